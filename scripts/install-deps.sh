@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project needs; runs apt-get only when something is missing.
+set -euo pipefail
+
+PACKAGES=(
+  # toolchain
+  cmake ninja-build g++ ccache pkg-config git
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev python3
+  # service layer
+  libboost-dev libssl-dev openssl libspdlog-dev libfmt-dev libtoml11-dev
+  rapidjson-dev libpugixml-dev zlib1g-dev
+  # Qt side
+  qtbase5-dev libqt5sql5-sqlite qtdeclarative5-dev qtquickcontrols2-5-dev
+  qtmultimedia5-dev libqt5svg5-dev
+  qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2
+  qml-module-qtquick-layouts qml-module-qtmultimedia
+  # media
+  libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
+  libavfilter-dev libavdevice-dev
+  # tunnel library
+  libjsoncpp-dev libpaho-mqtt-dev libpaho-mqttpp-dev
+  # real peers used by the tests
+  sqlite3 ffmpeg mosquitto
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -q
+  $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
