@@ -1,0 +1,23 @@
+# vantora_library(<target> [SHARED] [EXCLUDE <regex>] LIBS ...)
+# One library per folder: its sources are every .cpp below the folder (new files join
+# on the next build), so that work on separate parts of one library never edits the
+# same list. No sources yet, no target.
+function(vantora_library target)
+  cmake_parse_arguments(ARG "SHARED" "EXCLUDE" "LIBS;PRIVATE_LIBS" ${ARGN})
+  file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  if(ARG_EXCLUDE)
+    list(FILTER _sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
+  if(NOT _sources)
+    return()
+  endif()
+  if(ARG_SHARED)
+    add_library(${target} SHARED ${_sources})
+  else()
+    add_library(${target} STATIC ${_sources})
+  endif()
+  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${ARG_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+  target_compile_definitions(${target} PUBLIC BOOST_ASIO_NO_DEPRECATED)
+  vantora_warnings(${target})
+endfunction()
