@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Vantora::Library {
+
+// HTTP Digest state of one connection (RFC 2617 / RFC 7616), owned by the HTTP session or
+// the RTSP socket and touched only on its owner's strand.
+struct DigestAuthState {
+    std::string userName;
+    std::string password;
+    std::string qop;        // "auth" or empty
+    std::string algorithm;  // upper-cased once accepted; "MD5" when the challenge names none
+    std::string realm;
+    std::string nonce;
+    std::string cnonce;
+    std::string opaque;
+    std::string authorization;  // last built Authorization value, without the header name
+    bool isMD5 = false;
+    bool hasChallenge = false;
+    std::uint32_t nonceCount = 0;
+    std::uint32_t retryCount = 0;  // values built with a qop since the last parse
+
+    std::uint32_t GetRetryCount() const { return retryCount; }
+};
+
+// Reads one "WWW-Authenticate" value into `state`; true when the challenge is accepted.
+// Refused: under 6 characters, no "Digest", an algorithm other than MD5/SHA-256, a qop
+// list without "auth", or no parameters at all.
+bool parseDigestChallenge(DigestAuthState& state, const std::string& challenge, const std::string& user,
+                          const std::string& password);
+
+// Builds the Authorization value for one request into state.authorization. `method` and
+// `uri` are exactly as written in the request line.
+void makeDigestAuthorization(DigestAuthState& state, const std::string& method, const std::string& uri);
+
+// 8 to 32 lower-case hex characters from /dev/urandom.
+std::string makeRandomCnonce();
+
+std::string md5Hex(const std::string& text);
+std::string sha256Hex(const std::string& text);
+
+// Percent-encodes every byte that is not URL-safe (a request target keeps / ? = & etc.).
+std::string urlEncode(const std::string& text);
+bool isUrlSafeChar(char c);
+
+// Percent-encodes everything but RFC 3986 unreserved characters, for one query or form
+// value: the result can never add or replace a parameter.
+std::string urlEncodeValue(const std::string& text);
+
+} // namespace Vantora::Library
