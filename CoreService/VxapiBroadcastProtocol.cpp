@@ -441,6 +441,11 @@ std::optional<std::vector<std::uint8_t>> MakeSetPasswordRequest(const std::strin
 }
 
 std::string EncryptPasswordBase64(const std::string& publicKeyPem, const std::string& password) {
+    // Devices send the PKCS#1 form; OpenSSL's decoder would take SubjectPublicKeyInfo too.
+    if (publicKeyPem.find("-----BEGIN RSA PUBLIC KEY-----") == std::string::npos) {
+        VLOG_ERROR(kPrefix, "RSA is null...");
+        return {};
+    }
     BIO* bio = BIO_new_mem_buf(publicKeyPem.data(), static_cast<int>(publicKeyPem.size()));
     if (bio == nullptr) {
         VLOG_ERROR(kPrefix, "BIO is null...");
