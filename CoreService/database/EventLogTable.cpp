@@ -5,6 +5,7 @@
 
 #include "JsonArchiveReader.h"
 #include "Logging.h"
+#include "ServiceRequests.h"
 
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kColumns = 22;
 
-enum ItemType { Camera = 0, Webpage = 1, LocalResource = 2, ZoomTarget = 3, Image = 4 };
+enum ItemType { Camera = 0, WebpageTile = 1, LocalResource = 2, ZoomTarget = 3, Image = 4 };
 
 } // namespace
 
@@ -63,7 +63,7 @@ void LayoutItemTable::Get(const std::string& layoutID, std::vector<LayoutItem>& 
             item.channelID = Sql::Out(query.value(3));
             item.deviceID = Sql::Out(query.value(4));
             break;
-        case Webpage:
+        case WebpageTile:
             item.webpageID = Sql::Out(query.value(3));
             break;
         case LocalResource:
@@ -111,7 +111,7 @@ void LayoutItemTable::Add(const std::string& layoutID, const LayoutItem& item) {
     case ZoomTarget:
         Sql::Bind(query, item.channelID, item.deviceID);
         break;
-    case Webpage:
+    case WebpageTile:
         Sql::Bind(query, item.webpageID, std::string());
         break;
     case LocalResource:

@@ -4,6 +4,8 @@
 #include "LogDatabaseException.h"
 #include "SqlStatement.h"
 
+#include "ServiceRequests.h"
+
 namespace Vantora::Core {
 
 using Exception = LogDatabaseException;
