@@ -17,19 +17,19 @@ class DatabaseFileTest : public StorageTest {
 protected:
     void SetUp() override {
         StorageTest::SetUp();
-        ASSERT_TRUE(QDir().mkpath(File("source")));
-        ASSERT_TRUE(QDir().mkpath(File("target")));
+        ASSERT_TRUE(QDir().mkpath(PathIn("source")));
+        ASSERT_TRUE(QDir().mkpath(PathIn("target")));
     }
     // Writes the named files ("" for the database file itself) into a folder.
     void Put(const QString& folder, std::map<QString, QByteArray> files) {
         for (const auto& [suffix, content] : files) {
-            QFile file(File(folder) + "/management.sqlite" + suffix);
+            QFile file(PathIn(folder) + "/management.sqlite" + suffix);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(content);
         }
     }
     QByteArray Content(const QString& folder, const QString& suffix) {
-        QFile file(File(folder) + "/management.sqlite" + suffix);
+        QFile file(PathIn(folder) + "/management.sqlite" + suffix);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
 };
@@ -78,29 +78,29 @@ TEST_F(DatabaseFileTest, CopyDBFileCases) {
     };
     for (const CopyCase& c : cases) {
         SCOPED_TRACE(c.name);
-        QDir(File("source")).removeRecursively();
-        QDir(File("target")).removeRecursively();
-        QDir().mkpath(File("source"));
-        QDir().mkpath(File("target"));
+        QDir(PathIn("source")).removeRecursively();
+        QDir(PathIn("target")).removeRecursively();
+        QDir().mkpath(PathIn("source"));
+        QDir().mkpath(PathIn("target"));
         Put("source", c.source);
         Put("target", c.target);
-        EXPECT_EQ(CopyDBFile(File("source"), File("target"), c.move), c.result);
+        EXPECT_EQ(CopyDBFile(PathIn("source"), PathIn("target"), c.move), c.result);
         for (const auto& [suffix, content] : c.sourceAfter) {
             EXPECT_EQ(Content("source", suffix), content) << "source" << suffix.toStdString();
         }
         for (const auto& [suffix, content] : c.targetAfter) {
             EXPECT_EQ(Content("target", suffix), content) << "target" << suffix.toStdString();
         }
-        EXPECT_FALSE(QFile::exists(File("target") + "/management.sqlite.partial"));
+        EXPECT_FALSE(QFile::exists(PathIn("target") + "/management.sqlite.partial"));
     }
 }
 
 TEST_F(DatabaseFileTest, RemoveDbFileRemovesTheFileAndItsCompanions) {
-    EXPECT_TRUE(RemoveDbFile(File("target"))); // nothing there
+    EXPECT_TRUE(RemoveDbFile(PathIn("target"))); // nothing there
     Put("target", {{"", "db"}, {"-shm", "shm"}, {"-wal", "wal"}});
     Put("source", {{"", "other"}});
-    EXPECT_TRUE(RemoveDbFile(File("target")));
-    EXPECT_TRUE(QDir(File("target")).isEmpty());
+    EXPECT_TRUE(RemoveDbFile(PathIn("target")));
+    EXPECT_TRUE(QDir(PathIn("target")).isEmpty());
     EXPECT_EQ(Content("source", ""), "other");
 }
 

@@ -348,7 +348,7 @@ TEST_F(ManagementDatabaseTest, OpenCloseFoldsTheCopiedLogIntoTheCopiedFile) {
     ManagementDatabase management;
     ASSERT_TRUE(management.Open(m_folder));
     management.groupTable.Save(Group{"group-1", "lobby", "", {}});
-    const QString copy = File("copy");
+    const QString copy = PathIn("copy");
     ASSERT_TRUE(QDir().mkpath(copy));
     for (const char* suffix : {"", "-wal", "-shm"}) {
         ASSERT_TRUE(QFile::copy(ManagementFile() + suffix, copy + "/management.sqlite" + suffix)) << suffix;
@@ -357,17 +357,17 @@ TEST_F(ManagementDatabaseTest, OpenCloseFoldsTheCopiedLogIntoTheCopiedFile) {
     EXPECT_FALSE(QFile::exists(copy + "/management.sqlite-wal"));
     EXPECT_EQ(Sqlite(copy + "/management.sqlite", "SELECT NAME FROM T_GROUP"), "lobby");
 
-    const QString empty = File("empty");
+    const QString empty = PathIn("empty");
     ASSERT_TRUE(QDir().mkpath(empty));
     EXPECT_TRUE(management.OpenClose(empty));
     EXPECT_TRUE(QFile::exists(empty + "/management.sqlite"));
-    EXPECT_FALSE(management.OpenClose(File("missing/folder")));
+    EXPECT_FALSE(management.OpenClose(PathIn("missing/folder")));
     EXPECT_FALSE(QSqlDatabase::contains("MANAGEMENT_TEMP"));
 }
 
 TEST_F(ManagementDatabaseTest, FolderThatCannotHoldTheFileFailsAndFreesTheName) {
     ManagementDatabase management;
-    EXPECT_FALSE(management.Open(File("no/such/folder")));
+    EXPECT_FALSE(management.Open(PathIn("no/such/folder")));
     EXPECT_FALSE(QSqlDatabase::contains("MANAGEMENT"));
     EXPECT_TRUE(management.Open(m_folder));
 }

@@ -19,9 +19,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    QString File(const QString& name) const { return m_folder + "/" + name; }
-    QString ManagementFile() const { return File("management.sqlite"); }
-    QString LogFile() const { return File("log.sqlite"); }
+    QString PathIn(const QString& name) const { return m_folder + "/" + name; }
+    QString ManagementFile() const { return PathIn("management.sqlite"); }
+    QString LogFile() const { return PathIn("log.sqlite"); }
 
     QString m_folder;
 };
