@@ -35,10 +35,15 @@ int ChSocketBlock::read(char* buf, int len) {
     m_wait.next = buf;
     m_wait.wanted = len;
     m_wait.delivered = 0;
-    m_inCond.wait(lock, [this] { return m_wait.delivered > 0 || m_state != STATE_OPEN; });
-    const int n = m_wait.delivered;
+    // Bytes may also land in the ring (an arrival that waited there for room): they are
+    // older than anything that could still come straight into this buffer.
+    m_inCond.wait(lock, [this] { return m_wait.delivered > 0 || m_state != STATE_OPEN || !m_in.empty(); });
+    int n = m_wait.delivered;
     m_wait = _WaitBuf{};
     m_readWaiting = false;
+    if (n == 0 && !m_in.empty() && m_state != STATE_CLOSED) {
+        n = m_in.get(buf, len);
+    }
     m_inCond.notify_all();
     return n;
 }
@@ -70,7 +75,8 @@ int ChSocketBlock::onDataArrived(const char* data, int len) {
     if (m_state != STATE_OPEN) {
         return ERR_CHANNEL_NOT_OPEN;
     }
-    if (m_readWaiting && m_wait.wanted > 0) {
+    // Straight into the waiting reader only when nothing older waits in the ring.
+    if (m_readWaiting && m_wait.wanted > 0 && m_in.empty()) {
         const int n = std::min(len, m_wait.wanted);
         std::memcpy(m_wait.next, data, static_cast<size_t>(n));
         m_wait.next += n;
