@@ -247,7 +247,9 @@ void LogPrint(eVESKO_LOG_LEVEL level, const char* function, int line, const char
     std::memset(message, 0, sizeof(message));
     va_list args;
     va_start(args, format);
-    std::vsnprintf(message, 2000, format ? format : "", args);
+    if (format) {
+        std::vsnprintf(message, 2000, format, args);
+    }
     va_end(args);
 
     timespec ts{};
