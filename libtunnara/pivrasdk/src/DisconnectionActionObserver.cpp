@@ -9,6 +9,7 @@ namespace pivrasdk {
 
 void DisconnectionActionObserver::on_success(const mqtt::token& /*token*/) {
     assert(hub_ != nullptr && cb_ != nullptr);
+    PivraIotHub::ListenerScope scope(hub_);
     try {
         // The caller may free the hub once it has its result: take what the state
         // report needs first.
@@ -26,6 +27,7 @@ void DisconnectionActionObserver::on_success(const mqtt::token& /*token*/) {
 
 void DisconnectionActionObserver::on_failure(const mqtt::token& /*token*/) {
     assert(hub_ != nullptr && cb_ != nullptr);
+    PivraIotHub::ListenerScope scope(hub_);
     try {
         cb_->OnFailure(PivraError(500, ""));
     } catch (...) {

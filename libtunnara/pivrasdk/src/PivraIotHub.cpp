@@ -18,6 +18,7 @@ namespace pivrasdk {
 namespace {
 
 constexpr auto kAlreadyDisconnectedDelay = std::chrono::milliseconds(300);
+constexpr auto kListenerSettleTime = std::chrono::milliseconds(50);
 
 // Host part of a broker address such as "tcp://127.0.0.1:1883", "[::1]:1883" or "localhost".
 std::string BrokerHost(const std::string& url) {
@@ -75,7 +76,8 @@ PivraIotHub::PivraIotHub(PivraConfig::IotHub config) : config_(std::move(config)
 }
 
 PivraIotHub::~PivraIotHub() {
-    // The library's threads hold plain pointers to the listeners below: stop the client first.
+    // The library's threads hold plain pointers to the client and to the listeners below:
+    // stop the client, let running listener calls return, then free it.
     if (client_) {
         try {
             client_->disable_callbacks();
@@ -87,7 +89,32 @@ PivraIotHub::~PivraIotHub() {
             }
         } catch (...) {
         }
+        std::unique_lock<std::mutex> lock(gate_lock_);
+        gate_cv_.wait_for(lock, std::chrono::seconds(5), [this] { return active_listeners_ == 0; });
+        // After a listener returns, the library still files away the operation's token in the
+        // client; give it that moment before the client goes.
+        const auto settle = last_listener_exit_ + kListenerSettleTime;
+        lock.unlock();
+        if (std::chrono::steady_clock::now() < settle) {
+            std::this_thread::sleep_until(settle);
+        }
         client_.reset();
+    }
+}
+
+PivraIotHub::ListenerScope::ListenerScope(PivraIotHub* hub) : hub_(hub) {
+    if (hub_ != nullptr) {
+        std::lock_guard<std::mutex> lock(hub_->gate_lock_);
+        ++hub_->active_listeners_;
+    }
+}
+
+PivraIotHub::ListenerScope::~ListenerScope() {
+    if (hub_ != nullptr) {
+        std::lock_guard<std::mutex> lock(hub_->gate_lock_);
+        --hub_->active_listeners_;
+        hub_->last_listener_exit_ = std::chrono::steady_clock::now();
+        hub_->gate_cv_.notify_all();
     }
 }
 
@@ -116,7 +143,6 @@ int PivraIotHub::Init(std::shared_ptr<PivraIotHubStateObserver> observer) {
         ssl.set_enable_server_cert_auth(true);
         ssl.set_verify(true);
         ssl.set_ssl_version(MQTT_SSL_VERSION_TLS_1_2);
-        ssl.set_error_handler([](const std::string& error) { PIVRA_LOG_ERROR("TLS error : {}", error); });
         connect_options_.set_ssl(ssl);
     } else {
         const std::string host = BrokerHost(config_.url);
@@ -274,7 +300,7 @@ int PivraIotHub::Publish(const std::string& topic, const std::string& payload, P
     {
         std::lock_guard<std::mutex> lock(publish_lock_);
         publish_observers_.remove_if([](const auto& o) { return o->done(); });
-        publish_observers_.push_back(std::make_unique<PublishActionObserver>(&observer));
+        publish_observers_.push_back(std::make_unique<PublishActionObserver>(&observer, this));
         listener = publish_observers_.back().get();
     }
     try {
@@ -394,6 +420,7 @@ void PivraIotHub::OnMessage(const std::string& topic, const std::string& payload
 // Nothing may escape into the library's thread: an exception there would end the process.
 
 void PivraIotHubInternalCallback::connected(const std::string& /*cause*/) {
+    PivraIotHub::ListenerScope scope(hub_);
     if (hub_ == nullptr) {
         PIVRA_LOG_ERROR("InternalCallback::connected. hub nullptr");
         return;
@@ -408,6 +435,7 @@ void PivraIotHubInternalCallback::connected(const std::string& /*cause*/) {
 }
 
 void PivraIotHubInternalCallback::connection_lost(const std::string& cause) {
+    PivraIotHub::ListenerScope scope(hub_);
     if (hub_ == nullptr) {
         PIVRA_LOG_ERROR("connection losted. hub nullptr");
         return;
@@ -422,6 +450,7 @@ void PivraIotHubInternalCallback::connection_lost(const std::string& cause) {
 }
 
 void PivraIotHubInternalCallback::message_arrived(mqtt::const_message_ptr message) {
+    PivraIotHub::ListenerScope scope(hub_);
     if (!message) {
         return;
     }
@@ -447,6 +476,7 @@ void PivraIotHubInternalCallback::message_arrived(mqtt::const_message_ptr messag
 }
 
 void PivraIotHubInternalCallback::on_success(const mqtt::token& /*token*/) {
+    PivraIotHub::ListenerScope scope(hub_);
     if (hub_ == nullptr) {
         PIVRA_LOG_ERROR("InternalCallback::on_success. hub nullptr");
         return;
@@ -456,6 +486,7 @@ void PivraIotHubInternalCallback::on_success(const mqtt::token& /*token*/) {
 }
 
 void PivraIotHubInternalCallback::on_failure(const mqtt::token& token) {
+    PivraIotHub::ListenerScope scope(hub_);
     if (hub_ == nullptr) {
         PIVRA_LOG_ERROR("PivraIotHubInternalCallback::on_failure. hub nullptr");
         return;

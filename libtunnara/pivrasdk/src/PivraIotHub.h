@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <list>
 #include <memory>
@@ -60,6 +61,18 @@ public:
     const PivraConfig::IotHub& GetConfig() const { return config_; }
     std::string GetServerUri() const;
 
+    // Marks a listener call of the library in progress: the hub is not torn down under it.
+    class ListenerScope {
+    public:
+        explicit ListenerScope(PivraIotHub* hub);
+        ~ListenerScope();
+        ListenerScope(const ListenerScope&) = delete;
+        ListenerScope& operator=(const ListenerScope&) = delete;
+
+    private:
+        PivraIotHub* hub_;
+    };
+
 private:
     friend class PivraIotHubConnectionActionObserver;
     friend class PivraIotHubInternalCallback;
@@ -89,6 +102,10 @@ private:
     // Listeners the library may still call: replaced ones live on until the hub goes.
     std::vector<std::shared_ptr<PivraIotHubInternalCallback>> retired_callbacks_;
     std::vector<std::unique_ptr<DisconnectionActionObserver>> retired_disconnection_observers_;
+    std::mutex gate_lock_;
+    std::condition_variable gate_cv_;
+    int active_listeners_ = 0;
+    std::chrono::steady_clock::time_point last_listener_exit_{};
     std::mutex publish_lock_;
     std::list<std::unique_ptr<PublishActionObserver>> publish_observers_;
 };

@@ -14,9 +14,11 @@ PivraIotHubConnectionActionObserver::~PivraIotHubConnectionActionObserver() = de
 // The owner may free this observer as soon as it hears the result, so the result is told
 // last and nothing of this object is touched afterwards.
 void PivraIotHubConnectionActionObserver::on_success(const mqtt::token& /*token*/) {
+    // A plain pointer: a reference held here could make this thread the hub's last owner.
+    PivraIotHub* hub = hub_.get();
+    PivraIotHub::ListenerScope scope(hub);
     try {
-        const auto hub = hub_;
-        if (!hub) {
+        if (hub == nullptr) {
             PIVRA_LOG_ERROR("IotHubConnectionActionObserver::on_success. iothub nullptr");
             return;
         }
@@ -31,11 +33,12 @@ void PivraIotHubConnectionActionObserver::on_success(const mqtt::token& /*token*
 }
 
 void PivraIotHubConnectionActionObserver::on_failure(const mqtt::token& token) {
+    PivraIotHub* hub = hub_.get();
+    PivraIotHub::ListenerScope scope(hub);
     try {
         PIVRA_LOG_DEBUG("PivraIotHubConnectionActionObserver::on_failure(+)");
-        const auto hub = hub_;
         const auto stateObserver = state_observer_;
-        if (!hub || !stateObserver) {
+        if (hub == nullptr || !stateObserver) {
             PIVRA_LOG_ERROR("IotHubConnectionActionObserver::on_failure. iothub nullptr");
             return;
         }

@@ -2,12 +2,14 @@
 
 #include <cassert>
 
+#include "src/PivraIotHub.h"
 #include "src/PivraLogger.h"
 
 namespace pivrasdk {
 
 void PublishActionObserver::on_success(const mqtt::token& /*token*/) {
     assert(cb_ != nullptr);
+    PivraIotHub::ListenerScope scope(hub_);
     try {
         cb_->OnSuccess();
     } catch (...) {
@@ -18,6 +20,7 @@ void PublishActionObserver::on_success(const mqtt::token& /*token*/) {
 
 void PublishActionObserver::on_failure(const mqtt::token& /*token*/) {
     assert(cb_ != nullptr);
+    PivraIotHub::ListenerScope scope(hub_);
     try {
         cb_->OnFailure(PivraError(500, ""));
     } catch (...) {

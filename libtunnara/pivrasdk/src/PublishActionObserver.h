@@ -8,10 +8,12 @@
 
 namespace pivrasdk {
 
+class PivraIotHub;
+
 // Listener of one publish with an observer; kept by the hub until the library reported it.
 class PublishActionObserver : public virtual mqtt::iaction_listener {
 public:
-    explicit PublishActionObserver(PivraIotHubActionObserver* observer) : cb_(observer) {}
+    PublishActionObserver(PivraIotHubActionObserver* observer, PivraIotHub* hub) : cb_(observer), hub_(hub) {}
 
     void on_success(const mqtt::token& token) override;
     void on_failure(const mqtt::token& token) override;
@@ -19,6 +21,7 @@ public:
 
 private:
     PivraIotHubActionObserver* cb_;
+    PivraIotHub* hub_;
     std::atomic<bool> done_{false};
 };
 
