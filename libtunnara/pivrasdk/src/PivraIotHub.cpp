@@ -84,8 +84,11 @@ PivraIotHub::~PivraIotHub() {
         } catch (...) {
         }
         try {
-            if (client_->is_connected()) {
-                client_->disconnect()->wait_for(std::chrono::seconds(2));
+            if (!disconnect_token_ && client_->is_connected()) {
+                disconnect_token_ = client_->disconnect();
+            }
+            if (disconnect_token_) {
+                disconnect_token_->wait_for(std::chrono::seconds(2));
             }
         } catch (...) {
         }
@@ -262,7 +265,7 @@ int PivraIotHub::Disconnect() {
     PIVRA_LOG_DEBUG("Process the disconnect call without callback");
     try {
         if (client_) {
-            client_->disconnect();
+            disconnect_token_ = client_->disconnect();
         }
     } catch (const std::exception& e) {
         PIVRA_LOG_ERROR("Disconnected failed. url : {}\n{}", config_.url, e.what());

@@ -102,6 +102,7 @@ private:
     // Listeners the library may still call: replaced ones live on until the hub goes.
     std::vector<std::shared_ptr<PivraIotHubInternalCallback>> retired_callbacks_;
     std::vector<std::unique_ptr<DisconnectionActionObserver>> retired_disconnection_observers_;
+    mqtt::token_ptr disconnect_token_;
     std::mutex gate_lock_;
     std::condition_variable gate_cv_;
     int active_listeners_ = 0;
