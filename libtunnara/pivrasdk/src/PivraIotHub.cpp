@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 
 #include <thread>
+#include <utility>
 
 #include "src/DisconnectionActionObserver.h"
 #include "src/PivraIotHubConnectionActionObserver.h"
@@ -56,6 +57,38 @@ bool IsLoopbackHost(const std::string& host) {
 
 } // namespace
 
+class ConnectListenerRelay : public virtual mqtt::iaction_listener {
+public:
+    explicit ConnectListenerRelay(PivraIotHub* hub) : hub_(hub) {}
+
+    void Arm(mqtt::iaction_listener* target) {
+        std::lock_guard<std::mutex> lock(lock_);
+        target_ = target;
+    }
+    void on_success(const mqtt::token& token) override {
+        PivraIotHub::ListenerScope scope(hub_);
+        if (auto* target = Take()) {
+            target->on_success(token);
+        }
+    }
+    void on_failure(const mqtt::token& token) override {
+        PivraIotHub::ListenerScope scope(hub_);
+        if (auto* target = Take()) {
+            target->on_failure(token);
+        }
+    }
+
+private:
+    mqtt::iaction_listener* Take() {
+        std::lock_guard<std::mutex> lock(lock_);
+        return std::exchange(target_, nullptr);
+    }
+
+    PivraIotHub* hub_;
+    std::mutex lock_;
+    mqtt::iaction_listener* target_ = nullptr;
+};
+
 std::shared_ptr<PivraIotHub> PivraIotHub::Create(PivraConfig::IotHub config) {
     try {
         return std::shared_ptr<PivraIotHub>(new PivraIotHub(std::move(config)));
@@ -65,7 +98,8 @@ std::shared_ptr<PivraIotHub> PivraIotHub::Create(PivraConfig::IotHub config) {
     }
 }
 
-PivraIotHub::PivraIotHub(PivraConfig::IotHub config) : config_(std::move(config)) {
+PivraIotHub::PivraIotHub(PivraConfig::IotHub config)
+    : config_(std::move(config)), connect_relay_(std::make_unique<ConnectListenerRelay>(this)) {
     if (config_.use_ssl) {
         config_.url = "ssl://" + config_.url;
     }
@@ -191,8 +225,10 @@ int PivraIotHub::Connect(PivraIotHubConnectionActionObserver& observer) {
     // The state moves before the library starts, so that a quick result is not overwritten.
     const IotHubState previous = SetState(IotHubState::CONNECTING);
     try {
-        client_->connect(connect_options_, nullptr, observer);
+        connect_relay_->Arm(&observer);
+        client_->connect(connect_options_, nullptr, *connect_relay_);
     } catch (const std::exception& e) {
+        connect_relay_->Arm(nullptr);
         SetState(previous);
         PIVRA_LOG_ERROR("Connected failed : {}\nurl : {}, id : {}", e.what(), config_.url, config_.id);
         return -1;
@@ -213,8 +249,10 @@ int PivraIotHub::Connect() {
     PIVRA_LOG_INFO("Connecting to IotHub (+) : {}", config_.url);
     const IotHubState previous = SetState(IotHubState::CONNECTING);
     try {
-        client_->connect(connect_options_, nullptr, *internal_callback_);
+        connect_relay_->Arm(internal_callback_.get());
+        client_->connect(connect_options_, nullptr, *connect_relay_);
     } catch (const std::exception& e) {
+        connect_relay_->Arm(nullptr);
         SetState(previous);
         PIVRA_LOG_ERROR("Connected failed : {}\nurl : {}, id : {}", e.what(), config_.url, config_.id);
         return -1;

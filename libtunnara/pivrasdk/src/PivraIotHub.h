@@ -22,6 +22,7 @@ class PivraIotHubInternalCallback;
 class PivraSessionInternalObserver;
 class DisconnectionActionObserver;
 class PublishActionObserver;
+class ConnectListenerRelay;
 
 enum class IotHubState : int {
     DISCONNECTED = 0,
@@ -77,6 +78,7 @@ private:
     friend class PivraIotHubConnectionActionObserver;
     friend class PivraIotHubInternalCallback;
     friend class DisconnectionActionObserver;
+    friend class ConnectListenerRelay;
 
     explicit PivraIotHub(PivraConfig::IotHub config);
 
@@ -102,6 +104,9 @@ private:
     // Listeners the library may still call: replaced ones live on until the hub goes.
     std::vector<std::shared_ptr<PivraIotHubInternalCallback>> retired_callbacks_;
     std::vector<std::unique_ptr<DisconnectionActionObserver>> retired_disconnection_observers_;
+    // The library may report a connect result more than once, the second time from its
+    // connected callback: results reach the caller's observer through this relay, once.
+    std::unique_ptr<ConnectListenerRelay> connect_relay_;
     mqtt::token_ptr disconnect_token_;
     std::mutex gate_lock_;
     std::condition_variable gate_cv_;
