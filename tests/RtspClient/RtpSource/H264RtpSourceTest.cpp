@@ -193,7 +193,7 @@ TEST(H264RtpSource, FfmpegStreamArrivesFramePerPictureWithTheClipsHashes) {
     info.codecName = "H264";
     info.clockRate = 90000;
     const auto run = ReceiveFromFfmpeg(info, Live, {"-readrate", "4", "-framerate", "25", "-i", clip, "-c", "copy"},
-                                       expected.size(), dir.path());
+                                       AtLeast(expected.size()), dir.path());
     ASSERT_TRUE(run.ok) << run.error;
     ASSERT_EQ(run.frames.size(), expected.size());
 

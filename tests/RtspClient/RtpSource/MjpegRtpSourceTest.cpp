@@ -191,7 +191,7 @@ TEST(MjpegRtpSource, FfmpegStreamDecodesToTheClipsFrames) {
     info.payloadType = 26;
     info.clockRate = 90000;
     const auto run =
-        ReceiveFromFfmpeg(info, Live, {"-readrate", "4", "-i", clip, "-c", "copy"}, expected.size(), dir.path());
+        ReceiveFromFfmpeg(info, Live, {"-readrate", "4", "-i", clip, "-c", "copy"}, AtLeast(expected.size()), dir.path());
     ASSERT_TRUE(run.ok) << run.error;
     ASSERT_EQ(run.frames.size(), expected.size());
     for (const auto& frame : run.frames) {

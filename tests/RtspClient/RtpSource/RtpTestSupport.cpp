@@ -90,6 +90,17 @@ size_t FrameCollector::Count() {
     return frames.size();
 }
 
+bool FrameCollector::WaitUntil(const Done& done, std::chrono::milliseconds timeout) {
+    std::unique_lock<std::mutex> lock(mutex);
+    return changed.wait_for(lock, timeout, [&] { return done(frames); });
+}
+
+FrameCollector::Done AtLeast(size_t count) {
+    return [count](const std::vector<std::shared_ptr<Media::MediaSourceFrameBase>>& frames) {
+        return frames.size() >= count;
+    };
+}
+
 std::vector<std::shared_ptr<Media::MediaSourceFrameBase>> FrameCollector::Frames() {
     std::lock_guard<std::mutex> lock(mutex);
     return frames;
@@ -142,12 +153,13 @@ std::vector<std::string> FfmpegFrameHashes(const std::vector<std::string>& input
         if (line.empty() || line[0] == '#') {
             continue;
         }
-        const auto comma = line.rfind(',');
-        if (comma != std::string::npos) {
-            std::string hash = line.substr(comma + 1);
-            hash.erase(0, hash.find_first_not_of(' '));
-            hashes.push_back(hash);
+        // stream, dts, pts, duration, size, hash[, side data]
+        std::istringstream fields(line);
+        std::string field;
+        for (int i = 0; i < 6 && std::getline(fields, field, ','); ++i) {
         }
+        field.erase(0, field.find_first_not_of(' '));
+        hashes.push_back(field);
     }
     return hashes;
 }
@@ -160,7 +172,7 @@ void WriteFrames(const std::string& path, const std::vector<std::shared_ptr<Medi
 }
 
 FfmpegRtpResult ReceiveFromFfmpeg(Rtsp::MediaStreamInfo info, Rtsp::RtspPlayControlType type,
-                                  const std::vector<std::string>& ffmpegInputAndCodec, size_t expectedFrames,
+                                  const std::vector<std::string>& ffmpegInputAndCodec, const FrameCollector::Done& done,
                                   const std::string& workDir) {
     FfmpegRtpResult result;
     boost::asio::io_context io;
@@ -192,10 +204,9 @@ FfmpegRtpResult ReceiveFromFfmpeg(Rtsp::MediaStreamInfo info, Rtsp::RtspPlayCont
             result.error = "ffmpeg -f rtp failed: " + ReadFile(workDir + "/ffmpeg-rtp.log");
         } else {
             // The last packets leave the reordering window with its next flush.
-            result.ok = collector.WaitFor(expectedFrames, std::chrono::seconds(10));
+            result.ok = collector.WaitUntil(done, std::chrono::seconds(10));
             if (!result.ok) {
-                result.error = "received " + std::to_string(collector.Count()) + " frames of " +
-                               std::to_string(expectedFrames);
+                result.error = "only " + std::to_string(collector.Count()) + " frames arrived";
             }
         }
     }
