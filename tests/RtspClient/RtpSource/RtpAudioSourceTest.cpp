@@ -229,13 +229,17 @@ TEST(AacRtpSource, FfmpegAacStreamGivesOneFramePerAccessUnitWithoutDrift) {
                                        AtLeast(units.size() - 5), dir.path());
     ASSERT_TRUE(run.ok) << run.error;
     ASSERT_LE(run.frames.size(), units.size());
+    const size_t synced = FirstWallClockFrame(run.frames);
+    ASSERT_LE(synced, 10u);
     for (size_t i = 0; i < run.frames.size(); ++i) {
         auto f = std::dynamic_pointer_cast<Media::AudioSourceFrame>(run.frames[i]);
         ASSERT_TRUE(f);
         EXPECT_EQ(Md5Hex(f->data, f->dataSize), units[i]) << i;
         EXPECT_EQ(f->codecType, Media::AudioCodecType::AAC);
         EXPECT_EQ(f->sampleRate, 44100);
-        const double expectedMs = static_cast<double>(i) * 1024 * 1000 / 44100;
-        EXPECT_NEAR(static_cast<double>(f->ptsMsec - run.frames[0]->ptsMsec), expectedMs, 2.0) << i;
+        if (i > synced) {
+            const double expectedMs = static_cast<double>(i - synced) * 1024 * 1000 / 44100;
+            EXPECT_NEAR(static_cast<double>(f->ptsMsec - run.frames[synced]->ptsMsec), expectedMs, 2.0) << i;
+        }
     }
 }

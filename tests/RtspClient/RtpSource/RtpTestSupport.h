@@ -75,4 +75,17 @@ FfmpegRtpResult ReceiveFromFfmpeg(Rtsp::MediaStreamInfo info, Rtsp::RtspPlayCont
                                   const std::string& workDir);
 FrameCollector::Done AtLeast(size_t frames);
 
+// Index of the first frame timed by a sender report (wall-clock time after 2020); a frame
+// completed before the first report arrived on its own socket keeps the time it had.
+size_t FirstWallClockFrame(const std::vector<std::shared_ptr<Media::MediaSourceFrameBase>>& frames);
+
+// The same with any sender: `argv` gets the track's RTP and RTCP ports and the two ports the
+// sender must send from (the only ones the track accepts).
+struct TrackPorts {
+    uint16_t rtp, rtcp, senderRtp, senderRtcp;
+};
+FfmpegRtpResult ReceiveFromPeer(Rtsp::MediaStreamInfo info, Rtsp::RtspPlayControlType type,
+                                const std::function<std::vector<std::string>(const TrackPorts&)>& argv,
+                                const FrameCollector::Done& done, const std::string& workDir);
+
 } // namespace Vantora::Test::Rtp
