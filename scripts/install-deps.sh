@@ -22,6 +22,7 @@ PACKAGES=(
   libjsoncpp-dev libpaho-mqtt-dev libpaho-mqttpp-dev
   # real peers used by the tests
   sqlite3 ffmpeg mosquitto
+  apache2
 )
 
 missing=()
