@@ -2,7 +2,7 @@
 
 #include "DeviceCertificate.h"
 #include "Logging.h"
-#include "SecretMask.h"
+#include "MaskedText.h"
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
@@ -80,7 +80,6 @@ std::string base64(const std::string& raw) {
     return out;
 }
 
-std::string masked(const std::string& text) { return Library::MaskSecrets(text); }
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DigestAuth.h"
+#include "MultipartLines.h"
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -193,11 +194,7 @@ private:
     void answerChallenge(const Task& task);
 
     void asyncReadMultipart(const Task& task);
-    struct StreamPart {
-        std::string contentType;
-        std::string body;
-    };
-    bool parseMultipartData(std::vector<StreamPart>& parts);
+    bool parseMultipartData(std::vector<MultipartPart>& parts);
 
     void asyncFileUplaodHeader(const Task& task);
     std::string getMultipartContentHeader(const Task& task) const;

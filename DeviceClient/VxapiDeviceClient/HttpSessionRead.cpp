@@ -1,8 +1,10 @@
 // Reading replies, answering a digest challenge and the multipart event stream.
 #include "HttpSession.h"
 
+#include "MultipartLines.h"
+
 #include "Logging.h"
-#include "SecretMask.h"
+#include "MaskedText.h"
 #include "TrimWhitespace.h"
 
 #include <boost/beast/http/error.hpp>
@@ -28,7 +30,6 @@ bool startsWith(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
 }
 
-std::string masked(const std::string& text) { return Library::MaskSecrets(text); }
 
 template <typename Fields>
 std::string fieldValue(const Fields& fields, http::field name) {
@@ -207,7 +208,7 @@ void HttpSession::asyncReadMultipart(const Task& task) {
         }
         const std::string& chunk = io->bodyParser->get().body();
         self->streamData += chunk;
-        std::vector<StreamPart> parts;
+        std::vector<MultipartPart> parts;
         const bool done = io->bodyParser->is_done();
         if (self->parseMultipartData(parts)) {
             VLOG_TRACE(self->logPrefix.c_str(), "asyncReadMultipart() result :: done={}, byte_transfered={}, RES={}{}",
@@ -233,45 +234,14 @@ void HttpSession::asyncReadMultipart(const Task& task) {
         [&](auto& stream) { http::async_read_some(stream, io->buffer, *io->bodyParser, std::move(onSome)); });
 }
 
-// Moves the complete lines of `streamData` into `parts`: one entry per part (or per piece
-// of a part that is still arriving), boundary lines and "Content-Type:" lines dropped, each
-// content line ending with "\r\n". An incomplete last line waits for the next read.
-bool HttpSession::parseMultipartData(std::vector<StreamPart>& parts) {
-    std::string out;
-    auto flush = [&] {
-        if (!out.empty()) {
-            parts.push_back({partContentType, std::move(out)});
-            out.clear();
-        }
-    };
-    std::size_t pos = 0;
-    for (;;) {
-        const auto eol = streamData.find("\r\n", pos);
-        if (eol == std::string::npos) {
-            break;
-        }
-        const std::string_view line(streamData.data() + pos, eol - pos);
-        if (line.empty()) {
-            // blank line between a part's header and its content
-        } else if (startsWith(line, "Content-Type:")) {
-            flush();
-            std::string type(line.substr(13));
-            trimWhitespace(type, std::locale());
-            partContentType = std::move(type);
-        } else if (startsWith(line, streamBoundary)) {
-            flush();
-        } else {
-            out.append(line.data(), line.size());
-            out += "\r\n";
-        }
-        pos = eol + 2;
-    }
-    if (pos == 0 && !streamData.empty()) {
+bool HttpSession::parseMultipartData(std::vector<MultipartPart>& parts) {
+    const bool hadData = !streamData.empty();
+    const std::size_t before = streamData.size();
+    const bool got = parseMultipartLines(streamData, streamBoundary, partContentType, parts);
+    if (hadData && streamData.size() == before) {
         VLOG_TRACE(logPrefix.c_str(), "Wait more event data..");
     }
-    streamData.erase(0, pos);
-    flush();
-    return !parts.empty();
+    return got;
 }
 
 } // namespace Vantora::Device

@@ -2,7 +2,7 @@
 #include "HttpSession.h"
 
 #include "Logging.h"
-#include "SecretMask.h"
+#include "MaskedText.h"
 
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/write.hpp>
@@ -20,7 +20,6 @@ std::string fileNameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string masked(const std::string& text) { return Library::MaskSecrets(text); }
 
 } // namespace
 
