@@ -37,6 +37,11 @@ std::vector<AccessLine> ParseAccessLog(const std::string& text) {
         std::getline(fields, a.authorization);
         const auto open = a.authorization.find('"');
         a.authorization = a.authorization.substr(open + 1, a.authorization.rfind('"') - open - 1);
+        // apache escapes the quotes inside a logged header
+        for (auto at = a.authorization.find("\\\""); at != std::string::npos; at = a.authorization.find("\\\"", at)) {
+            a.authorization.erase(at, 1);
+            ++at;
+        }
         lines.push_back(a);
     }
     return lines;
@@ -57,6 +62,7 @@ std::vector<AccessLine> WaitForAccessLog(const ApacheServer& server, std::size_t
     VANTORA_REQUIRE_PROGRAM("apache2", "apache2");           \
     ASSERT_TRUE((server).Start()) << (server).error()
 
+// apache 2.4 speaks qop "auth" only; challenges without qop are played by a scripted peer.
 ApacheServer::Options WithQop(const std::string& qop, bool keepAlive = true) {
     ApacheServer::Options options;
     options.digestQop = qop;
@@ -67,13 +73,9 @@ ApacheServer::Options WithQop(const std::string& qop, bool keepAlive = true) {
 const std::string kInfoUri = "/qjx-cgi/info.cgi?msubmenu=deviceinfo&action=view";
 
 TEST(HttpSession, RetriesOnceAfterDigestChallenge) {
-    struct Case {
-        const char* qop;
-        bool keepAlive;
-    } const cases[] = {{"auth", true}, {"none", true}, {"auth", false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string("qop=") + c.qop + " keepAlive=" + (c.keepAlive ? "on" : "off"));
-        ApacheServer server(WithQop(c.qop, c.keepAlive));
+    for (const bool keepAlive : {true, false}) {
+        SCOPED_TRACE(keepAlive ? "keep-alive" : "connection close");
+        ApacheServer server(WithQop("auth", keepAlive));
         server.AddCgi("info.cgi", Cgi::Text("Model=X\\r\\n"));
         START_APACHE(server);
         SessionHarness h;
@@ -94,14 +96,14 @@ TEST(HttpSession, RetriesOnceAfterDigestChallenge) {
         EXPECT_EQ(log[0].authorization, "-");
         EXPECT_EQ(log[1].status, 200);
         EXPECT_EQ(log[2].status, 200);
-        // The second request is authorised from its first write on.
-        const bool qop = std::string(c.qop) == "auth";
-        EXPECT_EQ(log[1].authorization.find("nc=00000001") != std::string::npos, qop) << log[1].authorization;
-        EXPECT_EQ(log[2].authorization.find("nc=00000002") != std::string::npos, qop) << log[2].authorization;
-        EXPECT_NE(log[2].authorization.find("realm=\"cam, one\""), std::string::npos);
+        // The second request is authorised from its first write on; the quoted realm with
+        // its comma travels whole.
+        EXPECT_NE(log[1].authorization.find("nc=00000001"), std::string::npos) << log[1].authorization;
+        EXPECT_NE(log[2].authorization.find("nc=00000002"), std::string::npos) << log[2].authorization;
+        EXPECT_NE(log[2].authorization.find("realm=\"cam, one\""), std::string::npos) << log[2].authorization;
         // A challenge whose reply closes the connection is answered over a new one.
-        EXPECT_EQ(log[0].clientPort == log[1].clientPort, c.keepAlive);
-        EXPECT_EQ(log[1].clientPort == log[2].clientPort, c.keepAlive);
+        EXPECT_EQ(log[0].clientPort == log[1].clientPort, keepAlive);
+        EXPECT_EQ(log[1].clientPort == log[2].clientPort, keepAlive);
     }
 }
 

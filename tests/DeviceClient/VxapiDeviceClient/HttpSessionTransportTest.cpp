@@ -119,35 +119,49 @@ TEST(HttpSession, NeverReadsAnOldReplyAfterABrokenOne) {
     EXPECT_EQ(peer.connections(), 2);
 }
 
-TEST(HttpSession, AnswersASha256ChallengeNamingTheAlgorithm) {
-    std::mutex mutex;
-    std::string authorization;
-    ScriptedTcpPeer peer([&](Connection& c, int) {
-        c.ReadRequest();
-        c.Write(HttpReply(401, "", Challenge(", algorithm=SHA-256")));
-        const std::string request = c.ReadRequest();
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            authorization = HeaderValue(request, "Authorization");
-        }
-        c.Write(HttpReply(200, "ok"));
-        c.ReadUntilClosed();
-    });
-    SessionHarness h;
-    h.Connect(peer.port(), "admin", "pass");
-    auto replies = Replies::Make();
-    h.session->HttpGetRequest("/qjx-cgi/a.cgi", false, Replies::Into(replies), 10);
-    ASSERT_TRUE(replies->WaitFinals());
-    EXPECT_EQ(replies->Final().body, "ok");
-    std::lock_guard<std::mutex> lock(mutex);
-    EXPECT_NE(authorization.find("algorithm=SHA-256"), std::string::npos) << authorization;
-    // The response checks out with SHA-256 for the cnonce the session chose.
-    const auto cnonceAt = authorization.find("cnonce=\"") + 8;
-    const std::string cnonce = authorization.substr(cnonceAt, authorization.find('"', cnonceAt) - cnonceAt);
-    const std::string ha1 = Library::sha256Hex("admin:cam:pass");
-    const std::string ha2 = Library::sha256Hex("GET:/qjx-cgi/a.cgi");
-    const std::string expected = Library::sha256Hex(ha1 + ":n0nce==:00000001:" + cnonce + ":auth:" + ha2);
-    EXPECT_NE(authorization.find("response=\"" + expected + "\""), std::string::npos) << authorization;
+TEST(HttpSession, AnswersChallengesWithoutQopAndWithSha256) {
+    struct Case {
+        const char* challenge;
+        bool sha256;
+        bool qop;
+    } const cases[] = {
+        {"WWW-Authenticate: Digest realm=\"cam\", nonce=\"n0nce==\"\r\n", false, false},
+        {"WWW-Authenticate: Digest realm=\"cam\", nonce=\"n0nce==\", qop=\"auth\", algorithm=SHA-256\r\n", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.challenge);
+        std::mutex mutex;
+        std::string authorization;
+        ScriptedTcpPeer peer([&](Connection& conn, int) {
+            conn.ReadRequest();
+            conn.Write(HttpReply(401, "", c.challenge));
+            const std::string request = conn.ReadRequest();
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                authorization = HeaderValue(request, "Authorization");
+            }
+            conn.Write(HttpReply(200, "ok"));
+            conn.ReadUntilClosed();
+        });
+        SessionHarness h;
+        h.Connect(peer.port(), "admin", "pass");
+        auto replies = Replies::Make();
+        h.session->HttpGetRequest("/qjx-cgi/a.cgi", false, Replies::Into(replies), 10);
+        ASSERT_TRUE(replies->WaitFinals());
+        EXPECT_EQ(replies->Final().body, "ok");
+        std::lock_guard<std::mutex> lock(mutex);
+        EXPECT_EQ(authorization.find("algorithm=SHA-256") != std::string::npos, c.sha256) << authorization;
+        EXPECT_EQ(authorization.find("nc=") != std::string::npos, c.qop) << authorization;
+        // The response checks out for the cnonce the session chose.
+        const auto cnonceAt = authorization.find("cnonce=\"") + 8;
+        const std::string cnonce = authorization.substr(cnonceAt, authorization.find('"', cnonceAt) - cnonceAt);
+        auto H = [&](const std::string& text) { return c.sha256 ? Library::sha256Hex(text) : Library::md5Hex(text); };
+        const std::string ha1 = H("admin:cam:pass");
+        const std::string ha2 = H("GET:/qjx-cgi/a.cgi");
+        const std::string expected =
+            c.qop ? H(ha1 + ":n0nce==:00000001:" + cnonce + ":auth:" + ha2) : H(ha1 + ":n0nce==:" + ha2);
+        EXPECT_NE(authorization.find("response=\"" + expected + "\""), std::string::npos) << authorization;
+    }
 }
 
 TEST(HttpSession, ResetForgetsTheChallengeAndAnswersEveryDroppedRequest) {
