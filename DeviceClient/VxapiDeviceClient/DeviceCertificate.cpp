@@ -85,7 +85,8 @@ std::string DeviceCertificate::VerifyDeviceCertification(X509* certificate) {
 
 bool IsXQVDeviceCerificate(X509* certificate) {
     return certificate != nullptr &&
-           oneLine(X509_get_issuer_name(certificate)).find(kMakerRootCaName) != std::string::npos;
+           oneLine(X509_get_issuer_name(certificate)).find(DeviceCertificate::getInstance().identity().RootCaName()) !=
+               std::string::npos;
 }
 
 std::string GetMacAddressByCertificate(X509* certificate) {

@@ -7,11 +7,19 @@
 
 namespace Vantora::Device {
 
+// Who the maker is to the checker: the issuer of its device certificates is named
+// "<companyName> Private Root CA".
+struct MakerIdentity {
+    std::string companyName = "Xqv";
+    std::string RootCaName() const { return companyName + " Private Root CA"; }
+};
+
 // Classifies the certificate a device presents after a TLS handshake. One checker per
 // process; the service loads the maker's root certificates into it at start.
 class DeviceCertificate {
 public:
     static DeviceCertificate& getInstance();
+    const MakerIdentity& identity() const { return identity_; }
 
     DeviceCertificate(const DeviceCertificate&) = delete;
     DeviceCertificate& operator=(const DeviceCertificate&) = delete;
@@ -30,13 +38,11 @@ private:
     DeviceCertificate();
     ~DeviceCertificate();
 
+    const MakerIdentity identity_;
     X509_STORE* store_ = nullptr;
     std::string root_ca_error_;
     std::mutex mutex_;  // guards store_ against a root added while sessions verify
 };
-
-// The issuer of a device certificate of the maker carries this name.
-inline constexpr const char* kMakerRootCaName = "Xqv Private Root CA";
 
 bool IsXQVDeviceCerificate(X509* certificate);
 // The common name after "Device/CN=" in the subject, up to its first '.'.

@@ -24,7 +24,7 @@ X509* ReadCertificate(const std::string& pem) {
 TEST(HttpSession, ClassifiesTheDeviceCertificateAfterEachHandshake) {
     VANTORA_REQUIRE_PROGRAM("openssl", "openssl");
     TempDir dir;
-    const std::string makerRoot = std::string("Vantora Test ") + Device::kMakerRootCaName;
+    const std::string makerRoot = "Vantora Test " + Device::DeviceCertificate::getInstance().identity().RootCaName();
     const auto trustedRoot = MakeCertificate(dir.path(), "root", {"Xqv", "", makerRoot, true});
     const auto untrustedRoot = MakeCertificate(dir.path(), "root2", {"Xqv", "", makerRoot, true});
     const auto otherCa = MakeCertificate(dir.path(), "other", {"Elsewhere", "", "Elsewhere CA", true});
