@@ -98,7 +98,7 @@ const std::string HttpSession::userAgent = "Vantora Vxapi Agent(Boost.Beast/306)
 const std::string HttpSession::uploadBoundary = "+=================marqen_vantora_viewer==+";
 const std::string HttpSession::uploadClosingDelimiter = "\r\n--" + HttpSession::uploadBoundary + "--\r\n";
 
-HttpIoStruct::HttpIoStruct(Strand& strand) : executor(strand), stream(std::make_shared<TcpStream>(strand)) {
+HttpIoStruct::HttpIoStruct(const Strand& strand) : executor(strand), stream(std::make_shared<TcpStream>(strand)) {
     uploadRequest.body().data = nullptr;
     uploadRequest.body().size = 0;
     uploadRequest.body().more = true;
@@ -137,8 +137,9 @@ HttpSession::~HttpSession() {
 
 void HttpSession::SetConnection(const std::string& newHost, std::uint16_t newPort, const std::string& newUser,
                                 const std::string& newPassword, const bool& newIsSSL, int newConnectTimeoutSec) {
-    VLOG_DEBUG(logPrefix.c_str(), "Set HTTP connection info :: host={}, port={}, isSSL={}", newHost, newPort,
-               newIsSSL);
+    // The caller's thread may not read the session's own prefix, which the strand rewrites.
+    const std::string prefix = "[HTTP](" + newHost + ") ";
+    VLOG_DEBUG(prefix.c_str(), "Set HTTP connection info :: host={}, port={}, isSSL={}", newHost, newPort, newIsSSL);
     std::weak_ptr<HttpSession> weak = shared_from_this();
     asio::dispatch(strand, [weak, newHost, newPort, newUser, newPassword, ssl = newIsSSL, newConnectTimeoutSec] {
         auto self = weak.lock();

@@ -91,13 +91,14 @@ struct HttpIoStruct {
     using TcpStream = boost::beast::tcp_stream;
     using SslStream = boost::beast::ssl_stream<boost::beast::tcp_stream>;
 
-    explicit HttpIoStruct(Strand& strand);
+    explicit HttpIoStruct(const Strand& strand);
 
     TcpStream& tcpStream();
     bool isOpen();
 
     bool isSSL = false;
-    Strand& executor;
+    // A copy, not a reference: the I/O state may outlive its session in a late handler.
+    Strand executor;
     std::shared_ptr<TcpStream> stream;
     std::shared_ptr<SslStream> sslStream;
     std::shared_ptr<boost::asio::ssl::context> sslContext;
