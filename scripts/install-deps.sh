@@ -23,6 +23,7 @@ PACKAGES=(
   # real peers used by the tests
   sqlite3 ffmpeg mosquitto
   gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad clang libclang-rt-14-dev
+  apache2
 )
 
 missing=()
