@@ -936,6 +936,11 @@ bool Simulator::waitForEventStreams(std::size_t count, std::chrono::milliseconds
     return m_impl->streamChanged.wait_for(lock, timeout, [&] { return m_impl->streamCount >= count; });
 }
 
+bool Simulator::waitForNoEventStreams(std::chrono::milliseconds timeout) const {
+    std::unique_lock<std::mutex> lock(m_impl->streamMutex);
+    return m_impl->streamChanged.wait_for(lock, timeout, [&] { return m_impl->streamCount == 0; });
+}
+
 std::size_t Simulator::pushEvents(const std::vector<SimEvent>& events) {
     std::size_t sent = 0;
     m_impl->RunOnIo([&] {

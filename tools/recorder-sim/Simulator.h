@@ -47,7 +47,8 @@ public:
 
     // Event streams.
     std::size_t eventStreamCount() const;
-    bool waitForEventStreams(std::size_t count, std::chrono::milliseconds timeout) const;
+    bool waitForEventStreams(std::size_t count, std::chrono::milliseconds timeout) const;  // at least `count`
+    bool waitForNoEventStreams(std::chrono::milliseconds timeout) const;
     // Sends one part carrying the events to every open stream, in the stream's format.
     // Returns the number of streams it was queued on.
     std::size_t pushEvents(const std::vector<SimEvent>& events);
