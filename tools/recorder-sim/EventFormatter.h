@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace RecorderSim {
@@ -13,6 +14,10 @@ namespace RecorderSim {
 //     `index` the unit or alarm number as the text stream writes it (-1: none);
 //   any other name: a channel event of the 0-based channel `index`.
 struct SimEvent {
+    SimEvent() = default;
+    SimEvent(std::string eventName, int eventIndex, bool eventState)
+        : name(std::move(eventName)), index(eventIndex), state(eventState) {}
+
     std::string name;
     int index = -1;
     bool state = true;

@@ -490,6 +490,9 @@ bool Simulator::Impl::Start(std::string* error) {
                 return fail(text);
             }
         }
+        if (faults.redirectHttps && !config.enableTls) {
+            return fail("redirect-https needs an HTTPS port");
+        }
     }
 
     ioc = std::make_unique<asio::io_context>(1);
@@ -641,6 +644,12 @@ bool Simulator::Impl::CloseAfterReached(std::size_t answered) {
 
 std::string Simulator::Impl::SessionKey(const FaultSet& current) {
     std::lock_guard<std::mutex> lock(keyMutex);
+    // A client that asks without end (a repeating device) must not grow the record without end.
+    constexpr std::size_t kMaxRecordedKeys = 100000;
+    if (sessionKeys.size() >= kMaxRecordedKeys) {
+        sessionKeys.erase(sessionKeys.begin() + (current.repeatSessionKeyAfter > 0 ? current.repeatSessionKeyAfter : 0),
+                          sessionKeys.begin() + kMaxRecordedKeys / 2);
+    }
     if (current.repeatSessionKeyAfter > 0 &&
         static_cast<int>(sessionKeys.size()) >= current.repeatSessionKeyAfter) {
         const std::string key = sessionKeys[static_cast<std::size_t>(current.repeatSessionKeyAfter) - 1];
@@ -918,7 +927,18 @@ void Simulator::clearRequestLog() { m_impl->log.Clear(); }
 
 bool Simulator::setFault(const std::string& spec, std::string* error) {
     std::lock_guard<std::mutex> lock(m_impl->faultMutex);
-    return m_impl->faults.Add(spec, error);
+    FaultSet changed = m_impl->faults;
+    if (!changed.Add(spec, error)) {
+        return false;
+    }
+    if (changed.redirectHttps && !m_impl->config.enableTls) {
+        if (error) {
+            *error = "redirect-https needs an HTTPS port";
+        }
+        return false;
+    }
+    m_impl->faults = changed;
+    return true;
 }
 
 void Simulator::clearFaults() {

@@ -139,7 +139,7 @@ TEST(RecorderSimProgram, RefusesBadOptions) {
     const Case cases[] = {
         {{"--channels", "0"}, 2}, {{"--port", "70000"}, 2}, {{"--digest", "sha1"}, 2},
         {{"--bogus", "1"}, 2},    {{"--port"}, 2},          {{"--fault", "explode", "--port", "0"}, 1},
-        {{"--bind", "nowhere", "--port", "0"}, 1},
+        {{"--bind", "nowhere", "--port", "0"}, 1}, {{"--fault", "redirect-https"}, 1},
     };
     for (const auto& c : cases) {
         std::vector<std::string> argv = {program};

@@ -22,11 +22,15 @@ TEST(DigestResponse, MatchesThePublishedExamples) {
 }
 
 struct Tweak {
-    std::string user = "admin";
-    std::string password = "pw";
+    Tweak(std::string u = "admin", std::string p = "pw", std::string target = "", std::string count = "00000001",
+                   bool qop = true, std::string a = "")
+        : user(std::move(u)), password(std::move(p)), uri(std::move(target)), nc(std::move(count)), withQop(qop),
+          algorithm(std::move(a)) {}
+    std::string user;
+    std::string password;
     std::string uri;  // empty: the target
-    std::string nc = "00000001";
-    bool withQop = true;
+    std::string nc;
+    bool withQop;
     std::string algorithm;  // sent when not empty
 };
 

@@ -149,7 +149,7 @@ TEST(Simulator, PlaysTheAnsweringFaults) {
         std::string target;
         unsigned status;
         const char* body;  // the body begins with this text
-        std::map<std::string, std::string> headers;
+        std::map<std::string, std::string> headers = {};
     };
     const Case cases[] = {
         {"ng-step=media/videoprofile:702", CgiTarget("media", "videoprofile"), 200,
@@ -271,6 +271,11 @@ TEST(Simulator, RetiresANonceAfterItsUsesWithAStaleChallenge) {
 }
 
 TEST(Simulator, ServesHttpsAndRedirectsPlainRequestsThereWhenAsked) {
+    RecorderSim::Simulator plainOnly;
+    std::string error;
+    EXPECT_FALSE(plainOnly.setFault("redirect-https", &error));
+    EXPECT_EQ(error, "redirect-https needs an HTTPS port");
+
     SimConfig config;
     config.enableTls = true;
     config.faults = {"redirect-https"};
