@@ -261,7 +261,8 @@ ErrorCode DatabaseManager::SetupService(const std::string& password) {
         return result;
     }
     m_serviceInformation = std::move(service);
-    m_userGroups.emplace(administrators.userGroupID, administrators);
+    administrators.resources = UserGroup::Resource(); // as Load reads a group without rows
+    m_userGroups.emplace(administrators.userGroupID, std::move(administrators));
     admin.password.clear();
     m_users[admin.userID] = std::move(admin);
     return NoError;

@@ -32,9 +32,10 @@ constexpr const char* kBackupPrefix = "[DatabaseManager] ";
 constexpr qint64 kChunk = 64 * 1024;
 const QString kCheckConnection = QStringLiteral("MANAGEMENT_RESTORE_CHECK");
 
-// The tables a management database holds; a file without one of them is no backup of it.
+// The tables a management database holds (T_VER is not among them: files of this system
+// never get one); a file without one of them is no backup of it.
 const char* const kManagementTables[] = {
-    "T_VER",          "T_CLOUD",         "T_USER",          "T_USER_GROUP",       "T_USER_GROUP_RESOURCE",
+    "T_CLOUD",         "T_USER",          "T_USER_GROUP",       "T_USER_GROUP_RESOURCE",
     "T_GROUP",        "T_GROUP_MAPPING", "T_SEQUENCE",      "T_SEQUENCE_ITEM",    "T_LAYOUT",
     "T_LAYOUT_ITEM",  "T_SERVICE",       "T_FILE",          "T_DEVICE",           "T_CHANNEL",
     "T_WEBPAGE",      "T_BOOKMARK",      "T_EVENT_SCHEDULE", "T_EVENT_RULE",      "T_SERVICE_SETTINGS",
