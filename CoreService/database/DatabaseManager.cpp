@@ -146,7 +146,7 @@ bool DatabaseManager::Load() {
 
 void DatabaseManager::Close() {
     m_database->Close();
-    if (m_resetRequested) {
+    if (m_resetRequested && !m_dataFolder.isEmpty()) {
         if (RemoveDbFile(m_dataFolder)) {
             VLOG_ERROR(kPrefix, "reset success");
         } else {

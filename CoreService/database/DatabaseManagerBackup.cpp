@@ -28,7 +28,6 @@ namespace Vantora::Core {
 namespace {
 
 constexpr const char* kPrefix = "[SERVICE_DB] ";
-constexpr const char* kBackupPrefix = "[DatabaseManager] ";
 constexpr qint64 kChunk = 64 * 1024;
 const QString kCheckConnection = QStringLiteral("MANAGEMENT_RESTORE_CHECK");
 
@@ -166,20 +165,20 @@ bool IsRestorableManagementDatabase(const QString& file) {
 }
 
 bool CompressDatabase(const QString& databaseFile, const QString& backupFile) {
-    VLOG_DEBUG(kBackupPrefix, "[DatabaseManager] CompressDatabase{} {}", Text(databaseFile), Text(backupFile));
+    VLOG_DEBUG(kPrefix, "[DatabaseManager] CompressDatabase{} {}", Text(databaseFile), Text(backupFile));
     QFile source(databaseFile);
     if (!source.open(QIODevice::ReadOnly)) {
-        VLOG_ERROR(kBackupPrefix, "[DatabaseManager] CompressDatabase cannot read {}", Text(databaseFile));
+        VLOG_ERROR(kPrefix, "[DatabaseManager] CompressDatabase cannot read {}", Text(databaseFile));
         return false;
     }
     const qint64 size = source.size();
     if (size < 0 || size > static_cast<qint64>(std::numeric_limits<std::uint32_t>::max())) {
-        VLOG_ERROR(kBackupPrefix, "[DatabaseManager] CompressDatabase size out of range: {}", size);
+        VLOG_ERROR(kPrefix, "[DatabaseManager] CompressDatabase size out of range: {}", size);
         return false;
     }
     QSaveFile target(backupFile);
     if (!target.open(QIODevice::WriteOnly)) {
-        VLOG_ERROR(kBackupPrefix, "[DatabaseManager] CompressDatabase cannot write {}", Text(backupFile));
+        VLOG_ERROR(kPrefix, "[DatabaseManager] CompressDatabase cannot write {}", Text(backupFile));
         return false;
     }
     const auto length = static_cast<std::uint32_t>(size);
@@ -227,36 +226,36 @@ bool CompressDatabase(const QString& databaseFile, const QString& backupFile) {
     ok = ok && read == size;
     if (!ok) {
         target.cancelWriting();
-        VLOG_ERROR(kBackupPrefix, "[DatabaseManager] CompressDatabase failed for {}", Text(backupFile));
+        VLOG_ERROR(kPrefix, "[DatabaseManager] CompressDatabase failed for {}", Text(backupFile));
         return false;
     }
     if (!target.commit()) {
-        VLOG_ERROR(kBackupPrefix, "[DatabaseManager] CompressDatabase cannot write {}", Text(backupFile));
+        VLOG_ERROR(kPrefix, "[DatabaseManager] CompressDatabase cannot write {}", Text(backupFile));
         return false;
     }
-    VLOG_INFO(kBackupPrefix, "[DatabaseManager] CompressDatabase= resultSize:{}", written);
+    VLOG_INFO(kPrefix, "[DatabaseManager] CompressDatabase= resultSize:{}", written);
     return true;
 }
 
 bool UnCompressDatabase(const QString& backupFile, const QString& folder) {
-    VLOG_DEBUG(kBackupPrefix, "[DatabaseManager] UnCompressDatabase start{}", Text(backupFile));
+    VLOG_DEBUG(kPrefix, "[DatabaseManager] UnCompressDatabase start{}", Text(backupFile));
     QFile source(backupFile);
     if (!source.open(QIODevice::ReadOnly)) {
-        VLOG_ERROR(kBackupPrefix, "[DatabaseManager] UnCompressDatabase cannot read {}", Text(backupFile));
+        VLOG_ERROR(kPrefix, "[DatabaseManager] UnCompressDatabase cannot read {}", Text(backupFile));
         return false;
     }
     unsigned char header[4] = {};
     if (source.read(reinterpret_cast<char*>(header), 4) != 4) {
-        VLOG_ERROR(kBackupPrefix, "[DatabaseManager] UnCompressDatabase: no length header in {}", Text(backupFile));
+        VLOG_ERROR(kPrefix, "[DatabaseManager] UnCompressDatabase: no length header in {}", Text(backupFile));
         return false;
     }
     const std::uint64_t expected = (std::uint64_t{header[0]} << 24) | (std::uint64_t{header[1]} << 16) |
                                    (std::uint64_t{header[2]} << 8) | std::uint64_t{header[3]};
-    VLOG_INFO(kBackupPrefix, "[DatabaseManager] UnCompresed= {}", expected);
+    VLOG_INFO(kPrefix, "[DatabaseManager] UnCompresed= {}", expected);
 
     QSaveFile target(folder + "/" + ManagementDatabase::FILENAME);
     if (!target.open(QIODevice::WriteOnly)) {
-        VLOG_ERROR(kBackupPrefix, "[DatabaseManager] UnCompressDatabase cannot write into {}", Text(folder));
+        VLOG_ERROR(kPrefix, "[DatabaseManager] UnCompressDatabase cannot write into {}", Text(folder));
         return false;
     }
     z_stream stream{};
@@ -299,15 +298,15 @@ bool UnCompressDatabase(const QString& backupFile, const QString& folder) {
     ok = ok && state == Z_STREAM_END && produced == expected;
     if (!ok) {
         target.cancelWriting();
-        VLOG_ERROR(kBackupPrefix, "[DatabaseManager] UnCompressDatabase: not a backup file {}", Text(backupFile));
+        VLOG_ERROR(kPrefix, "[DatabaseManager] UnCompressDatabase: not a backup file {}", Text(backupFile));
         return false;
     }
     if (!target.commit()) {
-        VLOG_ERROR(kBackupPrefix, "[DatabaseManager] UnCompressDatabase cannot write into {}", Text(folder));
+        VLOG_ERROR(kPrefix, "[DatabaseManager] UnCompressDatabase cannot write into {}", Text(folder));
         return false;
     }
-    VLOG_INFO(kBackupPrefix, "[DatabaseManager] UnCompressDatabase resultSize:{} / {}", produced, expected);
-    VLOG_DEBUG(kBackupPrefix, "[DatabaseManager] UnCompressDatabase end{}", Text(backupFile));
+    VLOG_INFO(kPrefix, "[DatabaseManager] UnCompressDatabase resultSize:{} / {}", produced, expected);
+    VLOG_DEBUG(kPrefix, "[DatabaseManager] UnCompressDatabase end{}", Text(backupFile));
     return true;
 }
 

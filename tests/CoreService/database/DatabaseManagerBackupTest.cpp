@@ -89,6 +89,32 @@ TEST_F(DatabaseManagerBackupTest, FileNameFollowsTheLocalDateAndTime) {
               "VantoraViewer_20250304_050607.zrk");
 }
 
+// A backup that cannot be read or written whole is a failure, and leaves no file behind.
+TEST_F(DatabaseManagerBackupTest, CompressionFailuresAreReportedAndLeaveNoFile) {
+    const QString folder = QString::fromStdString(m_target.path());
+    WriteBytes(folder + "/source.sqlite", QByteArray(100000, 's'));
+    ASSERT_TRUE(QDir().mkpath(folder + "/taken.zrk"));
+    struct Case {
+        const char* name;
+        QString source;
+        QString target;
+    };
+    const Case cases[] = {
+        {"missing source", folder + "/missing.sqlite", folder + "/a.zrk"},
+        {"target is a folder", folder + "/source.sqlite", folder + "/taken.zrk"},
+        {"target folder missing", folder + "/source.sqlite", folder + "/missing/b.zrk"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(CompressDatabase(c.source, c.target));
+        EXPECT_FALSE(QFileInfo(c.target).isFile());
+    }
+    ASSERT_TRUE(CompressDatabase(folder + "/source.sqlite", folder + "/good.zrk"));
+    EXPECT_FALSE(UnCompressDatabase(folder + "/good.zrk", folder + "/missing"));
+    ASSERT_TRUE(UnCompressDatabase(folder + "/good.zrk", folder));
+    EXPECT_EQ(ReadBytes(folder + "/management.sqlite"), QByteArray(100000, 's'));
+}
+
 TEST_F(DatabaseManagerBackupTest, BackupHoldsTheChangesStillInTheWriteAheadLog) {
     Seed();
     ASSERT_EQ(m_manager->SaveWebpage(Webpage{"w3", "late", "https://127.0.0.1/late", false, "", ""}), NoError);
