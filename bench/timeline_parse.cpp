@@ -1,7 +1,7 @@
 // One 5,000-entry timeline reply (a full page) read by the timeline command: key=value
 // lines, ISO times and recording types into spans. The anchor splits the same text into
 // lines, keys, values and key pieces with string_view and nothing else.
-#include "RecordingCgi.h"
+#include "RecordingSearchCgi.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
-#include "EventSourcesCgi.h"
+#include "AutoTrackingCgi.h"
 #include "ImageCgi.h"
-#include "IoCgi.h"
+#include "AlarmOutputCgi.h"
 #include "PtzConfigCgi.h"
 #include "PtzControlCgi.h"
-#include "RecordingCgi.h"
+#include "RecordingSearchCgi.h"
 #include "VideoCgi.h"
 
 #include <gtest/gtest.h>

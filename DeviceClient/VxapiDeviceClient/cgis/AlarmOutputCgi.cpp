@@ -1,4 +1,4 @@
-#include "IoCgi.h"
+#include "AlarmOutputCgi.h"
 
 #include "CgiValue.h"
 

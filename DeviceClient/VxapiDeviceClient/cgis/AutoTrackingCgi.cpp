@@ -1,4 +1,4 @@
-#include "EventSourcesCgi.h"
+#include "AutoTrackingCgi.h"
 
 #include "CgiValue.h"
 #include "Logging.h"

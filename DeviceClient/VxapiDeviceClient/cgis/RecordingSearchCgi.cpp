@@ -1,4 +1,4 @@
-#include "RecordingCgi.h"
+#include "RecordingSearchCgi.h"
 
 #include "CgiValue.h"
 #include "RecordingType.h"
