@@ -367,6 +367,8 @@ void VxapiDeviceClientImpl::DeviceConnectFinal(const ComposerPtr& composer, cons
 void VxapiDeviceClientImpl::startEventSession() {
     eventSessionEnabled = true;
     eventSessionAlive = true;
+    // Changes made while no stream reported them are unknown: the cache starts over.
+    alarmOutputStates.clear();
     setHttpConnection(eventSession, connectInfo, 10);
     const bool schemaBased = objectComposer->attributes().schemaBased;
     auto dispatcher = dispatcherFactory(schemaBased, logPrefix);

@@ -41,6 +41,8 @@ void VxapiDeviceClientImpl::teardown() {
     eventSessionEnabled = false;
     eventSessionAlive = false;
     m_isFwupdating = false;
+    // Outputs may change while nobody watches: a switch after a reconnect must reach the device.
+    alarmOutputStates.clear();
     eventSession->Close();
     commandSession->Close();
     ptzSession->Close();

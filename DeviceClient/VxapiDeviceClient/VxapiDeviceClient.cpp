@@ -27,8 +27,8 @@ void VxapiDeviceClient::DeviceSendTalkData(const std::shared_ptr<RequestBase>& r
     (void)callback;
 }
 
-// The media, talk and feature operations of the device are not part of this client yet:
-// each answers once, with its own answer type, as an invalid request.
+// The media, talk and maintenance operations of the device are not part of this client
+// yet: each answers once, with its own answer type, as an invalid request.
 void VxapiDeviceClient::DeviceMediaOpen(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
     (void)request;
     m_impl->answerUnavailable(std::make_shared<ResponseBase>(), callback);
@@ -50,28 +50,23 @@ void VxapiDeviceClient::DeviceTalk(const std::shared_ptr<RequestBase>& request, 
 }
 
 void VxapiDeviceClient::DeviceGetOverlappedId(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
-    (void)request;
-    m_impl->answerUnavailable(std::make_shared<DeviceGetOverlappedIdResponse>(), callback);
+    m_impl->DeviceGetOverlappedId(std::static_pointer_cast<DeviceGetOverlappedIdRequest>(request), callback);
 }
 
 void VxapiDeviceClient::DeviceCalendarSearch(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
-    (void)request;
-    m_impl->answerUnavailable(std::make_shared<DeviceCalendarSearchResponse>(), callback);
+    m_impl->DeviceCalendarSearch(std::static_pointer_cast<DeviceCalendarSearchRequest>(request), callback);
 }
 
 void VxapiDeviceClient::DeviceGetTimeline(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
-    (void)request;
-    m_impl->answerUnavailable(std::make_shared<DeviceGetTimelineResponse>(), callback);
+    m_impl->DeviceGetTimeline(std::static_pointer_cast<DeviceGetTimelineRequest>(request), callback);
 }
 
 void VxapiDeviceClient::DeviceGetRecordingPeriod(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
-    (void)request;
-    m_impl->answerUnavailable(std::make_shared<DeviceGetRecordingPeriodResponse>(), callback);
+    m_impl->DeviceGetRecordingPeriod(std::static_pointer_cast<DeviceGetRecordingPeriodRequest>(request), callback);
 }
 
 void VxapiDeviceClient::DeviceGetAllPeriodTimeline(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
-    (void)request;
-    m_impl->answerUnavailable(std::make_shared<DeviceGetAllPeriodTimelineResponse>(), callback);
+    m_impl->DeviceGetAllPeriodTimeline(std::static_pointer_cast<DeviceGetAllPeriodTimelineRequest>(request), callback);
 }
 
 void VxapiDeviceClient::DeviceChangeUserPassword(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
@@ -80,8 +75,7 @@ void VxapiDeviceClient::DeviceChangeUserPassword(const std::shared_ptr<RequestBa
 }
 
 void VxapiDeviceClient::DeviceSnapshot(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
-    (void)request;
-    m_impl->answerUnavailable(std::make_shared<DeviceSnapshotResponse>(), callback);
+    m_impl->DeviceSnapshot(std::static_pointer_cast<DeviceSnapshotRequest>(request), callback);
 }
 
 void VxapiDeviceClient::DeviceConfigBackup(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
@@ -100,88 +94,71 @@ void VxapiDeviceClient::DeviceFirmwareUpdate(const std::shared_ptr<RequestBase>&
 }
 
 void VxapiDeviceClient::DevicePTZContinuous(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
-    (void)request;
-    m_impl->answerUnavailable(std::make_shared<ResponseBase>(), callback);
+    m_impl->DevicePTZContinuous(std::static_pointer_cast<DevicePTZContinuousRequest>(request), callback);
 }
 
 void VxapiDeviceClient::DevicePTZFocus(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
-    (void)request;
-    m_impl->answerUnavailable(std::make_shared<ResponseBase>(), callback);
+    m_impl->DevicePTZFocus(std::static_pointer_cast<DevicePTZFocusRequest>(request), callback);
 }
 
 void VxapiDeviceClient::DevicePTZStop(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
-    (void)request;
-    m_impl->answerUnavailable(std::make_shared<ResponseBase>(), callback);
+    m_impl->DevicePTZStop(std::static_pointer_cast<DevicePTZStopRequest>(request), callback);
 }
 
 void VxapiDeviceClient::DeviceImageFocusMode(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
-    (void)request;
-    m_impl->answerUnavailable(std::make_shared<ResponseBase>(), callback);
+    m_impl->DeviceImageFocusMode(std::static_pointer_cast<DeviceImageFocusModeRequest>(request), callback);
 }
 
 void VxapiDeviceClient::DeviceGetPreset(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
-    (void)request;
-    m_impl->answerUnavailable(std::make_shared<DeviceGetPresetResponse>(), callback);
+    m_impl->DeviceGetPreset(std::static_pointer_cast<DeviceGetPresetRequest>(request), callback);
 }
 
 void VxapiDeviceClient::DeviceAddPreset(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
-    (void)request;
-    m_impl->answerUnavailable(std::make_shared<ResponseBase>(), callback);
+    m_impl->DeviceAddPreset(std::static_pointer_cast<DeviceAddPresetRequest>(request), callback);
 }
 
 void VxapiDeviceClient::DeviceRemovePreset(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
-    (void)request;
-    m_impl->answerUnavailable(std::make_shared<ResponseBase>(), callback);
+    m_impl->DeviceRemovePreset(std::static_pointer_cast<DeviceRemovePresetRequest>(request), callback);
 }
 
 void VxapiDeviceClient::DeviceMovePreset(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
-    (void)request;
-    m_impl->answerUnavailable(std::make_shared<ResponseBase>(), callback);
+    m_impl->DeviceMovePreset(std::static_pointer_cast<DeviceMovePresetRequest>(request), callback);
 }
 
 void VxapiDeviceClient::DevicePTZAuxControl(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
-    (void)request;
-    m_impl->answerUnavailable(std::make_shared<ResponseBase>(), callback);
+    m_impl->DevicePTZAuxControl(std::static_pointer_cast<DevicePTZAuxControlRequest>(request), callback);
 }
 
 void VxapiDeviceClient::DeviceAreaZoom(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
-    (void)request;
-    m_impl->answerUnavailable(std::make_shared<ResponseBase>(), callback);
+    m_impl->DeviceAreaZoom(std::static_pointer_cast<DeviceAreaZoomRequest>(request), callback);
 }
 
 void VxapiDeviceClient::DeviceGetAutoTracking(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
-    (void)request;
-    m_impl->answerUnavailable(std::make_shared<DeviceGetAutoTrackingResponse>(), callback);
+    m_impl->DeviceGetAutoTracking(std::static_pointer_cast<DeviceGetAutoTrackingRequest>(request), callback);
 }
 
 void VxapiDeviceClient::DeviceSetAutoTracking(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
-    (void)request;
-    m_impl->answerUnavailable(std::make_shared<ResponseBase>(), callback);
+    m_impl->DeviceSetAutoTracking(std::static_pointer_cast<DeviceSetAutoTrackingRequest>(request), callback);
 }
 
 void VxapiDeviceClient::DeviceSetDigitalAutoTracking(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
-    (void)request;
-    m_impl->answerUnavailable(std::make_shared<ResponseBase>(), callback);
+    m_impl->DeviceSetDigitalAutoTracking(std::static_pointer_cast<DeviceSetDigitalAutoTrackingRequest>(request), callback);
 }
 
 void VxapiDeviceClient::DeviceSetTargetLockCoordinate(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
-    (void)request;
-    m_impl->answerUnavailable(std::make_shared<ResponseBase>(), callback);
+    m_impl->DeviceSetTargetLockCoordinate(std::static_pointer_cast<DeviceSetTargetLockCoordinateRequest>(request), callback);
 }
 
 void VxapiDeviceClient::DeviceGetDefog(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
-    (void)request;
-    m_impl->answerUnavailable(std::make_shared<DeviceGetDefogResponse>(), callback);
+    m_impl->DeviceGetDefog(std::static_pointer_cast<DeviceGetDefogRequest>(request), callback);
 }
 
 void VxapiDeviceClient::DeviceSetDefog(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
-    (void)request;
-    m_impl->answerUnavailable(std::make_shared<ResponseBase>(), callback);
+    m_impl->DeviceSetDefog(std::static_pointer_cast<DeviceSetDefogRequest>(request), callback);
 }
 
 void VxapiDeviceClient::DeviceSetAlarmOutput(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
-    (void)request;
-    m_impl->answerUnavailable(std::make_shared<ResponseBase>(), callback);
+    m_impl->DeviceSetAlarmOutput(std::static_pointer_cast<DeviceSetAlarmOutputRequest>(request), callback);
 }
 
 bool VxapiDeviceClient::IsReleased() { return m_impl->IsReleased(); }

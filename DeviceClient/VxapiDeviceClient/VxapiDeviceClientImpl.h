@@ -137,6 +137,59 @@ public:
     // Answers an operation whose device side is not part of this client yet.
     void answerUnavailable(const std::shared_ptr<ResponseBase>& response, const Callback& callback);
 
+    // ---- device operations: image, PTZ, presets and auto-tracking ----
+    void DeviceGetDefog(const std::shared_ptr<DeviceGetDefogRequest>& request, const Callback& handler);
+    void DeviceSetDefog(const std::shared_ptr<DeviceSetDefogRequest>& request, const Callback& handler);
+    void DevicePTZContinuous(const std::shared_ptr<DevicePTZContinuousRequest>& request, const Callback& handler);
+    void DevicePTZFocus(const std::shared_ptr<DevicePTZFocusRequest>& request, const Callback& handler);
+    void DevicePTZStop(const std::shared_ptr<DevicePTZStopRequest>& request, const Callback& handler);
+    void DeviceImageFocusMode(const std::shared_ptr<DeviceImageFocusModeRequest>& request, const Callback& handler);
+    void DevicePTZAuxControl(const std::shared_ptr<DevicePTZAuxControlRequest>& request, const Callback& handler);
+    void DeviceAreaZoom(const std::shared_ptr<DeviceAreaZoomRequest>& request, const Callback& handler);
+    void DeviceSetDigitalAutoTracking(const std::shared_ptr<DeviceSetDigitalAutoTrackingRequest>& request,
+                                      const Callback& handler);
+    void DeviceGetPreset(const std::shared_ptr<DeviceGetPresetRequest>& request, const Callback& handler);
+    void DeviceAddPreset(const std::shared_ptr<DeviceAddPresetRequest>& request, const Callback& handler);
+    void DeviceRemovePreset(const std::shared_ptr<DeviceRemovePresetRequest>& request, const Callback& handler);
+    void DeviceMovePreset(const std::shared_ptr<DeviceMovePresetRequest>& request, const Callback& handler);
+    void DeviceGetAutoTracking(const std::shared_ptr<DeviceGetAutoTrackingRequest>& request, const Callback& handler);
+    void DeviceSetAutoTracking(const std::shared_ptr<DeviceSetAutoTrackingRequest>& request, const Callback& handler);
+    void DeviceSetTargetLockCoordinate(const std::shared_ptr<DeviceSetTargetLockCoordinateRequest>& request,
+                                       const Callback& handler);
+
+    // ---- device operations: recording search and the all-period timeline ----
+    // The spans of a timeline page that end where the next page starts, by channel text:
+    // the next page brings them again.
+    using TimelineEdge = std::vector<std::pair<std::string, ChannelTimeline>>;
+    void DeviceGetOverlappedId(const std::shared_ptr<DeviceGetOverlappedIdRequest>& request, const Callback& handler);
+    void DeviceCalendarSearch(const std::shared_ptr<DeviceCalendarSearchRequest>& request, const Callback& handler);
+    void DeviceGetTimeline(const std::shared_ptr<DeviceGetTimelineRequest>& request, const Callback& handler);
+    void DeviceGetRecordingPeriod(const std::shared_ptr<DeviceGetRecordingPeriodRequest>& request,
+                                  const Callback& handler);
+    void DeviceGetAllPeriodTimeline(const std::shared_ptr<DeviceGetAllPeriodTimelineRequest>& request,
+                                    const Callback& handler);
+    void getAllPeriodTimeline(const std::shared_ptr<DeviceGetAllPeriodTimelineRequest>& request,
+                              const Callback& handler);
+    void getRecordingPeriodFromCalendarSearch(const std::shared_ptr<DeviceGetAllPeriodTimelineRequest>& request,
+                                              const Callback& handler,
+                                              const std::shared_ptr<DeviceGetAllPeriodTimelineResponse>& response,
+                                              unsigned monthIndex);
+    static void updateRecordingPeriodFromCalendarSearch(DeviceGetAllPeriodTimelineResponse& response,
+                                                        const DeviceCalendarSearchResponse& calendar,
+                                                        std::int64_t month);
+    void getAllPeriodOverlappedId(const std::shared_ptr<DeviceGetAllPeriodTimelineRequest>& request,
+                                  const Callback& handler,
+                                  const std::shared_ptr<DeviceGetAllPeriodTimelineResponse>& response);
+    void getAllPeriodOverlappedTimeline(const std::shared_ptr<DeviceGetAllPeriodTimelineRequest>& request,
+                                        const Callback& handler,
+                                        const std::shared_ptr<DeviceGetAllPeriodTimelineResponse>& response,
+                                        unsigned idIndex, unsigned channelIndex, std::int64_t from, std::int64_t to,
+                                        std::shared_ptr<const TimelineEdge> edge);
+
+    // ---- device operations: alarm outputs and snapshot ----
+    void DeviceSetAlarmOutput(const std::shared_ptr<DeviceSetAlarmOutputRequest>& request, const Callback& handler);
+    void DeviceSnapshot(const std::shared_ptr<DeviceSnapshotRequest>& request, const Callback& handler);
+
     // ---- settings and seams ----
     // Where the DDNS directory is (set before the first connect).
     void SetDdnsDirectory(const DynaraDirectory& directory);
@@ -155,6 +208,12 @@ public:
     DeviceConnectInfo currentConnectInfo() const;
 
 private:
+    // Device operations: makes the command on the strand (where the composer's attributes
+    // may be read) and runs it as a GET on the session.
+    using CommandMaker = std::function<std::shared_ptr<BaseCommand>()>;
+    void runOperation(std::shared_ptr<HttpSession> VxapiDeviceClientImpl::*session, CommandMaker make,
+                      const Callback& handler);
+
     struct PendingRequest;
     void issue(const std::shared_ptr<PendingRequest>& request);
     void startRequest(const std::shared_ptr<PendingRequest>& request);

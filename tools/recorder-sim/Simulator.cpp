@@ -104,7 +104,7 @@ public:
 };
 
 struct Simulator::Impl {
-    explicit Impl(SimConfig c) : config(std::move(c)), log(config.requestLogFile) {}
+    explicit Impl(SimConfig c) : config(std::move(c)), log(config.requestLogFile), operations(config) {}
     ~Impl() { Stop(); }
 
     bool Start(std::string* error);
@@ -133,6 +133,7 @@ struct Simulator::Impl {
 
     SimConfig config;
     RequestLog log;
+    DeviceOperations operations;
 
     mutable std::mutex faultMutex;
     FaultSet faults;
@@ -799,6 +800,12 @@ Outcome Simulator::Impl::Handle(ConnectionBase& connection, const Request& reque
         o.streamTimestamp = cgi.Param("IncludeTimestamp") == "True";
         return finish(o, true);
     }
+    if (auto reply = operations.Handle(cgi)) {
+        if (reply->ng) {
+            return ng(reply->ngCode, reply->details);
+        }
+        return answer(http::status::ok, reply->contentType, std::move(reply->body), true);
+    }
     if (a != "view") {
         return ng(kNgUnsupported, "Unsupported action");
     }
@@ -1021,6 +1028,8 @@ void Simulator::dropEventStreams() {
         }
     });
 }
+
+DeviceOperations& Simulator::operations() { return m_impl->operations; }
 
 std::vector<std::string> Simulator::issuedSessionKeys() const {
     std::lock_guard<std::mutex> lock(m_impl->keyMutex);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EventFormatter.h"
+#include "operations/DeviceOperations.h"
 #include "RequestLog.h"
 #include "SimConfig.h"
 
@@ -62,6 +63,10 @@ public:
 
     // The media session keys handed out so far, in order.
     std::vector<std::string> issuedSessionKeys() const;
+
+    // The device's feature operations (image, PTZ, presets, auto-tracking, recording
+    // searches, alarm-output control, snapshots) with their state and recording store.
+    DeviceOperations& operations();
 
     struct Impl;
 
