@@ -254,4 +254,124 @@ TEST_F(DeviceOperationClient, EverySearchAndControlSendsItsRequestAndAnswersItsR
     }
 }
 
+// One operation of each CGI family, with what its failure answer must still hold.
+struct FamilyCase {
+    const char* step; // the simulator's fault step of the operation
+    Operation operation;
+    std::function<std::shared_ptr<RequestBase>()> request;
+    std::function<void(const std::shared_ptr<ResponseBase>&)> initial;
+};
+
+std::vector<FamilyCase> Families() {
+    auto plain = [](const std::shared_ptr<ResponseBase>&) {};
+    return {
+        {"image/imageenhancements", &IDeviceClient::DeviceGetDefog, [] { return OnChannel<DeviceGetDefogRequest>("1"); },
+         [](const auto& r) {
+             EXPECT_EQ(static_cast<DeviceGetDefogResponse&>(*r).defogMode, DefogMode::Off);
+             EXPECT_EQ(static_cast<DeviceGetDefogResponse&>(*r).defogLevel, 0);
+         }},
+        {"ptzcontrol/continuous", &IDeviceClient::DevicePTZContinuous,
+         [] { return OnChannel<DevicePTZContinuousRequest>("1", [](auto& r) { r.pan = 10; }); }, plain},
+        {"ptzconfig/preset", &IDeviceClient::DeviceGetPreset, [] { return OnChannel<DeviceGetPresetRequest>("1"); },
+         [](const auto& r) {
+             EXPECT_EQ(static_cast<DeviceGetPresetResponse&>(*r).maxPreset, 0);
+             EXPECT_TRUE(static_cast<DeviceGetPresetResponse&>(*r).presets.empty());
+         }},
+        {"eventsources/autotracking", &IDeviceClient::DeviceGetAutoTracking,
+         [] { return OnChannel<DeviceGetAutoTrackingRequest>("1"); },
+         [](const auto& r) { EXPECT_FALSE(static_cast<DeviceGetAutoTrackingResponse&>(*r).enable); }},
+        {"recording/timeline", &IDeviceClient::DeviceGetTimeline,
+         [] {
+             return Make<DeviceGetTimelineRequest>([](auto& r) {
+                 r.fromDate = kApril * 1000;
+                 r.toDate = (kApril + 86400) * 1000;
+                 r.channelIDList = {"1"};
+             });
+         },
+         [](const auto& r) { EXPECT_TRUE(static_cast<DeviceGetTimelineResponse&>(*r).channelTimelines.empty()); }},
+        {"io/alarmoutput", &IDeviceClient::DeviceSetAlarmOutput,
+         [] {
+             return Make<DeviceSetAlarmOutputRequest>([](auto& r) {
+                 r.alarmOutputID = "1";
+                 r.on = true;
+             });
+         },
+         plain},
+        {"video/snapshot", &IDeviceClient::DeviceSnapshot, [] { return OnChannel<DeviceSnapshotRequest>("1"); },
+         [](const auto& r) { EXPECT_TRUE(static_cast<DeviceSnapshotResponse&>(*r).image.empty()); }},
+    };
+}
+
+TEST_F(DeviceOperationClient, FailuresMapToTheirErrorCodesInEveryFamily) {
+    struct Failure {
+        const char* fault; // the fault kind; the step follows
+        const char* value; // ":<code>" or empty
+        ErrorCode error;
+    } failures[] = {
+        {"ng-step", ":702", SystemMenuUsed},       {"ng-step", ":604", InvalidRequest},
+        {"status-step", ":401", AuthenticationFailed}, {"status-step", ":403", AuthenticationFailed},
+        {"status-step", ":490", AccountBlocked},   {"status-step", ":491", AccountBlocked},
+        {"status-step", ":702", SystemMenuUsed},   {"status-step", ":302", MovedPermanently},
+        {"status-step", ":500", NetworkError},     {"drop", "", NetworkError},
+    };
+    for (const auto& family : Families()) {
+        for (const auto& failure : failures) {
+            const std::string fault = std::string(failure.fault) + "=" + family.step + failure.value;
+            SCOPED_TRACE(fault);
+            std::string error;
+            ASSERT_TRUE(h->sim->setFault(fault, &error)) << error;
+            const auto answer = h->Call(family.operation, family.request());
+            h->sim->clearFaults();
+            ASSERT_NE(answer, nullptr);
+            EXPECT_EQ(answer->errorCode, failure.error);
+            family.initial(answer);
+        }
+    }
+    for (const auto& box : h->boxes) {
+        EXPECT_EQ(box->Count(), 1u);
+    }
+}
+
+TEST_F(DeviceOperationClient, SilentDeviceAnswersNoResponse) {
+    ASSERT_TRUE(h->sim->setFault("silent=ptzcontrol/stop"));
+    const auto answer = h->Call(&IDeviceClient::DevicePTZStop, OnChannel<DevicePTZStopRequest>("1"));
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer->errorCode, NoResponse);
+}
+
+TEST_F(DeviceOperationClient, DisconnectedDeviceAnswersNetworkErrorWithoutARequest) {
+    h->client->DeviceDisconnect(Make<DeviceDisconnectRequest>(), nullptr);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (h->client->impl()->deviceStatus() == Connected && std::chrono::steady_clock::now() < until) {
+        std::this_thread::yield();
+    }
+    ASSERT_NE(h->client->impl()->deviceStatus(), Connected);
+    h->sim->clearRequestLog();
+    for (const auto& family : Families()) {
+        SCOPED_TRACE(family.step);
+        const auto answer = h->Call(family.operation, family.request());
+        ASSERT_NE(answer, nullptr);
+        EXPECT_EQ(answer->errorCode, NetworkError);
+        family.initial(answer);
+    }
+    EXPECT_TRUE(h->sim->requests().empty());
+}
+
+TEST_F(DeviceOperationClient, SnapshotThatBringsNoJpegIsAFailure) {
+    struct Case {
+        RecorderSim::SnapshotMode mode;
+        ErrorCode error;
+    } cases[] = {{RecorderSim::SnapshotMode::EmptyJpeg, InvalidRequest},
+                 {RecorderSim::SnapshotMode::NotJpeg, InvalidRequest},
+                 {RecorderSim::SnapshotMode::Text, InvalidRequest},
+                 {RecorderSim::SnapshotMode::Jpeg, NoError}};
+    for (const auto& c : cases) {
+        h->sim->operations().SetSnapshotMode(c.mode);
+        const auto answer = h->Call(&IDeviceClient::DeviceSnapshot, OnChannel<DeviceSnapshotRequest>("1"));
+        ASSERT_NE(answer, nullptr);
+        EXPECT_EQ(answer->errorCode, c.error) << static_cast<int>(c.mode);
+        EXPECT_EQ(static_cast<DeviceSnapshotResponse&>(*answer).image.empty(), c.error != NoError);
+    }
+}
+
 } // namespace
