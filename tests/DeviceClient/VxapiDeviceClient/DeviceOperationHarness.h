@@ -36,6 +36,11 @@ public:
         m_changed.wait_for(lock, bound, [this] { return !m_answers.empty(); });
         return m_answers.empty() ? nullptr : m_answers.front();
     }
+    // True when at least `count` answers came within the bound.
+    bool WaitFor(std::size_t count, std::chrono::seconds bound = kOperationBound) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, bound, [&] { return m_answers.size() >= count; });
+    }
     std::size_t Count() {
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_answers.size();
@@ -51,7 +56,15 @@ private:
 // handler: the event-stream readers of the client are built elsewhere.
 class AlarmOutputLineDispatcher : public Device::IEventStatusDispatcher {
 public:
+    explicit AlarmOutputLineDispatcher(std::shared_ptr<AnswerBox> parts) : m_parts(std::move(parts)) {}
     void ParseNewEvent(const std::string& body) override {
+        parse(body);
+        // Counted once the part is read, so that a test waiting on it sees its effect.
+        m_parts->Handler()(std::make_shared<ResponseBase>());
+    }
+
+private:
+    void parse(const std::string& body) {
         std::size_t start = 0;
         while (start < body.size()) {
             auto end = body.find('\n', start);
@@ -70,6 +83,7 @@ public:
             alarmOutputChangeHandler(line.substr(12, eq - 12), line.substr(eq + 1) == "On");
         }
     }
+    std::shared_ptr<AnswerBox> m_parts;
 };
 
 class OperationHarness {
@@ -84,8 +98,8 @@ public:
         m_streamPool.Start();
         client = std::make_shared<Device::VxapiDeviceClient>(m_devicePool.ioContext(), m_streamPool.ioContext(),
                                                              "dev-ops", nullptr, 3600, false);
-        client->impl()->SetEventDispatcherFactory([](bool, const std::string&) {
-            return std::make_shared<AlarmOutputLineDispatcher>();
+        client->impl()->SetEventDispatcherFactory([parts = eventParts](bool, const std::string&) {
+            return std::make_shared<AlarmOutputLineDispatcher>(parts);
         });
         client->SetDeviceEventHandler([](const std::shared_ptr<Device::DeviceEventBase>&) {});
     }
@@ -144,6 +158,8 @@ public:
         return out;
     }
 
+    // One answer per event-stream part the client has read.
+    std::shared_ptr<AnswerBox> eventParts = std::make_shared<AnswerBox>();
     std::unique_ptr<RecorderSim::Simulator> sim;
     std::shared_ptr<Device::VxapiDeviceClient> client;
     std::vector<std::shared_ptr<AnswerBox>> boxes;
