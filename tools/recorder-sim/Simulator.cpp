@@ -788,7 +788,7 @@ Outcome Simulator::Impl::Handle(ConnectionBase& connection, const Request& reque
     auto text = [&](std::string body) { return answer(http::status::ok, "text/plain", std::move(body), true); };
 
     if (c == "attributes") {
-        return answer(http::status::ok, "text/xml", replies->Attributes(), true);
+        return answer(http::status::ok, "text/xml", operations.Attributes(replies->Attributes()), true);
     }
     if (c == "eventstatus" && s == "eventstatus" && a == "monitordiff") {
         const bool wantsJson = cgi.Param("SchemaBased") == "True";

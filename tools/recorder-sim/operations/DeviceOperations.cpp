@@ -499,6 +499,10 @@ OperationReply DeviceOperations::Timeline(const CgiRequest& request) {
         overlappedId = id;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_timelineRefusedChannel >= 0 &&
+        std::find(channelList.begin(), channelList.end(), m_timelineRefusedChannel) != channelList.end()) {
+        return Ng("Timeline search failed");
+    }
     if (m_timelineIgnoresFromDate) {
         from = LLONG_MIN / 2;
     }
@@ -607,6 +611,28 @@ void DeviceOperations::SetTimelinePage(std::size_t entries) {
 void DeviceOperations::SetTimelineIgnoresFromDate(bool ignore) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_timelineIgnoresFromDate = ignore;
+}
+
+void DeviceOperations::SetTimelineRefusedChannel(int channel) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_timelineRefusedChannel = channel;
+}
+
+void DeviceOperations::SetSearchPeriod(bool supported) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_searchPeriod = supported;
+}
+
+std::string DeviceOperations::Attributes(std::string document) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_searchPeriod) {
+        const std::string offered = "name=\"SearchPeriod\" value=\"True\"";
+        const auto at = document.find(offered);
+        if (at != std::string::npos) {
+            document.replace(at, offered.size(), "name=\"SearchPeriod\" value=\"False\"");
+        }
+    }
+    return document;
 }
 
 void DeviceOperations::SetSnapshotMode(SnapshotMode mode) {

@@ -60,6 +60,14 @@ public:
     void SetTimelinePage(std::size_t entries);
     // A faulty device that answers every timeline page from the start, whatever FromDate says.
     void SetTimelineIgnoresFromDate(bool ignore);
+    // Timeline requests that name this 0-based channel are refused (-1: none).
+    void SetTimelineRefusedChannel(int channel);
+
+    // Whether the attributes document offers the recording-period search (a recorder does);
+    // without it a client finds the recorded period by calendar months.
+    void SetSearchPeriod(bool supported);
+    // The attributes document as the operations' settings make it.
+    std::string Attributes(std::string document) const;
 
     void SetSnapshotMode(SnapshotMode mode);
     static std::string SnapshotJpeg();
@@ -88,6 +96,8 @@ private:
     RecordingStore m_recordings;
     std::size_t m_timelinePage = kDefaultTimelinePage;
     bool m_timelineIgnoresFromDate = false;
+    int m_timelineRefusedChannel = -1;
+    bool m_searchPeriod = true;
     SnapshotMode m_snapshotMode = SnapshotMode::Jpeg;
     std::map<int, std::map<unsigned, std::string>> m_presets;
     std::map<int, DefogSetting> m_defog;
