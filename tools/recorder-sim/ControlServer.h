@@ -17,7 +17,7 @@ class Simulator;
 //   wait-streams <count> <ms>           wait until that many streams are open
 //   wait-requests <count> <ms>          wait until that many requests were logged
 //   end-streams | drop-streams          end the streams cleanly, or reset them
-//   fault <spec> | clear-faults         switch faults
+//   fault <rule> | clear-faults         switch faults
 //   session-keys                        the session keys handed out, blank-separated
 class ControlServer {
 public:

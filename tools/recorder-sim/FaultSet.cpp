@@ -81,11 +81,11 @@ bool StepMatch::Matches(const std::string& requestCgi, const std::string& reques
     return action.empty() || action == requestAction;
 }
 
-bool FaultSet::Add(const std::string& spec, std::string* error) {
-    const auto eq = spec.find('=');
-    const std::string name = spec.substr(0, eq);
+bool FaultSet::Add(const std::string& rule, std::string* error) {
+    const auto eq = rule.find('=');
+    const std::string name = rule.substr(0, eq);
     const bool hasValue = eq != std::string::npos;
-    const std::string value = hasValue ? spec.substr(eq + 1) : std::string();
+    const std::string value = hasValue ? rule.substr(eq + 1) : std::string();
 
     auto stepWithNumber = [&](std::vector<StepFault>& list, long long min, long long max) {
         const auto colon = value.rfind(':');
@@ -93,7 +93,7 @@ bool FaultSet::Add(const std::string& spec, std::string* error) {
         long long number = 0;
         if (colon == std::string::npos || !ParseStep(value.substr(0, colon), fault.match) ||
             !ParseNumber(value.substr(colon + 1), min, max, number)) {
-            return Fail(error, "fault '" + spec + "' wants <step>:<number>");
+            return Fail(error, "fault '" + rule + "' wants <step>:<number>");
         }
         fault.value = static_cast<int>(number);
         list.push_back(fault);
@@ -103,14 +103,14 @@ bool FaultSet::Add(const std::string& spec, std::string* error) {
         StepMatch match;
         match.cgi = "*";
         if (hasValue && !ParseStep(value, match)) {
-            return Fail(error, "fault '" + spec + "' names no step");
+            return Fail(error, "fault '" + rule + "' names no step");
         }
         list.push_back(match);
         return true;
     };
     auto number = [&](long long min, long long max, long long& out) {
         if (!hasValue || !ParseNumber(value, min, max, out)) {
-            return Fail(error, "fault '" + spec + "' wants a number");
+            return Fail(error, "fault '" + rule + "' wants a number");
         }
         return true;
     };
@@ -152,7 +152,7 @@ bool FaultSet::Add(const std::string& spec, std::string* error) {
     if (name == "repeat-session-key") {
         long long n = 1;
         if (hasValue && !ParseNumber(value, 1, 1000, n)) {
-            return Fail(error, "fault '" + spec + "' wants a number from 1");
+            return Fail(error, "fault '" + rule + "' wants a number from 1");
         }
         repeatSessionKeyAfter = static_cast<int>(n);
         return true;
@@ -167,7 +167,7 @@ bool FaultSet::Add(const std::string& spec, std::string* error) {
         deviceTypeOverride = type;
         return true;
     }
-    return Fail(error, "unknown fault '" + spec + "'");
+    return Fail(error, "unknown fault '" + rule + "'");
 }
 
 namespace {

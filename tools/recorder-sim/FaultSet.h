@@ -17,7 +17,7 @@ struct StepMatch {
                  const std::string& requestAction) const;
 };
 
-// The fault switches of the simulator. Spec texts:
+// The fault switches of the simulator. Rule texts:
 //   ng-step=<step>:<code>        "NG" reply with that device error code
 //   status-step=<step>:<status>  HTTP error status instead of the reply
 //   silent[=<step>]              read the request, never answer
@@ -31,7 +31,7 @@ struct StepMatch {
 //   not-recorder[=<type>]        report the device type text <type> (default NWC)
 class FaultSet {
 public:
-    bool Add(const std::string& spec, std::string* error = nullptr);
+    bool Add(const std::string& rule, std::string* error = nullptr);
     void Clear() { *this = FaultSet(); }
 
     struct StepFault {

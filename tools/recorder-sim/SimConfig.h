@@ -48,7 +48,7 @@ struct SimConfig {
     // Wall clock of the device (replies with dates, event time stamps); tests pin it.
     std::function<std::chrono::system_clock::time_point()> clock;
 
-    std::vector<std::string> faults;  // fault specs, see FaultSet::Add
+    std::vector<std::string> faults;  // fault rules, see FaultSet::Add
 
     // Fills the derived defaults and checks the values; returns an error text or empty.
     std::string Normalise();

@@ -484,9 +484,9 @@ bool Simulator::Impl::Start(std::string* error) {
     }
     {
         std::lock_guard<std::mutex> faultLock(faultMutex);
-        for (const auto& spec : config.faults) {
+        for (const auto& rule : config.faults) {
             std::string text;
-            if (!faults.Add(spec, &text)) {
+            if (!faults.Add(rule, &text)) {
                 return fail(text);
             }
         }
@@ -925,10 +925,10 @@ bool Simulator::waitForRequests(std::size_t count, std::chrono::milliseconds tim
 
 void Simulator::clearRequestLog() { m_impl->log.Clear(); }
 
-bool Simulator::setFault(const std::string& spec, std::string* error) {
+bool Simulator::setFault(const std::string& rule, std::string* error) {
     std::lock_guard<std::mutex> lock(m_impl->faultMutex);
     FaultSet changed = m_impl->faults;
-    if (!changed.Add(spec, error)) {
+    if (!changed.Add(rule, error)) {
         return false;
     }
     if (changed.redirectHttps && !m_impl->config.enableTls) {

@@ -41,8 +41,8 @@ public:
     bool waitForRequests(std::size_t count, std::chrono::milliseconds timeout) const;
     void clearRequestLog();
 
-    // Faults (spec texts of FaultSet::Add); they apply to requests read from now on.
-    bool setFault(const std::string& spec, std::string* error = nullptr);
+    // Faults (rule texts of FaultSet::Add); they apply to requests read from now on.
+    bool setFault(const std::string& rule, std::string* error = nullptr);
     void clearFaults();
 
     // Event streams.

@@ -34,7 +34,7 @@ const char* kUsage = R"(usage: recorder-sim [options]
   --alarm-inputs N  --alarm-outputs N    (default 4 and 2)
   --request-log FILE       write one line per request to FILE
   --control-port N         line-based control port on 127.0.0.1 (off by default)
-  --fault SPEC             switch a fault on (repeatable):
+  --fault RULE             switch a fault on (repeatable):
       ng-step=<step>:<code>  status-step=<step>:<status>  silent[=<step>]  drop[=<step>]
       drop-after=<n>  close-after=<n>  wrong-credentials  redirect-https  stale-nonce=<n>
       repeat-session-key[=<n>]  not-recorder[=<type>]

@@ -71,11 +71,11 @@ TEST(CgiRequest, MasksPasswordValuesForTheLog) {
 
 TEST(FaultSet, ReadsEverySwitchAndRefusesBadOnes) {
     FaultSet f;
-    for (const char* spec : {"ng-step=media/videoprofile:702", "status-step=attributes:404", "silent=system/date",
+    for (const char* rule : {"ng-step=media/videoprofile:702", "status-step=attributes:404", "silent=system/date",
                              "drop=network/rtsp/view", "drop-after=3", "close-after=2", "wrong-credentials",
                              "redirect-https", "stale-nonce=5", "repeat-session-key", "not-recorder=Doorbell"}) {
         std::string error;
-        EXPECT_TRUE(f.Add(spec, &error)) << spec << ": " << error;
+        EXPECT_TRUE(f.Add(rule, &error)) << rule << ": " << error;
     }
     EXPECT_EQ(f.NgCode("media", "videoprofile", "view"), 702);
     EXPECT_FALSE(f.NgCode("media", "videosource", "view"));
