@@ -1,0 +1,91 @@
+#pragma once
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/udp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/streambuf.hpp>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vantora::Rtsp {
+
+class RtpSession;
+
+// One held RTP packet of the reordering window.
+struct ReorderingBuffer {
+    ReorderingBuffer(uint16_t sequence, const uint8_t* bytes, size_t length);
+    uint16_t sequenceNumber;
+    std::unique_ptr<uint8_t[]> data;
+    size_t size;
+};
+
+// The datagram buffer; only its construction and destruction are logged.
+class _AsioStreamBuf : public boost::asio::streambuf {
+public:
+    _AsioStreamBuf();
+    ~_AsioStreamBuf();
+};
+
+// One local UDP port of a track (RTP, RTCP, or both when multiplexed). Receives until
+// closed, puts RTP through a 100 ms reordering window, and sends the talk packets.
+// A unicast socket takes only datagrams from the server address and port given to
+// SetDestination; a multicast socket takes what arrives for its group and port, since the
+// SETUP reply names the group but not the sender.
+class RtpUdpSocket : public std::enable_shared_from_this<RtpUdpSocket> {
+public:
+    static constexpr size_t kDatagramSize = 65535;
+    // Bounds of the reordering window: beyond them the earliest packet is released early.
+    static constexpr size_t kMaxHeldPackets = 2048;
+    static constexpr size_t kMaxHeldBytes = 8 * 1024 * 1024;
+
+    RtpUdpSocket(RtpSession& session, boost::asio::io_context& ioContext, uint16_t port);
+    virtual ~RtpUdpSocket();
+    RtpUdpSocket(const RtpUdpSocket&) = delete;
+    RtpUdpSocket& operator=(const RtpUdpSocket&) = delete;
+
+    void SetDestination(const std::string& serverAddress, uint16_t port, bool multicast);
+    void StartPlaying();
+    void WriteBackChannelData(const uint8_t* data, size_t size);
+    void Close();
+
+    uint16_t LocalPort() const;
+    size_t HeldPackets() const { return reorderQueue.size(); }
+
+    bool isRtcp = false;
+    bool rtcpMuxed = false;
+    std::string destinationAddress;
+    uint16_t destinationPort = 0;
+    bool isMulticast = false;
+
+    boost::asio::io_context& ioContext;
+    boost::asio::strand<boost::asio::io_context::executor_type> strand;
+    std::shared_ptr<boost::asio::ip::udp::socket> socket;
+    boost::asio::ip::udp::endpoint senderEndpoint;
+    boost::asio::ip::udp::endpoint destinationEndpoint;
+
+private:
+    void startBufferingTimer();
+    void continuePlaying();
+    void HandleReadPacket(const boost::system::error_code& error, size_t bytes);
+    void BufferingRtpData(const uint8_t* data, size_t size);
+    void HandleBufferingTimer();
+    void ReleaseEarliest();
+    bool SenderAccepted() const;
+
+    std::weak_ptr<RtpSession> session;
+    boost::asio::steady_timer bufferingTimer;
+    uint32_t reorderDelayMs = 100;
+    bool isReleasing = false;
+    std::chrono::steady_clock::time_point bufferingStart{};
+    std::chrono::steady_clock::time_point lastPacketTime{};
+    std::shared_ptr<_AsioStreamBuf> receiveBuffer;
+    std::vector<std::shared_ptr<ReorderingBuffer>> reorderQueue;
+    size_t heldBytes = 0;
+};
+
+} // namespace Vantora::Rtsp

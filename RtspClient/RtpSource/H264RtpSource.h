@@ -1,0 +1,34 @@
+#pragma once
+
+#include "BitStream.h"
+#include "RtpVideoSource.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace Vantora::Rtsp {
+
+bool is_h264_sps(uint8_t byte);
+// p must hold at least 2 bytes when p[0] is an FU indicator.
+bool is_h264_key_frame(const uint8_t* p, size_t size);
+bool is_access_unit_boundary_nal(uint8_t type);
+
+// H.264 payloads (single NAL units, STAP-A/B, MTAP16/24, FU-A/B) to Annex-B access units.
+class H264RtpSource : public RtpVideoSource {
+public:
+    void Setup(MediaStreamInfo& info) override;
+    bool GetResolution(const uint8_t* nal, size_t size);
+
+protected:
+    bool ProcessSpecialHeader(uint8_t* payload, size_t size, size_t& skip) override;
+    bool AddData(uint8_t* data, size_t size, size_t& rest) override;
+
+    std::map<std::string, std::string> fmtp;
+    uint8_t nalType = 0;
+    bool spsSeen = false;
+    std::shared_ptr<MediaFrame> parameterSets;
+    BitStream bitReader;
+};
+
+} // namespace Vantora::Rtsp

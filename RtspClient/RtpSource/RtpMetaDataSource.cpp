@@ -1,0 +1,42 @@
+#include "RtpMetaDataSource.h"
+
+#include "RtpLog.h"
+
+namespace Vantora::Rtsp {
+namespace {
+
+constexpr const char* kUnit = "RtspClient/RtpSource/RtpMetaDataSource";
+
+} // namespace
+
+RtpMetaDataSource::RtpMetaDataSource() { skipAnyExtension = false; }
+
+void RtpMetaDataSource::Setup(MediaStreamInfo& info) {
+    RtpSource::Setup(info);
+    if (clockRate == 0) {
+        RTP_LOG_DEFAULT(spdlog::level::info, kUnit, "", "[RTP-M][{}] Clockrate is 0, assume 90000, codecName={}", url,
+                        codecName);
+        clockRate = 90000;
+    }
+}
+
+bool RtpMetaDataSource::ProcessSpecialHeader(uint8_t*, size_t, size_t& skip) {
+    unitEnd = marker;
+    skip = 0;
+    return true;
+}
+
+void RtpMetaDataSource::CallbackData() {
+    if (!frameCallback) {
+        return;
+    }
+    auto frame = std::make_shared<Media::MetadataSourceFrame>(frameBuffer->data, frameBuffer->length);
+    frame->sourceType = 1;
+    frame->ptsMsec = ptsMsec;
+    frame->frameSequence = frameSequence;
+    frame->metadataType = Media::MetadataType::OnvifXml;
+    frame->imageValue = 0;
+    frameCallback(frame);
+}
+
+} // namespace Vantora::Rtsp

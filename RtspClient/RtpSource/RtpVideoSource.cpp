@@ -1,0 +1,103 @@
+#include "RtpVideoSource.h"
+
+#include "RtpLog.h"
+
+namespace Vantora::Rtsp {
+namespace {
+
+constexpr const char* kUnit = "RtspClient/RtpSource/RtpVideoSource";
+
+// The media framework's statistics logger: "stat" when registered, else the default one.
+spdlog::logger* statLogger() {
+    auto stat = spdlog::get("stat");
+    return stat ? stat.get() : spdlog::default_logger_raw();
+}
+
+uint64_t MsBetween(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(to - from).count();
+    return ns > 0 ? static_cast<uint64_t>(ns / 1000000) : 0;
+}
+
+} // namespace
+
+void RtpVideoSource::Setup(MediaStreamInfo& info) {
+    RtpSource::Setup(info);
+    if (clockRate == 0) {
+        clockRate = 90000;
+    }
+    width = info.width;
+    height = info.height;
+    frameRate = info.frameRate;
+    if (playControlType == Live) {
+        InitStatistics();
+    }
+}
+
+void RtpVideoSource::InitStatistics() {
+    firstFrame = true;
+    frameCount = 0;
+    maxFrameGapMs = 0;
+    minFrameGapMs = 0;
+}
+
+void RtpVideoSource::Statistics() {
+    spdlog::logger* logger = statLogger();
+    const auto level = logger->level();
+    if (level > spdlog::level::info) {
+        return;
+    }
+    const uint64_t interval = level == spdlog::level::info ? 300000 : 1000;
+    const auto now = std::chrono::steady_clock::now();
+    if (firstFrame) {
+        firstFrame = false;
+        RTP_LOG(logger, spdlog::level::info, kUnit, "", "[RTP-V LIVE] url={}, first video time={} ms elapsed, {}, {}x{}",
+                url, MsBetween(requestStart, now), codecName, width, height);
+        lastPrintTime = now;
+        lastFrameTime = now;
+        return;
+    }
+    ++frameCount;
+    const uint64_t gap = MsBetween(lastFrameTime, now);
+    if (gap > maxFrameGapMs) {
+        maxFrameGapMs = gap;
+    }
+    if (minFrameGapMs == 0 || gap < minFrameGapMs) {
+        minFrameGapMs = gap;
+    }
+    lastFrameTime = now;
+    const uint64_t elapsed = MsBetween(lastPrintTime, now);
+    if (elapsed > interval) {
+        RTP_LOG(logger, spdlog::level::info, kUnit, "", "[RTP-V LIVE] url={}, elasped={} ms, {}, {}x{}, {} frames, max={}, min={}",
+                url, elapsed, codecName, width, height, frameCount, maxFrameGapMs, minFrameGapMs);
+        lastPrintTime = now;
+        frameCount = 0;
+        maxFrameGapMs = 0;
+        minFrameGapMs = 0;
+    }
+}
+
+void RtpVideoSource::CallbackData() {
+    if (!frameCallback) {
+        return;
+    }
+    if (playControlType == Live) {
+        Statistics();
+    }
+    auto frame = std::make_shared<Media::VideoSourceFrame>(frameBuffer->data, frameBuffer->length);
+    frame->sourceType = 1;
+    frame->ptsMsec = ptsMsec;
+    frame->rtpTimeMsec = rtpTimeMsec;
+    if (playControlType == RecorderPlayback && cSeq != previousCSeq && frameType != Media::VideoFrameType::Key) {
+        ++frameSequence;
+    }
+    frame->frameSequence = frameSequence;
+    frame->cSeq = cSeq;
+    frame->frameType = frameType;
+    frame->codecType = codecType;
+    frame->width = width;
+    frame->height = height;
+    frame->frameRate = frameRate;
+    frameCallback(frame);
+}
+
+} // namespace Vantora::Rtsp

@@ -1,0 +1,211 @@
+#include "RtpTestSupport.h"
+
+#include "PeerProcess.h"
+#include "RtpSession.h"
+#include "TestPaths.h"
+
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <openssl/evp.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace Vantora::Test::Rtp {
+
+Bytes MakeRtp(uint16_t sequence, uint32_t timestamp, bool marker, const Bytes& payload, const Bytes& extension,
+              uint8_t payloadType, uint8_t padding) {
+    Bytes p;
+    p.push_back(static_cast<uint8_t>(0x80 | (extension.empty() ? 0 : 0x10) | (padding ? 0x20 : 0)));
+    p.push_back(static_cast<uint8_t>((marker ? 0x80 : 0) | (payloadType & 0x7F)));
+    p.push_back(static_cast<uint8_t>(sequence >> 8));
+    p.push_back(static_cast<uint8_t>(sequence));
+    for (int s = 24; s >= 0; s -= 8) {
+        p.push_back(static_cast<uint8_t>(timestamp >> s));
+    }
+    for (uint8_t b : {0x12, 0x34, 0x56, 0x78}) {
+        p.push_back(b);
+    }
+    p.insert(p.end(), extension.begin(), extension.end());
+    p.insert(p.end(), payload.begin(), payload.end());
+    for (uint8_t i = 0; i < padding; ++i) {
+        p.push_back(i + 1 == padding ? padding : 0);
+    }
+    return p;
+}
+
+Bytes Extension(uint16_t id, const Bytes& data) {
+    Bytes e = {static_cast<uint8_t>(id >> 8), static_cast<uint8_t>(id), static_cast<uint8_t>((data.size() / 4) >> 8),
+               static_cast<uint8_t>(data.size() / 4)};
+    e.insert(e.end(), data.begin(), data.end());
+    return e;
+}
+
+Bytes ReplayExtension(uint16_t id, uint32_t ntpSeconds, uint32_t ntpFraction, uint8_t cSeq, int16_t minutes) {
+    Bytes data;
+    for (uint32_t word : {ntpSeconds, ntpFraction}) {
+        for (int s = 24; s >= 0; s -= 8) {
+            data.push_back(static_cast<uint8_t>(word >> s));
+        }
+    }
+    data.push_back(0x80);
+    data.push_back(cSeq);
+    data.push_back(static_cast<uint8_t>(static_cast<uint16_t>(minutes) >> 8));
+    data.push_back(static_cast<uint8_t>(static_cast<uint16_t>(minutes)));
+    return Extension(id, data);
+}
+
+std::string Md5Hex(const uint8_t* data, size_t size) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(data, size, digest, &length, EVP_md5(), nullptr);
+    std::string hex;
+    char buf[3];
+    for (unsigned int i = 0; i < length; ++i) {
+        std::snprintf(buf, sizeof buf, "%02x", digest[i]);
+        hex += buf;
+    }
+    return hex;
+}
+
+Rtsp::MediaSourceFrameHandler FrameCollector::Handler() {
+    return [this](const std::shared_ptr<Media::MediaSourceFrameBase>& frame) {
+        std::lock_guard<std::mutex> lock(mutex);
+        frames.push_back(frame);
+        changed.notify_all();
+    };
+}
+
+size_t FrameCollector::Count() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return frames.size();
+}
+
+std::vector<std::shared_ptr<Media::MediaSourceFrameBase>> FrameCollector::Frames() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return frames;
+}
+
+bool FrameCollector::WaitFor(size_t count, std::chrono::milliseconds timeout) {
+    std::unique_lock<std::mutex> lock(mutex);
+    return changed.wait_for(lock, timeout, [&] { return frames.size() >= count; });
+}
+
+int RunProgram(const std::vector<std::string>& argv, const std::string& logFile) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    std::vector<char*> args;
+    for (const auto& a : argv) {
+        args.push_back(const_cast<char*>(a.c_str()));
+    }
+    args.push_back(nullptr);
+    pid_t pid = -1;
+    const int rc = posix_spawnp(&pid, argv[0].c_str(), &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) {
+        return -1;
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) {
+        return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<std::string> FfmpegFrameHashes(const std::vector<std::string>& inputArgs,
+                                           const std::vector<std::string>& outputArgs, const std::string& workDir) {
+    static int counter = 0;
+    const std::string out = workDir + "/hashes" + std::to_string(++counter) + ".txt";
+    std::vector<std::string> argv = {"ffmpeg", "-hide_banner", "-loglevel", "error", "-y"};
+    argv.insert(argv.end(), inputArgs.begin(), inputArgs.end());
+    argv.insert(argv.end(), outputArgs.begin(), outputArgs.end());
+    argv.insert(argv.end(), {"-f", "framemd5", out});
+    std::vector<std::string> hashes;
+    if (RunProgram(argv, workDir + "/ffmpeg.log") != 0) {
+        return hashes;
+    }
+    std::istringstream lines(ReadFile(out));
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        const auto comma = line.rfind(',');
+        if (comma != std::string::npos) {
+            std::string hash = line.substr(comma + 1);
+            hash.erase(0, hash.find_first_not_of(' '));
+            hashes.push_back(hash);
+        }
+    }
+    return hashes;
+}
+
+void WriteFrames(const std::string& path, const std::vector<std::shared_ptr<Media::MediaSourceFrameBase>>& frames) {
+    std::ofstream out(path, std::ios::binary);
+    for (const auto& frame : frames) {
+        out.write(reinterpret_cast<const char*>(frame->data), static_cast<std::streamsize>(frame->dataSize));
+    }
+}
+
+FfmpegRtpResult ReceiveFromFfmpeg(Rtsp::MediaStreamInfo info, Rtsp::RtspPlayControlType type,
+                                  const std::vector<std::string>& ffmpegInputAndCodec, size_t expectedFrames,
+                                  const std::string& workDir) {
+    FfmpegRtpResult result;
+    boost::asio::io_context io;
+    auto guard = boost::asio::make_work_guard(io);
+    std::thread first([&] { io.run(); });
+    std::thread second([&] { io.run(); });
+
+    FrameCollector collector;
+    auto track = std::make_shared<Rtsp::RtpSession>(io);
+    track->Initialize("rtp://127.0.0.1/track1", type, info, collector.Handler());
+    track->CreateUDPSocket(false, 0);
+    const uint16_t rtpPort = track->RtpLocalPort();
+    const uint16_t rtcpPort = track->RtcpLocalPort();
+    const uint16_t senderRtp = FreeLoopbackPort(true);
+    const uint16_t senderRtcp = FreeLoopbackPort(true);
+    track->SetupUDPSocket(false, false, "127.0.0.1", rtpPort, rtcpPort, senderRtp, senderRtcp);
+    if (!track->CreateRtpSource(std::chrono::steady_clock::now())) {
+        result.error = "no source for codec " + info.codecName;
+    } else {
+        track->StartPlaying();
+        std::vector<std::string> argv = {"ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin"};
+        argv.insert(argv.end(), ffmpegInputAndCodec.begin(), ffmpegInputAndCodec.end());
+        argv.insert(argv.end(), {"-f", "rtp",
+                                 "rtp://127.0.0.1:" + std::to_string(rtpPort) + "?localrtpport=" +
+                                     std::to_string(senderRtp) + "&localrtcpport=" + std::to_string(senderRtcp) +
+                                     "&rtcpport=" + std::to_string(rtcpPort) + "&pkt_size=1200"});
+        const int status = RunProgram(argv, workDir + "/ffmpeg-rtp.log");
+        if (status != 0) {
+            result.error = "ffmpeg -f rtp failed: " + ReadFile(workDir + "/ffmpeg-rtp.log");
+        } else {
+            // The last packets leave the reordering window with its next flush.
+            result.ok = collector.WaitFor(expectedFrames, std::chrono::seconds(10));
+            if (!result.ok) {
+                result.error = "received " + std::to_string(collector.Count()) + " frames of " +
+                               std::to_string(expectedFrames);
+            }
+        }
+    }
+    track->Close();
+    guard.reset();
+    io.stop();
+    first.join();
+    second.join();
+    result.frames = collector.Frames();
+    return result;
+}
+
+} // namespace Vantora::Test::Rtp
