@@ -238,7 +238,14 @@ void RtspSocket::Write(const std::string& method, const std::string& requestUrl,
     request->callback = callback;
     boost::asio::post(strand, [weak = WeakSelf(), request]() {
         auto self = weak.lock();
-        if (!self || self->closed) {
+        if (!self) {
+            return;
+        }
+        if (self->closed) {
+            // A device that closed the connection is reported, so that no command waits for ever.
+            if (self->closedByPeer && request->callback) {
+                request->callback(LocalFailure(kStatusConnectionClosed, "connection closed by the device"));
+            }
             return;
         }
         if (request->method == "GET_PARAMETER" && !self->IsConnected()) {
@@ -452,6 +459,7 @@ void RtspSocket::ErrorComplete(const boost::system::error_code& ec, bool closeAf
             self->eventCallback(event);
         }
         if (peerClosed || closeAfter) {
+            self->closedByPeer = true;
             self->Close();
         }
     });

@@ -210,6 +210,8 @@ protected:
     std::map<uint32_t, InterleavedReceiver> interleavedSessions;
     boost::asio::steady_timer requestTimer;
     std::atomic<bool> closed{false};
+    // The connection ended from the device's side (or could not be trusted further).
+    bool closedByPeer = false;
     Link link = Link::Idle;
     RtspMessageLimits limits;
 
