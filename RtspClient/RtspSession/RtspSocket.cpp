@@ -587,7 +587,11 @@ void RtspSocket::ClearWriteQueue() {
 
 // ---- reader ----
 
-void RtspSocket::ReadStart() { ReadMore(1); }
+void RtspSocket::ReadStart() {
+    // Bytes already buffered (such as a reply right behind a tunnel's HTTP answer) are
+    // taken at once instead of waiting for more to arrive.
+    ProcessReadBuffer();
+}
 
 void RtspSocket::ReadMore(std::size_t atLeast) {
     std::size_t room = std::max<std::size_t>(atLeast, 16384);
