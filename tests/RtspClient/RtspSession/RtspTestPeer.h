@@ -4,7 +4,9 @@
 
 #include <spdlog/sinks/base_sink.h>
 
+#include <atomic>
 #include <chrono>
+#include <thread>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -38,6 +40,7 @@ public:
     // One byte per write, so the client's reader sees every split.
     void SendByteByByte(const std::string& bytes);
     void Close();
+    int fd() const { return m_fd; }
 
 private:
     bool Fill(std::chrono::steady_clock::time_point deadline);
@@ -58,6 +61,27 @@ public:
 private:
     int m_fd = -1;
     unsigned short m_port = 0;
+};
+
+// Forwards one client connection to a server on loopback and keeps what the client sent.
+class RecordingProxy {
+public:
+    explicit RecordingProxy(unsigned short targetPort);
+    ~RecordingProxy();
+    unsigned short port() const { return m_listen.port(); }
+    std::string Url(const std::string& path) const { return m_listen.Url(path); }
+    std::string ClientBytes();
+    std::string ServerBytes();
+
+private:
+    void Run();
+    ScriptedPeer m_listen;
+    unsigned short m_target;
+    std::atomic<bool> m_stop{false};
+    std::mutex m_mutex;
+    std::string m_clientBytes;
+    std::string m_serverBytes;
+    std::thread m_thread;
 };
 
 // A value handed over from a callback, waited for with a bound.
