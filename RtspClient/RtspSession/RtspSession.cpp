@@ -156,7 +156,10 @@ void RtspSession::WriteCommand(const std::string& method, const std::string& req
                                const std::shared_ptr<RtspCommandItem>& item, const RtspResponseCallback& callback,
                                std::function<void(const std::shared_ptr<RtspSocketResponse>&)> handler) {
     (void)item;
-    (void)callback;
+    if (!socket) {
+        FailLocally(callback, "RTSP session not initialised");
+        return;
+    }
     commandOutstanding = true;
     socket->Write(method, requestUrl, headers,
                   [weak = weak_from_this(), handler = std::move(handler)](

@@ -520,6 +520,11 @@ void RtspSocket::Close() {
 }
 
 void RtspSocket::WriteBackChannelData(uint8_t channel, const uint8_t* data, std::size_t size) {
+    if (size > 0xFFFF) {
+        // The frame's 16-bit length could not describe it; sent anyway it would break the stream.
+        VLOG_INFO(kLog, "HandleAsyncWriteBackChannelData refused a packet of {} bytes, url={}", size, logUrl);
+        return;
+    }
     std::string frame;
     frame.reserve(size + 4);
     frame.push_back('$');
@@ -527,7 +532,7 @@ void RtspSocket::WriteBackChannelData(uint8_t channel, const uint8_t* data, std:
     frame.push_back(static_cast<char>((size >> 8) & 0xFF));
     frame.push_back(static_cast<char>(size & 0xFF));
     if (data != nullptr && size > 0) {
-        frame.append(reinterpret_cast<const char*>(data), std::min<std::size_t>(size, 0xFFFF));
+        frame.append(reinterpret_cast<const char*>(data), size);
     }
     if (transportMethod == TransportMethod::HttpTunnel || transportMethod == TransportMethod::HttpsTunnel) {
         frame = SecurityUtil::Base64Encoding(frame);

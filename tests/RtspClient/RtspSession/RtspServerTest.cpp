@@ -275,10 +275,14 @@ TEST_F(RtspServerTest, DigestAuthenticationWithOneRetry) {
     options.user = "admin";
     options.password = "s3cret";
     ASSERT_TRUE(StartServer(options));
-    for (const char* password : {"s3cret", "wrong"}) {
-        SCOPED_TRACE(password);
+    const std::pair<const char*, TransportMethod> cases[] = {{"s3cret", TransportMethod::TcpInterleaved},
+                                                             {"wrong", TransportMethod::TcpInterleaved},
+                                                             {"s3cret", TransportMethod::HttpTunnel},
+                                                             {"wrong", TransportMethod::HttpTunnel}};
+    for (const auto& [password, method] : cases) {
+        SCOPED_TRACE(std::string(password) + (method == TransportMethod::HttpTunnel ? " over HTTP" : " over TCP"));
         const std::size_t before = logs.Count("DESCRIBE " + server.Url("/live"));
-        auto client = MakeClient(Live, server.Url("/live"), TransportMethod::TcpInterleaved, "admin", password);
+        auto client = MakeClient(Live, server.Url("/live"), method, "admin", password);
         Latch<ResponsePtr> setup;
         client->Setup(RtspSetupParam{true, false, false, false}, Into(setup));
         auto answer = setup.Wait(0);
