@@ -6,7 +6,7 @@ PACKAGES=(
   # toolchain
   cmake ninja-build g++ ccache pkg-config git
   # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev python3
+  libgtest-dev libgmock-dev libbenchmark-dev python3 libsqlite3-dev
   # service layer
   libboost-dev libssl-dev openssl libspdlog-dev libfmt-dev libtoml11-dev
   rapidjson-dev libpugixml-dev zlib1g-dev
@@ -38,6 +38,6 @@ if [ ${#missing[@]} -gt 0 ]; then
   SUDO=""
   [ "$(id -u)" -ne 0 ] && SUDO="sudo"
   export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -q
-  $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+  $SUDO apt-get -o DPkg::Lock::Timeout=900 update -q
+  $SUDO apt-get -o DPkg::Lock::Timeout=900 install -y -q --no-install-recommends "${missing[@]}"
 fi

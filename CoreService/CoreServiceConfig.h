@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace Vantora::Core {
+
+// The service's settings kept outside the management database, in the TOML file
+// "coreservice_settings.conf" of the application-local data folder. Read once at start,
+// written with defaults when missing, never rewritten once it exists.
+class CoreServiceConfig {
+public:
+    static const QString CONFIG_NAME;
+
+    // Pass phrase of the encrypted password columns of the management database: the
+    // environment variable VANTORA_MANAGEMENT_DB_KEY when set and not empty, else the
+    // installation default. Stored passwords are readable only under the key that wrote
+    // them. Never log it.
+    static QString ManagementDatabaseKey();
+
+    CoreServiceConfig() = default;
+
+    // True when the file was read completely or written with defaults.
+    bool Read(const QString& folder);
+    // Writes the default file (truncating) and applies the in-memory defaults of
+    // [cloud] and [linkora]; true when the file could be opened for writing.
+    bool writeDefaultValue(const std::string& path);
+
+    void setDefaultCloudSection();
+    void setDefaultLinkoraSection();
+    void setDefaultVxapiDeviceClientSection();
+    void setDefaultValue();
+
+    std::map<std::string, std::string> cloudSettings;
+    std::int32_t linkoraLogLevel = 8;
+    std::int64_t keepAliveTime = 10;
+    bool allowRelay = false;
+};
+
+} // namespace Vantora::Core

@@ -1,0 +1,207 @@
+#include "JsonArchiveReader.h"
+
+namespace Vantora::Library {
+
+JsonArchiveReader::JsonArchiveReader(const char* text) : m_document(std::make_unique<rapidjson::Document>()) {
+    if (text == nullptr) {
+        m_error = true;
+        return;
+    }
+    // Iterative parsing: texts come from the network too, and deep nesting must not
+    // exhaust the call stack. It accepts the same texts as the default parse.
+    m_document->Parse<rapidjson::kParseIterativeFlag>(text);
+    if (m_document->HasParseError()) {
+        m_error = true;
+        return;
+    }
+    m_stack = std::make_unique<std::deque<StackItem>>();
+    m_stack->push_back({m_document.get(), NotEntered, 0});
+}
+
+JsonArchiveReader::~JsonArchiveReader() = default;
+
+JsonArchiveReader::StackItem* JsonArchiveReader::current() {
+    if (m_error) {
+        return nullptr;
+    }
+    if (!m_stack || m_stack->empty()) {
+        m_error = true;
+        return nullptr;
+    }
+    return &m_stack->back();
+}
+
+JsonArchiveReader& JsonArchiveReader::EnterObject() {
+    StackItem* top = current();
+    if (top == nullptr) {
+        return *this;
+    }
+    if (!top->value->IsObject() || top->state != NotEntered) {
+        m_error = true;
+        return *this;
+    }
+    top->state = Entered;
+    return *this;
+}
+
+JsonArchiveReader& JsonArchiveReader::SelectMember(const char* name) {
+    StackItem* top = current();
+    if (top == nullptr) {
+        return *this;
+    }
+    if (name == nullptr || !top->value->IsObject() || top->state != Entered) {
+        m_error = true;
+        return *this;
+    }
+    const rapidjson::Value::StringRefType key(name);
+    for (auto it = top->value->MemberBegin(); it != top->value->MemberEnd(); ++it) {
+        const rapidjson::Value& memberName = it->name;
+        if (memberName.GetStringLength() == key.length &&
+            std::char_traits<char>::compare(memberName.GetString(), key.s, key.length) == 0) {
+            m_stack->push_back({&it->value, NotEntered, 0});
+            return *this;
+        }
+    }
+    m_error = true;
+    return *this;
+}
+
+JsonArchiveReader& JsonArchiveReader::LeaveObject() {
+    StackItem* top = current();
+    if (top == nullptr) {
+        return *this;
+    }
+    if (!top->value->IsObject() || top->state != Entered) {
+        m_error = true;
+        return *this;
+    }
+    return Advance();
+}
+
+JsonArchiveReader& JsonArchiveReader::EnterArray(std::size_t* size) {
+    StackItem* top = current();
+    if (top == nullptr) {
+        return *this;
+    }
+    if (!top->value->IsArray() || top->state != NotEntered) {
+        m_error = true;
+        return *this;
+    }
+    const rapidjson::SizeType count = top->value->Size();
+    top->state = Entered;
+    if (size != nullptr) {
+        *size = count;
+    }
+    if (count == 0) {
+        top->state = Closed;
+    } else {
+        const rapidjson::Value* first = &(*top->value)[0];
+        m_stack->push_back({first, NotEntered, 0});
+    }
+    return *this;
+}
+
+JsonArchiveReader& JsonArchiveReader::LeaveArray() {
+    StackItem* top = current();
+    if (top == nullptr) {
+        return *this;
+    }
+    if (!top->value->IsArray() || top->state != Closed) {
+        m_error = true;
+        return *this;
+    }
+    return Advance();
+}
+
+JsonArchiveReader& JsonArchiveReader::Advance() {
+    if (current() == nullptr) {
+        return *this;
+    }
+    m_stack->pop_back();
+    if (m_stack->empty()) {
+        return *this;
+    }
+    StackItem& parent = m_stack->back();
+    if (!parent.value->IsArray()) {
+        return *this;
+    }
+    if (parent.state != Entered) {
+        m_error = true;
+        return *this;
+    }
+    const rapidjson::SizeType count = parent.value->Size();
+    if (parent.index + 1 < count) {
+        ++parent.index;
+        const rapidjson::Value* next = &(*parent.value)[parent.index];
+        m_stack->push_back({next, NotEntered, 0});
+    } else {
+        parent.state = Closed;
+    }
+    return *this;
+}
+
+JsonArchiveReader& JsonArchiveReader::ReadString(std::string& value) {
+    StackItem* top = current();
+    if (top == nullptr) {
+        return *this;
+    }
+    if (top->value->IsString()) {
+        value = top->value->GetString();  // up to the first NUL, as stored texts expect
+    } else if (top->value->IsNull()) {
+        value.clear();
+    } else {
+        m_error = true;
+        return *this;
+    }
+    return Advance();
+}
+
+JsonArchiveReader& JsonArchiveReader::ReadBool(bool& value) {
+    StackItem* top = current();
+    if (top == nullptr) {
+        return *this;
+    }
+    if (top->value->IsBool()) {
+        value = top->value->GetBool();
+    } else if (top->value->IsNull()) {
+        value = false;
+    } else {
+        m_error = true;
+        return *this;
+    }
+    return Advance();
+}
+
+JsonArchiveReader& JsonArchiveReader::ReadInt(std::int32_t& value) {
+    StackItem* top = current();
+    if (top == nullptr) {
+        return *this;
+    }
+    if (top->value->IsInt()) {
+        value = top->value->GetInt();
+    } else if (top->value->IsNull()) {
+        value = 0;
+    } else {
+        m_error = true;
+        return *this;
+    }
+    return Advance();
+}
+
+JsonArchiveReader& JsonArchiveReader::ReadInt64(std::int64_t& value) {
+    StackItem* top = current();
+    if (top == nullptr) {
+        return *this;
+    }
+    if (top->value->IsInt64()) {
+        value = top->value->GetInt64();
+    } else if (top->value->IsNull()) {
+        value = 0;
+    } else {
+        m_error = true;
+        return *this;
+    }
+    return Advance();
+}
+
+} // namespace Vantora::Library
