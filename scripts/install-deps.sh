@@ -22,8 +22,9 @@ PACKAGES=(
   libjsoncpp-dev libpaho-mqtt-dev libpaho-mqttpp-dev
   # real peers used by the tests
   sqlite3 ffmpeg mosquitto
-  # RTSP test server (gst-rtsp-server), its codecs and TLS front, fuzzing compiler
-  libgstrtspserver-1.0-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-tools stunnel4 clang
+  gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad clang libclang-rt-14-dev
+  # RTSP test server (gst-rtsp-server), its codecs and TLS
+  libgstrtspserver-1.0-dev gstreamer1.0-plugins-ugly gstreamer1.0-libav stunnel4
 )
 
 missing=()

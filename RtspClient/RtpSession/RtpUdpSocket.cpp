@@ -128,7 +128,7 @@ void RtpUdpSocket::StartPlaying() {
         if (!self) {
             return;
         }
-        self->bufferingStart = self->lastPacketTime = std::chrono::steady_clock::now();
+        self->bufferingStart = self->lastPacketTime = self->now();
         self->isReleasing = false;
         self->startBufferingTimer();
         self->continuePlaying();
@@ -205,7 +205,7 @@ void RtpUdpSocket::ReleaseEarliest() {
 }
 
 void RtpUdpSocket::BufferingRtpData(const uint8_t* data, size_t size) {
-    lastPacketTime = std::chrono::steady_clock::now();
+    lastPacketTime = now();
     const auto sequence = static_cast<uint16_t>((data[2] << 8) | data[3]);
     reorderQueue.push_back(std::make_shared<ReorderingBuffer>(sequence, data, size));
     std::push_heap(reorderQueue.begin(), reorderQueue.end(), EarliestOnTop{});
@@ -227,12 +227,12 @@ void RtpUdpSocket::BufferingRtpData(const uint8_t* data, size_t size) {
 }
 
 void RtpUdpSocket::HandleBufferingTimer() {
-    const auto now = std::chrono::steady_clock::now();
-    if (WholeMs(now - lastPacketTime) > reorderDelayMs) {
+    const auto current = now();
+    if (WholeMs(current - lastPacketTime) > reorderDelayMs) {
         while (!reorderQueue.empty()) {
             ReleaseEarliest();
         }
-        bufferingStart = lastPacketTime = now;
+        bufferingStart = lastPacketTime = current;
         isReleasing = false;
     }
     startBufferingTimer();

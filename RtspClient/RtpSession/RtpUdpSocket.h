@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,7 +55,13 @@ public:
     void Close();
 
     uint16_t LocalPort() const;
+    // Read on the strand only.
     size_t HeldPackets() const { return reorderQueue.size(); }
+
+    // The reordering window's clock: the steady clock unless a test drives its own. Set
+    // before StartPlaying.
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    void SetClock(Clock clock) { now = std::move(clock); }
 
     bool isRtcp = false;
     bool rtcpMuxed = false;
@@ -86,6 +93,7 @@ private:
     std::shared_ptr<_AsioStreamBuf> receiveBuffer;
     std::vector<std::shared_ptr<ReorderingBuffer>> reorderQueue;
     size_t heldBytes = 0;
+    Clock now = [] { return std::chrono::steady_clock::now(); };
 };
 
 } // namespace Vantora::Rtsp

@@ -193,11 +193,12 @@ TEST(H264RtpSource, FfmpegStreamArrivesFramePerPictureWithTheClipsHashes) {
     info.codecName = "H264";
     info.clockRate = 90000;
     const auto run = ReceiveFromFfmpeg(info, Live, {"-readrate", "4", "-framerate", "25", "-i", clip, "-c", "copy"},
-                                       expected.size(), dir.path());
+                                       AtLeast(expected.size()), dir.path());
     ASSERT_TRUE(run.ok) << run.error;
     ASSERT_EQ(run.frames.size(), expected.size());
 
-    int64_t firstPts = 0;
+    const size_t synced = FirstWallClockFrame(run.frames);
+    ASSERT_LE(synced, 2u);
     for (size_t i = 0; i < run.frames.size(); ++i) {
         auto f = std::dynamic_pointer_cast<Media::VideoSourceFrame>(run.frames[i]);
         ASSERT_TRUE(f);
@@ -207,14 +208,12 @@ TEST(H264RtpSource, FfmpegStreamArrivesFramePerPictureWithTheClipsHashes) {
         EXPECT_EQ(f->height, 720);
         EXPECT_EQ(f->sourceType, 1);
         EXPECT_EQ(f->dtsMsec, -1);
-        if (i == 0) {
-            firstPts = f->ptsMsec;
-        } else {
+        if (i > synced) {
             // Sender reports give wall-clock times 40 ms apart (within their ms rounding).
-            EXPECT_NEAR(static_cast<double>(f->ptsMsec - firstPts), 40.0 * static_cast<double>(i), 2.0) << i;
+            const auto delta = f->ptsMsec - run.frames[synced]->ptsMsec;
+            EXPECT_NEAR(static_cast<double>(delta), 40.0 * static_cast<double>(i - synced), 2.0) << i;
         }
     }
-    EXPECT_GT(firstPts, 1600000000000LL);  // wall clock from the sender reports, not a count from zero
 
     const std::string received = dir.file("received.h264");
     WriteFrames(received, run.frames);

@@ -90,6 +90,25 @@ size_t FrameCollector::Count() {
     return frames.size();
 }
 
+bool FrameCollector::WaitUntil(const Done& done, std::chrono::milliseconds timeout) {
+    std::unique_lock<std::mutex> lock(mutex);
+    return changed.wait_for(lock, timeout, [&] { return done(frames); });
+}
+
+FrameCollector::Done AtLeast(size_t count) {
+    return [count](const std::vector<std::shared_ptr<Media::MediaSourceFrameBase>>& frames) {
+        return frames.size() >= count;
+    };
+}
+
+size_t FirstWallClockFrame(const std::vector<std::shared_ptr<Media::MediaSourceFrameBase>>& frames) {
+    size_t i = 0;
+    while (i < frames.size() && frames[i]->ptsMsec < 1577836800000LL) {
+        ++i;
+    }
+    return i;
+}
+
 std::vector<std::shared_ptr<Media::MediaSourceFrameBase>> FrameCollector::Frames() {
     std::lock_guard<std::mutex> lock(mutex);
     return frames;
@@ -142,12 +161,13 @@ std::vector<std::string> FfmpegFrameHashes(const std::vector<std::string>& input
         if (line.empty() || line[0] == '#') {
             continue;
         }
-        const auto comma = line.rfind(',');
-        if (comma != std::string::npos) {
-            std::string hash = line.substr(comma + 1);
-            hash.erase(0, hash.find_first_not_of(' '));
-            hashes.push_back(hash);
+        // stream, dts, pts, duration, size, hash[, side data]
+        std::istringstream fields(line);
+        std::string field;
+        for (int i = 0; i < 6 && std::getline(fields, field, ','); ++i) {
         }
+        field.erase(0, field.find_first_not_of(' '));
+        hashes.push_back(field);
     }
     return hashes;
 }
@@ -160,8 +180,26 @@ void WriteFrames(const std::string& path, const std::vector<std::shared_ptr<Medi
 }
 
 FfmpegRtpResult ReceiveFromFfmpeg(Rtsp::MediaStreamInfo info, Rtsp::RtspPlayControlType type,
-                                  const std::vector<std::string>& ffmpegInputAndCodec, size_t expectedFrames,
+                                  const std::vector<std::string>& ffmpegInputAndCodec, const FrameCollector::Done& done,
                                   const std::string& workDir) {
+    return ReceiveFromPeer(
+        std::move(info), type,
+        [&](const TrackPorts& ports) {
+            std::vector<std::string> argv = {"ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin"};
+            argv.insert(argv.end(), ffmpegInputAndCodec.begin(), ffmpegInputAndCodec.end());
+            argv.insert(argv.end(), {"-f", "rtp",
+                                     "rtp://127.0.0.1:" + std::to_string(ports.rtp) + "?localrtpport=" +
+                                         std::to_string(ports.senderRtp) + "&localrtcpport=" +
+                                         std::to_string(ports.senderRtcp) + "&rtcpport=" + std::to_string(ports.rtcp) +
+                                         "&pkt_size=1200"});
+            return argv;
+        },
+        done, workDir);
+}
+
+FfmpegRtpResult ReceiveFromPeer(Rtsp::MediaStreamInfo info, Rtsp::RtspPlayControlType type,
+                                const std::function<std::vector<std::string>(const TrackPorts&)>& makeArgv,
+                                const FrameCollector::Done& done, const std::string& workDir) {
     FfmpegRtpResult result;
     boost::asio::io_context io;
     auto guard = boost::asio::make_work_guard(io);
@@ -172,30 +210,22 @@ FfmpegRtpResult ReceiveFromFfmpeg(Rtsp::MediaStreamInfo info, Rtsp::RtspPlayCont
     auto track = std::make_shared<Rtsp::RtpSession>(io);
     track->Initialize("rtp://127.0.0.1/track1", type, info, collector.Handler());
     track->CreateUDPSocket(false, 0);
-    const uint16_t rtpPort = track->RtpLocalPort();
-    const uint16_t rtcpPort = track->RtcpLocalPort();
-    const uint16_t senderRtp = FreeLoopbackPort(true);
-    const uint16_t senderRtcp = FreeLoopbackPort(true);
-    track->SetupUDPSocket(false, false, "127.0.0.1", rtpPort, rtcpPort, senderRtp, senderRtcp);
+    TrackPorts ports{track->RtpLocalPort(), track->RtcpLocalPort(), FreeLoopbackPort(true), FreeLoopbackPort(true)};
+    track->SetupUDPSocket(false, false, "127.0.0.1", ports.rtp, ports.rtcp, ports.senderRtp, ports.senderRtcp);
     if (!track->CreateRtpSource(std::chrono::steady_clock::now())) {
         result.error = "no source for codec " + info.codecName;
     } else {
         track->StartPlaying();
-        std::vector<std::string> argv = {"ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin"};
-        argv.insert(argv.end(), ffmpegInputAndCodec.begin(), ffmpegInputAndCodec.end());
-        argv.insert(argv.end(), {"-f", "rtp",
-                                 "rtp://127.0.0.1:" + std::to_string(rtpPort) + "?localrtpport=" +
-                                     std::to_string(senderRtp) + "&localrtcpport=" + std::to_string(senderRtcp) +
-                                     "&rtcpport=" + std::to_string(rtcpPort) + "&pkt_size=1200"});
-        const int status = RunProgram(argv, workDir + "/ffmpeg-rtp.log");
+        const std::vector<std::string> argv = makeArgv(ports);
+        const std::string log = workDir + "/sender.log";
+        const int status = RunProgram(argv, log);
         if (status != 0) {
-            result.error = "ffmpeg -f rtp failed: " + ReadFile(workDir + "/ffmpeg-rtp.log");
+            result.error = argv[0] + " failed: " + ReadFile(log);
         } else {
             // The last packets leave the reordering window with its next flush.
-            result.ok = collector.WaitFor(expectedFrames, std::chrono::seconds(10));
+            result.ok = collector.WaitUntil(done, std::chrono::seconds(10));
             if (!result.ok) {
-                result.error = "received " + std::to_string(collector.Count()) + " frames of " +
-                               std::to_string(expectedFrames);
+                result.error = "only " + std::to_string(collector.Count()) + " frames arrived";
             }
         }
     }

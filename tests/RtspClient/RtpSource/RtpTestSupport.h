@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -35,6 +36,8 @@ public:
     size_t Count();
     std::vector<std::shared_ptr<Media::MediaSourceFrameBase>> Frames();
     bool WaitFor(size_t count, std::chrono::milliseconds timeout);
+    using Done = std::function<bool(const std::vector<std::shared_ptr<Media::MediaSourceFrameBase>>&)>;
+    bool WaitUntil(const Done& done, std::chrono::milliseconds timeout);
 
     template <typename T>
     std::vector<std::shared_ptr<T>> As() {
@@ -66,8 +69,23 @@ struct FfmpegRtpResult {
     std::string error;
     std::vector<std::shared_ptr<Media::MediaSourceFrameBase>> frames;
 };
+// `done` tells when everything that was sent has arrived; the wait for it is bounded.
 FfmpegRtpResult ReceiveFromFfmpeg(Rtsp::MediaStreamInfo info, Rtsp::RtspPlayControlType type,
-                                  const std::vector<std::string>& ffmpegInputAndCodec, size_t expectedFrames,
+                                  const std::vector<std::string>& ffmpegInputAndCodec, const FrameCollector::Done& done,
                                   const std::string& workDir);
+FrameCollector::Done AtLeast(size_t frames);
+
+// Index of the first frame timed by a sender report (wall-clock time after 2020); a frame
+// completed before the first report arrived on its own socket keeps the time it had.
+size_t FirstWallClockFrame(const std::vector<std::shared_ptr<Media::MediaSourceFrameBase>>& frames);
+
+// The same with any sender: `argv` gets the track's RTP and RTCP ports and the two ports the
+// sender must send from (the only ones the track accepts).
+struct TrackPorts {
+    uint16_t rtp, rtcp, senderRtp, senderRtcp;
+};
+FfmpegRtpResult ReceiveFromPeer(Rtsp::MediaStreamInfo info, Rtsp::RtspPlayControlType type,
+                                const std::function<std::vector<std::string>(const TrackPorts&)>& argv,
+                                const FrameCollector::Done& done, const std::string& workDir);
 
 } // namespace Vantora::Test::Rtp
