@@ -24,7 +24,7 @@ PACKAGES=(
   sqlite3 ffmpeg mosquitto
   gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad clang libclang-rt-14-dev
   # RTSP test server (gst-rtsp-server), its codecs and TLS
-  libgstrtspserver-1.0-dev gstreamer1.0-plugins-ugly gstreamer1.0-libav stunnel4
+  libgstrtspserver-1.0-dev gstreamer1.0-plugins-ugly gstreamer1.0-libav
 )
 
 missing=()
