@@ -34,6 +34,10 @@ void RtspClient::SetIntermediateCallback(const RtspEventCallback& eventCallback,
 
 void RtspClient::SetDisableGetParameter(bool disable) { m_session->SetDisableGetParameter(disable); }
 
+void RtspClient::SetTlsVerifier(std::shared_ptr<RtspTlsVerifier> verifier) {
+    m_session->SetTlsVerifier(std::move(verifier));
+}
+
 void RtspClient::Setup(const RtspSetupParam& param, const RtspResponseCallback& callback) {
     VLOG_DEBUG(kLog, "Setup()");
     auto item = std::make_shared<RtspCommandItem>();

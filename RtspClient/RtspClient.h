@@ -13,6 +13,7 @@
 namespace Vantora::Rtsp {
 
 class RtspSession;
+class RtspTlsVerifier;
 
 // The public face of the RTSP client: one instance per opened stream. Commands run one at
 // a time, in the order given, through a queue on the client's strand; frames and
@@ -28,6 +29,9 @@ public:
                     const std::string& password, unsigned timeoutSec, const std::string& bindIp);
     void SetIntermediateCallback(const RtspEventCallback& eventCallback, const MediaSourceFrameHandler& frameHandler);
     void SetDisableGetParameter(bool disable);
+    // The device client's certificate checker for an HTTPS tunnel (after Initialize);
+    // without one the process-wide verifier applies.
+    void SetTlsVerifier(std::shared_ptr<RtspTlsVerifier> verifier);
 
     void Setup(const RtspSetupParam& param, const RtspResponseCallback& callback);
     void Play(std::optional<RtspPlaybackParam> param, const RtspResponseCallback& callback);

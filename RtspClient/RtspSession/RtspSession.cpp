@@ -109,6 +109,12 @@ bool RtspSession::Initialize(RtspPlayControlType type, const std::string& url_, 
     return true;
 }
 
+void RtspSession::SetTlsVerifier(std::shared_ptr<RtspTlsVerifier> verifier) {
+    if (auto tls = std::dynamic_pointer_cast<RtspHttpSslSocket>(socket)) {
+        tls->SetTlsVerifier(std::move(verifier));
+    }
+}
+
 void RtspSession::SetIntermediateCallback(const RtspEventCallback& eventCallback,
                                           const MediaSourceFrameHandler& frameHandler) {
     frameCallback = frameHandler;

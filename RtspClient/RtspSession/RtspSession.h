@@ -17,6 +17,7 @@
 namespace Vantora::Rtsp {
 
 class RtpSession;
+class RtspTlsVerifier;
 
 // The parts of a maker camera playback URL:
 // prefix "/recording/" time "/OverlappedID=" id "/play.smp".
@@ -48,6 +49,7 @@ public:
                     const std::string& password, unsigned timeoutSec, const std::string& bindIp);
     void SetIntermediateCallback(const RtspEventCallback& eventCallback, const MediaSourceFrameHandler& frameHandler);
     void SetDisableGetParameter(bool disable) { disableGetParameter = disable; }
+    void SetTlsVerifier(std::shared_ptr<RtspTlsVerifier> verifier);
 
     void ExecuteRtspCommand(const std::shared_ptr<RtspCommandItem>& item, const RtspResponseCallback& callback);
     void TransferBackChannelData(const std::shared_ptr<BackChannelData>& data);

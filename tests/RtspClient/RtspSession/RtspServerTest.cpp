@@ -302,7 +302,6 @@ TEST_F(RtspServerTest, DigestAuthenticationWithOneRetry) {
 TEST_F(RtspServerTest, HttpsTunnelRefusesCertificatesItCannotTrust) {
     const std::string file = MakeMedia(kH264Aac);
     ASSERT_TRUE(MakeTestCertificates(dir.path())) << ReadFile(dir.file("openssl.log"));
-    SetRtspTlsVerifier(std::make_shared<DefaultRtspTlsVerifier>(dir.file("ca.pem")));
     const struct {
         const char* name;
         const char* cert;
@@ -320,6 +319,7 @@ TEST_F(RtspServerTest, HttpsTunnelRefusesCertificatesItCannotTrust) {
         options.keyFile = dir.file(c.key);
         ASSERT_TRUE(tls.Start(options, dir.file(std::string("tls-") + c.cert + ".log"))) << tls.error();
         auto client = MakeClient(Live, tls.Url("/live"), TransportMethod::HttpsTunnel);
+        client->SetTlsVerifier(std::make_shared<DefaultRtspTlsVerifier>(dir.file("ca.pem")));
         Latch<ResponsePtr> setup;
         client->Setup(RtspSetupParam{true, false, false, false}, Into(setup));
         auto answer = setup.Wait(0);
