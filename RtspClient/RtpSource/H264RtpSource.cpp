@@ -24,11 +24,11 @@ int32_t ClampDimension(int64_t v) {
 }
 
 void SkipScalingList(BitStream& bits, int entries) {
-    int lastScale = 8;
-    int nextScale = 8;
+    int64_t lastScale = 8;
+    int64_t nextScale = 8;
     for (int j = 0; j < entries; ++j) {
         if (nextScale != 0) {
-            const int delta = bits.ReadSE();
+            const int64_t delta = bits.ReadSE();
             nextScale = ((lastScale + delta) % 256 + 256) % 256;
         }
         lastScale = nextScale == 0 ? lastScale : nextScale;

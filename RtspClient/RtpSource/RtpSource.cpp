@@ -222,12 +222,17 @@ void RtpSource::ReadData(const uint8_t* packet, size_t size) {
         }
     }
     const auto expected = static_cast<uint16_t>(sequenceNumber + 1);
+    const bool first = !haveSequence;
     sequenceNumber = sequence;
     haveSequence = true;
     if (sequence != expected) {
         RTPS_DEBUG("ReadData() Initialize buffer for RTP SEQ NO...expectedSeq={}, currentSeq={}, url={}", expected,
                    sequence, url);
-        ResetFrame();
+        // Before the first packet the buffer holds nothing lost, only what Setup put there
+        // (the SDP's H.265 parameter sets), which the first frame needs.
+        if (!first) {
+            ResetFrame();
+        }
         ++frameSequence;
     }
 

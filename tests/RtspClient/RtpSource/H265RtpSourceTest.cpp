@@ -87,9 +87,11 @@ TEST(H265RtpSource, FirstFrameBeginsWithTheSdpParameterSets) {
                    {"sprop-sps", "QgEBAWAAAAMAkAAAAwAAAwB4oAPAgBEHy5ZWVKTC8BaAgAAAAwCAAAAMhA=="},
                    {"sprop-pps", "RAHAc8GJ"}});
     const Bytes idr = Nal(19, {0xAF, 0x01});
+    h.seq = 31000;  // streams begin at any sequence number
     h.Send(idr, true);
     ASSERT_EQ(h.frames.Count(), 1u);
     EXPECT_EQ(FrameBytes(*h.Frames()[0]), AnnexB({kVps, kSps, kPps, idr}));
+    EXPECT_EQ(h.Frames()[0]->frameSequence, 2u);
     EXPECT_EQ(h.Frames()[0]->frameType, Media::VideoFrameType::Key);
     EXPECT_EQ(h.Frames()[0]->codecType, Media::VideoCodecType::H265);
 }
