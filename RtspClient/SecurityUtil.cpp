@@ -16,29 +16,6 @@ namespace {
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-int DecodeValue(unsigned char c) {
-    if (c >= 'A' && c <= 'Z') {
-        return c - 'A';
-    }
-    if (c >= 'a' && c <= 'z') {
-        return c - 'a' + 26;
-    }
-    if (c >= '0' && c <= '9') {
-        return c - '0' + 52;
-    }
-    if (c == '+') {
-        return 62;
-    }
-    if (c == '/') {
-        return 63;
-    }
-    return -1;
-}
-
-bool Skipped(unsigned char c) {
-    return c == '=' || c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 } // namespace
 
 std::string SecurityUtil::Base64Encoding(const std::string& bytes) {
@@ -68,29 +45,6 @@ std::string SecurityUtil::Base64Encoding(const std::string& bytes) {
         out.push_back(kAlphabet[(v >> 12) & 0x3F]);
         out.push_back(kAlphabet[(v >> 6) & 0x3F]);
         out.push_back('=');
-    }
-    return out;
-}
-
-std::string SecurityUtil::Base64Decoding(const std::string& text) {
-    std::string out;
-    out.reserve(text.size() * 3 / 4);
-    uint32_t bits = 0;
-    int pending = 0;
-    for (unsigned char c : text) {
-        if (Skipped(c)) {
-            continue;
-        }
-        const int v = DecodeValue(c);
-        if (v < 0) {
-            break;
-        }
-        bits = ((bits << 6) | static_cast<uint32_t>(v)) & 0xFFFFFF;
-        pending += 6;
-        if (pending >= 8) {
-            pending -= 8;
-            out.push_back(static_cast<char>((bits >> pending) & 0xFF));
-        }
     }
     return out;
 }
