@@ -114,14 +114,16 @@ int FfmpegVideoPackets(const std::string& url, const std::string& transport, con
 // Waits until `path` holds at least `size` bytes.
 bool WaitForFileSize(const std::string& path, off_t size, std::chrono::milliseconds bound = 15s) {
     const auto deadline = std::chrono::steady_clock::now() + bound;
-    while (std::chrono::steady_clock::now() < deadline) {
+    while (true) {
         struct stat st {};
         if (::stat(path.c_str(), &st) == 0 && st.st_size >= size) {
             return true;
         }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
         std::this_thread::sleep_for(20ms);
     }
-    return false;
 }
 
 struct RtspServerTest : ::testing::Test {
@@ -353,9 +355,11 @@ TEST_F(RtspServerTest, TalkReachesTheOnvifBackChannel) {
     client->Play(std::nullopt, Into(play));
     ASSERT_TRUE(play.Wait(0));
     ASSERT_TRUE(play.Wait(0).value()->isSuccess);
-    std::vector<uint8_t> chunk(800, 0xFF);  // 100 ms of mu-law silence
-    for (int i = 0; i < 20; ++i) {
+    // 100 ms chunks of mu-law silence at a microphone's pace, until the server has 1 s.
+    std::vector<uint8_t> chunk(800, 0xFF);
+    for (int i = 0; i < 100 && !WaitForFileSize(received, 8000, 0ms); ++i) {
         client->SendBackChannelData(chunk.data(), static_cast<unsigned>(chunk.size()));
+        std::this_thread::sleep_for(100ms);
     }
     EXPECT_TRUE(WaitForFileSize(received, 8000)) << server.LogText();
     client->Close();
