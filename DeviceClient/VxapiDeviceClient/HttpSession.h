@@ -1,0 +1,245 @@
+#pragma once
+
+#include "DigestAuth.h"
+#include "MultipartLines.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl/context.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/buffer_body.hpp>
+#include <boost/beast/http/empty_body.hpp>
+#include <boost/beast/http/message.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/serializer.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <boost/beast/ssl/ssl_stream.hpp>
+#include <boost/optional.hpp>
+#include <boost/system/error_code.hpp>
+
+#include <cstdint>
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Vantora::Device {
+
+enum class HttpTaskKind : std::int32_t {
+    Get = 0,
+    Monitor = 1,
+    Download = 2,
+    FirmwareUpload = 3,
+    EncodedUpload = 4,
+    EncodedData = 5,
+};
+
+// Errors of the session itself (beside the system, TLS and HTTP library errors).
+enum class HttpSessionError {
+    // The device answered a POST before its body was sent (it never challenged us).
+    BodyNotSent = 1,
+};
+const boost::system::error_category& httpSessionCategory();
+boost::system::error_code make_error_code(HttpSessionError e);
+
+// What every callback of a session receives, once per reply.
+struct HttpResponse {
+    std::string uri;
+    bool failed = false;
+    boost::system::error_code error;
+    std::int32_t status = 200;
+    std::string contentType;
+    std::string body;
+    std::string location;
+    bool intermediate = false;
+};
+
+using HttpResponseCallback = std::function<void(const std::shared_ptr<HttpResponse>&)>;
+
+struct HttpRequestTask {
+    HttpTaskKind kind = HttpTaskKind::Get;
+    std::int32_t lastStatus = 200;
+    std::string uri;
+    std::int32_t timeoutSec = 0;
+    std::int32_t retryCount = 0;
+    bool acceptJson = false;
+    HttpResponseCallback callback;
+    std::string filePath;
+    std::ifstream uploadStream;
+    std::int64_t fileSize = 0;
+    std::string data;
+
+    // The session dropped the task (close, reset, a newer event stream): whatever its
+    // pending operation yields, it ends with one aborted reply and touches nothing else.
+    bool cancelled = false;
+    // The final reply was handed over; nothing more reaches the callback.
+    bool answered = false;
+    // The connection the task's operations run on, so that a late failure never closes
+    // a newer connection.
+    std::uint64_t connectionId = 0;
+    // The request last written carried the POST body.
+    bool bodySent = false;
+};
+
+struct HttpIoStruct {
+    using Strand = boost::asio::strand<boost::asio::io_context::executor_type>;
+    using TcpStream = boost::beast::tcp_stream;
+    using SslStream = boost::beast::ssl_stream<boost::beast::tcp_stream>;
+
+    explicit HttpIoStruct(const Strand& strand);
+
+    TcpStream& tcpStream();
+    bool isOpen();
+
+    bool isSSL = false;
+    // A copy, not a reference: the I/O state may outlive its session in a late handler.
+    Strand executor;
+    std::shared_ptr<TcpStream> stream;
+    std::shared_ptr<SslStream> sslStream;
+    std::shared_ptr<boost::asio::ssl::context> sslContext;
+    boost::beast::http::request<boost::beast::http::string_body> request;
+    boost::beast::http::request<boost::beast::http::buffer_body> uploadRequest;
+    std::vector<char> uploadChunk;
+    boost::beast::flat_buffer buffer;
+    boost::beast::http::response<boost::beast::http::string_body> response;
+    boost::optional<boost::beast::http::response_parser<boost::beast::http::empty_body>> headerParser;
+    boost::optional<boost::beast::http::response_parser<boost::beast::http::string_body>> bodyParser;
+    // Bumped by every connect and close; see HttpRequestTask::connectionId.
+    std::uint64_t connectionId = 0;
+};
+
+// HTTP/1.1 client of one device over one kept-alive TCP or TLS connection. Requests are
+// queued and sent one at a time; every handler runs on the session's strand.
+class HttpSession : public std::enable_shared_from_this<HttpSession> {
+public:
+    using Callback = HttpResponseCallback;
+
+    static const std::string monitorDiffUri;
+    static const std::string userAgent;
+    static const std::string uploadBoundary;
+    static const std::string uploadClosingDelimiter;
+    static constexpr std::size_t kUploadChunkSize = 512000;
+    // An event stream has no body limit; a single line of it still has one.
+    static constexpr std::size_t kMaxStreamLine = 8 * 1024 * 1024;
+
+    explicit HttpSession(boost::asio::io_context& context);
+    ~HttpSession();
+    HttpSession(const HttpSession&) = delete;
+    HttpSession& operator=(const HttpSession&) = delete;
+
+    void SetConnection(const std::string& host, std::uint16_t port, const std::string& user,
+                       const std::string& password, const bool& isSSL, int connectTimeoutSec);
+    void Close();
+
+    void HttpGetRequest(const std::string& uri, bool acceptJson, const Callback& callback, int timeoutSec);
+    void HttpGetDownload(const std::string& uri, const std::string& filePath, const Callback& callback,
+                         int timeoutSec);
+    void HttpPostEncodedUpload(const std::string& uri, const std::string& filePath, const Callback& callback,
+                               int timeoutSec);
+    void HttpPostUpdateFirmware(const std::string& uri, const std::string& filePath, const Callback& callback,
+                                int timeoutSec);
+    void HttpPostEncodedData(const std::string& uri, const std::string& data, const Callback& callback,
+                             int timeoutSec);
+    void HttpMonitorRequest(bool schemaBased, bool includeTimestamp, const Callback& callback, int timeoutSec);
+
+    // Written after each TLS handshake in which the device shows a certificate.
+    std::string certMacAddress;
+    std::string certResult;
+
+private:
+    using Task = std::shared_ptr<HttpRequestTask>;
+    using Serializer = boost::beast::http::request_serializer<boost::beast::http::buffer_body>;
+
+    class RequestQueue {
+    public:
+        RequestQueue(HttpSession& owner, const std::string& logPrefix) : owner(owner), logPrefix(logPrefix) {}
+        void Request(const Task& task);
+        // Ends `task` when it is the one in flight and starts the next.
+        void Done(const Task& task);
+        // Drops every task and hands them back, the one in flight first.
+        std::deque<Task> CancelAll();
+        bool IsFront(const Task& task) const { return !tasks.empty() && tasks.front() == task; }
+
+    private:
+        HttpSession& owner;
+        const std::string& logPrefix;
+        std::deque<Task> tasks;
+    };
+
+    void queueTask(const Task& task);
+    void closeInternal(bool reset);
+    void cancelTask(const Task& task);
+    void answerCancelled(const Task& task);
+    // True when a completion of `task` must stop: the session dropped it meanwhile.
+    bool stopIfCancelled(const Task& task);
+
+    void startRequest(const Task& task);
+    bool openUploadFileStream(const Task& task);
+    void asyncResolve(const Task& task);
+    void asyncConnect(const Task& task);
+    void asyncWrite(const Task& task, bool reused);
+    void fail(boost::system::error_code error, const Task& task, unsigned status);
+    void success(const Task& task, const std::string& contentType, const std::string& body, bool intermediate);
+    static bool isConnectionClosedError(const boost::system::error_code& error);
+    void closeConnectionOf(const Task& task);
+
+    void asyncRead(const Task& task);
+    void asyncReadHeader(const Task& task);
+    void asyncReadAll(const Task& task);
+    void onReply(const Task& task, bool fromAsyncRead);
+    void answerChallenge(const Task& task);
+
+    void asyncReadMultipart(const Task& task);
+    bool parseMultipartData(std::vector<MultipartPart>& parts);
+
+    void asyncFileUplaodHeader(const Task& task);
+    std::string getMultipartContentHeader(const Task& task) const;
+    void asyncFileUplaodContent(const Task& task, const std::shared_ptr<Serializer>& sr);
+
+    template <typename Operation>
+    void withStream(Operation&& operation);
+
+    boost::asio::io_context& context;
+    HttpIoStruct::Strand strand;
+    boost::asio::ip::tcp::resolver resolver;
+    boost::asio::ip::tcp::resolver::results_type endpoints;
+    std::string host;
+    std::string port;
+    std::string user;
+    std::string password;
+    std::int32_t connectTimeoutSec = 0;
+    bool isSSL = false;
+    Library::DigestAuthState digest;
+    std::string logPrefix = "[HTTP] ";
+    RequestQueue requestQueue;
+    std::string streamData;
+    std::string streamBoundary;
+    std::string partContentType;
+    std::shared_ptr<HttpIoStruct> io;
+    // The running event stream, outside the queue.
+    Task monitorTask;
+};
+
+// Runs `operation` on the current stream: TLS when the connection is TLS, else plain TCP.
+template <typename Operation>
+void HttpSession::withStream(Operation&& operation) {
+    if (io->isSSL && io->sslStream) {
+        operation(*io->sslStream);
+    } else if (io->stream) {
+        operation(*io->stream);
+    } else {
+        operation(*io->sslStream);
+    }
+}
+
+} // namespace Vantora::Device
+
+namespace boost::system {
+template <>
+struct is_error_code_enum<Vantora::Device::HttpSessionError> : std::true_type {};
+} // namespace boost::system

@@ -1,0 +1,247 @@
+// Reading replies, answering a digest challenge and the multipart event stream.
+#include "HttpSession.h"
+
+#include "MultipartLines.h"
+
+#include "Logging.h"
+#include "MaskedText.h"
+#include "TrimWhitespace.h"
+
+#include <boost/beast/http/error.hpp>
+#include <boost/beast/http/read.hpp>
+
+#include <string_view>
+
+namespace Vantora::Device {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = boost::beast::http;
+using boost::system::error_code;
+
+namespace {
+
+bool isPostKind(HttpTaskKind kind) {
+    return kind == HttpTaskKind::FirmwareUpload || kind == HttpTaskKind::EncodedUpload ||
+           kind == HttpTaskKind::EncodedData;
+}
+
+bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
+}
+
+
+template <typename Fields>
+std::string fieldValue(const Fields& fields, http::field name) {
+    const auto it = fields.find(name);
+    return it == fields.end() ? std::string() : std::string(it->value());
+}
+
+} // namespace
+
+void HttpSession::asyncRead(const Task& task) {
+    io->response = {};
+    io->response.version(11);
+    io->response.result(http::status::ok);
+    std::weak_ptr<HttpSession> weak = shared_from_this();
+    auto onRead = [weak, io = io, task](const error_code& ec, std::size_t) {
+        auto self = weak.lock();
+        if (!self || self->stopIfCancelled(task)) {
+            return;
+        }
+        if (ec) {
+            VLOG_DEBUG(self->logPrefix.c_str(), "Failed async_read() :: uri={}, ec={}", masked(task->uri),
+                       ec.message());
+            self->fail(ec, task, 200);
+            return;
+        }
+        self->onReply(task, true);
+    };
+    withStream([&](auto& stream) { http::async_read(stream, io->buffer, io->response, std::move(onRead)); });
+}
+
+// The reply is whole in `io->response`.
+void HttpSession::onReply(const Task& task, bool fromAsyncRead) {
+    const auto& reply = io->response;
+    const unsigned status = reply.result_int();
+    if (status == 401 && task->lastStatus == 200) {
+        if (!fromAsyncRead) {
+            VLOG_TRACE(logPrefix.c_str(), "Try to login in async_read_some() :: uri={}", masked(task->uri));
+        }
+        task->lastStatus = 401;
+        const std::string challenge = fieldValue(reply, http::field::www_authenticate);
+        if (!Library::parseDigestChallenge(digest, challenge, user, password)) {
+            if (!reply.keep_alive()) {
+                closeConnectionOf(task);
+            }
+            fail({}, task, 401);
+            return;
+        }
+        if (fromAsyncRead) {
+            VLOG_DEBUG(logPrefix.c_str(), "asyncRead():: Generate Authorization");
+        }
+        if (reply.keep_alive()) {
+            asyncWrite(task, false);
+        } else {
+            asyncConnect(task);
+        }
+        return;
+    }
+    // A connection the device is about to close is not kept for the next request.
+    if (!reply.keep_alive()) {
+        closeConnectionOf(task);
+    }
+    if (status != 200) {
+        fail({}, task, status);
+        return;
+    }
+    if (isPostKind(task->kind) && !task->bodySent) {
+        // The device accepted an empty POST: what the caller meant to send never left.
+        closeConnectionOf(task);
+        fail(HttpSessionError::BodyNotSent, task, 200);
+        return;
+    }
+    // success() may start the next task, which reuses `io->response`: hand over copies.
+    const std::string contentType = fieldValue(reply, http::field::content_type);
+    const std::string body = reply.body();
+    success(task, contentType, body, false);
+}
+
+void HttpSession::asyncReadHeader(const Task& task) {
+    VLOG_TRACE(logPrefix.c_str(), "Start of asyncReadHeader() :: uri={}", masked(task->uri));
+    io->tcpStream().expires_after(std::chrono::seconds(task->timeoutSec));
+    io->headerParser.emplace();
+    std::weak_ptr<HttpSession> weak = shared_from_this();
+    auto onHeader = [weak, io = io, task](const error_code& ec, std::size_t bytes) {
+        auto self = weak.lock();
+        if (!self || self->stopIfCancelled(task)) {
+            return;
+        }
+        if (ec) {
+            VLOG_DEBUG(self->logPrefix.c_str(), "Failed asyncReadHeader() :: uri={}, ec={}", masked(task->uri),
+                       ec.message());
+            self->fail(ec, task, 200);
+            return;
+        }
+        const std::string contentType = fieldValue(io->headerParser->get(), http::field::content_type);
+        VLOG_TRACE(self->logPrefix.c_str(), "Read asyncReadHeader :: ContentType={}, byteTransferred={}",
+                   contentType, bytes);
+        if (!startsWith(contentType, "multipart/")) {
+            self->asyncReadAll(task);
+            return;
+        }
+        const auto at = contentType.find("boundary=");
+        std::string boundary = at == std::string::npos ? std::string() : contentType.substr(at + 9);
+        trimWhitespace(boundary, std::locale());
+        if (boundary.empty()) {
+            VLOG_WARN(self->logPrefix.c_str(), "Can't find boundary ; uri={}, ContentType={}", masked(task->uri),
+                      contentType);
+            self->fail(http::error::bad_transfer_encoding, task, 200);
+            return;
+        }
+        self->streamBoundary = "--" + boundary;
+        VLOG_DEBUG(self->logPrefix.c_str(), "Multipart boundary={}", self->streamBoundary);
+        io->bodyParser.emplace(std::move(*io->headerParser));
+        if (task->kind == HttpTaskKind::Monitor) {
+            // The event stream lasts as long as the device keeps it open.
+            io->bodyParser->body_limit(boost::none);
+        }
+        self->partContentType = "text/plain";
+        // A new stream starts clean: nothing of an earlier one is put in front of it.
+        self->streamData.clear();
+        self->asyncReadMultipart(task);
+    };
+    withStream(
+        [&](auto& stream) { http::async_read_header(stream, io->buffer, *io->headerParser, std::move(onHeader)); });
+}
+
+void HttpSession::asyncReadAll(const Task& task) {
+    VLOG_TRACE(logPrefix.c_str(), "Start of asyncReadAll() :: uri={}", masked(task->uri));
+    io->bodyParser.emplace(std::move(*io->headerParser));
+    io->tcpStream().expires_after(std::chrono::seconds(task->timeoutSec));
+    std::weak_ptr<HttpSession> weak = shared_from_this();
+    auto onBody = [weak, io = io, task](const error_code& ec, std::size_t bytes) {
+        auto self = weak.lock();
+        if (!self || self->stopIfCancelled(task)) {
+            return;
+        }
+        if (ec) {
+            VLOG_DEBUG(self->logPrefix.c_str(), "Failed asyncReadAll() :: uri={}, ec={}", masked(task->uri),
+                       ec.message());
+            self->fail(ec, task, 200);
+            return;
+        }
+        VLOG_TRACE(self->logPrefix.c_str(),
+                   "asyncReadAll() result :: uri={}, done={}, byte_transfered={} :: RES DATA={}{}", masked(task->uri),
+                   io->bodyParser->is_done(), bytes, "\n", masked(io->bodyParser->get().body()));
+        // The reply read here, its Location included, is the one the result reports.
+        io->response = io->bodyParser->release();
+        self->onReply(task, false);
+    };
+    withStream([&](auto& stream) { http::async_read(stream, io->buffer, *io->bodyParser, std::move(onBody)); });
+}
+
+void HttpSession::asyncReadMultipart(const Task& task) {
+    VLOG_TRACE(logPrefix.c_str(), "Continue of asyncReadMultipart() :: uri={} -- {}", masked(task->uri),
+               task->timeoutSec);
+    if (io->bodyParser->is_done()) {
+        VLOG_DEBUG(logPrefix.c_str(), "asyncReadMultipart() -END-");
+        success(task, "text/plain", "Status=EndResponse\r\n", false);
+        return;
+    }
+    if (task->kind == HttpTaskKind::Monitor) {
+        io->tcpStream().expires_never();
+    } else {
+        io->tcpStream().expires_after(std::chrono::seconds(task->timeoutSec));
+    }
+    io->bodyParser->get().body().clear();
+    std::weak_ptr<HttpSession> weak = shared_from_this();
+    auto onSome = [weak, io = io, task](const error_code& ec, std::size_t bytes) {
+        auto self = weak.lock();
+        if (!self || self->stopIfCancelled(task)) {
+            return;
+        }
+        if (ec) {
+            VLOG_DEBUG(self->logPrefix.c_str(), "Failed asyncReadMultipart() :: ec={}", ec.message());
+            self->fail(ec, task, 200);
+            return;
+        }
+        const std::string& chunk = io->bodyParser->get().body();
+        self->streamData += chunk;
+        std::vector<MultipartPart> parts;
+        const bool done = io->bodyParser->is_done();
+        if (self->parseMultipartData(parts)) {
+            VLOG_TRACE(self->logPrefix.c_str(), "asyncReadMultipart() result :: done={}, byte_transfered={}, RES={}{}",
+                       done, bytes, "\n", masked(chunk));
+        } else {
+            VLOG_TRACE(self->logPrefix.c_str(),
+                       "asyncReadMultipart() -continue- :: done={}, byte_transfered={}, RES={}{}", done, bytes, "\n",
+                       masked(chunk));
+        }
+        if (self->streamData.size() > kMaxStreamLine) {
+            self->fail(http::error::body_limit, task, 200);
+            return;
+        }
+        for (const auto& part : parts) {
+            self->success(task, part.contentType, part.body, true);
+            if (self->stopIfCancelled(task)) {
+                return;
+            }
+        }
+        self->asyncReadMultipart(task);
+    };
+    withStream(
+        [&](auto& stream) { http::async_read_some(stream, io->buffer, *io->bodyParser, std::move(onSome)); });
+}
+
+bool HttpSession::parseMultipartData(std::vector<MultipartPart>& parts) {
+    const bool hadData = !streamData.empty();
+    const std::size_t before = streamData.size();
+    const bool got = parseMultipartLines(streamData, streamBoundary, partContentType, parts);
+    if (hadData && streamData.size() == before) {
+        VLOG_TRACE(logPrefix.c_str(), "Wait more event data..");
+    }
+    return got;
+}
+
+} // namespace Vantora::Device

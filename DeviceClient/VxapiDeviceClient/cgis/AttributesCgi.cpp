@@ -1,0 +1,347 @@
+#include "AttributesCgi.h"
+
+#include "Logging.h"
+#include "RecordingType.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace Vantora::Device {
+namespace {
+
+pugi::xml_node named(const pugi::xml_node& parent, const char* element, const char* name) {
+    return parent.find_child_by_attribute(element, "name", name);
+}
+
+pugi::xml_attribute valueOf(const pugi::xml_node& owner, const char* attribute) {
+    return named(owner, "attribute", attribute).attribute("value");
+}
+
+// pugixml's own conversion: true for a value starting with 1, t, T, y or Y.
+bool flag(const pugi::xml_node& owner, const char* attribute) { return valueOf(owner, attribute).as_bool(false); }
+
+int number(const pugi::xml_node& owner, const char* attribute, int absent) {
+    const auto value = valueOf(owner, attribute);
+    return value ? value.as_int(absent) : absent;
+}
+
+// Split at every ','; adjacent commas count as one.
+std::vector<std::string> splitList(const std::string& text) {
+    std::vector<std::string> items;
+    std::string current;
+    for (char c : text) {
+        if (c == ',') {
+            if (!current.empty()) {
+                items.push_back(current);
+            }
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    if (!current.empty()) {
+        items.push_back(current);
+    }
+    return items;
+}
+
+template <typename Record, typename Read>
+void readChannels(const pugi::xml_node& category, std::unordered_map<int, Record>& table, Read read) {
+    for (const auto& channel : category.children("channel")) {
+        const auto numberAttribute = channel.attribute("number");
+        if (!numberAttribute) {
+            continue;
+        }
+        table[numberAttribute.as_int()] = read(channel);
+    }
+}
+
+template <typename Record, typename Update>
+void updateChannels(const pugi::xml_node& category, std::unordered_map<int, Record>& table, Update update) {
+    for (const auto& channel : category.children("channel")) {
+        const auto numberAttribute = channel.attribute("number");
+        if (!numberAttribute) {
+            continue;
+        }
+        const auto it = table.find(numberAttribute.as_int());
+        if (it != table.end()) {
+            update(channel, it->second);
+        }
+    }
+}
+
+// cgi / submenu / action / parameter ..., each the first child of that element with the name.
+pugi::xml_node path(const pugi::xml_node& cgi, std::initializer_list<const char*> names) {
+    static const char* kElements[] = {"submenu", "action", "parameter"};
+    pugi::xml_node node = cgi;
+    std::size_t depth = 0;
+    for (const char* name : names) {
+        node = named(node, kElements[depth < 3 ? depth : 2], name);
+        ++depth;
+    }
+    return node;
+}
+
+template <typename Add>
+void forEachEntry(const pugi::xml_node& parameter, Add add) {
+    for (const auto& entry : parameter.child("dataType").child("enum").children("entry")) {
+        add(std::string(entry.attribute("value").as_string()));
+    }
+}
+
+std::string list(const std::vector<std::string>& items) {
+    std::string out;
+    for (const auto& item : items) {
+        out += ":" + item;
+    }
+    return out;
+}
+
+} // namespace
+
+AttributesParser::AttributesParser(const std::string& logPrefix, std::shared_ptr<ResponseBase> response)
+    : BaseCommand(static_cast<XmlParser*>(this), logPrefix, std::move(response), false, false) {}
+
+std::string AttributesParser::RequestUri() { return "/qjx-cgi/attributes.cgi"; }
+
+std::shared_ptr<ResponseBase> AttributesParser::ProcessPost() { return nullptr; }
+
+bool AttributesParser::parseXml(const pugi::xml_document& document) {
+    const auto capabilities = document.child("capabilities");
+    const auto attributes = capabilities.child("attributes");
+    if (!capabilities || !attributes) {
+        VLOG_DEBUG(logPrefix.c_str(), "AttributesParser::parseXml() can not find attributes");
+        return false;
+    }
+    const auto group = [&](const char* name) { return named(attributes, "group", name); };
+    const auto category = [](const pugi::xml_node& g, const char* name) { return named(g, "category", name); };
+
+    const auto system = group("System");
+    if (const auto support = category(system, "Support")) {
+        result.fwUpdate = flag(support, "FWUpdate");
+        result.configBackup = flag(support, "ConfigBackup");
+        result.configRestore = flag(support, "ConfigRestore");
+        result.shutdown = flag(support, "Shutdown");
+    }
+    if (const auto limit = category(system, "Limit")) {
+        result.maxChannel = std::max(number(limit, "MaxChannel", 1), number(limit, "ChannelExpansionLimit", 0));
+    }
+
+    const auto media = group("Media");
+    readChannels(category(media, "Support"), result.mediaChannels, [](const pugi::xml_node& ch) {
+        MediaChannelSupport s;
+        s.channelAudioOutput = flag(ch, "ChannelAudioOutput");
+        s.audioIn = flag(ch, "AudioIn");
+        s.videoSetting = flag(ch, "VideoSetting");
+        s.live = flag(ch, "Live");
+        s.metadata = flag(ch, "Stream.Metadata");
+        return s;
+    });
+    updateChannels(category(media, "Limit"), result.mediaChannels,
+                   [](const pugi::xml_node& ch, MediaChannelSupport& s) { s.maxProfile = number(ch, "MaxProfile", 1); });
+
+    readChannels(category(group("Image"), "Support"), result.imageChannels, [](const pugi::xml_node& ch) {
+        ImageChannelSupport s;
+        s.defog = flag(ch, "Defog");
+        s.simpleFocus = flag(ch, "SimpleFocus");
+        s.resetFocus = flag(ch, "ResetFocus");
+        s.autoFocus = flag(ch, "AutoFocus");
+        s.irLed = flag(ch, "IRLED");
+        s.dis = flag(ch, "DIS");
+        s.pIris = flag(ch, "P-Iris");
+        s.iris = flag(ch, "Iris");
+        s.dewarpedView = flag(ch, "DewarpedView");
+        s.profileBasedDewarpedView = flag(ch, "ProfileBasedDewarpedView");
+        s.multiImager = flag(ch, "MultiImager");
+        s.thermalFeatures = flag(ch, "ThermalFeatures");
+        return s;
+    });
+
+    const auto io = group("IO");
+    if (const auto support = category(io, "Support")) {
+        result.alarmOutput = flag(support, "AlarmOutput");
+        result.aux = flag(support, "Aux");
+        result.configurableIO = flag(support, "ConfigurableIO");
+        result.alarmReset = flag(support, "AlarmReset");
+    }
+    if (const auto limit = category(io, "Limit")) {
+        result.maxAlarmOutput = number(limit, "MaxAlarmOutput", 0);
+        result.maxAux = number(limit, "MaxAux", 0);
+        result.maxConfigurableIO = number(limit, "MaxConfigurableIO", 0);
+    }
+
+    const auto ptz = group("PTZSupport");
+    readChannels(category(ptz, "Support"), result.ptzChannels, [](const pugi::xml_node& ch) {
+        PtzChannelSupport s;
+        s.realPtz = flag(ch, "RealPTZ");
+        s.preset = flag(ch, "Preset");
+        s.group = flag(ch, "Group");
+        s.home = flag(ch, "Home");
+        s.areaZoom = flag(ch, "AreaZoom");
+        s.continuousPan = flag(ch, "Continuous.Pan");
+        s.continuousTilt = flag(ch, "Continuous.Tilt");
+        s.continuousZoom = flag(ch, "Continuous.Zoom");
+        s.continuousFocus = flag(ch, "Continuous.Focus");
+        s.continuousIris = flag(ch, "Continuous.Iris");
+        s.panTiltOnly = flag(ch, "PanTiltOnly");
+        s.zoomOnly = flag(ch, "ZoomOnly");
+        s.auxCommands = splitList(valueOf(ch, "AuxCommands").as_string());
+        return s;
+    });
+    updateChannels(category(ptz, "Limit"), result.ptzChannels, [](const pugi::xml_node& ch, PtzChannelSupport& s) {
+        s.maxPreset = number(ch, "MaxPreset", 0);
+        s.maxGroupCount = number(ch, "MaxGroupCount", 0);
+    });
+
+    const auto recording = group("Recording");
+    const auto recordingSupport = category(recording, "Support");
+    if (recordingSupport) {
+        result.overlapped = flag(recordingSupport, "Overlapped");
+        result.searchPeriod = flag(recordingSupport, "SearchPeriod");
+        result.searchByUTCTime = flag(recordingSupport, "SearchByUTCTime");
+        result.dualTrackRecording = flag(recordingSupport, "DualTrackRecording");
+        result.manualRecordingStart = flag(recordingSupport, "ManualRecordingStart");
+        const auto speeds = valueOf(recordingSupport, "PlaybackSpeed");
+        result.playbackSpeeds = splitList(speeds ? speeds.as_string() : "-1x,-2x,-4x,-8x,1x,2x,4x,8x");
+    }
+    if (const auto limit = category(recording, "Limit")) {
+        result.maxPlaybackChannels = number(limit, "MaxPlaybackChannels", 1);
+    }
+    readChannels(recordingSupport, result.recordingChannels, [](const pugi::xml_node& ch) {
+        RecordingChannelSupport s;
+        s.backup = flag(ch, "Backup");
+        s.searchCalendar = flag(ch, "SearchCalendar");
+        s.searchTimeline = flag(ch, "SearchTimeline");
+        s.searchEvent = flag(ch, "SearchEvent");
+        return s;
+    });
+
+    const auto eventSource = group("Eventsource");
+    const auto eventSupport = category(eventSource, "Support");
+    if (eventSupport) {
+        result.alarmInput = flag(eventSupport, "AlarmInput");
+        result.networkAlarmInput = flag(eventSupport, "NetworkAlarmInput");
+    }
+    if (const auto limit = category(eventSource, "Limit")) {
+        result.maxAlarmInput = number(limit, "MaxAlarmInput", 1);
+        result.maxNetworkAlarmInput = number(limit, "MaxNetworkAlarmInput", 0);
+    }
+    readChannels(eventSupport, result.trackingChannels,
+                 [](const pugi::xml_node& ch) { return flag(ch, "Tracking"); });
+
+    if (const auto cgis = capabilities.child("cgis")) {
+        parseCgis(cgis);
+    }
+    if (spdlog::default_logger_raw()->should_log(spdlog::level::debug)) {
+        logSummary();
+    }
+    return true;
+}
+
+void AttributesParser::parseCgis(const pugi::xml_node& cgis) {
+    const auto cgi = [&](const char* name) { return named(cgis, "cgi", name); };
+
+    const auto security = cgi("security");
+    result.usersAddUpdate = static_cast<bool>(path(security, {"users", "add/update"}));
+    result.passwordEncrypted = static_cast<bool>(path(security, {"users", "add/update", "IsPasswordEncrypted"}));
+
+    const auto eventStatus = cgi("eventstatus");
+    result.includeTimestamp = static_cast<bool>(path(eventStatus, {"eventstatus", "monitordiff", "IncludeTimestamp"}));
+    result.schemaBased = static_cast<bool>(path(eventStatus, {"eventstatus", "monitordiff", "SchemaBased"}));
+
+    const auto media = cgi("media");
+    result.cameraRegister = static_cast<bool>(path(media, {"cameraregister"}));
+    result.audioOutput = static_cast<bool>(path(media, {"audiooutput"}));
+    result.sessionKey = static_cast<bool>(path(media, {"sessionkey"}));
+
+    const auto ptzcontrol = cgi("ptzcontrol");
+    result.normalizedSpeed = static_cast<bool>(path(ptzcontrol, {"continuous", "control", "NormalizedSpeed"}));
+    const auto range = [&](const char* parameter, int& min, int& max) {
+        const auto bounds = path(ptzcontrol, {"continuous", "control", parameter}).child("dataType").child("int");
+        min = bounds.attribute("min").as_int();
+        max = bounds.attribute("max").as_int();
+    };
+    range("Pan", result.panMin, result.panMax);
+    range("Tilt", result.tiltMin, result.tiltMax);
+    range("Zoom", result.zoomMin, result.zoomMax);
+    result.areaZoomProfile = static_cast<bool>(path(ptzcontrol, {"areazoom", "control", "Profile"}));
+    result.digitalAutoTrackingProfile =
+        static_cast<bool>(path(ptzcontrol, {"digitalautotracking", "control", "Profile"}));
+
+    const auto image = cgi("image");
+    forEachEntry(path(image, {"imageenhancements", "set", "DefogMode"}),
+                 [&](const std::string& value) { result.defogModes.push_back(value); });
+    const auto defogLevel = path(image, {"imageenhancements", "set", "DefogLevel"}).child("dataType").child("int");
+    result.defogLevelMin = defogLevel.attribute("min").as_int();
+    result.defogLevelMax = defogLevel.attribute("max").as_int();
+
+    forEachEntry(path(cgi("eventrules"), {"dynamicrules", "view", "Rule.#.EventSource.#.DynamicEventName"}),
+                 [&](const std::string& value) { result.dynamicEventNames.push_back(value); });
+    forEachEntry(path(cgi("recording"), {"timeline", "view", "Type"}),
+                 [&](const std::string& value) { result.recordingTypes.push_back(convertRecordingType(value)); });
+}
+
+void AttributesParser::logSummary() const {
+    const auto& r = result;
+    std::ostringstream s;
+    s << "[SYSTEM SUPPORT/LIMIT]\n"
+      << "fwUpdate=" << r.fwUpdate << " configBackup=" << r.configBackup << " configRestore=" << r.configRestore
+      << " shutdown=" << r.shutdown << " maxChannel=" << r.maxChannel << "\n";
+    s << "[IO SUPPORT/LIMIT]\n"
+      << "alarmOutput=" << r.alarmOutput << " aux=" << r.aux << " configurableIO=" << r.configurableIO
+      << " alarmReset=" << r.alarmReset << " maxAlarmOutput=" << r.maxAlarmOutput << " maxAux=" << r.maxAux
+      << " maxConfigurableIO=" << r.maxConfigurableIO << "\n";
+    s << "[EVENTSOURCE SUPPORT/LIMIT]\n"
+      << "alarmInput=" << r.alarmInput << " networkAlarmInput=" << r.networkAlarmInput
+      << " maxAlarmInput=" << r.maxAlarmInput << " maxNetworkAlarmInput=" << r.maxNetworkAlarmInput << "\n";
+    for (const auto& [channel, tracking] : r.trackingChannels) {
+        s << "    channel[" << channel << "] tracking=" << tracking << "\n";
+    }
+    s << "[RECORDING SUPPORT/LIMIT]\n"
+      << "overlapped=" << r.overlapped << " searchPeriod=" << r.searchPeriod << " searchByUTCTime=" << r.searchByUTCTime
+      << " dualTrackRecording=" << r.dualTrackRecording << " manualRecordingStart=" << r.manualRecordingStart
+      << " maxPlaybackChannels=" << r.maxPlaybackChannels << " playbackSpeeds=" << list(r.playbackSpeeds) << "\n";
+    for (const auto& [channel, c] : r.recordingChannels) {
+        s << "    channel[" << channel << "] backup=" << c.backup << " searchCalendar=" << c.searchCalendar
+          << " searchTimeline=" << c.searchTimeline << " searchEvent=" << c.searchEvent << "\n";
+    }
+    s << "[MEDIA SUPPORT/LIMIT]\n";
+    for (const auto& [channel, c] : r.mediaChannels) {
+        s << "    channel[" << channel << "] channelAudioOutput=" << c.channelAudioOutput << " audioIn=" << c.audioIn
+          << " videoSetting=" << c.videoSetting << " live=" << c.live << " metadata=" << c.metadata
+          << " maxProfile=" << c.maxProfile << "\n";
+    }
+    s << "[IMAGE SUPPORT/LIMIT]\n";
+    for (const auto& [channel, c] : r.imageChannels) {
+        s << "    channel[" << channel << "] defog=" << c.defog << " simpleFocus=" << c.simpleFocus
+          << " resetFocus=" << c.resetFocus << " autoFocus=" << c.autoFocus << " irLed=" << c.irLed << " dis=" << c.dis
+          << " pIris=" << c.pIris << " iris=" << c.iris << " dewarpedView=" << c.dewarpedView
+          << " profileBasedDewarpedView=" << c.profileBasedDewarpedView << " multiImager=" << c.multiImager
+          << " thermalFeatures=" << c.thermalFeatures << "\n";
+    }
+    s << "[PTZ SUPPORT/LIMIT]\n";
+    for (const auto& [channel, c] : r.ptzChannels) {
+        s << "    channel[" << channel << "] realPtz=" << c.realPtz << " preset=" << c.preset << " group=" << c.group
+          << " home=" << c.home << " areaZoom=" << c.areaZoom << " continuousPan=" << c.continuousPan
+          << " continuousTilt=" << c.continuousTilt << " continuousZoom=" << c.continuousZoom
+          << " continuousFocus=" << c.continuousFocus << " continuousIris=" << c.continuousIris
+          << " panTiltOnly=" << c.panTiltOnly << " zoomOnly=" << c.zoomOnly << " maxPreset=" << c.maxPreset
+          << " maxGroupCount=" << c.maxGroupCount << " auxCommands=" << list(c.auxCommands) << "\n";
+    }
+    s << "[EVENT STATUS CGI SUPPORT]\n"
+      << "includeTimestamp=" << r.includeTimestamp << " schemaBased=" << r.schemaBased << "\n";
+    s << "[MEDIA CGI SUPPORT]\n"
+      << "cameraRegister=" << r.cameraRegister << " audioOutput=" << r.audioOutput << " sessionKey=" << r.sessionKey
+      << "\n";
+    s << "[PTZCONFIG CGI SUPPORT]\n"
+      << "normalizedSpeed=" << r.normalizedSpeed << " pan=" << r.panMin << ".." << r.panMax << " tilt=" << r.tiltMin
+      << ".." << r.tiltMax << " zoom=" << r.zoomMin << ".." << r.zoomMax << " areaZoomProfile=" << r.areaZoomProfile
+      << " digitalAutoTrackingProfile=" << r.digitalAutoTrackingProfile << "\n";
+    s << "[EVENTRULE CGI VIEW]\n"
+      << "dynamicEventNames=" << list(r.dynamicEventNames) << "\n";
+    VLOG_DEBUG(logPrefix.c_str(), "============== Attribute Debugging Information START ============={}{}", "\n",
+               s.str());
+    VLOG_DEBUG(logPrefix.c_str(), "============== Attribute Debugging Information END =============");
+}
+
+} // namespace Vantora::Device

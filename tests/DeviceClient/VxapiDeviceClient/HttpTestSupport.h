@@ -1,0 +1,147 @@
+#pragma once
+
+#include "HttpSession.h"
+#include "ThreadPool.h"
+
+#include <spdlog/sinks/base_sink.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace Vantora::Test {
+
+// Every reply a session hands to one callback, in order. Shared with the callback so that
+// it outlives late completions.
+class Replies {
+public:
+    static std::shared_ptr<Replies> Make() { return std::make_shared<Replies>(); }
+
+    static Device::HttpSession::Callback Into(const std::shared_ptr<Replies>& replies) {
+        return [replies](const std::shared_ptr<Device::HttpResponse>& response) { replies->Add(*response); };
+    }
+
+    void Add(const Device::HttpResponse& response) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_all.push_back(response);
+        m_changed.notify_all();
+    }
+
+    // Waits (bounded) until `count` final replies have arrived.
+    bool WaitFinals(std::size_t count = 1, std::chrono::seconds bound = std::chrono::seconds(30)) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, bound, [&] { return finalsLocked() >= count; });
+    }
+
+    // Waits (bounded) until `count` replies of any kind have arrived.
+    bool WaitAny(std::size_t count, std::chrono::seconds bound = std::chrono::seconds(30)) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, bound, [&] { return m_all.size() >= count; });
+    }
+
+    std::vector<Device::HttpResponse> All() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_all;
+    }
+
+    Device::HttpResponse Final(std::size_t index = 0) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const auto& r : m_all) {
+            if (!r.intermediate && index-- == 0) {
+                return r;
+            }
+        }
+        return {};
+    }
+
+    std::size_t Finals() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return finalsLocked();
+    }
+
+private:
+    std::size_t finalsLocked() const {
+        std::size_t n = 0;
+        for (const auto& r : m_all) {
+            n += r.intermediate ? 0 : 1;
+        }
+        return n;
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<Device::HttpResponse> m_all;
+};
+
+// A device I/O pool and one session on it.
+class SessionHarness {
+public:
+    SessionHarness() : m_pool(2) {
+        m_pool.Start();
+        session = std::make_shared<Device::HttpSession>(m_pool.ioContext());
+    }
+    ~SessionHarness() {
+        session.reset();
+        m_pool.Stop();
+    }
+    SessionHarness(const SessionHarness&) = delete;
+    SessionHarness& operator=(const SessionHarness&) = delete;
+
+    void Connect(unsigned short port, const std::string& user = "admin", const std::string& password = "secret",
+                 bool ssl = false) {
+        session->SetConnection("127.0.0.1", port, user, password, ssl, 10);
+    }
+
+    boost::asio::io_context& context() { return m_pool.ioContext(); }
+
+    std::shared_ptr<Device::HttpSession> session;
+
+private:
+    Library::ThreadPool m_pool;
+};
+
+// Captures the default logger's lines at trace level while it lives. Make it before the
+// sessions whose lines it should see.
+class LogCapture {
+public:
+    LogCapture() : m_sink(std::make_shared<Sink>()) {
+        m_level = spdlog::default_logger()->level();
+        spdlog::default_logger()->sinks().push_back(m_sink);
+        spdlog::default_logger()->set_level(spdlog::level::trace);
+    }
+    ~LogCapture() {
+        auto& sinks = spdlog::default_logger()->sinks();
+        sinks.erase(std::remove(sinks.begin(), sinks.end(), m_sink), sinks.end());
+        spdlog::default_logger()->set_level(m_level);
+    }
+    std::string Text() { return m_sink->Text(); }
+
+private:
+    class Sink final : public spdlog::sinks::base_sink<std::mutex> {
+    public:
+        std::string Text() {
+            std::lock_guard<std::mutex> lock(mutex_);
+            return m_text;
+        }
+
+    protected:
+        void sink_it_(const spdlog::details::log_msg& msg) override {
+            spdlog::memory_buf_t formatted;
+            formatter_->format(msg, formatted);
+            m_text.append(formatted.data(), formatted.size());
+        }
+        void flush_() override {}
+
+    private:
+        std::string m_text;
+    };
+
+    std::shared_ptr<Sink> m_sink;
+    spdlog::level::level_enum m_level;
+};
+
+} // namespace Vantora::Test

@@ -1,0 +1,243 @@
+#include "ControlServer.h"
+
+#include "Simulator.h"
+
+#include <boost/asio.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+#include <thread>
+
+namespace RecorderSim {
+
+namespace asio = boost::asio;
+using tcp = asio::ip::tcp;
+
+namespace {
+
+constexpr std::size_t kMaxLine = 64 * 1024;
+
+std::string Unescape(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size()) {
+            const char c = text[++i];
+            out += c == 'r' ? '\r' : c == 'n' ? '\n' : c;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+bool ParseCount(const std::string& text, long long max, long long& out) {
+    if (text.empty() || text.size() > 12 || text.find_first_not_of("0123456789-") != std::string::npos) {
+        return false;
+    }
+    char* end = nullptr;
+    out = std::strtoll(text.c_str(), &end, 10);
+    return end && *end == '\0' && out >= -1 && out <= max;
+}
+
+class ControlConnection : public std::enable_shared_from_this<ControlConnection> {
+public:
+    ControlConnection(tcp::socket socket, ControlServer& server) : m_socket(std::move(socket)), m_server(server) {}
+
+    void Read() {
+        auto self = shared_from_this();
+        asio::async_read_until(m_socket, asio::dynamic_buffer(m_input, kMaxLine), '\n',
+                               [self](boost::system::error_code ec, std::size_t n) {
+                                   if (ec) {
+                                       return;
+                                   }
+                                   std::string line = self->m_input.substr(0, n - 1);
+                                   self->m_input.erase(0, n);
+                                   if (!line.empty() && line.back() == '\r') {
+                                       line.pop_back();
+                                   }
+                                   self->m_output = self->m_server.Execute(line) + "\n";
+                                   self->Write();
+                               });
+    }
+
+    void Close() {
+        boost::system::error_code ec;
+        m_socket.close(ec);
+    }
+
+private:
+    void Write() {
+        auto self = shared_from_this();
+        asio::async_write(m_socket, asio::buffer(m_output), [self](boost::system::error_code ec, std::size_t) {
+            if (!ec) {
+                self->Read();
+            }
+        });
+    }
+
+    tcp::socket m_socket;
+    ControlServer& m_server;
+    std::string m_input;
+    std::string m_output;
+};
+
+} // namespace
+
+struct ControlServer::Impl {
+    explicit Impl(Simulator& s) : simulator(s) {}
+
+    void Accept(ControlServer& owner) {
+        acceptor->async_accept([this, &owner](boost::system::error_code ec, tcp::socket socket) {
+            if (ec) {
+                return;
+            }
+            auto connection = std::make_shared<ControlConnection>(std::move(socket), owner);
+            clients.erase(std::remove_if(clients.begin(), clients.end(), [](const auto& w) { return w.expired(); }),
+                          clients.end());
+            clients.push_back(connection);
+            connection->Read();
+            Accept(owner);
+        });
+    }
+
+    Simulator& simulator;
+    asio::io_context ioc{1};
+    std::unique_ptr<tcp::acceptor> acceptor;
+    std::vector<std::weak_ptr<ControlConnection>> clients;
+    std::thread thread;
+    unsigned short port = 0;
+};
+
+ControlServer::ControlServer(Simulator& simulator) : m_impl(std::make_unique<Impl>(simulator)) {}
+
+ControlServer::~ControlServer() { Stop(); }
+
+bool ControlServer::Start(unsigned short port, std::string* error) {
+    boost::system::error_code ec;
+    const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), port);
+    m_impl->acceptor = std::make_unique<tcp::acceptor>(m_impl->ioc);
+    m_impl->acceptor->open(endpoint.protocol(), ec);
+    if (!ec) {
+        m_impl->acceptor->set_option(asio::socket_base::reuse_address(true), ec);
+    }
+    if (!ec) {
+        m_impl->acceptor->bind(endpoint, ec);
+    }
+    if (!ec) {
+        m_impl->acceptor->listen(asio::socket_base::max_listen_connections, ec);
+    }
+    if (ec) {
+        if (error) {
+            *error = "cannot listen on the control port: " + ec.message();
+        }
+        m_impl->acceptor.reset();
+        return false;
+    }
+    m_impl->port = m_impl->acceptor->local_endpoint().port();
+    m_impl->Accept(*this);
+    m_impl->thread = std::thread([this] { m_impl->ioc.run(); });
+    return true;
+}
+
+void ControlServer::Stop() {
+    if (!m_impl->thread.joinable()) {
+        return;
+    }
+    asio::post(m_impl->ioc, [this] {
+        boost::system::error_code ec;
+        m_impl->acceptor->close(ec);
+        for (auto& weak : m_impl->clients) {
+            if (auto c = weak.lock()) {
+                c->Close();
+            }
+        }
+        m_impl->ioc.stop();
+    });
+    m_impl->thread.join();
+    m_impl->acceptor.reset();
+}
+
+unsigned short ControlServer::port() const { return m_impl->port; }
+
+std::string ControlServer::Execute(const std::string& line) {
+    const auto space = line.find(' ');
+    const std::string command = line.substr(0, space);
+    const std::string rest = space == std::string::npos ? std::string() : line.substr(space + 1);
+    std::istringstream args(rest);
+    Simulator& sim = m_impl->simulator;
+
+    if (command == "event") {
+        SimEvent event;
+        std::string index;
+        std::string state;
+        std::string extra;
+        long long n = 0;
+        if (!(args >> event.name >> index >> state) || (args >> extra) || !ParseCount(index, 100000, n) ||
+            (state != "True" && state != "False")) {
+            return "ERR usage: event <name> <index> <True|False>";
+        }
+        event.index = static_cast<int>(n);
+        event.state = state == "True";
+        return "OK " + std::to_string(sim.pushEvent(event));
+    }
+    if (command == "config-change") {
+        if (rest.empty()) {
+            return "ERR usage: config-change <uri>";
+        }
+        SimEvent event;
+        event.name = "ConfigChange";
+        event.configUri = rest;
+        return "OK " + std::to_string(sim.pushEvent(event));
+    }
+    if (command == "part") {
+        const auto gap = rest.find(' ');
+        if (gap == std::string::npos || gap == 0) {
+            return "ERR usage: part <content-type> <text>";
+        }
+        return "OK " + std::to_string(sim.pushPart(rest.substr(0, gap), Unescape(rest.substr(gap + 1))));
+    }
+    if (command == "streams") {
+        return "OK " + std::to_string(sim.eventStreamCount());
+    }
+    if (command == "wait-streams" || command == "wait-requests") {
+        std::string count;
+        std::string ms;
+        long long c = 0;
+        long long t = 0;
+        if (!(args >> count >> ms) || !ParseCount(count, 1000000, c) || !ParseCount(ms, 600000, t) || c < 0 ||
+            t < 0) {
+            return "ERR usage: " + command + " <count> <ms>";
+        }
+        const auto timeout = std::chrono::milliseconds(t);
+        const bool ok = command == "wait-streams" ? sim.waitForEventStreams(static_cast<std::size_t>(c), timeout)
+                                                  : sim.waitForRequests(static_cast<std::size_t>(c), timeout);
+        return ok ? "OK" : "ERR timeout";
+    }
+    if (command == "end-streams") {
+        sim.endEventStreams();
+        return "OK";
+    }
+    if (command == "drop-streams") {
+        sim.dropEventStreams();
+        return "OK";
+    }
+    if (command == "fault") {
+        std::string error;
+        return sim.setFault(rest, &error) ? "OK" : "ERR " + error;
+    }
+    if (command == "clear-faults") {
+        sim.clearFaults();
+        return "OK";
+    }
+    if (command == "session-keys") {
+        std::string out = "OK";
+        for (const auto& key : sim.issuedSessionKeys()) {
+            out += " " + key;
+        }
+        return out;
+    }
+    return "ERR unknown command";
+}
+
+} // namespace RecorderSim

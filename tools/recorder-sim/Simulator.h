@@ -1,0 +1,72 @@
+#pragma once
+
+#include "EventFormatter.h"
+#include "RequestLog.h"
+#include "SimConfig.h"
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace RecorderSim {
+
+// The simulated recorder: an HTTP/1.1 (and optionally HTTPS) server on one I/O thread that
+// answers the device's CGI interface with digest authentication, holds multipart event
+// streams open and pushes events into them on demand, and plays the configured faults.
+// Every public operation may be called from any thread.
+class Simulator {
+public:
+    explicit Simulator(SimConfig config = {});
+    ~Simulator();
+    Simulator(const Simulator&) = delete;
+    Simulator& operator=(const Simulator&) = delete;
+
+    // Binds the ports and starts serving; false (with `error`) when the configuration is
+    // invalid or a port cannot be bound. A simulator starts once.
+    bool Start(std::string* error = nullptr);
+    // Closes every connection and stops serving. Safe to call more than once.
+    void Stop();
+
+    bool running() const;
+    unsigned short port() const;
+    unsigned short tlsPort() const;  // 0 without TLS
+    const SimConfig& config() const;
+    std::string certificatePem() const;  // the certificate the HTTPS port presents
+
+    // The request log.
+    std::vector<RequestRecord> requests() const;
+    std::vector<std::string> requestLines() const;
+    std::vector<std::string> wireSequence() const;  // RequestRecord::Wire of each request
+    bool waitForRequests(std::size_t count, std::chrono::milliseconds timeout) const;
+    void clearRequestLog();
+
+    // Faults (rule texts of FaultSet::Add); they apply to requests read from now on.
+    bool setFault(const std::string& rule, std::string* error = nullptr);
+    void clearFaults();
+
+    // Event streams.
+    std::size_t eventStreamCount() const;
+    bool waitForEventStreams(std::size_t count, std::chrono::milliseconds timeout) const;  // at least `count`
+    bool waitForNoEventStreams(std::chrono::milliseconds timeout) const;
+    // Sends one part carrying the events to every open stream, in the stream's format.
+    // Returns the number of streams it was queued on.
+    std::size_t pushEvents(const std::vector<SimEvent>& events);
+    std::size_t pushEvent(const SimEvent& event) { return pushEvents({event}); }
+    // Sends one part with this content as it is to every open stream.
+    std::size_t pushPart(const std::string& contentType, const std::string& content);
+    // Ends every stream with the closing delimiter and closes its connection.
+    void endEventStreams();
+    // Resets every stream's connection without a closing delimiter.
+    void dropEventStreams();
+
+    // The media session keys handed out so far, in order.
+    std::vector<std::string> issuedSessionKeys() const;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace RecorderSim
