@@ -89,7 +89,7 @@ void WriteBatch(LogDatabase& database, const Rows& rows, const char* operation, 
             ++stored;
         } catch (const LogDatabaseException& e) {
             database.Rollback();
-            VLOG_ERROR(kPrefix, "A {} log row is dropped, id={}. Error={}", kind, RowId(row), e.what());
+            VLOG_ERROR(kPrefix, "Dropped the {} log row id={}. Error={}", kind, RowId(row), e.what());
         }
     }
     VLOG_INFO(kPrefix, "{} of {} {} log rows stored one by one.", stored, rows.size(), kind);
