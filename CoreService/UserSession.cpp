@@ -33,6 +33,12 @@ bool SeesEverything(const User& user) {
     return static_cast<std::uint32_t>(user.userType) <= 1;
 }
 
+// The owner of a layout or sequence is named by its user's id (as the removal of users
+// matches it) or by its login id: either names the user.
+bool OwnedBy(const std::string& owner, const User& user) {
+    return !owner.empty() && (owner == user.userID || owner == user.loginID);
+}
+
 // The device id and channel id of a mapping key with exactly one '_'.
 bool SplitChannelKey(const std::string& key, std::string& deviceID, std::string& channelID) {
     const std::size_t separator = key.find('_');
@@ -152,7 +158,7 @@ const UserGroup* UserSession::currentGroup() const {
 }
 
 bool UserSession::IsLoggedIn() const {
-    return currentGroup() != nullptr;
+    return currentUser() != nullptr;
 }
 
 bool UserSession::CheckAdminAuthority() const {
@@ -165,9 +171,9 @@ bool UserSession::hasPermission(bool UserGroup::Permission::*flag) const {
     return group && (group->permission.isAdminGroup || group->permission.*flag);
 }
 
-bool UserSession::ownsOrAdministers(const std::string& ownerLoginID) const {
+bool UserSession::ownsOrAdministers(const std::string& owner) const {
     const User* user = currentUser();
-    return user && IsLoggedIn() && (CheckAdminAuthority() || ownerLoginID == user->loginID);
+    return user && IsLoggedIn() && (CheckAdminAuthority() || OwnedBy(owner, *user));
 }
 
 bool UserSession::canSeeDevice(const std::string& deviceID) const {
@@ -239,7 +245,8 @@ ErrorCode UserSession::CheckPTZAuthority(const std::string& deviceID, const std:
 }
 
 void UserSession::endIfUserGone() {
-    if (!m_user || m_ended || IsLoggedIn()) {
+    // Called after a change by an administrator, whose group was stored until then.
+    if (!m_user || m_ended || currentGroup() != nullptr) {
         return;
     }
     VLOG_INFO(kPrefix, "The user of this session was removed or lost its group; the session ends. user={}",
@@ -318,7 +325,7 @@ void UserSession::buildFullInfo(FullInfoEvent& event) const {
     // The user's own layouts and the stored ones its group lists.
     const auto addLayouts = [&](bool listed) {
         for (const auto& entry : db.Layouts()) {
-            if (entry.second.userName == user.loginID) {
+            if (OwnedBy(entry.second.userName, user)) {
                 event.layouts.insert(entry);
             }
         }
@@ -425,7 +432,7 @@ void UserSession::buildFullInfo(FullInfoEvent& event) const {
         }
     }
     for (const auto& entry : db.SequenceLayouts()) {
-        if (entry.second.userName == user.loginID) {
+        if (OwnedBy(entry.second.userName, user)) {
             event.sequenceLayouts.insert(entry);
         }
     }

@@ -52,8 +52,8 @@ public:
     const std::string& UserName() const { return m_userName; }
     const std::string& SessionID() const { return m_loginAuditLog.sessionID; }
     const std::string& Host() const { return m_loginAuditLog.host; }
-    // A user is logged in: the session was made for a stored user that is still stored,
-    // still in a stored group, and the session has not ended.
+    // A user is logged in: the session was made for a stored user that is still stored and
+    // the session has not ended. Rights come from its group; without one it has none.
     bool IsLoggedIn() const;
     // The session ended because its user was removed or lost its group.
     bool IsEnded() const { return m_ended; }
@@ -155,9 +155,9 @@ private:
     const User* currentUser() const;
     const UserGroup* currentGroup() const;
     bool hasPermission(bool UserGroup::Permission::*flag) const;
-    bool ownsOrAdministers(const std::string& ownerLoginID) const;
+    bool ownsOrAdministers(const std::string& owner) const;
     bool canSeeDevice(const std::string& deviceID) const;
-    // Ends the session when its user is no longer stored or in a stored group.
+    // Ends the session when its user is no longer stored or its group is gone.
     void endIfUserGone();
     void writeLoginEnd();
     void buildFullInfo(FullInfoEvent& event) const;
