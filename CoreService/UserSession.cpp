@@ -1,6 +1,7 @@
 #include "UserSession.h"
 
 #include "LogManager.h"
+#include "MediaSession.h"
 #include "database/DatabaseManager.h"
 
 #include "ConstantTables.h"
@@ -95,9 +96,10 @@ UserSession::~UserSession() {
     m_eventHandler = nullptr;
     if (!m_loggedOut) {
         try {
+            closeMediaSessions();
             writeLoginEnd();
         } catch (...) {
-            // the login entry keeps no end time
+            // the entries keep what they had
         }
     }
 }
@@ -122,8 +124,30 @@ void UserSession::LogOut() {
     if (m_loggedOut) {
         return;
     }
+    closeMediaSessions();
     writeLoginEnd();
     m_loggedOut = true;
+}
+
+void UserSession::closeMediaSessions() {
+    for (const auto& entry : std::exchange(m_mediaSessions, {})) {
+        entry.second->Close();
+    }
+}
+
+std::shared_ptr<MediaSession> UserSession::CreateMediaSession(const std::string& mediaID) {
+    auto session = std::make_shared<MediaSession>(m_logManager, m_loginAuditLog.sessionID, m_userName, Host());
+    m_mediaSessions[mediaID] = session;
+    return session;
+}
+
+std::shared_ptr<MediaSession> UserSession::GetMediaSession(const std::string& mediaID) const {
+    const auto found = m_mediaSessions.find(mediaID);
+    return found != m_mediaSessions.end() ? found->second : nullptr;
+}
+
+void UserSession::DeleteMediaSession(const std::string& mediaID) {
+    m_mediaSessions.erase(mediaID);
 }
 
 void UserSession::writeLoginEnd() {
@@ -253,6 +277,7 @@ void UserSession::endIfUserGone() {
               m_userName);
     m_eventHandler = nullptr;
     if (!m_loggedOut) {
+        closeMediaSessions();
         writeLoginEnd();
         m_loggedOut = true;
     }

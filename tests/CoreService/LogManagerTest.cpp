@@ -153,6 +153,7 @@ TEST_F(LogManagerTest, CloseWritesEveryQueuedRecordOfTheThreeKinds) {
 
 TEST_F(LogManagerTest, OneFailingRowKeepsTheRestOfItsBatch) {
     {
+        ASSERT_TRUE(QDir().mkpath(VT::DataFolder()));
         LogDatabase database;
         ASSERT_TRUE(database.Open(VT::DataFolder()));
         database.Close();

@@ -4,9 +4,11 @@
 #include "UserSession.h"
 
 #include "LogManager.h"
+#include "MediaSession.h"
 #include "database/DatabaseManager.h"
 
 #include "DeviceStatusEvents.h"
+#include "MediaSourceFrame.h"
 #include "ServiceEvents.h"
 
 #include "CoreTestSupport.h"
@@ -471,6 +473,33 @@ TEST_F(UserSessionTest, LoginEntryGetsItsEndTimeOnceInTheSameRow) {
                                         "json_extract(ACTION,'$.endUtcTimeMsec')>=CREATE_TIME"
                                         " FROM T_AUDIT_LOG ORDER BY USERNAME")),
               "alice|127.0.0.1|0|36|1|1|1\nbob|127.0.0.1|0|36|1|1|1");
+}
+
+TEST_F(UserSessionTest, StreamsStillOpenWhenTheLoginEndsAreAudited) {
+    auto first = Login("alice");
+    auto open = first->CreateMediaSession("m1");
+    open->Open(Device::LiveHigh, 0, "d1", "1", nullptr);
+    auto frames = open->GetMediaSourceFrameHandler();
+    for (std::int64_t pts : {1000, 2000}) {
+        auto frame = std::make_shared<Media::VideoSourceFrame>(nullptr, 0);
+        frame->ptsMsec = pts;
+        frames(frame);
+    }
+    auto closed = first->CreateMediaSession("m2");
+    closed->Open(Device::LiveLow, 0, "d1", "1", nullptr);
+    closed->Close();
+    first->DeleteMediaSession("m2");
+    EXPECT_EQ(first->GetMediaSession("m2"), nullptr);
+    EXPECT_EQ(first->GetMediaSession("m1"), open);
+    first->LogOut(); // at service stop
+    first.reset();
+    auto second = Login("bob");
+    second->CreateMediaSession("m3")->Open(Device::PlaybackHigh, 1, "d1", "1", nullptr);
+    second.reset(); // replaced by another login
+    EXPECT_EQ(AuditRows("ACTION_TYPE LIKE 'Watching%'"),
+              "Watching Live|alice|1|d1|{\"startUtcTimeMsec\": 0,\"endUtcTimeMsec\": 0}\n"
+              "Watching Live|alice|1|d1|{\"startUtcTimeMsec\": 1000,\"endUtcTimeMsec\": 2000}\n"
+              "Watching Playback|bob|1|d1|{\"startUtcTimeMsec\": 0,\"endUtcTimeMsec\": 0,\"trackID\": 1}");
 }
 
 TEST_F(UserSessionTest, NobodyLoggedInWritesNothingAndReceivesNothing) {
