@@ -45,7 +45,7 @@ private:
     boost::asio::strand<boost::asio::io_context::executor_type> m_strand;
     boost::asio::steady_timer m_timer; // armed and cancelled on m_strand only
     std::chrono::steady_clock::duration m_checkPeriod;
-    bool m_stopped = false;            // m_strand only
+    bool m_stopped = false; // m_strand only
     std::map<std::string, AuditLog> m_ptzLogs;
 };
 

@@ -265,7 +265,7 @@ ErrorCode UserSession::CheckMediaAuthority(Device::StreamType streamType, const 
 
 ErrorCode UserSession::CheckPTZAuthority(const std::string& deviceID, const std::string& channelID) const {
     return CanSeeChannel(deviceID, channelID) && hasPermission(&UserGroup::Permission::ptzControl) ? NoError
-                                                                                                  : PermissionDenied;
+                                                                                                   : PermissionDenied;
 }
 
 void UserSession::endIfUserGone() {
@@ -273,8 +273,7 @@ void UserSession::endIfUserGone() {
     if (!m_user || m_ended || currentGroup() != nullptr) {
         return;
     }
-    VLOG_INFO(kPrefix, "The user of this session was removed or lost its group; the session ends. user={}",
-              m_userName);
+    VLOG_INFO(kPrefix, "The user of this session was removed or lost its group; the session ends. user={}", m_userName);
     m_eventHandler = nullptr;
     if (!m_loggedOut) {
         closeMediaSessions();
@@ -493,8 +492,8 @@ std::shared_ptr<ResponseBase> UserSession::RemoveUserGroups(const RemoveUserGrou
         }
     }
     const std::map<std::string, User> users = m_databaseManager.Users();
-    const ErrorCode result = m_databaseManager.RemoveUserGroups(request.userGroupIDs, removedUserIDs,
-                                                                removedLayoutIDs, removedSequenceLayoutIDs);
+    const ErrorCode result = m_databaseManager.RemoveUserGroups(request.userGroupIDs, removedUserIDs, removedLayoutIDs,
+                                                                removedSequenceLayoutIDs);
     if (result == NoError) {
         for (const std::string& name : names) {
             m_logManager.AddUserGroupAuditLog(SessionID(), m_userName, Host(), Removed, name);
@@ -517,8 +516,7 @@ std::shared_ptr<ResponseBase> UserSession::SaveUser(const SaveUserRequest& reque
     const bool existed = m_databaseManager.IsExistUser(request.user.loginID);
     const ErrorCode result = m_databaseManager.SaveUser(request.user);
     if (result == NoError) {
-        m_logManager.AddUserAuditLog(SessionID(), m_userName, Host(), existed ? Updated : Added,
-                                     request.user.loginID);
+        m_logManager.AddUserAuditLog(SessionID(), m_userName, Host(), existed ? Updated : Added, request.user.loginID);
         endIfUserGone();
     }
     return Answer(result);
@@ -554,9 +552,9 @@ std::shared_ptr<ResponseBase> UserSession::SaveGroup(const SaveGroupRequest& req
     return CheckAdminAuthority() ? Answer(m_databaseManager.SaveGroup(request.group)) : Denied();
 }
 
-std::shared_ptr<ResponseBase> UserSession::RemoveGroups(const RemoveGroupsRequest& request,
-                                                        std::vector<std::string>& removedGroupIDs,
-                                                        std::map<std::string, std::vector<std::string>>& removedMappings) {
+std::shared_ptr<ResponseBase> UserSession::RemoveGroups(
+    const RemoveGroupsRequest& request, std::vector<std::string>& removedGroupIDs,
+    std::map<std::string, std::vector<std::string>>& removedMappings) {
     return CheckAdminAuthority()
                ? Answer(m_databaseManager.RemoveGroups(request.groupIDs, removedGroupIDs, removedMappings))
                : Denied();
@@ -651,10 +649,9 @@ std::shared_ptr<ResponseBase> UserSession::SaveWebpage(const SaveWebpageRequest&
     return CheckAdminAuthority() ? Answer(m_databaseManager.SaveWebpage(request.webpage)) : Denied();
 }
 
-std::shared_ptr<ResponseBase> UserSession::RemoveWebpages(const RemoveWebpagesRequest& request,
-                                                          std::map<std::string, UserGroup>& changedUserGroups,
-                                                          std::map<std::string, Layout>& changedLayouts,
-                                                          std::map<std::string, std::vector<std::string>>& removedMappings) {
+std::shared_ptr<ResponseBase> UserSession::RemoveWebpages(
+    const RemoveWebpagesRequest& request, std::map<std::string, UserGroup>& changedUserGroups,
+    std::map<std::string, Layout>& changedLayouts, std::map<std::string, std::vector<std::string>>& removedMappings) {
     return CheckAdminAuthority() ? Answer(m_databaseManager.RemoveWebpages(request.webpageIDs, changedUserGroups,
                                                                            changedLayouts, removedMappings))
                                  : Denied();

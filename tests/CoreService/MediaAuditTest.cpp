@@ -68,9 +68,8 @@ protected:
     std::shared_ptr<MediaSession> Stream(const std::string& sessionID, Device::StreamType type,
                                          std::uint32_t track = 0) {
         auto session = std::make_shared<MediaSession>(*m_logManager, sessionID, "alice", "127.0.0.1");
-        session->Open(type, track, "d1", "2", [this](const std::shared_ptr<Media::MediaSourceFrameBase>&) {
-            ++m_received;
-        });
+        session->Open(type, track, "d1", "2",
+                      [this](const std::shared_ptr<Media::MediaSourceFrameBase>&) { ++m_received; });
         return session;
     }
 
@@ -89,8 +88,15 @@ TEST_F(MediaAuditTest, TheWatchedRangeComesFromVideoFramesOnly) {
     };
     const std::vector<Case> cases = {
         {"live-empty", Device::LiveHigh, 0, {}, "Watching Live|2|d1|0|0|-"},
-        {"live", Device::LiveLow, 0, {Video(1000), Video(900), Audio(100), Video(1500)}, "Watching Live|2|d1|900|1500|-"},
-        {"playback-no-track", Device::PlaybackHigh, static_cast<std::uint32_t>(-1), {Video(5000)},
+        {"live",
+         Device::LiveLow,
+         0,
+         {Video(1000), Video(900), Audio(100), Video(1500)},
+         "Watching Live|2|d1|900|1500|-"},
+        {"playback-no-track",
+         Device::PlaybackHigh,
+         static_cast<std::uint32_t>(-1),
+         {Video(5000)},
          "Watching Playback|2|d1|5000|5000|4294967295"},
         {"export", Device::BackupLow, 2, {Video(7), Video(9)}, "Exporting Video|2|d1|7|9|2"},
     };
@@ -119,17 +125,18 @@ TEST_F(MediaAuditTest, APlayPositionOutsideTheRangeByMoreThanAMinuteIsASeek) {
     handler(Video(200000));
     stream->Seek(100000 - 60000); // within a minute: the range goes on
     stream->Seek(200000 + 60000);
-    stream->OnSeek();              // no seek pending: nothing written
-    stream->Seek(200000 + 60001);  // a seek
-    handler(Video(900000));        // frames do not move the frozen range
-    stream->Seek(150000);          // inside the frozen range: the first target stays
-    stream->OnSeek();              // writes 100000..200000, restarts at 260001
-    stream->OnSeek();              // nothing pending any more
-    handler(Video(250000));        // earlier than the target lowers the start
-    stream->Seek(10);              // a seek left pending at Close
-    stream->Close();               // writes the range as it was before that seek
-    EXPECT_EQ(Rows("seek"), "Watching Playback|2|d1|100000|200000|1\n"
-                            "Watching Playback|2|d1|250000|260001|1");
+    stream->OnSeek();             // no seek pending: nothing written
+    stream->Seek(200000 + 60001); // a seek
+    handler(Video(900000));       // frames do not move the frozen range
+    stream->Seek(150000);         // inside the frozen range: the first target stays
+    stream->OnSeek();             // writes 100000..200000, restarts at 260001
+    stream->OnSeek();             // nothing pending any more
+    handler(Video(250000));       // earlier than the target lowers the start
+    stream->Seek(10);             // a seek left pending at Close
+    stream->Close();              // writes the range as it was before that seek
+    EXPECT_EQ(Rows("seek"),
+              "Watching Playback|2|d1|100000|200000|1\n"
+              "Watching Playback|2|d1|250000|260001|1");
 }
 
 TEST_F(MediaAuditTest, AFirstPlayPositionBeyondAMinuteOfZeroIsASeek) {

@@ -79,9 +79,10 @@ protected:
         operators.resources->devices["cam_x"].channels = {"1"};
         ASSERT_EQ(dm.SaveUserGroup(operators), NoError);
         ASSERT_EQ(dm.AddGroupMapping("g1", {{"cam_x_1", Group::CameraChannel}}), NoError);
-        Query("INSERT INTO T_USER VALUES('u0','root',X'00','ugA','Root',2,''),('u3','carol',X'00','ugAll','Carol',2,''),"
-              "('u4','dave',X'00','ug1','Dave',2,''),('u5','eve',X'00','missing','Eve',2,''),"
-              "('u6','frank',X'00','ug2','Frank',-1,'')");
+        Query(
+            "INSERT INTO T_USER VALUES('u0','root',X'00','ugA','Root',2,''),('u3','carol',X'00','ugAll','Carol',2,''),"
+            "('u4','dave',X'00','ug1','Dave',2,''),('u5','eve',X'00','missing','Eve',2,''),"
+            "('u6','frank',X'00','ug2','Frank',-1,'')");
         Reopen();
         m_manager->SaveDeviceStatus(ConnectedStatus(m_manager->GetDevice("d1")));
         m_manager->SaveDeviceStatus(ConnectedStatus(m_manager->GetDevice("cam_x")));
@@ -122,10 +123,11 @@ protected:
     // detail's line breaks and indentation removed, in queue order.
     std::string AuditRows(const std::string& where = "1") {
         m_logManager->Close();
-        return VT::Sqlite(DataFolder() + "/log.sqlite",
-                          QString::fromStdString("SELECT ACTION_TYPE,USERNAME,ITEM_ID,PARENT_ID,"
-                                                 "replace(replace(ACTION,char(10),''),'    ','') FROM T_AUDIT_LOG WHERE " +
-                                                 where + " ORDER BY ROWID"));
+        return VT::Sqlite(
+            DataFolder() + "/log.sqlite",
+            QString::fromStdString("SELECT ACTION_TYPE,USERNAME,ITEM_ID,PARENT_ID,"
+                                   "replace(replace(ACTION,char(10),''),'    ','') FROM T_AUDIT_LOG WHERE " +
+                                   where + " ORDER BY ROWID"));
     }
 
     VT::LogCapture m_log;
@@ -157,8 +159,9 @@ std::string Summary(const FullInfoEvent& event) {
     std::ostringstream out;
     out << "userGroups=" << Keys(event.userGroups) << " users=" << Keys(event.users) << " groups=" << Keys(event.groups)
         << " mappings=" << Keys(event.channelGroupMappings) << " layouts=" << Keys(event.layouts)
-        << " sequences=" << Keys(event.sequenceLayouts) << " webpages=" << Keys(event.webpages) << " devices="
-        << KeysWithChannels(event.devices, [](const Device::Device& d) { return d.channels; }) << " statuses="
+        << " sequences=" << Keys(event.sequenceLayouts) << " webpages=" << Keys(event.webpages)
+        << " devices=" << KeysWithChannels(event.devices, [](const Device::Device& d) { return d.channels; })
+        << " statuses="
         << KeysWithChannels(event.devicesStatus, [](const Device::DeviceStatus& s) { return s.channelStatuses; })
         << " bookmarks=" << Keys(event.bookmarks) << " rules=" << event.eventRules.size()
         << " schedules=" << event.eventSchedules.size();
@@ -190,34 +193,41 @@ INSTANTIATE_TEST_SUITE_P(
     PermissionTable, UserSessionSees,
     ::testing::Values(
         // type 1: everything; layouts owned plus those its group lists
-        SeesCase{"alice", "userGroups=ug1,ug2,ugA,ugAll users=u0,u1,u2,u3,u4,u5,u6 groups=g1,g2,g3,g4"
-                          " mappings=cam_x_1,d1_1,d1_2,d2_1,w1,w2 layouts=l1,l2,l3 sequences=s1,s2 webpages=w1,w2"
-                          " devices=cam_x(1),d1(1,2,3),d2(1),d5(1) statuses=cam_x(1),d1(1,2,3),d2(1)"
-                          " bookmarks=b1,b2,b3,b4"
-                          " rules=1 schedules=2"},
+        SeesCase{"alice",
+                 "userGroups=ug1,ug2,ugA,ugAll users=u0,u1,u2,u3,u4,u5,u6 groups=g1,g2,g3,g4"
+                 " mappings=cam_x_1,d1_1,d1_2,d2_1,w1,w2 layouts=l1,l2,l3 sequences=s1,s2 webpages=w1,w2"
+                 " devices=cam_x(1),d1(1,2,3),d2(1),d5(1) statuses=cam_x(1),d1(1,2,3),d2(1)"
+                 " bookmarks=b1,b2,b3,b4"
+                 " rules=1 schedules=2"},
         // a group that sees all resources (the administrator group is one)
-        SeesCase{"root", "userGroups=ugA users=u0 groups=g1,g2,g3,g4 mappings=cam_x_1,d1_1,d1_2,d2_1,w1,w2 layouts="
-                         " sequences= webpages=w1,w2 devices=cam_x(1),d1(1,2,3),d2(1),d5(1)"
-                         " statuses=cam_x(1),d1(1,2,3),d2(1)"
-                         " bookmarks=b1,b2,b3,b4 rules=0 schedules=0"},
-        SeesCase{"carol", "userGroups=ugAll users=u3 groups=g1,g2,g3,g4 mappings=cam_x_1,d1_1,d1_2,d2_1,w1,w2 layouts="
-                          " sequences= webpages=w1,w2 devices=cam_x(1),d1(1,2,3),d2(1),d5(1)"
-                         " statuses=cam_x(1),d1(1,2,3),d2(1)"
-                          " bookmarks=b1,b2,b3,b4 rules=0 schedules=0"},
+        SeesCase{"root",
+                 "userGroups=ugA users=u0 groups=g1,g2,g3,g4 mappings=cam_x_1,d1_1,d1_2,d2_1,w1,w2 layouts="
+                 " sequences= webpages=w1,w2 devices=cam_x(1),d1(1,2,3),d2(1),d5(1)"
+                 " statuses=cam_x(1),d1(1,2,3),d2(1)"
+                 " bookmarks=b1,b2,b3,b4 rules=0 schedules=0"},
+        SeesCase{"carol",
+                 "userGroups=ugAll users=u3 groups=g1,g2,g3,g4 mappings=cam_x_1,d1_1,d1_2,d2_1,w1,w2 layouts="
+                 " sequences= webpages=w1,w2 devices=cam_x(1),d1(1,2,3),d2(1),d5(1)"
+                 " statuses=cam_x(1),d1(1,2,3),d2(1)"
+                 " bookmarks=b1,b2,b3,b4 rules=0 schedules=0"},
         // listed with playback: d5 has no status, "cam_x_1" is no two-part key
-        SeesCase{"dave", "userGroups=ug1 users=u4 groups=g1,g2,g3,g4 mappings=d1_1,d1_2,d2_1 layouts=l1,l2 sequences="
-                         " webpages=w1 devices=cam_x(1),d1(1,2),d2(1) statuses=cam_x(1),d1(1,2),d2(1)"
-                         " bookmarks=b1,b2,b3,b4"
-                         " rules=0 schedules=0"},
+        SeesCase{"dave",
+                 "userGroups=ug1 users=u4 groups=g1,g2,g3,g4 mappings=d1_1,d1_2,d2_1 layouts=l1,l2 sequences="
+                 " webpages=w1 devices=cam_x(1),d1(1,2),d2(1) statuses=cam_x(1),d1(1,2),d2(1)"
+                 " bookmarks=b1,b2,b3,b4"
+                 " rules=0 schedules=0"},
         // listed without playback; owns l2 and s2
-        SeesCase{"bob", "userGroups=ug2 users=u2 groups=g1,g2,g3,g4 mappings=d1_1 layouts=l1,l2 sequences=s2"
-                        " webpages=w1,w2 devices=d1(1) statuses=d1(1) bookmarks= rules=0 schedules=0"},
+        SeesCase{"bob",
+                 "userGroups=ug2 users=u2 groups=g1,g2,g3,g4 mappings=d1_1 layouts=l1,l2 sequences=s2"
+                 " webpages=w1,w2 devices=d1(1) statuses=d1(1) bookmarks= rules=0 schedules=0"},
         // a negative type is above 1
-        SeesCase{"frank", "userGroups=ug2 users=u6 groups=g1,g2,g3,g4 mappings=d1_1 layouts=l1 sequences="
-                          " webpages=w1,w2 devices=d1(1) statuses=d1(1) bookmarks= rules=0 schedules=0"},
+        SeesCase{"frank",
+                 "userGroups=ug2 users=u6 groups=g1,g2,g3,g4 mappings=d1_1 layouts=l1 sequences="
+                 " webpages=w1,w2 devices=d1(1) statuses=d1(1) bookmarks= rules=0 schedules=0"},
         // a group that is not stored: only the user itself
-        SeesCase{"eve", "userGroups= users=u5 groups= mappings= layouts= sequences= webpages= devices= statuses="
-                        " bookmarks= rules=0 schedules=0"}),
+        SeesCase{"eve",
+                 "userGroups= users=u5 groups= mappings= layouts= sequences= webpages= devices= statuses="
+                 " bookmarks= rules=0 schedules=0"}),
     [](const ::testing::TestParamInfo<SeesCase>& info) { return std::string(info.param.loginID); });
 
 // ---- which operations each may perform -----------------------------------------------------
@@ -256,7 +266,9 @@ TEST_F(UserSessionTest, EachOperationAnswersByWhoIsLoggedIn) {
          },
          PermissionDenied, PermissionDenied, NoError},
         {"SaveGroup",
-         [&](UserSession& s, auto&) { return code(s.SaveGroup({{}, Group{"g9", "new", UserSession::NULL_GROUP, {}}})); },
+         [&](UserSession& s, auto&) {
+             return code(s.SaveGroup({{}, Group{"g9", "new", UserSession::NULL_GROUP, {}}}));
+         },
          PermissionDenied, PermissionDenied, NoError},
         {"AddGroupMapping",
          [&](UserSession& s, auto&) {
@@ -264,11 +276,15 @@ TEST_F(UserSessionTest, EachOperationAnswersByWhoIsLoggedIn) {
          },
          PermissionDenied, PermissionDenied, NoError},
         {"UpdateGroupMapping",
-         [&](UserSession& s, auto&) { return code(s.UpdateGroupMapping({{}, "g9", "g4", {"d1_3"}})); },
+         [&](UserSession& s, auto&) {
+             return code(s.UpdateGroupMapping({{}, "g9", "g4", {"d1_3"}}));
+         },
          PermissionDenied, PermissionDenied, NoError},
         {"RemoveGroupMapping",
-         [&](UserSession& s, auto&) { return code(s.RemoveGroupMapping({{}, "g4", {"d1_3"}})); }, PermissionDenied,
-         PermissionDenied, NoError},
+         [&](UserSession& s, auto&) {
+             return code(s.RemoveGroupMapping({{}, "g4", {"d1_3"}}));
+         },
+         PermissionDenied, PermissionDenied, NoError},
         {"AddGroupWithUpdateMapping",
          [&](UserSession& s, auto&) {
              return code(s.AddGroupWithUpdateMapping(
@@ -310,8 +326,10 @@ TEST_F(UserSessionTest, EachOperationAnswersByWhoIsLoggedIn) {
          },
          PermissionDenied, NoError, NoError},
         {"RemoveSequenceLayouts (another's)",
-         [&](UserSession& s, auto&) { return code(s.RemoveSequenceLayouts({{}, {"s1"}})); }, PermissionDenied,
-         PermissionDenied, NoError},
+         [&](UserSession& s, auto&) {
+             return code(s.RemoveSequenceLayouts({{}, {"s1"}}));
+         },
+         PermissionDenied, PermissionDenied, NoError},
         {"SaveWebpage",
          [&](UserSession& s, auto&) {
              return code(s.SaveWebpage({{}, Webpage{"w9", "new", "https://127.0.0.1/", false, "", ""}}));
@@ -333,8 +351,10 @@ TEST_F(UserSessionTest, EachOperationAnswersByWhoIsLoggedIn) {
          },
          PermissionDenied, PermissionDenied, NoError},
         {"RemoveBookmarks",
-         [&](UserSession& s, auto&) { return code(s.RemoveBookmarks({{}, {"b2"}})); }, PermissionDenied,
-         PermissionDenied, NoError},
+         [&](UserSession& s, auto&) {
+             return code(s.RemoveBookmarks({{}, {"b2"}}));
+         },
+         PermissionDenied, PermissionDenied, NoError},
         {"GetEventRule", [&](UserSession& s, auto&) { return code(s.GetEventRule()); }, PermissionDenied,
          PermissionDenied, NoError},
         {"SaveEventRule",
@@ -346,8 +366,10 @@ TEST_F(UserSessionTest, EachOperationAnswersByWhoIsLoggedIn) {
          },
          PermissionDenied, PermissionDenied, NoError},
         {"RemoveEventRules",
-         [&](UserSession& s, auto&) { return code(s.RemoveEventRules({{}, {"r9"}})); }, PermissionDenied,
-         PermissionDenied, NoError},
+         [&](UserSession& s, auto&) {
+             return code(s.RemoveEventRules({{}, {"r9"}}));
+         },
+         PermissionDenied, PermissionDenied, NoError},
         {"SaveEventSchedule",
          [&](UserSession& s, auto&) {
              EventSchedule schedule;
@@ -356,9 +378,8 @@ TEST_F(UserSessionTest, EachOperationAnswersByWhoIsLoggedIn) {
              return code(s.SaveEventSchedule(schedule));
          },
          PermissionDenied, PermissionDenied, NoError},
-        {"RemoveEventSchedules",
-         [&](UserSession& s, auto&) { return code(s.RemoveEventSchedules({"sc9"})); }, PermissionDenied,
-         PermissionDenied, NoError},
+        {"RemoveEventSchedules", [&](UserSession& s, auto&) { return code(s.RemoveEventSchedules({"sc9"})); },
+         PermissionDenied, PermissionDenied, NoError},
         {"SaveDevices",
          [&](UserSession& s, auto&) {
              Device::Device device = m_manager->GetDevice("d2");
@@ -425,7 +446,9 @@ TEST_F(UserSessionTest, EachOperationAnswersByWhoIsLoggedIn) {
          },
          PermissionDenied, PermissionDenied, NoError},
         {"RestoreService (no such file)",
-         [&](UserSession& s, auto&) { return code(s.RestoreService({{}, "/nonexistent/backup.zrk"})); },
+         [&](UserSession& s, auto&) {
+             return code(s.RestoreService({{}, "/nonexistent/backup.zrk"}));
+         },
          PermissionDenied, PermissionDenied, RestoreServiceError},
         {"ResetService", [&](UserSession& s, auto&) { return code(s.ResetService({})); }, PermissionDenied,
          PermissionDenied, NoError},
@@ -443,8 +466,9 @@ TEST_F(UserSessionTest, EachOperationAnswersByWhoIsLoggedIn) {
         std::string self;
         ErrorCode Case::*expected;
     };
-    for (const Role& role : {Role{"nobody", *nobody, "", &Case::nobody}, Role{"limited", *limited, "u2", &Case::limited},
-                             Role{"admin", *admin, "u0", &Case::admin}}) {
+    for (const Role& role :
+         {Role{"nobody", *nobody, "", &Case::nobody}, Role{"limited", *limited, "u2", &Case::limited},
+          Role{"admin", *admin, "u0", &Case::admin}}) {
         for (const Case& c : cases) {
             const std::string before = VT::ModelText(*m_manager);
             EXPECT_EQ(c.run(role.session, role.self), c.*role.expected) << c.name << " by " << role.name;
@@ -463,16 +487,16 @@ TEST_F(UserSessionTest, LoginEntryGetsItsEndTimeOnceInTheSameRow) {
     auto loggedOut = Login("alice");
     loggedOut->LogOut();
     loggedOut->LogOut();
-    loggedOut.reset(); // the destructor writes nothing after LogOut
+    loggedOut.reset();    // the destructor writes nothing after LogOut
     Login("bob").reset(); // a login replaced without LogOut ends in the destructor
     m_logManager->Close();
-    EXPECT_EQ(VT::Sqlite(DataFolder() + "/log.sqlite",
-                         QStringLiteral("SELECT USERNAME,HOST,ITEM_TYPE,LENGTH(SESSION_ID),"
-                                        "json_extract(ACTION,'$.isSuccess'),"
-                                        "json_extract(ACTION,'$.startUtcTimeMsec')=CREATE_TIME,"
-                                        "json_extract(ACTION,'$.endUtcTimeMsec')>=CREATE_TIME"
-                                        " FROM T_AUDIT_LOG ORDER BY USERNAME")),
-              "alice|127.0.0.1|0|36|1|1|1\nbob|127.0.0.1|0|36|1|1|1");
+    EXPECT_EQ(
+        VT::Sqlite(DataFolder() + "/log.sqlite", QStringLiteral("SELECT USERNAME,HOST,ITEM_TYPE,LENGTH(SESSION_ID),"
+                                                                "json_extract(ACTION,'$.isSuccess'),"
+                                                                "json_extract(ACTION,'$.startUtcTimeMsec')=CREATE_TIME,"
+                                                                "json_extract(ACTION,'$.endUtcTimeMsec')>=CREATE_TIME"
+                                                                " FROM T_AUDIT_LOG ORDER BY USERNAME")),
+        "alice|127.0.0.1|0|36|1|1|1\nbob|127.0.0.1|0|36|1|1|1");
 }
 
 TEST_F(UserSessionTest, StreamsStillOpenWhenTheLoginEndsAreAudited) {
@@ -648,9 +672,10 @@ TEST_F(UserSessionTest, DataOperationsWriteTheirAuditEntriesAndCascades) {
     std::map<std::string, UserGroup> changedGroups;
     std::map<std::string, Layout> changedLayouts;
     std::vector<std::string> bookmarks;
-    ASSERT_EQ(session->SaveChannels({d1.channels.at("2"), d1.channels.at("3")}, changedGroups, changedLayouts, bookmarks)
-                  ->errorCode,
-              NoError);
+    ASSERT_EQ(
+        session->SaveChannels({d1.channels.at("2"), d1.channels.at("3")}, changedGroups, changedLayouts, bookmarks)
+            ->errorCode,
+        NoError);
     // A failed backup is audited as failed.
     const auto backup = std::static_pointer_cast<BackupServiceResponse>(
         session->BackupService({{}, "/nonexistent-folder/for/backups"}));
