@@ -29,6 +29,7 @@ void VxapiDeviceClientImpl::armKeepAlive(long long seconds) {
         return;
     }
     m_armedKeepAliveSeconds = seconds;
+    ++m_keepAliveArms;
     keepAliveTimer.expires_after(std::chrono::seconds(seconds));
     std::weak_ptr<VxapiDeviceClientImpl> weak = weak_from_this();
     keepAliveTimer.async_wait([weak, seconds](const boost::system::error_code& ec) {

@@ -201,6 +201,8 @@ public:
     void RunKeepAliveCheck(long long seconds);
     // The period of the keep-alive cycle armed last (0 before any).
     long long armedKeepAliveSeconds() const { return m_armedKeepAliveSeconds.load(); }
+    // How many keep-alive cycles have been armed so far.
+    std::uint64_t keepAliveArms() const { return m_keepAliveArms.load(); }
     // The client's strand, for callers that must see its state settled.
     const Strand& executor() const { return strand; }
     // Copies read on the strand.
@@ -287,6 +289,7 @@ private:
     SteadyClock steadyClock;
     WallClock wallClock;
     std::atomic<long long> m_armedKeepAliveSeconds{0};
+    std::atomic<std::uint64_t> m_keepAliveArms{0};
     // Set by StopKeepAliveTimer: no cycle is armed after it.
     bool keepAliveStopped = false;
     // Numbers the event streams, so that the late end of a replaced stream is not taken
