@@ -7,10 +7,6 @@
 #include <chrono>
 #include <cctype>
 #include <climits>
-#include <ctime>
-#include <iomanip>
-#include <locale>
-#include <sstream>
 
 namespace Vantora::Device {
 
@@ -103,19 +99,50 @@ std::string IEventStatusDispatcher::currentDeviceId() const {
 bool IEventStatusDispatcher::debugEnabled() { return spdlog::default_logger_raw()->should_log(spdlog::level::debug); }
 
 long long parseEventTime(const std::string& text) {
-    std::tm fields{};
-    std::istringstream in(text);
-    in.imbue(std::locale::classic());
-    in >> std::get_time(&fields, "%Y-%m-%dT%H:%M:%S");
-    const long long year = static_cast<long long>(fields.tm_year) + 1900;
-    const int month = fields.tm_mon + 1;
-    const int day = fields.tm_mday;
+    // "%Y-%m-%dT%H:%M:%S" as std::get_time reads it, without a stream per call (the
+    // dispatchers read one time per event): up to four digits of year, up to two of each
+    // other field, each within its range; reading stops at the first mismatch and the
+    // fields not read stay 0.
+    struct Field {
+        int digits;
+        int min;
+        int max;
+        char separator; // expected before the field
+    };
+    static constexpr Field kFields[] = {
+        {4, 0, 9999, '\0'}, {2, 1, 12, '-'}, {2, 1, 31, '-'}, {2, 0, 23, 'T'}, {2, 0, 59, ':'}, {2, 0, 60, ':'},
+    };
+    int values[6] = {-1900, 0, 0, 0, 0, 0}; // as in std::tm: year 1900 and month 1 when unread
+    std::size_t pos = 0;
+    for (std::size_t f = 0; f < 6; ++f) {
+        const Field& field = kFields[f];
+        if (field.separator != '\0') {
+            if (pos >= text.size() || text[pos] != field.separator) {
+                break;
+            }
+            ++pos;
+        }
+        int value = 0;
+        int read = 0;
+        while (read < field.digits && pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
+            value = value * 10 + (text[pos] - '0');
+            ++pos;
+            ++read;
+        }
+        if (read == 0 || value < field.min || value > field.max) {
+            break;
+        }
+        values[f] = f == 0 ? value - 1900 : f == 1 ? value - 1 : value;
+    }
+    const long long year = static_cast<long long>(values[0]) + 1900;
+    const int month = values[1] + 1;
+    const int day = values[2];
     if (year < 1400 || year > 9999 || month < 1 || month > 12 || day < 1 ||
         static_cast<unsigned>(day) > daysInMonth(year, static_cast<unsigned>(month))) {
         return 0;
     }
     const long long days = daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
-    const long long seconds = days * 86400 + fields.tm_hour * 3600LL + fields.tm_min * 60LL + fields.tm_sec;
+    const long long seconds = days * 86400 + values[3] * 3600LL + values[4] * 60LL + values[5];
     return seconds * 1000;
 }
 

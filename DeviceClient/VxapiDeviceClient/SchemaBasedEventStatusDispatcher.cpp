@@ -83,11 +83,17 @@ void SchemaBasedEventStatusDispatcher::ParseNewEvent(const std::string& part) {
     if (debugEnabled()) {
         VLOG_DEBUG(m_logPrefix.c_str(), "Json String: {}", json);
     }
+    // An event document fits in these buffers; larger ones take more from the heap.
+    char valueBuffer[16384];
+    char parseBuffer[2048];
     std::size_t offset = 0;
     while (true) {
         rapidjson::MemoryStream memory(json.data() + offset, json.size() - offset);
         rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> input(memory);
-        rapidjson::Document document;
+        rapidjson::MemoryPoolAllocator<> valueAllocator(valueBuffer, sizeof valueBuffer);
+        rapidjson::MemoryPoolAllocator<> parseAllocator(parseBuffer, sizeof parseBuffer);
+        rapidjson::GenericDocument<rapidjson::UTF8<>, rapidjson::MemoryPoolAllocator<>, rapidjson::MemoryPoolAllocator<>>
+            document(&valueAllocator, sizeof parseBuffer, &parseAllocator);
         document.ParseStream<kParseFlags, rapidjson::UTF8<>>(input);
         if (document.HasParseError()) {
             VLOG_ERROR(m_logPrefix.c_str(), "json parse error.. ErrorOffset={}, ErrorMessage={}",
