@@ -51,6 +51,15 @@ protected:
     std::string m_logPrefix;
 };
 
+// Makes the dispatcher of a new event stream: the JSON one when `schemaBased`, else the
+// text one.
+using EventStatusDispatcherFactory =
+    std::function<std::shared_ptr<IEventStatusDispatcher>(bool schemaBased, const std::string& logPrefix)>;
+
+// The factory the device client uses: SchemaBasedEventStatusDispatcher for JSON streams,
+// EventStatusDispatcher for text streams.
+std::shared_ptr<IEventStatusDispatcher> makeEventStatusDispatcher(bool schemaBased, const std::string& logPrefix);
+
 // Device time text ("2021-03-04T05:06:07Z"; anything after the seconds is ignored) to
 // milliseconds since 1970 UTC, read as UTC; 0 when it gives no valid date in the years
 // 1400 to 9999.
