@@ -24,6 +24,8 @@ PACKAGES=(
   sqlite3 ffmpeg mosquitto curl
   gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad clang libclang-rt-14-dev
   apache2
+  # RTSP test server (gst-rtsp-server), its codecs and TLS
+  libgstrtspserver-1.0-dev gstreamer1.0-plugins-ugly gstreamer1.0-libav
 )
 
 missing=()

@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <cstdio>
+
 namespace Vantora::Core {
 namespace {
 
@@ -26,7 +28,8 @@ bool CopyReplacing(const QString& from, const QString& to, bool move) {
         QFile::remove(partial);
         return false;
     }
-    if (!RemoveIfExists(to) || !QFile::rename(partial, to)) {
+    // rename() replaces the target atomically: the old file stays until the new one is in place.
+    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(to).constData()) != 0) {
         QFile::remove(partial);
         return false;
     }

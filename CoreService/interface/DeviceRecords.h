@@ -141,6 +141,8 @@ struct Device {
         bool supportAutoFocus = false;
         bool supportDefog = false;
         std::map<std::string, ChannelInput> networkAlarmInputs;
+        // Set once the stored fields above have been merged into this record; memory only.
+        bool hasDbInfo = false;
     };
 
     struct DeviceInput {
@@ -168,6 +170,9 @@ struct Device {
     std::map<std::string, Channel> channels;
     std::map<std::string, DeviceInput> deviceInputs;
     std::map<std::string, DeviceOutput> deviceOutputs;
+    // Set once the stored name and channel settings have been merged into this record, so
+    // that a second report of the same connection skips the merge; memory only.
+    bool hasDbInfo = false;
 };
 
 // Channel status values: 0 no video, 2 video present, 3 present but not viewable;
