@@ -69,13 +69,71 @@ std::string valueToString(const rapidjson::Value& value) {
 SchemaBasedEventStatusDispatcher::SchemaBasedEventStatusDispatcher(const std::string& logPrefix)
     : IEventStatusDispatcher(logPrefix) {}
 
-void SchemaBasedEventStatusDispatcher::ParseNewEvent(const std::string& part) {
-    const std::size_t brace = part.find('{');
-    if (brace == std::string::npos) {
-        VLOG_WARN(m_logPrefix.c_str(), "Not found json start character Event String: {}", part);
-        return;
+namespace {
+
+// Length of the prefix of `text` made of whole top-level JSON values (objects), judged by
+// brace depth outside strings; what follows is an unfinished document.
+std::size_t completeDocumentsLength(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    std::size_t complete = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if ((c == '}' || c == ']') && depth > 0) {
+            if (--depth == 0) {
+                complete = i + 1;
+            }
+        }
     }
-    const std::string_view json(part.data() + brace, part.size() - brace);
+    return depth == 0 && !inString ? text.size() : complete;
+}
+
+} // namespace
+
+void SchemaBasedEventStatusDispatcher::ParseNewEvent(const std::string& part) {
+    std::string text;
+    if (!m_pending.empty()) {
+        text = std::move(m_pending);
+        m_pending.clear();
+        text += part;
+    } else {
+        const std::size_t brace = part.find('{');
+        if (brace == std::string::npos) {
+            VLOG_WARN(m_logPrefix.c_str(), "Not found json start character Event String: {}", part);
+            return;
+        }
+        text = part.substr(brace);
+    }
+    const std::size_t complete = completeDocumentsLength(text);
+    if (complete < text.size()) {
+        if (text.size() - complete > kMaxJsonSize) {
+            VLOG_WARN(m_logPrefix.c_str(), "Json String too long, size={}, limit={}", text.size() - complete,
+                      kMaxJsonSize);
+        } else {
+            m_pending = text.substr(complete);
+        }
+    }
+    if (complete > 0) {
+        parseDocuments(std::string_view(text.data(), complete));
+    }
+}
+
+void SchemaBasedEventStatusDispatcher::parseDocuments(std::string_view json) {
     if (json.size() > kMaxJsonSize) {
         VLOG_WARN(m_logPrefix.c_str(), "Json String too long, size={}, limit={}", json.size(), kMaxJsonSize);
         return;

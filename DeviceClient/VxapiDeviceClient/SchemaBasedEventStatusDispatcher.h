@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "IEventStatusDispatcher.h"
 
 #include <rapidjson/document.h>
@@ -28,10 +31,15 @@ public:
     void TriggerChannel(const std::string& name, std::string& time, const rapidjson::Value* item);
 
 private:
+    void parseDocuments(std::string_view json);
     void dispatchDocument(const rapidjson::Value& root);
     void dispatchItem(const rapidjson::Value& item);
     // System events and alarm inputs: the device as a whole, "Channel" the unit index.
     void triggerDeviceLevel(const std::string& name, const std::string& time, const rapidjson::Value* item);
+
+    // The unfinished end of a document whose lines arrived in pieces: the transport hands
+    // over the lines of a part as they arrive, so a document can span several calls.
+    std::string m_pending;
 };
 
 // A JSON value as parameter text: strings as they are, integers in decimal, other numbers as

@@ -56,7 +56,8 @@ private:
 // handler: the event-stream readers of the client are built elsewhere.
 class AlarmOutputLineDispatcher : public Device::IEventStatusDispatcher {
 public:
-    explicit AlarmOutputLineDispatcher(std::shared_ptr<AnswerBox> parts) : m_parts(std::move(parts)) {}
+    explicit AlarmOutputLineDispatcher(std::shared_ptr<AnswerBox> parts)
+        : Device::IEventStatusDispatcher("[test] "), m_parts(std::move(parts)) {}
     void ParseNewEvent(const std::string& body) override {
         parse(body);
         // Counted once the part is read, so that a test waiting on it sees its effect.
@@ -77,10 +78,10 @@ private:
                 line.pop_back();
             }
             const auto eq = line.find('=');
-            if (line.rfind("AlarmOutput.", 0) != 0 || eq == std::string::npos || !alarmOutputChangeHandler) {
+            if (line.rfind("AlarmOutput.", 0) != 0 || eq == std::string::npos || !m_alarmOutputStatusHandler) {
                 continue;
             }
-            alarmOutputChangeHandler(line.substr(12, eq - 12), line.substr(eq + 1) == "On");
+            m_alarmOutputStatusHandler(line.substr(12, eq - 12), line.substr(eq + 1) == "On");
         }
     }
     std::shared_ptr<AnswerBox> m_parts;

@@ -172,3 +172,21 @@ TEST(SchemaBasedEventStatusDispatcher, ValuesBecomeParameterTexts) {
 }
 
 } // namespace
+
+namespace {
+
+// The transport hands over a part's lines as they arrive: a document split across reads
+// reaches the dispatcher in pieces and must still count once, whole.
+TEST(SchemaBasedEventStatusDispatcher, DocumentArrivingInPiecesIsDispatchedOnce) {
+    const std::string whole =
+        doc({item("Tampering", R"({"Channel":0,"Note":"a } in { a string"})", R"({"State":true})")});
+    for (std::size_t cut = 1; cut < whole.size(); cut += 7) {
+        SchemaBasedEventStatusDispatcher dispatcher("[test] ");
+        EventDispatchProbe probe(dispatcher);
+        dispatcher.ParseNewEvent(whole.substr(0, cut));
+        dispatcher.ParseNewEvent(whole.substr(cut) + "\r\n" + whole);
+        EXPECT_EQ(probe.calls.size(), 2u) << "cut at " << cut;
+    }
+}
+
+} // namespace
