@@ -63,7 +63,7 @@ CoreService::CoreService(Options options)
       m_databaseManager(std::make_shared<DatabaseManager>()),
       m_logManager(std::make_shared<LogManager>(m_logContextPool->ioContext())),
       m_eventRuleManager(std::make_shared<EventRuleManager>()),
-      m_ptzLogManager(std::make_shared<PTZLogManager>(m_databaseManager, m_logManager, m_logContextPool->ioContext())),
+      m_ptzLogManager(std::make_shared<PTZLogManager>(*m_databaseManager, *m_logManager, m_logContextPool->ioContext())),
       m_alarmOutActionManager(std::make_shared<AlarmOutActionManager>()),
       m_cloudService(std::make_shared<Library::CloudService>()),
       m_dummyDevice(std::make_shared<Device::DummyDevice>(m_commandContextPool->ioContext(), std::string(),

@@ -41,8 +41,8 @@ std::int64_t SaturatingMinus(std::int64_t a, std::int64_t b) {
 
 void WriteString(AuditJsonWriter& writer, const char* key, const std::string& value) {
     writer.Key(key);
-    writer.String(value.data(), static_cast<rapidjson::SizeType>(
-                                    std::min<std::size_t>(value.size(), std::numeric_limits<rapidjson::SizeType>::max())));
+    writer.String(value.data(), static_cast<rapidjson::SizeType>(std::min<std::size_t>(
+                                    value.size(), std::numeric_limits<rapidjson::SizeType>::max())));
 }
 
 void WriteOperationType(AuditJsonWriter& writer, AuditLogOperationType type) {
@@ -55,8 +55,12 @@ void WriteSuccess(AuditJsonWriter& writer, bool isSuccess) {
     writer.Bool(isSuccess);
 }
 
-const std::string& RowId(const AuditLog& log) { return log.auditLogID; }
-const std::string& RowId(const std::shared_ptr<EventLog>& log) { return log->eventLogID; }
+const std::string& RowId(const AuditLog& log) {
+    return log.auditLogID;
+}
+const std::string& RowId(const std::shared_ptr<EventLog>& log) {
+    return log->eventLogID;
+}
 
 // Writes one batch in one transaction. When that fails, one bad row must not cost the
 // others: the batch is written again row by row and only the rows that fail are dropped,
@@ -311,8 +315,7 @@ void LogManager::commitEventLog(const CompletionPtr& done) {
         if (!self || self->m_eventLogs->empty()) {
             return;
         }
-        EventBatch batch =
-            std::exchange(self->m_eventLogs, std::make_shared<std::vector<std::shared_ptr<EventLog>>>());
+        EventBatch batch = std::exchange(self->m_eventLogs, std::make_shared<std::vector<std::shared_ptr<EventLog>>>());
         boost::asio::post(self->m_databaseStrand, [weak, batch, done] {
             if (const auto owner = weak.lock()) {
                 owner->writeEventBatch(batch, false);
@@ -585,9 +588,8 @@ void LogManager::AddEventRulesAuditLog(const std::string& sessionID, const std::
                 });
 }
 
-void LogManager::AddScheduleAuditLog(const std::string& sessionID, const std::string& userName,
-                                     const std::string& host, AuditLogOperationType type,
-                                     const std::string& scheduleName) {
+void LogManager::AddScheduleAuditLog(const std::string& sessionID, const std::string& userName, const std::string& host,
+                                     AuditLogOperationType type, const std::string& scheduleName) {
     addAuditLog(sessionID, userName, host, AuditLogTypeNames::ScheduleSettings, kNoItem, {}, {},
                 [&](AuditJsonWriter& w) {
                     WriteOperationType(w, type);
@@ -595,8 +597,8 @@ void LogManager::AddScheduleAuditLog(const std::string& sessionID, const std::st
                 });
 }
 
-void LogManager::AddDeviceAuditLog(const std::string& sessionID, const std::string& userName,
-                                   const std::string& host, AuditLogOperationType type, const std::string& deviceID) {
+void LogManager::AddDeviceAuditLog(const std::string& sessionID, const std::string& userName, const std::string& host,
+                                   AuditLogOperationType type, const std::string& deviceID) {
     addAuditLog(sessionID, userName, host, AuditLogTypeNames::DeviceSettings, kDeviceItem, deviceID, {},
                 [&](AuditJsonWriter& w) { WriteOperationType(w, type); });
 }
@@ -608,8 +610,8 @@ void LogManager::AddDeviceStatusAuditLog(const std::string& sessionID, const std
                 [&](AuditJsonWriter& w) { WriteOperationType(w, type); });
 }
 
-void LogManager::AddChannelAuditLog(const std::string& sessionID, const std::string& userName,
-                                    const std::string& host, AuditLogOperationType type, const std::string& deviceID,
+void LogManager::AddChannelAuditLog(const std::string& sessionID, const std::string& userName, const std::string& host,
+                                    AuditLogOperationType type, const std::string& deviceID,
                                     const std::string& channelID) {
     addAuditLog(sessionID, userName, host, AuditLogTypeNames::ChannelSettings, kChannelItem, channelID, deviceID,
                 [&](AuditJsonWriter& w) { WriteOperationType(w, type); });

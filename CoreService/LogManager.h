@@ -67,10 +67,10 @@ public:
     void RemoveTo(std::int64_t time);
 
     // Audit-record writers: the acting user's session id, name and host, then the item.
-    void AddBackupSettingsAuditLog(const std::string& sessionID, const std::string& userName,
-                                   const std::string& host, bool isSuccess);
-    void AddRestoreSettingsAuditLog(const std::string& sessionID, const std::string& userName,
-                                    const std::string& host, bool isSuccess);
+    void AddBackupSettingsAuditLog(const std::string& sessionID, const std::string& userName, const std::string& host,
+                                   bool isSuccess);
+    void AddRestoreSettingsAuditLog(const std::string& sessionID, const std::string& userName, const std::string& host,
+                                    bool isSuccess);
     void AddInitializeSettingsAuditLog(const std::string& sessionID, const std::string& userName,
                                        const std::string& host, bool isSuccess);
     void AddUserAuditLog(const std::string& sessionID, const std::string& userName, const std::string& host,
@@ -83,8 +83,8 @@ public:
                              AuditLogOperationType type, const std::string& scheduleName);
     void AddDeviceAuditLog(const std::string& sessionID, const std::string& userName, const std::string& host,
                            AuditLogOperationType type, const std::string& deviceID);
-    void AddDeviceStatusAuditLog(const std::string& sessionID, const std::string& userName,
-                                 const std::string& host, AuditLogOperationType type, const std::string& deviceID);
+    void AddDeviceStatusAuditLog(const std::string& sessionID, const std::string& userName, const std::string& host,
+                                 AuditLogOperationType type, const std::string& deviceID);
     void AddChannelAuditLog(const std::string& sessionID, const std::string& userName, const std::string& host,
                             AuditLogOperationType type, const std::string& deviceID, const std::string& channelID);
     // Stream types 1-2 "Watching Live", 3-4 "Watching Playback", 5-6 "Exporting Video".
@@ -126,11 +126,11 @@ private:
     EventBatch m_systemLogs;
     boost::asio::steady_timer m_commitTimer; // armed and cancelled on m_memoryStrand only
     std::chrono::steady_clock::duration m_commitPeriod;
-    bool m_timerStopped = false;             // m_memoryStrand only
+    bool m_timerStopped = false; // m_memoryStrand only
     mutable std::recursive_mutex m_runningMutex;
-    std::mutex m_closeMutex;                 // one Close at a time
+    std::mutex m_closeMutex; // one Close at a time
     bool m_isRunning = false;
-    std::int64_t m_lastVacuumTime = 0;       // m_databaseStrand only
+    std::int64_t m_lastVacuumTime = 0; // m_databaseStrand only
 };
 
 } // namespace Vantora::Core

@@ -1,39 +1,52 @@
 #pragma once
 
+#include "LogRecords.h"
+
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
 
+#include <chrono>
+#include <cstdint>
+#include <map>
 #include <memory>
-#include <mutex>
+#include <string>
 
 namespace Vantora::Core {
 
 class DatabaseManager;
 class LogManager;
 
-// Gathers the PTZ commands of a user into one audit entry per channel, flushed by a
-// one-second timer on the log pool. The service starts it after the log database is open
-// and stops it first thing at its own stop. Make it with std::make_shared.
+// Merges the PTZ commands one login session gives one channel into a single "PTZ Control"
+// audit entry spanning the first to the last command, handed to the log manager once no
+// command came for 5 s (a check runs about once a second). Stop hands every entry still open
+// to the log manager before it returns, so a service stop loses none. Own it by a
+// std::shared_ptr; its work runs on its strand on the log pool.
 class PTZLogManager : public std::enable_shared_from_this<PTZLogManager> {
 public:
-    PTZLogManager(std::shared_ptr<DatabaseManager> databaseManager, std::shared_ptr<LogManager> logManager,
-                  boost::asio::io_context& logContext);
-    ~PTZLogManager();
-    PTZLogManager(const PTZLogManager&) = delete;
-    PTZLogManager& operator=(const PTZLogManager&) = delete;
+    static constexpr std::int64_t IDLE_MSEC = 5000;
+
+    PTZLogManager(DatabaseManager& databaseManager, LogManager& logManager, boost::asio::io_context& ioContext,
+                  std::chrono::steady_clock::duration checkPeriod = std::chrono::seconds(1));
 
     void Start();
-    // Cancels the timer; nothing re-arms it afterwards.
+    // Ends the checks and writes the open entries; waits at most 10 s for the strand.
     void Stop();
+    void AddLog(const std::string& sessionID, const std::string& userName, const std::string& host,
+                const std::string& deviceID, const std::string& channelID);
 
 private:
     void restartTimer();
+    void check();
+    void handOver(const AuditLog& log);
 
-    std::weak_ptr<DatabaseManager> m_databaseManager;
-    std::weak_ptr<LogManager> m_logManager;
-    std::mutex m_mutex; // the timer is armed from the log pool and cancelled from the stopping thread
-    boost::asio::steady_timer m_timer;
-    bool m_running = false;
+    DatabaseManager& m_databaseManager;
+    LogManager& m_logManager;
+    boost::asio::strand<boost::asio::io_context::executor_type> m_strand;
+    boost::asio::steady_timer m_timer; // armed and cancelled on m_strand only
+    std::chrono::steady_clock::duration m_checkPeriod;
+    bool m_stopped = false; // m_strand only
+    std::map<std::string, AuditLog> m_ptzLogs;
 };
 
 } // namespace Vantora::Core

@@ -1,6 +1,7 @@
 #include "UserSession.h"
 
 #include "LogManager.h"
+#include "MediaSession.h"
 #include "database/DatabaseManager.h"
 
 #include "ConstantTables.h"
@@ -31,6 +32,12 @@ std::shared_ptr<ResponseBase> Denied() {
 // Owners and type-1 users see every resource; taken unsigned, so negative types are above.
 bool SeesEverything(const User& user) {
     return static_cast<std::uint32_t>(user.userType) <= 1;
+}
+
+// The owner of a layout or sequence is named by its user's id (as the removal of users
+// matches it) or by its login id: either names the user.
+bool OwnedBy(const std::string& owner, const User& user) {
+    return !owner.empty() && (owner == user.userID || owner == user.loginID);
 }
 
 // The device id and channel id of a mapping key with exactly one '_'.
@@ -89,9 +96,10 @@ UserSession::~UserSession() {
     m_eventHandler = nullptr;
     if (!m_loggedOut) {
         try {
+            closeMediaSessions();
             writeLoginEnd();
         } catch (...) {
-            // the login entry keeps no end time
+            // the entries keep what they had
         }
     }
 }
@@ -116,8 +124,30 @@ void UserSession::LogOut() {
     if (m_loggedOut) {
         return;
     }
+    closeMediaSessions();
     writeLoginEnd();
     m_loggedOut = true;
+}
+
+void UserSession::closeMediaSessions() {
+    for (const auto& entry : std::exchange(m_mediaSessions, {})) {
+        entry.second->Close();
+    }
+}
+
+std::shared_ptr<MediaSession> UserSession::CreateMediaSession(const std::string& mediaID) {
+    auto session = std::make_shared<MediaSession>(m_logManager, m_loginAuditLog.sessionID, m_userName, Host());
+    m_mediaSessions[mediaID] = session;
+    return session;
+}
+
+std::shared_ptr<MediaSession> UserSession::GetMediaSession(const std::string& mediaID) const {
+    const auto found = m_mediaSessions.find(mediaID);
+    return found != m_mediaSessions.end() ? found->second : nullptr;
+}
+
+void UserSession::DeleteMediaSession(const std::string& mediaID) {
+    m_mediaSessions.erase(mediaID);
 }
 
 void UserSession::writeLoginEnd() {
@@ -152,7 +182,7 @@ const UserGroup* UserSession::currentGroup() const {
 }
 
 bool UserSession::IsLoggedIn() const {
-    return currentGroup() != nullptr;
+    return currentUser() != nullptr;
 }
 
 bool UserSession::CheckAdminAuthority() const {
@@ -165,9 +195,9 @@ bool UserSession::hasPermission(bool UserGroup::Permission::*flag) const {
     return group && (group->permission.isAdminGroup || group->permission.*flag);
 }
 
-bool UserSession::ownsOrAdministers(const std::string& ownerLoginID) const {
+bool UserSession::ownsOrAdministers(const std::string& owner) const {
     const User* user = currentUser();
-    return user && IsLoggedIn() && (CheckAdminAuthority() || ownerLoginID == user->loginID);
+    return user && IsLoggedIn() && (CheckAdminAuthority() || OwnedBy(owner, *user));
 }
 
 bool UserSession::canSeeDevice(const std::string& deviceID) const {
@@ -235,17 +265,18 @@ ErrorCode UserSession::CheckMediaAuthority(Device::StreamType streamType, const 
 
 ErrorCode UserSession::CheckPTZAuthority(const std::string& deviceID, const std::string& channelID) const {
     return CanSeeChannel(deviceID, channelID) && hasPermission(&UserGroup::Permission::ptzControl) ? NoError
-                                                                                                  : PermissionDenied;
+                                                                                                   : PermissionDenied;
 }
 
 void UserSession::endIfUserGone() {
-    if (!m_user || m_ended || IsLoggedIn()) {
+    // Called after a change by an administrator, whose group was stored until then.
+    if (!m_user || m_ended || currentGroup() != nullptr) {
         return;
     }
-    VLOG_INFO(kPrefix, "The user of this session was removed or lost its group; the session ends. user={}",
-              m_userName);
+    VLOG_INFO(kPrefix, "The user of this session was removed or lost its group; the session ends. user={}", m_userName);
     m_eventHandler = nullptr;
     if (!m_loggedOut) {
+        closeMediaSessions();
         writeLoginEnd();
         m_loggedOut = true;
     }
@@ -318,7 +349,7 @@ void UserSession::buildFullInfo(FullInfoEvent& event) const {
     // The user's own layouts and the stored ones its group lists.
     const auto addLayouts = [&](bool listed) {
         for (const auto& entry : db.Layouts()) {
-            if (entry.second.userName == user.loginID) {
+            if (OwnedBy(entry.second.userName, user)) {
                 event.layouts.insert(entry);
             }
         }
@@ -425,7 +456,7 @@ void UserSession::buildFullInfo(FullInfoEvent& event) const {
         }
     }
     for (const auto& entry : db.SequenceLayouts()) {
-        if (entry.second.userName == user.loginID) {
+        if (OwnedBy(entry.second.userName, user)) {
             event.sequenceLayouts.insert(entry);
         }
     }
@@ -461,8 +492,8 @@ std::shared_ptr<ResponseBase> UserSession::RemoveUserGroups(const RemoveUserGrou
         }
     }
     const std::map<std::string, User> users = m_databaseManager.Users();
-    const ErrorCode result = m_databaseManager.RemoveUserGroups(request.userGroupIDs, removedUserIDs,
-                                                                removedLayoutIDs, removedSequenceLayoutIDs);
+    const ErrorCode result = m_databaseManager.RemoveUserGroups(request.userGroupIDs, removedUserIDs, removedLayoutIDs,
+                                                                removedSequenceLayoutIDs);
     if (result == NoError) {
         for (const std::string& name : names) {
             m_logManager.AddUserGroupAuditLog(SessionID(), m_userName, Host(), Removed, name);
@@ -485,8 +516,7 @@ std::shared_ptr<ResponseBase> UserSession::SaveUser(const SaveUserRequest& reque
     const bool existed = m_databaseManager.IsExistUser(request.user.loginID);
     const ErrorCode result = m_databaseManager.SaveUser(request.user);
     if (result == NoError) {
-        m_logManager.AddUserAuditLog(SessionID(), m_userName, Host(), existed ? Updated : Added,
-                                     request.user.loginID);
+        m_logManager.AddUserAuditLog(SessionID(), m_userName, Host(), existed ? Updated : Added, request.user.loginID);
         endIfUserGone();
     }
     return Answer(result);
@@ -522,9 +552,9 @@ std::shared_ptr<ResponseBase> UserSession::SaveGroup(const SaveGroupRequest& req
     return CheckAdminAuthority() ? Answer(m_databaseManager.SaveGroup(request.group)) : Denied();
 }
 
-std::shared_ptr<ResponseBase> UserSession::RemoveGroups(const RemoveGroupsRequest& request,
-                                                        std::vector<std::string>& removedGroupIDs,
-                                                        std::map<std::string, std::vector<std::string>>& removedMappings) {
+std::shared_ptr<ResponseBase> UserSession::RemoveGroups(
+    const RemoveGroupsRequest& request, std::vector<std::string>& removedGroupIDs,
+    std::map<std::string, std::vector<std::string>>& removedMappings) {
     return CheckAdminAuthority()
                ? Answer(m_databaseManager.RemoveGroups(request.groupIDs, removedGroupIDs, removedMappings))
                : Denied();
@@ -619,10 +649,9 @@ std::shared_ptr<ResponseBase> UserSession::SaveWebpage(const SaveWebpageRequest&
     return CheckAdminAuthority() ? Answer(m_databaseManager.SaveWebpage(request.webpage)) : Denied();
 }
 
-std::shared_ptr<ResponseBase> UserSession::RemoveWebpages(const RemoveWebpagesRequest& request,
-                                                          std::map<std::string, UserGroup>& changedUserGroups,
-                                                          std::map<std::string, Layout>& changedLayouts,
-                                                          std::map<std::string, std::vector<std::string>>& removedMappings) {
+std::shared_ptr<ResponseBase> UserSession::RemoveWebpages(
+    const RemoveWebpagesRequest& request, std::map<std::string, UserGroup>& changedUserGroups,
+    std::map<std::string, Layout>& changedLayouts, std::map<std::string, std::vector<std::string>>& removedMappings) {
     return CheckAdminAuthority() ? Answer(m_databaseManager.RemoveWebpages(request.webpageIDs, changedUserGroups,
                                                                            changedLayouts, removedMappings))
                                  : Denied();

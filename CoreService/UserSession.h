@@ -21,6 +21,7 @@ namespace Vantora::Core {
 class DatabaseManager;
 class LogManager;
 class FullInfoEvent;
+class MediaSession;
 
 // The service's record of the logged-in user: its login audit entry, its event handler, the
 // full information it may see, and the data operations it performs. Every operation checks
@@ -46,14 +47,15 @@ public:
 
     // The stored user whose login id is the session's; the last match in id order.
     std::optional<User> GetUserInfo() const;
-    // Writes the end of the login into its audit entry; afterwards the destructor does not.
+    // Writes the end of the login into its audit entry and the entries of the streams still
+    // open; afterwards the destructor does not.
     void LogOut();
 
     const std::string& UserName() const { return m_userName; }
     const std::string& SessionID() const { return m_loginAuditLog.sessionID; }
     const std::string& Host() const { return m_loginAuditLog.host; }
-    // A user is logged in: the session was made for a stored user that is still stored,
-    // still in a stored group, and the session has not ended.
+    // A user is logged in: the session was made for a stored user that is still stored and
+    // the session has not ended. Rights come from its group; without one it has none.
     bool IsLoggedIn() const;
     // The session ended because its user was removed or lost its group.
     bool IsEnded() const { return m_ended; }
@@ -76,6 +78,12 @@ public:
     void ProcessEvent(const std::shared_ptr<EventBase>& event);
     // Sends the user the full information it may see.
     void ProcessFullInfoEvent();
+
+    // --- open media streams by media id --------------------------------------------------
+    // A new media session under the id (replacing any there) with this login's audit fields.
+    std::shared_ptr<MediaSession> CreateMediaSession(const std::string& mediaID);
+    std::shared_ptr<MediaSession> GetMediaSession(const std::string& mediaID) const;
+    void DeleteMediaSession(const std::string& mediaID);
 
     // --- data operations (each answers PermissionDenied when refused) --------------------
     std::shared_ptr<ResponseBase> SaveUserGroup(const SaveUserGroupRequest& request);
@@ -155,11 +163,13 @@ private:
     const User* currentUser() const;
     const UserGroup* currentGroup() const;
     bool hasPermission(bool UserGroup::Permission::*flag) const;
-    bool ownsOrAdministers(const std::string& ownerLoginID) const;
+    bool ownsOrAdministers(const std::string& owner) const;
     bool canSeeDevice(const std::string& deviceID) const;
-    // Ends the session when its user is no longer stored or in a stored group.
+    // Ends the session when its user is no longer stored or its group is gone.
     void endIfUserGone();
     void writeLoginEnd();
+    // Writes the entries of the streams still open (their close never came) and drops them.
+    void closeMediaSessions();
     void buildFullInfo(FullInfoEvent& event) const;
 
     DatabaseManager& m_databaseManager;
@@ -173,6 +183,7 @@ private:
         std::int64_t startUtcTimeMsec = 0;
         std::int64_t endUtcTimeMsec = 0;
     } m_loginDetail;
+    std::map<std::string, std::shared_ptr<MediaSession>> m_mediaSessions;
     bool m_loggedOut = false;
     bool m_ended = false;
 };

@@ -117,8 +117,8 @@ void SqliteOneTransaction(benchmark::State& state) {
             schema.Close();
         }
         sqlite3* db = nullptr;
-        if (sqlite3_open_v2((DataFolder() + "/log.sqlite").toUtf8().constData(), &db, SQLITE_OPEN_READWRITE,
-                            nullptr) != SQLITE_OK) {
+        if (sqlite3_open_v2((DataFolder() + "/log.sqlite").toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
+            SQLITE_OK) {
             state.SkipWithError("cannot open");
             sqlite3_close(db);
             break;

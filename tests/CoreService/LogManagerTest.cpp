@@ -153,6 +153,7 @@ TEST_F(LogManagerTest, CloseWritesEveryQueuedRecordOfTheThreeKinds) {
 
 TEST_F(LogManagerTest, OneFailingRowKeepsTheRestOfItsBatch) {
     {
+        ASSERT_TRUE(QDir().mkpath(VT::DataFolder()));
         LogDatabase database;
         ASSERT_TRUE(database.Open(VT::DataFolder()));
         database.Close();
@@ -231,12 +232,14 @@ TEST_F(LogManagerTest, AuditWritersStoreTheirColumnsAndDetailByteForByte) {
          "Restore Settings|0|||{\n    \"isSuccess\": true\n}"},
         {"reset", [&](LogManager& m, const std::string& s) { m.AddInitializeSettingsAuditLog(s, user, host, true); },
          "Initialize Settings|0|||{\n    \"isSuccess\": true\n}"},
-        {"user", [&](LogManager& m, const std::string& s) { m.AddUserAuditLog(s, user, host, Added, "say \"hi\"\nnow"); },
+        {"user",
+         [&](LogManager& m, const std::string& s) { m.AddUserAuditLog(s, user, host, Added, "say \"hi\"\nnow"); },
          "User Settings|0|||{\n    \"operationType\": \"Added\",\n    \"userName\": \"say \\\"hi\\\"\\nnow\"\n}"},
         {"group",
          [&](LogManager& m, const std::string& s) { m.AddUserGroupAuditLog(s, user, host, Removed, "Operators"); },
          "User Group Settings|0|||{\n    \"operationType\": \"Removed\",\n    \"userGroupName\": \"Operators\"\n}"},
-        {"rule", [&](LogManager& m, const std::string& s) { m.AddEventRulesAuditLog(s, user, host, Updated, "Motion"); },
+        {"rule",
+         [&](LogManager& m, const std::string& s) { m.AddEventRulesAuditLog(s, user, host, Updated, "Motion"); },
          "Event Rule Settings|0|||{\n    \"operationType\": \"Updated\",\n    \"eventRuleName\": \"Motion\"\n}"},
         {"schedule-fail",
          [&](LogManager& m, const std::string& s) { m.AddScheduleAuditLog(s, user, host, Fail, "Always"); },
@@ -245,7 +248,8 @@ TEST_F(LogManagerTest, AuditWritersStoreTheirColumnsAndDetailByteForByte) {
          [&](LogManager& m, const std::string& s) {
              m.AddScheduleAuditLog(s, user, host, static_cast<AuditLogOperationType>(6), "Tab\tand \x01");
          },
-         "Schedule Settings|0|||{\n    \"operationType\": \"Updated\",\n    \"scheduleName\": \"Tab\\tand \\u0001\"\n}"},
+         "Schedule Settings|0|||{\n    \"operationType\": \"Updated\",\n    \"scheduleName\": \"Tab\\tand "
+         "\\u0001\"\n}"},
         {"device", [&](LogManager& m, const std::string& s) { m.AddDeviceAuditLog(s, user, host, Added, "dev-1"); },
          "Device Settings|1|dev-1||{\n    \"operationType\": \"Added\"\n}"},
         {"status",
@@ -301,8 +305,9 @@ TEST(AuditLogDetail, LoginDetailHasThreeMembersInOrder) {
     EXPECT_EQ(LoginAuditJson(false, 1700000000000, 1700000000000),
               "{\n    \"isSuccess\": false,\n    \"startUtcTimeMsec\": 1700000000000,\n"
               "    \"endUtcTimeMsec\": 1700000000000\n}");
-    EXPECT_EQ(LoginAuditJson(true, -1, 0), "{\n    \"isSuccess\": true,\n    \"startUtcTimeMsec\": -1,\n"
-                                           "    \"endUtcTimeMsec\": 0\n}");
+    EXPECT_EQ(LoginAuditJson(true, -1, 0),
+              "{\n    \"isSuccess\": true,\n    \"startUtcTimeMsec\": -1,\n"
+              "    \"endUtcTimeMsec\": 0\n}");
 }
 
 TEST_F(LogManagerTest, SearchesAnswerCommittedRowsNewestFirstWithRemovedDevices) {
@@ -360,7 +365,8 @@ TEST_F(LogManagerTest, SearchesAnswerCommittedRowsNewestFirstWithRemovedDevices)
         systemRequest->allDevice = true;
         systemRequest->allEvent = true;
         systems = Search<GetSystemLogResponse>(&LogManager::GetSystemLog, systemRequest);
-    } while ((events->eventLogs->empty() || systems->systemLogs->empty()) && std::chrono::steady_clock::now() < deadline);
+    } while ((events->eventLogs->empty() || systems->systemLogs->empty()) &&
+             std::chrono::steady_clock::now() < deadline);
     ASSERT_EQ(events->eventLogs->size(), 1u);
     EXPECT_EQ(events->eventLogs->front().eventLogID, "e1");
     EXPECT_EQ(events->deletedDevices->size(), 1u);
@@ -375,7 +381,8 @@ TEST_F(LogManagerTest, SearchOnADatabaseNotOpenAnswersLogDatabaseErrorWithAlloca
     ASSERT_TRUE(audit->auditLogs && audit->deletedDevices);
     EXPECT_TRUE(audit->auditLogs->empty());
     EXPECT_TRUE(audit->deletedDevices->empty());
-    const auto system = Search<GetSystemLogResponse>(&LogManager::GetSystemLog, std::make_shared<GetSystemLogRequest>());
+    const auto system =
+        Search<GetSystemLogResponse>(&LogManager::GetSystemLog, std::make_shared<GetSystemLogRequest>());
     EXPECT_EQ(system->errorCode, LogDatabaseError);
     ASSERT_TRUE(system->systemLogs);
     EXPECT_EQ(m_log.Count("[LogManager] GetAuditLog() is failed. Error="), 1);
@@ -386,8 +393,8 @@ TEST_F(LogManagerTest, RetentionRemovesRowsAtTheCutOffAndKeepsRemovedDevicesTwoM
     constexpr std::int64_t T = 10'000'000;
     LogManager& manager = Make(5ms);
     ASSERT_TRUE(manager.Open());
-    for (const auto& [id, time] : std::vector<std::pair<std::string, std::int64_t>>{
-             {"before", T - 1}, {"at", T}, {"after", T + 1}}) {
+    for (const auto& [id, time] :
+         std::vector<std::pair<std::string, std::int64_t>>{{"before", T - 1}, {"at", T}, {"after", T + 1}}) {
         manager.SaveAuditLogInMemory(Audit(id, "alice", time));
     }
     for (const auto& [id, time] : std::vector<std::pair<std::string, std::int64_t>>{
