@@ -6,7 +6,7 @@ PACKAGES=(
   # toolchain
   cmake ninja-build g++ ccache pkg-config git
   # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev python3
+  libgtest-dev libgmock-dev libbenchmark-dev python3 libsqlite3-dev
   # service layer
   libboost-dev libssl-dev openssl libspdlog-dev libfmt-dev libtoml11-dev
   rapidjson-dev libpugixml-dev zlib1g-dev

@@ -1,0 +1,67 @@
+#include "AuditLogTable.h"
+
+#include "LogDatabaseException.h"
+#include "SqlStatement.h"
+
+#include "LogRecords.h"
+
+namespace Vantora::Core {
+
+using Exception = LogDatabaseException;
+
+AuditLogTable::AuditLogTable(DatabaseConnection& database) : m_database(database) {}
+
+void AuditLogTable::CreateTable() {
+    DatabaseConnection::Use use(m_database);
+    Sql::CreateTable<Exception>(use.handle(), QStringLiteral("T_AUDIT_LOG"),
+                                QStringLiteral("CREATE TABLE [T_AUDIT_LOG]( [AUDIT_LOG_ID] VARCHAR(40) PRIMARY KEY,"
+                                               "[SESSION_ID] VARCHAR(40) NOT NULL,[USERNAME] VARCHAR(40),[HOST] VARCHAR(128),"
+                                               "[ACTION_TYPE] VARCHAR(128),[CREATE_TIME] INTEGER,"
+                                               "[ITEM_TYPE] INTEGER NOT NULL DEFAULT 0,[ITEM_ID] VARCHAR(40),"
+                                               "[PARENT_ID] VARCHAR(40),[ACTION] TEXT)"));
+}
+
+void AuditLogTable::Get(std::int64_t from, std::int64_t to, std::shared_ptr<std::vector<AuditLog>>& out) {
+    DatabaseConnection::Use use(m_database);
+    QSqlQuery query(use.handle());
+    Sql::Execute<Exception>(query,
+                            QStringLiteral("SELECT * FROM [T_AUDIT_LOG] WHERE CREATE_TIME>=? AND CREATE_TIME<=?"
+                                           " ORDER BY CREATE_TIME DESC, ROWID DESC"),
+                            static_cast<long long>(from), static_cast<long long>(to));
+    Sql::RequireColumns<Exception>(query, 10);
+    while (query.next()) {
+        AuditLog log;
+        log.auditLogID = Sql::Out(query.value(0));
+        log.sessionID = Sql::Out(query.value(1));
+        log.userName = Sql::Out(query.value(2));
+        log.host = Sql::Out(query.value(3));
+        log.actionType = Sql::Out(query.value(4));
+        log.createTime = query.value(5).toLongLong();
+        log.itemType = query.value(6).toInt();
+        log.itemID = Sql::Out(query.value(7));
+        log.parentID = Sql::Out(query.value(8));
+        log.actionDetail = Sql::Out(query.value(9));
+        out->push_back(std::move(log));
+    }
+}
+
+void AuditLogTable::Save(AuditLog& log) {
+    DatabaseConnection::Use use(m_database);
+    QSqlQuery query(use.handle());
+    Sql::Execute<Exception>(query,
+                            QStringLiteral("INSERT OR REPLACE INTO [T_AUDIT_LOG] (AUDIT_LOG_ID,SESSION_ID,USERNAME,HOST,"
+                                           "ACTION_TYPE,CREATE_TIME,ITEM_TYPE,ITEM_ID,PARENT_ID,ACTION)"
+                                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                            log.auditLogID, log.sessionID, log.userName, log.host, log.actionType,
+                            static_cast<long long>(log.createTime), static_cast<unsigned int>(log.itemType), log.itemID,
+                            log.parentID, log.actionDetail);
+}
+
+void AuditLogTable::RemoveTo(std::int64_t time) {
+    DatabaseConnection::Use use(m_database);
+    QSqlQuery query(use.handle());
+    Sql::Execute<Exception>(query, QStringLiteral("DELETE FROM [T_AUDIT_LOG] WHERE CREATE_TIME<=?"),
+                            static_cast<long long>(time));
+}
+
+} // namespace Vantora::Core

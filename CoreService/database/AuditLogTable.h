@@ -1,0 +1,30 @@
+#pragma once
+
+#include "DatabaseConnection.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Vantora::Core {
+
+struct AuditLog;
+
+// T_AUDIT_LOG of the log database: what the users did.
+class AuditLogTable {
+public:
+    explicit AuditLogTable(DatabaseConnection& database);
+
+    void CreateTable();
+    // Appends the entries with from <= CREATE_TIME <= to, newest first (later insert first
+    // among equal times).
+    void Get(std::int64_t from, std::int64_t to, std::shared_ptr<std::vector<AuditLog>>& out);
+    // Insert or replace by id: the login entry is saved again at logout.
+    void Save(AuditLog& log);
+    void RemoveTo(std::int64_t time);
+
+private:
+    DatabaseConnection& m_database;
+};
+
+} // namespace Vantora::Core

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "DatabaseConnection.h"
+
+#include "CCrypto.h"
+
+#include <QString>
+
+#include <map>
+#include <string>
+
+namespace Vantora::Device {
+struct Device;
+}
+
+namespace Vantora::Core {
+
+// T_DEVICE: the registered devices with their connection settings. The device password
+// must be sent to the device, so it is kept AES-encrypted under the database key.
+class DeviceTable {
+public:
+    DeviceTable(DatabaseConnection& database, const QString& key);
+
+    void CreateTable();
+    void GetAll(std::map<std::string, Device::Device>& devices);
+    void Save(const Device::Device& device);
+    void Remove(const std::string& deviceID);
+
+private:
+    DatabaseConnection& m_database;
+    Library::CCrypto m_crypto;
+};
+
+} // namespace Vantora::Core

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "DatabaseConnection.h"
+
+#include "LogRecords.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vantora::Core {
+
+struct GetEventLogRequest;
+
+// T_EVENT_LOG of the log database: channel events. Also home of the PARAMETERS JSON form,
+// which the system log shares.
+class EventLogTable {
+public:
+    explicit EventLogTable(DatabaseConnection& database);
+
+    void CreateTable();
+    // Appends the rows of the request's time range and filters, newest first.
+    void Get(const std::shared_ptr<GetEventLogRequest>& request, std::shared_ptr<std::vector<EventLog>> out);
+    // A plain insert: an id stored already fails.
+    void Save(EventLog& log);
+    void RemoveTo(std::int64_t time);
+
+    // {"sourceParameters":[{"name":..,"value":..},...],"dataParameters":[...]}, entries in
+    // key order; pretty (RapidJSON's defaults) or compact.
+    static std::string WriteParameters(const EventLog::Parameters& parameters, bool pretty);
+    // Fills the two maps as far as the text reads; never fails.
+    static void ReadParameters(const std::string& text, EventLog::Parameters& parameters);
+
+private:
+    DatabaseConnection& m_database;
+};
+
+} // namespace Vantora::Core

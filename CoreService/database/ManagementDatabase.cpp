@@ -1,0 +1,166 @@
+#include "ManagementDatabase.h"
+
+#include "DatabaseLifecycle.h"
+#include "ManagementDatabaseException.h"
+#include "SqlStatement.h"
+
+#include "CoreServiceConfig.h"
+#include "Logging.h"
+
+namespace Vantora::Core {
+
+using Exception = ManagementDatabaseException;
+
+namespace {
+
+constexpr const char* kNoPrefix = "";
+
+const DatabaseLifecycle::Names& Names() {
+    static const DatabaseLifecycle::Names names{
+        QStringLiteral("MANAGEMENT"), "management",
+        "[LocalService] Failed to query a count of version table in a management database"};
+    return names;
+}
+
+const QString kTempConnection = QStringLiteral("MANAGEMENT_TEMP");
+
+} // namespace
+
+const QString ManagementDatabase::FILENAME = QStringLiteral("management.sqlite");
+
+QString ManagementDatabase::KEY() {
+    return CoreServiceConfig::ManagementDatabaseKey();
+}
+
+ManagementDatabase::ManagementDatabase()
+    : cloudTable(m_database, KEY()),
+      userTable(m_database, KEY()),
+      userGroupTable(m_database),
+      userGroupResourceTable(m_database),
+      groupTable(m_database),
+      groupMappingTable(m_database),
+      sequenceTable(m_database),
+      sequenceItemTable(m_database),
+      layoutTable(m_database),
+      layoutItemTable(m_database),
+      serviceTable(m_database),
+      fileTable(m_database),
+      deviceTable(m_database, KEY()),
+      channelTable(m_database),
+      webPageTable(m_database, KEY()),
+      bookmarkTable(m_database),
+      eventRuleTable(m_database),
+      eventScheduleTable(m_database),
+      serviceSettingsTable(m_database) {}
+
+ManagementDatabase::~ManagementDatabase() {
+    DatabaseConnection::Use use(m_database);
+    if (use.handle().isValid()) {
+        Close(); // frees the connection name for the next owner
+    }
+}
+
+bool ManagementDatabase::Open(const QString& folder) {
+    switch (DatabaseLifecycle::Open(m_database, m_path, folder, FILENAME, Names())) {
+    case DatabaseLifecycle::Probe::Failed:
+        return false;
+    case DatabaseLifecycle::Probe::VersionTableFound:
+        return true;
+    case DatabaseLifecycle::Probe::TablesMissing:
+        break;
+    }
+    return CreateTable();
+}
+
+bool ManagementDatabase::OpenClose(const QString& folder) {
+    // Under this object's lock, so that two backups of one owner cannot meet on the name.
+    DatabaseConnection::Use use(m_database);
+    const QString copyPath = folder + "/" + FILENAME;
+    if (QSqlDatabase::contains(kTempConnection)) {
+        VLOG_ERROR(kNoPrefix, "[LocalService] Failed to open a management database.path={} Massage={}({}).",
+                   copyPath.toStdString(), "the connection name MANAGEMENT_TEMP is in use", "");
+        return false;
+    }
+    {
+        QSqlDatabase copy = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kTempConnection);
+        copy.setDatabaseName(copyPath);
+        VLOG_INFO(kNoPrefix, "[LocalService] A management OpenClose database start:{}", copyPath.toStdString());
+        if (!copy.open()) {
+            const QSqlError error = copy.lastError();
+            VLOG_ERROR(kNoPrefix, "[LocalService] Failed to open a management database.path={} Massage={}({}).",
+                       copyPath.toStdString(), error.text().toStdString(), error.nativeErrorCode().toStdString());
+            copy = QSqlDatabase();
+            QSqlDatabase::removeDatabase(kTempConnection);
+            return false;
+        }
+        DatabaseLifecycle::ApplyPragmas(copy);
+        copy.close();
+    }
+    QSqlDatabase::removeDatabase(kTempConnection);
+    VLOG_INFO(kNoPrefix, "[LocalService] A management OpenClose database end:{}", copyPath.toStdString());
+    return true;
+}
+
+bool ManagementDatabase::CreateTable() {
+    try {
+        Transaction();
+        cloudTable.CreateTable();
+        userTable.CreateTable();
+        userGroupTable.CreateTable();
+        userGroupResourceTable.CreateTable();
+        groupTable.CreateTable();
+        groupMappingTable.CreateTable();
+        sequenceTable.CreateTable();
+        sequenceItemTable.CreateTable();
+        layoutTable.CreateTable();
+        layoutItemTable.CreateTable();
+        serviceTable.CreateTable();
+        fileTable.CreateTable();
+        deviceTable.CreateTable();
+        channelTable.CreateTable();
+        webPageTable.CreateTable();
+        bookmarkTable.CreateTable();
+        eventScheduleTable.CreateTable();
+        eventRuleTable.CreateTable();
+        serviceSettingsTable.CreateTable();
+        Commit();
+    } catch (const ManagementDatabaseException& e) {
+        Rollback();
+        VLOG_ERROR(kNoPrefix, "[LocalService] {}", e.what());
+        return false;
+    }
+    VLOG_INFO(kNoPrefix, "[LocalService] Succeed to create all table of management database. path={}",
+              m_path.toStdString());
+    return true;
+}
+
+void ManagementDatabase::CreateVersionTable() {
+    DatabaseConnection::Use use(m_database);
+    QSqlQuery query(use.handle());
+    Sql::Run<Exception>(query, QStringLiteral("CREATE TABLE [T_VER]([VER] INTEGER)"));
+    Sql::Run<Exception>(query, QStringLiteral("INSERT INTO [T_VER] VALUES(1)"));
+}
+
+void ManagementDatabase::Close() {
+    DatabaseLifecycle::Close(m_database, m_path, Names());
+}
+
+void ManagementDatabase::Transaction() {
+    QSqlError error;
+    if (!DatabaseLifecycle::Begin(m_database, error)) {
+        throw Exception(error);
+    }
+}
+
+void ManagementDatabase::Commit() {
+    QSqlError error;
+    if (!DatabaseLifecycle::Commit(m_database, error)) {
+        throw Exception(error);
+    }
+}
+
+void ManagementDatabase::Rollback() {
+    DatabaseLifecycle::Rollback(m_database, m_path, Names());
+}
+
+} // namespace Vantora::Core

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "BookmarkTable.h"
+#include "ChannelTable.h"
+#include "CloudTable.h"
+#include "DatabaseConnection.h"
+#include "DeviceTable.h"
+#include "EventRuleTable.h"
+#include "EventScheduleTable.h"
+#include "FileTable.h"
+#include "GroupMappingTable.h"
+#include "GroupTable.h"
+#include "LayoutItemTable.h"
+#include "LayoutTable.h"
+#include "SequenceItemTable.h"
+#include "SequenceTable.h"
+#include "ServiceSettingsTable.h"
+#include "ServiceTable.h"
+#include "UserGroupResourceTable.h"
+#include "UserGroupTable.h"
+#include "UserTable.h"
+#include "WebPageTable.h"
+
+#include <QString>
+
+namespace Vantora::Core {
+
+// "management.sqlite": users, groups, layouts, sequences, webpages, devices, channels,
+// bookmarks, event rules and schedules, the cloud account and the service settings, over
+// the QtSql connection "MANAGEMENT" in write-ahead-log mode. The tables are public; the
+// owner drives them between Transaction and Commit, and calls Rollback when one of them
+// throws ManagementDatabaseException. One owner, one thread at a time.
+class ManagementDatabase {
+public:
+    static const QString FILENAME;
+
+    // Pass phrase of the encrypted password columns: a setting of the installation, the
+    // same in every run (CoreServiceConfig). Never logged.
+    static QString KEY();
+
+    ManagementDatabase();
+    ~ManagementDatabase();
+    ManagementDatabase(const ManagementDatabase&) = delete;
+    ManagementDatabase& operator=(const ManagementDatabase&) = delete;
+
+    // Opens or creates FILENAME in the folder and creates the missing tables; true when
+    // the database is ready. Failures are logged, never thrown.
+    bool Open(const QString& folder);
+    // Opens FILENAME of the folder under "MANAGEMENT_TEMP", applies the pragmas and closes
+    // it again, which folds a copied write-ahead log into the copied file.
+    bool OpenClose(const QString& folder);
+    bool CreateTable();
+    void CreateVersionTable();
+    void Close();
+    void Transaction();
+    void Commit();
+    // Never throws; a refusal is logged.
+    void Rollback();
+
+    const QString& Path() const { return m_path; }
+
+private:
+    QString m_path;
+    DatabaseConnection m_database;
+
+public:
+    CloudTable cloudTable;
+    UserTable userTable;
+    UserGroupTable userGroupTable;
+    UserGroupResourceTable userGroupResourceTable;
+    GroupTable groupTable;
+    GroupMappingTable groupMappingTable;
+    SequenceTable sequenceTable;
+    SequenceItemTable sequenceItemTable;
+    LayoutTable layoutTable;
+    LayoutItemTable layoutItemTable;
+    ServiceTable serviceTable;
+    FileTable fileTable;
+    DeviceTable deviceTable;
+    ChannelTable channelTable;
+    WebPageTable webPageTable;
+    BookmarkTable bookmarkTable;
+    EventRuleTable eventRuleTable;
+    EventScheduleTable eventScheduleTable;
+    ServiceSettingsTable serviceSettingsTable;
+};
+
+} // namespace Vantora::Core

@@ -1,0 +1,102 @@
+#include "SystemLogTable.h"
+
+#include "EventLogTable.h"
+#include "LogDatabaseException.h"
+#include "SqlStatement.h"
+
+#include "ServiceRequests.h"
+
+namespace Vantora::Core {
+
+using Exception = LogDatabaseException;
+
+namespace {
+
+QString Marks(std::size_t count) {
+    QStringList marks;
+    for (std::size_t i = 0; i < count; ++i) {
+        marks << QStringLiteral("?");
+    }
+    return marks.join(QLatin1Char(','));
+}
+
+} // namespace
+
+SystemLogTable::SystemLogTable(DatabaseConnection& database) : m_database(database) {}
+
+void SystemLogTable::CreateTable() {
+    DatabaseConnection::Use use(m_database);
+    Sql::CreateTable<Exception>(use.handle(), QStringLiteral("T_SYSTEM_LOG"),
+                                QStringLiteral("CREATE TABLE [T_SYSTEM_LOG]( [SYSTEM_LOG_ID] VARCHAR(40) PRIMARY KEY,"
+                                               "[CREATE_TIME] INTEGER,[DEVICE_TIME] INTEGER,[TYPE] VARCHAR(128),"
+                                               "[IS_SERVICE] BOOLEAN NOT NULL DEFAULT 0, [DEVICE_ID] VARCHAR(40),"
+                                               " [IS_START] BOOLEAN NOT NULL DEFAULT 1,[PARAMETERS] TEXT)"));
+}
+
+void SystemLogTable::Save(EventLog& log) {
+    DatabaseConnection::Use use(m_database);
+    QSqlQuery query(use.handle());
+    Sql::Execute<Exception>(query,
+                            QStringLiteral("INSERT INTO [T_SYSTEM_LOG] (SYSTEM_LOG_ID,CREATE_TIME,DEVICE_TIME,TYPE,"
+                                           "IS_SERVICE,DEVICE_ID,IS_START,PARAMETERS) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                            log.eventLogID, static_cast<long long>(log.serviceUtcTimeMsec),
+                            static_cast<long long>(log.deviceUtcTimeMsec), log.type, log.isService, log.deviceID,
+                            log.isStart, EventLogTable::WriteParameters(log.parameters, false));
+}
+
+void SystemLogTable::Get(const std::shared_ptr<GetSystemLogRequest>& request,
+                         std::shared_ptr<std::vector<EventLog>>& logs) {
+    // Only placeholders go into the text; every request value is bound below, in order.
+    QString statement = QStringLiteral("SELECT * FROM [T_SYSTEM_LOG] WHERE CREATE_TIME>=? AND CREATE_TIME<=?");
+    const bool byType = !request->allEvent && !request->events.empty();
+    const bool byDevice = !request->allDevice && !request->deviceIDs.empty();
+    if (byType) {
+        statement += QStringLiteral(" AND TYPE IN (") + Marks(request->events.size()) + QLatin1Char(')');
+    }
+    if (byDevice) {
+        statement += QStringLiteral(" AND (DEVICE_ID IN (") + Marks(request->deviceIDs.size()) + QLatin1Char(')') +
+                     (request->includeService ? QStringLiteral(" OR IS_SERVICE=1)") : QStringLiteral(")"));
+    }
+    statement += QStringLiteral(" ORDER BY CREATE_TIME DESC, ROWID DESC");
+
+    DatabaseConnection::Use use(m_database);
+    QSqlQuery query(use.handle());
+    Sql::Prepare<Exception>(query, statement);
+    Sql::Bind(query, static_cast<long long>(request->from), static_cast<long long>(request->to));
+    if (byType) {
+        for (const std::string& type : request->events) {
+            Sql::Bind(query, type);
+        }
+    }
+    if (byDevice) {
+        for (const std::string& deviceID : request->deviceIDs) {
+            Sql::Bind(query, deviceID);
+        }
+    }
+    Sql::Exec<Exception>(query);
+    Sql::RequireColumns<Exception>(query, 8);
+    while (query.next()) {
+        EventLog log;
+        log.eventLogID = Sql::Out(query.value(0));
+        log.serviceUtcTimeMsec = query.value(1).toLongLong();
+        log.deviceUtcTimeMsec = query.value(2).toLongLong();
+        log.type = Sql::Out(query.value(3));
+        if (query.value(4).toBool()) {
+            log.isService = true;
+        } else {
+            log.isDevice = true;
+            log.deviceID = Sql::Out(query.value(5));
+        }
+        log.isStart = query.value(6).toBool();
+        EventLogTable::ReadParameters(Sql::Out(query.value(7)), log.parameters);
+        logs->push_back(std::move(log));
+    }
+}
+
+void SystemLogTable::RemoveTo(long long time) {
+    DatabaseConnection::Use use(m_database);
+    QSqlQuery query(use.handle());
+    Sql::Execute<Exception>(query, QStringLiteral("DELETE FROM [T_SYSTEM_LOG] WHERE CREATE_TIME<=?"), time);
+}
+
+} // namespace Vantora::Core

@@ -1,0 +1,28 @@
+#pragma once
+
+// Waiter of one select over channel sockets: registered while it lives, woken when a
+// polled channel becomes readable or writable. Once notified it stays notified.
+
+#include <condition_variable>
+#include <mutex>
+
+namespace tavosip {
+
+class NotifyWaiting {
+public:
+    NotifyWaiting();
+    ~NotifyWaiting();
+    NotifyWaiting(const NotifyWaiting&) = delete;
+    NotifyWaiting& operator=(const NotifyWaiting&) = delete;
+
+    void nofify();
+    // 0 waits until notified; a negative value does not wait; true when notified.
+    bool wait(int seconds);
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_cond;
+    bool m_notified = false;
+};
+
+} // namespace tavosip

@@ -1,0 +1,284 @@
+#include "StorageTestSupport.h"
+
+#include "database/EventLogTable.h"
+#include "database/LogDatabase.h"
+#include "database/LogDatabaseException.h"
+
+#include "LogRecords.h"
+#include "ServiceRequests.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace Vantora::Core;
+using Vantora::Test::Sqlite;
+using Vantora::Test::StorageTest;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+class LogTablesTest : public StorageTest {
+protected:
+    void SetUp() override {
+        StorageTest::SetUp();
+        ASSERT_TRUE(db.Open(m_folder));
+    }
+    std::string Sql(const QString& sql) { return Sqlite(LogFile(), sql); }
+
+    LogDatabase db;
+};
+
+AuditLog Audit(const std::string& id, std::int64_t time, const std::string& detail = "{}") {
+    return AuditLog{id, "session", "admin", "127.0.0.1", "User Login", time, -1, "item", "parent", detail};
+}
+
+EventLog Event(const std::string& id, std::int64_t time, const std::string& type, const std::string& device,
+               const std::string& channel) {
+    EventLog log;
+    log.eventLogID = id;
+    log.serviceUtcTimeMsec = time;
+    log.deviceUtcTimeMsec = time - 5;
+    log.type = type;
+    log.deviceID = device;
+    log.channelID = channel;
+    log.isStart = true;
+    return log;
+}
+
+template <class Log>
+std::vector<std::string> Ids(const std::vector<Log>& logs) {
+    std::vector<std::string> ids;
+    for (const Log& log : logs) {
+        if constexpr (std::is_same_v<Log, AuditLog>) {
+            ids.push_back(log.auditLogID);
+        } else {
+            ids.push_back(log.eventLogID);
+        }
+    }
+    return ids;
+}
+
+TEST_F(LogTablesTest, AuditLogRangeOrderAndReplace) {
+    db.Transaction();
+    for (auto log : {Audit("a1", 100), Audit("a2", 200), Audit("a3", 200), Audit("a4", 300)}) {
+        db.auditLogTable.Save(log);
+    }
+    db.Commit();
+    AuditLog again = Audit("a1", 100, R"({"isSuccess": true})");
+    db.auditLogTable.Save(again);
+
+    auto out = std::make_shared<std::vector<AuditLog>>();
+    db.auditLogTable.Get(100, 200, out);
+    EXPECT_THAT(Ids(*out), ElementsAre("a3", "a2", "a1"));
+    EXPECT_EQ(out->back().actionDetail, R"({"isSuccess": true})");
+    EXPECT_EQ(out->back().itemType, -1);
+    EXPECT_EQ(out->back().host, "127.0.0.1");
+    auto none = std::make_shared<std::vector<AuditLog>>();
+    db.auditLogTable.Get(300, 100, none);
+    EXPECT_TRUE(none->empty());
+
+    db.auditLogTable.RemoveTo(200);
+    EXPECT_EQ(Sql("SELECT AUDIT_LOG_ID FROM T_AUDIT_LOG"), "a4");
+}
+
+struct EventQuery {
+    const char* name;
+    bool allEvent;
+    std::vector<std::string> events;
+    bool allChannel;
+    std::vector<std::pair<std::string, std::string>> channels;
+    std::vector<std::string> expected;
+};
+
+TEST_F(LogTablesTest, EventLogFiltersBindEveryValue) {
+    const char* const tricky = "Motion'), ('x";
+    db.Transaction();
+    for (auto log : {Event("e1", 100, "AlarmInput", "dA", "1"), Event("e2", 200, tricky, "dA", "2"),
+                     Event("e3", 200, "AlarmInput", "dB", "1"), Event("e4", 300, "Tamper", "dB", "2")}) {
+        db.eventLogTable.Save(log);
+    }
+    db.Commit();
+    auto duplicate = Event("e1", 1, "x", "d", "c");
+    EXPECT_THROW(db.eventLogTable.Save(duplicate), LogDatabaseException);
+
+    const EventQuery queries[] = {
+        {"everything, newest first", true, {}, true, {}, {"e4", "e3", "e2", "e1"}},
+        {"empty lists filter nothing", false, {}, false, {}, {"e4", "e3", "e2", "e1"}},
+        {"all events ignores the list", true, {"Tamper"}, true, {}, {"e4", "e3", "e2", "e1"}},
+        {"type filter", false, {"AlarmInput", "Tamper"}, true, {}, {"e4", "e3", "e1"}},
+        {"punctuation matches literally", false, {tricky}, true, {}, {"e2"}},
+        {"channel pairs do not cross devices", true, {}, false, {{"dA", "1"}, {"dB", "2"}}, {"e4", "e1"}},
+        {"both filters", false, {"AlarmInput"}, false, {{"dB", "1"}, {"dA", "2"}}, {"e3"}},
+    };
+    for (const EventQuery& q : queries) {
+        SCOPED_TRACE(q.name);
+        auto request = std::make_shared<GetEventLogRequest>();
+        request->from = 100;
+        request->to = 300;
+        request->allEvent = q.allEvent;
+        request->events = q.events;
+        request->allChannel = q.allChannel;
+        request->channels = q.channels;
+        auto out = std::make_shared<std::vector<EventLog>>();
+        db.eventLogTable.Get(request, out);
+        EXPECT_THAT(Ids(*out), ElementsAreArray(q.expected));
+        for (const EventLog& log : *out) {
+            EXPECT_TRUE(log.isChannel);
+            EXPECT_FALSE(log.isDevice);
+            EXPECT_FALSE(log.isService);
+        }
+    }
+    db.eventLogTable.RemoveTo(200);
+    EXPECT_EQ(Sql("SELECT EVENT_LOG_ID FROM T_EVENT_LOG"), "e4");
+}
+
+TEST_F(LogTablesTest, EventParametersAreWrittenPrettyAndReadBack) {
+    EventLog log = Event("e1", 1, "AlarmInput", "d", "1");
+    log.parameters.sourceParameters = {{"SystemID", "2"}, {"A\"b", "c\\d"}};
+    db.eventLogTable.Save(log);
+    EventLog empty = Event("e2", 2, "AlarmInput", "d", "1");
+    db.eventLogTable.Save(empty);
+    EXPECT_EQ(Sql("SELECT PARAMETERS FROM T_EVENT_LOG WHERE EVENT_LOG_ID='e1'"),
+              "{\n"
+              "    \"sourceParameters\": [\n"
+              "        {\n"
+              "            \"name\": \"A\\\"b\",\n"
+              "            \"value\": \"c\\\\d\"\n"
+              "        },\n"
+              "        {\n"
+              "            \"name\": \"SystemID\",\n"
+              "            \"value\": \"2\"\n"
+              "        }\n"
+              "    ],\n"
+              "    \"dataParameters\": []\n"
+              "}");
+    auto request = std::make_shared<GetEventLogRequest>();
+    request->from = 0;
+    request->to = 10;
+    request->allEvent = request->allChannel = true;
+    auto out = std::make_shared<std::vector<EventLog>>();
+    db.eventLogTable.Get(request, out);
+    ASSERT_EQ(out->size(), 2u);
+    EXPECT_EQ(out->at(1).parameters.sourceParameters, log.parameters.sourceParameters);
+    EXPECT_TRUE(out->at(0).parameters.sourceParameters.empty());
+    EXPECT_TRUE(out->at(0).parameters.dataParameters.empty());
+}
+
+struct ParametersText {
+    const char* text;
+    std::map<std::string, std::string> source;
+    std::map<std::string, std::string> data;
+};
+
+TEST_F(LogTablesTest, DamagedParametersReadAsFarAsTheyGo) {
+    const ParametersText cases[] = {
+        {"", {}, {}},
+        {"not json", {}, {}},
+        {R"({"dataParameters":[{"name":"a","value":"b"}]})", {}, {}},
+        {R"({"sourceParameters":[{"name":"a","value":"1"},{"name":"a","value":"2"}]})", {{"a", "2"}}, {}},
+        {R"({"sourceParameters":[{"name":"a","value":"1"},{"name":5,"value":"x"},{"name":"c","value":"3"}],)"
+         R"("dataParameters":[{"name":"d","value":"4"}]})",
+         {{"a", "1"}},
+         {}},
+        {R"({"sourceParameters":[],"dataParameters":[{"name":"d","value":null}],"extra":1})", {}, {{"d", ""}}},
+    };
+    for (const ParametersText& c : cases) {
+        SCOPED_TRACE(c.text);
+        EventLog::Parameters parameters;
+        EventLogTable::ReadParameters(c.text, parameters);
+        EXPECT_EQ(parameters.sourceParameters, c.source);
+        EXPECT_EQ(parameters.dataParameters, c.data);
+    }
+}
+
+TEST_F(LogTablesTest, SystemLogKeepsServiceRowsAndCompactParameters) {
+    EventLog service = Event("s1", 100, "SystemEvent.ConfigChange", "ignored", "");
+    service.isService = true;
+    service.parameters.dataParameters = {{"k", "v"}};
+    EventLog deviceA = Event("s2", 200, "DeviceStatus", "dA", "");
+    EventLog deviceB = Event("s3", 200, "DeviceStatus", "dB", "");
+    deviceB.isStart = false;
+    db.Transaction();
+    for (EventLog* log : {&service, &deviceA, &deviceB}) {
+        db.systemLogTable.Save(*log);
+    }
+    db.Commit();
+    EXPECT_THROW(db.systemLogTable.Save(service), LogDatabaseException);
+    EXPECT_EQ(Sql("SELECT PARAMETERS FROM T_SYSTEM_LOG WHERE SYSTEM_LOG_ID='s1'"),
+              R"({"sourceParameters":[],"dataParameters":[{"name":"k","value":"v"}]})");
+
+    struct Query {
+        bool allDevice;
+        std::vector<std::string> devices;
+        bool includeService;
+        std::vector<std::string> expected;
+    } queries[] = {
+        {true, {}, false, {"s3", "s2", "s1"}},
+        {false, {"dB"}, false, {"s3"}},
+        {false, {"dB"}, true, {"s3", "s1"}},
+        {false, {"it's"}, false, {}},
+    };
+    for (const Query& q : queries) {
+        auto request = std::make_shared<GetSystemLogRequest>();
+        request->from = 100;
+        request->to = 200;
+        request->allDevice = q.allDevice;
+        request->deviceIDs = q.devices;
+        request->includeService = q.includeService;
+        request->allEvent = true;
+        auto out = std::make_shared<std::vector<EventLog>>();
+        db.systemLogTable.Get(request, out);
+        EXPECT_THAT(Ids(*out), ElementsAreArray(q.expected));
+        if (!out->empty() && out->back().eventLogID == "s1") {
+            EXPECT_TRUE(out->back().isService);
+            EXPECT_FALSE(out->back().isDevice);
+            EXPECT_EQ(out->back().deviceID, "");
+            EXPECT_EQ(out->back().parameters.dataParameters, service.parameters.dataParameters);
+        }
+    }
+    auto request = std::make_shared<GetSystemLogRequest>();
+    request->from = 0;
+    request->to = 1000;
+    request->allDevice = true;
+    request->allEvent = false;
+    request->events = {"DeviceStatus"};
+    auto out = std::make_shared<std::vector<EventLog>>();
+    db.systemLogTable.Get(request, out);
+    ASSERT_THAT(Ids(*out), ElementsAre("s3", "s2"));
+    EXPECT_TRUE(out->at(0).isDevice);
+    EXPECT_EQ(out->at(0).deviceID, "dB");
+    EXPECT_FALSE(out->at(0).isStart);
+    db.systemLogTable.RemoveTo(100);
+    EXPECT_EQ(Sql("SELECT count(*) FROM T_SYSTEM_LOG"), "2");
+}
+
+TEST_F(LogTablesTest, DeletedDevicesAndChannels) {
+    db.deletedDeviceTable.Save(DeletedDevice{"d1", 100, "XRN", "Gate", "00:aa", {}});
+    db.deletedDeviceTable.Save(DeletedDevice{"d1", 150, "XRN", "Gate 2", "00:aa", {}});
+    db.deletedDeviceTable.Save(DeletedDevice{"d2", 300, "XNO", "Yard", "00:bb", {}});
+    db.deletedChannelTable.Save(150, DeletedDevice::Channel{"d1", "1", "Door"});
+    db.deletedChannelTable.Save(150, DeletedDevice::Channel{"d1", "2", "Hall"});
+    db.deletedChannelTable.Save(300, DeletedDevice::Channel{"d2", "1", "Lot"});
+
+    auto devices = std::make_shared<std::map<std::string, DeletedDevice>>();
+    (*devices)["d2"].name = "kept";
+    db.deletedDeviceTable.GetAll(devices);
+    EXPECT_EQ(devices->at("d1").name, "Gate 2");
+    EXPECT_EQ(devices->at("d1").createTime, 150);
+    EXPECT_EQ(devices->at("d1").mac, "00:aa");
+    EXPECT_TRUE(devices->at("d1").channels.empty());
+    EXPECT_EQ(devices->at("d2").name, "kept");
+    std::map<std::string, DeletedDevice::Channel> channels;
+    db.deletedChannelTable.Get("d1", channels);
+    EXPECT_EQ(channels.size(), 2u);
+    EXPECT_EQ(channels["2"].name, "Hall");
+
+    db.Transaction();
+    db.deletedDeviceTable.RemoveTo(150);
+    db.deletedChannelTable.RemoveTo(150);
+    db.Commit();
+    EXPECT_EQ(Sql("SELECT DEVICE_ID FROM T_DELETED_DEVICE") + "/" + Sql("SELECT DEVICE_ID FROM T_DELETED_CHANNEL"),
+              "d2/d2");
+}
+
+} // namespace
