@@ -1,6 +1,7 @@
 #include "src/PivraPeerConnection.h"
 
 #include "src/PivraLogger.h"
+#include "src/message/PivraSecretMask.h"
 #include "src/message/UuidGenerator.h"
 
 namespace pivrasdk {
@@ -49,7 +50,7 @@ void PivraCreateSessionDescriptionObserver::OnSuccess(std::unique_ptr<pivrartc::
     description->ToString(&sdp);
     connection->peer_connection_->SetLocalDescription(std::make_shared<PivraInternalSetSessionDescriptionObserver>(),
                                                       std::move(description));
-    PIVRA_LOG_DEBUG("SDP : \n{}", sdp);
+    PIVRA_LOG_DEBUG("SDP : \n{}", MaskSecretsForLog(sdp));
     const auto observer = observer_.lock();
     const auto internal = connection->GetPeerConnectionInternalObserver();
     const int result = internal ? internal->SendSdpMessage(connection->GetPeerId(), sdp, tid_, observer.get()) : -1;
