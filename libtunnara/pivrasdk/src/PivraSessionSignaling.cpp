@@ -41,7 +41,8 @@ void WaitStarted(PivraSessionWait& wait, bool& started, const char* checkLine, b
 // A message without a body is a response of the peer. It is never answered with another
 // response: two peers that cannot read each other's responses would trade them without end.
 bool IsResponse(const std::string& payload) {
-    const Json::Value& root = PivraMessage(payload).root();
+    const PivraMessage message(payload);
+    const Json::Value& root = message.root();
     return !root.isObject() || !root.isMember(MESSAGE);
 }
 
