@@ -68,18 +68,26 @@ protected:
                 {"TRUST_STORE_FILE", broker.caFile()}};
     }
 
-    // A handle connected to the broker; `timeout` is the signalling and connectivity time-out.
-    void* Connected(Map map, std::vector<std::string> deny = {}, int timeout = 60) {
+    // A handle, not yet connected; `timeout` is the signalling and connectivity time-out.
+    void* Handle(Map map, std::vector<std::string> deny = {}, int timeout = 60) {
         void* handle = PIVRA_Initialize(map, {}, std::move(deny));
-        if (handle == nullptr) {
-            return nullptr;
+        if (handle != nullptr) {
+            handles.push_back(handle);
+            static_cast<PIVRA_HANDLE_tag*>(handle)->mConfig->p2p.timeout_sec = timeout;
         }
-        handles.push_back(handle);
-        static_cast<PIVRA_HANDLE_tag*>(handle)->mConfig->p2p.timeout_sec = timeout;
-        if (!log) {
-            log = std::make_unique<SdkLogCapture>();
+        return handle;
+    }
+
+    // Connects every handle made so far. The log capture starts first: every handle made
+    // renews the SDK logger, and no thread may write while the capture takes it over.
+    bool ConnectAll() {
+        log = std::make_unique<SdkLogCapture>();
+        for (void* handle : handles) {
+            if (!PIVRA_ConnectIotHub(handle, nullptr, nullptr)) {
+                return false;
+            }
         }
-        return PIVRA_ConnectIotHub(handle, nullptr, nullptr) ? handle : nullptr;
+        return true;
     }
 
     // The aiortc device, subscribed and ready, in the given mode.
@@ -113,9 +121,9 @@ protected:
 };
 
 TEST_F(PivraConnector, ClientAndOurDeviceRoleCarryChannelsBothWays) {
-    void* deviceHandle = Connected(HandleMap("devP", "pwP"));
-    void* clientHandle = Connected(HandleMap("userA", "pwA"));
-    ASSERT_TRUE(deviceHandle && clientHandle);
+    void* deviceHandle = Handle(HandleMap("devP", "pwP"));
+    void* clientHandle = Handle(HandleMap("userA", "pwA"));
+    ASSERT_TRUE(deviceHandle && clientHandle && ConnectAll());
     Side device;
     Side client;
     void* deviceConnector = PIVRA_StartDevice(deviceHandle, "devP", device.State(), device.NewChannel(), &device);
@@ -166,9 +174,9 @@ TEST_F(PivraConnector, HostCandidatesDeniedTheLinkIsReportedRelayed) {
         map["TURN_CREDENTIAL"] = turn.options().password;
         return map;
     };
-    void* deviceHandle = Connected(withTurn(HandleMap("devP", "pwP")), {"typ host"});
-    void* clientHandle = Connected(withTurn(HandleMap("userA", "pwA")), {"typ host"});
-    ASSERT_TRUE(deviceHandle && clientHandle);
+    void* deviceHandle = Handle(withTurn(HandleMap("devP", "pwP")), {"typ host"});
+    void* clientHandle = Handle(withTurn(HandleMap("userA", "pwA")), {"typ host"});
+    ASSERT_TRUE(deviceHandle && clientHandle && ConnectAll());
     Side device;
     Side client;
     void* deviceConnector = PIVRA_StartDevice(deviceHandle, "devP", device.State(), device.NewChannel(), &device);
@@ -184,8 +192,8 @@ TEST_F(PivraConnector, HostCandidatesDeniedTheLinkIsReportedRelayed) {
 
 TEST_F(PivraConnector, IndependentAiortcDeviceEchoesOnTheChannel) {
     StartEmulator();
-    void* clientHandle = Connected(HandleMap("userA", "pwA"));
-    ASSERT_NE(clientHandle, nullptr);
+    void* clientHandle = Handle(HandleMap("userA", "pwA"));
+    ASSERT_TRUE(clientHandle && ConnectAll());
     Side client;
     void* connector = PIVRA_ConnectDevice(clientHandle, "devP", client.State(), &client);
     ASSERT_NE(connector, nullptr);
@@ -214,8 +222,8 @@ TEST_F(PivraConnector, FailedOpensEndWithOneDisconnectedReport) {
         {{"--silent"}, "Timeout occurred during a signaling offer. peer_id : devP"},
         {{"--no-ice"}, "Timeout occurred during a connectivity check. peer_id : devP"},
     };
-    void* clientHandle = Connected(HandleMap("userA", "pwA"), {}, 2);
-    ASSERT_NE(clientHandle, nullptr);
+    void* clientHandle = Handle(HandleMap("userA", "pwA"), {}, 2);
+    ASSERT_TRUE(clientHandle && ConnectAll());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode.front());
         emulator.Stop();

@@ -52,6 +52,8 @@ std::string Escaped(const std::string& text) {
 class PivraSessionOverBroker : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Taken over before any thread of a session writes to it.
+        log = std::make_unique<SdkLogCapture>();
         START_BROKER(broker);
         auto fake = factory;
         pivrartc::SetPeerConnectionFactoryMaker(
@@ -75,6 +77,7 @@ protected:
     std::shared_ptr<FakeFactory> factory = std::make_shared<FakeFactory>();
     std::shared_ptr<RecordingPeerObserver> observer = std::make_shared<RecordingPeerObserver>();
     std::vector<std::unique_ptr<HubUnderTest>> hubs;
+    std::unique_ptr<SdkLogCapture> log;
 };
 
 TEST_F(PivraSessionOverBroker, RepeatedReportsReachTheApplicationOnce) {
@@ -98,7 +101,6 @@ TEST_F(PivraSessionOverBroker, RepeatedReportsReachTheApplicationOnce) {
     for (const auto& c : cases) {
         observer = std::make_shared<RecordingPeerObserver>();
         session->SetPeerConnectionStateObserver(observer);
-        SdkLogCapture log;
         auto pc = session->CreatePeerConnection("devP");
         ASSERT_TRUE(pc);
         auto fake = factory->Last();
@@ -116,7 +118,7 @@ TEST_F(PivraSessionOverBroker, RepeatedReportsReachTheApplicationOnce) {
         }
         EXPECT_EQ(observer->events.All(), expected);
         if (*c.line != '\0') {
-            EXPECT_TRUE(log.Has(c.line)) << c.line;
+            EXPECT_TRUE(log->Has(c.line)) << c.line;
         }
         if (c.closePosted) {
             EXPECT_TRUE(fake->events.WaitForEvent("closed"));
@@ -131,12 +133,11 @@ TEST_F(PivraSessionOverBroker, CandidatesBeforeTheAnswerAreAppliedAfterItLastFir
     ASSERT_TRUE(pc);
     auto fake = factory->Last();
     const std::string topic = "devices/devP/subdevices/devP/users/userA/signaling";
-    SdkLogCapture log;
     for (int port : {1001, 1002, 1003}) {
         session->ProcessCandidate(topic, CandidatePayload(Line(port)));
     }
     EXPECT_TRUE(fake->added_candidates.empty());
-    EXPECT_TRUE(log.Has("PeerConnection is not initialized yet, it just saves the candidate."));
+    EXPECT_TRUE(log->Has("PeerConnection is not initialized yet, it just saves the candidate."));
     session->ProcessSignalingAnswer(
         topic, R"({"command":"signaling","type":"answer","tid":"x","version":"1.5","message":{"responseCode":200,"sdp":")" +
                    Escaped(MinimalSdp()) + R"("}})");

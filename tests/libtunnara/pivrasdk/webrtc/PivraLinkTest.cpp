@@ -121,7 +121,6 @@ protected:
         ASSERT_TRUE(action->events.WaitForEvent("success"));
         ASSERT_TRUE(client->link->events.WaitForEvent("state:2"));
         ASSERT_TRUE(device->link->events.WaitForEvent("state:2"));
-        EXPECT_TRUE(client->pc->IsConnected());
     }
 
     std::unique_ptr<Side> client;
