@@ -136,7 +136,13 @@ void PivraDataChannel::OnMessage(pivrartc::RtcMessage* message) {
 }
 
 PivraDataChannelObserver::PivraDataChannelObserver(std::shared_ptr<PivraDataChannel> channel)
-    : channel_(std::move(channel)) {
+    : channel_(std::move(channel)) {}
+
+void PivraDataChannelObserver::Register() {
+    if (registered_) {
+        return;
+    }
+    registered_ = true;
     channel_->RegisterObserver(this);
 }
 

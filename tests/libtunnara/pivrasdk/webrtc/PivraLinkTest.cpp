@@ -67,7 +67,9 @@ private:
 
 class Receiver : public PivraDataChannelObserver {
 public:
-    using PivraDataChannelObserver::PivraDataChannelObserver;
+    explicit Receiver(std::shared_ptr<PivraDataChannel> channel) : PivraDataChannelObserver(std::move(channel)) {
+        Register();
+    }
     ~Receiver() override { Unregister(); }
     using PivraDataChannelObserver::OnStateChange;
     void OnStateChange(int, const std::string&, PivraDataChannelState state) override {

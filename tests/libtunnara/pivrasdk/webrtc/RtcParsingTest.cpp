@@ -141,13 +141,13 @@ TEST(RtcThreadTest, RunsInOrderAndDropsWorkForHandlersThatAreGone) {
 TEST(RtcThreadTest, StoppingFromItsOwnWorkDoesNotWaitForItself) {
     auto thread = std::make_unique<RtcThread>("self");
     thread->Start();
-    pivratest::Events done;
+    auto done = std::make_shared<pivratest::Events>();
     RtcThread* raw = thread.release();
-    raw->PostTask([raw, &done] {
+    raw->PostTask([raw, done] {
         delete raw;
-        done.Push("deleted");
+        done->Push("deleted");
     });
-    EXPECT_TRUE(done.WaitForEvent("deleted"));
+    EXPECT_TRUE(done->WaitForEvent("deleted"));
 }
 
 } // namespace
