@@ -60,7 +60,7 @@ private:
     void ConnectSignals();
     void DisconnectSignals();
 
-    static void OnReadyStateNotify(void* object, void* spec, void* data);
+    static void OnReadyStateNotify(void* object, void* property, void* data);
     static void OnMessageData(GstWebRTCDataChannel* channel, void* bytes, void* data);
     static void OnMessageString(GstWebRTCDataChannel* channel, const char* text, void* data);
     static void OnError(GstWebRTCDataChannel* channel, void* error, void* data);
@@ -141,7 +141,7 @@ private:
 
     static void OnIceCandidateSignal(GstElement* webrtc, unsigned mline, const char* candidate, void* data);
     static void OnDataChannelSignal(GstElement* webrtc, GstWebRTCDataChannel* channel, void* data);
-    static void OnSignalingStateNotify(void* object, void* spec, void* data);
+    static void OnSignalingStateNotify(void* object, void* property, void* data);
     static void OnComponentState(NiceAgent* agent, unsigned stream, unsigned component, unsigned state, void* data);
     static void OnSelectedPair(NiceAgent* agent, unsigned stream, unsigned component, void* local, void* remote,
                                void* data);
