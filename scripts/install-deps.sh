@@ -20,12 +20,15 @@ PACKAGES=(
   libavfilter-dev libavdevice-dev
   # tunnel library
   libjsoncpp-dev libpaho-mqtt-dev libpaho-mqttpp-dev
+  libgstreamer1.0-dev libgstreamer-plugins-bad1.0-dev gstreamer1.0-plugins-bad gstreamer1.0-nice libnice-dev
   # real peers used by the tests
   sqlite3 ffmpeg mosquitto curl
   gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad clang libclang-rt-14-dev
   apache2
   # RTSP test server (gst-rtsp-server), its codecs and TLS
   libgstrtspserver-1.0-dev gstreamer1.0-plugins-ugly gstreamer1.0-libav
+  # peer connections: WebRTC on GStreamer, TURN and an independent peer for the tests
+  coturn python3-aiortc python3-paho-mqtt gstreamer1.0-nice libnice-dev libgstreamer-plugins-bad1.0-dev libgstreamer1.0-dev
 )
 
 missing=()

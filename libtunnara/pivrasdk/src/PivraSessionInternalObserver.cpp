@@ -1,13 +1,18 @@
 #include "src/PivraSessionInternalObserver.h"
 
 #include "src/PivraLogger.h"
+#include "src/PivraSession.h"
 #include "src/message/PivraMessage.h"
 
 namespace pivrasdk {
 
-PivraSessionInternalObserver::PivraSessionInternalObserver(PivraSession* session) : session_(session) {}
+PivraSessionInternalObserver::PivraSessionInternalObserver(std::weak_ptr<PivraSession> session)
+    : session_(std::move(session)) {}
 
-PivraSessionInternalObserver::~PivraSessionInternalObserver() { session_ = nullptr; }
+PivraSessionInternalObserver::PivraSessionInternalObserver(PivraSession* session)
+    : session_(session != nullptr ? session->weak_from_this() : std::weak_ptr<PivraSession>()) {}
+
+PivraSessionInternalObserver::~PivraSessionInternalObserver() { session_.reset(); }
 
 void PivraSessionInternalObserver::OnConnected(ConnectedCallback callback, PivraIotHubStateObserver* observer) {
     PIVRA_LOG_DEBUG("OnConnected. IotHub connected successfully.");
@@ -26,7 +31,9 @@ void PivraSessionInternalObserver::OnMessageArrived(MessageCallback /*callback*/
     case PivraMessageType::Candidate:
     case PivraMessageType::SignalingOffer:
     case PivraMessageType::SignalingAnswer:
-        if (session_ == nullptr) {
+        if (auto session = session_.lock()) {
+            session->PostMessage(type, topic, payload);
+        } else {
             PIVRA_LOG_DEBUG("No session for the message on {}", topic);
         }
         return;

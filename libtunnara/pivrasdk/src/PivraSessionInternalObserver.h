@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace pivrasdk {
@@ -9,12 +10,15 @@ class PivraSession;
 class PivraIotHubStateObserver;
 
 // A signalling session's listener on the hub: once attached it receives the hub's connected
-// event and the signalling messages, and posts them into the session's message loop.
+// event and the signalling messages, and posts them into the session's message loop. It
+// holds the session weakly: the hub keeps it after the session is gone.
 class PivraSessionInternalObserver {
 public:
     using ConnectedCallback = std::function<void(PivraIotHubStateObserver*)>;
     using MessageCallback = std::function<void(PivraIotHubStateObserver*, const std::string&, const std::string&)>;
 
+    explicit PivraSessionInternalObserver(std::weak_ptr<PivraSession> session);
+    // For a session owned by a shared pointer (every session is), or none.
     explicit PivraSessionInternalObserver(PivraSession* session);
     virtual ~PivraSessionInternalObserver();
 
@@ -23,7 +27,7 @@ public:
                                   std::string payload);
 
 protected:
-    PivraSession* session_;
+    std::weak_ptr<PivraSession> session_;
 };
 
 } // namespace pivrasdk
