@@ -195,6 +195,7 @@ int PivraPeerConnection::OpenPeerConnection(std::shared_ptr<PivraActionObserver>
             action_observers_.emplace(tid, observer);
         }
         sdp_observer_ = sdpObserver;
+        offer_tid_ = tid;
     }
     PIVRA_LOG_DEBUG("Generate Tid : {}", tid);
     PIVRA_LOG_INFO("CreateOffer...");
@@ -258,6 +259,10 @@ int PivraPeerConnection::ProcessSignalingAnswer(const std::string& tid, const st
     auto answer = pivrartc::SessionDescription::Create(pivrartc::SdpType::kAnswer, sdp, &error);
     // The observer already heard that the offer went out; the answer itself does not concern it.
     ForgetAction(tid);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        offer_tid_.clear();  // one answer per offer
+    }
     if (!answer) {
         PIVRA_LOG_ERROR("Can't parse received session description message.\nSdpParseError was: {}",
                         error.description);
@@ -378,6 +383,16 @@ void PivraPeerConnection::SetPeerConnectioninternalObserver(
 void PivraPeerConnection::ReleasePeerConnectioninternalObserver() {
     std::lock_guard<std::mutex> lock(mutex_);
     cb_.reset();
+}
+
+bool PivraPeerConnection::IsOutstandingOffer(const std::string& tid) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return !tid.empty() && tid == offer_tid_;
+}
+
+std::string PivraPeerConnection::OutstandingOfferTid() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return offer_tid_;
 }
 
 void PivraPeerConnection::SetTid(std::string tid) {

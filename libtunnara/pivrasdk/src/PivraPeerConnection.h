@@ -101,6 +101,9 @@ public:
     void SetPeerConnectioninternalObserver(std::shared_ptr<PivraPeerConnectionInternalObserverInterface> observer);
     void ReleasePeerConnectioninternalObserver();
     void SetTid(std::string tid);
+    // True for the tid of the offer this connection sent and has not had an answer to.
+    bool IsOutstandingOffer(const std::string& tid) const;
+    std::string OutstandingOfferTid() const;
     std::string GetTid() const;
     // True from ICE connected until it fails, disconnects or closes.
     bool IsConnected() const { return connected_.load(); }
@@ -146,6 +149,7 @@ private:
     std::shared_ptr<PivraPeerConnectionInternalObserverInterface> cb_;
     std::shared_ptr<pivrartc::DataChannelInterface> hello_channel_;
     std::string tid_;
+    std::string offer_tid_;  // the offer sent, until its answer arrives
     std::chrono::steady_clock::time_point start_time_;
 
     std::atomic<PivraPeerConnectionState> state_{PivraPeerConnectionState::NEW};

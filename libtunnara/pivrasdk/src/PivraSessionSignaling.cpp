@@ -286,6 +286,11 @@ int PivraSession::_ProcessSignalingAnswer(const std::string& topic, const std::s
         return -1;
     }
     const auto connection = it->second;
+    // Only the answer to our outstanding offer counts; a stale or forged one is dropped.
+    if (!connection->IsOutstandingOffer(message.GetTid())) {
+        PIVRA_LOG_WARN("Answer ignored: its tid does not match the outstanding offer. peer id : {}", deviceId);
+        return 0;
+    }
     PIVRA_LOG_DEBUG("response_code : {}", body.GetResponseCode());
     if (body.GetResponseCode() != kOk) {
         PIVRA_LOG_ERROR("Failed - SignalingAnswer Response Code : {}", body.GetResponseCode());

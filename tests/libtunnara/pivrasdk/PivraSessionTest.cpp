@@ -138,9 +138,19 @@ TEST_F(PivraSessionOverBroker, CandidatesBeforeTheAnswerAreAppliedAfterItLastFir
     }
     EXPECT_TRUE(fake->added_candidates.empty());
     EXPECT_TRUE(log->Has("PeerConnection is not initialized yet, it just saves the candidate."));
-    session->ProcessSignalingAnswer(
-        topic, R"({"command":"signaling","type":"answer","tid":"x","version":"1.5","message":{"responseCode":200,"sdp":")" +
-                   Escaped(MinimalSdp()) + R"("}})");
+    ASSERT_EQ(pc->OpenPeerConnection(), 0);
+    const std::string tid = pc->OutstandingOfferTid();
+    ASSERT_FALSE(tid.empty());
+    auto answer = [&](const std::string& answerTid) {
+        session->ProcessSignalingAnswer(topic, R"({"command":"signaling","type":"answer","tid":")" + answerTid +
+                                                   R"(","version":"1.5","message":{"responseCode":200,"sdp":")" +
+                                                   Escaped(MinimalSdp()) + R"("}})");
+    };
+    // An answer that names another offer is dropped; only the outstanding offer's counts.
+    answer("not-" + tid);
+    EXPECT_TRUE(fake->remote_sdp.empty());
+    EXPECT_TRUE(fake->added_candidates.empty());
+    answer(tid);
     EXPECT_EQ(fake->remote_sdp, MinimalSdp());
     EXPECT_EQ(fake->added_candidates, (std::vector<std::string>{Line(1003), Line(1002), Line(1001)}));
     session->ProcessCandidate(topic, CandidatePayload(Line(1004)));
