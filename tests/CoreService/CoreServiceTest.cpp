@@ -1,0 +1,308 @@
+// The engine's life cycle and dispatch frame, driven through ICoreService.
+#include "CoreServiceTestSupport.h"
+
+#include "ServiceEvents.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <thread>
+
+namespace Vantora::Test {
+namespace {
+
+using namespace Vantora::Core;
+
+// Every expected line occurs, whole, in this order (other lines may come between).
+void ExpectInOrder(const std::vector<std::string>& lines, const std::vector<std::string>& expected) {
+    auto from = lines.begin();
+    for (const std::string& line : expected) {
+        const auto found = std::find(from, lines.end(), line);
+        ASSERT_NE(found, lines.end()) << "missing, or out of order: " << line;
+        from = found + 1;
+    }
+}
+
+TEST_F(CoreServiceTest, StartAndStopWalkTheirStepsInOrder) {
+    LogCapture log;
+    Make();
+    EXPECT_FALSE(m_service->IsRunning());
+    m_service->Start();
+    EXPECT_TRUE(m_service->IsRunning());
+    EXPECT_TRUE(QFile::exists(DataFolder() + "/management.sqlite"));
+    EXPECT_TRUE(QFile::exists(DataFolder() + "/log.sqlite"));
+    EXPECT_TRUE(QFile::exists(DataFolder() + "/coreservice_settings.conf"));
+    m_service->Stop();
+    EXPECT_FALSE(m_service->IsRunning());
+    m_service.reset(); // the destructor sees a stopped engine
+
+    const std::string application = QCoreApplication::applicationDirPath().toLocal8Bit().toStdString();
+    ExpectInOrder(log.Lines(),
+                  {
+                      "[SERVICE] Create a new CoreService instance",
+                      "[SERVICE] <==============START CORE SERVICE=============>",
+                      "[SERVICE] Start to CoreService, check thread count:: device_io=16, streamming_io=16, "
+                      "command_io=4, discovery_io=2",
+                      "[SERVICE] Login to CoreService--- defaultPath:" + application,
+                      "[SERVICE] >> Start to connect all devices",
+                      "[SERVICE] CoreService has been started successfully",
+                      "[SERVICE] Stop CoreService",
+                      "[SERVICE] Stopped PTZLogManager",
+                      "[SERVICE] LogOut Usersession",
+                      "[SERVICE] Canceled bookmarkAutoRemoveTimer",
+                      "[SERVICE] Canceled logAutoRemoveTimer",
+                      "[SERVICE] Canceled alarmoutActionTimer",
+                      "[SERVICE] Closed m_logManager",
+                      "[SERVICE] Closed m_logContextPool",
+                      "[SERVICE] Released m_devices",
+                      "[SERVICE] Cleared m_devices",
+                      "[SERVICE] Stoped m_deviceIoContextPool",
+                      "[SERVICE] Stoped m_streamIoContextPool",
+                      "[SERVICE] Stoped m_discoveryIoContextPool",
+                      "[SERVICE] Stoped m_commandContextPool",
+                      "[SERVICE] Stoped m_bookmarkAutoRemoveTimerContext",
+                      "[SERVICE] Stoped m_logAutoRemoveTimerContext",
+                      "[SERVICE] Stoped m_alarmOutActionTimerContext",
+                      "[SERVICE] Closed m_databaseManager",
+                      "[SERVICE] CoreService has stopped successfully",
+                      "[SERVICE] <------------------STOP CORE SERVICE------------------->",
+                      "[SERVICE] Destroy a CoreService instance",
+                  });
+    EXPECT_EQ(log.Count("Stop CoreService"), 1);
+    EXPECT_EQ(log.Count("Waiting Time exceeded"), 0);
+    EXPECT_EQ(log.Count("Failed to open a"), 0);
+}
+
+TEST_F(CoreServiceTest, DestroyingARunningEngineStopsItFirst) {
+    LogCapture log;
+    Make();
+    m_service->Start();
+    m_service.reset();
+    ExpectInOrder(log.Lines(), {"[SERVICE] Destroy a CoreService instance", "[SERVICE] Stop CoreService",
+                                "[SERVICE] <------------------STOP CORE SERVICE------------------->"});
+}
+
+// Posted before Start, the setup waits for the opened database instead of failing on a
+// closed one; a second one is refused.
+TEST_F(CoreServiceTest, SetupPostedBeforeStartRunsOnTheOpenDatabaseAndOnlyOnce) {
+    Make();
+    auto weak = std::make_shared<SetupServiceRequest>();
+    weak->password = "Short7!";
+    auto strong = std::make_shared<SetupServiceRequest>();
+    strong->password = kAdminPassword;
+    AnswerWaiter weakAnswer;
+    AnswerWaiter strongAnswer;
+    m_service->SetupService(weak, weakAnswer.Handler());
+    m_service->SetupService(strong, strongAnswer.Handler());
+    m_service->Start();
+
+    ASSERT_TRUE(weakAnswer.Wait());
+    EXPECT_EQ(weakAnswer.Wait()->errorCode, StrongPasswordRequired);
+    ASSERT_TRUE(strongAnswer.Wait());
+    EXPECT_EQ(strongAnswer.Wait()->errorCode, NoError);
+    const auto again = Call(&ICoreService::SetupService, strong);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->errorCode, InvalidRequest);
+
+    const auto info = std::static_pointer_cast<GetServiceInformationResponse>(
+        Call(&ICoreService::GetServiceInformation, std::make_shared<GetServiceInformationRequest>()));
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->errorCode, NoError);
+    EXPECT_EQ(info->serviceID.size(), 36u);
+}
+
+TEST_F(CoreServiceTest, ServiceInformationBeforeSetupSaysNone) {
+    Make();
+    m_service->Start();
+    const auto info = std::static_pointer_cast<GetServiceInformationResponse>(
+        Call(&ICoreService::GetServiceInformation, std::make_shared<GetServiceInformationRequest>()));
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->errorCode, NoError);
+    EXPECT_EQ(info->serviceID, "None");
+}
+
+// Nobody is logged in: every operation but the three open ones is refused, each in its own
+// answer record.
+TEST_F(CoreServiceTest, OnlyTheOpenOperationsWorkWithoutALoggedInUser) {
+    using Operation = void (ICoreService::*)(const std::shared_ptr<RequestBase>&, const ResponseHandler&);
+    struct Case {
+        const char* name;
+        Operation operation;
+        std::shared_ptr<RequestBase> request;
+    };
+    auto logout = std::make_shared<LogoutRequest>();
+    logout->userID = "admin";
+    auto timeline = std::make_shared<Device::DeviceGetTimelineRequest>();
+    timeline->deviceID = "d1";
+    auto connect = std::make_shared<Device::DeviceConnectRequest>();
+    connect->deviceID = "d1";
+    const Case cases[] = {
+        {"StartEventService", &ICoreService::StartEventService, std::make_shared<StartEventServiceRequest>()},
+        {"SaveUser", &ICoreService::SaveUser, std::make_shared<SaveUserRequest>()},
+        {"RemoveUsers", &ICoreService::RemoveUsers, std::make_shared<RemoveUsersRequest>()},
+        {"GetEventRule", &ICoreService::GetEventRule, std::make_shared<RequestBase>()},
+        {"GetDeviceProfile", &ICoreService::GetDeviceProfile, std::make_shared<GetDeviceProfileRequest>()},
+        {"GetAuditLog", &ICoreService::GetAuditLog, std::make_shared<GetAuditLogRequest>()},
+        {"DiscoverDevices", &ICoreService::DiscoverDevices, std::make_shared<DiscoverDevicesRequest>()},
+        {"BackupService", &ICoreService::BackupService, std::make_shared<BackupServiceRequest>()},
+        {"DeviceGetTimeline", &ICoreService::DeviceGetTimeline, timeline},
+        {"DeviceConnect", &ICoreService::DeviceConnect, connect},
+        {"Logout of someone else", &ICoreService::Logout, logout},
+    };
+    Make();
+    m_service->Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto answer = Call(c.operation, c.request);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->errorCode, PermissionDenied);
+    }
+    const auto audit = std::static_pointer_cast<GetAuditLogResponse>(
+        Call(&ICoreService::GetAuditLog, std::make_shared<GetAuditLogRequest>()));
+    ASSERT_TRUE(audit->deletedDevices && audit->auditLogs); // a refusal still reads safely
+    const auto profile = std::static_pointer_cast<GetDeviceProfileResponse>(
+        Call(&ICoreService::GetDeviceProfile, std::make_shared<GetDeviceProfileRequest>()));
+    EXPECT_TRUE(profile->deviceProfileInfo.deviceID.empty());
+
+    const auto missing = Call(&ICoreService::GetServiceInformation, nullptr);
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->errorCode, InvalidRequest);
+}
+
+// A handler whose body never ran is destroyed without having been called.
+TEST_F(CoreServiceTest, RequestsWhoseBodyNeverRunsAreNeverAnswered) {
+    for (const bool startAndStop : {true, false}) {
+        SCOPED_TRACE(startAndStop ? "issued after Stop" : "engine destroyed before its start");
+        Make();
+        if (startAndStop) {
+            m_service->Start();
+            m_service->Stop();
+        }
+        std::atomic<int> calls{0};
+        auto token = std::make_shared<int>(0);
+        const std::weak_ptr<int> watch = token;
+        m_service->GetServiceInformation(std::make_shared<GetServiceInformationRequest>(),
+                                         [token, &calls](const std::shared_ptr<ResponseBase>&) { ++calls; });
+        token.reset();
+        EXPECT_FALSE(watch.expired());
+        m_service.reset();
+        EXPECT_TRUE(watch.expired());
+        EXPECT_EQ(calls.load(), 0);
+    }
+}
+
+TEST_F(CoreServiceTest, EveryStoredDeviceGetsAClientAndThoseInUseAreConnected) {
+    Device::Device other = StoredDevice("dev-03", true);
+    other.connectInfo.deviceProtocolType = static_cast<Device::DeviceProtocolType>(7);
+    StoreDevices({StoredDevice("dev-01", true), StoredDevice("dev-02", false), other});
+    LogCapture log;
+    Make();
+    m_service->Start();
+    // The second answer comes after the connect that the first one was queued before.
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(Call(&ICoreService::GetServiceInformation, std::make_shared<GetServiceInformationRequest>()));
+    }
+
+    EXPECT_EQ(m_factory.Count(), 2u);
+    EXPECT_FALSE(m_factory.Client("dev-03"));
+    const auto inUse = m_factory.Client("dev-01");
+    const auto unused = m_factory.Client("dev-02");
+    ASSERT_TRUE(inUse && unused);
+    ASSERT_EQ(inUse->Calls(), std::vector<std::string>{"DeviceConnect"});
+    const Device::DeviceConnectRequest request = inUse->ConnectRequests().front();
+    EXPECT_EQ(request.deviceID, "dev-01");
+    EXPECT_TRUE(request.userID.empty());
+    EXPECT_FALSE(request.addingDevice);
+    EXPECT_FALSE(request.resetConnectedType);
+    EXPECT_EQ(request.connectInfo.connectedType, Device::P2P); // not reset to DDNS
+    EXPECT_EQ(request.connectInfo.host, "127.0.0.1");
+    EXPECT_TRUE(unused->Calls().empty());
+    EXPECT_EQ(log.Count("DeviceConnect(), deviceUUID=dev-01"), 1);
+    EXPECT_EQ(log.Count("Changed connectedType"), 0);
+
+    m_service->Stop();
+    EXPECT_EQ(inUse->ReleaseCount(), 1);
+    EXPECT_EQ(unused->ReleaseCount(), 1);
+}
+
+TEST_F(CoreServiceTest, StopWaitsABoundedTimeForAClientThatNeverReleases) {
+    StoreDevices({StoredDevice("dev-01", false)});
+    m_factory.NeverRelease("dev-01");
+    Make();
+    m_service->Start();
+    ASSERT_TRUE(Call(&ICoreService::GetServiceInformation, std::make_shared<GetServiceInformationRequest>()));
+    const auto client = m_factory.Client("dev-01");
+    ASSERT_TRUE(client);
+
+    LogCapture log;
+    m_service->Stop();
+    EXPECT_FALSE(m_service->IsRunning());
+    EXPECT_EQ(client->ReleaseCount(), 1);
+    EXPECT_EQ(m_clock->NowSeconds() - FakeClock::kStart, 31); // polled every 100 ms of the clock
+    ExpectInOrder(log.Lines(), {"[SERVICE] Closed m_logContextPool",
+                                "[SERVICE] Waiting Time exceeded in all device release. Elapsed Time Sec(31)",
+                                "[SERVICE] Released m_devices", "[SERVICE] Cleared m_devices",
+                                "[SERVICE] <------------------STOP CORE SERVICE------------------->"});
+    EXPECT_EQ(log.Count("Waiting Time exceeded"), 1);
+}
+
+class RecordingTunnelLog : public TunnelLogBridge {
+public:
+    void SetLog(unsigned level, LineSink sink) override {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_level = level;
+        m_sink = std::move(sink);
+    }
+    unsigned Level() const {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_level;
+    }
+    // A line of the tunnel library, from one of its own threads.
+    void Emit(const std::string& line) const {
+        LineSink sink;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            sink = m_sink;
+        }
+        std::thread([sink, line] { sink(line); }).join();
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    unsigned m_level = 99;
+    LineSink m_sink;
+};
+
+TEST_F(CoreServiceTest, TunnelLinesReachTheLogOnlyAtALevelAboveNone) {
+    struct Case {
+        const char* settings; // null: the default file
+        unsigned level;
+        int lines;
+    };
+    const Case cases[] = {{nullptr, 0, 0}, {"[linkora]\nloglevel=8\n", 8, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        QFile::remove(DataFolder() + "/coreservice_settings.conf");
+        if (c.settings) {
+            QFile file(DataFolder() + "/coreservice_settings.conf");
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.settings);
+        }
+        auto tunnelLog = std::make_shared<RecordingTunnelLog>();
+        Make(tunnelLog);
+        m_service->Start();
+        EXPECT_EQ(tunnelLog->Level(), c.level);
+        LogCapture log;
+        tunnelLog->Emit("tunnel line");
+        EXPECT_EQ(log.Count("[LINKORA] ---- tunnel line"), c.lines);
+        // Written without a source location, so without a component prefix.
+        EXPECT_EQ(log.Count("[SERVICE] [LINKORA]"), 0);
+        m_service->Stop();
+        m_service.reset();
+        tunnelLog->Emit("after the engine");
+        EXPECT_EQ(log.Count("after the engine"), 0);
+    }
+}
+
+} // namespace
+} // namespace Vantora::Test
