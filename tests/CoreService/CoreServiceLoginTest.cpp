@@ -119,6 +119,11 @@ TEST_F(CoreServiceTest, AnswersReachTheUserBeforeTheEventsOfTheirChange) {
     const auto routed = Call(&ICoreService::DeviceGetTimeline, unknown);
     ASSERT_TRUE(routed);
     EXPECT_EQ(routed->errorCode, InvalidRequest); // the placeholder's answer
+    auto preset = std::make_shared<Device::DeviceGetPresetRequest>();
+    preset->userID = "admin";
+    preset->deviceID = "dev-01";
+    ASSERT_TRUE(Call(&ICoreService::DeviceGetPreset, preset));
+    EXPECT_EQ(m_factory.Client("dev-01")->Calls(), std::vector<std::string>{"DeviceGetPreset"});
 
     // Logging out someone else is refused; the own logout ends the events.
     auto foreign = std::make_shared<LogoutRequest>();

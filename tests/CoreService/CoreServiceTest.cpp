@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <future>
 #include <thread>
 
 namespace Vantora::Test {
@@ -189,6 +190,42 @@ TEST_F(CoreServiceTest, RequestsWhoseBodyNeverRunsAreNeverAnswered) {
         EXPECT_TRUE(watch.expired());
         EXPECT_EQ(calls.load(), 0);
     }
+}
+
+// The owner lets go of the engine inside a completion, on the request strand: the engine
+// stops itself there without joining its own thread, and what was still queued is dropped.
+TEST_F(CoreServiceTest, LastReferenceDroppedOnTheStrandStillStopsTheEngine) {
+    struct Signal {
+        std::promise<void> done;
+        ~Signal() { done.set_value(); }
+    };
+    LogCapture log;
+    Make();
+    m_service->Start();
+    auto signal = std::make_shared<Signal>();
+    std::future<void> queuedGone = signal->done.get_future();
+    std::atomic<int> queuedCalls{0};
+
+    std::promise<void> release;
+    std::shared_ptr<CoreService> last = std::move(m_service);
+    CoreService* engine = last.get();
+    engine->GetServiceInformation(std::make_shared<GetServiceInformationRequest>(),
+                                  [last, released = release.get_future().share()](
+                                      const std::shared_ptr<ResponseBase>&) mutable {
+                                      released.wait(); // until the second request is queued
+                                      last.reset();
+                                  });
+    last.reset();
+    engine->GetServiceInformation(std::make_shared<GetServiceInformationRequest>(),
+                                  [signal, &queuedCalls](const std::shared_ptr<ResponseBase>&) { ++queuedCalls; });
+    signal.reset();
+    release.set_value();
+
+    ASSERT_EQ(queuedGone.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    EXPECT_EQ(queuedCalls.load(), 0);
+    ExpectInOrder(log.Lines(), {"[SERVICE] Destroy a CoreService instance", "[SERVICE] Stop CoreService",
+                                "[SERVICE] Stoped m_commandContextPool",
+                                "[SERVICE] <------------------STOP CORE SERVICE------------------->"});
 }
 
 TEST_F(CoreServiceTest, EveryStoredDeviceGetsAClientAndThoseInUseAreConnected) {
