@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -169,7 +170,7 @@ struct Row {
     std::function<std::shared_ptr<RequestBase>()> request;
     ErrorCode code;
     std::vector<std::string> events;
-    std::function<void()> verify = {};
+    std::function<void(const std::shared_ptr<ResponseBase>& answer)> verify = {};
 };
 
 TEST_F(ServiceRequestsTableTest, EachOperationAnswersThenAnnouncesTheCascadeBeforeItsObjects) {
@@ -232,12 +233,51 @@ TEST_F(ServiceRequestsTableTest, EachOperationAnswersThenAnnouncesTheCascadeBefo
          },
          NoError,
          {"10002 ug-d", "10035 l-b(0)", "10030 Group_MQS-1: dev-b_1", "10015 bk-b1", "10013 dev-b,no-device"},
-         [&] { EXPECT_EQ(m_devices->Releases("dev-b"), 1); }},
+         [&](const auto&) { EXPECT_EQ(m_devices->Releases("dev-b"), 1); }},
         {"AddDevice again after the removal", none, &ICoreService::AddDevice, [] { return AddRequest("dev-b"); },
          NoError, {"10012 dev-b status 4", "10027 Group_MQS-1", "10029 Group_MQS-1: dev-b_1"}},
         {"GetDeviceProfile", none, &ICoreService::GetDeviceProfile,
          [] { return Make<GetDeviceProfileRequest>([](GetDeviceProfileRequest& r) { r.deviceID = "dev-a"; }); },
          NoError, {}},
+
+        // ---- log searches, answered from the log pool -------------------------------------
+        {"GetAuditLog names every deleted device", none, &ICoreService::GetAuditLog,
+         [] {
+             return Make<GetAuditLogRequest>([](GetAuditLogRequest& r) { r.to = INT64_MAX; });
+         },
+         NoError, {},
+         [](const std::shared_ptr<ResponseBase>& answer) {
+             const auto& found = *std::static_pointer_cast<GetAuditLogResponse>(answer);
+             ASSERT_TRUE(found.deletedDevices && found.auditLogs);
+             EXPECT_EQ(found.deletedDevices->count("dev-b"), 1u);
+         }},
+        {"GetEventLog", none, &ICoreService::GetEventLog,
+         [] {
+             return Make<GetEventLogRequest>([](GetEventLogRequest& r) {
+                 r.to = INT64_MAX;
+                 r.allChannel = true;
+                 r.allEvent = true;
+             });
+         },
+         NoError, {},
+         [](const std::shared_ptr<ResponseBase>& answer) {
+             const auto& found = *std::static_pointer_cast<GetEventLogResponse>(answer);
+             ASSERT_TRUE(found.deletedDevices && found.eventLogs);
+             EXPECT_TRUE(found.eventLogs->empty());
+         }},
+        {"GetSystemLog", none, &ICoreService::GetSystemLog,
+         [] {
+             return Make<GetSystemLogRequest>([](GetSystemLogRequest& r) {
+                 r.to = INT64_MAX;
+                 r.allDevice = true;
+                 r.allEvent = true;
+             });
+         },
+         NoError, {},
+         [](const std::shared_ptr<ResponseBase>& answer) {
+             const auto& found = *std::static_pointer_cast<GetSystemLogResponse>(answer);
+             ASSERT_TRUE(found.deletedDevices && found.systemLogs);
+         }},
 
         // ---- user groups and users ----------------------------------------------------------
         {"SaveUser", [&] { Do(&ICoreService::SaveUserGroup, UserGroupRequest("ug-r", "removed")); },
@@ -331,7 +371,7 @@ TEST_F(ServiceRequestsTableTest, EachOperationAnswersThenAnnouncesTheCascadeBefo
              });
          },
          ManagementDatabaseError, {},
-         [&] {
+         [&](const auto&) {
              const auto info = FullInfo();
              ASSERT_TRUE(info);
              EXPECT_EQ(info->channelGroupMappings.at("cam-x_3"), "g-n");
@@ -407,10 +447,8 @@ TEST_F(ServiceRequestsTableTest, EachOperationAnswersThenAnnouncesTheCascadeBefo
          },
          NoError, {"10016 r-1"}},
         {"GetEventRule", none, &ICoreService::GetEventRule, [] { return std::make_shared<RequestBase>(); }, NoError, {},
-         [&] {
-             auto request = std::make_shared<RequestBase>();
-             const auto rules = std::static_pointer_cast<GetEventRuleResponse>(Call(&ICoreService::GetEventRule, request));
-             EXPECT_EQ(rules->eventRules.count("r-1"), 1u);
+         [](const std::shared_ptr<ResponseBase>& answer) {
+             EXPECT_EQ(std::static_pointer_cast<GetEventRuleResponse>(answer)->eventRules.count("r-1"), 1u);
          }},
         {"RemoveEventRules", none, &ICoreService::RemoveEventRules,
          [] {
@@ -427,7 +465,7 @@ TEST_F(ServiceRequestsTableTest, EachOperationAnswersThenAnnouncesTheCascadeBefo
         EXPECT_EQ(answer->errorCode, row.code);
         EXPECT_EQ(Events(), row.events);
         if (row.verify) {
-            row.verify();
+            row.verify(answer);
             Events();
         }
     }
