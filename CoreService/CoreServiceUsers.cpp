@@ -47,8 +47,8 @@ void CoreService::RemoveUserGroups(const std::shared_ptr<RequestBase>& request, 
                 AddEvent<RemoveUsersEvent>(events, [&](RemoveUsersEvent& e) { e.userIDs = users; });
             }
             if (Succeeded(response)) {
-                AddEvent<RemoveUserGroupsEvent>(events,
-                                                [&](RemoveUserGroupsEvent& e) { e.userGroupIDs = remove->userGroupIDs; });
+                AddEvent<RemoveUserGroupsEvent>(
+                    events, [&](RemoveUserGroupsEvent& e) { e.userGroupIDs = remove->userGroupIDs; });
             }
             Announce(*this, events);
         });
