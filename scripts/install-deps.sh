@@ -21,7 +21,7 @@ PACKAGES=(
   # tunnel library
   libjsoncpp-dev libpaho-mqtt-dev libpaho-mqttpp-dev
   # real peers used by the tests
-  sqlite3 ffmpeg mosquitto
+  sqlite3 ffmpeg mosquitto socat
 )
 
 missing=()
