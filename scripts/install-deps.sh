@@ -20,8 +20,9 @@ PACKAGES=(
   libavfilter-dev libavdevice-dev
   # tunnel library
   libjsoncpp-dev libpaho-mqtt-dev libpaho-mqttpp-dev
+  libgstreamer1.0-dev libgstreamer-plugins-bad1.0-dev gstreamer1.0-plugins-bad gstreamer1.0-nice libnice-dev
   # real peers used by the tests
-  sqlite3 ffmpeg mosquitto socat
+  sqlite3 ffmpeg mosquitto coturn python3-aiortc python3-paho-mqtt socat
 )
 
 missing=()
