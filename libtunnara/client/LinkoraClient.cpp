@@ -3,6 +3,7 @@
 #include "ClientAgent.h"
 #include "ConnectionId.h"
 #include "DebugLog.h"
+#include "LinkoraPivraClient.h"
 #include "Vesko.h"
 
 #include <mutex>
@@ -79,6 +80,10 @@ void LinkoraClient::build(Config config) {
 }
 
 LinkoraClient::~LinkoraClient() {
+    // No peer close may reach the agent's devices while they go.
+    if (auto* pivra = dynamic_cast<tavosip::LinkoraPivraClient*>(m_client)) {
+        pivra->stopPeerCloseReports();
+    }
     delete m_agent;
     delete m_client;
 }
@@ -157,13 +162,16 @@ bool LinkoraClient::isBusy(int id) {
 }
 
 std::map<std::string, std::vector<int>> LinkoraClient::getSessionIDs() {
+    if (auto* pivra = dynamic_cast<tavosip::LinkoraPivraClient*>(m_client)) {
+        return pivra->getSessionIDs();
+    }
     return {};
 }
 
 namespace {
 
-std::unique_ptr<tavosip::LinkoraSdkClient> DefaultBackend(const LinkoraClient::Config&) {
-    return nullptr;
+std::unique_ptr<tavosip::LinkoraSdkClient> DefaultBackend(const LinkoraClient::Config& config) {
+    return std::make_unique<tavosip::LinkoraPivraClient>(config);
 }
 
 } // namespace
