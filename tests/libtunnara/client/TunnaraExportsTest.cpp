@@ -55,6 +55,12 @@ TEST(TunnaraExports, SharedLibraryExportsExactlyTheFlatApi) {
         "Vesko_ToMac_C", "Vesko_ToUid_C", "Vesko_GetAvailableLocalIP", "Vesko_GetAvailableLocalIP_C",
         // the logger
         "VeskoLogger_LogSetLevel",
+        // the peer SDK: handle and IoT hub, device connector and channels
+        "PIVRA_Initialize", "PIVRA_Finalize", "PIVRA_ConnectIotHub", "PIVRA_DisconnectIotHub",
+        "PIVRA_IsIotHubConnected", "PIVRA_Subscribe", "PIVRA_Unsubscribe", "PIVRA_Publish", "PIVRA_ConnectDevice",
+        "PIVRA_DisconnectDevice", "PIVRA_StartDevice", "PIVRA_StopDevice", "PIVRA_GetConnectionType",
+        "PIVRA_OpenChannel", "PIVRA_CloseChannel", "PIVRA_SetRecvMessageCB", "PIVRA_SetDataChannelStateCB",
+        "PIVRA_WriteChannel", "PIVRA_GetChannelState", "PIVRA_IsBusy",
         // the exception the embedder catches by type
         "typeinfo for tavosip::Exception_t", "typeinfo name for tavosip::Exception_t",
     };
