@@ -69,6 +69,7 @@ ClientDataChannelObserver::ClientDataChannelObserver(int sid, std::shared_ptr<pi
       mContext(context),
       mDataChannelStateCB(std::move(stateCallback)) {
     mIncomingDataChannel.Set(connector);
+    Register();
 }
 
 ClientDataChannelObserver::~ClientDataChannelObserver() { Unregister(); }

@@ -1,11 +1,11 @@
 // The connector functions of the PIVRA API: every exception stops at this boundary.
 
 #include <exception>
-#include <thread>
 
 #include "pivra_wrapper/PivraConnector.h"
 #include "pivra_wrapper/PivraHandle.h"
 #include "pivra_wrapper/PivraWrapperLog.h"
+#include "src/PivraThreads.h"
 
 namespace {
 
@@ -52,13 +52,13 @@ bool PIVRA_DisconnectDevice(void* connector) {
     }
     try {
         // The connector is given to the thread, which closes the link and then frees it.
-        std::thread([c] {
+        pivrasdk::PivraThreads::Instance().Start([c] {
             try {
                 c->Disconnect();
             }
             PIVRA_CONNECTOR_CATCH_ALL
             delete c;
-        }).detach();
+        });
         PIVRA_WLOG(WLOG_INF, "hConnector:%p (-)", connector);
         return true;
     }

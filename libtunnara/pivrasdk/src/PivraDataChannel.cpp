@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "src/PivraLogger.h"
+#include "src/PivraThreads.h"
 
 namespace pivrasdk {
 
@@ -90,7 +91,7 @@ void PivraDataChannel::Close() {
     busy_.store(false);
     auto self = shared_from_this();
     // The closing thread keeps the channel alive until it is done with it.
-    std::thread([self] {
+    PivraThreads::Instance().Start([self] {
         PIVRA_LOG_INFO("PivraDataChannel::Close in thread(+)");
         const auto state = self->channel_->state();
         if (state == pivrartc::DataState::kClosing || state == pivrartc::DataState::kClosed) {
@@ -101,7 +102,7 @@ void PivraDataChannel::Close() {
         self->channel_->Close();
         self->close_processing_.store(false);
         PIVRA_LOG_INFO("PivraDataChannel::Close in thread(-)");
-    }).detach();
+    });
     PIVRA_LOG_INFO("PivraDataChannel::Close (-)");
 }
 
@@ -135,7 +136,13 @@ void PivraDataChannel::OnMessage(pivrartc::RtcMessage* message) {
 }
 
 PivraDataChannelObserver::PivraDataChannelObserver(std::shared_ptr<PivraDataChannel> channel)
-    : channel_(std::move(channel)) {
+    : channel_(std::move(channel)) {}
+
+void PivraDataChannelObserver::Register() {
+    if (registered_) {
+        return;
+    }
+    registered_ = true;
     channel_->RegisterObserver(this);
 }
 

@@ -80,7 +80,9 @@ private:
 };
 
 // Receives the engine's events for one channel and narrows them to OPEN and CLOSED and to
-// received bytes. It keeps its channel alive and registers itself with it.
+// received bytes. It keeps its channel alive. It registers itself with the channel from the
+// end of the most-derived constructor (Register): events start at once on other threads and
+// must find the whole object built.
 class PivraDataChannelObserver : public pivrartc::DataChannelObserver {
 public:
     explicit PivraDataChannelObserver(std::shared_ptr<PivraDataChannel> channel);
@@ -97,6 +99,7 @@ public:
     std::string GetChannelLabel() const { return channel_->label(); }
 
 protected:
+    void Register();
     // Subclasses call it first in their destructors: an event in progress may still be
     // running in their code, which must not lose its members under it. Repeated calls do nothing.
     void Unregister();
@@ -104,7 +107,7 @@ protected:
     std::shared_ptr<PivraDataChannel> channel_;
 
 private:
-    bool registered_ = true;
+    bool registered_ = false;
 };
 
 } // namespace pivrasdk

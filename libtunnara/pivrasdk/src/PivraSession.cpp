@@ -39,6 +39,8 @@ PivraSession::PivraSession(PivraConfig config, SessionType type)
     message_thread_ = std::make_shared<pivrartc::RtcThread>("pivra-session");
     message_thread_->Start();
     _InitializePeerConnectionFactory();
+    PivraThreads::Instance().Track(signaling_wait_);
+    PivraThreads::Instance().Track(connectivity_wait_);
 }
 
 void PivraSession::_InitializePeerConnectionFactory() {
@@ -70,13 +72,8 @@ PivraSession::~PivraSession() {
         peer_connection_factory_.reset();
     }
     // Time-out threads still waiting end now instead of after their time-out.
-    for (const auto& wait : {signaling_wait_, connectivity_wait_}) {
-        {
-            std::lock_guard<std::mutex> lock(wait->mutex);
-            wait->cancelled = true;
-        }
-        wait->cv.notify_all();
-    }
+    signaling_wait_->Cancel();
+    connectivity_wait_->Cancel();
     std::map<std::string, std::shared_ptr<PivraPeerConnection>> connections;
     {
         std::lock_guard<std::mutex> lock(store_mutex_);
@@ -371,7 +368,7 @@ void PivraSession::OnMessage(pivrartc::RtcMessage* message) {
         auto self = shared_from_this();
         const uint32_t id = message->message_id;
         try {
-            std::thread([self, id, topic = data->topic, payload = data->payload] {
+            PivraThreads::Instance().Start([self, id, topic = data->topic, payload = data->payload] {
                 if (id == kOffer) {
                     self->ProcessSignalingOffer(topic, payload);
                 } else if (id == kAnswer) {
@@ -379,7 +376,7 @@ void PivraSession::OnMessage(pivrartc::RtcMessage* message) {
                 } else {
                     self->ProcessCandidate(topic, payload);
                 }
-            }).detach();
+            });
         } catch (const std::system_error& e) {
             PIVRA_LOG_ERROR("No thread for the message : {}", e.what());
         }

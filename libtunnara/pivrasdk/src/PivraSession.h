@@ -15,6 +15,7 @@
 #include "src/PivraIotHubTopicUtil.h"
 #include "src/PivraPeerConnection.h"
 #include "src/PivraPeerConnectionStateObserver.h"
+#include "src/PivraThreads.h"
 #include "src/message/PivraCandidateMessage.h"
 #include "src/message/PivraMessage.h"
 #include "src/message/PivraSignalingOfferMessage.h"
@@ -55,17 +56,6 @@ class PeerInfoMessage : public pivrartc::RtcMessageData {
 public:
     explicit PeerInfoMessage(std::string peer) : peer_id(std::move(peer)) {}
     std::string peer_id;
-};
-
-// One of the session's two waits (for the answer, for the connection). Shared with its
-// time-out thread, which holds the session only weakly and ends when the session goes.
-struct PivraSessionWait {
-    std::mutex start_mutex;
-    std::condition_variable start_cv;
-    std::mutex mutex;
-    std::condition_variable cv;
-    bool done = false;
-    bool cancelled = false;
 };
 
 // The signalling end of one side of a peer-to-peer link: one peer connection per peer id,

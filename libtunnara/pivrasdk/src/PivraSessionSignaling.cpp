@@ -41,7 +41,8 @@ void WaitStarted(PivraSessionWait& wait, bool& started, const char* checkLine, b
 // A message without a body is a response of the peer. It is never answered with another
 // response: two peers that cannot read each other's responses would trade them without end.
 bool IsResponse(const std::string& payload) {
-    const Json::Value& root = PivraMessage(payload).root();
+    const PivraMessage message(payload);
+    const Json::Value& root = message.root();
     return !root.isObject() || !root.isMember(MESSAGE);
 }
 
@@ -84,11 +85,7 @@ void PivraSession::StartWait(const std::shared_ptr<PivraSessionWait>& wait, bool
     auto started = std::make_shared<bool>(false);
     auto weak = weak_from_this();
     const int timeout = config_.p2p.timeout_sec;
-    {
-        std::lock_guard<std::mutex> lock(wait->mutex);
-        wait->cancelled = false;
-    }
-    std::thread([weak, wait, started, peerId, timeout, signaling] {
+    PivraThreads::Instance().Start([weak, wait, started, peerId, timeout, signaling] {
         {
             std::lock_guard<std::mutex> lock(wait->start_mutex);
             *started = true;
@@ -100,7 +97,7 @@ void PivraSession::StartWait(const std::shared_ptr<PivraSessionWait>& wait, bool
         } else {
             CheckConnectivityTimeout(weak, wait, peerId, timeout);
         }
-    }).detach();
+    });
     WaitStarted(*wait, *started, "inited false", signaling);
 }
 

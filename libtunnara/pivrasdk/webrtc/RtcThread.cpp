@@ -87,14 +87,16 @@ bool RtcThread::IsRunning() const {
 }
 
 void RtcThread::PostTask(std::function<void()> task) {
+    // The posted work may delete this object before the wake-up below: it only uses the state.
+    const auto state = state_;
     {
-        std::lock_guard<std::mutex> lock(state_->mutex);
-        if (!state_->running) {
+        std::lock_guard<std::mutex> lock(state->mutex);
+        if (!state->running) {
             return;
         }
-        state_->queue.push_back(std::move(task));
+        state->queue.push_back(std::move(task));
     }
-    state_->cv.notify_one();
+    state->cv.notify_one();
 }
 
 namespace {

@@ -222,9 +222,8 @@ TEST(PivraIotHub, RoutesArrivingMessagesByType) {
         client.hub->SetSessionObserver(withSession ? session : nullptr);
         ASSERT_EQ(client.hub->SubscribeTopic(kClientTopic, 1), 0);
         // The subscription is in place once a message published after it arrives.
-        do {
-            ASSERT_EQ(device.hub->Publish(kClientTopic, ready, 1), 0);
-        } while (!client.observer->messages.WaitForEvent(ready, std::chrono::milliseconds(500)));
+        ASSERT_TRUE(SendUntilSeen([&] { return device.hub->Publish(kClientTopic, ready, 1) == 0; },
+                                  client.observer->messages, ready));
         // Extra copies of `ready` still on their way are left out of the comparison below.
         const size_t before = client.observer->messages.All().size();
         const size_t sessionBefore = session->messages.All().size();
@@ -270,9 +269,8 @@ TEST(PivraIotHub, LogsArrivingMessagesWithSecretsMasked) {
         "\"password\":\"rtsp-secret\",\"iceServers\":[{\"url\":\"turn:relay\",\"id\":\"u\","
         "\"credential\":\"turn-secret\"}],\"sdp\":\"v=0\\r\\na=ice-ufrag:abcd\\r\\na=ice-pwd:ice-secret\\r\\n\"}}";
     ASSERT_EQ(client.hub->SubscribeTopic(kClientTopic, 1), 0);
-    do {
-        ASSERT_EQ(device.hub->Publish(kClientTopic, offer, 1), 0);
-    } while (!client.observer->messages.WaitForEvent(offer, std::chrono::milliseconds(500)));
+    ASSERT_TRUE(SendUntilSeen([&] { return device.hub->Publish(kClientTopic, offer, 1) == 0; },
+                              client.observer->messages, offer));
     ASSERT_TRUE(log.Has("Received topic : " + kClientTopic));
     for (const auto& line : log.lines().All()) {
         for (const char* secret : {"rtsp-secret", "turn-secret", "ice-secret"}) {
@@ -298,10 +296,12 @@ TEST(PivraIotHub, AclKeepsEachClientToItsOwnTopics) {
     ASSERT_EQ(device.hub->SubscribeTopic(deviceTopic, 1), 0);
     const std::string own = Envelope("signaling", "offer");
     const std::string forged = Envelope("signaling", "answer");
-    do {
-        ASSERT_EQ(userA.hub->Publish("corvela/devices/devP/subdevices/devP/users/userB/signaling", forged, 1), 0);
-        ASSERT_EQ(userA.hub->Publish("corvela/devices/devP/subdevices/devP/users/userA/signaling", own, 1), 0);
-    } while (!device.observer->messages.WaitForEvent(own, std::chrono::milliseconds(500)));
+    ASSERT_TRUE(SendUntilSeen(
+        [&] {
+            return userA.hub->Publish("corvela/devices/devP/subdevices/devP/users/userB/signaling", forged, 1) == 0 &&
+                   userA.hub->Publish("corvela/devices/devP/subdevices/devP/users/userA/signaling", own, 1) == 0;
+        },
+        device.observer->messages, own));
     EXPECT_FALSE(device.observer->messages.Has(forged));
     EXPECT_TRUE(device.observer->topics.Has("corvela/devices/devP/subdevices/devP/users/userA/signaling"));
 
@@ -310,10 +310,12 @@ TEST(PivraIotHub, AclKeepsEachClientToItsOwnTopics) {
     ASSERT_EQ(userA.hub->SubscribeTopic(kClientTopic, 1), 0);
     const std::string forB = Envelope("signaling", "candidate");
     const std::string forA = Envelope("deviceConnection", "device");
-    do {
-        ASSERT_EQ(device.hub->Publish("devices/devP/subdevices/devP/users/userB/signaling", forB, 1), 0);
-        ASSERT_EQ(device.hub->Publish(kClientTopic, forA, 1), 0);
-    } while (!userA.observer->messages.WaitForEvent(forA, std::chrono::milliseconds(500)));
+    ASSERT_TRUE(SendUntilSeen(
+        [&] {
+            return device.hub->Publish("devices/devP/subdevices/devP/users/userB/signaling", forB, 1) == 0 &&
+                   device.hub->Publish(kClientTopic, forA, 1) == 0;
+        },
+        userA.observer->messages, forA));
     EXPECT_FALSE(userA.observer->messages.Has(forB));
 }
 

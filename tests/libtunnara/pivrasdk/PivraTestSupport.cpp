@@ -46,6 +46,19 @@ std::vector<std::string> Events::All() const {
     return m_events;
 }
 
+bool SendUntilSeen(const std::function<bool()>& send, const Events& seen, const std::string& event) {
+    const auto deadline = std::chrono::steady_clock::now() + kEventBound;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (!send()) {
+            return false;
+        }
+        if (seen.WaitForEvent(event, std::chrono::milliseconds(500))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 namespace {
 
 class CaptureSink : public spdlog::sinks::base_sink<std::mutex> {

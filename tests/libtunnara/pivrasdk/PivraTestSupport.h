@@ -30,6 +30,10 @@ private:
     std::vector<std::string> m_events;
 };
 
+// Repeats `send` until `seen` holds `event`, within the event bound: a broker may pass on the
+// first messages before it has set up the subscription that should receive them.
+bool SendUntilSeen(const std::function<bool()>& send, const Events& seen, const std::string& event);
+
 // Collects what the SDK's "pivra" logger writes, instead of the console.
 class SdkLogCapture {
 public:

@@ -141,9 +141,8 @@ TEST(PivraWrapper, ConnectSubscribePublishAndDisconnect) {
     Callbacks other;
     ASSERT_TRUE(PIVRA_Subscribe(clientHandle.h, kClientTopic, 1, client.Message(), &other));
     const std::string payload = R"({"command":"signaling","type":"answer","tid":"t"})";
-    do {
-        ASSERT_TRUE(PIVRA_Publish(deviceHandle.h, kClientTopic, payload, 1));
-    } while (!client.messages.WaitForEvent(kClientTopic + " " + payload + " other", std::chrono::milliseconds(500)));
+    ASSERT_TRUE(SendUntilSeen([&] { return PIVRA_Publish(deviceHandle.h, kClientTopic, payload, 1); },
+                              client.messages, kClientTopic + " " + payload + " other"));
     EXPECT_FALSE(PIVRA_Publish(deviceHandle.h, kClientTopic, payload, 3));
     EXPECT_TRUE(WrapperLogCapture::Has("Exception occurred what: "));
     EXPECT_TRUE(PIVRA_Unsubscribe(clientHandle.h, kClientTopic));

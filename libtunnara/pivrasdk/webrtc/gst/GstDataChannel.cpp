@@ -30,6 +30,8 @@ GstDataChannel::GstDataChannel(GstWebRTCDataChannel* channel, std::shared_ptr<Rt
     g_object_get(channel_, "label", &label, nullptr);
     label_ = label != nullptr ? label : "";
     g_free(label);
+    // A channel the peer opened arrives open; its first observer hears that when it registers.
+    state_.store(ReadyState(channel_));
 }
 
 std::shared_ptr<GstDataChannel> GstDataChannel::Wrap(GstWebRTCDataChannel* channel,
@@ -186,7 +188,8 @@ uint64_t GstDataChannel::buffered_amount() const {
 }
 
 bool GstDataChannel::Send(const DataBuffer& buffer) {
-    if (state_.load() != DataState::kOpen || closed_by_connection_.load()) {
+    // webrtcbin's own state: the reported one may lag behind by a posted event.
+    if (closed_by_connection_.load() || ReadyState(channel_) != DataState::kOpen) {
         return false;
     }
     GError* error = nullptr;

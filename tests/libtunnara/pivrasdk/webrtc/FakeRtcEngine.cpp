@@ -121,6 +121,7 @@ void FakePeerConnection::GetStats(std::shared_ptr<StatsCollectorCallback> callba
 void FakePeerConnection::Close() {
     ++closes;
     signaling_.store(SignalingState::kClosed);
+    events.Push("closed");
 }
 
 std::shared_ptr<PeerConnectionInterface> FakeFactory::CreatePeerConnection(const RtcConfiguration& configuration,

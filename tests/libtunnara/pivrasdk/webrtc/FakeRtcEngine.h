@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../PivraTestSupport.h"
 #include "webrtc/ObserverSlot.h"
 #include "webrtc/PeerConnectionInterface.h"
 
@@ -91,6 +92,7 @@ public:
     std::shared_ptr<const pivrartc::RtcStatsReport> stats;
     std::atomic<pivrartc::SignalingState> signaling_{pivrartc::SignalingState::kStable};
     std::atomic<int> closes{0};
+    Events events;
 };
 
 class FakeFactory : public pivrartc::PeerConnectionFactoryInterface {

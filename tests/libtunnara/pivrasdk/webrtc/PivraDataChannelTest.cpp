@@ -16,7 +16,9 @@ constexpr uint64_t MiB = 1024 * 1024;
 // Records what reaches a channel observer, and on which thread.
 class Recorder : public PivraDataChannelObserver {
 public:
-    using PivraDataChannelObserver::PivraDataChannelObserver;
+    explicit Recorder(std::shared_ptr<PivraDataChannel> channel) : PivraDataChannelObserver(std::move(channel)) {
+        Register();
+    }
     ~Recorder() override { Unregister(); }
 
     void OnStateChange(int id, const std::string& label, PivraDataChannelState state) override {
@@ -24,9 +26,9 @@ public:
     }
     void OnRecvMessage(const char* data, int len) override {
         thread = std::this_thread::get_id();
-        if (hold) {
+        if (release != nullptr) {
             entered.Push("in");
-            release.WaitForEvent("go");
+            release->WaitForEvent("go");
         }
         events.Push("message:" + std::string(data, static_cast<size_t>(len)));
     }
@@ -34,8 +36,8 @@ public:
 
     Events events;
     Events entered;
-    Events release;
-    bool hold = false;
+    // Set, it holds the first message until "go" arrives there.
+    Events* release = nullptr;
     std::thread::id thread;
 };
 
@@ -138,14 +140,14 @@ TEST(PivraDataChannel, OnlyOpenAndClosedReachTheObserver) {
 
 TEST(PivraDataChannel, MessagesQueuedWhenTheObserverGoesNeverReachIt) {
     Channel ch;
+    Events release;
     auto first = std::make_shared<Recorder>(ch.channel);
-    first->hold = true;
+    first->release = &release;
     ch.fake->Deliver(pivrartc::DataBuffer("one"));
     ASSERT_TRUE(first->entered.WaitForEvent("in"));
     ch.fake->Deliver(pivrartc::DataBuffer("two"));
-    Recorder* held = first.get();
     std::thread unregister([&] { first.reset(); });
-    held->release.Push("go");
+    release.Push("go");
     unregister.join();
     auto second = std::make_shared<Recorder>(ch.channel);
     ch.fake->Deliver(pivrartc::DataBuffer("three"));

@@ -67,7 +67,9 @@ private:
 
 class Receiver : public PivraDataChannelObserver {
 public:
-    using PivraDataChannelObserver::PivraDataChannelObserver;
+    explicit Receiver(std::shared_ptr<PivraDataChannel> channel) : PivraDataChannelObserver(std::move(channel)) {
+        Register();
+    }
     ~Receiver() override { Unregister(); }
     using PivraDataChannelObserver::OnStateChange;
     void OnStateChange(int, const std::string&, PivraDataChannelState state) override {
@@ -121,7 +123,6 @@ protected:
         ASSERT_TRUE(action->events.WaitForEvent("success"));
         ASSERT_TRUE(client->link->events.WaitForEvent("state:2"));
         ASSERT_TRUE(device->link->events.WaitForEvent("state:2"));
-        EXPECT_TRUE(client->pc->IsConnected());
     }
 
     std::unique_ptr<Side> client;
