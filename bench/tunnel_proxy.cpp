@@ -1,12 +1,23 @@
-// The local TCP proxy through the whole tunnel (TUNNARA functions, session API, client
-// agent, server device, data sessions over the in-memory pipe back-end, the device end and
-// a relay to an echo server on loopback), against raw loopback TCP to the same echo server
-// and a socat relay in front of it. Round trips and throughput report "raw_ratio": time
-// per iteration over the raw figure measured in the same run. The idle figures report the
-// process's CPU use while 100 proxied connections (or 100 raw ones) stay open and silent.
+// The local TCP proxy through the whole tunnel, against raw loopback TCP to the same echo
+// server, a socat relay in front of it, and the peer-connection engine on its own.
+//   raw     loopback TCP to the echo server
+//   socat   socat relaying to the echo server
+//   tunnel  TUNNARA proxy -> session API -> client agent -> server device -> data sessions
+//           over the in-memory pipe back-end -> device end -> relay -> echo server
+//   peer    the same, over the real back-end: a TLS mosquitto broker, a WebRTC peer
+//           connection on loopback and the SDK's device role carrying the device end
+//   engine  one SDK data channel on loopback, echoed by the device role (no tunnel)
+// Round trips and throughput report "raw_ratio" (time per iteration over the raw figure of
+// the same run) and, for the peer path, "engine_ratio" (over the engine's). The idle figures
+// report the process's CPU use while 100 proxied (or raw) connections stay open and silent.
 
 #include "ApiRig.h"
 #include "DeviceEmulator.h"
+#include "MosquittoBroker.h"
+#include "PivraDeviceEnd.h"
+#include "pivra_wrapper/PivraConnector.h"
+#include "pivra_wrapper/PivraWrapper.h"
+#include "webrtc/PeerConnectionInterface.h"
 #include "ServerDevice.h"
 #include "TcpServiceRelay.h"
 #include "tunnara.h"
@@ -23,7 +34,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -107,12 +121,16 @@ Socat& SocatRelay() {
 
 // One tunnel with one proxy server whose device port stands for the echo server.
 struct Tunnel {
-    Tunnel() : relay(emulator, {{554, Echo().port()}}), backends(emulator) {
+    Tunnel() : relay(emulator, {{554, Echo().port()}}) {
         auto settings = tavosip::ServerDevice::defaultSettings();
         settings.heartbeatSec = 3600;
         tavosip::ServerDevice::setDefaultSettings(settings);
         emulator.setService(&relay);
-        handle = TUNNARA_Open("bench-uid", {{"MQTT_HOST", "127.0.0.1"}});
+        {
+            // Only this tunnel runs over the pipes; the peer tunnel gets the real back-end.
+            tunnaratest::BackendScope backends(emulator);
+            handle = TUNNARA_Open("bench-uid", {{"MQTT_HOST", "127.0.0.1"}});
+        }
         port = FreePort();
         proxy = handle ? TUNNARA_StartServer(handle, "", port, 554) : nullptr;
         if (!proxy) {
@@ -125,7 +143,6 @@ struct Tunnel {
     }
     tunnaratest::DeviceEmulator emulator;
     tunnaratest::TcpServiceRelay relay;
-    tunnaratest::BackendScope backends;
     void* handle = nullptr;
     void* proxy = nullptr;
     int port = -1;
@@ -135,6 +152,247 @@ Tunnel& TheTunnel() {
     static auto* tunnel = new Tunnel;
     return *tunnel;
 }
+
+// A TLS broker on loopback with the accounts of the peer path and the engine pair.
+struct Broker {
+    Broker() : broker(Options()) { started = broker.Start(); }
+    static Vantora::Test::MosquittoBroker::Options Options() {
+        Vantora::Test::MosquittoBroker::Options options;
+        options.accounts = {{"viewer", "viewer-pw"}, {"devP", "device-pw"}, {"bench", "bench-pw"}, {"devE", "engine-pw"}};
+        options.acl = {
+            "pattern write corvela/devices/+/subdevices/+/users/%c/signaling",
+            "pattern read devices/+/subdevices/+/users/%c/signaling",
+            "pattern read devices/+/connection",
+            "pattern read corvela/devices/%c/subdevices/+/users/+/signaling",
+            "pattern write devices/%c/subdevices/+/users/+/signaling",
+            "pattern write devices/%c/connection",
+        };
+        return options;
+    }
+    std::map<std::string, std::string> Account(const std::string& id, const std::string& password) {
+        return {{"MQTT_HOST", "localhost:" + std::to_string(broker.port())},
+                {"MQTT_CLIENT_ID", id},
+                {"MQTT_AUTH_ID", id},
+                {"MQTT_AUTH_PW", password},
+                {"USE_SSL", "1"},
+                {"TRUST_STORE_FILE", broker.caFile()}};
+    }
+    Vantora::Test::MosquittoBroker broker;
+    bool started = false;
+};
+
+Broker& TheBroker() {
+    static auto* broker = [] {
+        pivrartc::SetIceLocalAddresses({"127.0.0.1"});
+        return new Broker;
+    }();
+    return *broker;
+}
+
+// The tunnel over the peer connection, with one proxy server for the echo server.
+struct PeerTunnel {
+    PeerTunnel() : relay(emulator, {{554, Echo().port()}}) {
+        if (!TheBroker().started) {
+            return;
+        }
+        emulator.setService(&relay);
+        device = std::make_unique<tunnaratest::PivraDeviceEnd>(emulator, TheBroker().Account("devP", "device-pw"), "devP");
+        if (!device->Start()) {
+            return;
+        }
+        handle = TUNNARA_Open("devP", TheBroker().Account("viewer", "viewer-pw"));
+        port = FreePort();
+        if (!handle || !TUNNARA_StartServer(handle, "", port, 554)) {
+            port = -1;
+        }
+    }
+    tunnaratest::DeviceEmulator emulator;
+    tunnaratest::TcpServiceRelay relay;
+    std::unique_ptr<tunnaratest::PivraDeviceEnd> device;
+    void* handle = nullptr;
+    int port = -1;
+};
+
+PeerTunnel& ThePeerTunnel() {
+    static auto* tunnel = new PeerTunnel;
+    return *tunnel;
+}
+
+// One data channel between two SDK connectors; the device role sends every message back.
+struct Engine {
+    Engine() {
+        if (!TheBroker().started) {
+            return;
+        }
+        auto deviceMap = TheBroker().Account("devE", "engine-pw");
+        auto clientMap = TheBroker().Account("bench", "bench-pw");
+        deviceHandle = PIVRA_Initialize(deviceMap, {}, {});
+        clientHandle = PIVRA_Initialize(clientMap, {}, {});
+        if (!deviceHandle || !clientHandle || !PIVRA_ConnectIotHub(deviceHandle, nullptr, nullptr) ||
+            !PIVRA_ConnectIotHub(clientHandle, nullptr, nullptr)) {
+            return;
+        }
+        deviceConnector = PIVRA_StartDevice(
+            deviceHandle, "devE", nullptr,
+            [](const std::string&, int sid, void* self) {
+                auto* engine = static_cast<Engine*>(self);
+                while (!engine->deviceConnector.load()) {
+                    std::this_thread::yield();
+                }
+                PIVRA_SetRecvMessageCB(
+                    engine->deviceConnector, sid,
+                    [engine](int channel, const char* data, int len, void*) {
+                        while (PIVRA_WriteChannel(engine->deviceConnector, channel, data, len) == 0) {
+                            std::this_thread::sleep_for(std::chrono::microseconds(200));
+                        }
+                    },
+                    engine);
+            },
+            this);
+        connector = PIVRA_ConnectDevice(
+            clientHandle, "devE",
+            [](const std::string&, eCONNECTION_STATE state, void* self) {
+                auto* engine = static_cast<Engine*>(self);
+                std::lock_guard<std::mutex> guard(engine->lock);
+                engine->connected = state == CONNECTION_STATE_CONNECTED;
+                engine->changed.notify_all();
+            },
+            this);
+        {
+            std::unique_lock<std::mutex> state(this->lock);
+            changed.wait_for(state, std::chrono::seconds(30), [this] { return connected; });
+            if (!connected) {
+                return;
+            }
+        }
+        sid = PIVRA_OpenChannel(
+            connector, "engine",
+            [](int, const char*, int len, void* self) {
+                auto* engine = static_cast<Engine*>(self);
+                std::lock_guard<std::mutex> state(engine->lock);
+                engine->received += static_cast<size_t>(len);
+                engine->changed.notify_all();
+            },
+            [](int, const std::string&, pivrasdk::PivraDataChannelState state, void* self) {
+                auto* engine = static_cast<Engine*>(self);
+                std::lock_guard<std::mutex> guard(engine->lock);
+                engine->open = state == pivrasdk::PivraDataChannelState::OPEN;
+                engine->changed.notify_all();
+            },
+            this);
+        std::unique_lock<std::mutex> state(this->lock);
+        ready = sid >= 0 && changed.wait_for(state, std::chrono::seconds(30), [this] { return open; });
+    }
+
+    // Sends the bytes in messages of at most 16 KiB and waits until as many came back.
+    bool Echo(const std::string& bytes) {
+        size_t target;
+        {
+            std::lock_guard<std::mutex> state(lock);
+            target = received + bytes.size();
+        }
+        for (size_t pos = 0; pos < bytes.size();) {
+            const int n = static_cast<int>(std::min<size_t>(16384, bytes.size() - pos));
+            const int ret = PIVRA_WriteChannel(connector, sid, bytes.data() + pos, n);
+            if (ret < 0) {
+                return false;
+            }
+            if (ret == 0) {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                continue;
+            }
+            pos += static_cast<size_t>(n);
+        }
+        std::unique_lock<std::mutex> state(lock);
+        return changed.wait_for(state, std::chrono::seconds(30), [&] { return received >= target; });
+    }
+
+    void* deviceHandle = nullptr;
+    void* clientHandle = nullptr;
+    std::atomic<void*> deviceConnector{nullptr};
+    void* connector = nullptr;
+    int sid = -1;
+    bool ready = false;
+    std::mutex lock;
+    std::condition_variable changed;
+    bool connected = false;
+    bool open = false;
+    size_t received = 0;
+};
+
+Engine& TheEngine() {
+    static auto* engine = new Engine;
+    return *engine;
+}
+
+double EngineRoundTripSeconds() {
+    static const double seconds = [] {
+        Engine& engine = TheEngine();
+        if (!engine.ready) {
+            return 0.0;
+        }
+        const std::string message(kMessage, 'e');
+        engine.Echo(message);
+        const int rounds = 300;
+        const auto start = Clock::now();
+        for (int i = 0; i < rounds; ++i) {
+            engine.Echo(message);
+        }
+        return std::chrono::duration<double>(Clock::now() - start).count() / rounds;
+    }();
+    return seconds;
+}
+
+double EngineBulkSeconds() {
+    static const double seconds = [] {
+        Engine& engine = TheEngine();
+        if (!engine.ready) {
+            return 0.0;
+        }
+        const std::string bytes(kBulk, 'E');
+        engine.Echo(bytes);
+        const int rounds = 5;
+        const auto start = Clock::now();
+        for (int i = 0; i < rounds; ++i) {
+            engine.Echo(bytes);
+        }
+        return std::chrono::duration<double>(Clock::now() - start).count() / rounds;
+    }();
+    return seconds;
+}
+
+void BM_EngineRoundTrip(benchmark::State& state) {
+    Engine& engine = TheEngine();
+    if (!engine.ready) {
+        state.SkipWithError("no data channel (is mosquitto installed?)");
+        return;
+    }
+    const std::string message(kMessage, 'e');
+    for (auto _ : state) {
+        if (!engine.Echo(message)) {
+            state.SkipWithError("echo failed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_EngineRoundTrip)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+void BM_EngineThroughput(benchmark::State& state) {
+    Engine& engine = TheEngine();
+    if (!engine.ready) {
+        state.SkipWithError("no data channel (is mosquitto installed?)");
+        return;
+    }
+    const std::string bytes(kBulk, 'E');
+    for (auto _ : state) {
+        if (!engine.Echo(bytes)) {
+            state.SkipWithError("echo failed");
+            break;
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kBulk));
+}
+BENCHMARK(BM_EngineThroughput)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 bool RoundTrip(int fd, const std::string& message) {
     return SendAll(fd, message) && ReadBytes(fd, message.size()).size() == message.size();
@@ -186,12 +444,13 @@ int PortOf(int which) {
     switch (which) {
     case 0: return Echo().port();
     case 1: return SocatRelay().port;
-    default: return TheTunnel().port;
+    case 2: return TheTunnel().port;
+    default: return ThePeerTunnel().port;
     }
 }
 
 const char* NameOf(int which) {
-    static const char* names[] = {"raw", "socat", "tunnel"};
+    static const char* names[] = {"raw", "socat", "tunnel", "peer"};
     return names[which];
 }
 
@@ -216,10 +475,14 @@ void BM_RoundTrip(benchmark::State& state) {
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     ::close(fd);
     if (state.iterations() > 0) {
-        state.counters["raw_ratio"] = seconds / static_cast<double>(state.iterations()) / RawRoundTripSeconds();
+        const double perIteration = seconds / static_cast<double>(state.iterations());
+        state.counters["raw_ratio"] = perIteration / RawRoundTripSeconds();
+        if (which == 3 && EngineRoundTripSeconds() > 0) {
+            state.counters["engine_ratio"] = perIteration / EngineRoundTripSeconds();
+        }
     }
 }
-BENCHMARK(BM_RoundTrip)->Arg(0)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoundTrip)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 void BM_Throughput(benchmark::State& state) {
     const int which = static_cast<int>(state.range(0));
@@ -242,11 +505,15 @@ void BM_Throughput(benchmark::State& state) {
     ::close(fd);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kBulk));
     if (state.iterations() > 0) {
-        state.counters["raw_ratio"] = seconds / static_cast<double>(state.iterations()) / RawBulkSeconds();
+        const double perIteration = seconds / static_cast<double>(state.iterations());
+        state.counters["raw_ratio"] = perIteration / RawBulkSeconds();
+        if (which == 3 && EngineBulkSeconds() > 0) {
+            state.counters["engine_ratio"] = perIteration / EngineBulkSeconds();
+        }
     }
 }
 BENCHMARK(BM_Throughput)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Throughput)->Arg(2)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Throughput)->Arg(2)->Arg(3)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 double ProcessCpuSeconds() {
     rusage usage{};
@@ -286,6 +553,6 @@ void BM_IdleCpu(benchmark::State& state) {
         ::close(fd);
     }
 }
-BENCHMARK(BM_IdleCpu)->Arg(0)->Arg(2)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleCpu)->Arg(0)->Arg(2)->Arg(3)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
