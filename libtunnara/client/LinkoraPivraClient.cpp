@@ -413,6 +413,7 @@ int LinkoraPivraClient::openSession(const std::string& uid) {
             }
             throw EXC_PEER_CONNECT_FAIL;
         }
+        lock.unlock();  // the kind can take a while; peer reports must not wait for it
         const int kind = PIVRA_GetConnectionType(connector);
         if (kind == 0 || kind == 1) {
             VKLOG_INF("%s", kFrame);
@@ -460,6 +461,12 @@ int LinkoraPivraClient::openSession(const std::string& uid) {
     {
         std::lock_guard<std::mutex> lock(m_closeLock);
         m_closedSids.erase(sid);  // a sid handed out again
+    }
+    {
+        // Nothing registered for an earlier session of this sid may reach the new one.
+        std::lock_guard<std::mutex> lock(m_callbackLock);
+        m_dataCallbacks.erase(sid);
+        m_peerCloses.erase(sid);
     }
     {
         std::unique_lock<std::shared_mutex> lock(m_tableLock);
@@ -608,6 +615,11 @@ bool LinkoraPivraClient::isBusy(int id) {
 }
 
 void LinkoraPivraClient::registDataCB(int sid, DataCB_t callback, void* context) {
+    if (!callback) {
+        std::lock_guard<std::mutex> lock(m_callbackLock);
+        m_dataCallbacks.erase(sid);
+        return;
+    }
     if (!isValidSession(sid)) {
         return;
     }
@@ -615,15 +627,11 @@ void LinkoraPivraClient::registDataCB(int sid, DataCB_t callback, void* context)
     // it goes, and a message without an entry is dropped.
     if (callback == &ServerDeviceCB::ctrlCB) {
         VKLOG_DBG("PIVRA_SetRecvMessageCB(sid:%d, ctrlMessageCB)", sid);
-    } else if (callback) {
+    } else {
         VKLOG_DBG("PIVRA_SetRecvMessageCB(sid:%d,dataMessageCB)", sid);
     }
     std::lock_guard<std::mutex> lock(m_callbackLock);
-    if (callback) {
-        m_dataCallbacks[sid] = DataCallback{callback, context};
-    } else {
-        m_dataCallbacks.erase(sid);
-    }
+    m_dataCallbacks[sid] = DataCallback{callback, context};
 }
 
 void LinkoraPivraClient::registPeerClose(int sid, PeerCloseCB_t callback, void* context) {
