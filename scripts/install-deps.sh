@@ -29,6 +29,7 @@ PACKAGES=(
   libgstrtspserver-1.0-dev gstreamer1.0-plugins-ugly gstreamer1.0-libav
   # peer connections: WebRTC on GStreamer, TURN and an independent peer for the tests
   coturn python3-aiortc python3-paho-mqtt gstreamer1.0-nice libnice-dev libgstreamer-plugins-bad1.0-dev libgstreamer1.0-dev
+  socat
 )
 
 missing=()

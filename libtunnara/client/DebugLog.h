@@ -75,7 +75,7 @@ void LogPrint(eVESKO_LOG_LEVEL level, const char* function, int line, const char
 
 } // namespace VeskoLogger
 
-extern "C" int VeskoLogger_LogSetLevel(const char* path, int mask);
+extern "C" __attribute__((visibility("default"))) int VeskoLogger_LogSetLevel(const char* path, int mask);
 
 #define VESKO_LOG(level, ...) ::VeskoLogger::LogPrint(::VeskoLogger::level, __FUNCTION__, __LINE__, __VA_ARGS__)
 #define VKLOG_APP(...) VESKO_LOG(VESKO_LOG_APP, __VA_ARGS__)

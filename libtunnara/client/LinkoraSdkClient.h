@@ -7,8 +7,9 @@
 
 namespace tavosip {
 
-// Thrown by value; the embedder catches it by type around the tunnel open.
-enum Exception_t : int {
+// Thrown by value; the embedder catches it by type around the tunnel open, so its type
+// identity leaves the shared library.
+enum __attribute__((visibility("default"))) Exception_t : int {
     EXC_OUT_OF_MEMORY = 1,
     EXC_SESSION_OPEN_FAIL = 2,
     EXC_SESSION_WRITE_ERROR = 11,

@@ -120,10 +120,20 @@ void DeviceEmulator::handleControl(int link, const std::string& text) {
                     dataLink = entry.first;
                 }
             }
-            const int chid = dataLink >= 0 ? freeChid(dataLink) : -1;
+            std::string kind;
+            int port = -1;
+            words >> kind >> port;
+            int chid = dataLink >= 0 ? freeChid(dataLink) : -1;
+            const bool serviced = m_service && kind == "tcp";
+            const long serial = m_nextSerial++;
+            if (chid > 0 && serviced && !m_service->open(dataLink, chid, port, serial)) {
+                chid = -1;
+            }
             if (chid > 0) {
                 Channel channel;
                 channel.link = dataLink;
+                channel.serviced = serviced;
+                channel.serial = serial;
                 m_state.channels[{dataLink, chid}] = channel;
             }
             reply(link, "chid:" + std::to_string(chid));
@@ -145,6 +155,13 @@ void DeviceEmulator::handleFrame(int link, int chid, const std::string& body) {
     }
     if (body.empty()) {
         it->second.closedByClient = true;
+        if (it->second.serviced && m_service) {
+            m_service->closed(link, chid);
+        }
+        return;
+    }
+    if (it->second.serviced && m_service) {
+        m_service->data(link, chid, body);
         return;
     }
     it->second.received += body;
@@ -172,6 +189,11 @@ void DeviceEmulator::setNextChid(int chid) {
     m_nextChid = chid;
 }
 
+void DeviceEmulator::setService(ChannelService* service) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_service = service;
+}
+
 void DeviceEmulator::sendData(int link, int chid, const std::string& bytes) {
     std::lock_guard<std::mutex> lock(m_lock);
     auto it = m_senders.find(link);
@@ -190,6 +212,34 @@ void DeviceEmulator::closeChannel(int link, int chid) {
         it->second(frame(chid, std::string()));
     }
     m_state.channels.erase({link, chid});
+}
+
+bool DeviceEmulator::sendData(int link, int chid, const std::string& bytes, long serial) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    auto channel = m_state.channels.find({link, chid});
+    auto it = m_senders.find(link);
+    if (channel == m_state.channels.end() || channel->second.serial != serial || channel->second.closedByClient ||
+        it == m_senders.end()) {
+        return false;
+    }
+    for (size_t pos = 0; pos < bytes.size(); pos += 65535) {
+        it->second(frame(chid, bytes.substr(pos, 65535)));
+    }
+    return true;
+}
+
+void DeviceEmulator::closeChannel(int link, int chid, long serial) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    auto channel = m_state.channels.find({link, chid});
+    if (channel == m_state.channels.end() || channel->second.serial != serial || channel->second.closedByClient) {
+        return;
+    }
+    auto it = m_senders.find(link);
+    if (it != m_senders.end()) {
+        it->second(frame(chid, std::string()));
+    }
+    m_state.channels.erase(channel);
+    m_changed.notify_all();
 }
 
 void DeviceEmulator::sendRaw(int link, const std::string& bytes) {

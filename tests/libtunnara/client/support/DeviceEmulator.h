@@ -20,6 +20,18 @@ class DeviceEmulator {
 public:
     using Sender = std::function<void(const std::string& bytes)>;
 
+    // A device-side service behind "request connect ... tcp <port>" (in place of the echo).
+    // Called with the emulator's lock held: it must not call back into the emulator.
+    class ChannelService {
+    public:
+        virtual ~ChannelService() = default;
+        // False refuses the connect (the client gets chid -1). The serial names this
+        // channel among all that ever used (link, chid).
+        virtual bool open(int link, int chid, int port, long serial) = 0;
+        virtual void data(int link, int chid, const std::string& body) = 0;
+        virtual void closed(int link, int chid) = 0;
+    };
+
     struct Options {
         int ctrlId = 7;           // the device's id for the control session
         int firstDataId = 9;      // ids for data sessions count up from here
@@ -38,6 +50,8 @@ public:
         int link = -1;
         std::string received;
         bool closedByClient = false;
+        bool serviced = false;
+        long serial = 0;
     };
 
     // Everything the device saw; tests read it through waitUntil or the snapshot.
@@ -65,10 +79,16 @@ public:
     void setSilent(bool silent);
     void replyNextWith(const std::string& text);   // raw reply text for the next command
     void setNextChid(int chid);
+    // TCP connects go to the service from now on; null goes back to the echo.
+    void setService(ChannelService* service);
 
     // Device-initiated traffic.
     void sendData(int link, int chid, const std::string& bytes);
     void closeChannel(int link, int chid);
+    // Sends only while (link, chid) is still the open channel with that serial.
+    bool sendData(int link, int chid, const std::string& bytes, long serial);
+    // Closes the channel only while (link, chid) is still the one with that serial.
+    void closeChannel(int link, int chid, long serial);
     void sendRaw(int link, const std::string& bytes);
     // The data link of the first channel opened with this id.
     int linkOfChannel(int chid);
@@ -96,6 +116,8 @@ private:
     bool m_hasNextReply = false;
     int m_nextChid = 0;
     int m_nextDataId;
+    ChannelService* m_service = nullptr;
+    long m_nextSerial = 1;
 };
 
 } // namespace tunnaratest

@@ -44,4 +44,15 @@ bool LogCapture::waitFor(const std::string& fragment, std::chrono::milliseconds 
     });
 }
 
+bool LogCapture::waitForCount(const std::string& fragment, int n, std::chrono::milliseconds bound) {
+    std::unique_lock<std::mutex> lock(m_lock);
+    return m_changed.wait_for(lock, bound, [&] {
+        int seen = 0;
+        for (const auto& line : m_lines) {
+            seen += line.find(fragment) != std::string::npos;
+        }
+        return seen >= n;
+    });
+}
+
 } // namespace tunnaratest

@@ -22,6 +22,8 @@ public:
     int count(const std::string& fragment);
     bool contains(const std::string& fragment) { return count(fragment) > 0; }
     bool waitFor(const std::string& fragment, std::chrono::milliseconds bound = std::chrono::seconds(10));
+    // Until at least n lines hold the fragment.
+    bool waitForCount(const std::string& fragment, int n, std::chrono::milliseconds bound = std::chrono::seconds(10));
 
 private:
     std::mutex m_lock;
