@@ -4,10 +4,12 @@
 #include <condition_variable>
 #include <thread>
 
+#include "ConnectionId.h"
 #include "pivra_wrapper/PivraHandle.h"
 #include "pivra_wrapper/PivraWrapperLog.h"
 
-tavosip::IdManager gIdMgr(0xFFFF);
+// Session ids above the tunnel core's keyed limit could carry no channel.
+tavosip::IdManager gIdMgr(tavosip::kSessionIdPoolLimit);
 
 using pivrasdk::PivraDataChannelState;
 
