@@ -36,7 +36,7 @@ public:
     std::unique_ptr<custom_flag_formatter> clone() const override { return std::make_unique<LevelNameFlag>(); }
 };
 
-// Rewrites every "%l" (with optional padding spec) to the custom level flag.
+// Rewrites every "%l" (with optional padding) to the custom level flag.
 std::string RewritePattern(const std::string& pattern) {
     std::string out;
     out.reserve(pattern.size());

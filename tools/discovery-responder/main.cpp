@@ -15,9 +15,9 @@ using RecorderSim::SimulatedDevice;
 
 namespace {
 
-SimulatedDevice parseDevice(const std::string& spec) {
+SimulatedDevice parseDevice(const std::string& text) {
     SimulatedDevice d;
-    std::stringstream ss(spec);
+    std::stringstream ss(text);
     std::string item;
     while (std::getline(ss, item, ',')) {
         const auto eq = item.find('=');
