@@ -70,8 +70,7 @@ void VxapiDeviceClient::DeviceGetAllPeriodTimeline(const std::shared_ptr<Request
 }
 
 void VxapiDeviceClient::DeviceChangeUserPassword(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
-    (void)request;
-    m_impl->answerUnavailable(std::make_shared<ResponseBase>(), callback);
+    m_impl->DeviceChangeUserPassword(std::static_pointer_cast<DeviceChangeUserPasswordRequest>(request), callback);
 }
 
 void VxapiDeviceClient::DeviceSnapshot(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
@@ -79,13 +78,11 @@ void VxapiDeviceClient::DeviceSnapshot(const std::shared_ptr<RequestBase>& reque
 }
 
 void VxapiDeviceClient::DeviceConfigBackup(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
-    (void)request;
-    m_impl->answerUnavailable(std::make_shared<ResponseBase>(), callback);
+    m_impl->DeviceConfigBackup(std::static_pointer_cast<DeviceConfigBackupRequest>(request), callback);
 }
 
 void VxapiDeviceClient::DeviceConfigRestore(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
-    (void)request;
-    m_impl->answerUnavailable(std::make_shared<ResponseBase>(), callback);
+    m_impl->DeviceConfigRestore(std::static_pointer_cast<DeviceConfigRestoreRequest>(request), callback);
 }
 
 void VxapiDeviceClient::DeviceFirmwareUpdate(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {

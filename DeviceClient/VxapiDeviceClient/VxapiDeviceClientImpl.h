@@ -207,6 +207,18 @@ public:
     void DeviceSetAlarmOutput(const std::shared_ptr<DeviceSetAlarmOutputRequest>& request, const Callback& handler);
     void DeviceSnapshot(const std::shared_ptr<DeviceSnapshotRequest>& request, const Callback& handler);
 
+    void DeviceChangeUserPassword(const std::shared_ptr<DeviceChangeUserPasswordRequest>& request,
+                                  const Callback& handler);
+    void getUser(const std::string& publicKey, const std::shared_ptr<DeviceChangeUserPasswordRequest>& request,
+                 const Callback& handler);
+    void updateUserPassword(const std::string& index, const std::string& password,
+                            const std::shared_ptr<DeviceChangeUserPasswordRequest>& request, const Callback& handler);
+    void updateEncryptedUserPassword(const std::string& index, const std::string& cipher,
+                                     const std::shared_ptr<DeviceChangeUserPasswordRequest>& request,
+                                     const Callback& handler);
+    void DeviceConfigBackup(const std::shared_ptr<DeviceConfigBackupRequest>& request, const Callback& handler);
+    void DeviceConfigRestore(const std::shared_ptr<DeviceConfigRestoreRequest>& request, const Callback& handler);
+
     // ---- settings and seams ----
     // Where the DDNS directory is (set before the first connect).
     void SetDdnsDirectory(const DynaraDirectory& directory);
@@ -229,6 +241,9 @@ public:
 private:
     // Device operations: makes the command on the strand (where the composer's attributes
     // may be read) and runs it as a GET on the session.
+    // Answers `response` with InvalidRequest while a firmware update runs; false otherwise.
+    bool refuseDuringFirmwareUpdate(const std::shared_ptr<ResponseBase>& response, const Callback& handler);
+
     using CommandMaker = std::function<std::shared_ptr<BaseCommand>()>;
     void runOperation(std::shared_ptr<HttpSession> VxapiDeviceClientImpl::*session, CommandMaker make,
                       const Callback& handler);

@@ -41,6 +41,8 @@ public:
                    std::string_view authorization, bool refuseAll = false, long long staleAfterUses = -1);
 
     void ForgetConnection(std::uint64_t connectionId);
+    // The account's password changed on the device (a password update).
+    void SetPassword(std::string password) { m_password = std::move(password); }
 
     static const char* VerdictText(Verdict v);
 

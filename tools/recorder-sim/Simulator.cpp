@@ -137,6 +137,8 @@ struct Simulator::Impl {
     SimConfig config;
     RequestLog log;
     DeviceOperations operations;
+    MaintenanceOperations maintenance;
+    SecurityOperations security{config.user};
 
     mutable std::mutex faultMutex;
     FaultSet faults;
@@ -831,6 +833,21 @@ Outcome Simulator::Impl::Handle(ConnectionBase& connection, const Request& reque
         o.streamTimestamp = cgi.Param("IncludeTimestamp") == "True";
         return finish(o, true);
     }
+    if (auto reply = security.Handle(cgi, request.body())) {
+        if (auto password = security.TakeNewPassword()) {
+            auth->SetPassword(std::move(*password));
+        }
+        if (reply->ng) {
+            return ng(reply->ngCode, reply->details);
+        }
+        return answer(http::status::ok, reply->contentType, std::move(reply->body), true);
+    }
+    if (auto reply = maintenance.Handle(cgi, request.body())) {
+        if (reply->ng) {
+            return ng(reply->ngCode, reply->details);
+        }
+        return answer(http::status::ok, reply->contentType, std::move(reply->body), true);
+    }
     if (auto reply = operations.Handle(cgi)) {
         if (reply->ng) {
             return ng(reply->ngCode, reply->details);
@@ -1100,6 +1117,8 @@ void Simulator::dropEventStreams() {
 }
 
 DeviceOperations& Simulator::operations() { return m_impl->operations; }
+MaintenanceOperations& Simulator::maintenance() { return m_impl->maintenance; }
+SecurityOperations& Simulator::security() { return m_impl->security; }
 
 std::vector<std::string> Simulator::issuedSessionKeys() const {
     std::lock_guard<std::mutex> lock(m_impl->keyMutex);

@@ -2,6 +2,8 @@
 
 #include "EventFormatter.h"
 #include "operations/DeviceOperations.h"
+#include "operations/MaintenanceOperations.h"
+#include "operations/SecurityOperations.h"
 #include "RequestLog.h"
 #include "SimConfig.h"
 
@@ -75,6 +77,10 @@ public:
     // The device's feature operations (image, PTZ, presets, auto-tracking, recording
     // searches, alarm-output control, snapshots) with their state and recording store.
     DeviceOperations& operations();
+    // The configuration backup and restore side.
+    MaintenanceOperations& maintenance();
+    // The account security side: RSA key, users and password updates.
+    SecurityOperations& security();
 
     struct Impl;
 
