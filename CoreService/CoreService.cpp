@@ -34,11 +34,6 @@ constexpr std::size_t kBookmarkTimerThreads = 2;
 constexpr std::size_t kLogTimerThreads = 1;
 constexpr std::size_t kAlarmTimerThreads = 1;
 
-constexpr std::chrono::seconds kBookmarkFirstPeriod{600};
-constexpr std::chrono::seconds kBookmarkPeriod{3600};
-constexpr std::chrono::seconds kLogRemovePeriod{60};
-constexpr std::chrono::seconds kAlarmOutPeriod{1};
-
 std::shared_ptr<Library::ThreadPool> MakePool(std::size_t threads) {
     return std::make_shared<Library::ThreadPool>(threads);
 }
@@ -69,12 +64,12 @@ CoreService::CoreService(Options options)
       m_dummyDevice(std::make_shared<Device::DummyDevice>(m_commandContextPool->ioContext(), std::string(),
                                                           Device::Vxapi)),
       m_session(std::make_shared<UserSession>(*m_databaseManager, *m_logManager, std::string())),
-      m_bookmarkAutoRemoveTimer(m_bookmarkAutoRemoveTimerContext->ioContext()),
-      m_logAutoRemoveTimer(m_logAutoRemoveTimerContext->ioContext()),
-      m_alarmOutActionTimer(m_alarmOutActionTimerContext->ioContext()),
       m_clock(options.clock ? std::move(options.clock) : std::make_shared<ServiceClock>()),
       m_deviceClientFactory(std::move(options.deviceClientFactory)),
       m_tunnelLog(options.tunnelLog ? std::move(options.tunnelLog) : TunnelLogBridge::Unlinked()) {
+    m_bookmarkAutoRemoveTimer = m_clock->MakeTimer(m_bookmarkAutoRemoveTimerContext->ioContext());
+    m_logAutoRemoveTimer = m_clock->MakeTimer(m_logAutoRemoveTimerContext->ioContext());
+    m_alarmOutActionTimer = m_clock->MakeTimer(m_alarmOutActionTimerContext->ioContext());
     // The first work of the strand: it holds every request body until Start has opened the
     // databases, so a request issued early never meets a closed database.
     boost::asio::post(m_strand, [gate = m_started.get_future().share()] { gate.wait(); });
@@ -252,11 +247,11 @@ void CoreService::Stop() {
     runOnStrand([this] {
         m_stopping = true;
         m_session->LogOut();
-        m_bookmarkAutoRemoveTimer.cancel();
+        m_bookmarkAutoRemoveTimer->Cancel();
         VLOG_INFO(kPrefix, "Canceled bookmarkAutoRemoveTimer");
-        m_logAutoRemoveTimer.cancel();
+        m_logAutoRemoveTimer->Cancel();
         VLOG_INFO(kPrefix, "Canceled logAutoRemoveTimer");
-        m_alarmOutActionTimer.cancel();
+        m_alarmOutActionTimer->Cancel();
         VLOG_INFO(kPrefix, "Canceled alarmoutActionTimer");
     });
 
@@ -328,50 +323,6 @@ bool CoreService::checkAccess(const RequestBase& request, const char* operation)
     VLOG_WARN(kPrefix, "{}() refused: the request does not come from the logged-in user, userID={}", operation,
               request.userID);
     return false;
-}
-
-// ---- maintenance timers ------------------------------------------------------------------
-
-void CoreService::armTimer(boost::asio::steady_timer& timer, void (CoreService::*job)()) {
-    timer.async_wait(weak_callback(weak_from_this(), [this, job](const boost::system::error_code& error) {
-        if (error) {
-            return; // cancelled or re-armed: nothing re-arms it from here
-        }
-        postToStrand([this, job] { (this->*job)(); });
-    }));
-}
-
-void CoreService::restartBookmarkAutoRemoveTimer() {
-    m_bookmarkAutoRemoveTimer.expires_after(m_bookmarkFirstRun ? kBookmarkPeriod : kBookmarkFirstPeriod);
-    m_bookmarkFirstRun = true;
-    armTimer(m_bookmarkAutoRemoveTimer, &CoreService::bookmarkAutoRemoveJob);
-}
-
-void CoreService::restartLogAutoRemoveTimer() {
-    m_logAutoRemoveTimer.expires_after(kLogRemovePeriod);
-    armTimer(m_logAutoRemoveTimer, &CoreService::logAutoRemoveJob);
-}
-
-void CoreService::restartAlarmOutActionTimer() {
-    m_alarmOutActionTimer.expires_after(kAlarmOutPeriod);
-    armTimer(m_alarmOutActionTimer, &CoreService::alarmOutActionJob);
-}
-
-// The jobs run on the strand, between request bodies, and end by arming their timer again.
-void CoreService::bookmarkAutoRemoveJob() {
-    restartBookmarkAutoRemoveTimer();
-}
-
-void CoreService::logAutoRemoveJob() {
-    const std::int64_t cutOff = NowUtcMsec() - m_databaseManager->LogRetentionTimeMsec();
-    VLOG_DEBUG(kPrefix, "Remove To {} in log database.", cutOff);
-    m_logManager->RemoveTo(cutOff);
-    restartLogAutoRemoveTimer();
-}
-
-void CoreService::alarmOutActionJob() {
-    m_alarmOutActionManager->ReduceActionInterval();
-    restartAlarmOutActionTimer();
 }
 
 } // namespace Vantora::Core

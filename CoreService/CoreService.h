@@ -2,6 +2,7 @@
 
 #include "CoreServiceConfig.h"
 #include "ServiceClock.h"
+#include "ServiceTimer.h"
 #include "TunnelLogBridge.h"
 
 #include "BaseDeviceClient.h"
@@ -235,10 +236,21 @@ private:
     // Stops a pool; from one of its own threads the join is left to a thread of its own.
     static void stopPool(std::shared_ptr<Library::ThreadPool>& pool);
     // Waits on the armed timer; at expiry the job is posted onto the strand.
-    void armTimer(boost::asio::steady_timer& timer, void (CoreService::*job)());
+    void armTimer(ServiceTimer& timer, void (CoreService::*job)());
     void bookmarkAutoRemoveJob();
+    // One device's answer to the bookmark job: its bookmarks ending before the oldest
+    // recording still on the device go.
+    void removeBookmarksBefore(const std::string& deviceID, std::int64_t recordingStartTime);
     void logAutoRemoveJob();
     void alarmOutActionJob();
+
+    // Registration: the new client's connect answer, brought onto the strand.
+    void addDeviceCompleted(const std::shared_ptr<AddDeviceRequest>& request,
+                            const std::shared_ptr<Device::BaseDeviceClient>& client,
+                            const std::shared_ptr<ResponseBase>& connectAnswer,
+                            const std::shared_ptr<ResponseBase>& response, const ResponseHandler& callback);
+    // The new device's default resource group with one mapping item per channel.
+    void addDefaultGroup(const Device::Device& device);
 
     // Request bodies of the login and event service.
     void loginBody(const std::shared_ptr<LoginRequest>& request, const ResponseHandler& callback);
@@ -269,10 +281,11 @@ private:
     std::shared_ptr<Device::DummyDevice> m_dummyDevice;
     std::shared_ptr<UserSession> m_session;
     CoreServiceConfig m_config;
-    boost::asio::steady_timer m_bookmarkAutoRemoveTimer;
+    // Made by the clock on the three timer pools.
+    std::unique_ptr<ServiceTimer> m_bookmarkAutoRemoveTimer;
     bool m_bookmarkFirstRun = false;
-    boost::asio::steady_timer m_logAutoRemoveTimer;
-    boost::asio::steady_timer m_alarmOutActionTimer;
+    std::unique_ptr<ServiceTimer> m_logAutoRemoveTimer;
+    std::unique_ptr<ServiceTimer> m_alarmOutActionTimer;
     std::map<std::string, LoginFailure> m_loginFailures;
 
     std::shared_ptr<ServiceClock> m_clock;

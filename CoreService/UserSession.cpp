@@ -858,9 +858,13 @@ ErrorCode UserSession::AddDevice(Device::DeviceConnectResponse& response) {
     for (auto& [channelID, channel] : device.channels) {
         channel.name = channelCount == 1 ? device.model : device.model + "-" + ChannelSuffix(channelID, channelCount);
     }
-    for (const auto& entry : m_databaseManager.Devices()) {
-        if (entry.second.macAddress == device.macAddress) {
-            return AlreadyRegistered;
+    // A device that reports no MAC address is told apart by nothing: it is no duplicate of
+    // another one that reports none either.
+    if (!device.macAddress.empty()) {
+        for (const auto& entry : m_databaseManager.Devices()) {
+            if (entry.second.macAddress == device.macAddress) {
+                return AlreadyRegistered;
+            }
         }
     }
     const ErrorCode result = m_databaseManager.SaveDevice(device);
