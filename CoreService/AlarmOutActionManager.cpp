@@ -2,35 +2,62 @@
 
 #include "Logging.h"
 
+#include <limits>
+
 namespace Vantora::Core {
 namespace {
 constexpr const char* kPrefix = "[SERVICE] ";
 } // namespace
 
-void AlarmOutActionManager::PushAction(const std::string& eventRuleID, const EventRule::AlarmOutputAction& action) {
-    if (action.intervalSeconds > 0) {
-        m_pending[eventRuleID] = Pending{action.intervalSeconds, action.items};
-    } else {
-        m_pending.erase(eventRuleID);
+void AlarmOutActionManager::setAlarmOutputControl(const std::set<EventRule::ItemID>& items, bool on) const {
+    if (!m_control) {
+        return;
+    }
+    for (const EventRule::ItemID& item : items) {
+        m_control(item.deviceID, item.alarmID, on);
     }
 }
 
+void AlarmOutActionManager::PushAction(const std::string& eventRuleID, const EventRule::AlarmOutputAction& action) {
+    if (action.intervalSeconds == 0) {
+        setAlarmOutputControl(action.items, false);
+        return;
+    }
+    if (action.intervalSeconds == -1) {
+        setAlarmOutputControl(action.items, true);
+        return;
+    }
+    VLOG_DEBUG(kPrefix, "AlarmOutActionManager:: eventRuleID({})", eventRuleID);
+    EventRule::AlarmOutputAction pending = action;
+    pending.intervalSeconds = action.intervalSeconds == std::numeric_limits<std::int64_t>::max()
+                                  ? action.intervalSeconds
+                                  : action.intervalSeconds + 1;
+    auto found = m_pendingActions.find(eventRuleID);
+    if (found == m_pendingActions.end()) {
+        m_pendingActions.emplace(eventRuleID, pending);
+        setAlarmOutputControl(action.items, true);
+        return;
+    }
+    // The outputs are on already. Those that leave the set stay with the countdown, so that
+    // it switches them off as well instead of leaving them on for good.
+    for (const EventRule::ItemID& item : found->second.items) {
+        pending.items.insert(item);
+    }
+    found->second = std::move(pending);
+}
+
 void AlarmOutActionManager::ReduceActionInterval() {
-    for (auto it = m_pending.begin(); it != m_pending.end();) {
-        Pending& pending = it->second;
-        pending.intervalSeconds -= 1;
+    for (auto it = m_pendingActions.begin(); it != m_pendingActions.end();) {
+        EventRule::AlarmOutputAction& action = it->second;
+        action.intervalSeconds -= 1;
         VLOG_DEBUG(kPrefix, "AlarmOutActionManager:: eventRuleID({}), intervalSeconds({})", it->first,
-                   pending.intervalSeconds);
-        if (pending.intervalSeconds >= 1) {
+                   action.intervalSeconds);
+        if (action.intervalSeconds >= 1) {
             ++it;
             continue;
         }
-        if (m_control) {
-            for (const EventRule::ItemID& output : pending.alarmOutputs) {
-                m_control(output.deviceID, output.alarmID, false);
-            }
-        }
-        it = m_pending.erase(it);
+        setAlarmOutputControl(action.items, false);
+        it = m_pendingActions.erase(it);
     }
 }
 

@@ -5,15 +5,16 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
 namespace Vantora::Core {
 
-// The timed alarm-output actions of the event rules: for every rule with outputs switched
-// on for a while, the seconds left and the outputs, counted down once a second by the
-// service. Used on the service's request strand only.
-class AlarmOutActionManager {
+// The alarm outputs the event rules switch: on for a number of seconds, on until further
+// notice, or off. Timed actions are counted down once a second by the service. Used on the
+// service's request strand only.
+class AlarmOutActionManager : public std::enable_shared_from_this<AlarmOutActionManager> {
 public:
     // (device id, alarm output id, on)
     using AlarmOutControlHandler = std::function<void(const std::string&, const std::string&, bool)>;
@@ -21,22 +22,20 @@ public:
     AlarmOutActionManager() = default;
 
     void SetAlarmOutControlHandler(const AlarmOutControlHandler& handler) { m_control = handler; }
-    // Keeps the rule's outputs pending for the action's interval, in place of an earlier
-    // action of the same rule.
+    // 0 switches the outputs off, -1 on for good; any other count switches them on for that
+    // many seconds, or restarts the count of outputs already on.
     void PushAction(const std::string& eventRuleID, const EventRule::AlarmOutputAction& action);
-    // One second has passed: every pending action loses one; the outputs of those that run
+    // One second has passed: every timed action loses one; the outputs of those that run
     // out are switched off and the actions dropped.
     void ReduceActionInterval();
-    std::size_t PendingCount() const { return m_pending.size(); }
+    void setAlarmOutputControl(const std::set<EventRule::ItemID>& items, bool on) const;
+
+    const std::map<std::string, EventRule::AlarmOutputAction>& PendingActions() const { return m_pendingActions; }
+    std::size_t PendingCount() const { return m_pendingActions.size(); }
 
 private:
-    struct Pending {
-        std::int64_t intervalSeconds = 0;
-        std::set<EventRule::ItemID> alarmOutputs;
-    };
-
+    std::map<std::string, EventRule::AlarmOutputAction> m_pendingActions;
     AlarmOutControlHandler m_control;
-    std::map<std::string, Pending> m_pending;
 };
 
 } // namespace Vantora::Core

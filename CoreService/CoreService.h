@@ -219,6 +219,9 @@ private:
     void byPassToDevice(DeviceOperation operation, const char* name, const std::shared_ptr<RequestBase>& request,
                         const ResponseHandler& callback, Access access, bool log = true);
     void deviceConnect(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback, Access access);
+    // On the strand: stores what the connect answer means, answers, then sends its events.
+    void deviceConnectCompleted(const std::shared_ptr<Device::DeviceConnectRequest>& request,
+                                const std::shared_ptr<ResponseBase>& response, const ResponseHandler& callback);
     std::shared_ptr<Device::BaseDeviceClient> createDevice(const std::string& deviceID,
                                                            Device::DeviceProtocolType protocolType);
     std::shared_ptr<Device::BaseDeviceClient> getDevice(const std::string& deviceID) const;

@@ -53,8 +53,21 @@ void CoreService::deviceConnect(const std::shared_ptr<RequestBase>& request, con
                        connect.deviceID);
         }
     }
-    byPassToDevice<Device::DeviceConnectResponse>(&Device::IDeviceClient::DeviceConnect, "DeviceConnect", request,
-                                                  callback, access, false);
+    dispatchRequest<Device::DeviceConnectRequest, ResponseBase>(
+        "DeviceConnect", request, callback, access,
+        [this](const std::shared_ptr<Device::DeviceConnectRequest>& connect, const ResponseHandler& completion) {
+            const std::shared_ptr<Device::BaseDeviceClient> client = getDevice(connect->deviceID);
+            // The answer comes on the client's thread; what it means is settled on the strand.
+            client->DeviceConnect(
+                connect, weak_callback(weak_from_this(), [this, connect, completion](
+                                                             const std::shared_ptr<ResponseBase>& response) {
+                    boost::asio::dispatch(
+                        m_strand, weak_callback(weak_from_this(), [this, connect, completion, response] {
+                            deviceConnectCompleted(connect, response, completion);
+                        }));
+                }));
+        },
+        false);
 }
 
 #define VANTORA_ROUTED_OPERATION(Operation, Response, Log)                                                    \

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "EventRuleRunner.h"
 #include "LogRecords.h"
 #include "ManagementRecords.h"
+
+#include "DeviceEvents.h"
+#include "DeviceRecords.h"
+#include "ServiceRecords.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,40 +17,46 @@
 
 namespace Vantora::Core {
 
-// The event-rule engine as the service drives it: the stored rules, kept current when rules
-// are saved or removed, and the three actions the service installs. Matching device events
-// against the rules joins here with the device-event processing. Used on the service's
-// request strand only.
+// The event-rule engine: one runner per stored rule. Device alarms become event-log records
+// that are filed through the write-to-log action and matched against every rule; device
+// status changes become system records that are filed only. The engine acts through the
+// three handlers the service installs. Used on the service's request strand only.
 class EventRuleManager {
 public:
-    // (match time UTC ms, device time ms, rule name, the rule's alert-alarm action)
-    using AlertAlarmActionHandler =
-        std::function<void(std::int64_t, std::int64_t, const std::string&, const EventRule::AlertAlarmAction&)>;
-    // (rule id, the rule's alarm-output action)
-    using AlarmOutputActionHandler = std::function<void(const std::string&, const EventRule::AlarmOutputAction&)>;
+    using AlertAlarmActionHandler = EventRuleRunner::AlertAlarmActionHandler;
+    using AlarmOutputActionHandler = EventRuleRunner::AlarmOutputActionHandler;
     using WriteToLogActionHandler = std::function<void(const std::shared_ptr<EventLog>&)>;
+    using Clock = EventRuleRunner::Clock;
 
-    EventRuleManager() = default;
+    explicit EventRuleManager(Clock clock = {});
 
-    void SetEventRules(const std::map<std::string, EventRule>& rules);
-    // Files a copy of the rule under its id, in place of any earlier one.
-    void SaveEventRule(const EventRule& rule);
-    // Ids without a rule are ignored.
-    void RemoveEventRule(const std::vector<std::string>& eventRuleIDs);
-    const std::map<std::string, EventRule>& EventRules() const { return m_rules; }
-
-    void SetAlertAlarmActionHandler(const AlertAlarmActionHandler& handler) { m_alertAlarmAction = handler; }
-    void SetAlarmOutputActionHandler(const AlarmOutputActionHandler& handler) { m_alarmOutputAction = handler; }
+    // Both are copied into every runner, present and future.
+    void SetAlertAlarmActionHandler(const AlertAlarmActionHandler& handler);
+    void SetAlarmOutputActionHandler(const AlarmOutputActionHandler& handler);
     void SetWriteToLogActionHandler(const WriteToLogActionHandler& handler) { m_writeToLogAction = handler; }
-    const AlertAlarmActionHandler& AlertAlarmAction() const { return m_alertAlarmAction; }
-    const AlarmOutputActionHandler& AlarmOutputAction() const { return m_alarmOutputAction; }
-    const WriteToLogActionHandler& WriteToLogAction() const { return m_writeToLogAction; }
+
+    // Saves each rule; runners of other ids stay.
+    void SetEventRules(const std::map<std::string, EventRule>& rules);
+    // A fresh runner (nothing seen yet) in place of any earlier one of the same id.
+    void SaveEventRule(const EventRule& rule);
+    // Ids without a rule are ignored. Outputs the rules switched on are left alone.
+    void RemoveEventRule(const std::vector<std::string>& eventRuleIDs);
+
+    // Device alarms and device status events; every other event is ignored.
+    void ProcessEvent(const std::shared_ptr<EventBase>& event);
+    void SendDeviceStatusEvent(const std::string& deviceID, const Device::DeviceStatusType& status);
+
+    static bool isIgnoredEvent(const std::shared_ptr<Device::DeviceAlarmEvent>& event);
+    static std::string deviceStatusToSystemEventType(const Device::DeviceStatusType& status);
+
+    const std::map<std::string, std::shared_ptr<EventRuleRunner>>& Runners() const { return m_runners; }
 
 private:
-    std::map<std::string, EventRule> m_rules;
+    std::map<std::string, std::shared_ptr<EventRuleRunner>> m_runners;
     AlertAlarmActionHandler m_alertAlarmAction;
     AlarmOutputActionHandler m_alarmOutputAction;
     WriteToLogActionHandler m_writeToLogAction;
+    Clock m_clock;
 };
 
 } // namespace Vantora::Core

@@ -142,6 +142,7 @@ TEST_F(CoreServiceTest, AnswersReachTheUserBeforeTheEventsOfTheirChange) {
                                       "event 10004",
                                       "event 10004",
                                       "event 1",
+                                      "event 10024", // the system entry of the status change
                                   }));
     for (const auto& event : timeline.EventsOf(SaveUserEvent::TypeId)) {
         const auto& user = std::static_pointer_cast<SaveUserEvent>(event)->user;

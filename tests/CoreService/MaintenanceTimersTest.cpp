@@ -91,7 +91,10 @@ TEST_F(MaintenanceTimersTest, JobsRunOnTheirPeriodsAndNothingRunsAfterTheStop) {
     }
     EXPECT_EQ(kept, (std::vector<std::string>{"b-edge", "b-ghost", "b-new"}));
     EXPECT_EQ(m_devices->PeriodRequests(), (std::vector<std::string>{"rec"}));
-    EXPECT_TRUE(m_events.Take().empty());
+    // The connects of the start bring their own status events; no other bookmark goes.
+    for (const std::string& entry : m_events.Take()) {
+        EXPECT_NE(entry.rfind(std::to_string(RemoveBookmarksEvent::TypeId), 0), 0u) << entry;
+    }
 
     // Logs: rows older than the retention (30 days by default) before now.
     {
