@@ -1,0 +1,241 @@
+#pragma once
+
+#include "BaseCommand.h"
+#include "CloudService.h"
+#include "DeviceObjectComposer.h"
+#include "DeviceRequests.h"
+#include "DynaraDDNS.h"
+#include "HttpSession.h"
+#include "IEventStatusDispatcher.h"
+#include "Linkora.h"
+#include "MediaAgent.h"
+#include "RtspPortProbe.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vantora::Rtsp {
+class RtspClient;
+}
+
+namespace Vantora::Device {
+
+// The error code of a failed HTTP reply: its status, or for a reply without one, its
+// transport error.
+ErrorCode HttpResponseToErrorCode(const HttpResponse& reply);
+// The explicit port of an "https://host:port/..." location; false when it names none.
+bool ParseSSLPortFromUrl(const std::string& location, std::uint16_t& port);
+
+// Every character upper-cased.
+std::string capitalizeString(std::string text);
+
+// Everything that talks to one device: its strand, its four HTTP sessions, the composer
+// holding its state, the connect sequence, keep-alive and teardown. Made with
+// std::make_shared; every handler it hands out holds it weakly.
+class VxapiDeviceClientImpl : public std::enable_shared_from_this<VxapiDeviceClientImpl> {
+public:
+    using Strand = boost::asio::strand<boost::asio::io_context::executor_type>;
+    using Callback = ResponseHandler;
+    using ErrorHook = std::function<void(ErrorCode&)>;
+    using SteadyClock = std::function<std::chrono::steady_clock::time_point()>;
+    using WallClock = std::function<std::int64_t()>; // seconds since 1970
+
+    enum class AsyncRequestType : int {
+        Get = 1,
+        GetDownload = 2,
+        PostEncodedUpload = 3,
+        PostEncodedData = 4,
+        PostUpdateFirmware = 5,
+    };
+
+    // How often a device may answer the session-key step with a key already held before
+    // the connect gives up on it.
+    static constexpr int kMaxRepeatedSessionKeys = 5;
+    static constexpr int kSessionKeyCount = 5;
+    static constexpr long long kAuthRetrySeconds = 60;
+    static constexpr std::int64_t kRelayLimitSeconds = 300;
+
+    VxapiDeviceClientImpl(boost::asio::io_context& deviceContext, boost::asio::io_context& streamContext,
+                          std::string deviceId, std::shared_ptr<Library::CloudService> cloudService,
+                          long long keepAliveTime, bool allowRelay);
+    ~VxapiDeviceClientImpl();
+    VxapiDeviceClientImpl(const VxapiDeviceClientImpl&) = delete;
+    VxapiDeviceClientImpl& operator=(const VxapiDeviceClientImpl&) = delete;
+
+    void SetDeviceEventHandler(const DeviceEventHandler& handler);
+    void eventHandler(const std::shared_ptr<DeviceEventBase>& event);
+    void setHttpConnection(const std::shared_ptr<HttpSession>& session, const DeviceConnectInfo& info,
+                           int connectTimeoutSec);
+
+    // The one road of a command to the device; see the .cpp for the order of the callbacks.
+    void asyncRequest(std::shared_ptr<HttpSession> session, std::shared_ptr<BaseCommand> command,
+                      const Callback& response, std::function<void()> onSuccess, AsyncRequestType type, bool force,
+                      ErrorHook onError);
+
+    // ---- connect: routes ----
+    void DeviceConnect(const std::shared_ptr<DeviceConnectRequest>& request, const Callback& callback);
+    void DeviceConnectViaURL(const std::shared_ptr<DeviceConnectRequest>& request, const Callback& callback);
+    void DeviceConnectViaDDNS(const std::shared_ptr<DeviceConnectRequest>& request, const Callback& callback,
+                              int attempt);
+    void DeviceConnectViaP2P(const std::shared_ptr<DeviceConnectRequest>& request, const Callback& callback,
+                             int attempt);
+    void getP2PInfoFromCloud(const std::shared_ptr<DeviceConnectRequest>& request, const Callback& callback,
+                             const std::string& productP2PID, int attempt);
+
+    // ---- connect: steps ----
+    using ComposerPtr = std::shared_ptr<DeviceObjectComposer>;
+    void getSystemDeviceInfo(const std::shared_ptr<DeviceConnectRequest>& request, const Callback& response,
+                             ErrorHook onError);
+    void getNetworkInterface(const ComposerPtr& composer, const Callback& response);
+    void getSystemDate(const ComposerPtr& composer, const Callback& response);
+    void getNetworkRtspPort(const ComposerPtr& composer, const Callback& response);
+    void getAttributes(const ComposerPtr& composer, const Callback& response);
+    void getMediaVideoSource(const ComposerPtr& composer, const Callback& response);
+    void getMediaVideoProfile(const ComposerPtr& composer, const Callback& response);
+    void getMediaVideoProfilePolicy(const ComposerPtr& composer, const Callback& response);
+    void getRecordingStorage(const ComposerPtr& composer, const Callback& response);
+    void getRecordingGeneral(const ComposerPtr& composer, const Callback& response);
+    void getMediaAudioOutput(const ComposerPtr& composer, const Callback& response);
+    void getEventSourcesAlarmInput(const ComposerPtr& composer, const Callback& response);
+    void getIoAlarmOutput(const ComposerPtr& composer, const Callback& response);
+    void getEventStatusSchema(const ComposerPtr& composer, const Callback& response);
+    void getMediaSesseionKey(const ComposerPtr& composer, const Callback& response, int repeats = 0);
+    void getMediaCameraRegister(const ComposerPtr& composer, const Callback& response);
+    void getEventSourcesNetworkAlarmInput(const ComposerPtr& composer, const Callback& response);
+    void createVideoProfile(const ComposerPtr& composer, const Callback& response);
+    void checkRtspPort(const ComposerPtr& composer, const Callback& callback);
+
+    // ---- connect: completion and event stream ----
+    void DeviceConnectFinal(const ComposerPtr& composer, const Callback& callback);
+    void startEventSession();
+    void changeConfigUri(const std::string& configUri);
+    void changeAlarmOuputStatus(const std::string& alarmOutputId, bool on);
+    void StopChangeConfigUriTimer();
+
+    // ---- keep-alive ----
+    void StartKeepAliveTimer(long long seconds);
+    void StopKeepAliveTimer();
+
+    // ---- disconnect and release ----
+    void DeviceDisconnect(const std::shared_ptr<DeviceDisconnectRequest>& request, const Callback& callback);
+    void disconnect(DeviceStatusType status);
+    void closeAll();
+    void closeAllMediaSession();
+    bool IsReleased() const;
+    void Release();
+
+    // Answers an operation whose device side is not part of this client yet.
+    void answerUnavailable(const std::shared_ptr<ResponseBase>& response, const Callback& callback);
+
+    // ---- settings and seams ----
+    // Where the DDNS directory is (set before the first connect).
+    void SetDdnsDirectory(const DynaraDirectory& directory);
+    void SetEventDispatcherFactory(EventStatusDispatcherFactory factory);
+    void SetRtspProbeFactory(RtspPortProbeFactory factory);
+    // Clocks of the keep-alive's silence and relay checks (set before the first connect).
+    void SetClocks(SteadyClock steadyNow, WallClock wallNow);
+    // Runs one keep-alive check now, as if a cycle armed with `seconds` had expired.
+    void RunKeepAliveCheck(long long seconds);
+    // The period of the keep-alive cycle armed last (0 before any).
+    long long armedKeepAliveSeconds() const { return m_armedKeepAliveSeconds.load(); }
+    // How many keep-alive cycles have been armed so far.
+    std::uint64_t keepAliveArms() const { return m_keepAliveArms.load(); }
+    // The client's strand, for callers that must see its state settled.
+    const Strand& executor() const { return strand; }
+    // Copies read on the strand.
+    DeviceStatusType deviceStatus() const;
+    DeviceConnectInfo currentConnectInfo() const;
+
+private:
+    struct PendingRequest;
+    void issue(const std::shared_ptr<PendingRequest>& request);
+    void startRequest(const std::shared_ptr<PendingRequest>& request);
+    void onReply(const std::shared_ptr<PendingRequest>& request, const std::shared_ptr<HttpResponse>& reply);
+
+    // The response handler of a connect step: answers the connect and ends it.
+    Callback stepFailure(const Callback& response);
+    // Sends one connect step: a forced Get on the command session.
+    void sendStep(const std::shared_ptr<BaseCommand>& command, const Callback& response,
+                  std::function<void()> onSuccess);
+    void handOverToFinal(const ComposerPtr& composer, const Callback& response);
+    void answerConnectFailure(const Callback& callback, ErrorCode code);
+    void applyMediaProtocolRule(const ComposerPtr& composer, const Callback& response);
+
+    void connectStart(const std::shared_ptr<DeviceConnectRequest>& request, const Callback& callback);
+    void routeUrl(const std::shared_ptr<DeviceConnectRequest>& request, const Callback& callback);
+    void routeDdns(const std::shared_ptr<DeviceConnectRequest>& request, const Callback& callback, int attempt);
+    void routeP2P(const std::shared_ptr<DeviceConnectRequest>& request, const Callback& callback, int attempt);
+    void onCloudResult(const std::shared_ptr<DeviceConnectRequest>& request, const Callback& callback,
+                       const std::string& productP2PID, int attempt, Library::CloudErrorCode code,
+                       const Library::CloudP2PInfo& info);
+
+    void onEventPart(const std::shared_ptr<IEventStatusDispatcher>& dispatcher,
+                     const std::shared_ptr<HttpResponse>& part);
+
+    void keepAliveCheck(long long seconds);
+    void armKeepAlive(long long seconds);
+    void onProbeReply(const std::shared_ptr<ResponseBase>& response);
+    void onReconnectReply(const std::shared_ptr<ResponseBase>& response);
+    void teardown();
+
+    std::shared_ptr<DeviceStatusEvent> makeStatusEvent() const;
+    std::chrono::steady_clock::time_point steadyNow() const;
+    std::int64_t wallNow() const;
+
+    Strand strand;
+    boost::asio::io_context& deviceIoContext;
+    boost::asio::io_context& streamIoContext;
+    std::string deviceId;
+    std::string logPrefix;
+    DeviceEventHandler deviceEventHandler;
+    std::shared_ptr<HttpSession> commandSession;
+    std::shared_ptr<HttpSession> eventSession;
+    std::shared_ptr<HttpSession> ptzSession;
+    std::shared_ptr<HttpSession> transferSession;
+    std::vector<std::shared_ptr<MediaAgent>> mediaAgents;
+    std::map<std::string, std::shared_ptr<Rtsp::RtspClient>> talkClients;
+    std::shared_ptr<DeviceObjectComposer> objectComposer;
+    DeviceConnectInfo connectInfo;
+    Linkora linkora;
+    std::shared_ptr<Library::CloudService> cloudService;
+    boost::asio::steady_timer keepAliveTimer;
+    boost::asio::steady_timer configUriTimer;
+    std::uint32_t pendingConfigUriFlags = 0;
+    std::chrono::steady_clock::time_point lastReplyTime{};
+    bool eventSessionEnabled = true;
+    bool eventSessionAlive = false;
+    bool isConnecting = false;
+    bool wasConnected = false;
+    bool m_isFwupdating = false;
+    bool fwupdateStopRequested = false;
+    long long keepAliveTime;
+    bool allowRelay;
+    std::atomic<bool> released{false};
+    std::int64_t relayStartTime = 0;
+    std::map<std::string, bool> alarmOutputStates;
+
+    DynaraDirectory ddnsDirectory;
+    EventStatusDispatcherFactory dispatcherFactory;
+    RtspPortProbeFactory rtspProbeFactory;
+    SteadyClock steadyClock;
+    WallClock wallClock;
+    std::atomic<long long> m_armedKeepAliveSeconds{0};
+    std::atomic<std::uint64_t> m_keepAliveArms{0};
+    // Set by StopKeepAliveTimer: no cycle is armed after it.
+    bool keepAliveStopped = false;
+    // Numbers the event streams, so that the late end of a replaced stream is not taken
+    // for the end of the running one.
+    std::uint64_t eventStreamId = 0;
+};
+
+} // namespace Vantora::Device

@@ -1,0 +1,53 @@
+#include "EventSourcesCgi.h"
+
+#include "CgiKeys.h"
+
+#include <sstream>
+
+namespace Vantora::Device {
+
+EventSourcesAlarmInputView::EventSourcesAlarmInputView(const std::string& logPrefix,
+                                                       std::shared_ptr<ResponseBase> response, bool parseOnHttpError,
+                                                       bool acceptParseFailure)
+    : BaseCommand(static_cast<IniParser*>(this), logPrefix, std::move(response), parseOnHttpError,
+                  acceptParseFailure) {}
+
+std::string EventSourcesAlarmInputView::RequestUri() {
+    std::ostringstream out;
+    writeCgiPath(out, "eventsources", "alarminput", "view");
+    return out.str();
+}
+
+bool EventSourcesAlarmInputView::parseIni(const NameValueText& text) {
+    CgiKeys::forEachIndexedField(text, "AlarmInput", [this](int n, const std::string& field, const std::string& value) {
+        if (field == "Enable") {
+            viewResult.alarmInputs[n].enable = CgiKeys::flag(value);
+        } else if (field == "State") {
+            viewResult.alarmInputs[n].state = value;
+        }
+    });
+    return true;
+}
+
+EventSourcesNetworkAlarmInputView::EventSourcesNetworkAlarmInputView(const std::string& logPrefix,
+                                                                     std::shared_ptr<ResponseBase> response,
+                                                                     bool parseOnHttpError, bool acceptParseFailure)
+    : BaseCommand(static_cast<IniParser*>(this), logPrefix, std::move(response), parseOnHttpError,
+                  acceptParseFailure) {}
+
+std::string EventSourcesNetworkAlarmInputView::RequestUri() {
+    std::ostringstream out;
+    writeCgiPath(out, "eventsources", "networkalarminput", "view");
+    return out.str();
+}
+
+bool EventSourcesNetworkAlarmInputView::parseIni(const NameValueText& text) {
+    CgiKeys::forEachIndexedField(text, "Channel", [this](int ch, const std::string& field, const std::string& value) {
+        if (field == "Enable") {
+            viewResult.channels[ch] = CgiKeys::flag(value);
+        }
+    });
+    return true;
+}
+
+} // namespace Vantora::Device
