@@ -353,6 +353,8 @@ void VxapiDeviceClientImpl::DeviceConnectFinal(const ComposerPtr& composer, cons
         setHttpConnection(ptzSession, connectInfo, 10);
         setHttpConnection(transferSession, connectInfo, 60);
         startEventSession();
+        // In the same handler as the start: every part of the stream finds the gate open.
+        m_isConnectionCompleted = true;
     } else {
         asio::post(strand, weak_callback(weak_from_this(), [this] {
                        VLOG_INFO("", "Disconnect by RELAY MODE in adding device.");
@@ -373,22 +375,23 @@ void VxapiDeviceClientImpl::startEventSession() {
     // The handlers hold the client weakly: the stream's handler holds the dispatcher, and
     // the client holds the stream, so owning handlers would keep a dropped client alive.
     std::weak_ptr<VxapiDeviceClientImpl> weak = weak_from_this();
-    dispatcher->SetDeviceEventHandler([weak](const std::shared_ptr<DeviceEventBase>& event) {
-        if (auto self = weak.lock()) {
-            self->eventHandler(event);
-        }
-    });
-    dispatcher->SetConfigChangeHandler([weak](const std::string& uri) {
-        if (auto self = weak.lock()) {
-            self->changeConfigUri(uri);
-        }
-    });
-    dispatcher->SetAlarmOutputChangeHandler([weak](const std::string& id, bool on) {
-        if (auto self = weak.lock()) {
-            self->changeAlarmOuputStatus(id, on);
-        }
-    });
-    dispatcher->SetObjectComposer(objectComposer);
+    dispatcher->SetEventHandlers(
+        [weak](const std::shared_ptr<DeviceEventBase>& event) {
+            if (auto self = weak.lock()) {
+                self->eventHandler(event);
+            }
+        },
+        [weak](const std::string& uri) {
+            if (auto self = weak.lock()) {
+                self->changeConfigUri(uri);
+            }
+        },
+        [weak](const std::string& id, bool on) {
+            if (auto self = weak.lock()) {
+                self->changeAlarmOuputStatus(id, on);
+            }
+        });
+    dispatcher->SetDeviceObjectComposer(objectComposer);
     const std::uint64_t streamId = ++eventStreamId;
     eventSession->HttpMonitorRequest(
         schemaBased, true,

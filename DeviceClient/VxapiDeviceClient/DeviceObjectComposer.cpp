@@ -353,7 +353,7 @@ ConfigUriEvents DeviceObjectComposer::rebuildDeviceWithConfigUri(const std::shar
     std::shared_ptr<ChannelStatusEvent> channelEvent;
     std::shared_ptr<DeviceProfileInfoEvent> profileEvent;
 
-    if (change->systemDate) {
+    if (change->systemDateView) {
         VLOG_DEBUG(kPrefix, "[CONFIG] DATE UPDATE, uuid={}", deviceID);
     }
     if (change->attributes) {
@@ -361,31 +361,31 @@ ConfigUriEvents DeviceObjectComposer::rebuildDeviceWithConfigUri(const std::shar
         statusEvent = std::make_shared<DeviceStatusEvent>();
         m_attributes = *change->attributes;
     }
-    if (change->videoSource) {
+    if (change->videoSourceView) {
         VLOG_DEBUG(kPrefix, "[CONFIG] VIDEO SOURCE UPDATE, uuid={}", deviceID);
-        m_videoSources = *change->videoSource;
+        m_videoSources = *change->videoSourceView;
         if (!change->attributes) {
             channelEvent = std::make_shared<ChannelStatusEvent>();
         }
     }
-    if (change->videoProfile) {
+    if (change->videoProfileView) {
         VLOG_DEBUG(kPrefix, "[CONFIG] VIDEO PROFILE UPDATE, uuid={}", deviceID);
-        m_videoProfiles = *change->videoProfile;
+        m_videoProfiles = *change->videoProfileView;
     }
-    if (change->videoProfilePolicy) {
+    if (change->videoProfilePolicyView) {
         VLOG_DEBUG(kPrefix, "[CONFIG] VIDEO PROFILE POLICY UPDATE, uuid={}", deviceID);
-        m_profilePolicies = *change->videoProfilePolicy;
+        m_profilePolicies = *change->videoProfilePolicyView;
     }
-    if ((change->videoProfile || change->videoProfilePolicy) && !change->attributes) {
+    if ((change->videoProfileView || change->videoProfilePolicyView) && !change->attributes) {
         profileEvent = std::make_shared<DeviceProfileInfoEvent>();
     }
-    if (change->recordingStorage) {
+    if (change->recordingStorageView) {
         VLOG_DEBUG(kPrefix, "[CONFIG] RECORDING STORAGE UPDATE, uuid={}", deviceID);
-        m_recordingStorage = *change->recordingStorage;
+        m_recordingStorage = *change->recordingStorageView;
     }
-    if (change->recordingGeneral) {
+    if (change->recordingGeneralView) {
         VLOG_DEBUG(kPrefix, "[CONFIG] RECORDING GENERAL UPDATE, uuid={}", deviceID);
-        m_recordingGeneral = *change->recordingGeneral;
+        m_recordingGeneral = *change->recordingGeneralView;
     }
 
     if (statusEvent) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AttributesCgi.h"
+#include "ConfigUriComposer.h"
 #include "DeviceRecords.h"
 #include "DeviceStatusEvents.h"
 #include "EventSourcesCgi.h"
@@ -17,18 +18,6 @@
 #include <vector>
 
 namespace Vantora::Device {
-
-// The settings reloaded after the device reported configuration changes; an absent member
-// did not change.
-struct ConfigUriComposer {
-    std::optional<SystemDateViewResult> systemDate;
-    std::optional<MediaVideoSourceViewResult> videoSource;
-    std::optional<MediaVideoProfileViewResult> videoProfile;
-    std::optional<MediaVideoProfilePolicyViewResult> videoProfilePolicy;
-    std::optional<RecordingStorageViewResult> recordingStorage;
-    std::optional<RecordingGeneralViewResult> recordingGeneral;
-    std::optional<AttributesResult> attributes;
-};
 
 // What a configuration change makes the client send: the status event alone when present,
 // else the channel event and then the profile event, each when present.

@@ -29,20 +29,6 @@ struct VxapiDeviceClientImpl::PendingRequest {
 
 namespace {
 
-// A dispatcher for devices whose event-stream parsing is not part of this client yet: the
-// stream still runs (it keeps the device's silence short and its end is noticed), its
-// parts are only logged.
-class UnparsedEventDispatcher : public IEventStatusDispatcher {
-public:
-    explicit UnparsedEventDispatcher(std::string logPrefix) : m_logPrefix(std::move(logPrefix)) {}
-    void ParseNewEvent(const std::string& body) override {
-        VLOG_TRACE(m_logPrefix.c_str(), "Event part not dispatched :: body={}", masked(body));
-    }
-
-private:
-    std::string m_logPrefix;
-};
-
 bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 } // namespace
@@ -139,12 +125,10 @@ VxapiDeviceClientImpl::VxapiDeviceClientImpl(asio::io_context& deviceContext, as
       linkora(deviceId),
       cloudService(std::move(cloud)),
       keepAliveTimer(deviceContext),
-      configUriTimer(deviceContext),
+      m_configUriTimer(deviceContext),
       keepAliveTime(keepAlive),
       allowRelay(relay),
-      dispatcherFactory([](bool, const std::string& prefix) -> std::shared_ptr<IEventStatusDispatcher> {
-          return std::make_shared<UnparsedEventDispatcher>(prefix);
-      }),
+      dispatcherFactory(&makeEventStatusDispatcher),
       rtspProbeFactory(&makeRtspSocketProbe) {
     VLOG_DEBUG(logPrefix.c_str(), "Create a new VxapiDeviceClient instance");
 }
@@ -343,19 +327,8 @@ void VxapiDeviceClientImpl::answerUnavailable(const std::shared_ptr<ResponseBase
                }));
 }
 
-void VxapiDeviceClientImpl::changeConfigUri(const std::string& configUri) {
-    VLOG_DEBUG(logPrefix.c_str(), "Configuration change noticed, uri={}", configUri);
-}
-
 void VxapiDeviceClientImpl::changeAlarmOuputStatus(const std::string& alarmOutputId, bool on) {
     alarmOutputStates[alarmOutputId] = on;
-}
-
-void VxapiDeviceClientImpl::StopChangeConfigUriTimer() {
-    asio::dispatch(strand, weak_callback(weak_from_this(), [this] {
-                       configUriTimer.cancel();
-                       pendingConfigUriFlags = 0;
-                   }));
 }
 
 // ---- settings and seams -----------------------------------------------------------

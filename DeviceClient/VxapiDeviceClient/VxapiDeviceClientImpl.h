@@ -2,6 +2,7 @@
 
 #include "BaseCommand.h"
 #include "CloudService.h"
+#include "ConfigUriComposer.h"
 #include "DeviceObjectComposer.h"
 #include "DeviceRequests.h"
 #include "DynaraDDNS.h"
@@ -118,9 +119,25 @@ public:
     // ---- connect: completion and event stream ----
     void DeviceConnectFinal(const ComposerPtr& composer, const Callback& callback);
     void startEventSession();
-    void changeConfigUri(const std::string& configUri);
     void changeAlarmOuputStatus(const std::string& alarmOutputId, bool on);
+
+    // ---- configuration changes the device announces on its event stream ----
+    // All on the strand. A notice adds the views it affects to the pending set and restarts
+    // the coalescing timer; when the timer fires, the set becomes one batch read view by view.
+    void changeConfigUri(const std::string& configUri);
+    void StartChangeConfigUriTimer(long long milliseconds);
     void StopChangeConfigUriTimer();
+    // Reads the first view of `flags` in the batch's order, or ends the batch when none is left.
+    void dispatchConfigUri(const std::shared_ptr<ConfigUriComposer>& composer, unsigned int flags);
+    void reloadAttribute(const std::shared_ptr<ConfigUriComposer>& composer, std::uint32_t remainingFlags);
+    void reloadSystemDate(const std::shared_ptr<ConfigUriComposer>& composer, std::uint32_t remainingFlags);
+    void reloadRecordingGeneral(const std::shared_ptr<ConfigUriComposer>& composer, std::uint32_t remainingFlags);
+    void reloadMediaVideoProfile(const std::shared_ptr<ConfigUriComposer>& composer, std::uint32_t remainingFlags);
+    void reloadMediaVideoSource(const std::shared_ptr<ConfigUriComposer>& composer, std::uint32_t remainingFlags);
+    void reloadMediaVideoProfilePolicy(const std::shared_ptr<ConfigUriComposer>& composer,
+                                       std::uint32_t remainingFlags);
+    void reloadRecordingStorage(const std::shared_ptr<ConfigUriComposer>& composer, std::uint32_t remainingFlags);
+    void reloadNetworkRtsp(const std::shared_ptr<ConfigUriComposer>& composer, std::uint32_t remainingFlags);
 
     // ---- keep-alive ----
     void StartKeepAliveTimer(long long seconds);
@@ -179,6 +196,13 @@ private:
                        const std::string& productP2PID, int attempt, Library::CloudErrorCode code,
                        const Library::CloudP2PInfo& info);
 
+    // One reload of a batch: the command on the command session; `store` copies its result
+    // into the composer on success; either way the batch goes on with `remainingFlags`.
+    void sendReload(const char* failureText, const std::shared_ptr<BaseCommand>& command,
+                    const std::shared_ptr<ConfigUriComposer>& composer, std::uint32_t remainingFlags,
+                    std::function<void()> store);
+    void endConfigUriBatch(const std::shared_ptr<ConfigUriComposer>& composer);
+
     void onEventPart(const std::shared_ptr<IEventStatusDispatcher>& dispatcher,
                      const std::shared_ptr<HttpResponse>& part);
 
@@ -209,8 +233,11 @@ private:
     Linkora linkora;
     std::shared_ptr<Library::CloudService> cloudService;
     boost::asio::steady_timer keepAliveTimer;
-    boost::asio::steady_timer configUriTimer;
-    std::uint32_t pendingConfigUriFlags = 0;
+    boost::asio::steady_timer m_configUriTimer;
+    // The views named by the notices since the last batch started.
+    std::uint32_t m_configUriFlags = 0;
+    // Opened by the first completed connect, never closed: notices before it are discarded.
+    bool m_isConnectionCompleted = false;
     std::chrono::steady_clock::time_point lastReplyTime{};
     bool eventSessionEnabled = true;
     bool eventSessionAlive = false;

@@ -134,6 +134,12 @@ bool FaultSet::Add(const std::string& rule, std::string* error) {
     if (name == "drop") {
         return optionalStep(dropSteps);
     }
+    if (name == "hold-step") {
+        if (!hasValue) {
+            return Fail(error, "fault '" + rule + "' names no step");
+        }
+        return optionalStep(holdSteps);
+    }
     if (name == "drop-after") {
         return number(0, 1000000000, dropAfter);
     }
@@ -210,6 +216,15 @@ bool FaultSet::Silent(const std::string& cgi, const std::string& submenu, const 
 
 bool FaultSet::Drop(const std::string& cgi, const std::string& submenu, const std::string& action) const {
     for (const auto& m : dropSteps) {
+        if (m.Matches(cgi, submenu, action)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FaultSet::Hold(const std::string& cgi, const std::string& submenu, const std::string& action) const {
+    for (const auto& m : holdSteps) {
         if (m.Matches(cgi, submenu, action)) {
             return true;
         }

@@ -22,6 +22,7 @@ struct StepMatch {
 //   status-step=<step>:<status>  HTTP error status instead of the reply
 //   silent[=<step>]              read the request, never answer
 //   drop[=<step>]                close the connection instead of answering
+//   hold-step=<step>             a slow device: the answer waits until the replies are released
 //   drop-after=<n>               after n requests in all, close every connection that sends one more
 //   close-after=<n>              close each connection quietly after it has had n answers
 //   wrong-credentials            refuse every Authorization (the device's password differs)
@@ -43,6 +44,7 @@ public:
     std::vector<StepFault> statusSteps;
     std::vector<StepMatch> silentSteps;
     std::vector<StepMatch> dropSteps;
+    std::vector<StepMatch> holdSteps;
     long long dropAfter = -1;
     long long closeAfter = -1;
     bool wrongCredentials = false;
@@ -55,6 +57,7 @@ public:
     std::optional<int> Status(const std::string& cgi, const std::string& submenu, const std::string& action) const;
     bool Silent(const std::string& cgi, const std::string& submenu, const std::string& action) const;
     bool Drop(const std::string& cgi, const std::string& submenu, const std::string& action) const;
+    bool Hold(const std::string& cgi, const std::string& submenu, const std::string& action) const;
     // Device-wide silence or drop ("silent" / "drop" without a step): before any answer at all.
     bool SilentEverywhere() const;
     bool DropEverywhere() const;

@@ -2,6 +2,7 @@
 
 #include "CgiRequest.h"
 #include "DigestAuthenticator.h"
+#include "EventScript.h"
 #include "FaultSet.h"
 #include "ReplyBuilder.h"
 #include "SelfSignedCertificate.h"
@@ -51,7 +52,7 @@ using PlainStream = beast::tcp_stream;
 using TlsStream = beast::ssl_stream<beast::tcp_stream>;
 
 struct Outcome {
-    enum class Kind { Answer, Silent, Drop, Stream };
+    enum class Kind { Answer, Silent, Drop, Stream, Hold };
     Kind kind = Kind::Answer;
     std::shared_ptr<Response> response;
     bool closeAfterWrite = false;
@@ -94,6 +95,7 @@ public:
     virtual void Reset() = 0;
     virtual void StreamSend(std::string data) = 0;
     virtual void StreamEnd() = 0;
+    virtual void ReleaseHeld() = 0;
     virtual asio::ip::address LocalAddress() = 0;
 
     const std::uint64_t id;
@@ -113,6 +115,7 @@ struct Simulator::Impl {
     Outcome Handle(ConnectionBase& connection, const Request& request);
     void LogBadRequest(ConnectionBase& connection, unsigned status);
     void StreamOpened(const std::shared_ptr<ConnectionBase>& connection);
+    void ReplyHeld(const std::shared_ptr<ConnectionBase>& connection);
     void ConnectionFinished(ConnectionBase& connection);
     bool CloseAfterReached(std::size_t answered);
     std::string SessionKey(const FaultSet& faults);
@@ -159,6 +162,8 @@ struct Simulator::Impl {
     long long requestCount = 0;
     std::map<std::uint64_t, std::weak_ptr<ConnectionBase>> connections;
     std::map<std::uint64_t, std::weak_ptr<ConnectionBase>> streams;
+    // In arrival order; held strongly, as nothing else is pending on such a connection.
+    std::vector<std::shared_ptr<ConnectionBase>> heldReplies;
 
     mutable std::mutex keyMutex;
     std::vector<std::string> sessionKeys;
@@ -228,6 +233,15 @@ public:
         m_closeWhenWritten = true;
     }
 
+    void ReleaseHeld() override {
+        if (!m_held || m_finished) {
+            return;
+        }
+        auto response = std::move(m_held);
+        m_held.reset();
+        WriteResponse(response, m_heldClose);
+    }
+
     asio::ip::address LocalAddress() override {
         beast::error_code ec;
         const auto endpoint = Socket().local_endpoint(ec);
@@ -277,6 +291,12 @@ private:
             break;
         case Outcome::Kind::Drop:
             Finish();
+            break;
+        case Outcome::Kind::Hold:
+            // Nothing is read meanwhile: the client sends its next request only after this answer.
+            m_held = outcome.response;
+            m_heldClose = outcome.closeAfterWrite || !request.keep_alive();
+            m_impl.ReplyHeld(shared_from_this());
             break;
         case Outcome::Kind::Stream: {
             isStream = true;
@@ -416,6 +436,8 @@ private:
     std::optional<http::request_parser<http::string_body>> m_parser;
     std::array<char, 512> m_scratch{};
     std::deque<std::string> m_queue;
+    std::shared_ptr<Response> m_held;
+    bool m_heldClose = false;
     bool m_writing = false;
     bool m_readPending = false;
     bool m_closeWhenWritten = false;
@@ -599,6 +621,7 @@ void Simulator::Impl::Stop() {
         }
         connections.clear();
         streams.clear();
+        heldReplies.clear();
         UpdateStreamCount();
         ioc->stop();
     });
@@ -685,8 +708,12 @@ Outcome Simulator::Impl::Handle(ConnectionBase& connection, const Request& reque
     record.method = std::string(request.method_string());
     record.target = MaskSecrets(View(request.target()));
 
+    bool hold = false;
     auto finish = [&](Outcome outcome, bool authorised) {
         record.authorised = authorised;
+        if (hold && outcome.kind == Outcome::Kind::Answer) {
+            outcome.kind = Outcome::Kind::Hold;
+        }
         switch (outcome.kind) {
         case Outcome::Kind::Answer:
             record.outcome = std::to_string(outcome.response->result_int());
@@ -699,6 +726,9 @@ Outcome Simulator::Impl::Handle(ConnectionBase& connection, const Request& reque
             break;
         case Outcome::Kind::Stream:
             record.outcome = "stream";
+            break;
+        case Outcome::Kind::Hold:
+            record.outcome = std::to_string(outcome.response->result_int());
             break;
         }
         log.Add(record);
@@ -761,6 +791,7 @@ Outcome Simulator::Impl::Handle(ConnectionBase& connection, const Request& reque
     if (current.Drop(c, s, a)) {
         return finish(kind(Outcome::Kind::Drop), true);
     }
+    hold = current.Hold(c, s, a);
     if (const auto status = current.Status(c, s, a)) {
         const auto st = static_cast<http::status>(*status);
         const bool known = http::int_to_status(static_cast<unsigned>(*status)) != http::status::unknown;
@@ -863,6 +894,10 @@ Outcome Simulator::Impl::Handle(ConnectionBase& connection, const Request& reque
 void Simulator::Impl::StreamOpened(const std::shared_ptr<ConnectionBase>& connection) {
     streams[connection->id] = connection;
     UpdateStreamCount();
+}
+
+void Simulator::Impl::ReplyHeld(const std::shared_ptr<ConnectionBase>& connection) {
+    heldReplies.push_back(connection);
 }
 
 void Simulator::Impl::ConnectionFinished(ConnectionBase& connection) {
@@ -985,6 +1020,41 @@ std::size_t Simulator::pushEvents(const std::vector<SimEvent>& events) {
         }
     });
     return sent;
+}
+
+std::size_t Simulator::pushEventParts(const std::vector<std::vector<SimEvent>>& parts) {
+    std::size_t sent = 0;
+    m_impl->RunOnIo([&] {
+        const auto now = m_impl->config.now();
+        for (auto& [id, weak] : m_impl->streams) {
+            if (auto stream = weak.lock()) {
+                stream->StreamSend(EventStreamParts(kBoundary, {stream->streamJson, stream->streamTimestamp}, parts, now));
+                ++sent;
+            }
+        }
+    });
+    return sent;
+}
+
+std::size_t Simulator::releaseHeldReplies() {
+    std::size_t released = 0;
+    m_impl->RunOnIo([&] {
+        auto held = std::move(m_impl->heldReplies);
+        m_impl->heldReplies.clear();
+        for (auto& connection : held) {
+            connection->ReleaseHeld();
+            ++released;
+        }
+    });
+    return released;
+}
+
+std::size_t Simulator::heldReplyCount() const {
+    std::size_t count = 0;
+    m_impl->RunOnIo([&] {
+        count = m_impl->heldReplies.size();
+    });
+    return count;
 }
 
 std::size_t Simulator::pushPart(const std::string& contentType, const std::string& content) {

@@ -53,12 +53,20 @@ public:
     // Returns the number of streams it was queued on.
     std::size_t pushEvents(const std::vector<SimEvent>& events);
     std::size_t pushEvent(const SimEvent& event) { return pushEvents({event}); }
+    // Sends several such parts to every open stream in one write, as a device does that
+    // has more to say than one read takes.
+    std::size_t pushEventParts(const std::vector<std::vector<SimEvent>>& parts);
     // Sends one part with this content as it is to every open stream.
     std::size_t pushPart(const std::string& contentType, const std::string& content);
     // Ends every stream with the closing delimiter and closes its connection.
     void endEventStreams();
     // Resets every stream's connection without a closing delimiter.
     void dropEventStreams();
+
+    // Answers every reply that a "hold-step" fault keeps back, in arrival order; returns how
+    // many were released.
+    std::size_t releaseHeldReplies();
+    std::size_t heldReplyCount() const;
 
     // The media session keys handed out so far, in order.
     std::vector<std::string> issuedSessionKeys() const;

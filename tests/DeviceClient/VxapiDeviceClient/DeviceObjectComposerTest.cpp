@@ -199,10 +199,10 @@ TEST(DeviceObjectComposer, ConfigurationChangesYieldTheirEvents) {
         change->attributes = Channels(3);
         MediaVideoProfileViewResult profiles;
         profiles.channels[2][1] = Profile("H265");
-        change->videoProfile = profiles;
+        change->videoProfileView = profiles;
         MediaVideoProfilePolicyViewResult policies;
         policies.channels[2] = {1, 1, 1};
-        change->videoProfilePolicy = policies;
+        change->videoProfilePolicyView = policies;
         const auto events = composer->rebuildDeviceWithConfigUri(change);
         ASSERT_TRUE(events.deviceStatusEvent);
         EXPECT_FALSE(events.channelStatusEvent);
@@ -217,7 +217,7 @@ TEST(DeviceObjectComposer, ConfigurationChangesYieldTheirEvents) {
         MediaVideoSourceViewResult same;
         same.channels[0].state = "on";
         same.channels[1].state = "Off";
-        change->videoSource = same;
+        change->videoSourceView = same;
         EXPECT_FALSE(composer->rebuildDeviceWithConfigUri(change).channelStatusEvent);
     }
     {   // a channel that comes on: its entry carries the fresh channel
@@ -226,7 +226,7 @@ TEST(DeviceObjectComposer, ConfigurationChangesYieldTheirEvents) {
         MediaVideoSourceViewResult sources;
         sources.channels[0].state = "On";
         sources.channels[1].state = "On";
-        change->videoSource = sources;
+        change->videoSourceView = sources;
         const auto events = composer->rebuildDeviceWithConfigUri(change);
         ASSERT_TRUE(events.channelStatusEvent);
         ASSERT_EQ(events.channelStatusEvent->channelStatuses.size(), 1u);

@@ -255,7 +255,8 @@ struct DispatchedParts {
 EventStatusDispatcherFactory Recording(const std::shared_ptr<DispatchedParts>& parts) {
     class Dispatcher : public IEventStatusDispatcher {
     public:
-        explicit Dispatcher(std::shared_ptr<DispatchedParts> parts) : m_parts(std::move(parts)) {}
+        explicit Dispatcher(std::shared_ptr<DispatchedParts> parts)
+            : IEventStatusDispatcher("[test] "), m_parts(std::move(parts)) {}
         void ParseNewEvent(const std::string& body) override {
             std::lock_guard<std::mutex> lock(m_parts->mutex);
             m_parts->bodies.push_back(body);

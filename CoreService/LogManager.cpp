@@ -1,0 +1,657 @@
+#include "LogManager.h"
+
+#include "database/LogDatabase.h"
+#include "database/LogDatabaseException.h"
+
+#include "ConstantTables.h"
+#include "Logging.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include <boost/asio/bind_executor.hpp>
+#include <boost/asio/post.hpp>
+
+#include <condition_variable>
+#include <limits>
+#include <utility>
+
+namespace Vantora::Core {
+namespace {
+
+constexpr const char* kPrefix = "[LogManager] ";
+constexpr auto kCloseStepWait = std::chrono::seconds(10);
+
+struct CloseSignal {
+    std::mutex mutex;
+    std::condition_variable condition;
+    bool done = false;
+};
+
+// a - b without wrapping below the smallest time.
+std::int64_t SaturatingMinus(std::int64_t a, std::int64_t b) {
+    if (a < std::numeric_limits<std::int64_t>::min() + b) {
+        return std::numeric_limits<std::int64_t>::min();
+    }
+    return a - b;
+}
+
+void WriteString(AuditJsonWriter& writer, const char* key, const std::string& value) {
+    writer.Key(key);
+    writer.String(value.data(), static_cast<rapidjson::SizeType>(std::min<std::size_t>(
+                                    value.size(), std::numeric_limits<rapidjson::SizeType>::max())));
+}
+
+void WriteOperationType(AuditJsonWriter& writer, AuditLogOperationType type) {
+    writer.Key("operationType");
+    writer.String(AuditLogOperationTypeText(type));
+}
+
+void WriteSuccess(AuditJsonWriter& writer, bool isSuccess) {
+    writer.Key("isSuccess");
+    writer.Bool(isSuccess);
+}
+
+const std::string& RowId(const AuditLog& log) {
+    return log.auditLogID;
+}
+const std::string& RowId(const std::shared_ptr<EventLog>& log) {
+    return log->eventLogID;
+}
+
+// Writes one batch in one transaction. When that fails, one bad row must not cost the
+// others: the batch is written again row by row and only the rows that fail are dropped,
+// each with its id in the log.
+template <class Rows, class Save>
+void WriteBatch(LogDatabase& database, const Rows& rows, const char* operation, const char* kind, Save save) {
+    try {
+        database.Transaction();
+        for (const auto& row : rows) {
+            save(row);
+        }
+        database.Commit();
+        return;
+    } catch (const LogDatabaseException& e) {
+        database.Rollback();
+        VLOG_ERROR(kPrefix, "{}() is failed. Error={}", operation, e.what());
+    }
+    std::size_t stored = 0;
+    for (const auto& row : rows) {
+        try {
+            database.Transaction();
+        } catch (const LogDatabaseException& e) {
+            VLOG_ERROR(kPrefix, "The {} log batch is dropped ({} of {} rows stored). Error={}", kind, stored,
+                       rows.size(), e.what());
+            return;
+        }
+        try {
+            save(row);
+            database.Commit();
+            ++stored;
+        } catch (const LogDatabaseException& e) {
+            database.Rollback();
+            VLOG_ERROR(kPrefix, "Dropped the {} log row id={}. Error={}", kind, RowId(row), e.what());
+        }
+    }
+    VLOG_INFO(kPrefix, "{} of {} {} log rows stored one by one.", stored, rows.size(), kind);
+}
+
+} // namespace
+
+// Handed through the work of one step of Close; the step is over when the last copy goes,
+// whether its work ran or was dropped unrun (a stopped pool then cannot stall Close).
+struct LogManager::Completion {
+    explicit Completion(std::shared_ptr<CloseSignal> signal) : signal(std::move(signal)) {}
+    ~Completion() {
+        {
+            std::lock_guard<std::mutex> lock(signal->mutex);
+            signal->done = true;
+        }
+        signal->condition.notify_all();
+    }
+    Completion(const Completion&) = delete;
+    Completion& operator=(const Completion&) = delete;
+
+    std::shared_ptr<CloseSignal> signal;
+};
+
+LogManager::LogManager(boost::asio::io_context& ioContext, std::chrono::steady_clock::duration commitPeriod)
+    : m_memoryStrand(boost::asio::make_strand(ioContext.get_executor())),
+      m_databaseStrand(boost::asio::make_strand(ioContext.get_executor())),
+      m_logDatabase(std::make_shared<LogDatabase>()),
+      m_auditLogs(std::make_shared<std::vector<AuditLog>>()),
+      m_eventLogs(std::make_shared<std::vector<std::shared_ptr<EventLog>>>()),
+      m_systemLogs(std::make_shared<std::vector<std::shared_ptr<EventLog>>>()),
+      m_commitTimer(ioContext),
+      m_commitPeriod(commitPeriod) {}
+
+LogManager::~LogManager() = default;
+
+bool LogManager::Open() {
+    VLOG_DEBUG(kPrefix, "Open a database");
+    bool hasSqlite = false;
+    for (const QString& driver : QSqlDatabase::drivers()) {
+        VLOG_INFO(kPrefix, "{}", driver.toStdString());
+        hasSqlite = hasSqlite || driver == QLatin1String("QSQLITE");
+    }
+    if (!hasSqlite) {
+        VLOG_ERROR(kPrefix, "Not supported a SQLite Driver.");
+        return false;
+    }
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    VLOG_DEBUG(kPrefix, "database path = {}", folder.toStdString());
+    if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
+        VLOG_ERROR(kPrefix, "Failed to create a database directory. path={}", folder.toStdString());
+        return false;
+    }
+    if (!m_logDatabase->Open(folder)) {
+        VLOG_ERROR(kPrefix, "Failed to open the log database.");
+        return false;
+    }
+    std::lock_guard<std::recursive_mutex> lock(m_runningMutex);
+    // No handler runs yet: the timer is armed here once, afterwards only on its strand.
+    m_timerStopped = false;
+    restartTimer();
+    m_isRunning = true;
+    return true;
+}
+
+void LogManager::restartTimer() {
+    m_commitTimer.expires_after(m_commitPeriod);
+    std::weak_ptr<LogManager> weak = shared_from_this();
+    m_commitTimer.async_wait(boost::asio::bind_executor(m_memoryStrand, [weak](const boost::system::error_code& error) {
+        const auto self = weak.lock();
+        if (!self) {
+            return;
+        }
+        if (error == boost::asio::error::operation_aborted) {
+            VLOG_INFO(kPrefix, "Timer for AuditLog is aborted.");
+            return;
+        }
+        if (self->m_timerStopped) {
+            return; // expired just before Close cancelled it: Close commits instead
+        }
+        self->commitAuditLog(nullptr);
+        self->commitEventLog(nullptr);
+        self->commitSystemLog(nullptr);
+        self->restartTimer();
+    }));
+}
+
+void LogManager::Close() {
+    std::lock_guard<std::mutex> oneClose(m_closeMutex);
+    {
+        // Every record accepted before this point has been posted onto the memory strand,
+        // so the final commits posted below take it along.
+        std::lock_guard<std::recursive_mutex> lock(m_runningMutex);
+        m_isRunning = false;
+    }
+    std::weak_ptr<LogManager> weak = shared_from_this();
+    boost::asio::post(m_memoryStrand, [weak] {
+        if (const auto self = weak.lock()) {
+            self->m_timerStopped = true;
+            self->m_commitTimer.cancel();
+        }
+    });
+    waitForCloseStep("audit", [this](const CompletionPtr& done) { commitAuditLog(done); });
+    waitForCloseStep("event", [this](const CompletionPtr& done) { commitEventLog(done); });
+    waitForCloseStep("system", [this](const CompletionPtr& done) { commitSystemLog(done); });
+    // The close runs behind every batch already handed to the database strand.
+    waitForCloseStep("close", [this, weak](const CompletionPtr& done) {
+        boost::asio::post(m_databaseStrand, [weak, done] {
+            if (const auto self = weak.lock()) {
+                self->m_logDatabase->Close();
+            }
+        });
+    });
+}
+
+void LogManager::waitForCloseStep(const char* what, const std::function<void(const CompletionPtr&)>& step) {
+    auto signal = std::make_shared<CloseSignal>();
+    step(std::make_shared<Completion>(signal));
+    std::unique_lock<std::mutex> lock(signal->mutex);
+    if (!signal->condition.wait_for(lock, kCloseStepWait, [&] { return signal->done; })) {
+        VLOG_ERROR(kPrefix, "LogManager has timed out in the Close method.");
+        VLOG_DEBUG(kPrefix, "Close step not finished: {}", what);
+    }
+}
+
+bool LogManager::IsRunning() const {
+    std::lock_guard<std::recursive_mutex> lock(m_runningMutex);
+    return m_isRunning;
+}
+
+bool LogManager::Delete() {
+    const QString path =
+        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/" + LogDatabase::FILENAME;
+    bool removed = true;
+    // The journal files go too: a stale write-ahead log would be replayed into a new file.
+    for (const QString& file : {path, path + "-wal", path + "-shm"}) {
+        if (QFile::exists(file) && !QFile::remove(file)) {
+            VLOG_ERROR(kPrefix, "Failed to delete a log database file. path={}", file.toStdString());
+            removed = false;
+        }
+    }
+    return removed;
+}
+
+// ---- queues ------------------------------------------------------------------------------
+
+void LogManager::SaveAuditLogInMemory(const AuditLog& log) {
+    std::lock_guard<std::recursive_mutex> lock(m_runningMutex);
+    if (!m_isRunning) {
+        VLOG_WARN(kPrefix, "SaveAuditLogInMemory is canceled");
+        return;
+    }
+    queueAuditLog(log);
+}
+
+void LogManager::queueAuditLog(AuditLog log) {
+    std::weak_ptr<LogManager> weak = shared_from_this();
+    boost::asio::post(m_memoryStrand, [weak, log = std::move(log)]() mutable {
+        if (const auto self = weak.lock()) {
+            self->m_auditLogs->push_back(std::move(log));
+        }
+    });
+}
+
+void LogManager::AddEventLog(const std::shared_ptr<EventLog>& log) {
+    std::lock_guard<std::recursive_mutex> lock(m_runningMutex);
+    if (!m_isRunning) {
+        VLOG_WARN(kPrefix, "AddEventLog is canceled");
+        return;
+    }
+    if (!log) {
+        return;
+    }
+    std::weak_ptr<LogManager> weak = shared_from_this();
+    boost::asio::post(m_memoryStrand, [weak, log] {
+        if (const auto self = weak.lock()) {
+            self->m_eventLogs->push_back(log);
+        }
+    });
+}
+
+void LogManager::AddSystemLog(const std::shared_ptr<EventLog>& log) {
+    std::lock_guard<std::recursive_mutex> lock(m_runningMutex);
+    if (!m_isRunning) {
+        VLOG_WARN(kPrefix, "AddSystemLog is canceled");
+        return;
+    }
+    if (!log) {
+        return;
+    }
+    std::weak_ptr<LogManager> weak = shared_from_this();
+    boost::asio::post(m_memoryStrand, [weak, log] {
+        if (const auto self = weak.lock()) {
+            self->m_systemLogs->push_back(log);
+        }
+    });
+}
+
+void LogManager::commitAuditLog(const CompletionPtr& done) {
+    std::weak_ptr<LogManager> weak = shared_from_this();
+    boost::asio::post(m_memoryStrand, [weak, done] {
+        const auto self = weak.lock();
+        if (!self || self->m_auditLogs->empty()) {
+            return; // an empty queue costs no transaction
+        }
+        AuditBatch batch = std::exchange(self->m_auditLogs, std::make_shared<std::vector<AuditLog>>());
+        boost::asio::post(self->m_databaseStrand, [weak, batch, done] {
+            if (const auto owner = weak.lock()) {
+                owner->writeAuditBatch(batch);
+            }
+        });
+    });
+}
+
+void LogManager::commitEventLog(const CompletionPtr& done) {
+    std::weak_ptr<LogManager> weak = shared_from_this();
+    boost::asio::post(m_memoryStrand, [weak, done] {
+        const auto self = weak.lock();
+        if (!self || self->m_eventLogs->empty()) {
+            return;
+        }
+        EventBatch batch = std::exchange(self->m_eventLogs, std::make_shared<std::vector<std::shared_ptr<EventLog>>>());
+        boost::asio::post(self->m_databaseStrand, [weak, batch, done] {
+            if (const auto owner = weak.lock()) {
+                owner->writeEventBatch(batch, false);
+            }
+        });
+    });
+}
+
+void LogManager::commitSystemLog(const CompletionPtr& done) {
+    std::weak_ptr<LogManager> weak = shared_from_this();
+    boost::asio::post(m_memoryStrand, [weak, done] {
+        const auto self = weak.lock();
+        if (!self || self->m_systemLogs->empty()) {
+            return;
+        }
+        EventBatch batch =
+            std::exchange(self->m_systemLogs, std::make_shared<std::vector<std::shared_ptr<EventLog>>>());
+        boost::asio::post(self->m_databaseStrand, [weak, batch, done] {
+            if (const auto owner = weak.lock()) {
+                owner->writeEventBatch(batch, true);
+            }
+        });
+    });
+}
+
+void LogManager::writeAuditBatch(const AuditBatch& batch) {
+    LogDatabase& database = *m_logDatabase;
+    WriteBatch(database, *batch, "CommitAuditLog", "audit", [&database](const AuditLog& log) {
+        AuditLog copy = log;
+        database.auditLogTable.Save(copy);
+    });
+}
+
+void LogManager::writeEventBatch(const EventBatch& batch, bool system) {
+    LogDatabase& database = *m_logDatabase;
+    if (system) {
+        WriteBatch(database, *batch, "commitSystemLog", "system",
+                   [&database](const std::shared_ptr<EventLog>& log) { database.systemLogTable.Save(*log); });
+    } else {
+        WriteBatch(database, *batch, "commitEventLog", "event",
+                   [&database](const std::shared_ptr<EventLog>& log) { database.eventLogTable.Save(*log); });
+    }
+}
+
+void LogManager::AddDeletedDevice(const std::shared_ptr<DeletedDevice>& device) {
+    if (!device) {
+        return;
+    }
+    std::weak_ptr<LogManager> weak = shared_from_this();
+    boost::asio::post(m_databaseStrand, [weak, device] {
+        const auto self = weak.lock();
+        if (!self) {
+            return;
+        }
+        LogDatabase& database = *self->m_logDatabase;
+        try {
+            database.Transaction();
+            database.deletedDeviceTable.Save(*device);
+            for (const auto& entry : device->channels) {
+                database.deletedChannelTable.Save(device->createTime, entry.second);
+            }
+            database.Commit();
+        } catch (const LogDatabaseException& e) {
+            database.Rollback();
+            VLOG_ERROR(kPrefix, "AddDeletedDevice() is failed. Error={}", e.what());
+        }
+    });
+}
+
+// ---- searches and retention --------------------------------------------------------------
+
+template <class Request, class Response, class ReadRows>
+void LogManager::search(const std::shared_ptr<Request>& request, const ResponseHandler& callback,
+                        const char* failureText, ReadRows readRows) {
+    std::weak_ptr<LogManager> weak = shared_from_this();
+    boost::asio::post(m_databaseStrand, [weak, request, callback, failureText, readRows] {
+        const auto self = weak.lock();
+        if (!self) {
+            return;
+        }
+        auto response = std::make_shared<Response>();
+        response->deletedDevices = std::make_shared<DeletedDeviceMap>();
+        LogDatabase& database = *self->m_logDatabase;
+        if (!request) {
+            response->errorCode = InvalidRequest;
+        } else {
+            try {
+                database.deletedDeviceTable.GetAll(response->deletedDevices);
+                for (auto& entry : *response->deletedDevices) {
+                    database.deletedChannelTable.Get(entry.second.deviceID, entry.second.channels);
+                }
+                readRows(database, request, *response);
+                response->errorCode = NoError;
+            } catch (const LogDatabaseException& e) {
+                VLOG_ERROR(kPrefix, "{}() is failed. Error={}", failureText, e.what());
+                readRows.clear(*response);
+                response->errorCode = LogDatabaseError;
+            }
+        }
+        readRows.allocate(*response);
+        if (callback) {
+            callback(response);
+        }
+    });
+}
+
+namespace {
+
+// How each search reads its rows into its response, and empties them after a failure.
+template <class Response, class Row, std::shared_ptr<std::vector<Row>> Response::*Rows, class Read>
+struct RowReader {
+    Read read;
+
+    template <class Request>
+    void operator()(LogDatabase& database, const std::shared_ptr<Request>& request, Response& response) const {
+        allocate(response);
+        read(database, request, response.*Rows);
+    }
+    void clear(Response& response) const {
+        allocate(response);
+        (response.*Rows)->clear();
+    }
+    void allocate(Response& response) const {
+        if (!(response.*Rows)) {
+            response.*Rows = std::make_shared<std::vector<Row>>();
+        }
+    }
+};
+
+template <class Response, class Row, std::shared_ptr<std::vector<Row>> Response::*Rows, class Read>
+RowReader<Response, Row, Rows, Read> MakeReader(Read read) {
+    return RowReader<Response, Row, Rows, Read>{std::move(read)};
+}
+
+} // namespace
+
+void LogManager::GetAuditLog(const std::shared_ptr<GetAuditLogRequest>& request, const ResponseHandler& callback) {
+    search<GetAuditLogRequest, GetAuditLogResponse>(
+        request, callback, "GetAuditLog",
+        MakeReader<GetAuditLogResponse, AuditLog, &GetAuditLogResponse::auditLogs>(
+            [](LogDatabase& database, const std::shared_ptr<GetAuditLogRequest>& r,
+               std::shared_ptr<std::vector<AuditLog>>& rows) { database.auditLogTable.Get(r->from, r->to, rows); }));
+}
+
+void LogManager::GetEventLog(const std::shared_ptr<GetEventLogRequest>& request, const ResponseHandler& callback) {
+    search<GetEventLogRequest, GetEventLogResponse>(
+        request, callback, "GetEventLog",
+        MakeReader<GetEventLogResponse, EventLog, &GetEventLogResponse::eventLogs>(
+            [](LogDatabase& database, const std::shared_ptr<GetEventLogRequest>& r,
+               std::shared_ptr<std::vector<EventLog>>& rows) { database.eventLogTable.Get(r, rows); }));
+}
+
+void LogManager::GetSystemLog(const std::shared_ptr<GetSystemLogRequest>& request, const ResponseHandler& callback) {
+    search<GetSystemLogRequest, GetSystemLogResponse>(
+        request, callback, "GetSystemLog",
+        MakeReader<GetSystemLogResponse, EventLog, &GetSystemLogResponse::systemLogs>(
+            [](LogDatabase& database, const std::shared_ptr<GetSystemLogRequest>& r,
+               std::shared_ptr<std::vector<EventLog>>& rows) { database.systemLogTable.Get(r, rows); }));
+}
+
+void LogManager::RemoveTo(std::int64_t time) {
+    std::weak_ptr<LogManager> weak = shared_from_this();
+    boost::asio::post(m_databaseStrand, [weak, time] {
+        const auto self = weak.lock();
+        if (!self) {
+            return;
+        }
+        LogDatabase& database = *self->m_logDatabase;
+        const std::int64_t deletedCutOff = SaturatingMinus(time, DELETED_DEVICE_MARGIN_MSEC);
+        try {
+            database.Transaction();
+            database.deletedDeviceTable.RemoveTo(deletedCutOff);
+            database.deletedChannelTable.RemoveTo(deletedCutOff);
+            database.auditLogTable.RemoveTo(time);
+            database.eventLogTable.RemoveTo(time);
+            database.systemLogTable.RemoveTo(time);
+            database.Commit();
+        } catch (const LogDatabaseException& e) {
+            database.Rollback();
+            VLOG_ERROR(kPrefix, "RemoveTo() is failed. Error={}", e.what());
+            return;
+        }
+        const std::int64_t now = NowUtcMsec();
+        if (SaturatingMinus(now, self->m_lastVacuumTime) > VACUUM_INTERVAL_MSEC) {
+            self->m_lastVacuumTime = now; // a failing vacuum waits for the next interval
+            database.Vacuum();
+        }
+    });
+}
+
+// ---- audit-record writers ----------------------------------------------------------------
+
+template <class WriteDetail>
+void LogManager::addAuditLog(const std::string& sessionID, const std::string& userName, const std::string& host,
+                             const std::string& actionType, std::int32_t itemType, const std::string& itemID,
+                             const std::string& parentID, WriteDetail&& writeDetail) {
+    std::lock_guard<std::recursive_mutex> lock(m_runningMutex);
+    if (!m_isRunning) {
+        VLOG_WARN(kPrefix, "LogManager is stopped.");
+        return;
+    }
+    AuditLog log;
+    log.auditLogID = NewAuditId();
+    log.sessionID = sessionID;
+    log.userName = userName;
+    log.host = host;
+    log.actionType = actionType;
+    log.createTime = NowUtcMsec();
+    log.itemType = itemType;
+    log.itemID = itemID;
+    log.parentID = parentID;
+    rapidjson::StringBuffer buffer;
+    AuditJsonWriter writer(buffer);
+    writer.StartObject();
+    writeDetail(writer);
+    writer.EndObject();
+    log.actionDetail.assign(buffer.GetString(), buffer.GetSize());
+    queueAuditLog(std::move(log));
+}
+
+namespace {
+constexpr std::int32_t kNoItem = 0;
+constexpr std::int32_t kDeviceItem = 1;
+constexpr std::int32_t kChannelItem = 2;
+} // namespace
+
+void LogManager::AddBackupSettingsAuditLog(const std::string& sessionID, const std::string& userName,
+                                           const std::string& host, bool isSuccess) {
+    addAuditLog(sessionID, userName, host, AuditLogTypeNames::BackupSettings, kNoItem, {}, {},
+                [&](AuditJsonWriter& w) { WriteSuccess(w, isSuccess); });
+}
+
+void LogManager::AddRestoreSettingsAuditLog(const std::string& sessionID, const std::string& userName,
+                                            const std::string& host, bool isSuccess) {
+    addAuditLog(sessionID, userName, host, AuditLogTypeNames::RestoreSettings, kNoItem, {}, {},
+                [&](AuditJsonWriter& w) { WriteSuccess(w, isSuccess); });
+}
+
+void LogManager::AddInitializeSettingsAuditLog(const std::string& sessionID, const std::string& userName,
+                                               const std::string& host, bool isSuccess) {
+    addAuditLog(sessionID, userName, host, AuditLogTypeNames::InitializeSettings, kNoItem, {}, {},
+                [&](AuditJsonWriter& w) { WriteSuccess(w, isSuccess); });
+}
+
+void LogManager::AddUserAuditLog(const std::string& sessionID, const std::string& userName, const std::string& host,
+                                 AuditLogOperationType type, const std::string& changedUserName) {
+    addAuditLog(sessionID, userName, host, AuditLogTypeNames::UserSettings, kNoItem, {}, {}, [&](AuditJsonWriter& w) {
+        WriteOperationType(w, type);
+        WriteString(w, "userName", changedUserName);
+    });
+}
+
+void LogManager::AddUserGroupAuditLog(const std::string& sessionID, const std::string& userName,
+                                      const std::string& host, AuditLogOperationType type,
+                                      const std::string& userGroupName) {
+    addAuditLog(sessionID, userName, host, AuditLogTypeNames::UserGroupSettings, kNoItem, {}, {},
+                [&](AuditJsonWriter& w) {
+                    WriteOperationType(w, type);
+                    WriteString(w, "userGroupName", userGroupName);
+                });
+}
+
+void LogManager::AddEventRulesAuditLog(const std::string& sessionID, const std::string& userName,
+                                       const std::string& host, AuditLogOperationType type,
+                                       const std::string& eventRuleName) {
+    addAuditLog(sessionID, userName, host, AuditLogTypeNames::EventRuleSettings, kNoItem, {}, {},
+                [&](AuditJsonWriter& w) {
+                    WriteOperationType(w, type);
+                    WriteString(w, "eventRuleName", eventRuleName);
+                });
+}
+
+void LogManager::AddScheduleAuditLog(const std::string& sessionID, const std::string& userName, const std::string& host,
+                                     AuditLogOperationType type, const std::string& scheduleName) {
+    addAuditLog(sessionID, userName, host, AuditLogTypeNames::ScheduleSettings, kNoItem, {}, {},
+                [&](AuditJsonWriter& w) {
+                    WriteOperationType(w, type);
+                    WriteString(w, "scheduleName", scheduleName);
+                });
+}
+
+void LogManager::AddDeviceAuditLog(const std::string& sessionID, const std::string& userName, const std::string& host,
+                                   AuditLogOperationType type, const std::string& deviceID) {
+    addAuditLog(sessionID, userName, host, AuditLogTypeNames::DeviceSettings, kDeviceItem, deviceID, {},
+                [&](AuditJsonWriter& w) { WriteOperationType(w, type); });
+}
+
+void LogManager::AddDeviceStatusAuditLog(const std::string& sessionID, const std::string& userName,
+                                         const std::string& host, AuditLogOperationType type,
+                                         const std::string& deviceID) {
+    addAuditLog(sessionID, userName, host, AuditLogTypeNames::DeviceStatus, kDeviceItem, deviceID, {},
+                [&](AuditJsonWriter& w) { WriteOperationType(w, type); });
+}
+
+void LogManager::AddChannelAuditLog(const std::string& sessionID, const std::string& userName, const std::string& host,
+                                    AuditLogOperationType type, const std::string& deviceID,
+                                    const std::string& channelID) {
+    addAuditLog(sessionID, userName, host, AuditLogTypeNames::ChannelSettings, kChannelItem, channelID, deviceID,
+                [&](AuditJsonWriter& w) { WriteOperationType(w, type); });
+}
+
+void LogManager::AddMediaAuditLog(const std::string& sessionID, const std::string& userName, const std::string& host,
+                                  Device::StreamType streamType, std::int64_t startUtcTimeMsec,
+                                  std::int64_t endUtcTimeMsec, std::uint32_t trackID, const std::string& deviceID,
+                                  const std::string& channelID) {
+    const std::string* actionType = nullptr;
+    bool withTrack = true;
+    switch (streamType) {
+    case Device::LiveHigh:
+    case Device::LiveLow:
+        actionType = &AuditLogTypeNames::WatchingLive;
+        withTrack = false;
+        break;
+    case Device::PlaybackHigh:
+    case Device::PlaybackLow:
+        actionType = &AuditLogTypeNames::WatchingPlayback;
+        break;
+    case Device::BackupHigh:
+    case Device::BackupLow:
+        actionType = &AuditLogTypeNames::ExportingVideo;
+        break;
+    }
+    if (!actionType) {
+        VLOG_ERROR(kPrefix, "Unkown action type of audit.");
+        return;
+    }
+    addAuditLog(sessionID, userName, host, *actionType, kChannelItem, channelID, deviceID, [&](AuditJsonWriter& w) {
+        w.Key("startUtcTimeMsec");
+        w.Int64(startUtcTimeMsec);
+        w.Key("endUtcTimeMsec");
+        w.Int64(endUtcTimeMsec);
+        if (withTrack) {
+            w.Key("trackID");
+            w.Uint(trackID);
+        }
+    });
+}
+
+} // namespace Vantora::Core

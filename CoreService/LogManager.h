@@ -1,0 +1,136 @@
+#pragma once
+
+#include "AuditLogDetail.h"
+
+#include "DeviceRecords.h"
+#include "LogRecords.h"
+#include "ServiceRecords.h"
+#include "ServiceRequests.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace Vantora::Core {
+
+class LogDatabase;
+
+// The only user of "log.sqlite". Audit, event and system log records are queued in memory
+// and written every commit period (10 s), one transaction per kind, and once more at Close;
+// callers never wait for the database. Removed devices, the log searches and the retention
+// run against the database too. Two strands on the log pool: one for the queues, one for
+// every use of the database (Close's final close included, so a late batch never meets a
+// connection being closed). Own it by a std::shared_ptr: handlers hold weak references.
+class LogManager : public std::enable_shared_from_this<LogManager> {
+public:
+    static constexpr std::chrono::steady_clock::duration DEFAULT_COMMIT_PERIOD = std::chrono::seconds(10);
+    // Removed devices outlive the log rows at the retention cut-off by this much.
+    static constexpr std::int64_t DELETED_DEVICE_MARGIN_MSEC = 120000;
+    static constexpr std::int64_t VACUUM_INTERVAL_MSEC = 604800000; // 7 days
+
+    explicit LogManager(boost::asio::io_context& ioContext,
+                        std::chrono::steady_clock::duration commitPeriod = DEFAULT_COMMIT_PERIOD);
+    ~LogManager();
+    LogManager(const LogManager&) = delete;
+    LogManager& operator=(const LogManager&) = delete;
+
+    // Opens the log database in the application-local data folder and starts the commit
+    // timer; records are accepted from then on.
+    bool Open();
+    // Stops accepting records, writes what is queued and closes the database, waiting at
+    // most 10 s for each step. The log pool must still run.
+    void Close();
+    bool IsRunning() const;
+    // Deletes the log database file (not while it is open).
+    bool Delete();
+
+    void SaveAuditLogInMemory(const AuditLog& log);
+    void AddEventLog(const std::shared_ptr<EventLog>& log);
+    void AddSystemLog(const std::shared_ptr<EventLog>& log);
+    void AddDeletedDevice(const std::shared_ptr<DeletedDevice>& device);
+
+    // Searches answer once on a log-pool thread, from committed rows only, with every
+    // removed device beside the rows; a database failure answers LogDatabaseError.
+    void GetAuditLog(const std::shared_ptr<GetAuditLogRequest>& request, const ResponseHandler& callback);
+    void GetEventLog(const std::shared_ptr<GetEventLogRequest>& request, const ResponseHandler& callback);
+    void GetSystemLog(const std::shared_ptr<GetSystemLogRequest>& request, const ResponseHandler& callback);
+    // Deletes log rows at or before the cut-off (removed devices two minutes earlier) and
+    // compacts the database at most once a week.
+    void RemoveTo(std::int64_t time);
+
+    // Audit-record writers: the acting user's session id, name and host, then the item.
+    void AddBackupSettingsAuditLog(const std::string& sessionID, const std::string& userName, const std::string& host,
+                                   bool isSuccess);
+    void AddRestoreSettingsAuditLog(const std::string& sessionID, const std::string& userName, const std::string& host,
+                                    bool isSuccess);
+    void AddInitializeSettingsAuditLog(const std::string& sessionID, const std::string& userName,
+                                       const std::string& host, bool isSuccess);
+    void AddUserAuditLog(const std::string& sessionID, const std::string& userName, const std::string& host,
+                         AuditLogOperationType type, const std::string& changedUserName);
+    void AddUserGroupAuditLog(const std::string& sessionID, const std::string& userName, const std::string& host,
+                              AuditLogOperationType type, const std::string& userGroupName);
+    void AddEventRulesAuditLog(const std::string& sessionID, const std::string& userName, const std::string& host,
+                               AuditLogOperationType type, const std::string& eventRuleName);
+    void AddScheduleAuditLog(const std::string& sessionID, const std::string& userName, const std::string& host,
+                             AuditLogOperationType type, const std::string& scheduleName);
+    void AddDeviceAuditLog(const std::string& sessionID, const std::string& userName, const std::string& host,
+                           AuditLogOperationType type, const std::string& deviceID);
+    void AddDeviceStatusAuditLog(const std::string& sessionID, const std::string& userName, const std::string& host,
+                                 AuditLogOperationType type, const std::string& deviceID);
+    void AddChannelAuditLog(const std::string& sessionID, const std::string& userName, const std::string& host,
+                            AuditLogOperationType type, const std::string& deviceID, const std::string& channelID);
+    // Stream types 1-2 "Watching Live", 3-4 "Watching Playback", 5-6 "Exporting Video".
+    void AddMediaAuditLog(const std::string& sessionID, const std::string& userName, const std::string& host,
+                          Device::StreamType streamType, std::int64_t startUtcTimeMsec, std::int64_t endUtcTimeMsec,
+                          std::uint32_t trackID, const std::string& deviceID, const std::string& channelID);
+
+private:
+    using AuditBatch = std::shared_ptr<std::vector<AuditLog>>;
+    using EventBatch = std::shared_ptr<std::vector<std::shared_ptr<EventLog>>>;
+    using Strand = boost::asio::strand<boost::asio::io_context::executor_type>;
+    struct Completion;
+    using CompletionPtr = std::shared_ptr<Completion>;
+
+    void restartTimer();
+    void commitAuditLog(const CompletionPtr& done);
+    void commitEventLog(const CompletionPtr& done);
+    void commitSystemLog(const CompletionPtr& done);
+    void writeAuditBatch(const AuditBatch& batch);
+    void writeEventBatch(const EventBatch& batch, bool system);
+    // Queues a finished audit record; the caller holds m_runningMutex and saw it running.
+    void queueAuditLog(AuditLog log);
+    // Builds, checks and queues one writer's entry.
+    template <class WriteDetail>
+    void addAuditLog(const std::string& sessionID, const std::string& userName, const std::string& host,
+                     const std::string& actionType, std::int32_t itemType, const std::string& itemID,
+                     const std::string& parentID, WriteDetail&& writeDetail);
+    template <class Request, class Response, class ReadRows>
+    void search(const std::shared_ptr<Request>& request, const ResponseHandler& callback, const char* failureText,
+                ReadRows readRows);
+    // Runs one step of Close and waits for it, at most 10 s.
+    void waitForCloseStep(const char* what, const std::function<void(const CompletionPtr&)>& step);
+
+    Strand m_memoryStrand;
+    Strand m_databaseStrand;
+    std::shared_ptr<LogDatabase> m_logDatabase;
+    AuditBatch m_auditLogs;
+    EventBatch m_eventLogs;
+    EventBatch m_systemLogs;
+    boost::asio::steady_timer m_commitTimer; // armed and cancelled on m_memoryStrand only
+    std::chrono::steady_clock::duration m_commitPeriod;
+    bool m_timerStopped = false; // m_memoryStrand only
+    mutable std::recursive_mutex m_runningMutex;
+    std::mutex m_closeMutex; // one Close at a time
+    bool m_isRunning = false;
+    std::int64_t m_lastVacuumTime = 0; // m_databaseStrand only
+};
+
+} // namespace Vantora::Core

@@ -1,0 +1,171 @@
+#include "EventDispatchProbe.h"
+#include "EventStatusDispatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Vantora::Device;
+using Vantora::Device::Testing::EventDispatchProbe;
+
+struct TextCase {
+    const char* name;
+    std::vector<std::string> parts; // fed in order to one dispatcher
+    std::vector<std::string> calls;
+};
+
+const TextCase kTextCases[] = {
+    {"TimestampAppliesToTheLinesAfterIt",
+     {"Timestamp=2021-03-04T05:06:07Z\r\nChannel.0.MotionDetection=True\r\n"},
+     {"MotionDetection ch=1 dev=0 chan=1 data=1 t=1614834367000"}},
+    {"LinesBeforeTheTimestampCarryNoTime",
+     {"Channel.0.MotionDetection=True\r\nTimestamp=2021-03-04T05:06:07Z\r\n"},
+     {"MotionDetection ch=1 dev=0 chan=1 data=1 t=0"}},
+    {"EachPartStartsWithoutTime",
+     {"Timestamp=2021-03-04T05:06:07Z\r\n", "Channel.0.Tampering=True\r\n"},
+     {"Tampering ch=1 dev=0 chan=1 data=1 t=0"}},
+    {"AnInvalidTimestampGivesNoTime",
+     {"Timestamp=2021-02-30T00:00:00Z\r\nChannel.0.Tampering=True\r\nTimestamp=junk\r\nChannel.1.Tampering=True"},
+     {"Tampering ch=1 dev=0 chan=1 data=1 t=0", "Tampering ch=2 dev=0 chan=1 data=1 t=0"}},
+    {"FirstVideolossEndIsTheSnapshotAndIsDropped",
+     {"Channel.2.Videoloss=False\r\n", "Channel.2.Videoloss=True\r\n", "Channel.2.Videoloss=False\r\n"},
+     {"Videoloss.Start ch=3 dev=0 chan=1 data=1 t=0", "Videoloss.End ch=3 dev=0 chan=1 data=0 t=0"}},
+    {"AnEndAfterAFirstStartIsReported",
+     {"Channel.1.Videoloss=True\r\n", "Channel.1.Videoloss=False\r\n", "Channel.1.Tracking=True\r\n",
+      "Channel.1.Tracking=False\r\n"},
+     {"Videoloss.Start ch=2 dev=0 chan=1 data=1 t=0", "Videoloss.End ch=2 dev=0 chan=1 data=0 t=0",
+      "Tracking.Start ch=2 dev=0 chan=1 data=1 t=0", "Tracking.End ch=2 dev=0 chan=1 data=0 t=0"}},
+    {"EndStatesAreKeptPerKey",
+     {"Channel.0.Videoloss=True\r\nChannel.1.Videoloss=False\r\nChannel.0.Videoloss=False\r\n"},
+     {"Videoloss.Start ch=1 dev=0 chan=1 data=1 t=0", "Videoloss.End ch=1 dev=0 chan=1 data=0 t=0"}},
+    {"ChannelStorageItemsBecomeSystemEvents",
+     {"Channel.0.SDFull=True\r\nChannel.0.SDFormat=True\r\nChannel.3.LowFps=False\r\n"},
+     {"SystemEvent.SDFull ch= dev=1 chan=0 data=1 t=0 src ChannelID=1",
+      "SystemEvent.LowFps ch= dev=1 chan=0 data=0 t=0 src ChannelID=4"}},
+    {"SystemEventsOutsideTheSupportedSetAreDropped",
+     {"SystemEvent.HDDFail.2=True\r\nSystemEvent.ConfigChange=True\r\nSystemEvent.FanError=False\r\n"},
+     {"SystemEvent.HDDFail ch= dev=1 chan=0 data=1 t=0 src SystemID=2",
+      "SystemEvent.FanError ch= dev=1 chan=0 data=0 t=0"}},
+    {"AlarmInputKeepsItsNumber", {"AlarmInput.1=True"}, {"AlarmInput ch= dev=1 chan=0 data=1 t=0 src SystemID=1"}},
+    {"AlarmOutputGoesToBothHandlers",
+     {"AlarmOutput.1=False\r\n"},
+     {"alarmout 1 0", "AlarmOutStatusEvent out=1 status=0 t=0"}},
+    {"DisapperingIsSpelledOut",
+     {"Channel.0.Tracking.Disappering=True\r\n"},
+     {"Tracking.Disappearing ch=1 dev=0 chan=1 data=1 t=0"}},
+    {"ConfigNoticeTextFollowsTheKey",
+     {"ChangedConfigURI=media.cgi?msubmenu=videoprofile\r\n"},
+     {"config media.cgi?msubmenu=videoprofile"}},
+    {"OnlyFalseIsFalse",
+     {"Channel.0.MotionDetection=false\r\nChannel.0.FaceDetection=\r\nChannel.0.AudioDetection=0\r\n"},
+     {"MotionDetection ch=1 dev=0 chan=1 data=1 t=0", "FaceDetection ch=1 dev=0 chan=1 data=1 t=0",
+      "AudioDetection ch=1 dev=0 chan=1 data=1 t=0"}},
+    {"DroppedNamesYieldNothing", {"POS.1=True\r\nChannel.0.RecordingStatus=True\r\nChannel.0.UserInput=True"}, {}},
+    {"UnknownKeysYieldNothing", {"NetworkAlarmInput.1=True\r\nChannel.0=True\r\nMotion=True\r\n"}, {}},
+    {"KeyGrammarByPieceCount",
+     {"Channel.0.Tampering.Start=True\r\n"
+      "Channel.1.Profile.2.FogDetection=True\r\n"
+      "Channel.0.MotionDetection.Region.1=True\r\n"
+      "Channel.0.VideoAnalytics.Passing.Line=True\r\n"
+      "Channel.0.VideoAnalytics.Disappering.Area.3=True\r\n"
+      "Channel.0.ObjectDetection.Detail.Person.Count.2=True\r\n"
+      "Channel.0.A.B.C.D.E=True\r\n"
+      "Channel.0.A.B.C.D.E.F=True\r\n"},
+     {"Tampering.Start ch=1 dev=0 chan=1 data=1 t=0", "FogDetection ch=2 dev=0 chan=1 data=1 t=0",
+      "MotionDetection ch=1 dev=0 chan=1 data=1 t=0 src Region=1",
+      "VideoAnalytics.Passing.Line ch=1 dev=0 chan=1 data=1 t=0",
+      "VideoAnalytics.Disappearing ch=1 dev=0 chan=1 data=1 t=0 src Area=3",
+      "ObjectDetection.Person ch=1 dev=0 chan=1 data=1 t=0 src Count=2", "A.B.C.D.E ch=1 dev=0 chan=1 data=1 t=0",
+      "A.B.C.D.E.F ch=1 dev=0 chan=1 data=1 t=0"}},
+    {"BadLinesAreSkippedAndTheRestGoesOn",
+     {"\r\n\n\rnoequals\r\nChannel.0.Tampering=True=x\r\n=True\r\nChannel.abc.Tampering=True\rChannel.4.Tampering=True"},
+     {"Tampering ch=1 dev=0 chan=1 data=1 t=0", "Tampering ch=5 dev=0 chan=1 data=1 t=0"}},
+};
+
+class TextDispatch : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(TextDispatch, PartsBecomeHandlerCalls) {
+    EventStatusDispatcher dispatcher("[test] ");
+    EventDispatchProbe probe(dispatcher);
+    for (const auto& part : GetParam().parts) {
+        dispatcher.ParseNewEvent(part);
+    }
+    EXPECT_EQ(probe.calls, GetParam().calls);
+    for (const auto& record : probe.records) {
+        EXPECT_EQ(record->deviceID, "dev-1");
+        EXPECT_GT(record->serviceUtcTimeMsec, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EventStatusDispatcher, TextDispatch, ::testing::ValuesIn(kTextCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EventStatusDispatcher, UnsetHandlersAreSkipped) {
+    EventStatusDispatcher dispatcher("[test] ");
+    dispatcher.ParseNewEvent("AlarmOutput.1=True\r\nChangedConfigURI=x\r\nChannel.0.Tampering=True\r\n");
+    SUCCEED();
+}
+
+TEST(EventStatusDispatcher, NameFilterFollowsTheSystemEventSets) {
+    EventStatusDispatcher dispatcher("[test] ");
+    struct Case {
+        const char* name;
+        bool supported;
+    };
+    const Case cases[] = {
+        {"SystemEvent.HDDFail", true},       {"SystemEvent.NetCamTrafficOverFlow", true},
+        {"SystemEvent.ConfigChange", false}, {"SystemEvent.TimeChange", false},
+        {"SystemEvent.SDFormat", false},     {"SystemEventX", false},
+        {"SDFull", true},                    {"SDFullX", false},
+        {"LowFps", true},                    {"SDFormat", true},
+        {"MotionDetection", true},           {"AlarmOutput", false},
+        {"POS", false},                      {"NetworkCameraConnect", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(dispatcher.isSupportedEvent(c.name), c.supported) << c.name;
+    }
+}
+
+TEST(EventTimeText, ReadsUtcSecondsAndRejectsImpossibleDates) {
+    struct Case {
+        const char* text;
+        long long msec;
+    };
+    const Case cases[] = {
+        {"2021-03-04T05:06:07Z", 1614834367000},
+        {"2021-03-04T05:06:07.250+09:00", 1614834367000},
+        {"1970-01-01T00:00:00", 0},
+        {"2024-02-29T23:59:59Z", 1709251199000},
+        {"1400-01-01T00:00:00Z", -17987443200000},
+        {"9999-12-31T23:59:59Z", 253402300799000},
+        {"2023-02-29T00:00:00Z", 0},
+        {"1399-12-31T00:00:00Z", 0},
+        {"2021-13-01T00:00:00Z", 0},
+        {"2021-03-04", 1614816000000},
+        {"", 0},
+        {"garbage", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(parseEventTime(c.text), c.msec) << c.text;
+    }
+}
+
+TEST(EventTimeText, OneBasedIdsReadLikeStoi) {
+    struct Case {
+        const char* index;
+        const char* id;
+    };
+    const Case cases[] = {
+        {"0", "1"},          {"3", "4"},           {" 7x", "8"},          {"+2", "3"},
+        {"-1", "0"},         {"abc", "1"},         {"", "1"},             {"2147483647", "2147483648"},
+        {"2147483648", "1"}, {"-2147483648", "-2147483647"}, {"99999999999999999999", "1"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(toOneBasedId(c.index), c.id) << c.index;
+    }
+}
+
+} // namespace
