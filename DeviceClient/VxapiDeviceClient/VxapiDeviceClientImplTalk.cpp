@@ -110,14 +110,27 @@ void VxapiDeviceClientImpl::talk(const std::shared_ptr<DeviceTalkRequest>& reque
                        }));
         },
         [](const std::shared_ptr<Media::MediaSourceFrameBase>&) {});
+    // An ONVIF back channel carries audio only once PLAY has started the session; the start
+    // is answered with the outcome of the SETUP, or of the PLAY after it.
     client->SetupBackChannel([weak, client, key](const std::shared_ptr<Rtsp::RtspResponse>& setup) {
         auto self = weak.lock();
         if (!self) {
             return;
         }
-        asio::post(self->strand, weak_callback(weak, [self = self.get(), client, key, setup] {
-                       self->onTalkSetup(key, client, setup);
-                   }));
+        auto report = [weak, client, key](const std::shared_ptr<Rtsp::RtspResponse>& outcome) {
+            auto owner = weak.lock();
+            if (!owner) {
+                return;
+            }
+            asio::post(owner->strand, weak_callback(weak, [owner = owner.get(), client, key, outcome] {
+                           owner->onTalkSetup(key, client, outcome);
+                       }));
+        };
+        if (!setup || !setup->isSuccess) {
+            report(setup);
+            return;
+        }
+        client->Play(std::nullopt, report);
     });
 }
 
