@@ -11,6 +11,8 @@
 
 namespace RecorderSim {
 
+class RecorderRtspServer;
+
 // The simulated recorder: an HTTP/1.1 (and optionally HTTPS) server on one I/O thread that
 // answers the device's CGI interface with digest authentication, holds multipart event
 // streams open and pushes events into them on demand, and plays the configured faults.
@@ -70,6 +72,10 @@ public:
 
     // The media session keys handed out so far, in order.
     std::vector<std::string> issuedSessionKeys() const;
+
+    // The RTSP server; null unless SimConfig::rtsp.enabled (and started).
+    RecorderRtspServer* rtsp() const;
+    unsigned short rtspPort() const;  // the port network/rtsp reports
 
     struct Impl;
 
