@@ -108,8 +108,20 @@ inline std::string H264Launch(const std::string& file) {
 // when none). Records each request as it arrived.
 class ScriptedRtspPeer {
 public:
-    ScriptedRtspPeer()
-        : m_peer([this](ScriptedTcpPeer::Connection& c, int) { Serve(c); }) {}
+    // Called before each reply with the connection's index and the method; may change the
+    // status, or block to hold the reply.
+    using Hook = std::function<void(int connection, const std::string& method, int& status)>;
+
+    explicit ScriptedRtspPeer(Hook hook = {})
+        : m_hook(std::move(hook)), m_peer([this](ScriptedTcpPeer::Connection& c, int index) { Serve(c, index); }) {}
+
+    // An SDP of one ONVIF back-channel track (PCMU, send-only) instead of the video track.
+    void OfferBackChannel() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_sdp = "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=scripted\r\nt=0 0\r\nm=audio 0 RTP/AVP 0\r\n"
+                "a=rtpmap:0 PCMU/8000\r\na=control:trackID=1\r\na=sendonly\r\n";
+    }
+    unsigned short port() const { return m_peer.port(); }
 
     void SetStatus(const std::string& method, int status) {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -144,7 +156,7 @@ public:
     }
 
 private:
-    void Serve(ScriptedTcpPeer::Connection& c) {
+    void Serve(ScriptedTcpPeer::Connection& c, int index) {
         while (true) {
             const std::string request = c.ReadRequest();
             if (request.empty()) {
@@ -159,12 +171,15 @@ private:
                 status = found == m_status.end() ? 200 : found->second;
                 m_changed.notify_all();
             }
+            if (m_hook) {
+                m_hook(index, method, status);
+            }
             std::string reply = "RTSP/1.0 " + std::to_string(status) + (status == 200 ? " OK" : " Refused") +
                                 "\r\nCSeq: " + HeaderValue(request, "CSeq") + "\r\n";
             std::string body;
             if (status == 200 && method == "DESCRIBE") {
-                body = "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=scripted\r\nt=0 0\r\nm=video 0 RTP/AVP 96\r\n"
-                       "a=rtpmap:96 H264/90000\r\na=fmtp:96 packetization-mode=1\r\na=control:trackID=0\r\n";
+                std::lock_guard<std::mutex> lock(m_mutex);
+                body = m_sdp;
                 reply += "Content-Type: application/sdp\r\nContent-Length: " + std::to_string(body.size()) + "\r\n";
             }
             if (status == 200 && method == "SETUP") {
@@ -181,6 +196,9 @@ private:
 
     std::mutex m_mutex;
     std::condition_variable m_changed;
+    Hook m_hook;
+    std::string m_sdp = "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=scripted\r\nt=0 0\r\nm=video 0 RTP/AVP 96\r\n"
+                        "a=rtpmap:96 H264/90000\r\na=fmtp:96 packetization-mode=1\r\na=control:trackID=0\r\n";
     std::map<std::string, int> m_status;
     std::vector<std::string> m_requests;
     ScriptedTcpPeer m_peer;  // last: its threads stop before the state above goes

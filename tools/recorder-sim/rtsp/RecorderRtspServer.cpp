@@ -162,7 +162,7 @@ struct RecorderRtspServer::Impl {
     void ConnectionGone(RtspConnection& connection);
     void EndStream(const std::string& id);
     void Tick(const std::shared_ptr<RtspStream>& stream);
-    void Record(std::uint64_t connection, const RtspRequest& request, int status);
+    void Record(std::uint64_t connection, const RtspRequest& request, int status, const std::string& note = {});
     void CountChanged();
 
     Settings settings;
@@ -437,10 +437,11 @@ void RecorderRtspServer::Impl::EndStream(const std::string& id) {
     streams.erase(found);
 }
 
-void RecorderRtspServer::Impl::Record(std::uint64_t connection, const RtspRequest& request, int status) {
+void RecorderRtspServer::Impl::Record(std::uint64_t connection, const RtspRequest& request, int status,
+                                      const std::string& note) {
     std::lock_guard<std::mutex> lock(stateMutex);
     lines.push_back("#" + std::to_string(connection) + " " + request.method + " " + MaskKey(request.uri) + " " +
-                    std::to_string(status));
+                    std::to_string(status) + (note.empty() ? "" : " (" + note + ")"));
     stateChanged.notify_all();
 }
 
@@ -482,8 +483,9 @@ void RecorderRtspServer::Impl::Handle(const std::shared_ptr<RtspConnection>& con
     const std::string cseq = request.Header("CSeq");
     std::vector<std::string> extra;
     std::string body;
+    std::string note;
     auto reply = [&](int status) {
-        Record(connection->id, request, status);
+        Record(connection->id, request, status, note);
         std::string text = "RTSP/1.0 " + std::to_string(status) + " " + ReasonOf(status) + "\r\n";
         if (!cseq.empty()) {
             text += "CSeq: " + cseq + "\r\n";
@@ -506,11 +508,27 @@ void RecorderRtspServer::Impl::Handle(const std::shared_ptr<RtspConnection>& con
         reply(200);
         return;
     }
-    const auto verdict = auth->Verify(connection->id, request.method, request.uri, request.Header("Authorization"));
+    // The recorder takes as digest uri the request's URL or the stream's URL it belongs to
+    // (clients sign every request of a session with the URL they opened).
+    std::string digestTarget = request.uri;
+    {
+        std::map<std::string, std::string> parameters;
+        const std::string authorization = request.Header("Authorization");
+        if (DigestAuthenticator::ParseParameters(authorization, parameters)) {
+            const std::string& signed_ = parameters["uri"];
+            const std::size_t track = request.uri.rfind("/trackID=");
+            const std::string streamUrl = track == std::string::npos ? request.uri : request.uri.substr(0, track);
+            if (signed_ == streamUrl || signed_ + "/" == streamUrl || signed_ == streamUrl + "/") {
+                digestTarget = signed_;
+            }
+        }
+    }
+    const auto verdict = auth->Verify(connection->id, request.method, digestTarget, request.Header("Authorization"));
     if (verdict != DigestAuthenticator::Verdict::Ok) {
         for (const auto& challenge : auth->Challenge(connection->id, verdict == DigestAuthenticator::Verdict::Stale)) {
             extra.push_back("WWW-Authenticate: " + challenge);
         }
+        note = DigestAuthenticator::VerdictText(verdict);
         reply(401);
         return;
     }
@@ -628,15 +646,16 @@ void RecorderRtspServer::Impl::Handle(const std::shared_ptr<RtspConnection>& con
             return;
         }
         std::size_t live = 0;
-        std::size_t recordedCount = 0;
+        std::size_t playback = 0;
         for (const auto& [id, other] : streams) {
-            (other->url.kind == StreamKind::Live ? live : recordedCount) += 1;
+            live += other->url.kind == StreamKind::Live ? 1 : 0;
+            playback += other->url.kind == StreamKind::Playback ? 1 : 0;
         }
-        if (!recorded && live >= static_cast<std::size_t>(settings.maxLiveSessions)) {
+        if (url.kind == StreamKind::Live && live >= static_cast<std::size_t>(settings.maxLiveSessions)) {
             reply(560);
             return;
         }
-        if (recorded && recordedCount >= static_cast<std::size_t>(settings.maxPlaybackSessions)) {
+        if (url.kind == StreamKind::Playback && playback >= static_cast<std::size_t>(settings.maxPlaybackSessions)) {
             reply(561);
             return;
         }

@@ -25,9 +25,9 @@ struct RtspPlayRecord {
 // playback headers, serving one H.264 clip. Runs on a thread of its own; every public
 // operation may be called from any thread.
 //
-// Statuses of its own: 560 more live sessions than it takes, 561 more playback and backup
-// sessions than MaxPlaybackChannels, 562 a session key missing, not issued by the recorder,
-// or in use by a stream of another kind.
+// Statuses of its own: 560 more live sessions than it takes, 561 more playback sessions
+// than MaxPlaybackChannels, 562 a session key missing, not issued by the recorder, or in
+// use by a stream of another kind.
 class RecorderRtspServer {
 public:
     struct Settings {

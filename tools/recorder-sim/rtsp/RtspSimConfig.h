@@ -12,7 +12,7 @@ struct RtspSimConfig {
     std::string clipFile;         // H.264 Annex B byte stream (ffmpeg -f h264)
     int frameRate = 25;           // frames sent per second
     int maxLiveSessions = 32;     // beyond: 560
-    int maxPlaybackSessions = 0;  // playback and backup sessions together, beyond: 561; 0: MaxPlaybackChannels
+    int maxPlaybackSessions = 0;  // playback sessions, beyond: 561; 0: MaxPlaybackChannels
 };
 
 } // namespace RecorderSim
