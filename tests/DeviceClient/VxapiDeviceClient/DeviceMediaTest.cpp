@@ -295,3 +295,45 @@ TEST_F(DeviceMediaTest, DisconnectClosesEveryStream) {
 }
 
 } // namespace
+
+namespace {
+
+// Over an HTTPS tunnel the device's certificate is judged like the HTTP transport's: the
+// self-signed certificate the recorder showed at connect is accepted for the tunnel (the
+// process-wide checker, which trusts no such certificate, is not asked), so the tunnel
+// reaches the recorder's web server.
+TEST(DeviceMediaTunnel, HttpsTunnelJudgesTheDeviceCertificateLikeTheHttpTransport) {
+    RecorderSim::SimConfig config;
+    config.channels = 4;
+    config.enableTls = true;
+    auto sim = StartRecorder(config);
+    LogCapture logs;
+    ClientHarness h;
+    DeviceConnectInfo info = SimConnectInfo(*sim, true);
+    info.mediaProtocolType = RTSP_HTTP;
+    const auto connected = h.Connect(info);
+    ASSERT_TRUE(connected);
+    ASSERT_EQ(connected->errorCode, NoError);
+    sim->clearRequestLog();
+
+    auto request = std::make_shared<DeviceMediaOpenRequest>();
+    request->channelID = "1";
+    request->mediaID = "m1";
+    request->mediaRequestInfo.streamType = LiveHigh;
+    request->mediaRequestInfo.profileId = "1";
+    request->mediaRequestInfo.mediaStreamHandler = [](const FramePtr&) {};
+    auto answers = std::make_shared<Answers>();
+    h.client->DeviceMediaOpen(request, Into(answers));
+    ASSERT_TRUE(answers->WaitFor(1));
+    // The simulated recorder has no RTSP tunnel: the open fails, past the TLS handshake.
+    EXPECT_NE(answers->Items().front()->errorCode, NoError);
+    ASSERT_TRUE(sim->waitForRequests(1, kBound));
+    const auto lines = sim->requestLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.front().find(" https GET /LiveChannel/0/media.smp/profile=1&session="), std::string::npos)
+        << lines.front();
+    EXPECT_EQ(logs.Text().find("Certificate of the device refused"), std::string::npos);
+    EXPECT_EQ(h.impl().mediaAgentCount(), 0u);
+}
+
+} // namespace
