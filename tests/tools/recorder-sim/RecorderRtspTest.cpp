@@ -10,7 +10,14 @@
 #include "TestHttpClient.h"
 #include "TestPaths.h"
 
+#include "ScriptedTcpPeer.h"
+
 #include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -238,6 +245,160 @@ TEST(RecorderRtsp, ServesItsStreamsToAnIndependentClient) {
         EXPECT_EQ(line.find(key), std::string::npos) << line;
     }
     EXPECT_EQ(sim->rtsp()->sessionCount(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+// One RTSP connection to the simulator, signing its requests with the digest of its last
+// challenge; interleaved media is skipped while reading replies.
+class RtspProbe {
+public:
+    explicit RtspProbe(unsigned short port) : m_digest(port) {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        timeval bound{20, 0};
+        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
+        m_connected = ::connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~RtspProbe() { ::close(m_fd); }
+
+    // Sends the request (answering one challenge) and returns the reply's status.
+    int Send(const std::string& method, const std::string& url, const std::string& headers = {}) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            std::string request = method + " " + url + " RTSP/1.0\r\nCSeq: " + std::to_string(++m_cseq) + "\r\n" + headers;
+            if (!m_digest.challenge().empty()) {
+                request += "Authorization: " + m_digest.Authorization(method, url, kUser, kPassword) + "\r\n";
+            }
+            request += "\r\n";
+            if (!m_connected || ::send(m_fd, request.data(), request.size(), MSG_NOSIGNAL) < 0) {
+                return -1;
+            }
+            const int status = ReadReply();
+            if (status != 401 || attempt == 1) {
+                return status;
+            }
+            m_digest.SetChallenge(Vantora::Test::HeaderValue(m_reply, "WWW-Authenticate"));
+        }
+        return -1;
+    }
+    std::string Header(const std::string& name) const { return Vantora::Test::HeaderValue(m_reply, name); }
+
+private:
+    int ReadReply() {
+        while (true) {
+            if (!m_buffer.empty() && m_buffer[0] == '$') {
+                if (m_buffer.size() >= 4) {
+                    const std::size_t length = (static_cast<unsigned char>(m_buffer[2]) << 8) |
+                                               static_cast<unsigned char>(m_buffer[3]);
+                    if (m_buffer.size() >= 4 + length) {
+                        m_buffer.erase(0, 4 + length);
+                        continue;
+                    }
+                }
+            } else if (const auto end = m_buffer.find("\r\n\r\n"); end != std::string::npos) {
+                const std::string head = m_buffer.substr(0, end + 4);
+                const std::string length = Vantora::Test::HeaderValue(head, "Content-Length");
+                const std::size_t body = length.empty() ? 0 : std::stoul(length);
+                if (m_buffer.size() >= end + 4 + body) {
+                    m_reply = head;
+                    m_buffer.erase(0, end + 4 + body);
+                    return head.rfind("RTSP/1.0 ", 0) == 0 ? std::atoi(head.c_str() + 9) : -1;
+                }
+            }
+            char chunk[4096];
+            const ssize_t n = ::recv(m_fd, chunk, sizeof chunk, 0);
+            if (n <= 0) {
+                return -1;
+            }
+            m_buffer.append(chunk, static_cast<std::size_t>(n));
+        }
+    }
+
+    TestHttpClient m_digest;  // only its digest arithmetic
+    int m_fd = -1;
+    bool m_connected = false;
+    int m_cseq = 0;
+    std::string m_buffer;
+    std::string m_reply;
+};
+
+// The recorder's rules, request by request: transports, the live and playback limits, keys
+// bound to one kind of stream, the replay requirement, ranges and unknown sessions.
+TEST(RecorderRtsp, SessionRulesAndStatuses) {
+    VANTORA_REQUIRE_PROGRAM("ffmpeg", "ffmpeg");
+    Vantora::Test::TempDir dir;
+    SimConfig config;
+    config.channels = 4;
+    config.rtspPort = 0;
+    config.rtsp.enabled = true;
+    config.rtsp.clipFile = MakeAnnexBClip(dir);
+    config.rtsp.maxLiveSessions = 1;
+    config.rtsp.maxPlaybackSessions = 1;
+    auto sim = StartSimulator(config);
+    const std::string k0 = FetchSessionKey(*sim);
+    const std::string k1 = FetchSessionKey(*sim);
+    ASSERT_FALSE(k0.empty());
+    ASSERT_NE(k0, k1);
+    const std::string base = "rtsp://127.0.0.1:" + std::to_string(sim->rtspPort());
+    const std::string live0 = base + "/LiveChannel/0/media.smp/session=" + k0;
+    const std::string live1 = base + "/LiveChannel/1/media.smp/session=" + k0;
+    const std::string play0 = base + "/PlaybackChannel/0/media.smp/session=" + k1;
+    const std::string replay = "Require: onvif-replay\r\n";
+    const std::string tcp = "Transport: RTP/AVP/TCP;unicast;interleaved=0-1\r\n";
+
+    RtspProbe a(sim->rtspPort());
+    EXPECT_EQ(a.Send("OPTIONS", live0), 200);
+    EXPECT_EQ(a.Send("DESCRIBE", live0), 200);
+    EXPECT_EQ(a.Header("Content-Base"), live0 + "/");
+    EXPECT_EQ(a.Send("SETUP", live0 + "/trackID=0", "Transport: RTP/AVP;unicast;client_port=5000-5001\r\n"), 461);
+    EXPECT_EQ(a.Send("SETUP", live0 + "/trackID=0", tcp), 200);
+    const std::string liveSession = a.Header("Session").substr(0, a.Header("Session").find(';'));
+    EXPECT_EQ(a.Send("PLAY", live0, "Session: " + liveSession + "\r\nRange: npt=0.000-\r\n"), 200);
+
+    RtspProbe b(sim->rtspPort());
+    struct Step {
+        const char* name;
+        std::string method;
+        std::string url;
+        std::string headers;
+        int status;
+    };
+    const Step steps[] = {
+        {"second live session", "SETUP", live1 + "/trackID=0", tcp, 560},
+        {"live key for playback", "SETUP", base + "/PlaybackChannel/0/media.smp/session=" + k0 + "/trackID=0",
+         replay + tcp, 562},
+        {"unknown key", "DESCRIBE", base + "/PlaybackChannel/0/media.smp/session=FFFF", replay, 562},
+        {"playback without replay", "SETUP", play0 + "/trackID=0", tcp, 551},
+        {"playback", "SETUP", play0 + "/trackID=0", replay + tcp, 200},
+    };
+    for (const auto& step : steps) {
+        EXPECT_EQ(b.Send(step.method, step.url, step.headers), step.status) << step.name;
+    }
+    const std::string playSession = "Session: " + b.Header("Session").substr(0, b.Header("Session").find(';')) + "\r\n";
+    EXPECT_EQ(b.Send("PLAY", play0, playSession + replay + "Range: clock=2021-03-04-\r\n"), 457);
+    EXPECT_EQ(b.Send("PLAY", play0, playSession + replay + "Range: clock=20210304T050607Z-\r\nScale: fast\r\n"), 400);
+    EXPECT_EQ(b.Send("PLAY", play0,
+                     playSession + replay + "Range: clock=20210304T050607Z-\r\nScale: +0.0\r\nRate-Control: yes\r\n"
+                                            "Immediate: yes\r\n"),
+              200);
+    EXPECT_EQ(b.Header("Range"), "clock=20210304T050607Z-");
+    EXPECT_EQ(b.Send("SETUP", base + "/PlaybackChannel/1/media.smp/session=" + k1 + "/trackID=0", replay + tcp), 561);
+    EXPECT_EQ(b.Send("PLAY", play0, "Session: 0000\r\n" + replay), 454);
+    EXPECT_EQ(sim->rtsp()->sessionCount(), 2u);
+    EXPECT_EQ(b.Send("TEARDOWN", play0, playSession), 200);
+    EXPECT_EQ(sim->rtsp()->sessionCount(), 1u);
+
+    const auto plays = sim->rtsp()->plays();
+    ASSERT_EQ(plays.size(), 2u);
+    EXPECT_EQ(plays[1].kind, "playback");
+    EXPECT_EQ(plays[1].scale, "+0.0");
+    EXPECT_EQ(plays[1].rateControl, "yes");
+    EXPECT_EQ(plays[1].immediate, "yes");
 }
 
 } // namespace
