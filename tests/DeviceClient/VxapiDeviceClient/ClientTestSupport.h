@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DeviceStatusEvents.h"
+#include "ScriptedTcpPeer.h"
 #include "Simulator.h"
 #include "ThreadPool.h"
 #include "VxapiDeviceClient.h"
@@ -165,5 +166,32 @@ private:
 inline std::shared_ptr<Device::DeviceConnectResponse> AsConnectResponse(const std::shared_ptr<ResponseBase>& r) {
     return std::static_pointer_cast<Device::DeviceConnectResponse>(r);
 }
+
+// A DDNS directory that answers every look-up with `reply` and then closes.
+class DdnsDirectoryPeer {
+public:
+    explicit DdnsDirectoryPeer(std::string reply)
+        : m_reply(std::make_shared<std::string>(std::move(reply))),
+          m_peer([reply = m_reply](ScriptedTcpPeer::Connection& connection, int) {
+              if (!connection.ReadRequest().empty()) {
+                  connection.Write(*reply);
+              }
+              connection.Close();
+          }) {}
+
+    DynaraDirectory settings() const {
+        DynaraDirectory directory;
+        directory.host = "127.0.0.1";
+        directory.primaryPort = m_peer.port();
+        directory.fallbackPort = m_peer.port();
+        directory.timeout = std::chrono::milliseconds(5000);
+        return directory;
+    }
+    int lookups() const { return m_peer.connections(); }
+
+private:
+    std::shared_ptr<std::string> m_reply;
+    ScriptedTcpPeer m_peer;
+};
 
 } // namespace Vantora::Test

@@ -299,33 +299,6 @@ TEST(DeviceConnect, UrlRouteResolvesTheHostAfterTheScheme) {
 
 // ---- DDNS and P2P routes, with a DDNS directory on loopback ----
 
-// A DDNS directory that answers every look-up with `reply` and then closes.
-class Directory {
-public:
-    explicit Directory(std::string reply)
-        : m_reply(std::make_shared<std::string>(std::move(reply))),
-          m_peer([reply = m_reply](ScriptedTcpPeer::Connection& connection, int) {
-              if (!connection.ReadRequest().empty()) {
-                  connection.Write(*reply);
-              }
-              connection.Close();
-          }) {}
-
-    DynaraDirectory settings() const {
-        DynaraDirectory directory;
-        directory.host = "127.0.0.1";
-        directory.primaryPort = m_peer.port();
-        directory.fallbackPort = m_peer.port();
-        directory.timeout = std::chrono::milliseconds(5000);
-        return directory;
-    }
-    int lookups() const { return m_peer.connections(); }
-
-private:
-    std::shared_ptr<std::string> m_reply;
-    ScriptedTcpPeer m_peer;
-};
-
 std::string Found(unsigned short port, const std::string& productP2PID = {}) {
     std::string reply = "BMSP/0.3 200 OK\r\nip: 127.0.0.1\r\nweb_port: " + std::to_string(port) + "\r\n";
     if (!productP2PID.empty()) {
@@ -372,25 +345,45 @@ DeviceConnectInfo DdnsInfo(const std::string& id) {
 }
 
 TEST(DeviceConnect, DdnsRouteUsesThePlainPortTheDirectoryNamesAndProbesRtsp) {
-    for (const bool reachable : {true, false}) {
-        SCOPED_TRACE(reachable ? "RTSP port answers" : "RTSP port closed");
-        auto sim = StartRecorder();
-        Directory directory(Found(sim->port()));
+    struct Case {
+        const char* name;
+        RecorderSim::DeviceKind kind;
+        int channels;
+        bool reachable;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"recorder, RTSP port answers", RecorderSim::DeviceKind::Recorder, 16, true, "/LiveChannel/0/media.smp"},
+        {"recorder, RTSP port closed", RecorderSim::DeviceKind::Recorder, 16, false, "/LiveChannel/0/media.smp"},
+        {"camera of one channel", RecorderSim::DeviceKind::Camera, 1, true, "/0/H.264/media.smp"},
+        {"encoder of four channels", RecorderSim::DeviceKind::Encoder, 4, true, "/H.264/media.smp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimConfig config;
+        config.deviceKind = c.kind;
+        config.channels = c.channels;
+        auto sim = StartRecorder(config);
+        DdnsDirectoryPeer directory(Found(sim->port()));
         ClientHarness h;
         h.impl().SetDdnsDirectory(directory.settings());
         auto probes = std::make_shared<ProbeRecord>();
-        h.impl().SetRtspProbeFactory(FakeProbes(probes, reachable));
+        h.impl().SetRtspProbeFactory(FakeProbes(probes, c.reachable));
         auto info = DdnsInfo("recorder-ddns-1");
         info.isSSL = true; // a device found through the directory is reached over plain HTTP
         info.mediaProtocolType = AUTO;
         const auto answer = AsConnectResponse(h.Connect(info));
         ASSERT_TRUE(answer);
+        EXPECT_EQ(probes->urls, std::vector<std::string>{std::string("rtsp://127.0.0.1:554") + c.path});
+        if (c.kind != RecorderSim::DeviceKind::Recorder) {
+            EXPECT_EQ(answer->errorCode, NotSupportedDevice);
+            continue;
+        }
         ASSERT_EQ(answer->errorCode, NoError) << responseErrorText(answer->errorCode);
         EXPECT_EQ(answer->device.connectInfo.connectedType, VantoraDDNS);
         EXPECT_FALSE(answer->device.connectInfo.isSSL);
         EXPECT_EQ(answer->device.connectInfo.port, sim->port());
-        EXPECT_EQ(answer->device.connectInfo.mediaProtocolType, reachable ? RTP_RTSP : RTSP_HTTP);
-        EXPECT_EQ(probes->urls, std::vector<std::string>{"rtsp://127.0.0.1:554/LiveChannel/0/media.smp"});
+        EXPECT_EQ(answer->device.connectInfo.mediaProtocolType, c.reachable ? RTP_RTSP : RTSP_HTTP);
     }
 }
 
@@ -427,7 +420,7 @@ TEST(DeviceConnect, RouteFailuresAnswerTheirCodes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Directory directory(c.directoryReply);
+        DdnsDirectoryPeer directory(c.directoryReply);
         ClientHarness h;
         h.impl().SetDdnsDirectory(directory.settings());
         const auto answer = h.Connect(DdnsInfo(c.host));
@@ -439,7 +432,7 @@ TEST(DeviceConnect, RouteFailuresAnswerTheirCodes) {
 
 TEST(DeviceConnect, ProductP2PIdHostIsWrittenIntoTheRequestAndReachedThroughDdnsWithoutCloud) {
     auto sim = StartRecorder();
-    Directory directory(Found(sim->port()));
+    DdnsDirectoryPeer directory(Found(sim->port()));
     ClientHarness h;
     h.impl().SetDdnsDirectory(directory.settings());
     auto request = std::make_shared<DeviceConnectRequest>();
