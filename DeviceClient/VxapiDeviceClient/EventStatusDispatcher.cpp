@@ -173,13 +173,13 @@ void EventStatusDispatcher::ParseAndSendAlarm(const long long& deviceUtcTimeMsec
     }
     if (startEndItem) {
         const auto known = m_lastEventStates.find(key);
-        if (known == m_lastEventStates.end()) {
+        if (known != m_lastEventStates.end()) {
+            known->second = state;
+        } else if (m_lastEventStates.size() < kMaxTrackedKeys) {
             m_lastEventStates.emplace(key, state);
             if (!state) {
                 return;
             }
-        } else {
-            known->second = state;
         }
     }
     auto record =

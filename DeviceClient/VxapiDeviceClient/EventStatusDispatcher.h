@@ -2,6 +2,7 @@
 
 #include "IEventStatusDispatcher.h"
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +13,10 @@ namespace Vantora::Device {
 // "Channel.0.MotionDetection=True", optionally after a "Timestamp=" line.
 class EventStatusDispatcher : public IEventStatusDispatcher {
 public:
+    // Keys are the device's text: past this many, further keys are not tracked and their
+    // ends are all reported, rather than the table growing without end.
+    static constexpr std::size_t kMaxTrackedKeys = 4096;
+
     explicit EventStatusDispatcher(const std::string& logPrefix);
 
     void ParseNewEvent(const std::string& part) override;

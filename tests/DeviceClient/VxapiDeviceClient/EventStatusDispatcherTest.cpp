@@ -169,3 +169,23 @@ TEST(EventTimeText, OneBasedIdsReadLikeStoi) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(EventStatusDispatcher, KeyTableStaysBoundedAndUntrackedEndsAreReported) {
+    using namespace Vantora::Device;
+    EventStatusDispatcher dispatcher("[test] ");
+    Vantora::Device::Testing::EventDispatchProbe probe(dispatcher);
+    std::string part;
+    for (std::size_t i = 0; i < EventStatusDispatcher::kMaxTrackedKeys; ++i) {
+        part += "Channel." + std::to_string(i) + ".Videoloss=False\r\n";
+    }
+    dispatcher.ParseNewEvent(part);
+    EXPECT_TRUE(probe.calls.empty());
+    dispatcher.ParseNewEvent("Channel.99999.Videoloss=False\r\nChannel.0.Videoloss=False\r\n");
+    // The untracked key's end passes; the tracked key's later end passes as before.
+    EXPECT_EQ(probe.calls, (std::vector<std::string>{"Videoloss.End ch=100000 dev=0 chan=1 data=0 t=0",
+                                                     "Videoloss.End ch=1 dev=0 chan=1 data=0 t=0"}));
+}
+
+} // namespace
