@@ -121,8 +121,8 @@ TEST_F(DeviceTalkTest, AudioReachesTheOnvifBackChannel) {
     }
 }
 
-// A refused set-up is answered with its mapped code and forgotten: the channel can be
-// started again, with a new RTSP session.
+// A refused set-up is answered with its mapped code, to every start waiting for it, and
+// forgotten: the channel can be started again, with a new RTSP session.
 TEST_F(DeviceTalkTest, RefusedSetupIsAnsweredAndForgotten) {
     struct Case {
         const char* name;
@@ -139,7 +139,11 @@ TEST_F(DeviceTalkTest, RefusedSetupIsAnsweredAndForgotten) {
         const unsigned short port = FreeLoopbackPort();
         ConnectRecorder(port);
         StartBackChannel(port, c.password);
-        EXPECT_EQ(Code(Talk(c.channel, true)), c.code);
+        // A second start while the first sets up learns the same outcome, not a success.
+        const auto first = Talk(c.channel, true);
+        const auto second = Talk(c.channel, true);
+        EXPECT_EQ(Code(first), c.code);
+        EXPECT_EQ(Code(second), c.code);
         EXPECT_EQ(h.impl().talkClientCount(), 0u);
         const std::size_t describes = CountOf(logs.Text(), "\nDESCRIBE rtsp://");
         EXPECT_EQ(Code(Talk(c.channel, true)), c.code);
