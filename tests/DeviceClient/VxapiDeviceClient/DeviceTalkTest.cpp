@@ -37,16 +37,15 @@ struct DeviceTalkTest : ::testing::Test {
     // The test server on `port`, serving channel 1's live URL of profile 1 with an ONVIF back
     // channel that writes what it receives to talk.raw.
     void StartBackChannel(unsigned short port, const std::string& password = {}) {
-        VANTORA_REQUIRE_PROGRAM("ffmpeg", "ffmpeg");
         VANTORA_REQUIRE_RTSP_TEST_SERVER();
-        const std::string clip = dir.file("clip.mp4");
-        if (FileSize(clip) == 0) {
-            ASSERT_TRUE(MakeH264Clip(clip, 30)) << ReadFile(clip + ".log");
-        }
         RtspTestServer::Options options;
         options.port = port;
+        // During a talk only the back channel is set up: the media's own stream stays
+        // unlinked, and a source that stops on that would end the whole media, back channel
+        // included; the tee keeps the live source running.
         options.mounts = {{"/LiveChannel/0/media.smp/profile=1&session=" + sim->issuedSessionKeys().at(0),
-                           H264Launch(clip)}};
+                           "( audiotestsrc is-live=true wave=silence ! mulawenc ! tee allow-not-linked=true ! "
+                           "rtppcmupay name=pay0 pt=0 )"}};
         options.backchannel =
             "( capsfilter caps=\"application/x-rtp, media=audio, payload=0, clock-rate=8000, encoding-name=PCMU\" "
             "name=depay_backchannel ! rtppcmudepay ! filesink async=false buffer-mode=unbuffered location=" +
