@@ -21,6 +21,32 @@ bool StartsWithNoCase(const std::string& text, std::size_t pos, std::string_view
     return true;
 }
 
+// Recorder URLs carry the media session key as a "session=" parameter of their path
+// ("/LiveChannel/0/media.smp/profile=2&session=KEY"); the generic query masking does not
+// know the name, since "session" alone names no secret elsewhere.
+void MaskSessionParameters(std::string& text) {
+    static constexpr std::string_view kName = "session=";
+    for (std::size_t pos = 0; pos + kName.size() <= text.size(); ++pos) {
+        if (!StartsWithNoCase(text, pos, kName)) {
+            continue;
+        }
+        const char before = pos == 0 ? '\0' : text[pos - 1];
+        if (before != '/' && before != '&' && before != '?' && before != ';') {
+            continue;
+        }
+        const std::size_t from = pos + kName.size();
+        // Not ended at "/": a key is never left half shown, whatever characters it holds.
+        std::size_t end = text.find_first_of("&; \t\r\n", from);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        if (end > from) {
+            text.replace(from, end - from, Library::kMaskedSecret);
+        }
+        pos = from;
+    }
+}
+
 } // namespace
 
 std::string MaskRtspLog(const std::string& input) {
@@ -48,6 +74,7 @@ std::string MaskRtspLog(const std::string& input) {
             break;
         }
     }
+    MaskSessionParameters(text);
     return text;
 }
 

@@ -63,6 +63,8 @@ void VxapiDeviceClientImpl::connectStart(const std::shared_ptr<DeviceConnectRequ
     }
     isConnecting = true;
     m_isFwupdating = false;
+    // Back channels of the earlier connection do not survive it.
+    closeAllTalkSessions();
     const auto status = objectComposer->status().status;
     if (status == DisconnectedByService || status == Connected) {
         objectComposer->setDisconnected(DisconnectedWithError);

@@ -49,6 +49,7 @@ void VxapiDeviceClientImpl::teardown() {
     transferSession->Close();
     StopChangeConfigUriTimer();
     closeAllMediaSession();
+    closeAllTalkSessions();
     linkora.StopP2PService();
     released.store(true);
 }

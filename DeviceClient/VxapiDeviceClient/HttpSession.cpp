@@ -468,6 +468,7 @@ void HttpSession::asyncConnect(const Task& task) {
             if (X509* certificate = SSL_get1_peer_certificate(io->sslStream->native_handle())) {
                 self2->certResult =
                     DeviceCertificate::getInstance().CheckDeviceCertificate(certificate, self2->certMacAddress);
+                self2->certFingerprint = DeviceCertificate::Fingerprint(certificate);
                 char subject[256] = {};
                 X509_NAME_oneline(X509_get_subject_name(certificate), subject, sizeof(subject));
                 VLOG_DEBUG(self2->logPrefix.c_str(), "HTTPS CERT X509 NAME::{}", subject);

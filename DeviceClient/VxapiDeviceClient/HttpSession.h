@@ -150,6 +150,7 @@ public:
     // Written after each TLS handshake in which the device shows a certificate.
     std::string certMacAddress;
     std::string certResult;
+    std::string certFingerprint;
 
 private:
     using Task = std::shared_ptr<HttpRequestTask>;

@@ -21,34 +21,30 @@ void VxapiDeviceClient::DeviceDisconnect(const std::shared_ptr<RequestBase>& req
     m_impl->DeviceDisconnect(std::static_pointer_cast<DeviceDisconnectRequest>(request), callback);
 }
 
-void VxapiDeviceClient::DeviceSendTalkData(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
-    // Never answered.
-    (void)request;
-    (void)callback;
-}
-
-// The media, talk and maintenance operations of the device are not part of this client
-// yet: each answers once, with its own answer type, as an invalid request.
 void VxapiDeviceClient::DeviceMediaOpen(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
-    (void)request;
-    m_impl->answerUnavailable(std::make_shared<ResponseBase>(), callback);
+    m_impl->DeviceMediaOpen(std::static_pointer_cast<DeviceMediaOpenRequest>(request), callback);
 }
 
 void VxapiDeviceClient::DeviceMediaClose(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
-    (void)request;
-    m_impl->answerUnavailable(std::make_shared<ResponseBase>(), callback);
+    m_impl->DeviceMediaClose(std::static_pointer_cast<DeviceMediaCloseRequest>(request), callback);
 }
 
 void VxapiDeviceClient::DeviceMediaControl(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
-    (void)request;
-    m_impl->answerUnavailable(std::make_shared<ResponseBase>(), callback);
+    m_impl->DeviceMediaControl(std::static_pointer_cast<DeviceMediaControlRequest>(request), callback);
 }
 
 void VxapiDeviceClient::DeviceTalk(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
-    (void)request;
-    m_impl->answerUnavailable(std::make_shared<ResponseBase>(), callback);
+    m_impl->DeviceTalk(std::static_pointer_cast<DeviceTalkRequest>(request), callback);
 }
 
+void VxapiDeviceClient::DeviceSendTalkData(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
+    // Never answered.
+    (void)callback;
+    m_impl->DeviceSendTalkData(std::static_pointer_cast<DeviceSendTalkDataRequest>(request));
+}
+
+// The feature operations of the device are not part of this client yet: each answers
+// once, with its own answer type, as an invalid request.
 void VxapiDeviceClient::DeviceGetOverlappedId(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
     m_impl->DeviceGetOverlappedId(std::static_pointer_cast<DeviceGetOverlappedIdRequest>(request), callback);
 }

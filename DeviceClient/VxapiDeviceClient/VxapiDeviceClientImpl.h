@@ -27,7 +27,9 @@
 
 namespace Vantora::Rtsp {
 class RtspClient;
-}
+class RtspTlsVerifier;
+struct RtspResponse;
+} // namespace Vantora::Rtsp
 
 namespace Vantora::Device {
 
@@ -150,6 +152,33 @@ public:
     void closeAllMediaSession();
     bool IsReleased() const;
     void Release();
+
+    // ---- media streams (all bodies on the strand) ----
+    void DeviceMediaOpen(const std::shared_ptr<DeviceMediaOpenRequest>& request, const Callback& callback);
+    void DeviceMediaClose(const std::shared_ptr<DeviceMediaCloseRequest>& request, const Callback& callback);
+    void DeviceMediaControl(const std::shared_ptr<DeviceMediaControlRequest>& request, const Callback& callback);
+    void rtspMediaOpen(MediaRequestInfo mediaRequestInfo, std::string& channelID,
+                       const std::shared_ptr<MediaAgent>& agent);
+    std::string getCameraRtspUrl(MediaRequestInfo mediaRequestInfo, Rtsp::TransportMethod transport,
+                                 std::string& channelID);
+    std::string getNvrRtspUrl(MediaRequestInfo mediaRequestInfo, Rtsp::TransportMethod transport,
+                              std::string& channelID);
+    std::string getSessionKey(StreamType streamType, std::string sessionID);
+    void checkSessionKeyRelease(std::string sessionID);
+    static ErrorCode convertRtspStatusToErrorcode(unsigned short status);
+    std::shared_ptr<MediaAgent> getMediaAgent(const std::string& mediaID);
+    int getPlaybackChannelCount();
+
+    // ---- talk back channel (bodies on the strand) ----
+    void DeviceTalk(const std::shared_ptr<DeviceTalkRequest>& request, const Callback& response);
+    void DeviceSendTalkData(const std::shared_ptr<DeviceSendTalkDataRequest>& request);
+    // Closes every back channel; set-ups still running are answered NetworkError.
+    void closeAllTalkSessions();
+
+    // Copies read on the strand, for checks of the media state.
+    std::size_t mediaAgentCount() const;
+    std::vector<DevcieSessionKey> sessionKeysInUse() const;
+    std::size_t talkClientCount() const;
 
     // Answers an operation whose device side is not part of this client yet.
     void answerUnavailable(const std::shared_ptr<ResponseBase>& response, const Callback& callback);
@@ -277,6 +306,17 @@ private:
                     std::function<void()> store);
     void endConfigUriBatch(const std::shared_ptr<ConfigUriComposer>& composer);
 
+    void mediaOpen(const std::shared_ptr<DeviceMediaOpenRequest>& request, const Callback& callback);
+    void mediaClose(const std::shared_ptr<DeviceMediaCloseRequest>& request, const Callback& callback);
+    void mediaControl(const std::shared_ptr<DeviceMediaControlRequest>& request, const Callback& callback);
+    void onMediaOpened(const std::shared_ptr<MediaAgent>& agent, const std::shared_ptr<Rtsp::RtspResponse>& response);
+    void leaveDroppedStreams(const std::string& mediaID);
+    std::shared_ptr<Rtsp::RtspTlsVerifier> tunnelVerifier() const;
+    void talk(const std::shared_ptr<DeviceTalkRequest>& request, const Callback& response);
+    void onTalkSetup(const std::string& key, const std::shared_ptr<Rtsp::RtspClient>& client,
+                     const std::shared_ptr<Rtsp::RtspResponse>& response);
+    void dropTalkClient(const std::string& key, const std::shared_ptr<Rtsp::RtspClient>& client);
+
     void onEventPart(const std::shared_ptr<IEventStatusDispatcher>& dispatcher,
                      const std::shared_ptr<HttpResponse>& part);
 
@@ -302,6 +342,8 @@ private:
     std::shared_ptr<HttpSession> transferSession;
     std::vector<std::shared_ptr<MediaAgent>> mediaAgents;
     std::map<std::string, std::shared_ptr<Rtsp::RtspClient>> talkClients;
+    // Starts of a channel whose back-channel set-up is still running, answered with its outcome.
+    std::map<std::string, std::vector<Callback>> talkSetups;
     std::shared_ptr<DeviceObjectComposer> objectComposer;
     DeviceConnectInfo connectInfo;
     Linkora linkora;

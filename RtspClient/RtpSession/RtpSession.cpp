@@ -6,6 +6,7 @@
 #include "MjpegRtpSource.h"
 #include "RtpAudioSource.h"
 #include "RtpLog.h"
+#include "RtspLogMask.h"
 #include "RtpMetaDataSource.h"
 #include "RtpUdpSocket.h"
 
@@ -36,25 +37,26 @@ RtpSession::RtpSession(boost::asio::io_context& context) : ioContext(context) {
     SESS_LOG(spdlog::level::debug, "RtpSession()");
 }
 
-RtpSession::~RtpSession() { SESS_LOG(spdlog::level::debug, "~RtpSession(), URL={}", url); }
+RtpSession::~RtpSession() { SESS_LOG(spdlog::level::debug, "~RtpSession(), URL={}", logUrl); }
 
 void RtpSession::Initialize(const std::string& trackUrl, RtspPlayControlType type, MediaStreamInfo info,
                             const MediaSourceFrameHandler& callback) {
     url = trackUrl;
+    logUrl = MaskRtspLog(trackUrl);
     playControlType = type;
     mediaStreamInfo = std::move(info);
     frameCallback = callback;
 }
 
 void RtpSession::SetupTcpInterleaved(uint32_t rtp, uint32_t rtcp) {
-    SESS_LOG(spdlog::level::debug, "SetupTcpInterleaved(), url={}", url);
+    SESS_LOG(spdlog::level::debug, "SetupTcpInterleaved(), url={}", logUrl);
     rtpChannel = rtp;
     rtcpChannel = rtcp;
     isInterleaved = true;
 }
 
 void RtpSession::CreateUDPSocket(bool mux, uint16_t port) {
-    SESS_LOG(spdlog::level::debug, "CreateUDPSocket(), url={}", url);
+    SESS_LOG(spdlog::level::debug, "CreateUDPSocket(), url={}", logUrl);
     rtcpMux = mux;
     if (port != 0) {
         rtpSocket = std::make_shared<RtpUdpSocket>(*this, ioContext, static_cast<uint16_t>(port & ~1u));
@@ -80,11 +82,11 @@ void RtpSession::CreateUDPSocket(bool mux, uint16_t port) {
 
 void RtpSession::SetupUDPSocket(bool multicast, bool mux, const std::string& serverAddress, uint16_t clientRtpPort,
                                 uint16_t clientRtcpPort, uint16_t serverRtpPort, uint16_t serverRtcpPort) {
-    SESS_LOG(spdlog::level::trace, "SetupUDPSocket(), url={}", url);
+    SESS_LOG(spdlog::level::trace, "SetupUDPSocket(), url={}", logUrl);
     if (mux != rtcpMux || !rtpSocket || rtpSocket->LocalPort() != clientRtpPort || !rtcpSocket ||
         rtcpSocket->LocalPort() != clientRtcpPort) {
         SESS_LOG(spdlog::level::info, "SDP information and SETUP response have different information, remake udp socket.., url={}",
-                 url);
+                 logUrl);
         rtcpMux = mux;
         rtpSocket.reset();
         rtcpSocket.reset();
@@ -103,7 +105,7 @@ void RtpSession::SetupUDPSocket(bool multicast, bool mux, const std::string& ser
 }
 
 bool RtpSession::CreateRtpSource(const std::chrono::steady_clock::time_point& requestStart) {
-    SESS_LOG(spdlog::level::debug, "RtpSession::CreateRtpSource(), url={} codec={}", url, mediaStreamInfo.codecName);
+    SESS_LOG(spdlog::level::debug, "RtpSession::CreateRtpSource(), url={} codec={}", logUrl, mediaStreamInfo.codecName);
     const std::string& codec = mediaStreamInfo.codecName;
     std::shared_ptr<RtpSource> source;
     size_t capacity = 10240;
@@ -126,10 +128,10 @@ bool RtpSession::CreateRtpSource(const std::chrono::steady_clock::time_point& re
     } else if (codec == "VND.ONVIF.METADATA") {
         source = std::make_shared<RtpMetaDataSource>();
     } else {
-        SESS_LOG(spdlog::level::debug, "RtpSession::CreateRtpSource() Not supported CODEC, url={}", url);
+        SESS_LOG(spdlog::level::debug, "RtpSession::CreateRtpSource() Not supported CODEC, url={}", logUrl);
         return false;
     }
-    source->Initialize(url, playControlType, frameCallback, capacity);
+    source->Initialize(logUrl, playControlType, frameCallback, capacity);
     source->Setup(mediaStreamInfo);
     source->requestStart = requestStart;
     rtpSource = std::move(source);
@@ -137,7 +139,7 @@ bool RtpSession::CreateRtpSource(const std::chrono::steady_clock::time_point& re
 }
 
 bool RtpSession::CreateRtpSink() {
-    SESS_LOG(spdlog::level::debug, "RtpSession::CreateRtpSink(), codec={}, url={}", mediaStreamInfo.codecName, url);
+    SESS_LOG(spdlog::level::debug, "RtpSession::CreateRtpSink(), codec={}, url={}", mediaStreamInfo.codecName, logUrl);
     backChannelSink = std::make_shared<BackChannelRtpSink>(static_cast<uint8_t>(mediaStreamInfo.payloadType & 0xFF),
                                                            static_cast<uint32_t>(mediaStreamInfo.clockRate));
     return true;
@@ -160,14 +162,14 @@ void RtpSession::ReadRawRtpData(const uint8_t* data, size_t size) {
 
 void RtpSession::ReadRawRtcpData(const uint8_t* data, size_t size) {
     if (size < 4) {
-        SESS_LOG(spdlog::level::debug, "ReadRawRtcpData() rejected bad RTCP subpacket: header {}, url={}", 0, url);
+        SESS_LOG(spdlog::level::debug, "ReadRawRtcpData() rejected bad RTCP subpacket: header {}, url={}", 0, logUrl);
         return;
     }
     uint32_t header = Read32(data);
     const uint32_t firstType = (header >> 16) & 0xFF;
     const bool firstOk = (header & 0xE0000000u) == 0x80000000u && (firstType == 200 || firstType == 201 || firstType == 204);
     if (!firstOk) {
-        SESS_LOG(spdlog::level::debug, "ReadRawRtcpData() not supported RTCP packet: header {}, url={}", header, url);
+        SESS_LOG(spdlog::level::debug, "ReadRawRtcpData() not supported RTCP packet: header {}, url={}", header, logUrl);
     }
     size_t offset = 0;
     for (;;) {
@@ -196,7 +198,7 @@ void RtpSession::ReadRawRtcpData(const uint8_t* data, size_t size) {
             break;
         }
     }
-    SESS_LOG(spdlog::level::debug, "ReadRawRtcpData() rejected bad RTCP subpacket: header {}, url={}", header, url);
+    SESS_LOG(spdlog::level::debug, "ReadRawRtcpData() rejected bad RTCP subpacket: header {}, url={}", header, logUrl);
 }
 
 int64_t RtpSession::NtpToUnixMsec(uint32_t ntpSeconds, uint32_t ntpFraction) {
@@ -241,7 +243,7 @@ void RtpSession::SetStartTimeWithPlayResponse(const std::string& date) {
 }
 
 void RtpSession::Close() {
-    SESS_LOG(spdlog::level::debug, "RtpSession::Close(), url={}", url);
+    SESS_LOG(spdlog::level::debug, "RtpSession::Close(), url={}", logUrl);
     if (!isInterleaved) {
         if (rtpSocket) {
             rtpSocket->Close();

@@ -63,6 +63,8 @@ public:
     boost::asio::io_context& ioContext;
     MediaSourceFrameHandler frameCallback;
     std::string url;
+    // The URL as log lines show it: a recorder URL carries its media session key.
+    std::string logUrl;
     std::string sessionId;
     RtspPlayControlType playControlType = Live;
     bool isInterleaved = false;

@@ -58,6 +58,12 @@ std::string SimConfig::Normalise() {
     if (!enableTls && (!certFile.empty() || !keyFile.empty())) {
         enableTls = true;
     }
+    if (rtsp.enabled && rtsp.clipFile.empty()) {
+        return "the RTSP server needs a clip (--rtsp-clip)";
+    }
+    if (rtsp.maxLiveSessions < 0 || rtsp.maxPlaybackSessions < 0) {
+        return "RTSP session limits must not be negative";
+    }
     if (certFile.empty() != keyFile.empty()) {
         return "--cert and --key go together";
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RtspSimConfig.h"
+
 #include <chrono>
 #include <functional>
 #include <string>
@@ -49,6 +51,8 @@ struct SimConfig {
     std::function<std::chrono::system_clock::time_point()> clock;
 
     std::vector<std::string> faults;  // fault rules, see FaultSet::Add
+
+    RtspSimConfig rtsp;               // the RTSP server (off by default)
 
     // Fills the derived defaults and checks the values; returns an error text or empty.
     std::string Normalise();

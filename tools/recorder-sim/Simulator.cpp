@@ -4,6 +4,7 @@
 #include "DigestAuthenticator.h"
 #include "EventScript.h"
 #include "FaultSet.h"
+#include "RecorderRtspServer.h"
 #include "ReplyBuilder.h"
 #include "SelfSignedCertificate.h"
 
@@ -170,6 +171,8 @@ struct Simulator::Impl {
 
     mutable std::mutex keyMutex;
     std::vector<std::string> sessionKeys;
+
+    std::unique_ptr<RecorderRtspServer> rtspServer;
 
     mutable std::mutex streamMutex;
     mutable std::condition_variable streamChanged;
@@ -581,6 +584,35 @@ bool Simulator::Impl::Start(std::string* error) {
         httpsPort = tlsAcceptor->local_endpoint().port();
     }
 
+    if (config.rtsp.enabled) {
+        RecorderRtspServer::Settings rtsp;
+        rtsp.bindAddress = config.bindAddress;
+        rtsp.port = config.rtspPort;
+        rtsp.user = config.user;
+        rtsp.password = config.password;
+        rtsp.realm = config.realm;
+        rtsp.algorithm = config.digestAlgorithm;
+        rtsp.channels = config.channels;
+        rtsp.sessionKeys = config.sessionKeys;
+        rtsp.maxLiveSessions = config.rtsp.maxLiveSessions;
+        rtsp.maxPlaybackSessions =
+            config.rtsp.maxPlaybackSessions > 0 ? config.rtsp.maxPlaybackSessions : std::min(config.channels, 16);
+        rtsp.frameRate = config.rtsp.frameRate;
+        rtsp.clipFile = config.rtsp.clipFile;
+        rtsp.issuedKeys = [this] {
+            std::lock_guard<std::mutex> keyLock(keyMutex);
+            return sessionKeys;
+        };
+        rtspServer = std::make_unique<RecorderRtspServer>(rtsp);
+        std::string text;
+        if (!rtspServer->Start(text)) {
+            rtspServer.reset();
+            return fail(text);
+        }
+        // The device reports the port it serves on.
+        config.rtspPort = rtspServer->port();
+    }
+
     auth = std::make_unique<DigestAuthenticator>(config.user, config.password, config.realm, config.digestAlgorithm,
                                                  config.noncePerConnection);
     replies = std::make_unique<ReplyBuilder>(config);
@@ -629,6 +661,9 @@ void Simulator::Impl::Stop() {
         ioc->stop();
     });
     thread.join();
+    if (rtspServer) {
+        rtspServer->Stop();
+    }
     plainAcceptor.reset();
     tlsAcceptor.reset();
     // Destroying the context destroys the pending handlers and, with them, the connections.
@@ -1124,5 +1159,9 @@ std::vector<std::string> Simulator::issuedSessionKeys() const {
     std::lock_guard<std::mutex> lock(m_impl->keyMutex);
     return m_impl->sessionKeys;
 }
+
+RecorderRtspServer* Simulator::rtsp() const { return m_impl->rtspServer.get(); }
+
+unsigned short Simulator::rtspPort() const { return m_impl->config.rtspPort; }
 
 } // namespace RecorderSim

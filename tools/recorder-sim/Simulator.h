@@ -14,6 +14,8 @@
 
 namespace RecorderSim {
 
+class RecorderRtspServer;
+
 // The simulated recorder: an HTTP/1.1 (and optionally HTTPS) server on one I/O thread that
 // answers the device's CGI interface with digest authentication, holds multipart event
 // streams open and pushes events into them on demand, and plays the configured faults.
@@ -81,6 +83,9 @@ public:
     MaintenanceOperations& maintenance();
     // The account security side: RSA key, users and password updates.
     SecurityOperations& security();
+    // The RTSP server; null unless SimConfig::rtsp.enabled (and started).
+    RecorderRtspServer* rtsp() const;
+    unsigned short rtspPort() const;  // the port network/rtsp reports
 
     struct Impl;
 

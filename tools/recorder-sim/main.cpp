@@ -27,7 +27,9 @@ const char* kUsage = R"(usage: recorder-sim [options]
   --model TEXT             model name (default after the device type)
   --device-type recorder|camera|encoder   (default recorder)
   --channels N             channel count (default 16 for a recorder, 1 otherwise)
-  --rtsp-port N            RTSP port the device reports (default 554)
+  --rtsp-port N            RTSP port the device reports (default 554); with --rtsp-clip,
+                           the port it serves RTSP on (0: any free port)
+  --rtsp-clip FILE         serve RTSP: this H.264 byte stream on every channel
   --firmware-version TEXT  --cgi-version TEXT  --device-name TEXT  --mac TEXT
   --event-format text|json event stream format the device offers (default text)
   --no-session-keys        offer no media session keys
@@ -151,6 +153,9 @@ int main(int argc, char** argv) {
             if (!ParsePort(value, config.rtspPort)) {
                 return Usage("bad port " + value);
             }
+        } else if (opt == "--rtsp-clip") {
+            config.rtsp.enabled = true;
+            config.rtsp.clipFile = value;
         } else if (opt == "--firmware-version") {
             config.firmwareVersion = value;
         } else if (opt == "--cgi-version") {
@@ -217,6 +222,9 @@ int main(int argc, char** argv) {
               << used.channels << " channels) on http port " << simulator.port();
     if (simulator.tlsPort() != 0) {
         std::cout << ", https port " << simulator.tlsPort();
+    }
+    if (simulator.rtsp() != nullptr) {
+        std::cout << ", rtsp port " << simulator.rtspPort();
     }
     if (control) {
         std::cout << ", control port " << controlServer.port();

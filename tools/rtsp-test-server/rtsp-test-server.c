@@ -134,7 +134,15 @@ int main(int argc, char **argv) {
 
     GstRTSPMountPoints *mounts = gst_rtsp_server_get_mount_points(server);
     for (gchar **m = opt_mounts; *m != NULL; ++m) {
-        gchar *eq = strchr(*m, '=');
+        /* A path may hold '=' itself (recorder URLs do): a launch line starts with '(', so
+         * "=(" or "= (" ends the path when present. */
+        gchar *eq = strstr(*m, "=(");
+        if (eq == NULL) {
+            eq = strstr(*m, "= (");
+        }
+        if (eq == NULL) {
+            eq = strchr(*m, '=');
+        }
         if (eq == NULL) {
             fprintf(stderr, "mount without '=': %s\n", *m);
             return 2;

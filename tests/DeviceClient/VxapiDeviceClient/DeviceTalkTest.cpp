@@ -1,0 +1,220 @@
+// The talk back channel through the device client: the gst-rtsp-server test server's ONVIF
+// back channel behind a simulated recorder's RTSP port, and a scripted peer for the races.
+#include "ClientTestSupport.h"
+#include "HttpTestSupport.h"
+#include "MediaTestSupport.h"
+#include "PeerProcess.h"
+#include "TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <future>
+
+namespace {
+
+using namespace Vantora;
+using namespace Vantora::Device;
+using namespace Vantora::Test;
+
+off_t FileSize(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_size : 0;
+}
+
+struct DeviceTalkTest : ::testing::Test {
+    // A recorder whose network/rtsp names `rtspPort`, connected.
+    void ConnectRecorder(unsigned short rtspPort) {
+        RecorderSim::SimConfig config;
+        config.channels = 4;
+        config.rtspPort = rtspPort;
+        sim = StartRecorder(config);
+        const auto answer = h.Connect(SimConnectInfo(*sim));
+        ASSERT_TRUE(answer);
+        ASSERT_EQ(answer->errorCode, NoError);
+    }
+    // The test server on `port`, serving channel 1's live URL of profile 1 with an ONVIF back
+    // channel that writes what it receives to talk.raw.
+    void StartBackChannel(unsigned short port, const std::string& password = {}) {
+        VANTORA_REQUIRE_RTSP_TEST_SERVER();
+        RtspTestServer::Options options;
+        options.port = port;
+        // During a talk only the back channel is set up: the media's own stream stays
+        // unlinked, and a source that stops on that would end the whole media, back channel
+        // included; the tee keeps the live source running.
+        options.mounts = {{"/LiveChannel/0/media.smp/profile=1&session=" + sim->issuedSessionKeys().at(0),
+                           "( audiotestsrc is-live=true wave=silence ! mulawenc ! tee allow-not-linked=true ! "
+                           "rtppcmupay name=pay0 pt=0 )"}};
+        options.backchannel =
+            "( capsfilter caps=\"application/x-rtp, media=audio, payload=0, clock-rate=8000, encoding-name=PCMU\" "
+            "name=depay_backchannel ! rtppcmudepay ! filesink async=false buffer-mode=unbuffered location=" +
+            dir.file("talk.raw") + " )";
+        if (!password.empty()) {
+            options.user = kSimUser;
+            options.password = password;
+        }
+        ASSERT_TRUE(server.Start(options, dir.file("server.log"))) << server.error();
+    }
+    std::shared_ptr<Answers> Talk(const std::string& channel, bool start) {
+        auto request = std::make_shared<DeviceTalkRequest>();
+        request->channelID = channel;
+        request->talkStart = start;
+        auto answers = std::make_shared<Answers>();
+        h.client->DeviceTalk(request, Into(answers));
+        return answers;
+    }
+    static ErrorCode Code(const std::shared_ptr<Answers>& answers) {
+        if (!answers->WaitFor(1)) {
+            ADD_FAILURE() << "no answer";
+            return UnrecognizedError;
+        }
+        EXPECT_EQ(answers->Size(), 1u);
+        return answers->Items().front()->errorCode;
+    }
+    void SendAudio(const std::string& channel, const std::vector<std::uint8_t>& bytes) {
+        auto request = std::make_shared<DeviceSendTalkDataRequest>();
+        request->channelID = channel;
+        request->talkData = std::make_shared<Media::AudioSourceFrame>(bytes.data(), bytes.size());
+        h.client->DeviceSendTalkData(request, [](const std::shared_ptr<ResponseBase>&) {
+            ADD_FAILURE() << "talk data is never answered";
+        });
+    }
+
+    TempDir dir;
+    LogCapture logs;
+    RtspTestServer server;
+    std::unique_ptr<RecorderSim::Simulator> sim;
+    ClientHarness h;
+};
+
+// Two starts in a row share one back channel and both learn its outcome; the audio sent
+// reaches the device's back channel; a stop ends it and later audio is dropped.
+TEST_F(DeviceTalkTest, AudioReachesTheOnvifBackChannel) {
+    const unsigned short port = FreeLoopbackPort();
+    ConnectRecorder(port);
+    StartBackChannel(port);
+    const auto first = Talk("1", true);
+    const auto second = Talk("1", true);
+    ASSERT_EQ(Code(first), NoError) << server.LogText();
+    EXPECT_EQ(Code(second), NoError);
+    EXPECT_EQ(h.impl().talkClientCount(), 1u);
+    EXPECT_EQ(CountOf(server.LogText(), "REQUEST SETUP"), 1u);
+
+    // 100 ms chunks of mu-law silence at a microphone's pace, until the device has 1 s.
+    const std::string received = dir.file("talk.raw");
+    const std::vector<std::uint8_t> chunk(800, 0xFF);
+    for (int i = 0; i < 100 && FileSize(received) < 8000; ++i) {
+        SendAudio("1", chunk);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_GE(FileSize(received), 8000) << server.LogText();
+    EXPECT_EQ(Code(Talk("1", false)), NoError);
+    EXPECT_EQ(h.impl().talkClientCount(), 0u);
+    EXPECT_EQ(Code(Talk("1", false)), NoError);
+    EXPECT_EQ(Code(Talk("01", false)), NoError);
+    SendAudio("1", chunk);
+    EXPECT_EQ(h.impl().talkClientCount(), 0u);
+    for (const auto& key : sim->issuedSessionKeys()) {
+        EXPECT_EQ(logs.Text().find(key), std::string::npos) << "session key in the log";
+    }
+}
+
+// A refused set-up is answered with its mapped code, to every start waiting for it, and
+// forgotten: the channel can be started again, with a new RTSP session.
+TEST_F(DeviceTalkTest, RefusedSetupIsAnsweredAndForgotten) {
+    struct Case {
+        const char* name;
+        const char* channel;      // channel 2 has no mount on the server
+        const char* password;     // the server's, against the recorder's credentials
+        ErrorCode code;
+    };
+    const Case cases[] = {
+        {"no such stream", "2", "", NetworkError},
+        {"credentials refused", "1", "not-the-recorders", PermissionDenied},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const unsigned short port = FreeLoopbackPort();
+        ConnectRecorder(port);
+        StartBackChannel(port, c.password);
+        // A second start while the first sets up learns the same outcome, not a success.
+        const auto first = Talk(c.channel, true);
+        const auto second = Talk(c.channel, true);
+        EXPECT_EQ(Code(first), c.code);
+        EXPECT_EQ(Code(second), c.code);
+        EXPECT_EQ(h.impl().talkClientCount(), 0u);
+        const std::size_t describes = CountOf(logs.Text(), "\nDESCRIBE rtsp://");
+        EXPECT_EQ(Code(Talk(c.channel, true)), c.code);
+        EXPECT_GT(CountOf(logs.Text(), "\nDESCRIBE rtsp://"), describes);
+        EXPECT_NE(logs.Text().find("DeviceTalk() Setup failed"), std::string::npos);
+        server.Stop();
+        h.Disconnect();
+    }
+}
+
+// A back channel whose connection drops loses its entry, so that the next start sets up a
+// new one; a disconnect of the device removes every entry.
+TEST_F(DeviceTalkTest, DropAndDisconnectRemoveTheBackChannel) {
+    const unsigned short port = FreeLoopbackPort();
+    ConnectRecorder(port);
+    StartBackChannel(port);
+    ASSERT_EQ(Code(Talk("1", true)), NoError);
+    server.Stop();
+    EXPECT_TRUE(WaitUntilTrue([&] { return h.impl().talkClientCount() == 0; }, kBound));
+    EXPECT_EQ(Code(Talk("1", true)), NetworkError) << "nothing listens any more";
+
+    StartBackChannel(port);
+    ASSERT_EQ(Code(Talk("1", true)), NoError);
+    EXPECT_EQ(h.impl().talkClientCount(), 1u);
+    h.Disconnect();
+    EXPECT_TRUE(WaitUntilTrue([&] { return h.impl().talkClientCount() == 0; }, kBound));
+}
+
+// The late failure of a back channel that a stop and a new start replaced meanwhile
+// concerns only itself: the new back channel keeps its entry.
+TEST_F(DeviceTalkTest, LateFailureRemovesOnlyItsOwnClient) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    // The first connection's DESCRIBE is held until released, then refused.
+    ScriptedRtspPeer peer([released](int connection, const std::string& method, int& status) {
+        if (connection == 0 && method == "DESCRIBE") {
+            released.wait();
+            status = 403;
+        }
+    });
+    peer.OfferBackChannel();
+    ConnectRecorder(peer.port());
+
+    const auto first = Talk("1", true);
+    ASSERT_TRUE(peer.WaitForRequests("DESCRIBE", 1));
+    // Hold the client's strand, queue a stop and a new start behind it, then let the first
+    // set-up fail so that its outcome queues up after them.
+    std::promise<void> unblock;
+    std::shared_future<void> unblocked = unblock.get_future().share();
+    std::promise<void> holding;
+    boost::asio::post(h.impl().executor(), [unblocked, &holding] {
+        holding.set_value();
+        unblocked.wait();
+    });
+    holding.get_future().wait();
+    const auto stop = Talk("1", false);
+    const auto second = Talk("1", true);
+    const std::size_t completions = CountOf(logs.Text(), "RTSP complete request");
+    release.set_value();
+    // The streaming pool has one thread: the queue step that the failure posts runs after
+    // the failure's handler, which posted the outcome to the held strand.
+    ASSERT_TRUE(WaitUntilTrue([&] { return CountOf(logs.Text(), "RTSP complete request") > completions; }, kBound));
+    unblock.set_value();
+
+    EXPECT_EQ(Code(first), NetworkError) << "the stop ended the set-up it waited for";
+    EXPECT_EQ(Code(stop), NoError);
+    EXPECT_EQ(Code(second), NoError);
+    EXPECT_EQ(h.impl().talkClientCount(), 1u);
+    EXPECT_EQ(first->Size(), 1u);
+    EXPECT_EQ(logs.Text().find("DeviceTalk() Setup failed"), std::string::npos);
+    EXPECT_EQ(peer.RequestsOf("PLAY").size(), 1u);
+    EXPECT_EQ(Code(Talk("1", false)), NoError);
+}
+
+} // namespace
