@@ -140,68 +140,42 @@ JsonArchiveReader& JsonArchiveReader::Advance() {
     return *this;
 }
 
-JsonArchiveReader& JsonArchiveReader::ReadString(std::string& value) {
+template <typename T, typename Is, typename Get>
+JsonArchiveReader& JsonArchiveReader::readScalar(T& value, Is is, Get get, const T& nullValue) {
     StackItem* top = current();
     if (top == nullptr) {
         return *this;
     }
-    if (top->value->IsString()) {
-        value = top->value->GetString();  // up to the first NUL, as stored texts expect
+    if (is(*top->value)) {
+        value = get(*top->value);
     } else if (top->value->IsNull()) {
-        value.clear();
+        value = nullValue;
     } else {
         m_error = true;
         return *this;
     }
     return Advance();
+}
+
+JsonArchiveReader& JsonArchiveReader::ReadString(std::string& value) {
+    // Up to the first NUL, as stored texts expect.
+    return readScalar(value, [](const rapidjson::Value& v) { return v.IsString(); },
+                      [](const rapidjson::Value& v) { return std::string(v.GetString()); }, std::string());
 }
 
 JsonArchiveReader& JsonArchiveReader::ReadBool(bool& value) {
-    StackItem* top = current();
-    if (top == nullptr) {
-        return *this;
-    }
-    if (top->value->IsBool()) {
-        value = top->value->GetBool();
-    } else if (top->value->IsNull()) {
-        value = false;
-    } else {
-        m_error = true;
-        return *this;
-    }
-    return Advance();
+    return readScalar(value, [](const rapidjson::Value& v) { return v.IsBool(); },
+                      [](const rapidjson::Value& v) { return v.GetBool(); }, false);
 }
 
 JsonArchiveReader& JsonArchiveReader::ReadInt(std::int32_t& value) {
-    StackItem* top = current();
-    if (top == nullptr) {
-        return *this;
-    }
-    if (top->value->IsInt()) {
-        value = top->value->GetInt();
-    } else if (top->value->IsNull()) {
-        value = 0;
-    } else {
-        m_error = true;
-        return *this;
-    }
-    return Advance();
+    return readScalar(value, [](const rapidjson::Value& v) { return v.IsInt(); },
+                      [](const rapidjson::Value& v) { return std::int32_t(v.GetInt()); }, std::int32_t(0));
 }
 
 JsonArchiveReader& JsonArchiveReader::ReadInt64(std::int64_t& value) {
-    StackItem* top = current();
-    if (top == nullptr) {
-        return *this;
-    }
-    if (top->value->IsInt64()) {
-        value = top->value->GetInt64();
-    } else if (top->value->IsNull()) {
-        value = 0;
-    } else {
-        m_error = true;
-        return *this;
-    }
-    return Advance();
+    return readScalar(value, [](const rapidjson::Value& v) { return v.IsInt64(); },
+                      [](const rapidjson::Value& v) { return std::int64_t(v.GetInt64()); }, std::int64_t(0));
 }
 
 } // namespace Vantora::Library

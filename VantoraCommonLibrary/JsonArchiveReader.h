@@ -46,6 +46,9 @@ private:
 
     // The current item, or null (and the error flag set) when there is none to work on.
     StackItem* current();
+    // One scalar read: the value when `is` holds, `nullValue` for null, else the error flag.
+    template <typename T, typename Is, typename Get>
+    JsonArchiveReader& readScalar(T& value, Is is, Get get, const T& nullValue);
 
     std::unique_ptr<rapidjson::Document> m_document;
     std::unique_ptr<std::deque<StackItem>> m_stack;
