@@ -40,7 +40,15 @@ std::shared_ptr<Library::ThreadPool> MakePool(std::size_t threads) {
 
 } // namespace
 
-CoreService::CoreService() : CoreService(Options{}) {}
+namespace {
+CoreService::Options DefaultOptions() {
+    CoreService::Options options;
+    options.deviceClientFactory = CoreService::VxapiDeviceClientFactory();
+    return options;
+}
+} // namespace
+
+CoreService::CoreService() : CoreService(DefaultOptions()) {}
 
 CoreService::CoreService(Options options)
     : m_deviceIoContextPool(MakePool(kDeviceThreads)),

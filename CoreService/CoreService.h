@@ -71,8 +71,13 @@ public:
     static constexpr std::int64_t kReleaseWaitSeconds = 30;
     static constexpr std::chrono::milliseconds kReleasePollPeriod{100};
 
+    // The program's engine: every registered device gets the maker's device client.
     CoreService();
     explicit CoreService(Options options);
+
+    // Makes a VxapiDeviceClient on the engine's device and streaming contexts with the
+    // engine's cloud service and the [vxapideviceclient] settings.
+    static DeviceClientFactory VxapiDeviceClientFactory();
     ~CoreService() override;
     CoreService(const CoreService&) = delete;
     CoreService& operator=(const CoreService&) = delete;

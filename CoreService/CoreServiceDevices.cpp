@@ -3,6 +3,7 @@
 #include "DummyDevice.h"
 
 #include "DeviceRequests.h"
+#include "VxapiDeviceClient.h"
 
 // The device operations: each is carried on the strand to the client of the request's
 // device id, or to the placeholder when the id has none, and the client's answer goes back
@@ -11,6 +12,15 @@ namespace Vantora::Core {
 namespace {
 constexpr const char* kPrefix = kServicePrefix;
 } // namespace
+
+CoreService::DeviceClientFactory CoreService::VxapiDeviceClientFactory() {
+    return [](CoreService& service, const std::string& deviceID) -> std::shared_ptr<Device::BaseDeviceClient> {
+        const CoreServiceConfig& config = service.config();
+        return std::make_shared<Device::VxapiDeviceClient>(service.deviceIoContext(), service.streamIoContext(),
+                                                            deviceID, service.cloudService(),
+                                                            config.keepAliveTime, config.allowRelay);
+    };
+}
 
 std::shared_ptr<Device::BaseDeviceClient> CoreService::createDevice(const std::string& deviceID,
                                                                      Device::DeviceProtocolType protocolType) {
