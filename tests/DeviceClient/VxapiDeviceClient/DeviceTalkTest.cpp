@@ -91,9 +91,6 @@ struct DeviceTalkTest : ::testing::Test {
 // Two starts in a row share one back channel and both learn its outcome; the audio sent
 // reaches the device's back channel; a stop ends it and later audio is dropped.
 TEST_F(DeviceTalkTest, AudioReachesTheOnvifBackChannel) {
-    // The RTSP test server does not come up for these talk runs in the merged tree yet
-    // (it does on its own and in the media work's tree); the cause is still open.
-    GTEST_SKIP() << "talk test server start under investigation";
     const unsigned short port = FreeLoopbackPort();
     ConnectRecorder(port);
     StartBackChannel(port);
@@ -126,9 +123,6 @@ TEST_F(DeviceTalkTest, AudioReachesTheOnvifBackChannel) {
 // A refused set-up is answered with its mapped code, to every start waiting for it, and
 // forgotten: the channel can be started again, with a new RTSP session.
 TEST_F(DeviceTalkTest, RefusedSetupIsAnsweredAndForgotten) {
-    // The RTSP test server does not come up for these talk runs in the merged tree yet
-    // (it does on its own and in the media work's tree); the cause is still open.
-    GTEST_SKIP() << "talk test server start under investigation";
     struct Case {
         const char* name;
         const char* channel;      // channel 2 has no mount on the server
@@ -162,9 +156,6 @@ TEST_F(DeviceTalkTest, RefusedSetupIsAnsweredAndForgotten) {
 // A back channel whose connection drops loses its entry, so that the next start sets up a
 // new one; a disconnect of the device removes every entry.
 TEST_F(DeviceTalkTest, DropAndDisconnectRemoveTheBackChannel) {
-    // The RTSP test server does not come up for these talk runs in the merged tree yet
-    // (it does on its own and in the media work's tree); the cause is still open.
-    GTEST_SKIP() << "talk test server start under investigation";
     const unsigned short port = FreeLoopbackPort();
     ConnectRecorder(port);
     StartBackChannel(port);
