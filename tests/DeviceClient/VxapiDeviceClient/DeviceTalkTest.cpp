@@ -81,6 +81,13 @@ struct DeviceTalkTest : ::testing::Test {
         });
     }
 
+    // The recorder's media session keys travel in the back channel's URL: never in a log line.
+    void ExpectNoSessionKeyLogged() {
+        for (const auto& key : sim->issuedSessionKeys()) {
+            EXPECT_EQ(logs.Text().find(key), std::string::npos) << "session key in the log";
+        }
+    }
+
     TempDir dir;
     LogCapture logs;
     RtspTestServer server;
@@ -115,9 +122,7 @@ TEST_F(DeviceTalkTest, AudioReachesTheOnvifBackChannel) {
     EXPECT_EQ(Code(Talk("01", false)), NoError);
     SendAudio("1", chunk);
     EXPECT_EQ(h.impl().talkClientCount(), 0u);
-    for (const auto& key : sim->issuedSessionKeys()) {
-        EXPECT_EQ(logs.Text().find(key), std::string::npos) << "session key in the log";
-    }
+    ExpectNoSessionKeyLogged();
 }
 
 // A refused set-up is answered with its mapped code, to every start waiting for it, and
@@ -148,6 +153,7 @@ TEST_F(DeviceTalkTest, RefusedSetupIsAnsweredAndForgotten) {
         EXPECT_EQ(Code(Talk(c.channel, true)), c.code);
         EXPECT_GT(CountOf(logs.Text(), "\nDESCRIBE rtsp://"), describes);
         EXPECT_NE(logs.Text().find("DeviceTalk() Setup failed"), std::string::npos);
+        ExpectNoSessionKeyLogged();
         server.Stop();
         h.Disconnect();
     }
@@ -169,6 +175,25 @@ TEST_F(DeviceTalkTest, DropAndDisconnectRemoveTheBackChannel) {
     EXPECT_EQ(h.impl().talkClientCount(), 1u);
     h.Disconnect();
     EXPECT_TRUE(WaitUntilTrue([&] { return h.impl().talkClientCount() == 0; }, kBound));
+}
+
+// A new connect of the device ends the back channels of the earlier connection: their
+// entries go, and the next start sets up a new RTSP session.
+TEST_F(DeviceTalkTest, ReconnectRemovesTheBackChannel) {
+    ScriptedRtspPeer peer;
+    peer.OfferBackChannel();
+    ConnectRecorder(peer.port());
+    ASSERT_EQ(Code(Talk("1", true)), NoError);
+    EXPECT_EQ(h.impl().talkClientCount(), 1u);
+
+    const auto answer = h.Connect(SimConnectInfo(*sim));
+    ASSERT_TRUE(answer);
+    ASSERT_EQ(answer->errorCode, NoError);
+    EXPECT_EQ(h.impl().talkClientCount(), 0u);
+    EXPECT_EQ(Code(Talk("1", true)), NoError);
+    EXPECT_EQ(h.impl().talkClientCount(), 1u);
+    EXPECT_EQ(peer.RequestsOf("DESCRIBE").size(), 2u);
+    ExpectNoSessionKeyLogged();
 }
 
 // The late failure of a back channel that a stop and a new start replaced meanwhile
