@@ -85,12 +85,13 @@ tunnaratest::LoopbackEchoServer& Echo() {
 struct Socat {
     Socat() {
         port = FreePort();
+        // Built before the fork: the child of a many-threaded process must not allocate.
+        const std::string listen = "TCP-LISTEN:" + std::to_string(port) + ",bind=127.0.0.1,reuseaddr,fork,nodelay";
+        const std::string target = "TCP:127.0.0.1:" + std::to_string(Echo().port()) + ",nodelay";
         pid = ::fork();
         if (pid == 0) {
             // Goes with the benchmark, however that ends.
             ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-            const std::string listen = "TCP-LISTEN:" + std::to_string(port) + ",bind=127.0.0.1,reuseaddr,fork,nodelay";
-            const std::string target = "TCP:127.0.0.1:" + std::to_string(Echo().port()) + ",nodelay";
             ::execlp("socat", "socat", listen.c_str(), target.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
