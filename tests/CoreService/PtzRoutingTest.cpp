@@ -245,7 +245,7 @@ TEST_F(PtzRoutingTest, ACommandWithoutThePtzRightOnAVisibleChannelNeverReachesTh
     EXPECT_EQ(PtzRows(), std::string("steerer|1|") + kDevice + "|1");
 }
 
-TEST_F(PtzRoutingTest, ARunIsWrittenOnceItsLoginEnds) {
+TEST_F(PtzRoutingTest, TheRunOfAnEndedLoginIsWrittenAndLaterCommandsAreRefused) {
     const Command& move = SixCommands().front();
     EXPECT_EQ(As("admin", move.operation, move.make("1")), kDeviceAnswer);
     auto logout = std::make_shared<LogoutRequest>();
