@@ -36,12 +36,11 @@ void CoreService::routePtz(DeviceOperation operation, const char* name, const ch
                     safeResponseHandler(response, completion);
                 });
             ((*client).*operation)(ptz, answer);
-            // Whatever the device answers: the command was given. The session read is the one
-            // current when the report runs.
-            postToStrand([this, deviceID = ptz->deviceID, channelID = ptz->channelID] {
-                m_ptzLogManager->AddLog(m_session->SessionID(), m_session->UserName(), m_session->Host(), deviceID,
-                                        channelID);
-            });
+            // Whatever the device answers, the command was given, and by the user just checked:
+            // a login queued behind this request must not take it over. The PTZ audit does
+            // its part later, on its own strand.
+            m_ptzLogManager->AddLog(m_session->SessionID(), m_session->UserName(), m_session->Host(), ptz->deviceID,
+                                    ptz->channelID);
         });
 }
 

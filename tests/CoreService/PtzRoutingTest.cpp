@@ -175,7 +175,7 @@ protected:
     }
     static std::string Password(const std::string& id) { return "Pass-" + id + "-123"; }
 
-    // "user|channel|device|start<=end" of every PTZ entry, in the order written, once the
+    // "user|channel|device|start<=end" of every PTZ entry by user and channel, once the
     // service has stopped.
     std::string PtzRows() {
         StopService();
@@ -183,7 +183,7 @@ protected:
                           QStringLiteral("SELECT USERNAME,ITEM_ID,PARENT_ID,"
                                          "json_extract(ACTION,'$.startUtcTimeMsec')<="
                                          "json_extract(ACTION,'$.endUtcTimeMsec')"
-                                         " FROM T_AUDIT_LOG WHERE ACTION_TYPE='PTZ Control' ORDER BY ROWID"));
+                                         " FROM T_AUDIT_LOG WHERE ACTION_TYPE='PTZ Control' ORDER BY USERNAME,ITEM_ID"));
     }
 
     std::shared_ptr<DeviceCalls> m_calls = std::make_shared<DeviceCalls>();
@@ -218,14 +218,24 @@ TEST_F(PtzRoutingTest, ACommandWithoutThePtzRightOnAVisibleChannelNeverReachesTh
     AddUser("viewer", false, {"1", "2"});
     AddUser("steerer", true, {"1"});
 
+    // A login queued right behind a command does not take the command over.
+    const Command& move = SixCommands().front();
+    auto early = move.make("3");
+    early->userID = "admin";
+    VT::AnswerWaiter earlyAnswer;
+    m_service->DevicePTZContinuous(early, earlyAnswer.Handler());
     LogInAs("viewer", Password("viewer"));
+    const auto answered = earlyAnswer.Wait();
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(answered->errorCode, kDeviceAnswer);
+    EXPECT_EQ(m_calls->Take(), std::vector<std::string>{"DevicePTZContinuous 3"});
+
     for (const Command& command : SixCommands()) {
         EXPECT_EQ(As("viewer", command.operation, command.make("1")), PermissionDenied) << command.name;
     }
     EXPECT_TRUE(m_calls->Take().empty());
 
     LogInAs("steerer", Password("steerer"));
-    const Command& move = SixCommands().front();
     struct Attempt {
         const char* userID;
         std::shared_ptr<RequestBase> request;
@@ -242,7 +252,7 @@ TEST_F(PtzRoutingTest, ACommandWithoutThePtzRightOnAVisibleChannelNeverReachesTh
         EXPECT_EQ(As(attempt.userID, move.operation, attempt.request), attempt.expected) << attempt.userID;
     }
     EXPECT_EQ(m_calls->Take(), std::vector<std::string>{"DevicePTZContinuous 1"});
-    EXPECT_EQ(PtzRows(), std::string("steerer|1|") + kDevice + "|1");
+    EXPECT_EQ(PtzRows(), std::string("admin|3|") + kDevice + "|1\nsteerer|1|" + kDevice + "|1");
 }
 
 TEST_F(PtzRoutingTest, TheRunOfAnEndedLoginIsWrittenAndLaterCommandsAreRefused) {
