@@ -66,7 +66,6 @@ CoreService::CoreService(Options options)
       m_databaseManager(std::make_shared<DatabaseManager>()),
       m_logManager(std::make_shared<LogManager>(m_logContextPool->ioContext())),
       m_eventRuleManager(std::make_shared<EventRuleManager>()),
-      m_ptzLogManager(std::make_shared<PTZLogManager>(*m_databaseManager, *m_logManager, m_logContextPool->ioContext())),
       m_alarmOutActionManager(std::make_shared<AlarmOutActionManager>()),
       m_cloudService(std::make_shared<Library::CloudService>()),
       m_dummyDevice(std::make_shared<Device::DummyDevice>(m_commandContextPool->ioContext(), std::string(),
@@ -78,6 +77,8 @@ CoreService::CoreService(Options options)
     m_bookmarkAutoRemoveTimer = m_clock->MakeTimer(m_bookmarkAutoRemoveTimerContext->ioContext());
     m_logAutoRemoveTimer = m_clock->MakeTimer(m_logAutoRemoveTimerContext->ioContext());
     m_alarmOutActionTimer = m_clock->MakeTimer(m_alarmOutActionTimerContext->ioContext());
+    m_ptzLogManager =
+        std::make_shared<PTZLogManager>(*m_databaseManager, *m_logManager, m_logContextPool->ioContext(), m_clock);
     // The first work of the strand: it holds every request body until Start has opened the
     // databases, so a request issued early never meets a closed database.
     boost::asio::post(m_strand, [gate = m_started.get_future().share()] { gate.wait(); });

@@ -224,6 +224,11 @@ private:
     void byPassToDevice(DeviceOperation operation, const char* name, const std::shared_ptr<RequestBase>& request,
                         const ResponseHandler& callback, Access access, bool log = true);
     void deviceConnect(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback, Access access);
+    // The operations that move a camera: checked against the user's PTZ right for the
+    // channel on the strand, forwarded, then reported to the PTZ audit.
+    template <class Request>
+    void routePtz(DeviceOperation operation, const char* name, const char* logText,
+                  const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback);
     // On the strand: stores what the connect answer means, answers, then sends its events.
     void deviceConnectCompleted(const std::shared_ptr<Device::DeviceConnectRequest>& request,
                                 const std::shared_ptr<ResponseBase>& response, const ResponseHandler& callback);

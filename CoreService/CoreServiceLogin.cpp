@@ -2,6 +2,7 @@
 
 #include "AuditLogDetail.h"
 #include "LogManager.h"
+#include "PTZLogManager.h"
 #include "UserSession.h"
 #include "database/DatabaseManager.h"
 
@@ -81,7 +82,9 @@ void CoreService::loginBody(const std::shared_ptr<LoginRequest>& request, const 
             VLOG_INFO(kPrefix, "Lock id={} timeStamp={} blocked={}", loginID, entry.timeStamp, entry.count);
         }
     } else {
-        // The previous session goes now; its destructor closes its login entry.
+        // The previous session goes now; its destructor closes its login entry, and its PTZ
+        // runs end with it.
+        m_ptzLogManager->EndSession(m_session->SessionID());
         m_session = std::make_shared<UserSession>(*m_databaseManager, *m_logManager, loginID);
         m_loginFailures.erase(loginID);
     }
@@ -113,6 +116,7 @@ void CoreService::Logout(const std::shared_ptr<RequestBase>& request, const Resp
                 VLOG_WARN(kPrefix, "Logout() refused: userID={} is not the logged-in user", logout->userID);
                 response->errorCode = PermissionDenied;
             } else {
+                m_ptzLogManager->EndSession(m_session->SessionID());
                 m_session = std::make_shared<UserSession>(*m_databaseManager, *m_logManager, std::string());
             }
             safeResponseHandler(response, completion);

@@ -7,11 +7,11 @@
 #include "JsonArchiveReader.h"
 #include "Logging.h"
 
-#include <boost/asio/bind_executor.hpp>
 #include <boost/asio/post.hpp>
 
 #include <condition_variable>
 #include <mutex>
+#include <utility>
 
 namespace Vantora::Core {
 namespace {
@@ -48,12 +48,12 @@ std::string WriteTimes(const Times& times) {
 } // namespace
 
 PTZLogManager::PTZLogManager(DatabaseManager& databaseManager, LogManager& logManager,
-                             boost::asio::io_context& ioContext, std::chrono::steady_clock::duration checkPeriod)
+                             boost::asio::io_context& ioContext, std::shared_ptr<const ServiceClock> clock)
     : m_databaseManager(databaseManager),
       m_logManager(logManager),
+      m_clock(clock ? std::move(clock) : std::make_shared<ServiceClock>()),
       m_strand(boost::asio::make_strand(ioContext.get_executor())),
-      m_timer(ioContext),
-      m_checkPeriod(checkPeriod) {}
+      m_timer(m_clock->MakeTimer(ioContext)) {}
 
 void PTZLogManager::Start() {
     std::weak_ptr<PTZLogManager> weak = shared_from_this();
@@ -73,11 +73,12 @@ void PTZLogManager::Stop() {
     };
     auto done = std::make_shared<Done>();
     std::weak_ptr<PTZLogManager> weak = shared_from_this();
+    // The cancel runs on the strand, so it never races the re-arm at the end of a check.
     boost::asio::post(m_strand, [weak, done] {
         if (const auto self = weak.lock()) {
             self->m_stopped = true;
-            self->m_timer.cancel();
-            // Bursts still open are written now: the log manager closes right after.
+            self->m_timer->Cancel();
+            // Runs still open are written now: the log manager closes right after.
             for (const auto& entry : std::exchange(self->m_ptzLogs, {})) {
                 self->handOver(entry.second);
             }
@@ -101,7 +102,7 @@ void PTZLogManager::AddLog(const std::string& sessionID, const std::string& user
             return;
         }
         const std::string key = sessionID + "_" + deviceID + "_" + channelID;
-        const std::int64_t now = NowUtcMsec();
+        const std::int64_t now = self->m_clock->NowUtcMsec();
         const auto found = self->m_ptzLogs.find(key);
         if (found == self->m_ptzLogs.end()) {
             VLOG_DEBUG(kNoPrefix, "PTZLogManager::AddLog : Add, sessionID({}),userName({}),host({}),channel({},{})",
@@ -128,10 +129,29 @@ void PTZLogManager::AddLog(const std::string& sessionID, const std::string& user
     });
 }
 
-void PTZLogManager::restartTimer() {
-    m_timer.expires_after(m_checkPeriod);
+void PTZLogManager::EndSession(const std::string& sessionID) {
     std::weak_ptr<PTZLogManager> weak = shared_from_this();
-    m_timer.async_wait(boost::asio::bind_executor(m_strand, [weak](const boost::system::error_code& error) {
+    boost::asio::post(m_strand, [weak, sessionID] {
+        const auto self = weak.lock();
+        if (!self || self->m_stopped) {
+            return; // after Stop nothing more is written
+        }
+        for (auto it = self->m_ptzLogs.begin(); it != self->m_ptzLogs.end();) {
+            if (it->second.sessionID != sessionID) {
+                ++it;
+                continue;
+            }
+            self->handOver(it->second);
+            it = self->m_ptzLogs.erase(it);
+        }
+    });
+}
+
+void PTZLogManager::restartTimer() {
+    m_timer->ExpiresAfter(CHECK_PERIOD);
+    std::weak_ptr<PTZLogManager> weak = shared_from_this();
+    // The wait ends on a thread of the log pool; the check itself runs on the strand.
+    m_timer->AsyncWait([weak](const boost::system::error_code& error) {
         const auto self = weak.lock();
         if (!self) {
             return;
@@ -140,15 +160,16 @@ void PTZLogManager::restartTimer() {
             VLOG_INFO(kNoPrefix, "PTZLogManager::restartTimer is stoppted.");
             return;
         }
-        if (self->m_stopped) {
-            return;
-        }
-        self->check();
-    }));
+        boost::asio::post(self->m_strand, [weak] {
+            if (const auto manager = weak.lock(); manager && !manager->m_stopped) {
+                manager->check();
+            }
+        });
+    });
 }
 
 void PTZLogManager::check() {
-    const auto now = static_cast<std::uint64_t>(NowUtcMsec());
+    const auto now = static_cast<std::uint64_t>(m_clock->NowUtcMsec());
     for (auto it = m_ptzLogs.begin(); it != m_ptzLogs.end();) {
         const Times times = ReadTimes(it->second.actionDetail);
         // Unsigned: an end in the future (the clock was set back) counts as long idle.

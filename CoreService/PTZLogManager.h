@@ -1,9 +1,10 @@
 #pragma once
 
 #include "LogRecords.h"
+#include "ServiceClock.h"
+#include "ServiceTimer.h"
 
 #include <boost/asio/io_context.hpp>
-#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 
 #include <chrono>
@@ -19,21 +20,29 @@ class LogManager;
 
 // Merges the PTZ commands one login session gives one channel into a single "PTZ Control"
 // audit entry spanning the first to the last command, handed to the log manager once no
-// command came for 5 s (a check runs about once a second). Stop hands every entry still open
-// to the log manager before it returns, so a service stop loses none. Own it by a
-// std::shared_ptr; its work runs on its strand on the log pool.
+// command came for 5 s (a check runs about once a second). A run still open when its login
+// ends (EndSession) or the manager stops is handed over then, so none is lost. Own it by a
+// std::shared_ptr; its work runs on its strand on the log pool, its times and its timer come
+// from the clock.
 class PTZLogManager : public std::enable_shared_from_this<PTZLogManager> {
 public:
     static constexpr std::int64_t IDLE_MSEC = 5000;
+    static constexpr std::chrono::milliseconds CHECK_PERIOD{1000};
 
+    // Without a clock, the system's wall clock and a steady timer.
     PTZLogManager(DatabaseManager& databaseManager, LogManager& logManager, boost::asio::io_context& ioContext,
-                  std::chrono::steady_clock::duration checkPeriod = std::chrono::seconds(1));
+                  std::shared_ptr<const ServiceClock> clock = nullptr);
+    PTZLogManager(const PTZLogManager&) = delete;
+    PTZLogManager& operator=(const PTZLogManager&) = delete;
 
     void Start();
     // Ends the checks and writes the open entries; waits at most 10 s for the strand.
+    // Commands reported afterwards are collected, never written.
     void Stop();
     void AddLog(const std::string& sessionID, const std::string& userName, const std::string& host,
                 const std::string& deviceID, const std::string& channelID);
+    // The login ended: its open entries are handed over now instead of after the idle time.
+    void EndSession(const std::string& sessionID);
 
 private:
     void restartTimer();
@@ -42,10 +51,10 @@ private:
 
     DatabaseManager& m_databaseManager;
     LogManager& m_logManager;
+    std::shared_ptr<const ServiceClock> m_clock;
     boost::asio::strand<boost::asio::io_context::executor_type> m_strand;
-    boost::asio::steady_timer m_timer; // armed and cancelled on m_strand only
-    std::chrono::steady_clock::duration m_checkPeriod;
-    bool m_stopped = false; // m_strand only
+    std::unique_ptr<ServiceTimer> m_timer; // armed and cancelled on m_strand only
+    bool m_stopped = false;                // m_strand only
     std::map<std::string, AuditLog> m_ptzLogs;
 };
 
