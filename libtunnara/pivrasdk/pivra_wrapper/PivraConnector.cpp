@@ -367,15 +367,19 @@ void PIVRA_CONNECTOR_tag::CloseChannel(int sid) {
     }
 }
 
+namespace {
+
+template <class Map>
+typename Map::mapped_type FindUnder(std::mutex& mutex, const Map& map, int sid) {
+    std::lock_guard<std::mutex> lock(mutex);
+    const auto it = map.find(sid);
+    return it == map.end() ? nullptr : it->second;
+}
+
+} // namespace
+
 std::shared_ptr<pivrasdk::PivraDataChannel> PIVRA_CONNECTOR_tag::FindChannel(int sid, const char* function) {
-    std::shared_ptr<pivrasdk::PivraDataChannel> channel;
-    {
-        std::lock_guard<std::mutex> lock(mMutex);
-        const auto it = mDataChannels.find(sid);
-        if (it != mDataChannels.end()) {
-            channel = it->second;
-        }
-    }
+    auto channel = FindUnder(mMutex, mDataChannels, sid);
     if (!channel) {
         PIVRA_WLOG_AS(function, WLOG_ERR, "mDataChannels[sid:%d] is nullptr", sid);
     }
@@ -383,14 +387,7 @@ std::shared_ptr<pivrasdk::PivraDataChannel> PIVRA_CONNECTOR_tag::FindChannel(int
 }
 
 std::shared_ptr<ClientDataChannelObserver> PIVRA_CONNECTOR_tag::FindObserver(int sid, const char* function) {
-    std::shared_ptr<ClientDataChannelObserver> observer;
-    {
-        std::lock_guard<std::mutex> lock(mMutex);
-        const auto it = mDataChannelObservers.find(sid);
-        if (it != mDataChannelObservers.end()) {
-            observer = it->second;
-        }
-    }
+    auto observer = FindUnder(mMutex, mDataChannelObservers, sid);
     if (!observer) {
         PIVRA_WLOG_AS(function, WLOG_WRN, "sid(%d) is invalid", sid);
     }
