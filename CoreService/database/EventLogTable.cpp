@@ -1,6 +1,7 @@
 #include "EventLogTable.h"
 
 #include "LogDatabaseException.h"
+#include "LogTableQuery.h"
 #include "SqlStatement.h"
 
 #include "JsonArchiveReader.h"
@@ -89,16 +90,10 @@ void EventLogTable::CreateTable() {
 
 void EventLogTable::Get(const std::shared_ptr<GetEventLogRequest>& request, std::shared_ptr<std::vector<EventLog>> out) {
     // Only placeholders go into the text; every request value is bound below, in order.
-    QString statement = QStringLiteral("SELECT * FROM [T_EVENT_LOG] WHERE CREATE_TIME>=? AND CREATE_TIME<=?");
     const bool byType = !request->allEvent && !request->events.empty();
     const bool byChannel = !request->allChannel && !request->channels.empty();
-    if (byType) {
-        QStringList marks;
-        for (std::size_t i = 0; i < request->events.size(); ++i) {
-            marks << QStringLiteral("?");
-        }
-        statement += QStringLiteral(" AND TYPE IN (") + marks.join(QLatin1Char(',')) + QLatin1Char(')');
-    }
+    const std::vector<std::string>* types = byType ? &request->events : nullptr;
+    QString statement = LogTableQuery::SelectTimeRange(QStringLiteral("T_EVENT_LOG"), types);
     if (byChannel) {
         QStringList pairs;
         for (std::size_t i = 0; i < request->channels.size(); ++i) {
@@ -112,12 +107,7 @@ void EventLogTable::Get(const std::shared_ptr<GetEventLogRequest>& request, std:
     DatabaseConnection::Use use(m_database);
     QSqlQuery query(use.handle());
     Sql::Prepare<Exception>(query, statement);
-    Sql::Bind(query, static_cast<long long>(request->from), static_cast<long long>(request->to));
-    if (byType) {
-        for (const std::string& type : request->events) {
-            Sql::Bind(query, type);
-        }
-    }
+    LogTableQuery::BindTimeRange(query, request->from, request->to, types);
     if (byChannel) {
         for (const auto& [deviceID, channelID] : request->channels) {
             Sql::Bind(query, deviceID, channelID);
@@ -127,14 +117,9 @@ void EventLogTable::Get(const std::shared_ptr<GetEventLogRequest>& request, std:
     Sql::RequireColumns<Exception>(query, 8);
     while (query.next()) {
         EventLog log;
-        log.eventLogID = Sql::Out(query.value(0));
-        log.serviceUtcTimeMsec = query.value(1).toLongLong();
-        log.deviceUtcTimeMsec = query.value(2).toLongLong();
-        log.type = Sql::Out(query.value(3));
+        LogTableQuery::ReadSharedColumns(query, log);
         log.deviceID = Sql::Out(query.value(4));
         log.channelID = Sql::Out(query.value(5));
-        log.isStart = query.value(6).toBool();
-        ReadParameters(Sql::Out(query.value(7)), log.parameters);
         log.isChannel = true;
         log.isService = false;
         log.isDevice = false;

@@ -1,15 +1,11 @@
 #include "ManagementDatabase.h"
 
 #include "DatabaseLifecycle.h"
-#include "ManagementDatabaseException.h"
-#include "SqlStatement.h"
 
 #include "CoreServiceConfig.h"
 #include "Logging.h"
 
 namespace Vantora::Core {
-
-using Exception = ManagementDatabaseException;
 
 namespace {
 
@@ -33,7 +29,8 @@ QString ManagementDatabase::KEY() {
 }
 
 ManagementDatabase::ManagementDatabase()
-    : cloudTable(m_database, KEY()),
+    : SqliteDatabase(Names()),
+      cloudTable(m_database, KEY()),
       userTable(m_database, KEY()),
       userGroupTable(m_database),
       userGroupResourceTable(m_database),
@@ -52,25 +49,6 @@ ManagementDatabase::ManagementDatabase()
       eventRuleTable(m_database),
       eventScheduleTable(m_database),
       serviceSettingsTable(m_database) {}
-
-ManagementDatabase::~ManagementDatabase() {
-    DatabaseConnection::Use use(m_database);
-    if (use.handle().isValid()) {
-        Close(); // frees the connection name for the next owner
-    }
-}
-
-bool ManagementDatabase::Open(const QString& folder) {
-    switch (DatabaseLifecycle::Open(m_database, m_path, folder, FILENAME, Names())) {
-    case DatabaseLifecycle::Probe::Failed:
-        return false;
-    case DatabaseLifecycle::Probe::VersionTableFound:
-        return true;
-    case DatabaseLifecycle::Probe::TablesMissing:
-        break;
-    }
-    return CreateTable();
-}
 
 bool ManagementDatabase::OpenClose(const QString& folder) {
     // Under this object's lock, so that two backups of one owner cannot meet on the name.
@@ -102,8 +80,7 @@ bool ManagementDatabase::OpenClose(const QString& folder) {
 }
 
 bool ManagementDatabase::CreateTable() {
-    try {
-        Transaction();
+    return CreateTables([this] {
         cloudTable.CreateTable();
         userTable.CreateTable();
         userGroupTable.CreateTable();
@@ -123,44 +100,7 @@ bool ManagementDatabase::CreateTable() {
         eventScheduleTable.CreateTable();
         eventRuleTable.CreateTable();
         serviceSettingsTable.CreateTable();
-        Commit();
-    } catch (const ManagementDatabaseException& e) {
-        Rollback();
-        VLOG_ERROR(kNoPrefix, "[LocalService] {}", e.what());
-        return false;
-    }
-    VLOG_INFO(kNoPrefix, "[LocalService] Succeed to create all table of management database. path={}",
-              m_path.toStdString());
-    return true;
-}
-
-void ManagementDatabase::CreateVersionTable() {
-    DatabaseConnection::Use use(m_database);
-    QSqlQuery query(use.handle());
-    Sql::Run<Exception>(query, QStringLiteral("CREATE TABLE [T_VER]([VER] INTEGER)"));
-    Sql::Run<Exception>(query, QStringLiteral("INSERT INTO [T_VER] VALUES(1)"));
-}
-
-void ManagementDatabase::Close() {
-    DatabaseLifecycle::Close(m_database, m_path, Names());
-}
-
-void ManagementDatabase::Transaction() {
-    QSqlError error;
-    if (!DatabaseLifecycle::Begin(m_database, error)) {
-        throw Exception(error);
-    }
-}
-
-void ManagementDatabase::Commit() {
-    QSqlError error;
-    if (!DatabaseLifecycle::Commit(m_database, error)) {
-        throw Exception(error);
-    }
-}
-
-void ManagementDatabase::Rollback() {
-    DatabaseLifecycle::Rollback(m_database, m_path, Names());
+    });
 }
 
 } // namespace Vantora::Core

@@ -3,7 +3,6 @@
 #include "BookmarkTable.h"
 #include "ChannelTable.h"
 #include "CloudTable.h"
-#include "DatabaseConnection.h"
 #include "DeviceTable.h"
 #include "EventRuleTable.h"
 #include "EventScheduleTable.h"
@@ -12,10 +11,12 @@
 #include "GroupTable.h"
 #include "LayoutItemTable.h"
 #include "LayoutTable.h"
+#include "ManagementDatabaseException.h"
 #include "SequenceItemTable.h"
 #include "SequenceTable.h"
 #include "ServiceSettingsTable.h"
 #include "ServiceTable.h"
+#include "SqliteDatabase.h"
 #include "UserGroupResourceTable.h"
 #include "UserGroupTable.h"
 #include "UserTable.h"
@@ -30,7 +31,7 @@ namespace Vantora::Core {
 // the QtSql connection "MANAGEMENT" in write-ahead-log mode. The tables are public; the
 // owner drives them between Transaction and Commit, and calls Rollback when one of them
 // throws ManagementDatabaseException. One owner, one thread at a time.
-class ManagementDatabase {
+class ManagementDatabase : public SqliteDatabase<ManagementDatabase, ManagementDatabaseException> {
 public:
     static const QString FILENAME;
 
@@ -39,31 +40,12 @@ public:
     static QString KEY();
 
     ManagementDatabase();
-    ~ManagementDatabase();
-    ManagementDatabase(const ManagementDatabase&) = delete;
-    ManagementDatabase& operator=(const ManagementDatabase&) = delete;
 
-    // Opens or creates FILENAME in the folder and creates the missing tables; true when
-    // the database is ready. Failures are logged, never thrown.
-    bool Open(const QString& folder);
     // Opens FILENAME of the folder under "MANAGEMENT_TEMP", applies the pragmas and closes
     // it again, which folds a copied write-ahead log into the copied file.
     bool OpenClose(const QString& folder);
     bool CreateTable();
-    void CreateVersionTable();
-    void Close();
-    void Transaction();
-    void Commit();
-    // Never throws; a refusal is logged.
-    void Rollback();
 
-    const QString& Path() const { return m_path; }
-
-private:
-    QString m_path;
-    DatabaseConnection m_database;
-
-public:
     CloudTable cloudTable;
     UserTable userTable;
     UserGroupTable userGroupTable;

@@ -2,6 +2,7 @@
 
 #include "EventLogTable.h"
 #include "LogDatabaseException.h"
+#include "LogTableQuery.h"
 #include "SqlStatement.h"
 
 #include "ServiceRequests.h"
@@ -9,18 +10,6 @@
 namespace Vantora::Core {
 
 using Exception = LogDatabaseException;
-
-namespace {
-
-QString Marks(std::size_t count) {
-    QStringList marks;
-    for (std::size_t i = 0; i < count; ++i) {
-        marks << QStringLiteral("?");
-    }
-    return marks.join(QLatin1Char(','));
-}
-
-} // namespace
 
 SystemLogTable::SystemLogTable(DatabaseConnection& database) : m_database(database) {}
 
@@ -47,27 +36,20 @@ void SystemLogTable::Save(EventLog& log) {
 void SystemLogTable::Get(const std::shared_ptr<GetSystemLogRequest>& request,
                          std::shared_ptr<std::vector<EventLog>>& logs) {
     // Only placeholders go into the text; every request value is bound below, in order.
-    QString statement = QStringLiteral("SELECT * FROM [T_SYSTEM_LOG] WHERE CREATE_TIME>=? AND CREATE_TIME<=?");
     const bool byType = !request->allEvent && !request->events.empty();
     const bool byDevice = !request->allDevice && !request->deviceIDs.empty();
-    if (byType) {
-        statement += QStringLiteral(" AND TYPE IN (") + Marks(request->events.size()) + QLatin1Char(')');
-    }
+    const std::vector<std::string>* types = byType ? &request->events : nullptr;
+    QString statement = LogTableQuery::SelectTimeRange(QStringLiteral("T_SYSTEM_LOG"), types);
     if (byDevice) {
-        statement += QStringLiteral(" AND (DEVICE_ID IN (") + Marks(request->deviceIDs.size()) + QLatin1Char(')') +
-                     (request->includeService ? QStringLiteral(" OR IS_SERVICE=1)") : QStringLiteral(")"));
+        statement += QStringLiteral(" AND (DEVICE_ID IN (") + LogTableQuery::Marks(request->deviceIDs.size()) +
+                     QLatin1Char(')') + (request->includeService ? QStringLiteral(" OR IS_SERVICE=1)") : QStringLiteral(")"));
     }
     statement += QStringLiteral(" ORDER BY CREATE_TIME DESC, ROWID DESC");
 
     DatabaseConnection::Use use(m_database);
     QSqlQuery query(use.handle());
     Sql::Prepare<Exception>(query, statement);
-    Sql::Bind(query, static_cast<long long>(request->from), static_cast<long long>(request->to));
-    if (byType) {
-        for (const std::string& type : request->events) {
-            Sql::Bind(query, type);
-        }
-    }
+    LogTableQuery::BindTimeRange(query, request->from, request->to, types);
     if (byDevice) {
         for (const std::string& deviceID : request->deviceIDs) {
             Sql::Bind(query, deviceID);
@@ -77,18 +59,13 @@ void SystemLogTable::Get(const std::shared_ptr<GetSystemLogRequest>& request,
     Sql::RequireColumns<Exception>(query, 8);
     while (query.next()) {
         EventLog log;
-        log.eventLogID = Sql::Out(query.value(0));
-        log.serviceUtcTimeMsec = query.value(1).toLongLong();
-        log.deviceUtcTimeMsec = query.value(2).toLongLong();
-        log.type = Sql::Out(query.value(3));
+        LogTableQuery::ReadSharedColumns(query, log);
         if (query.value(4).toBool()) {
             log.isService = true;
         } else {
             log.isDevice = true;
             log.deviceID = Sql::Out(query.value(5));
         }
-        log.isStart = query.value(6).toBool();
-        EventLogTable::ReadParameters(Sql::Out(query.value(7)), log.parameters);
         logs->push_back(std::move(log));
     }
 }

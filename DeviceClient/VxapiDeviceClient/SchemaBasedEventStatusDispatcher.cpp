@@ -13,6 +13,8 @@ namespace Vantora::Device {
 
 namespace {
 
+using Json = rapidjson::Value;
+
 // Iterative: the parser keeps its nesting on the heap, so no document can exhaust the stack.
 // Stop when done: a part may carry several documents one after another.
 constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseStopWhenDoneFlag;
@@ -227,24 +229,20 @@ void SchemaBasedEventStatusDispatcher::dispatchItem(const rapidjson::Value& item
 }
 
 void SchemaBasedEventStatusDispatcher::TriggerAlarmOutput(const std::string& time, const rapidjson::Value* item) {
-    const rapidjson::Value* source = member(*item, "Source");
-    if (source == nullptr || !source->IsObject()) {
-        VLOG_WARN(m_logPrefix.c_str(), "Source isn't object");
+    const rapidjson::Value* source = expectedMember(*item, "Source", &Json::IsObject, "Source isn't object");
+    if (source == nullptr) {
         return;
     }
-    const rapidjson::Value* channel = member(*source, "Channel");
-    if (channel == nullptr || !channel->IsInt()) {
-        VLOG_WARN(m_logPrefix.c_str(), "Channel isn't int.");
+    const rapidjson::Value* channel = expectedMember(*source, "Channel", &Json::IsInt, "Channel isn't int.");
+    if (channel == nullptr) {
         return;
     }
-    const rapidjson::Value* data = member(*item, "Data");
-    if (data == nullptr || !data->IsObject()) {
-        VLOG_WARN(m_logPrefix.c_str(), "Data isn't object.");
+    const rapidjson::Value* data = expectedMember(*item, "Data", &Json::IsObject, "Data isn't object.");
+    if (data == nullptr) {
         return;
     }
-    const rapidjson::Value* state = member(*data, "State");
-    if (state == nullptr || !state->IsBool()) {
-        VLOG_WARN(m_logPrefix.c_str(), "State isn't bool.");
+    const rapidjson::Value* state = expectedMember(*data, "State", &Json::IsBool, "State isn't bool.");
+    if (state == nullptr) {
         return;
     }
     auto record = std::make_shared<AlarmOutputStatusEvent>();
@@ -265,14 +263,13 @@ void SchemaBasedEventStatusDispatcher::TriggerAlarmOutput(const std::string& tim
 }
 
 void SchemaBasedEventStatusDispatcher::TriggerConfigChange(const rapidjson::Value* item) {
-    const rapidjson::Value* source = member(*item, "Source");
-    if (source == nullptr || !source->IsObject()) {
-        VLOG_WARN(m_logPrefix.c_str(), "Source isn't object");
+    const rapidjson::Value* source = expectedMember(*item, "Source", &Json::IsObject, "Source isn't object");
+    if (source == nullptr) {
         return;
     }
-    const rapidjson::Value* uri = member(*source, "ChangedConfigURI");
-    if (uri == nullptr || !uri->IsString()) {
-        VLOG_WARN(m_logPrefix.c_str(), "ChangedConfigURI isn't string.");
+    const rapidjson::Value* uri =
+        expectedMember(*source, "ChangedConfigURI", &Json::IsString, "ChangedConfigURI isn't string.");
+    if (uri == nullptr) {
         return;
     }
     const std::string text = textOf(*uri);
@@ -292,55 +289,46 @@ void SchemaBasedEventStatusDispatcher::TriggerAlarmIn(const std::string& name, s
     triggerDeviceLevel(name, time, item);
 }
 
-void SchemaBasedEventStatusDispatcher::triggerDeviceLevel(const std::string& name, const std::string& time,
-                                                          const rapidjson::Value* item) {
+const rapidjson::Value* SchemaBasedEventStatusDispatcher::expectedMember(const rapidjson::Value& object,
+                                                                         const char* name, ValueTest isExpected,
+                                                                         const char* message) const {
+    const rapidjson::Value* value = member(object, name);
+    if (value == nullptr || !(value->*isExpected)()) {
+        VLOG_WARN(m_logPrefix.c_str(), "{}", message);
+        return nullptr;
+    }
+    return value;
+}
+
+const rapidjson::Value* SchemaBasedEventStatusDispatcher::requiredMember(const rapidjson::Value& object,
+                                                                         const char* name, ValueTest isExpected,
+                                                                         const char* wrongTypeMessage) const {
+    const rapidjson::Value* value = member(object, name);
+    if (value == nullptr) {
+        VLOG_WARN(m_logPrefix.c_str(), "{} isn't in a member", name);
+        return nullptr;
+    }
+    if (!(value->*isExpected)()) {
+        VLOG_WARN(m_logPrefix.c_str(), "{}", wrongTypeMessage);
+        return nullptr;
+    }
+    return value;
+}
+
+std::shared_ptr<DeviceAlarmEvent> SchemaBasedEventStatusDispatcher::newDeviceAlarm(const std::string& name,
+                                                                                   const std::string& time,
+                                                                                   bool isDevice) const {
     auto record = std::make_shared<DeviceAlarmEvent>();
     record->serviceUtcTimeMsec = currentUtcTimeMsec();
     record->deviceUtcTimeMsec = parseEventTime(time);
     record->deviceID = currentDeviceId();
     record->type = name;
-    record->isDevice = true;
-    record->isChannel = false;
+    record->isDevice = isDevice;
+    record->isChannel = !isDevice;
+    return record;
+}
 
-    const rapidjson::Value* source = member(*item, "Source");
-    if (source == nullptr) {
-        VLOG_WARN(m_logPrefix.c_str(), "Source isn't in a member");
-        return;
-    }
-    if (!source->IsObject()) {
-        VLOG_WARN(m_logPrefix.c_str(), "Source isn't object");
-        return;
-    }
-    const rapidjson::Value* channel = member(*source, "Channel");
-    if (channel == nullptr) {
-        VLOG_WARN(m_logPrefix.c_str(), "Channel isn't in a member");
-        return;
-    }
-    if (!channel->IsInt()) {
-        VLOG_WARN(m_logPrefix.c_str(), "Channel isn't int.");
-        return;
-    }
-    record->sourceParameters.emplace("SystemID", toOneBasedId(valueToString(*channel)));
-
-    const rapidjson::Value* data = member(*item, "Data");
-    if (data == nullptr) {
-        VLOG_WARN(m_logPrefix.c_str(), "Data isn't in a member");
-        return;
-    }
-    if (!data->IsObject()) {
-        VLOG_WARN(m_logPrefix.c_str(), "Data isn't object.");
-        return;
-    }
-    const rapidjson::Value* state = member(*data, "State");
-    if (state == nullptr) {
-        VLOG_WARN(m_logPrefix.c_str(), "State isn't in a member");
-        return;
-    }
-    if (!state->IsBool()) {
-        VLOG_WARN(m_logPrefix.c_str(), "State isn't bool.");
-        return;
-    }
-    record->data = state->GetBool();
+void SchemaBasedEventStatusDispatcher::emitDeviceAlarm(const std::shared_ptr<DeviceAlarmEvent>& record) {
     if (debugEnabled()) {
         VLOG_DEBUG(m_logPrefix.c_str(), "DeviceAlarm : {}", record->ToString());
     }
@@ -349,23 +337,36 @@ void SchemaBasedEventStatusDispatcher::triggerDeviceLevel(const std::string& nam
     }
 }
 
-void SchemaBasedEventStatusDispatcher::TriggerChannel(const std::string& name, std::string& time,
-                                                      const rapidjson::Value* item) {
-    auto record = std::make_shared<DeviceAlarmEvent>();
-    record->serviceUtcTimeMsec = currentUtcTimeMsec();
-    record->deviceUtcTimeMsec = parseEventTime(time);
-    record->deviceID = currentDeviceId();
-    record->type = name;
-    record->isDevice = false;
-    record->isChannel = true;
-
-    const rapidjson::Value* source = member(*item, "Source");
+void SchemaBasedEventStatusDispatcher::triggerDeviceLevel(const std::string& name, const std::string& time,
+                                                          const rapidjson::Value* item) {
+    auto record = newDeviceAlarm(name, time, true);
+    const rapidjson::Value* source = requiredMember(*item, "Source", &Json::IsObject, "Source isn't object");
     if (source == nullptr) {
-        VLOG_WARN(m_logPrefix.c_str(), "Source isn't in a member");
         return;
     }
-    if (!source->IsObject()) {
-        VLOG_WARN(m_logPrefix.c_str(), "Source isn't object");
+    const rapidjson::Value* channel = requiredMember(*source, "Channel", &Json::IsInt, "Channel isn't int.");
+    if (channel == nullptr) {
+        return;
+    }
+    record->sourceParameters.emplace("SystemID", toOneBasedId(valueToString(*channel)));
+
+    const rapidjson::Value* data = requiredMember(*item, "Data", &Json::IsObject, "Data isn't object.");
+    if (data == nullptr) {
+        return;
+    }
+    const rapidjson::Value* state = requiredMember(*data, "State", &Json::IsBool, "State isn't bool.");
+    if (state == nullptr) {
+        return;
+    }
+    record->data = state->GetBool();
+    emitDeviceAlarm(record);
+}
+
+void SchemaBasedEventStatusDispatcher::TriggerChannel(const std::string& name, std::string& time,
+                                                      const rapidjson::Value* item) {
+    auto record = newDeviceAlarm(name, time, false);
+    const rapidjson::Value* source = requiredMember(*item, "Source", &Json::IsObject, "Source isn't object");
+    if (source == nullptr) {
         return;
     }
     for (const auto& entry : source->GetObject()) {
@@ -377,13 +378,8 @@ void SchemaBasedEventStatusDispatcher::TriggerChannel(const std::string& name, s
         }
     }
 
-    const rapidjson::Value* data = member(*item, "Data");
+    const rapidjson::Value* data = requiredMember(*item, "Data", &Json::IsObject, "Data isn't object");
     if (data == nullptr) {
-        VLOG_WARN(m_logPrefix.c_str(), "Data isn't in a member");
-        return;
-    }
-    if (!data->IsObject()) {
-        VLOG_WARN(m_logPrefix.c_str(), "Data isn't object");
         return;
     }
     // "State" decides start or end wherever it stands; without it, any data means the
@@ -410,12 +406,7 @@ void SchemaBasedEventStatusDispatcher::TriggerChannel(const std::string& name, s
     } else if (record->type == "Tracking") {
         record->type = record->data ? "Tracking.Start" : "Tracking.End";
     }
-    if (debugEnabled()) {
-        VLOG_DEBUG(m_logPrefix.c_str(), "DeviceAlarm : {}", record->ToString());
-    }
-    if (m_eventHandler) {
-        m_eventHandler(record);
-    }
+    emitDeviceAlarm(record);
 }
 
 } // namespace Vantora::Device

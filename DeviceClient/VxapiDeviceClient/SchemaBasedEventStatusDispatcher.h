@@ -8,6 +8,7 @@
 #include <rapidjson/document.h>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 namespace Vantora::Device {
@@ -36,6 +37,17 @@ private:
     void dispatchItem(const rapidjson::Value& item);
     // System events and alarm inputs: the device as a whole, "Channel" the unit index.
     void triggerDeviceLevel(const std::string& name, const std::string& time, const rapidjson::Value* item);
+
+    using ValueTest = bool (rapidjson::Value::*)() const;
+    // The named member when present and passing `isExpected`; otherwise logs `message` and gives null.
+    const rapidjson::Value* expectedMember(const rapidjson::Value& object, const char* name, ValueTest isExpected,
+                                           const char* message) const;
+    // As expectedMember, but a missing member is logged as such.
+    const rapidjson::Value* requiredMember(const rapidjson::Value& object, const char* name, ValueTest isExpected,
+                                           const char* wrongTypeMessage) const;
+    std::shared_ptr<DeviceAlarmEvent> newDeviceAlarm(const std::string& name, const std::string& time,
+                                                     bool isDevice) const;
+    void emitDeviceAlarm(const std::shared_ptr<DeviceAlarmEvent>& record);
 
     // The unfinished end of a document whose lines arrived in pieces: the transport hands
     // over the lines of a part as they arrive, so a document can span several calls.

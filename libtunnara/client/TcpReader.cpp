@@ -19,7 +19,7 @@ namespace {
 constexpr int kReadChunk = 10000;
 }
 
-TcpReader::TcpReader(void* vesko) : m_vesko(vesko) {
+TcpReader::TcpReader(void* vesko) : ProxyClients(true), m_vesko(vesko) {
     if (::pipe2(m_wake, O_NONBLOCK | O_CLOEXEC) != 0) {
         m_wake[0] = m_wake[1] = -1;
     }
@@ -48,50 +48,6 @@ void TcpReader::drainWake() {
     }
 }
 
-bool TcpReader::AddClient(int sock, int id) {
-    std::lock_guard<std::mutex> lock(m_lock);
-    if (m_clients.count(sock)) {
-        VKLOG_FAT("SOCK:%d already exist!!", sock);
-        return false;
-    }
-    ProxyClientEntry entry;
-    entry.id = id;
-    entry.alive = true;
-    Utility::GetTime(entry.accessTime);
-    m_clients[sock] = entry;
-    VKLOG_DBG("[SOCK:%d] ADD", sock);
-    return true;
-}
-
-bool TcpReader::DelClient(int sock) {
-    std::lock_guard<std::mutex> lock(m_lock);
-    const size_t erased = m_clients.erase(sock);
-    VKLOG_DBG("[SOCK:%d] DEL  eraseCnt:%d", sock, static_cast<int>(erased));
-    return erased > 0;
-}
-
-int TcpReader::Size() {
-    std::lock_guard<std::mutex> lock(m_lock);
-    return static_cast<int>(m_clients.size());
-}
-
-bool TcpReader::CheckSocket(int sock) {
-    std::lock_guard<std::mutex> lock(m_lock);
-    return m_clients.count(sock) > 0;
-}
-
-bool TcpReader::IsAlive(int sock) {
-    std::lock_guard<std::mutex> lock(m_lock);
-    auto it = m_clients.find(sock);
-    return it != m_clients.end() && it->second.alive;
-}
-
-timespec TcpReader::GetAccessTime(int sock) {
-    std::lock_guard<std::mutex> lock(m_lock);
-    auto it = m_clients.find(sock);
-    return it == m_clients.end() ? timespec{} : it->second.accessTime;
-}
-
 void TcpReader::Print() {
     std::lock_guard<std::mutex> lock(m_lock);
     for (const auto& entry : m_clients) {
@@ -106,15 +62,7 @@ void TcpReader::threadBody() {
     std::snprintf(name, sizeof(name), "TcpRead:%d", ThreadTag());
     SetThreadName(name);
     while (IsRunning()) {
-        std::vector<std::pair<int, int>> copied;  // socket, id
-        {
-            std::lock_guard<std::mutex> lock(m_lock);
-            for (const auto& entry : m_clients) {
-                if (entry.second.alive) {
-                    copied.emplace_back(entry.first, entry.second.id);
-                }
-            }
-        }
+        const std::vector<std::pair<int, int>> copied = aliveClients();  // socket, id
         std::vector<pollfd> fds;
         fds.reserve(copied.size() + 1);
         if (m_wake[0] >= 0) {
@@ -152,14 +100,7 @@ void TcpReader::threadBody() {
             }
             const int sock = copied[i].first;
             const int id = copied[i].second;
-            const bool ok = tcpRead(sock, id);
-            std::lock_guard<std::mutex> lock(m_lock);
-            auto it = m_clients.find(sock);
-            if (it != m_clients.end()) {
-                it->second.id = id;
-                Utility::GetTime(it->second.accessTime);
-                it->second.alive = ok;
-            }
+            recordOutcome(sock, id, tcpRead(sock, id));
         }
     }
 }

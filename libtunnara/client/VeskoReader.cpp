@@ -16,7 +16,7 @@ namespace {
 constexpr int kReadChunk = 10000;
 }
 
-VeskoReader::VeskoReader(void* vesko) : m_vesko(vesko), m_ring(kRingSize) {
+VeskoReader::VeskoReader(void* vesko) : ProxyClients(false), m_vesko(vesko), m_ring(kRingSize) {
     Start();
 }
 
@@ -24,60 +24,12 @@ VeskoReader::~VeskoReader() {
     Stop();
 }
 
-bool VeskoReader::AddClient(int sock, int id) {
-    std::lock_guard<std::mutex> lock(m_lock);
-    if (m_clients.count(sock)) {
-        VKLOG_FAT("SOCK:%d already exist!!", sock);
-        return false;
-    }
-    ProxyClientEntry entry;
-    entry.id = id;
-    entry.alive = true;
-    m_clients[sock] = entry;
-    return true;
-}
-
-bool VeskoReader::DelClient(int sock) {
-    std::lock_guard<std::mutex> lock(m_lock);
-    return m_clients.erase(sock) > 0;
-}
-
-int VeskoReader::Size() {
-    std::lock_guard<std::mutex> lock(m_lock);
-    return static_cast<int>(m_clients.size());
-}
-
-bool VeskoReader::CheckSocket(int sock) {
-    std::lock_guard<std::mutex> lock(m_lock);
-    return m_clients.count(sock) > 0;
-}
-
-bool VeskoReader::IsAlive(int sock) {
-    std::lock_guard<std::mutex> lock(m_lock);
-    auto it = m_clients.find(sock);
-    return it != m_clients.end() && it->second.alive;
-}
-
-timespec VeskoReader::GetAccessTime(int sock) {
-    std::lock_guard<std::mutex> lock(m_lock);
-    auto it = m_clients.find(sock);
-    return it == m_clients.end() ? timespec{} : it->second.accessTime;
-}
-
 void VeskoReader::threadBody() {
     char name[32];
     std::snprintf(name, sizeof(name), "VskRead:%d", ThreadTag());
     SetThreadName(name);
     while (IsRunning()) {
-        std::vector<std::pair<int, int>> copied;
-        {
-            std::lock_guard<std::mutex> lock(m_lock);
-            for (const auto& entry : m_clients) {
-                if (entry.second.alive) {
-                    copied.emplace_back(entry.first, entry.second.id);
-                }
-            }
-        }
+        const std::vector<std::pair<int, int>> copied = aliveClients();
         if (copied.empty()) {
             tavoutil::msleep(1);
             continue;
@@ -87,13 +39,7 @@ void VeskoReader::threadBody() {
                 break;
             }
             if (!veskoRead(entry.first, entry.second)) {
-                std::lock_guard<std::mutex> lock(m_lock);
-                auto it = m_clients.find(entry.first);
-                if (it != m_clients.end()) {
-                    it->second.id = entry.second;
-                    it->second.accessTime = timespec{};
-                    it->second.alive = false;
-                }
+                recordOutcome(entry.first, entry.second, false);
             }
         }
     }

@@ -164,24 +164,9 @@ PIVRA_CONNECTOR_tag::~PIVRA_CONNECTOR_tag() {
         mStateObserver->Detach();
     }
     mNewDataChannelCB = nullptr;
-    std::map<int, std::shared_ptr<ClientDataChannelObserver>> observers;
-    std::map<int, std::shared_ptr<pivrasdk::PivraDataChannel>> channels;
-    std::set<int> released;
-    {
-        std::lock_guard<std::mutex> lock(mMutex);
-        observers.swap(mDataChannelObservers);
-        channels.swap(mDataChannels);
-        released.swap(mReleasedSids);
-    }
-    for (auto& [sid, observer] : observers) {
-        observer->Detach();
-        // Sids of channels dropped here go back to the pool, as a close would give them back.
-        if (released.count(sid) == 0) {
-            gIdMgr.ReleaseID(sid);
-        }
-    }
-    observers.clear();
-    channels.clear();
+    DetachedChannels detached = detachChannels();
+    detached.observers.clear();
+    detached.channels.clear();
     mPeerId.clear();
     mPeerConnection.reset();
     mStateObserver.reset();
@@ -256,22 +241,27 @@ void PIVRA_CONNECTOR_tag::Stop() {
     PIVRA_WLOG(WLOG_INF, "=====================");
     PIVRA_WLOG(WLOG_INF, "PIVRA_CONNECTOR Stop");
     PIVRA_WLOG(WLOG_INF, "=====================");
-    std::map<int, std::shared_ptr<ClientDataChannelObserver>> observers;
-    std::map<int, std::shared_ptr<pivrasdk::PivraDataChannel>> channels;
+    const DetachedChannels detached = detachChannels();
+}
+
+PIVRA_CONNECTOR_tag::DetachedChannels PIVRA_CONNECTOR_tag::detachChannels() {
+    DetachedChannels detached;
     std::set<int> released;
     {
         std::lock_guard<std::mutex> lock(mMutex);
-        observers.swap(mDataChannelObservers);
-        channels.swap(mDataChannels);
+        detached.observers.swap(mDataChannelObservers);
+        detached.channels.swap(mDataChannels);
         released.swap(mReleasedSids);
     }
     // Outside the lock: an event in progress may be waiting for it.
-    for (auto& [sid, observer] : observers) {
+    for (auto& [sid, observer] : detached.observers) {
         observer->Detach();
+        // Sids of channels dropped here go back to the pool, as a close would give them back.
         if (released.count(sid) == 0) {
             gIdMgr.ReleaseID(sid);
         }
     }
+    return detached;
 }
 
 int PIVRA_CONNECTOR_tag::OpenChannel(const std::string& label, PivraRecvMessageCallback recvCallback,
@@ -290,14 +280,19 @@ int PIVRA_CONNECTOR_tag::OpenChannel(const std::string& label, PivraRecvMessageC
     {
         // Recorded before any event of the channel can look for it.
         std::lock_guard<std::mutex> lock(mMutex);
-        auto observer = std::make_shared<ClientDataChannelObserver>(sid, channel, this, std::move(recvCallback),
-                                                                    std::move(stateCallback), context);
-        mDataChannelObservers[sid] = observer;
-        mDataChannels[sid] = channel;
-        mReleasedSids.erase(sid);
+        recordChannelLocked(sid, channel, std::move(recvCallback), std::move(stateCallback), context);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     return sid;
+}
+
+void PIVRA_CONNECTOR_tag::recordChannelLocked(int sid, const std::shared_ptr<pivrasdk::PivraDataChannel>& channel,
+                                              PivraRecvMessageCallback recvCallback,
+                                              PivraChannelStateCallback stateCallback, void* context) {
+    mDataChannelObservers[sid] = std::make_shared<ClientDataChannelObserver>(
+        sid, channel, this, std::move(recvCallback), std::move(stateCallback), context);
+    mDataChannels[sid] = channel;
+    mReleasedSids.erase(sid);
 }
 
 bool PIVRA_CONNECTOR_tag::NewDataChannel(const std::string& peerId,
@@ -316,10 +311,7 @@ bool PIVRA_CONNECTOR_tag::NewDataChannel(const std::string& peerId,
     PivraNewChannelCallback callback;
     {
         std::lock_guard<std::mutex> lock(mMutex);
-        auto observer = std::make_shared<ClientDataChannelObserver>(sid, channel, this, nullptr, nullptr, mContext);
-        mDataChannelObservers[sid] = observer;
-        mDataChannels[sid] = channel;
-        mReleasedSids.erase(sid);
+        recordChannelLocked(sid, channel, nullptr, nullptr, mContext);
         callback = mNewDataChannelCB;
     }
     if (callback) {
@@ -375,58 +367,68 @@ void PIVRA_CONNECTOR_tag::CloseChannel(int sid) {
     }
 }
 
-std::shared_ptr<pivrasdk::PivraDataChannel> PIVRA_CONNECTOR_tag::FindChannel(int sid) {
-    std::lock_guard<std::mutex> lock(mMutex);
-    const auto it = mDataChannels.find(sid);
-    return it == mDataChannels.end() ? nullptr : it->second;
+namespace {
+
+template <class Map>
+typename Map::mapped_type FindUnder(std::mutex& mutex, const Map& map, int sid) {
+    std::lock_guard<std::mutex> lock(mutex);
+    const auto it = map.find(sid);
+    return it == map.end() ? nullptr : it->second;
 }
 
-std::shared_ptr<ClientDataChannelObserver> PIVRA_CONNECTOR_tag::FindObserver(int sid) {
-    std::lock_guard<std::mutex> lock(mMutex);
-    const auto it = mDataChannelObservers.find(sid);
-    return it == mDataChannelObservers.end() ? nullptr : it->second;
+} // namespace
+
+std::shared_ptr<pivrasdk::PivraDataChannel> PIVRA_CONNECTOR_tag::FindChannel(int sid, const char* function) {
+    auto channel = FindUnder(mMutex, mDataChannels, sid);
+    if (!channel) {
+        PIVRA_WLOG_AS(function, WLOG_ERR, "mDataChannels[sid:%d] is nullptr", sid);
+    }
+    return channel;
+}
+
+std::shared_ptr<ClientDataChannelObserver> PIVRA_CONNECTOR_tag::FindObserver(int sid, const char* function) {
+    auto observer = FindUnder(mMutex, mDataChannelObservers, sid);
+    if (!observer) {
+        PIVRA_WLOG_AS(function, WLOG_WRN, "sid(%d) is invalid", sid);
+    }
+    return observer;
 }
 
 int PIVRA_CONNECTOR_tag::WriteChannel(int sid, const char* data, int len) {
-    const auto channel = FindChannel(sid);
+    const auto channel = FindChannel(sid, __func__);
     if (!channel) {
-        PIVRA_WLOG(WLOG_ERR, "mDataChannels[sid:%d] is nullptr", sid);
         return -1;
     }
     return channel->Send(data, len) ? len : 0;
 }
 
 int PIVRA_CONNECTOR_tag::WriteChannel(int sid, const std::string& text) {
-    const auto channel = FindChannel(sid);
+    const auto channel = FindChannel(sid, __func__);
     if (!channel) {
-        PIVRA_WLOG(WLOG_ERR, "mDataChannels[sid:%d] is nullptr", sid);
         return -1;
     }
     return channel->Send(text) ? static_cast<int>(text.size()) : 0;
 }
 
 int PIVRA_CONNECTOR_tag::GetChannelState(int sid) {
-    const auto channel = FindChannel(sid);
+    const auto channel = FindChannel(sid, __func__);
     if (!channel) {
-        PIVRA_WLOG(WLOG_ERR, "mDataChannels[sid:%d] is nullptr", sid);
         return static_cast<int>(PivraDataChannelState::CLOSED);
     }
     return static_cast<int>(channel->GetState());
 }
 
 bool PIVRA_CONNECTOR_tag::IsBusy(int sid) {
-    const auto channel = FindChannel(sid);
+    const auto channel = FindChannel(sid, __func__);
     if (!channel) {
-        PIVRA_WLOG(WLOG_ERR, "mDataChannels[sid:%d] is nullptr", sid);
         return true;
     }
     return channel->IsBusy();
 }
 
 bool PIVRA_CONNECTOR_tag::SetRecvMessageCB(int sid, PivraRecvMessageCallback callback, void* context) {
-    const auto observer = FindObserver(sid);
+    const auto observer = FindObserver(sid, __func__);
     if (!observer) {
-        PIVRA_WLOG(WLOG_WRN, "sid(%d) is invalid", sid);
         return false;
     }
     observer->SetRecvMessageCB(std::move(callback), context);
@@ -434,9 +436,8 @@ bool PIVRA_CONNECTOR_tag::SetRecvMessageCB(int sid, PivraRecvMessageCallback cal
 }
 
 bool PIVRA_CONNECTOR_tag::SetDataChannelStateCB(int sid, PivraChannelStateCallback callback, void* context) {
-    const auto observer = FindObserver(sid);
+    const auto observer = FindObserver(sid, __func__);
     if (!observer) {
-        PIVRA_WLOG(WLOG_WRN, "sid(%d) is invalid", sid);
         return false;
     }
     observer->SetDataChannelStateCB(std::move(callback), context);

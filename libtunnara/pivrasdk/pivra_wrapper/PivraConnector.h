@@ -139,8 +139,21 @@ struct PIVRA_CONNECTOR_tag final : public IncomingDataChannel {
     std::mutex mMutex;
 
 private:
-    std::shared_ptr<pivrasdk::PivraDataChannel> FindChannel(int sid);
-    std::shared_ptr<ClientDataChannelObserver> FindObserver(int sid);
+    // What detachChannels took out of the connector; the caller decides when it is released.
+    struct DetachedChannels {
+        std::map<int, std::shared_ptr<ClientDataChannelObserver>> observers;
+        std::map<int, std::shared_ptr<pivrasdk::PivraDataChannel>> channels;
+    };
+
+    // Takes every channel out, detaches its observer and gives unreleased sids back.
+    DetachedChannels detachChannels();
+    // Under mMutex: the channel and a new observer of it, under `sid`.
+    void recordChannelLocked(int sid, const std::shared_ptr<pivrasdk::PivraDataChannel>& channel,
+                             PivraRecvMessageCallback recvCallback, PivraChannelStateCallback stateCallback,
+                             void* context);
+    // The channel or observer of `sid`; a missing one is logged as `function`'s.
+    std::shared_ptr<pivrasdk::PivraDataChannel> FindChannel(int sid, const char* function);
+    std::shared_ptr<ClientDataChannelObserver> FindObserver(int sid, const char* function);
     // Sids that PIVRA_CloseChannel already gave back while their channel closes.
     std::set<int> mReleasedSids;
 };

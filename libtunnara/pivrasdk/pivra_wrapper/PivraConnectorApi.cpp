@@ -13,44 +13,69 @@ PIVRA_CONNECTOR_tag* AsConnector(void* connector) { return static_cast<PIVRA_CON
 
 } // namespace
 
-#define PIVRA_CONNECTOR_CATCH_ALL                                                \
-    catch (const std::exception& e) {                                            \
-        PIVRA_WLOG(WLOG_FAT, "Exception occurred what: %s", e.what());           \
-    }                                                                            \
-    catch (...) {                                                                \
-        PIVRA_WLOG(WLOG_FAT, "Unknown exception occurred.");                     \
+#define PIVRA_CONNECTOR_CATCH_ALL_AS(function)                                      \
+    catch (const std::exception& e) {                                               \
+        PIVRA_WLOG_AS(function, WLOG_FAT, "Exception occurred what: %s", e.what()); \
+    }                                                                               \
+    catch (...) {                                                                   \
+        PIVRA_WLOG_AS(function, WLOG_FAT, "Unknown exception occurred.");           \
     }
+#define PIVRA_CONNECTOR_CATCH_ALL PIVRA_CONNECTOR_CATCH_ALL_AS(__func__)
 
-void* PIVRA_ConnectDevice(void* handle, std::string peerId, PivraStateCallback stateCallback, void* context) {
-    PIVRA_WLOG(WLOG_INF, "pivra:%p deviceID:%s (+)", handle, peerId.c_str());
+namespace {
+
+// Makes a connector and runs `begin` on it (Connect or Start); the connector when that
+// succeeds, else null. `function` names the API function in the log lines.
+void* BeginConnector(const char* function, void* handle, pivrasdk::SessionType type, const std::string& peerId,
+                     PivraStateCallback stateCallback, PivraNewChannelCallback newChannelCallback, void* context,
+                     bool (PIVRA_CONNECTOR_tag::*begin)(), const char* beginFailed) {
     auto* h = static_cast<PIVRA_HANDLE_tag*>(handle);
     if (h == nullptr || !h->mConfig || !h->mIotHub) {
         return nullptr;
     }
     PIVRA_CONNECTOR_tag* connector = nullptr;
     try {
-        connector = new PIVRA_CONNECTOR_tag(h, pivrasdk::SessionType::CLIENT, peerId, std::move(stateCallback),
-                                            nullptr, context);
-        if (!connector->Connect()) {
-            PIVRA_WLOG(WLOG_ERR, "peerConnection->Connect failed");
+        connector = new PIVRA_CONNECTOR_tag(h, type, peerId, std::move(stateCallback), std::move(newChannelCallback),
+                                            context);
+        if (!(connector->*begin)()) {
+            PIVRA_WLOG_AS(function, WLOG_ERR, "%s", beginFailed);
             delete connector;
             return nullptr;
         }
-        PIVRA_WLOG(WLOG_INF, "connector:%p (-)", static_cast<void*>(connector));
+        PIVRA_WLOG_AS(function, WLOG_INF, "connector:%p (-)", static_cast<void*>(connector));
         return connector;
     }
-    PIVRA_CONNECTOR_CATCH_ALL
+    PIVRA_CONNECTOR_CATCH_ALL_AS(function)
     delete connector;
     return nullptr;
 }
 
-bool PIVRA_DisconnectDevice(void* connector) {
-    PIVRA_WLOG(WLOG_INF, "hConnector:%p (+)", connector);
+// `call` on the connector; `fallback` for a null connector or when `call` throws.
+template <class Result, class Call>
+Result WithConnector(const char* function, void* connector, Result fallback, Call&& call) {
     auto* c = AsConnector(connector);
     if (c == nullptr) {
-        return false;
+        return fallback;
     }
     try {
+        return call(c);
+    }
+    PIVRA_CONNECTOR_CATCH_ALL_AS(function)
+    return fallback;
+}
+
+} // namespace
+
+void* PIVRA_ConnectDevice(void* handle, std::string peerId, PivraStateCallback stateCallback, void* context) {
+    PIVRA_WLOG(WLOG_INF, "pivra:%p deviceID:%s (+)", handle, peerId.c_str());
+    return BeginConnector(__func__, handle, pivrasdk::SessionType::CLIENT, peerId, std::move(stateCallback), nullptr,
+                          context, &PIVRA_CONNECTOR_tag::Connect, "peerConnection->Connect failed");
+}
+
+bool PIVRA_DisconnectDevice(void* connector) {
+    PIVRA_WLOG(WLOG_INF, "hConnector:%p (+)", connector);
+    const char* function = __func__;
+    return WithConnector(function, connector, false, [function, connector](PIVRA_CONNECTOR_tag* c) {
         // The connector is given to the thread, which closes the link and then frees it.
         pivrasdk::PivraThreads::Instance().Start([c] {
             try {
@@ -59,147 +84,79 @@ bool PIVRA_DisconnectDevice(void* connector) {
             PIVRA_CONNECTOR_CATCH_ALL
             delete c;
         });
-        PIVRA_WLOG(WLOG_INF, "hConnector:%p (-)", connector);
+        PIVRA_WLOG_AS(function, WLOG_INF, "hConnector:%p (-)", connector);
         return true;
-    }
-    PIVRA_CONNECTOR_CATCH_ALL
-    return false;
+    });
 }
 
 void* PIVRA_StartDevice(void* handle, std::string deviceId, PivraStateCallback stateCallback,
                         PivraNewChannelCallback newChannelCallback, void* context) {
-    auto* h = static_cast<PIVRA_HANDLE_tag*>(handle);
-    if (h == nullptr || !h->mConfig || !h->mIotHub) {
-        return nullptr;
-    }
-    PIVRA_CONNECTOR_tag* connector = nullptr;
-    try {
-        connector = new PIVRA_CONNECTOR_tag(h, pivrasdk::SessionType::DEVICE, deviceId, std::move(stateCallback),
-                                            std::move(newChannelCallback), context);
-        if (!connector->Start()) {
-            PIVRA_WLOG(WLOG_ERR, "peerConnection->Start failed");
-            delete connector;
-            return nullptr;
-        }
-        PIVRA_WLOG(WLOG_INF, "connector:%p (-)", static_cast<void*>(connector));
-        return connector;
-    }
-    PIVRA_CONNECTOR_CATCH_ALL
-    delete connector;
-    return nullptr;
+    return BeginConnector(__func__, handle, pivrasdk::SessionType::DEVICE, deviceId, std::move(stateCallback),
+                          std::move(newChannelCallback), context, &PIVRA_CONNECTOR_tag::Start,
+                          "peerConnection->Start failed");
 }
 
 bool PIVRA_StopDevice(void* connector) {
     PIVRA_WLOG(WLOG_INF, "connector:%p (+)", connector);
-    auto* c = AsConnector(connector);
-    if (c == nullptr) {
-        return false;
-    }
-    try {
+    const char* function = __func__;
+    return WithConnector(function, connector, false, [function](PIVRA_CONNECTOR_tag* c) {
         c->Stop();
         delete c;
-        PIVRA_WLOG(WLOG_INF, "(-)");
+        PIVRA_WLOG_AS(function, WLOG_INF, "(-)");
         return true;
-    }
-    PIVRA_CONNECTOR_CATCH_ALL
-    return false;
+    });
 }
 
 int PIVRA_GetConnectionType(void* connector) {
-    auto* c = AsConnector(connector);
-    if (c == nullptr) {
-        return -1;
-    }
-    try {
-        return c->GetConnectionType();
-    }
-    PIVRA_CONNECTOR_CATCH_ALL
-    return -1;
+    return WithConnector(__func__, connector, -1, [](PIVRA_CONNECTOR_tag* c) { return c->GetConnectionType(); });
 }
 
 int PIVRA_OpenChannel(void* connector, std::string label, PivraRecvMessageCallback recvCallback,
                       PivraChannelStateCallback stateCallback, void* context) {
     PIVRA_WLOG(WLOG_INF, "connector:%p chName:%s (+)", connector, label.c_str());
-    auto* c = AsConnector(connector);
-    if (c == nullptr) {
-        return -1;
-    }
-    try {
+    const char* function = __func__;
+    return WithConnector(function, connector, -1, [&](PIVRA_CONNECTOR_tag* c) {
         const int sid = c->OpenChannel(label, std::move(recvCallback), std::move(stateCallback), context);
-        PIVRA_WLOG(WLOG_INF, "sid:%d (-)", sid);
+        PIVRA_WLOG_AS(function, WLOG_INF, "sid:%d (-)", sid);
         return sid;
-    }
-    PIVRA_CONNECTOR_CATCH_ALL
-    return -1;
+    });
 }
 
 bool PIVRA_CloseChannel(void* connector, int sid) {
     PIVRA_WLOG(WLOG_INF, "connector:%p sid:%d (+)", connector, sid);
-    auto* c = AsConnector(connector);
-    if (c == nullptr) {
-        return false;
-    }
-    try {
+    const char* function = __func__;
+    return WithConnector(function, connector, false, [function, sid](PIVRA_CONNECTOR_tag* c) {
         if (!gIdMgr.IsValid(sid)) {
-            PIVRA_WLOG(WLOG_ERR, "Not found sid(%d)", sid);
+            PIVRA_WLOG_AS(function, WLOG_ERR, "Not found sid(%d)", sid);
             return false;
         }
-        PIVRA_WLOG(WLOG_DBG, "CloseChannel(sid:%d) (+)", sid);
+        PIVRA_WLOG_AS(function, WLOG_DBG, "CloseChannel(sid:%d) (+)", sid);
         c->CloseChannel(sid);
-        PIVRA_WLOG(WLOG_DBG, "CloseChannel(sid:%d) (-)", sid);
-        PIVRA_WLOG(WLOG_INF, "[sid:%d] (-)", sid);
+        PIVRA_WLOG_AS(function, WLOG_DBG, "CloseChannel(sid:%d) (-)", sid);
+        PIVRA_WLOG_AS(function, WLOG_INF, "[sid:%d] (-)", sid);
         return true;
-    }
-    PIVRA_CONNECTOR_CATCH_ALL
-    return false;
+    });
 }
 
 bool PIVRA_SetRecvMessageCB(void* connector, int sid, PivraRecvMessageCallback callback, void* context) {
-    auto* c = AsConnector(connector);
-    if (c == nullptr) {
-        return false;
-    }
-    try {
+    return WithConnector(__func__, connector, false, [&](PIVRA_CONNECTOR_tag* c) {
         return c->SetRecvMessageCB(sid, std::move(callback), context);
-    }
-    PIVRA_CONNECTOR_CATCH_ALL
-    return false;
+    });
 }
 
 bool PIVRA_SetDataChannelStateCB(void* connector, int sid, PivraChannelStateCallback callback, void* context) {
-    auto* c = AsConnector(connector);
-    if (c == nullptr) {
-        return false;
-    }
-    try {
+    return WithConnector(__func__, connector, false, [&](PIVRA_CONNECTOR_tag* c) {
         return c->SetDataChannelStateCB(sid, std::move(callback), context);
-    }
-    PIVRA_CONNECTOR_CATCH_ALL
-    return false;
+    });
 }
 
 int PIVRA_WriteChannel(void* connector, int sid, const char* data, int len) {
-    auto* c = AsConnector(connector);
-    if (c == nullptr) {
-        return -1;
-    }
-    try {
-        return c->WriteChannel(sid, data, len);
-    }
-    PIVRA_CONNECTOR_CATCH_ALL
-    return -1;
+    return WithConnector(__func__, connector, -1,
+                         [&](PIVRA_CONNECTOR_tag* c) { return c->WriteChannel(sid, data, len); });
 }
 
 int PIVRA_WriteChannel(void* connector, int sid, const std::string& text) {
-    auto* c = AsConnector(connector);
-    if (c == nullptr) {
-        return -1;
-    }
-    try {
-        return c->WriteChannel(sid, text);
-    }
-    PIVRA_CONNECTOR_CATCH_ALL
-    return -1;
+    return WithConnector(__func__, connector, -1, [&](PIVRA_CONNECTOR_tag* c) { return c->WriteChannel(sid, text); });
 }
 
 int PIVRA_GetChannelState(void* connector, int sid) {
@@ -211,13 +168,5 @@ int PIVRA_GetChannelState(void* connector, int sid) {
 }
 
 bool PIVRA_IsBusy(void* connector, int sid) {
-    auto* c = AsConnector(connector);
-    if (c == nullptr) {
-        return true;
-    }
-    try {
-        return c->IsBusy(sid);
-    }
-    PIVRA_CONNECTOR_CATCH_ALL
-    return true;
+    return WithConnector(__func__, connector, true, [&](PIVRA_CONNECTOR_tag* c) { return c->IsBusy(sid); });
 }

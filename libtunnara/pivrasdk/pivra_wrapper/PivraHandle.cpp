@@ -49,6 +49,26 @@ eACTION_RESULT WaitForResult(ActionWait& wait) {
     return wait.result;
 }
 
+// One connect or disconnect: `start` hands the observer to the hub; then blocks until the
+// result arrives. False when the hub refuses at once. `function` names the caller in the log.
+template <class Start>
+bool RunIotHubAction(const char* function, PIVRA_HANDLE_tag& handle, Start&& start, const char* refused) {
+    const auto wait = std::make_shared<ActionWait>();
+    IotHubActionObserver observer(handle.mStateObserver, handle.mIotHub, MakeResultCallback(wait));
+    if (start(observer) != 0) {
+        PIVRA_WLOG_AS(function, WLOG_ERR, "%s", refused);
+        return false;
+    }
+    return WaitForResult(*wait) == ACTION_RESULT_SUCCESS;
+}
+
+void AppendDenyCandidates(const char* function, std::vector<std::string> list, std::vector<std::string>& target) {
+    for (auto& entry : list) {
+        PIVRA_WLOG_AS(function, WLOG_INF, "p2p.deny_candidates:%s", entry.c_str());
+        target.push_back(std::move(entry));
+    }
+}
+
 } // namespace
 
 // ---- ClientPivraIotHubStateObserver ------------------------------------------------------
@@ -59,21 +79,16 @@ ClientPivraIotHubStateObserver::ClientPivraIotHubStateObserver(PivraStateCallbac
 void ClientPivraIotHubStateObserver::OnConnected() {
     PIVRA_WLOG(WLOG_FAT, "Iot OnConnected");
     mConnected = true;
-    PivraStateCallback callback;
-    void* context = nullptr;
-    {
-        std::lock_guard<std::mutex> lock(mLock);
-        callback = mStateCallback;
-        context = mContext;
-    }
-    if (callback) {
-        callback(kIotHubSource, CONNECTION_STATE_CONNECTED, context);
-    }
+    reportState(CONNECTION_STATE_CONNECTED);
 }
 
 void ClientPivraIotHubStateObserver::OnDisconnected() {
     PIVRA_WLOG(WLOG_FAT, "Iot OnDisconnected");
     mConnected = false;
+    reportState(CONNECTION_STATE_DISCONNECTED);
+}
+
+void ClientPivraIotHubStateObserver::reportState(eCONNECTION_STATE state) {
     PivraStateCallback callback;
     void* context = nullptr;
     {
@@ -82,7 +97,7 @@ void ClientPivraIotHubStateObserver::OnDisconnected() {
         context = mContext;
     }
     if (callback) {
-        callback(kIotHubSource, CONNECTION_STATE_DISCONNECTED, context);
+        callback(kIotHubSource, state, context);
     }
 }
 
@@ -218,17 +233,11 @@ bool PIVRA_HANDLE_tag::setConfig(std::map<std::string, std::string>& config) {
 }
 
 void PIVRA_HANDLE_tag::setDenyIpAddresses(std::vector<std::string> list) {
-    for (auto& entry : list) {
-        PIVRA_WLOG(WLOG_INF, "p2p.deny_candidates:%s", entry.c_str());
-        mConfig->p2p.deny_candidates.push_back(std::move(entry));
-    }
+    AppendDenyCandidates(__func__, std::move(list), mConfig->p2p.deny_candidates);
 }
 
 void PIVRA_HANDLE_tag::setDenyCandidates(std::vector<std::string> list) {
-    for (auto& entry : list) {
-        PIVRA_WLOG(WLOG_INF, "p2p.deny_candidates:%s", entry.c_str());
-        mConfig->p2p.deny_candidates.push_back(std::move(entry));
-    }
+    AppendDenyCandidates(__func__, std::move(list), mConfig->p2p.deny_candidates);
 }
 
 bool PIVRA_HANDLE_tag::Init(PivraStateCallback stateCallback, void* context) {
@@ -242,22 +251,17 @@ bool PIVRA_HANDLE_tag::Init(PivraStateCallback stateCallback, void* context) {
 }
 
 bool PIVRA_HANDLE_tag::ConnectIotHub(PivraStateCallback stateCallback, void* context) {
-    const auto wait = std::make_shared<ActionWait>();
-    IotHubActionObserver observer(mStateObserver, mIotHub, MakeResultCallback(wait));
-    mStateObserver->SetStateCallback(std::move(stateCallback), context);
-    if (mIotHub->Connect(observer) != 0) {
-        PIVRA_WLOG(WLOG_ERR, "mIotHub->Connect failed.");
-        return false;
-    }
-    return WaitForResult(*wait) == ACTION_RESULT_SUCCESS;
+    return RunIotHubAction(
+        __func__, *this,
+        [&](IotHubActionObserver& observer) {
+            mStateObserver->SetStateCallback(std::move(stateCallback), context);
+            return mIotHub->Connect(observer);
+        },
+        "mIotHub->Connect failed.");
 }
 
 bool PIVRA_HANDLE_tag::DisconnectIotHub() {
-    const auto wait = std::make_shared<ActionWait>();
-    IotHubActionObserver observer(mStateObserver, mIotHub, MakeResultCallback(wait));
-    if (mIotHub->Disconnect(observer) != 0) {
-        PIVRA_WLOG(WLOG_ERR, "mIotHub->Disconnect failed.");
-        return false;
-    }
-    return WaitForResult(*wait) == ACTION_RESULT_SUCCESS;
+    return RunIotHubAction(
+        __func__, *this, [this](IotHubActionObserver& observer) { return mIotHub->Disconnect(observer); },
+        "mIotHub->Disconnect failed.");
 }

@@ -31,6 +31,8 @@ public:
     bool IsConnected() const { return mConnected.load(); }
 
 private:
+    void reportState(eCONNECTION_STATE state);
+
     // The callbacks are replaced on the caller's thread while the MQTT thread calls them.
     mutable std::mutex mLock;
     PivraStateCallback mStateCallback;

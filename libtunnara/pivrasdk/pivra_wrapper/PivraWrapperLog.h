@@ -25,3 +25,6 @@ int LevelMask();
 } // namespace pivrawrapper
 
 #define PIVRA_WLOG(level, ...) ::pivrawrapper::Print(::pivrawrapper::level, __func__, __LINE__, __VA_ARGS__)
+// As PIVRA_WLOG, from a helper that logs on behalf of the function named `function`.
+#define PIVRA_WLOG_AS(function, level, ...) \
+    ::pivrawrapper::Print(::pivrawrapper::level, function, __LINE__, __VA_ARGS__)
