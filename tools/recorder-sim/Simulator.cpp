@@ -396,11 +396,13 @@ private:
             std::string header = "HTTP/1.1 200 OK\r\n";
             header += std::string("Content-Type: multipart/x-mixed-replace; boundary=") + kBoundary + "\r\n";
             header += "Connection: close\r\n\r\n";
-            StreamSend(std::move(header));
+            // One write: a reader then never sees a part cut in two.
             for (const auto& part : outcome.parts) {
-                StreamSend(MultipartPart(kBoundary, "text/plain", part));
+                header += MultipartPart(kBoundary, "text/plain", part);
             }
-            StreamEnd();
+            header += std::string("--") + kBoundary + "--\r\n";
+            StreamSend(std::move(header));
+            m_closeWhenWritten = true;
             break;
         }
         case Outcome::Kind::Stream: {
