@@ -267,4 +267,41 @@ TEST_F(DeviceFirmwareUpdate, StopDuringASlowUploadCancelsItAndRunningUpdateRefus
     EXPECT_EQ(backupAfter->errorCode, NoError);
 }
 
+TEST_F(DeviceFirmwareUpdate, DisconnectDuringTheUploadStillEndsItWithOneFinalAnswer) {
+    h->sim->firmware().SetSlowRead({64 * 1024, std::chrono::seconds(20)});
+    auto running = Start(WriteImage(3 * 1024 * 1024));
+    ASSERT_TRUE(h->sim->firmware().WaitForBodyBytes(1, kBound));
+    h->client->DeviceDisconnect(std::make_shared<DeviceDisconnectRequest>(), nullptr);
+    const auto answers = running->WaitForFinal();
+    ASSERT_FALSE(answers.empty());
+    EXPECT_EQ(answers.back()->errorCode, NetworkError);
+    EXPECT_FALSE(answers.back()->isContinue);
+}
+
+TEST_F(DeviceFirmwareUpdate, StopWithoutARunningUpdateLeavesABackupAlone) {
+    ASSERT_TRUE(h->sim->setFault("hold-step=system/configbackup"));
+    auto backup = std::make_shared<DeviceConfigBackupRequest>();
+    backup->deviceID = "dev-ops";
+    backup->filePath = dir.file("backup.cfg");
+    Vantora::Test::AnswerBox backupAnswer;
+    h->client->DeviceConfigBackup(backup, backupAnswer.Handler());
+    const auto until = std::chrono::steady_clock::now() + kBound;
+    while (h->sim->heldReplyCount() == 0 && std::chrono::steady_clock::now() < until) {
+        std::this_thread::yield();
+    }
+    ASSERT_EQ(h->sim->heldReplyCount(), 1u);
+
+    auto stop = std::make_shared<DeviceFirmwareUpdateRequest>();
+    stop->deviceID = "dev-ops";
+    stop->stop = true;
+    h->client->DeviceFirmwareUpdate(stop, nullptr);
+    // Handled on the client's strand after the stop.
+    ASSERT_EQ(Start(dir.file("absent.img"))->WaitForFinal().size(), 1u);
+
+    h->sim->releaseHeldReplies();
+    const auto answer = backupAnswer.Wait();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->errorCode, NoError);
+}
+
 } // namespace

@@ -65,6 +65,8 @@ TEST(LowVideoProfile, AddedAtRegistrationOnlyWhereAnOfferedSizeFits) {
         {"else the last H.264 profile is the base", K::Camera, true,
          {{1, "Main", "H264", 1920, 1080, 30, 4096}, {2, "Portrait", "H264", 1080, 1920, 30, 4096}},
          {{640, 360}, {360, 640}}, true, "360x640"},
+        {"sizes near the int limit keep their aspect", K::Camera, true,
+         {{1, "H.264", "H264", 2000000000, 1500000000, 30, 4096}}, {{640, 480}}, true, "640x480"},
         {"the client's profile exists already", K::Camera, true,
          {{1, "H.264", "H264", 1920, 1080, 30, 4096}, {2, "Revi4ZAZ", "H264", 640, 360, 15, 512}}, kDefaultSizes,
          false, ""},
