@@ -199,8 +199,9 @@ private:
     using DeviceOperation = void (Device::IDeviceClient::*)(const std::shared_ptr<RequestBase>&,
                                                             const ResponseHandler&);
 
-    // Who may issue an operation: anyone, or only the logged-in user of the current session.
-    enum class Access { Anyone, SessionUser };
+    // Who may issue an operation: anyone, only the logged-in user of the current session, or
+    // only that user when an administrator.
+    enum class Access { Anyone, SessionUser, Administrator };
 
     struct LoginFailure {
         std::int64_t timeStamp = 0; // end of the current block, whole seconds; 0 never blocked

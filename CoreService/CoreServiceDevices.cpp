@@ -85,6 +85,12 @@ void CoreService::deviceConnect(const std::shared_ptr<RequestBase>& request, con
         byPassToDevice<Response>(&Device::IDeviceClient::Operation, #Operation, request, callback,            \
                                  Access::SessionUser, Log);                                                   \
     }
+// Operations that change a device's accounts, configuration or firmware.
+#define VANTORA_ADMIN_OPERATION(Operation, Response)                                                          \
+    void CoreService::Operation(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) { \
+        byPassToDevice<Response>(&Device::IDeviceClient::Operation, #Operation, request, callback,            \
+                                 Access::Administrator, true);                                                \
+    }
 
 using namespace Device;
 
@@ -97,11 +103,11 @@ VANTORA_ROUTED_OPERATION(DeviceCalendarSearch, DeviceCalendarSearchResponse, tru
 VANTORA_ROUTED_OPERATION(DeviceGetTimeline, DeviceGetTimelineResponse, true)
 VANTORA_ROUTED_OPERATION(DeviceGetRecordingPeriod, DeviceGetRecordingPeriodResponse, true)
 VANTORA_ROUTED_OPERATION(DeviceGetAllPeriodTimeline, DeviceGetAllPeriodTimelineResponse, true)
-VANTORA_ROUTED_OPERATION(DeviceChangeUserPassword, ResponseBase, true)
+VANTORA_ADMIN_OPERATION(DeviceChangeUserPassword, ResponseBase)
 VANTORA_ROUTED_OPERATION(DeviceSnapshot, DeviceSnapshotResponse, true)
-VANTORA_ROUTED_OPERATION(DeviceConfigBackup, ResponseBase, true)
-VANTORA_ROUTED_OPERATION(DeviceConfigRestore, ResponseBase, true)
-VANTORA_ROUTED_OPERATION(DeviceFirmwareUpdate, DeviceFirmwareUpdateResponse, true)
+VANTORA_ADMIN_OPERATION(DeviceConfigBackup, ResponseBase)
+VANTORA_ADMIN_OPERATION(DeviceConfigRestore, ResponseBase)
+VANTORA_ADMIN_OPERATION(DeviceFirmwareUpdate, DeviceFirmwareUpdateResponse)
 VANTORA_ROUTED_OPERATION(DevicePTZFocus, ResponseBase, true)
 VANTORA_ROUTED_OPERATION(DeviceImageFocusMode, ResponseBase, true)
 VANTORA_ROUTED_OPERATION(DeviceGetPreset, DeviceGetPresetResponse, true)
@@ -115,5 +121,6 @@ VANTORA_ROUTED_OPERATION(DeviceSetDefog, ResponseBase, true)
 VANTORA_ROUTED_OPERATION(DeviceSetAlarmOutput, ResponseBase, true)
 
 #undef VANTORA_ROUTED_OPERATION
+#undef VANTORA_ADMIN_OPERATION
 
 } // namespace Vantora::Core

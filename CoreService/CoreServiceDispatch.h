@@ -5,6 +5,7 @@
 
 #include "Logging.h"
 #include "ServiceRequests.h"
+#include "UserSession.h"
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
@@ -67,7 +68,12 @@ void CoreService::dispatchRequest(const char* operation, const std::shared_ptr<R
             safeResponseHandler(makeAnswer<Response>(InvalidRequest), callback);
             return;
         }
-        if (access == Access::SessionUser && !checkAccess(*request, operation)) {
+        if ((access == Access::SessionUser || access == Access::Administrator) && !checkAccess(*request, operation)) {
+            safeResponseHandler(makeAnswer<Response>(PermissionDenied), callback);
+            return;
+        }
+        if (access == Access::Administrator && !m_session->CheckAdminAuthority()) {
+            VLOG_WARN(kServicePrefix, "{}() refused: the logged-in user is no administrator", operation);
             safeResponseHandler(makeAnswer<Response>(PermissionDenied), callback);
             return;
         }

@@ -23,7 +23,7 @@ public:
     LogDatabase();
 
     bool CreateTable();
-    // Returns the space freed by removals; outside a transaction only. Never throws.
+    // Gives back the space freed by removals; outside a transaction only. Never throws.
     void Vacuum();
 
     AuditLogTable auditLogTable;

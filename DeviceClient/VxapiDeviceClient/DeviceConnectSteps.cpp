@@ -63,12 +63,6 @@ void VxapiDeviceClientImpl::getSystemDeviceInfo(const std::shared_ptr<DeviceConn
                  std::move(onError));
 }
 
-void VxapiDeviceClientImpl::createVideoProfile(const ComposerPtr& composer, const Callback& response) {
-    // The client's own low-resolution profile belongs to the device operations; without
-    // them there is nothing to add and the connect goes on at once.
-    getSystemDate(composer, response);
-}
-
 // ---- steps 2 to 5 ----
 
 void VxapiDeviceClientImpl::getNetworkInterface(const ComposerPtr& composer, const Callback& response) {

@@ -82,8 +82,7 @@ void VxapiDeviceClient::DeviceConfigRestore(const std::shared_ptr<RequestBase>& 
 }
 
 void VxapiDeviceClient::DeviceFirmwareUpdate(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
-    (void)request;
-    m_impl->answerUnavailable(std::make_shared<DeviceFirmwareUpdateResponse>(), callback);
+    m_impl->DeviceFirmwareUpdate(std::static_pointer_cast<DeviceFirmwareUpdateRequest>(request), callback);
 }
 
 void VxapiDeviceClient::DevicePTZContinuous(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {

@@ -247,6 +247,12 @@ public:
                                      const Callback& handler);
     void DeviceConfigBackup(const std::shared_ptr<DeviceConfigBackupRequest>& request, const Callback& handler);
     void DeviceConfigRestore(const std::shared_ptr<DeviceConfigRestoreRequest>& request, const Callback& handler);
+    // A start answers once per progress report (isContinue set on all but the last); a stop
+    // cancels the running update, whose own handler answers FwupdateCanceled.
+    void DeviceFirmwareUpdate(const std::shared_ptr<DeviceFirmwareUpdateRequest>& request, const Callback& handler);
+    void sendFirmwareUpdateAlarm();
+    // The last step of the low-resolution profile job: the connect goes on.
+    void createVideoProfileFinal(const ComposerPtr& composer, const Callback& response);
 
     // ---- settings and seams ----
     // Where the DDNS directory is (set before the first connect).
@@ -272,6 +278,15 @@ private:
     // may be read) and runs it as a GET on the session.
     // Answers `response` with InvalidRequest while a firmware update runs; false otherwise.
     bool refuseDuringFirmwareUpdate(const std::shared_ptr<ResponseBase>& response, const Callback& handler);
+
+    // One command of the low-resolution profile job, forced past the connect status check;
+    // `next` runs once after its reply, whatever the reply was.
+    void runProfileStep(const std::shared_ptr<BaseCommand>& command, std::function<void()> next);
+
+    struct FirmwareUpdateRun;
+    void startFirmwareUpdate(const std::shared_ptr<DeviceFirmwareUpdateRequest>& request, const Callback& handler);
+    void stopFirmwareUpdate();
+    void onFirmwareAnswer(const std::shared_ptr<FirmwareUpdateRun>& run, const std::shared_ptr<ResponseBase>& response);
 
     using CommandMaker = std::function<std::shared_ptr<BaseCommand>()>;
     void runOperation(std::shared_ptr<HttpSession> VxapiDeviceClientImpl::*session, CommandMaker make,
@@ -361,6 +376,8 @@ private:
     bool wasConnected = false;
     bool m_isFwupdating = false;
     bool fwupdateStopRequested = false;
+    // The update request still waiting for its last answer; null when none runs.
+    std::shared_ptr<FirmwareUpdateRun> m_firmwareRun;
     long long keepAliveTime;
     bool allowRelay;
     std::atomic<bool> released{false};

@@ -198,6 +198,30 @@ std::string ControlServer::Execute(const std::string& line) {
         }
         return "OK " + std::to_string(sim.pushPart(rest.substr(0, gap), Unescape(rest.substr(gap + 1))));
     }
+    if (command == "firmware-outcome") {
+        if (rest == "success") {
+            sim.firmware().SetOutcome(FirmwareOutcome::Success);
+        } else if (rest == "download-fail") {
+            sim.firmware().SetOutcome(FirmwareOutcome::DownloadFail);
+        } else if (rest == "update-fail") {
+            sim.firmware().SetOutcome(FirmwareOutcome::UpdateFail);
+        } else {
+            return "ERR usage: firmware-outcome success|download-fail|update-fail";
+        }
+        return "OK";
+    }
+    if (command == "firmware-slow-read") {
+        std::string bytes;
+        std::string ms;
+        long long b = 0;
+        long long t = 0;
+        if (!(args >> bytes >> ms) || !ParseCount(bytes, 8 * 1024 * 1024, b) || !ParseCount(ms, 600000, t) || b < 0 ||
+            t < 0) {
+            return "ERR usage: firmware-slow-read <bytes per read, 0 off> <ms between reads>";
+        }
+        sim.firmware().SetSlowRead({static_cast<std::size_t>(b), std::chrono::milliseconds(t)});
+        return "OK";
+    }
     if (command == "streams") {
         return "OK " + std::to_string(sim.eventStreamCount());
     }

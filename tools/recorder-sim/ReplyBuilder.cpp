@@ -310,33 +310,6 @@ std::string ReplyBuilder::VideoSource() const {
     return out;
 }
 
-std::string ReplyBuilder::VideoProfile() const {
-    std::string out;
-    struct Profile {
-        int number;
-        const char* name;
-        const char* resolution;
-        int frameRate;
-        int bitrate;
-    };
-    static const Profile profiles[] = {{1, "H.264", "1920x1080", 30, 4096}, {2, "H.264 Low", "640x360", 15, 1024}};
-    for (int c = 0; c < m_config.channels; ++c) {
-        for (const auto& p : profiles) {
-            const std::string key = "Channel." + std::to_string(c) + ".Profile." + std::to_string(p.number) + ".";
-            Line(out, key + "Name", p.name);
-            Line(out, key + "EncodingType", "H264");
-            Line(out, key + "Resolution", p.resolution);
-            Line(out, key + "FrameRate", std::to_string(p.frameRate));
-            Line(out, key + "Bitrate", std::to_string(p.bitrate));
-            Line(out, key + "CompressionLevel", "10");
-            Line(out, key + "H264.GOVLength", std::to_string(p.frameRate));
-            Line(out, key + "H264.Profile", "High");
-            Line(out, key + "H264.BitrateControlType", "VBR");
-        }
-    }
-    return out;
-}
-
 std::optional<std::string> ReplyBuilder::VideoProfilePolicy(const std::string& channelParam) const {
     int first = 0;
     int last = m_config.channels - 1;

@@ -24,7 +24,6 @@ public:
     std::string NetworkRtsp() const;
     std::string Attributes() const;
     std::string VideoSource() const;
-    std::string VideoProfile() const;
     // `channelParam` is the request's 0-based Channel parameter, empty for all channels;
     // none when it names no channel of the device.
     std::optional<std::string> VideoProfilePolicy(const std::string& channelParam) const;

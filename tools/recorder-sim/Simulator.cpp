@@ -53,9 +53,10 @@ using PlainStream = beast::tcp_stream;
 using TlsStream = beast::ssl_stream<beast::tcp_stream>;
 
 struct Outcome {
-    enum class Kind { Answer, Silent, Drop, Stream, Hold };
+    enum class Kind { Answer, Silent, Drop, Stream, Hold, Parts };
     Kind kind = Kind::Answer;
     std::shared_ptr<Response> response;
+    std::vector<std::string> parts;  // Parts: the multipart reply's contents, then the end
     bool closeAfterWrite = false;
     bool streamJson = false;
     bool streamTimestamp = false;
@@ -114,6 +115,9 @@ struct Simulator::Impl {
     void Stop();
     void Accept(tcp::acceptor& acceptor, bool tls);
     Outcome Handle(ConnectionBase& connection, const Request& request);
+    // How the body of this request is read: slowly only for a firmware upload while the
+    // slow-read mode is on.
+    SlowRead BodyPace(const http::request_parser<http::string_body>& parser);
     void LogBadRequest(ConnectionBase& connection, unsigned status);
     void StreamOpened(const std::shared_ptr<ConnectionBase>& connection);
     void ReplyHeld(const std::shared_ptr<ConnectionBase>& connection);
@@ -140,6 +144,8 @@ struct Simulator::Impl {
     DeviceOperations operations;
     MaintenanceOperations maintenance;
     SecurityOperations security{config.user};
+    FirmwareOperations firmware;
+    ProfileOperations profiles{config};
 
     mutable std::mutex faultMutex;
     FaultSet faults;
@@ -187,7 +193,10 @@ class Connection final : public ConnectionBase {
 
 public:
     Connection(Simulator::Impl& impl, std::uint64_t id, Stream&& stream)
-        : ConnectionBase(id, kTls), m_impl(impl), m_stream(std::move(stream)) {}
+        : ConnectionBase(id, kTls),
+          m_impl(impl),
+          m_stream(std::move(stream)),
+          m_paceTimer(beast::get_lowest_layer(m_stream).get_executor()) {}
 
     void Begin() override {
         if constexpr (kTls) {
@@ -265,9 +274,88 @@ private:
         m_parser->header_limit(kHeaderLimit);
         m_parser->body_limit(kBodyLimit);
         m_readPending = true;
-        http::async_read(m_stream, m_buffer, *m_parser, [self](beast::error_code ec, std::size_t) {
+        http::async_read_header(m_stream, m_buffer, *m_parser, [self](beast::error_code ec, std::size_t) {
             self->m_readPending = false;
-            self->OnRequest(ec);
+            if (ec || self->m_parser->is_done()) {
+                self->OnRequest(ec);
+                return;
+            }
+            const SlowRead pace = self->m_impl.BodyPace(*self->m_parser);
+            if (pace.pieceBytes > 0) {
+                self->m_bodyBytes = 0;
+                self->FeedBuffered(pace);
+                return;
+            }
+            self->m_readPending = true;
+            http::async_read(self->m_stream, self->m_buffer, *self->m_parser,
+                             [self](beast::error_code ec2, std::size_t) {
+                                 self->m_readPending = false;
+                                 self->OnRequest(ec2);
+                             });
+        });
+    }
+
+    // The slow read: what the header read already buffered, then at most `pieceBytes` per
+    // read with `delay` between reads.
+    void FeedBuffered(SlowRead pace) {
+        while (m_buffer.size() > 0 && !m_parser->is_done()) {
+            beast::error_code ec;
+            const std::size_t used = m_parser->put(m_buffer.data(), ec);
+            if (ec) {
+                OnRequest(ec);
+                return;
+            }
+            if (used == 0) {
+                break;
+            }
+            m_buffer.consume(used);
+            m_bodyBytes += used;
+        }
+        m_impl.firmware.NoteBodyBytes(m_bodyBytes);
+        if (m_parser->is_done()) {
+            OnRequest({});
+            return;
+        }
+        ReadPiece(pace);
+    }
+
+    void ReadPiece(SlowRead pace) {
+        auto self = Self();
+        m_piece.resize(pace.pieceBytes);
+        m_readPending = true;
+        m_stream.async_read_some(asio::buffer(m_piece), [self, pace](beast::error_code ec, std::size_t got) {
+            self->m_readPending = false;
+            if (ec || self->m_closing) {
+                self->Finish();
+                return;
+            }
+            std::size_t offset = 0;
+            while (offset < got && !self->m_parser->is_done()) {
+                beast::error_code putError;
+                const std::size_t used = self->m_parser->put(asio::buffer(self->m_piece.data() + offset, got - offset),
+                                                             putError);
+                if (putError) {
+                    self->OnRequest(putError);
+                    return;
+                }
+                if (used == 0) {
+                    break;
+                }
+                offset += used;
+            }
+            self->m_bodyBytes += offset;
+            self->m_impl.firmware.NoteBodyBytes(self->m_bodyBytes);
+            if (self->m_parser->is_done()) {
+                self->OnRequest({});
+                return;
+            }
+            self->m_paceTimer.expires_after(pace.delay);
+            self->m_paceTimer.async_wait([self, pace](beast::error_code waitError) {
+                if (waitError || self->m_finished) {
+                    return;
+                }
+                self->ReadPiece(pace);
+            });
         });
     }
 
@@ -304,6 +392,19 @@ private:
             m_heldClose = outcome.closeAfterWrite || !request.keep_alive();
             m_impl.ReplyHeld(shared_from_this());
             break;
+        case Outcome::Kind::Parts: {
+            std::string header = "HTTP/1.1 200 OK\r\n";
+            header += std::string("Content-Type: multipart/x-mixed-replace; boundary=") + kBoundary + "\r\n";
+            header += "Connection: close\r\n\r\n";
+            // One write: a reader then never sees a part cut in two.
+            for (const auto& part : outcome.parts) {
+                header += MultipartPart(kBoundary, "text/plain", part);
+            }
+            header += std::string("--") + kBoundary + "--\r\n";
+            StreamSend(std::move(header));
+            m_closeWhenWritten = true;
+            break;
+        }
         case Outcome::Kind::Stream: {
             isStream = true;
             streamJson = outcome.streamJson;
@@ -441,6 +542,9 @@ private:
     beast::flat_buffer m_buffer;
     std::optional<http::request_parser<http::string_body>> m_parser;
     std::array<char, 512> m_scratch{};
+    asio::steady_timer m_paceTimer;
+    std::vector<char> m_piece;
+    std::size_t m_bodyBytes = 0;
     std::deque<std::string> m_queue;
     std::shared_ptr<Response> m_held;
     bool m_heldClose = false;
@@ -768,6 +872,9 @@ Outcome Simulator::Impl::Handle(ConnectionBase& connection, const Request& reque
         case Outcome::Kind::Hold:
             record.outcome = std::to_string(outcome.response->result_int());
             break;
+        case Outcome::Kind::Parts:
+            record.outcome = "200";
+            break;
         }
         log.Add(record);
         return outcome;
@@ -883,6 +990,22 @@ Outcome Simulator::Impl::Handle(ConnectionBase& connection, const Request& reque
         }
         return answer(http::status::ok, reply->contentType, std::move(reply->body), true);
     }
+    if (FirmwareOperations::IsUpload(cgi)) {
+        auto reply = firmware.Handle(cgi, std::string(request[http::field::content_type]), request.body());
+        if (reply.ng) {
+            return ng(reply.ngCode, reply.details);
+        }
+        Outcome o;
+        o.kind = Outcome::Kind::Parts;
+        o.parts = std::move(reply.parts);
+        return finish(o, true);
+    }
+    if (auto reply = profiles.Handle(cgi)) {
+        if (reply->ng) {
+            return ng(reply->ngCode, reply->details);
+        }
+        return answer(http::status::ok, reply->contentType, std::move(reply->body), true);
+    }
     if (auto reply = operations.Handle(cgi)) {
         if (reply->ng) {
             return ng(reply->ngCode, reply->details);
@@ -909,9 +1032,6 @@ Outcome Simulator::Impl::Handle(ConnectionBase& connection, const Request& reque
     }
     if (step == "media/videosource") {
         return text(replies->VideoSource());
-    }
-    if (step == "media/videoprofile") {
-        return text(replies->VideoProfile());
     }
     if (step == "media/videoprofilepolicy") {
         auto body = replies->VideoProfilePolicy(cgi.Param("Channel"));
@@ -948,6 +1068,16 @@ Outcome Simulator::Impl::Handle(ConnectionBase& connection, const Request& reque
         return text(replies->NetworkAlarmInput());
     }
     return ng(kNgUnsupported, "Unsupported submenu");
+}
+
+SlowRead Simulator::Impl::BodyPace(const http::request_parser<http::string_body>& parser) {
+    const auto& header = parser.get();
+    CgiRequest cgi;
+    if (header.method() != http::verb::post || !ParseCgiTarget(View(header.target()), cgi) ||
+        !FirmwareOperations::IsUpload(cgi) || parser.content_length().value_or(0) == 0) {
+        return {};
+    }
+    return firmware.slowRead();
 }
 
 void Simulator::Impl::StreamOpened(const std::shared_ptr<ConnectionBase>& connection) {
@@ -1154,6 +1284,8 @@ void Simulator::dropEventStreams() {
 DeviceOperations& Simulator::operations() { return m_impl->operations; }
 MaintenanceOperations& Simulator::maintenance() { return m_impl->maintenance; }
 SecurityOperations& Simulator::security() { return m_impl->security; }
+FirmwareOperations& Simulator::firmware() { return m_impl->firmware; }
+ProfileOperations& Simulator::profiles() { return m_impl->profiles; }
 
 std::vector<std::string> Simulator::issuedSessionKeys() const {
     std::lock_guard<std::mutex> lock(m_impl->keyMutex);

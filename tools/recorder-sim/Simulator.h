@@ -2,7 +2,9 @@
 
 #include "EventFormatter.h"
 #include "operations/DeviceOperations.h"
+#include "operations/FirmwareOperations.h"
 #include "operations/MaintenanceOperations.h"
+#include "operations/ProfileOperations.h"
 #include "operations/SecurityOperations.h"
 #include "RequestLog.h"
 #include "SimConfig.h"
@@ -83,6 +85,10 @@ public:
     MaintenanceOperations& maintenance();
     // The account security side: RSA key, users and password updates.
     SecurityOperations& security();
+    // The firmware update: its outcome, the slow-read mode and the images taken.
+    FirmwareOperations& firmware();
+    // The stream profiles, the codec capabilities and the profile adds.
+    ProfileOperations& profiles();
     // The RTSP server; null unless SimConfig::rtsp.enabled (and started).
     RecorderRtspServer* rtsp() const;
     unsigned short rtspPort() const;  // the port network/rtsp reports

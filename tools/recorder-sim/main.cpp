@@ -35,7 +35,9 @@ const char* kUsage = R"(usage: recorder-sim [options]
   --no-session-keys        offer no media session keys
   --alarm-inputs N  --alarm-outputs N    (default 4 and 2)
   --request-log FILE       write one line per request to FILE
-  --control-port N         line-based control port on 127.0.0.1 (off by default)
+  --control-port N         line-based control port on 127.0.0.1 (off by default); its
+                           firmware commands: firmware-outcome success|download-fail|update-fail,
+                           firmware-slow-read <bytes per read, 0 off> <ms between reads>
   --fault RULE             switch a fault on (repeatable):
       ng-step=<step>:<code>  status-step=<step>:<status>  silent[=<step>]  drop[=<step>]
       drop-after=<n>  close-after=<n>  wrong-credentials  redirect-https  stale-nonce=<n>

@@ -160,11 +160,8 @@ int PIVRA_WriteChannel(void* connector, int sid, const std::string& text) {
 }
 
 int PIVRA_GetChannelState(void* connector, int sid) {
-    auto* c = AsConnector(connector);
-    if (c == nullptr) {
-        return static_cast<int>(pivrasdk::PivraDataChannelState::CLOSED);
-    }
-    return c->GetChannelState(sid);
+    return WithConnector(__func__, connector, static_cast<int>(pivrasdk::PivraDataChannelState::CLOSED),
+                         [&](PIVRA_CONNECTOR_tag* c) { return c->GetChannelState(sid); });
 }
 
 bool PIVRA_IsBusy(void* connector, int sid) {
