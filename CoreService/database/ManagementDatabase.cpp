@@ -51,7 +51,8 @@ ManagementDatabase::ManagementDatabase()
       bookmarkTable(m_database),
       eventRuleTable(m_database),
       eventScheduleTable(m_database),
-      serviceSettingsTable(m_database) {}
+      serviceSettingsTable(m_database),
+      deviceCertificateTable(m_database) {}
 
 ManagementDatabase::~ManagementDatabase() {
     DatabaseConnection::Use use(m_database);
@@ -123,6 +124,7 @@ bool ManagementDatabase::CreateTable() {
         eventScheduleTable.CreateTable();
         eventRuleTable.CreateTable();
         serviceSettingsTable.CreateTable();
+        deviceCertificateTable.CreateTable();
         Commit();
     } catch (const ManagementDatabaseException& e) {
         Rollback();

@@ -4,6 +4,7 @@
 #include "ChannelTable.h"
 #include "CloudTable.h"
 #include "DatabaseConnection.h"
+#include "DeviceCertificateTable.h"
 #include "DeviceTable.h"
 #include "EventRuleTable.h"
 #include "EventScheduleTable.h"
@@ -83,6 +84,7 @@ public:
     EventRuleTable eventRuleTable;
     EventScheduleTable eventScheduleTable;
     ServiceSettingsTable serviceSettingsTable;
+    DeviceCertificateTable deviceCertificateTable;
 };
 
 } // namespace Vantora::Core
