@@ -66,9 +66,10 @@ void HttpSession::onReply(const Task& task, bool fromAsyncRead) {
     const unsigned status = reply.result_int();
     // A device that ties its nonce to the connection challenges the authorised resend again
     // when it arrives on a new connection; that fresh nonce earns one more answer. The same
-    // nonce again means the credentials were refused.
+    // nonce again means the credentials were refused. Not for the event stream: its end
+    // must reach the client, which reopens it and forgets what it may have missed.
     const bool renewed = status == 401 && task->lastStatus == 401 && !task->challengeRenewed &&
-                         task->connectionId != task->challengedOn;
+                         task->kind != HttpTaskKind::Monitor && task->connectionId != task->challengedOn;
     if (status == 401 && (task->lastStatus == 200 || renewed)) {
         if (!fromAsyncRead) {
             VLOG_TRACE(logPrefix.c_str(), "Try to login in async_read_some() :: uri={}", masked(task->uri));

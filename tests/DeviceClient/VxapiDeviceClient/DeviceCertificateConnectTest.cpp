@@ -1,6 +1,8 @@
 // A device reached over HTTPS keeps the certificate it was registered with.
 #include "ClientTestSupport.h"
 #include "DeviceCertificate.h"
+#include "TestCertificates.h"
+#include "TestPaths.h"
 
 #include <openssl/pem.h>
 
@@ -67,6 +69,49 @@ TEST(DeviceCertificateConnect, RegisteredCertificateIsKeptAndAnotherRefusedUntil
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->errorCode, DeviceMismatch) << responseErrorText(refused->errorCode);
     EXPECT_EQ(sim->requestLines().size(), requestsBefore);
+}
+
+// The device's MAC is known only from its own reply: a maker certificate naming another one
+// ends the connect there, before any further request carries credentials.
+TEST(DeviceCertificateConnect, MakerCertificateOfAnotherDeviceEndsTheConnect) {
+    TempDir dir;
+    const std::string rootName = "Vantora Test " + DeviceCertificate::getInstance().identity().RootCaName();
+    const auto root = MakeCertificate(dir.path(), "root", {"Xqv", "", rootName, true});
+    {
+        BIO* bio = BIO_new_mem_buf(root.certPem.data(), static_cast<int>(root.certPem.size()));
+        X509* x509 = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr);
+        BIO_free(bio);
+        ASSERT_EQ(DeviceCertificate::getInstance().AddRootCAToStore(x509), "");
+        X509_free(x509);
+    }
+    struct Case {
+        const char* name;
+        const char* commonName;
+        ErrorCode code;
+    } const cases[] = {
+        {"own MAC", "02005E102030.xqv", NoError},
+        {"another MAC", "0011AABBCCDD.xqv", DeviceMismatch},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto certificate = MakeCertificate(dir.path(), c.name[0] == 'o' ? "own" : "other",
+                                                 {"Xqv", "Device", c.commonName}, &root);
+        SimConfig config;
+        config.enableTls = true;
+        config.certFile = certificate.certFile;
+        config.keyFile = certificate.keyFile;
+        auto sim = StartRecorder(config);
+        auto answer = ConnectOnce(SimConnectInfo(*sim, true), true);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->errorCode, c.code) << responseErrorText(answer->errorCode);
+        const auto wire = sim->wireSequence();
+        ASSERT_FALSE(wire.empty());
+        if (c.code == NoError) {
+            EXPECT_EQ(answer->device.certificateResult, "Device is certified");
+        } else {
+            EXPECT_EQ(wire.back(), "GET " + Cgi("network", "interface") + " auth");
+        }
+    }
 }
 
 } // namespace
