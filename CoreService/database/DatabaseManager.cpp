@@ -95,6 +95,16 @@ bool DatabaseManager::Load() {
     ManagementData data;
     try {
         ReadManagementData(*m_database, data);
+        // Read here, not by ReadManagementData: a backup made before the table existed is
+        // still one to restore, and the start after the restore creates the table.
+        std::map<std::string, std::string> fingerprints;
+        m_database->deviceCertificateTable.GetAll(fingerprints);
+        for (const auto& [deviceID, fingerprint] : fingerprints) {
+            const auto device = data.devices.find(deviceID);
+            if (device != data.devices.end()) {
+                device->second.connectInfo.certificateFingerprint = fingerprint;
+            }
+        }
     } catch (const ManagementDatabaseException& e) {
         VLOG_ERROR(kPrefix, "Failed to load database. Error = {}", e.what());
         ClearAll();

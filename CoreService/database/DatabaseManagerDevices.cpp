@@ -51,10 +51,19 @@ ErrorCode DatabaseManager::SaveDevice(const Device::Device& device) {
         "SaveDevice is failed. Error={}",
         [&] {
             m_database->deviceTable.Save(device);
+            // A record without a fingerprint never drops the kept one; only removing the
+            // device (before it is registered again) does.
+            const std::string& given = device.connectInfo.certificateFingerprint;
+            if (!given.empty()) {
+                m_database->deviceCertificateTable.Save(device.deviceID, given);
+            }
             for (const auto& entry : device.channels) {
                 m_database->channelTable.Save(entry.second);
             }
-            m_devices[device.deviceID] = device;
+            Device::Device& kept = m_devices[device.deviceID];
+            const std::string fingerprint = given.empty() ? kept.connectInfo.certificateFingerprint : given;
+            kept = device;
+            kept.connectInfo.certificateFingerprint = fingerprint;
         },
         m_devices);
 }
@@ -67,7 +76,12 @@ ErrorCode DatabaseManager::SaveDevices(const std::vector<Device::Device>& device
                 VLOG_DEBUG(kPrefix, "DatabaseManager::SaveDevices ip:{} use:{}", device.connectInfo.host,
                            device.connectInfo.use);
                 m_database->deviceTable.Save(device);
-                const Device::Device& kept = m_devices[device.deviceID] = device;
+                // The operator edits settings here, not trust: the certificate the device was
+                // registered with stays, whatever the edited copy holds.
+                Device::Device& kept = m_devices[device.deviceID];
+                const std::string fingerprint = kept.connectInfo.certificateFingerprint;
+                kept = device;
+                kept.connectInfo.certificateFingerprint = fingerprint;
                 VLOG_DEBUG(kPrefix, "DatabaseManager::SaveDevices2 ip:{} use:{}", kept.connectInfo.host,
                            kept.connectInfo.use);
             }
@@ -163,6 +177,7 @@ ErrorCode DatabaseManager::RemoveDevices(const IdList& ids, std::map<std::string
                     }
                 }
                 m_database->deviceTable.Remove(id);
+                m_database->deviceCertificateTable.Remove(id);
                 m_database->channelTable.Remove(id);
                 m_devices.erase(id);
                 VLOG_WARN(kPrefix, "DatabaseManager::RemoveDevices, deviceID={}", id);

@@ -48,7 +48,8 @@ ManagementDatabase::ManagementDatabase()
       bookmarkTable(m_database),
       eventRuleTable(m_database),
       eventScheduleTable(m_database),
-      serviceSettingsTable(m_database) {}
+      serviceSettingsTable(m_database),
+      deviceCertificateTable(m_database) {}
 
 bool ManagementDatabase::OpenClose(const QString& folder) {
     // Under this object's lock, so that two backups of one owner cannot meet on the name.
@@ -100,6 +101,7 @@ bool ManagementDatabase::CreateTable() {
         eventScheduleTable.CreateTable();
         eventRuleTable.CreateTable();
         serviceSettingsTable.CreateTable();
+        deviceCertificateTable.CreateTable();
     });
 }
 

@@ -3,6 +3,7 @@
 #include "BookmarkTable.h"
 #include "ChannelTable.h"
 #include "CloudTable.h"
+#include "DeviceCertificateTable.h"
 #include "DeviceTable.h"
 #include "EventRuleTable.h"
 #include "EventScheduleTable.h"
@@ -65,6 +66,7 @@ public:
     EventRuleTable eventRuleTable;
     EventScheduleTable eventScheduleTable;
     ServiceSettingsTable serviceSettingsTable;
+    DeviceCertificateTable deviceCertificateTable;
 };
 
 } // namespace Vantora::Core

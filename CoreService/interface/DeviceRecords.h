@@ -75,6 +75,10 @@ struct DeviceConnectInfo {
     std::uint16_t rtspPort = 554; // never stored
     bool use = true;       // connected at service start only when set
     std::string productP2PID;
+    // SHA-256 (64 lower-case hex digits) of the TLS certificate the device was last
+    // trusted with; of self-signed and unknown-issuer certificates only that one is
+    // trusted later. Empty until then; registering the device again clears it.
+    std::string certificateFingerprint;
 };
 
 struct Device {

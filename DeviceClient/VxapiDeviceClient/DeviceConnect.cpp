@@ -63,6 +63,10 @@ void VxapiDeviceClientImpl::connectStart(const std::shared_ptr<DeviceConnectRequ
     }
     isConnecting = true;
     m_isFwupdating = false;
+    if (request->addingDevice) {
+        // A registration trusts the certificate the device shows now, not an earlier one.
+        request->connectInfo.certificateFingerprint.clear();
+    }
     // Back channels of the earlier connection do not survive it.
     closeAllTalkSessions();
     const auto status = objectComposer->status().status;

@@ -3,6 +3,7 @@
 // stream.
 #include "VxapiDeviceClientImpl.h"
 
+#include "DeviceCertificate.h"
 #include "Logging.h"
 #include "MaskedText.h"
 #include "WeakCallback.h"
@@ -86,6 +87,16 @@ void VxapiDeviceClientImpl::getNetworkInterface(const ComposerPtr& composer, con
         composer->setDeviceCertificateResult(sameMac, commandSession->certResult);
         VLOG_DEBUG("", "VxapiDeviceClientImpl::getNetworkInterface cert mac:{}/{} result:{}", sameMac,
                    commandSession->certMacAddress, commandSession->certResult);
+        if (connectInfo.isSSL && !sameMac && commandSession->certResult == kDeviceCertified) {
+            // A maker certificate of another device: no further request carries credentials.
+            VLOG_WARN(logPrefix.c_str(), "Device certificate names another MAC address: {}",
+                      commandSession->certMacAddress);
+            commandSession->Close();
+            auto refused = std::make_shared<DeviceConnectResponse>();
+            refused->errorCode = DeviceMismatch;
+            stepFailure(response)(refused);
+            return;
+        }
         getSystemDate(composer, response);
     });
 }
@@ -324,6 +335,8 @@ void VxapiDeviceClientImpl::checkRtspPort(const ComposerPtr& composer, const Cal
 void VxapiDeviceClientImpl::DeviceConnectFinal(const ComposerPtr& composer, const Callback& callback) {
     VLOG_DEBUG(logPrefix.c_str(), "DeviceConnectFinal()");
     objectComposer = composer;
+    // The certificate the device was trusted with travels with its record into storage.
+    connectInfo.certificateFingerprint = commandSession->certFingerprint;
     objectComposer->rebuildDevice(deviceId, connectInfo);
     auto response = std::make_shared<DeviceConnectResponse>();
     response->device = objectComposer->device();

@@ -32,6 +32,8 @@ public:
         switch (static_cast<HttpSessionError>(value)) {
         case HttpSessionError::BodyNotSent:
             return "the device answered before the request body was sent";
+        case HttpSessionError::CertificateRefused:
+            return "the device's certificate is not trusted";
         }
         return "unknown HTTP session error";
     }
@@ -154,6 +156,16 @@ void HttpSession::SetConnection(const std::string& newHost, std::uint16_t newPor
         self->password = newPassword;
         self->isSSL = ssl;
         self->connectTimeoutSec = newConnectTimeoutSec;
+    });
+}
+
+void HttpSession::SetCertificateExpectation(const CertificateExpectation& expectation) {
+    std::weak_ptr<HttpSession> weak = shared_from_this();
+    asio::dispatch(strand, [weak, expectation] {
+        if (auto self = weak.lock()) {
+            self->certExpectation = expectation;
+            self->certFingerprint = expectation.pinnedFingerprint;
+        }
     });
 }
 
@@ -465,18 +477,43 @@ void HttpSession::asyncConnect(const Task& task) {
                 self2->fail(ec2, task, 200);
                 return;
             }
-            if (X509* certificate = SSL_get1_peer_certificate(io->sslStream->native_handle())) {
-                self2->certResult =
-                    DeviceCertificate::getInstance().CheckDeviceCertificate(certificate, self2->certMacAddress);
-                self2->certFingerprint = DeviceCertificate::Fingerprint(certificate);
-                char subject[256] = {};
-                X509_NAME_oneline(X509_get_subject_name(certificate), subject, sizeof(subject));
-                VLOG_DEBUG(self2->logPrefix.c_str(), "HTTPS CERT X509 NAME::{}", subject);
-                X509_free(certificate);
+            if (!self2->judgePeerCertificate()) {
+                // Not even the request line goes out: with a challenge held it would carry
+                // the device's credentials to whoever answers here.
+                self2->closeConnectionOf(task);
+                self2->fail(HttpSessionError::CertificateRefused, task, 200);
+                return;
             }
             self2->asyncWrite(task, false);
         });
     });
+}
+
+bool HttpSession::judgePeerCertificate() {
+    X509* certificate = SSL_get1_peer_certificate(io->sslStream->native_handle());
+    if (certificate == nullptr) {
+        VLOG_WARN(logPrefix.c_str(), "The device showed no TLS certificate");
+        return false;
+    }
+    CertificateFindings findings;
+    certResult = DeviceCertificate::getInstance().CheckDeviceCertificate(certificate, certMacAddress);
+    findings.result = certResult;
+    findings.macAddress = certMacAddress;
+    findings.fingerprint = DeviceCertificate::Fingerprint(certificate);
+    char subject[256] = {};
+    X509_NAME_oneline(X509_get_subject_name(certificate), subject, sizeof(subject));
+    VLOG_DEBUG(logPrefix.c_str(), "HTTPS CERT X509 NAME::{}", subject);
+    X509_free(certificate);
+
+    const CertificateVerdict verdict = JudgeDeviceCertificate(findings, certExpectation);
+    if (!verdict.trusted) {
+        return false;
+    }
+    // Later handshakes of this session must show the same certificate (or a maker one).
+    certExpectation.pinnedFingerprint = verdict.fingerprint;
+    certExpectation.registering = false;
+    certFingerprint = verdict.fingerprint;
+    return true;
 }
 
 void HttpSession::asyncWrite(const Task& task, bool reused) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeviceCertificateTrust.h"
 #include "DigestAuth.h"
 #include "MultipartLines.h"
 
@@ -43,6 +44,8 @@ enum class HttpTaskKind : std::int32_t {
 enum class HttpSessionError {
     // The device answered a POST before its body was sent (it never challenged us).
     BodyNotSent = 1,
+    // The device's TLS certificate is not trusted: nothing was sent to it.
+    CertificateRefused = 2,
 };
 const boost::system::error_category& httpSessionCategory();
 boost::system::error_code make_error_code(HttpSessionError e);
@@ -84,6 +87,10 @@ struct HttpRequestTask {
     std::uint64_t connectionId = 0;
     // The request last written carried the POST body.
     bool bodySent = false;
+    // The connection on which the task last answered a challenge, and whether it has
+    // answered the one fresh challenge a new connection may bring.
+    std::uint64_t challengedOn = 0;
+    bool challengeRenewed = false;
 };
 
 struct HttpIoStruct {
@@ -147,9 +154,17 @@ public:
                              int timeoutSec);
     void HttpMonitorRequest(bool schemaBased, bool includeTimestamp, const Callback& callback, int timeoutSec);
 
+    // What the device's TLS certificate must show before anything is written to it: every
+    // handshake is judged with JudgeDeviceCertificate, and a refused one ends its task with
+    // CertificateRefused. Kept across SetConnection; without a pin the first self-signed
+    // certificate is trusted and pinned.
+    void SetCertificateExpectation(const CertificateExpectation& expectation);
+
     // Written after each TLS handshake in which the device shows a certificate.
     std::string certMacAddress;
     std::string certResult;
+    // SHA-256 of the certificate last trusted on this session (or the pin it was given);
+    // the device keeps it from one connection to the next.
     std::string certFingerprint;
 
 private:
@@ -183,6 +198,9 @@ private:
     bool openUploadFileStream(const Task& task);
     void asyncResolve(const Task& task);
     void asyncConnect(const Task& task);
+    // Classifies and judges the peer certificate of the handshake just done; false when
+    // nothing may be written to this peer.
+    bool judgePeerCertificate();
     void asyncWrite(const Task& task, bool reused);
     void fail(boost::system::error_code error, const Task& task, unsigned status);
     void success(const Task& task, const std::string& contentType, const std::string& body, bool intermediate);
@@ -215,6 +233,7 @@ private:
     std::string password;
     std::int32_t connectTimeoutSec = 0;
     bool isSSL = false;
+    CertificateExpectation certExpectation;
     Library::DigestAuthState digest;
     std::string logPrefix = "[HTTP] ";
     RequestQueue requestQueue;

@@ -64,13 +64,31 @@ void HttpSession::asyncRead(const Task& task) {
 void HttpSession::onReply(const Task& task, bool fromAsyncRead) {
     const auto& reply = io->response;
     const unsigned status = reply.result_int();
-    if (status == 401 && task->lastStatus == 200) {
+    // A device that ties its nonce to the connection challenges the authorised resend again
+    // when it arrives on a new connection; that fresh nonce earns one more answer. The same
+    // nonce again means the credentials were refused. Not for the event stream: its end
+    // must reach the client, which reopens it and forgets what it may have missed.
+    const bool renewed = status == 401 && task->lastStatus == 401 && !task->challengeRenewed &&
+                         task->kind != HttpTaskKind::Monitor && task->connectionId != task->challengedOn;
+    if (status == 401 && (task->lastStatus == 200 || renewed)) {
         if (!fromAsyncRead) {
             VLOG_TRACE(logPrefix.c_str(), "Try to login in async_read_some() :: uri={}", masked(task->uri));
         }
         task->lastStatus = 401;
+        task->challengedOn = task->connectionId;
+        task->challengeRenewed = task->challengeRenewed || renewed;
         const std::string challenge = fieldValue(reply, http::field::www_authenticate);
-        if (!Library::parseDigestChallenge(digest, challenge, user, password)) {
+        bool accepted = false;
+        if (renewed) {
+            Library::DigestAuthState next = digest;
+            accepted = Library::parseDigestChallenge(next, challenge, user, password) && next.nonce != digest.nonce;
+            if (accepted) {
+                digest = next;
+            }
+        } else {
+            accepted = Library::parseDigestChallenge(digest, challenge, user, password);
+        }
+        if (!accepted) {
             if (!reply.keep_alive()) {
                 closeConnectionOf(task);
             }

@@ -44,6 +44,10 @@ ErrorCode HttpResponseToErrorCode(const HttpResponse& reply) {
         if (reply.error == boost::beast::error::timeout) {
             return NoResponse;
         }
+        if (reply.error == make_error_code(HttpSessionError::CertificateRefused)) {
+            // The peer is not the device that was registered.
+            return DeviceMismatch;
+        }
         if (reply.error.message() == "tlsv13 alert certificate required") {
             return MutualAuthenticationError;
         }
@@ -155,6 +159,7 @@ void VxapiDeviceClientImpl::setHttpConnection(const std::shared_ptr<HttpSession>
                info.isSSL, info.port, info.sslPort, info.user);
     session->SetConnection(info.ip, info.isSSL ? info.sslPort : info.port, info.user, info.password, info.isSSL,
                            connectTimeoutSec);
+    session->SetCertificateExpectation({objectComposer->device().macAddress, info.certificateFingerprint, false});
 }
 
 // ---- device command requests ------------------------------------------------------

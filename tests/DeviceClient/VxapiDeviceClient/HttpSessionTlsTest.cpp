@@ -38,17 +38,19 @@ TEST(HttpSession, ClassifiesTheDeviceCertificateAfterEachHandshake) {
         TestCertificate server;
         const char* result;
         const char* mac;
+        bool trusted;
     } const cases[] = {
-        {"self-signed", MakeCertificate(dir.path(), "self", {"Cam", "", "camera", true}), "Self Signed Certificate", ""},
+        {"self-signed", MakeCertificate(dir.path(), "self", {"Cam", "", "camera", true}), "Self Signed Certificate", "",
+         true},
         {"other CA", MakeCertificate(dir.path(), "o", {"Cam", "Device", "00AA11BB22CC.cam"}, &otherCa),
-         "Unknown Certificate", ""},
+         "Unknown Certificate", "", true},
         {"maker", MakeCertificate(dir.path(), "good", {"Xqv", "Device", "0011AABBCCDD.xqv"}, &trustedRoot),
-         "Xqv device certified", "0011AABBCCDD"},
+         "Xqv device certified", "0011AABBCCDD", true},
         {"maker, expired", MakeCertificate(dir.path(), "old", {"Xqv", "Device", "0011AABBCCEE.xqv", false, -30, -1},
                                            &trustedRoot),
-         "Device Certificate expired", "0011AABBCCEE"},
+         "Device Certificate expired", "0011AABBCCEE", false},
         {"maker, unknown root", MakeCertificate(dir.path(), "bad", {"Xqv", "Device", "0011AABBCCFF.xqv"}, &untrustedRoot),
-         "Invalid Xqv Device Certificate chain", "0011AABBCCFF"},
+         "Invalid Xqv Device Certificate chain", "0011AABBCCFF", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -60,9 +62,14 @@ TEST(HttpSession, ClassifiesTheDeviceCertificateAfterEachHandshake) {
         h.session->HttpGetRequest("/qjx-cgi/a.cgi", false, Replies::Into(replies), 10);
         ASSERT_TRUE(replies->WaitFinals());
         const auto r = replies->Final();
-        EXPECT_FALSE(r.failed) << r.error.message();
         EXPECT_EQ(r.status, 200);
-        EXPECT_NE(r.body.find("s_server"), std::string::npos);
+        if (c.trusted) {
+            EXPECT_FALSE(r.failed) << r.error.message();
+            EXPECT_NE(r.body.find("s_server"), std::string::npos);
+        } else {
+            EXPECT_TRUE(r.failed);
+            EXPECT_EQ(r.error, make_error_code(Device::HttpSessionError::CertificateRefused)) << r.error.message();
+        }
         EXPECT_EQ(h.session->certResult, c.result);
         EXPECT_EQ(h.session->certMacAddress, c.mac);
     }
