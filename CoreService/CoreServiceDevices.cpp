@@ -89,9 +89,6 @@ void CoreService::deviceConnect(const std::shared_ptr<RequestBase>& request, con
 using namespace Device;
 
 VANTORA_ROUTED_OPERATION(DeviceDisconnect, ResponseBase, true)
-VANTORA_ROUTED_OPERATION(DeviceMediaOpen, ResponseBase, true)
-VANTORA_ROUTED_OPERATION(DeviceMediaClose, ResponseBase, true)
-VANTORA_ROUTED_OPERATION(DeviceMediaControl, ResponseBase, true)
 VANTORA_ROUTED_OPERATION(DeviceTalk, ResponseBase, true)
 // Audio frames one by one: no line per frame.
 VANTORA_ROUTED_OPERATION(DeviceSendTalkData, ResponseBase, false)

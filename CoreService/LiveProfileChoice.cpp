@@ -1,5 +1,7 @@
 #include "LiveProfileChoice.h"
 
+#include "database/DatabaseManager.h"
+
 #include "Logging.h"
 
 #include <cstdint>
@@ -103,6 +105,22 @@ void SetChannelsLiveProfile(const Device::DeviceProfileInfo& profileInfo, Device
         channel.lowProfile = low;
         VLOG_DEBUG(kPrefix, "SET PROFILE :: Channel={}, highP={}, lowP={}", channelID, high, low);
     }
+}
+
+std::string LiveOpenProfile(const DatabaseManager& database, int deviceType, const Device::Device::Channel& channel,
+                            Device::StreamType streamType) {
+    std::string candidate;
+    if (streamType == Device::LiveHigh) {
+        candidate = channel.highProfile;
+    } else if (streamType == Device::LiveLow) {
+        candidate = channel.lowProfile;
+    } else {
+        return candidate;
+    }
+    if (deviceType == Device::Recorder) {
+        return database.GetRealProfileNumber(channel.deviceID, channel.channelID, candidate);
+    }
+    return candidate;
 }
 
 } // namespace Vantora::Core

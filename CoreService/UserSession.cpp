@@ -164,7 +164,12 @@ void UserSession::closeMediaSessions() {
 
 std::shared_ptr<MediaSession> UserSession::CreateMediaSession(const std::string& mediaID) {
     auto session = std::make_shared<MediaSession>(m_logManager, m_loginAuditLog.sessionID, m_userName, Host());
-    m_mediaSessions[mediaID] = session;
+    std::shared_ptr<MediaSession>& entry = m_mediaSessions[mediaID];
+    // The stream it replaces was watched all the same: its range is written, not lost.
+    if (entry) {
+        entry->Close();
+    }
+    entry = session;
     return session;
 }
 

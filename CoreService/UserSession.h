@@ -80,7 +80,8 @@ public:
     void ProcessFullInfoEvent();
 
     // --- open media streams by media id --------------------------------------------------
-    // A new media session under the id (replacing any there) with this login's audit fields.
+    // A new media session under the id with this login's audit fields; one already there is
+    // closed (its entry written) and replaced.
     std::shared_ptr<MediaSession> CreateMediaSession(const std::string& mediaID);
     std::shared_ptr<MediaSession> GetMediaSession(const std::string& mediaID) const;
     void DeleteMediaSession(const std::string& mediaID);

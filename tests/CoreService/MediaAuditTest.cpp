@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -137,6 +138,52 @@ TEST_F(MediaAuditTest, APlayPositionOutsideTheRangeByMoreThanAMinuteIsASeek) {
     EXPECT_EQ(Rows("seek"),
               "Watching Playback|2|d1|100000|200000|1\n"
               "Watching Playback|2|d1|250000|260001|1");
+}
+
+TEST_F(MediaAuditTest, APlayPositionIsASeekOnlyBeyondAMinuteOfTheWatchedRange) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    struct Case {
+        const char* session;
+        std::vector<std::int64_t> frames;
+        std::int64_t position;
+        bool seek;
+    };
+    const std::vector<Case> cases = {
+        {"at-lower-bound", {100000, 200000}, 40000, false},
+        {"below-lower-bound", {100000, 200000}, 39999, true},
+        {"at-upper-bound", {100000, 200000}, 260000, false},
+        {"above-upper-bound", {100000, 200000}, 260001, true},
+        {"inside", {100000, 200000}, 150000, false},
+        {"empty-low", {}, -60000, false},
+        {"empty-high", {}, 60000, false},
+        {"empty-below", {}, -60001, true},
+        {"empty-above", {}, 60001, true},
+        // The bounds are held at the ends of the time range instead of wrapping round.
+        {"top-of-time", {kMax - 10}, kMax, false},
+        {"bottom-of-time", {kMin + 10}, kMin, false},
+        {"far-below-top", {kMax - 10}, kMin, true},
+    };
+    for (const Case& c : cases) {
+        auto stream = Stream(c.session, Device::PlaybackHigh, 1);
+        auto handler = stream->GetMediaSourceFrameHandler();
+        for (const std::int64_t pts : c.frames) {
+            handler(Video(pts));
+        }
+        stream->Seek(c.position);
+        stream->OnSeek();
+        stream->Close();
+    }
+    for (const Case& c : cases) {
+        const std::string start = c.frames.empty() ? "0" : std::to_string(c.frames.front());
+        const std::string end = c.frames.empty() ? "0" : std::to_string(c.frames.back());
+        std::string expected = "Watching Playback|2|d1|" + start + "|" + end + "|1";
+        if (c.seek) {
+            const std::string target = std::to_string(c.position);
+            expected += "\nWatching Playback|2|d1|" + target + "|" + target + "|1";
+        }
+        EXPECT_EQ(Rows(c.session), expected) << c.session;
+    }
 }
 
 TEST_F(MediaAuditTest, AFirstPlayPositionBeyondAMinuteOfZeroIsASeek) {

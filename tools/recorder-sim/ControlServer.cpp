@@ -1,6 +1,7 @@
 #include "ControlServer.h"
 
 #include "Simulator.h"
+#include "RecorderRtspServer.h"
 
 #include <boost/asio.hpp>
 
@@ -213,6 +214,26 @@ std::string ControlServer::Execute(const std::string& line) {
         const bool ok = command == "wait-streams" ? sim.waitForEventStreams(static_cast<std::size_t>(c), timeout)
                                                   : sim.waitForRequests(static_cast<std::size_t>(c), timeout);
         return ok ? "OK" : "ERR timeout";
+    }
+    if (command == "rtsp-sessions" || command == "wait-rtsp-sessions") {
+        const RecorderRtspServer* rtsp = sim.rtsp();
+        if (rtsp == nullptr) {
+            return "ERR no RTSP server";
+        }
+        if (command == "rtsp-sessions") {
+            return "OK " + std::to_string(rtsp->sessionCount());
+        }
+        std::string count;
+        std::string ms;
+        long long c = 0;
+        long long t = 0;
+        if (!(args >> count >> ms) || !ParseCount(count, 1000000, c) || !ParseCount(ms, 600000, t) || c < 0 ||
+            t < 0) {
+            return "ERR usage: wait-rtsp-sessions <count> <ms>";
+        }
+        // Exactly `count` open sessions, as SETUP and TEARDOWN leave them.
+        return rtsp->waitForSessionCount(static_cast<std::size_t>(c), std::chrono::milliseconds(t)) ? "OK"
+                                                                                                   : "ERR timeout";
     }
     if (command == "end-streams") {
         sim.endEventStreams();

@@ -19,6 +19,8 @@ class Simulator;
 //   end-streams | drop-streams          end the streams cleanly, or reset them
 //   fault <rule> | clear-faults         switch faults
 //   session-keys                        the session keys handed out, blank-separated
+//   rtsp-sessions                       RTSP sessions open now ("OK <n>")
+//   wait-rtsp-sessions <count> <ms>     waits until exactly <count> are open
 class ControlServer {
 public:
     explicit ControlServer(Simulator& simulator);
