@@ -10,11 +10,11 @@ constexpr const char* kPrefix = "[SERVICE] ";
 } // namespace
 
 void AlarmOutActionManager::setAlarmOutputControl(const std::set<EventRule::ItemID>& items, bool on) const {
-    if (!m_control) {
+    if (!m_alarmOutControlHandler) {
         return;
     }
     for (const EventRule::ItemID& item : items) {
-        m_control(item.deviceID, item.alarmID, on);
+        m_alarmOutControlHandler(item.deviceID, item.alarmID, on);
     }
 }
 

@@ -21,7 +21,7 @@ public:
 
     AlarmOutActionManager() = default;
 
-    void SetAlarmOutControlHandler(const AlarmOutControlHandler& handler) { m_control = handler; }
+    void SetAlarmOutControlHandler(const AlarmOutControlHandler& handler) { m_alarmOutControlHandler = handler; }
     // 0 switches the outputs off, -1 on for good; any other count switches them on for that
     // many seconds, or restarts the count of outputs already on.
     void PushAction(const std::string& eventRuleID, const EventRule::AlarmOutputAction& action);
@@ -35,7 +35,7 @@ public:
 
 private:
     std::map<std::string, EventRule::AlarmOutputAction> m_pendingActions;
-    AlarmOutControlHandler m_control;
+    AlarmOutControlHandler m_alarmOutControlHandler;
 };
 
 } // namespace Vantora::Core

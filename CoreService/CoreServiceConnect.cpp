@@ -1,3 +1,4 @@
+#include "CoreServiceCascade.h"
 #include "CoreServiceDispatch.h"
 
 #include "EventRuleManager.h"
@@ -24,6 +25,32 @@ Device::DeviceStatusType StatusOfFailedConnect(ErrorCode code) {
     }
     return Device::DisconnectedWithError;
 }
+
+// The group filings of a device's channel items as they are now: (item id, group id).
+std::vector<std::pair<std::string, std::string>> FiledChannels(const DatabaseManager& database,
+                                                               const Device::Device& device) {
+    std::vector<std::pair<std::string, std::string>> filed;
+    for (const auto& entry : device.channels) {
+        const std::string itemID = device.deviceID + "_" + entry.first;
+        const auto found = database.GroupMappings().find(itemID);
+        if (found != database.GroupMappings().end()) {
+            filed.emplace_back(itemID, found->second);
+        }
+    }
+    return filed;
+}
+
+// Group id -> the items of those filings that storage no longer holds.
+std::map<std::string, std::vector<std::string>> DroppedFilings(
+    const DatabaseManager& database, const std::vector<std::pair<std::string, std::string>>& filedBefore) {
+    std::map<std::string, std::vector<std::string>> dropped;
+    for (const auto& [itemID, groupID] : filedBefore) {
+        if (database.GroupMappings().count(itemID) == 0) {
+            dropped[groupID].push_back(itemID);
+        }
+    }
+    return dropped;
+}
 } // namespace
 
 void CoreService::deviceConnectCompleted(const std::shared_ptr<Device::DeviceConnectRequest>& request,
@@ -47,6 +74,7 @@ void CoreService::deviceConnectCompleted(const std::shared_ptr<Device::DeviceCon
                "DeviceConnect(), dbDevice.channels.size()={} connectResponse->device.channels.size()={} "
                "dbDevice.deviceType={}",
                stored.channels.size(), device.channels.size(), static_cast<int>(stored.deviceType));
+    EventList cascade;
     bool rearranged = false;
     if (stored.channels.size() == device.channels.size() && stored.deviceType == device.deviceType) {
         VLOG_DEBUG(kPrefix, "DeviceConnect(), success");
@@ -54,31 +82,24 @@ void CoreService::deviceConnectCompleted(const std::shared_ptr<Device::DeviceCon
     } else if (stored.channels.size() == 1 && device.channels.size() >= 2) {
         VLOG_DEBUG(kPrefix, "DeviceConnect(), success rearrange channelDB");
         SetChannelsLiveProfile(connected->deviceProfileInfo, device);
-        // The add refuses a MAC address another stored device has; find that out before the
-        // record, its grants, tiles and bookmarks are removed.
-        for (const auto& entry : m_databaseManager->Devices()) {
-            if (entry.first != stored.deviceID && entry.second.macAddress == device.macAddress) {
-                answer->errorCode = AlreadyRegistered;
-                VLOG_WARN(kPrefix, "DeviceConnect(), rearrange AddDevice :{}", static_cast<int>(answer->errorCode));
-                safeResponseHandler(answer, callback);
-                return;
-            }
-        }
+        const auto filedBefore = FiledChannels(*m_databaseManager, stored);
         std::map<std::string, UserGroup> userGroups;
         std::map<std::string, Layout> layouts;
         std::vector<std::string> bookmarks;
-        answer->errorCode = m_session->RemoveDevices({stored.deviceID}, userGroups, layouts, bookmarks);
+        // Removal and add are one storage change: a refused add keeps the stored record with
+        // its grants, tiles and bookmarks, and nothing is announced.
+        answer->errorCode = m_session->RearrangeDevice(*connected, userGroups, layouts, bookmarks);
         VLOG_WARN(kPrefix, "DeviceConnect(), rearrange removeDevice :{}", static_cast<int>(answer->errorCode));
-        if (answer->errorCode != NoError) {
-            safeResponseHandler(answer, callback);
-            return;
-        }
-        answer->errorCode = m_session->AddDevice(*connected);
         VLOG_WARN(kPrefix, "DeviceConnect(), rearrange AddDevice :{}", static_cast<int>(answer->errorCode));
         if (answer->errorCode != NoError) {
             safeResponseHandler(answer, callback);
             return;
         }
+        // The receivers drop what storage dropped along with the old record.
+        AddSavedUserGroups(cascade, userGroups);
+        AddSavedLayouts(cascade, layouts);
+        AddRemovedMappings(cascade, DroppedFilings(*m_databaseManager, filedBefore), false);
+        AddRemovedBookmarks(cascade, bookmarks);
         rearranged = true;
     } else {
         VLOG_DEBUG(kPrefix, "DeviceConnect(), DeviceMismatch");
@@ -92,6 +113,7 @@ void CoreService::deviceConnectCompleted(const std::shared_ptr<Device::DeviceCon
     }
 
     safeResponseHandler(answer, callback);
+    Announce(*this, cascade);
     VLOG_DEBUG(kPrefix, "DeviceConnect(), eventSuccess");
     auto status = std::make_shared<Device::DeviceStatusEvent>();
     status->deviceID = device.deviceID;

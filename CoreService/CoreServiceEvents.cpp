@@ -78,10 +78,10 @@ void CoreService::SetAlertAlarmAction() {
         self, [this](std::int64_t time, std::int64_t deviceTime, const std::string& ruleName,
                const EventRule::AlertAlarmAction& action) {
             auto event = std::make_shared<PriorityAlarmEvent>();
-            event->intervalSeconds = static_cast<int>(action.intervalSeconds);
+            event->intervalSeconds = static_cast<std::int32_t>(action.intervalSeconds);
             event->eventRuleName = ruleName;
-            event->time = time;
-            event->deviceTime = deviceTime;
+            event->alarmUtcTimeMsec = time;
+            event->deviceUtcTimeMsec = deviceTime;
             if (!action.items.empty()) {
                 event->deviceID = action.items.begin()->deviceID;
                 event->channelID = action.items.begin()->channelID;
@@ -90,7 +90,8 @@ void CoreService::SetAlertAlarmAction() {
             postToStrand([this, event] {
                 VLOG_TRACE(kPrefix, "{}",
                            fmt::format("PriorityAlarmEvent: eventRuleName({}),time({}),deviceID({}),channelID({})",
-                                       event->eventRuleName, event->time, event->deviceID, event->channelID));
+                                       event->eventRuleName, event->alarmUtcTimeMsec, event->deviceID,
+                                       event->channelID));
                 m_session->ProcessEvent(event);
             });
         }));
@@ -128,11 +129,13 @@ void CoreService::SetWriteToLogAction() {
             if (eventLog->isChannel) {
                 m_logManager->AddEventLog(eventLog);
                 auto event = std::make_shared<ShowEventPanelEvent>();
+                event->serviceUtcTimeMsec = eventLog->serviceUtcTimeMsec;
                 event->eventLog = *eventLog;
                 m_session->ProcessEvent(event);
             } else {
                 m_logManager->AddSystemLog(eventLog);
                 auto event = std::make_shared<ShowSystemAlarmPanelEvent>();
+                event->serviceUtcTimeMsec = eventLog->serviceUtcTimeMsec;
                 event->eventLog = *eventLog;
                 m_session->ProcessEvent(event);
             }

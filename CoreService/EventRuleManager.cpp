@@ -14,14 +14,14 @@ EventRuleManager::EventRuleManager(Clock clock)
     : m_clock(clock ? std::move(clock) : Clock([] { return NowUtcMsec(); })) {}
 
 void EventRuleManager::SetAlertAlarmActionHandler(const AlertAlarmActionHandler& handler) {
-    m_alertAlarmAction = handler;
+    m_alertAlarmActionHandler = handler;
     for (auto& [id, runner] : m_runners) {
         runner->SetAlertAlarmActionHandler(handler);
     }
 }
 
 void EventRuleManager::SetAlarmOutputActionHandler(const AlarmOutputActionHandler& handler) {
-    m_alarmOutputAction = handler;
+    m_alarmOutputActionHandler = handler;
     for (auto& [id, runner] : m_runners) {
         runner->SetAlarmOutputActionHandler(handler);
     }
@@ -37,8 +37,8 @@ void EventRuleManager::SetEventRules(const std::map<std::string, EventRule>& rul
 void EventRuleManager::SaveEventRule(const EventRule& rule) {
     VLOG_DEBUG(kPrefix, "EventRuleManager::SaveEventRule - eventRuleID({}),Name({})", rule.eventRuleID, rule.name);
     auto runner = std::make_shared<EventRuleRunner>(rule, m_clock);
-    runner->SetAlertAlarmActionHandler(m_alertAlarmAction);
-    runner->SetAlarmOutputActionHandler(m_alarmOutputAction);
+    runner->SetAlertAlarmActionHandler(m_alertAlarmActionHandler);
+    runner->SetAlarmOutputActionHandler(m_alarmOutputActionHandler);
     m_runners[rule.eventRuleID] = std::move(runner);
 }
 
@@ -71,8 +71,8 @@ void EventRuleManager::ProcessEvent(const std::shared_ptr<EventBase>& event) {
         log->isStart = alarm->data;
         log->parameters.sourceParameters = alarm->sourceParameters;
         log->parameters.dataParameters = alarm->dataParameters;
-        if (m_writeToLogAction) {
-            m_writeToLogAction(log);
+        if (m_writeToLogActionHandler) {
+            m_writeToLogActionHandler(log);
         }
         for (auto& [id, runner] : m_runners) {
             runner->ProcessEvent(log);
@@ -102,8 +102,8 @@ void EventRuleManager::SendDeviceStatusEvent(const std::string& deviceID, const 
     log->isChannel = false;
     log->deviceID = deviceID;
     VLOG_DEBUG(kPrefix, "EventRuleManager::ProcessEvent - DeviceStatusEventType : {}", log->type);
-    if (!log->type.empty() && m_writeToLogAction) {
-        m_writeToLogAction(log);
+    if (!log->type.empty() && m_writeToLogActionHandler) {
+        m_writeToLogActionHandler(log);
     }
 }
 

@@ -33,7 +33,7 @@ public:
     // Both are copied into every runner, present and future.
     void SetAlertAlarmActionHandler(const AlertAlarmActionHandler& handler);
     void SetAlarmOutputActionHandler(const AlarmOutputActionHandler& handler);
-    void SetWriteToLogActionHandler(const WriteToLogActionHandler& handler) { m_writeToLogAction = handler; }
+    void SetWriteToLogActionHandler(const WriteToLogActionHandler& handler) { m_writeToLogActionHandler = handler; }
 
     // Saves each rule; runners of other ids stay.
     void SetEventRules(const std::map<std::string, EventRule>& rules);
@@ -53,9 +53,9 @@ public:
 
 private:
     std::map<std::string, std::shared_ptr<EventRuleRunner>> m_runners;
-    AlertAlarmActionHandler m_alertAlarmAction;
-    AlarmOutputActionHandler m_alarmOutputAction;
-    WriteToLogActionHandler m_writeToLogAction;
+    AlertAlarmActionHandler m_alertAlarmActionHandler;
+    AlarmOutputActionHandler m_alarmOutputActionHandler;
+    WriteToLogActionHandler m_writeToLogActionHandler;
     Clock m_clock;
 };
 

@@ -20,11 +20,11 @@ bool EventRuleRunner::ProcessEvent(const std::shared_ptr<EventLog>& log) {
         return false;
     }
     const EventRule::AlertAlarmAction& alert = m_rule.alertAlarmAction;
-    if (alert.useAction && m_alertAlarmAction && !alert.items.empty()) {
-        m_alertAlarmAction(m_clock(), log->deviceUtcTimeMsec, m_rule.name, alert);
+    if (alert.useAction && m_alertAlarmActionHandler && !alert.items.empty()) {
+        m_alertAlarmActionHandler(m_clock(), log->deviceUtcTimeMsec, m_rule.name, alert);
     }
-    if (m_rule.alarmOutputAction.useAction && m_alarmOutputAction) {
-        m_alarmOutputAction(m_rule.eventRuleID, m_rule.alarmOutputAction);
+    if (m_rule.alarmOutputAction.useAction && m_alarmOutputActionHandler) {
+        m_alarmOutputActionHandler(m_rule.eventRuleID, m_rule.alarmOutputAction);
     }
     return true;
 }

@@ -26,8 +26,8 @@ public:
 
     explicit EventRuleRunner(const EventRule& rule, Clock clock = {});
 
-    void SetAlertAlarmActionHandler(const AlertAlarmActionHandler& handler) { m_alertAlarmAction = handler; }
-    void SetAlarmOutputActionHandler(const AlarmOutputActionHandler& handler) { m_alarmOutputAction = handler; }
+    void SetAlertAlarmActionHandler(const AlertAlarmActionHandler& handler) { m_alertAlarmActionHandler = handler; }
+    void SetAlarmOutputActionHandler(const AlarmOutputActionHandler& handler) { m_alarmOutputActionHandler = handler; }
 
     // True when the rule matched and its actions were called.
     bool ProcessEvent(const std::shared_ptr<EventLog>& log);
@@ -42,8 +42,8 @@ public:
 private:
     EventRule m_rule;
     std::map<std::string, std::int64_t> m_lastEventTimes;
-    AlertAlarmActionHandler m_alertAlarmAction;
-    AlarmOutputActionHandler m_alarmOutputAction;
+    AlertAlarmActionHandler m_alertAlarmActionHandler;
+    AlarmOutputActionHandler m_alarmOutputActionHandler;
     Clock m_clock;
 };
 

@@ -57,6 +57,33 @@ std::string ChannelSuffix(const std::string& channelID, std::size_t channelCount
     return channelID.size() >= width ? channelID : std::string(width - channelID.size(), '0') + channelID;
 }
 
+// A new device is named after its model; its channels after the model and the padded channel
+// id, or the model alone for a single channel.
+void NameAfterModel(Device::Device& device) {
+    device.name = device.model;
+    const std::size_t channelCount = device.channels.size();
+    for (auto& [channelID, channel] : device.channels) {
+        channel.name = channelCount == 1 ? device.model : device.model + "-" + ChannelSuffix(channelID, channelCount);
+    }
+}
+
+// A device that reports no MAC address is told apart by nothing: it is no duplicate of
+// another one that reports none either.
+bool MacHeldByAnother(const DatabaseManager::DeviceMap& stored, const Device::Device& device, bool skipOwnRecord) {
+    if (device.macAddress.empty()) {
+        return false;
+    }
+    for (const auto& entry : stored) {
+        if (skipOwnRecord && entry.first == device.deviceID) {
+            continue;
+        }
+        if (entry.second.macAddress == device.macAddress) {
+            return true;
+        }
+    }
+    return false;
+}
+
 template <class Response>
 void AnswerRefusedSearch(const ResponseHandler& callback) {
     auto response = std::make_shared<Response>();
@@ -858,19 +885,9 @@ ErrorCode UserSession::AddDevice(Device::DeviceConnectResponse& response) {
         return PermissionDenied;
     }
     Device::Device& device = response.device;
-    device.name = device.model;
-    const std::size_t channelCount = device.channels.size();
-    for (auto& [channelID, channel] : device.channels) {
-        channel.name = channelCount == 1 ? device.model : device.model + "-" + ChannelSuffix(channelID, channelCount);
-    }
-    // A device that reports no MAC address is told apart by nothing: it is no duplicate of
-    // another one that reports none either.
-    if (!device.macAddress.empty()) {
-        for (const auto& entry : m_databaseManager.Devices()) {
-            if (entry.second.macAddress == device.macAddress) {
-                return AlreadyRegistered;
-            }
-        }
+    NameAfterModel(device);
+    if (MacHeldByAnother(m_databaseManager.Devices(), device, false)) {
+        return AlreadyRegistered;
     }
     const ErrorCode result = m_databaseManager.SaveDevice(device);
     if (result != NoError) {
@@ -878,12 +895,7 @@ ErrorCode UserSession::AddDevice(Device::DeviceConnectResponse& response) {
     }
     m_databaseManager.SaveDeviceStatus(response.deviceStatus);
     m_databaseManager.SaveDeviceProfileInfo(response.deviceProfileInfo);
-    m_logManager.AddDeviceAuditLog(SessionID(), m_userName, Host(), Added, device.deviceID);
-    m_logManager.AddDeviceStatusAuditLog(SessionID(), m_userName, Host(), Connect, device.deviceID);
-    for (const auto& entry : device.channels) {
-        m_logManager.AddChannelAuditLog(SessionID(), m_userName, Host(), Added, entry.second.deviceID,
-                                        entry.second.channelID);
-    }
+    auditAddedDevice(device);
     return NoError;
 }
 
@@ -906,6 +918,47 @@ ErrorCode UserSession::RemoveDevices(const std::vector<std::string>& deviceIDs,
     if (result != NoError) {
         return result;
     }
+    auditRemovedDevices(removed);
+    return NoError;
+}
+
+ErrorCode UserSession::RearrangeDevice(Device::DeviceConnectResponse& response,
+                                       std::map<std::string, UserGroup>& changedUserGroups,
+                                       std::map<std::string, Layout>& changedLayouts,
+                                       std::vector<std::string>& removedBookmarkIDs) {
+    VLOG_DEBUG(kPrefix, "UserSession::RearrangeDevice: Start");
+    Device::Device& device = response.device;
+    std::vector<Device::Device> removed;
+    if (m_databaseManager.Devices().count(device.deviceID) != 0) {
+        removed.push_back(m_databaseManager.GetDevice(device.deviceID));
+    }
+    NameAfterModel(device);
+    // The stored record of this very device gives way; any other holder of the MAC refuses.
+    if (MacHeldByAnother(m_databaseManager.Devices(), device, true)) {
+        return AlreadyRegistered;
+    }
+    const ErrorCode result =
+        m_databaseManager.ReplaceDevice(device, changedUserGroups, changedLayouts, removedBookmarkIDs);
+    if (result != NoError) {
+        return result;
+    }
+    m_databaseManager.SaveDeviceStatus(response.deviceStatus);
+    m_databaseManager.SaveDeviceProfileInfo(response.deviceProfileInfo);
+    auditRemovedDevices(removed);
+    auditAddedDevice(device);
+    return NoError;
+}
+
+void UserSession::auditAddedDevice(const Device::Device& device) {
+    m_logManager.AddDeviceAuditLog(SessionID(), m_userName, Host(), Added, device.deviceID);
+    m_logManager.AddDeviceStatusAuditLog(SessionID(), m_userName, Host(), Connect, device.deviceID);
+    for (const auto& entry : device.channels) {
+        m_logManager.AddChannelAuditLog(SessionID(), m_userName, Host(), Added, entry.second.deviceID,
+                                        entry.second.channelID);
+    }
+}
+
+void UserSession::auditRemovedDevices(const std::vector<Device::Device>& removed) {
     for (const Device::Device& device : removed) {
         m_logManager.AddDeviceAuditLog(SessionID(), m_userName, Host(), Removed, device.deviceID);
         for (const auto& entry : device.channels) {
@@ -925,7 +978,6 @@ ErrorCode UserSession::RemoveDevices(const std::vector<std::string>& deviceIDs,
         }
         m_logManager.AddDeletedDevice(deleted);
     }
-    return NoError;
 }
 
 ErrorCode UserSession::ConnectDevice(Device::DeviceConnectResponse& response) {

@@ -158,6 +158,14 @@ public:
                             std::map<std::string, Layout>& changedLayouts,
                             std::vector<std::string>& removedBookmarkIDs);
     ErrorCode ConnectDevice(Device::DeviceConnectResponse& response);
+    // A reconnected device whose single-channel record now shows its channels: the stored
+    // record gives way to the connected one, named as AddDevice names it, in one storage
+    // change; a refused change keeps the stored record with everything that refers to it.
+    // A service step, not checked.
+    ErrorCode RearrangeDevice(Device::DeviceConnectResponse& response,
+                              std::map<std::string, UserGroup>& changedUserGroups,
+                              std::map<std::string, Layout>& changedLayouts,
+                              std::vector<std::string>& removedBookmarkIDs);
 
 private:
     // The stored record of the session's user and its stored group, as they are now.
@@ -172,6 +180,9 @@ private:
     // Writes the entries of the streams still open (their close never came) and drops them.
     void closeMediaSessions();
     void buildFullInfo(FullInfoEvent& event) const;
+    void auditAddedDevice(const Device::Device& device);
+    // Removed entries of the devices and their channels, then their removed-device rows.
+    void auditRemovedDevices(const std::vector<Device::Device>& removed);
 
     DatabaseManager& m_databaseManager;
     LogManager& m_logManager;

@@ -132,6 +132,10 @@ public:
     // statuses.
     ErrorCode RemoveDevices(const IdList& ids, std::map<std::string, UserGroup>& changedUserGroups,
                             std::map<std::string, Layout>& changedLayouts, IdList& removedBookmarkIDs);
+    // The stored device of the record's id (with everything RemoveDevices takes along) gives way
+    // to the record, written afresh, in one transaction: on failure both stay as they were.
+    ErrorCode ReplaceDevice(const Device::Device& device, std::map<std::string, UserGroup>& changedUserGroups,
+                            std::map<std::string, Layout>& changedLayouts, IdList& removedBookmarkIDs);
     std::string GetRealProfileNumber(std::string deviceID, std::string channelID, std::string profileKey) const;
     const std::map<std::string, Device::DeviceProfileInfo>& GetDeviceProfile() const { return m_deviceProfiles; }
     ErrorCode SaveDeviceProfileInfo(const Device::DeviceProfileInfo& info);
@@ -175,6 +179,9 @@ private:
                                 std::map<std::string, UserGroup>& changedUserGroups);
     void reloadLayoutItems(const std::set<std::string>& layoutIDs, std::map<std::string, Layout>& changedLayouts);
     void applyStagedRestore();
+    // The table calls and map changes of RemoveDevices, inside a transaction the caller holds.
+    void removeDevicesInTransaction(const IdList& ids, std::map<std::string, UserGroup>& changedUserGroups,
+                                    std::map<std::string, Layout>& changedLayouts, IdList& removedBookmarkIDs);
 
     std::shared_ptr<ManagementDatabase> m_database;
     std::map<std::string, UserGroup> m_userGroups;

@@ -168,46 +168,44 @@ ErrorCode DatabaseManager::RemoveDevices(const IdList& ids, std::map<std::string
     const std::size_t firstBookmark = removedBookmarkIDs.size();
     const ErrorCode result = writeThrough(
         "RemoveDevice is failed. Error={}",
+        [&] { removeDevicesInTransaction(ids, changedUserGroups, changedLayouts, removedBookmarkIDs); }, m_devices,
+        m_deviceProfiles, m_deviceStatuses, m_userGroups, m_layouts, m_bookmarks, m_groups, m_groupMappings);
+    if (result != NoError) {
+        changedUserGroups.clear();
+        changedLayouts.clear();
+        removedBookmarkIDs.resize(firstBookmark);
+    }
+    return result;
+}
+
+ErrorCode DatabaseManager::ReplaceDevice(const Device::Device& device,
+                                         std::map<std::string, UserGroup>& changedUserGroups,
+                                         std::map<std::string, Layout>& changedLayouts,
+                                         IdList& removedBookmarkIDs) {
+    VLOG_DEBUG(kPrefix, "DatabaseManager::ReplaceDevice deviceID={} channels={}", device.deviceID,
+               device.channels.size());
+    const std::size_t firstBookmark = removedBookmarkIDs.size();
+    // Both halves in one transaction: a refused write of the new record must not leave the
+    // device removed along with its grants, tiles and bookmarks.
+    const ErrorCode result = writeThrough(
+        "ReplaceDevice is failed. Error={}",
         [&] {
-            for (const std::string& id : ids) {
-                const auto device = m_devices.find(id);
-                if (device != m_devices.end()) {
-                    for (const auto& [channelID, channel] : device->second.channels) {
-                        m_database->groupMappingTable.RemoveChannel(MappingItemOf(channel.deviceID, channelID));
-                    }
-                }
-                m_database->deviceTable.Remove(id);
-                m_database->deviceCertificateTable.Remove(id);
-                m_database->channelTable.Remove(id);
-                m_devices.erase(id);
-                VLOG_WARN(kPrefix, "DatabaseManager::RemoveDevices, deviceID={}", id);
+            // The same device in a new shape: the certificate it is trusted with stays.
+            std::string fingerprint = device.connectInfo.certificateFingerprint;
+            if (fingerprint.empty()) {
+                fingerprint = GetDevice(device.deviceID).connectInfo.certificateFingerprint;
             }
-            std::set<std::string> userGroupIDs;
-            for (const std::string& id : ids) {
-                m_database->userGroupResourceTable.RemoveByParentID(id, userGroupIDs);
+            removeDevicesInTransaction({device.deviceID}, changedUserGroups, changedLayouts, removedBookmarkIDs);
+            m_database->deviceTable.Save(device);
+            if (!fingerprint.empty()) {
+                m_database->deviceCertificateTable.Save(device.deviceID, fingerprint);
             }
-            reloadUserGroupDevices(userGroupIDs, changedUserGroups);
-            std::set<std::string> layoutIDs;
-            for (const std::string& id : ids) {
-                m_database->layoutItemTable.RemoveByParentID(id, layoutIDs);
+            for (const auto& entry : device.channels) {
+                m_database->channelTable.Save(entry.second);
             }
-            reloadLayoutItems(layoutIDs, changedLayouts);
-            for (const std::string& id : ids) {
-                m_deviceProfiles.erase(id);
-                // A removed device has no live status either.
-                m_deviceStatuses.erase(id);
-            }
-            VLOG_ERROR(kPrefix, "DatabaseManager::RemoveDevices -- prev bookmark");
-            for (const std::string& id : ids) {
-                IdList bookmarks;
-                m_database->bookmarkTable.RemoveByDeviceID(id, bookmarks);
-                for (const std::string& bookmarkID : bookmarks) {
-                    m_bookmarks.erase(bookmarkID);
-                    removedBookmarkIDs.push_back(bookmarkID);
-                }
-            }
-            VLOG_ERROR(kPrefix, "DatabaseManager::RemoveDevices -- post bookmark");
-            reloadGroupMappings();
+            Device::Device& kept = m_devices[device.deviceID];
+            kept = device;
+            kept.connectInfo.certificateFingerprint = fingerprint;
         },
         m_devices, m_deviceProfiles, m_deviceStatuses, m_userGroups, m_layouts, m_bookmarks, m_groups,
         m_groupMappings);
@@ -217,6 +215,51 @@ ErrorCode DatabaseManager::RemoveDevices(const IdList& ids, std::map<std::string
         removedBookmarkIDs.resize(firstBookmark);
     }
     return result;
+}
+
+void DatabaseManager::removeDevicesInTransaction(const IdList& ids,
+                                                 std::map<std::string, UserGroup>& changedUserGroups,
+                                                 std::map<std::string, Layout>& changedLayouts,
+                                                 IdList& removedBookmarkIDs) {
+    for (const std::string& id : ids) {
+        const auto device = m_devices.find(id);
+        if (device != m_devices.end()) {
+            for (const auto& [channelID, channel] : device->second.channels) {
+                m_database->groupMappingTable.RemoveChannel(MappingItemOf(channel.deviceID, channelID));
+            }
+        }
+        m_database->deviceTable.Remove(id);
+        m_database->deviceCertificateTable.Remove(id);
+        m_database->channelTable.Remove(id);
+        m_devices.erase(id);
+        VLOG_WARN(kPrefix, "DatabaseManager::RemoveDevices, deviceID={}", id);
+    }
+    std::set<std::string> userGroupIDs;
+    for (const std::string& id : ids) {
+        m_database->userGroupResourceTable.RemoveByParentID(id, userGroupIDs);
+    }
+    reloadUserGroupDevices(userGroupIDs, changedUserGroups);
+    std::set<std::string> layoutIDs;
+    for (const std::string& id : ids) {
+        m_database->layoutItemTable.RemoveByParentID(id, layoutIDs);
+    }
+    reloadLayoutItems(layoutIDs, changedLayouts);
+    for (const std::string& id : ids) {
+        m_deviceProfiles.erase(id);
+        // A removed device has no live status either.
+        m_deviceStatuses.erase(id);
+    }
+    VLOG_ERROR(kPrefix, "DatabaseManager::RemoveDevices -- prev bookmark");
+    for (const std::string& id : ids) {
+        IdList bookmarks;
+        m_database->bookmarkTable.RemoveByDeviceID(id, bookmarks);
+        for (const std::string& bookmarkID : bookmarks) {
+            m_bookmarks.erase(bookmarkID);
+            removedBookmarkIDs.push_back(bookmarkID);
+        }
+    }
+    VLOG_ERROR(kPrefix, "DatabaseManager::RemoveDevices -- post bookmark");
+    reloadGroupMappings();
 }
 
 std::string DatabaseManager::GetRealProfileNumber(std::string deviceID, std::string channelID,

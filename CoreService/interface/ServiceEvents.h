@@ -407,10 +407,10 @@ class PriorityAlarmEvent : public EventBase {
 public:
     static constexpr int TypeId = static_cast<int>(CoreEventType::PriorityAlarm);
 
-    int intervalSeconds = 0;          // the action's interval, as the rule gives it
+    std::int32_t intervalSeconds = 0;    // the action's interval, its low 32 bits
     std::string eventRuleName;
-    std::int64_t time = 0;            // when the rule fired, service clock, UTC ms
-    std::int64_t deviceTime = 0;      // device time of the event log that fired it, ms
+    std::int64_t alarmUtcTimeMsec = 0;  // when the rule fired, service clock, UTC ms
+    std::int64_t deviceUtcTimeMsec = 0; // device time of the event log that fired it, ms
     // The first item of the action's item set; empty when the set is empty.
     std::string deviceID;
     std::string channelID;
