@@ -75,6 +75,21 @@ TEST_F(DeviceCertificateStorage, RemovingTheDeviceRemovesItsFingerprint) {
     EXPECT_EQ(Kept("d2"), kSecond);
 }
 
+TEST_F(DeviceCertificateStorage, RearrangedDeviceKeepsItsFingerprint) {
+    Seed();
+    ASSERT_EQ(SaveWith("d1", kFirst), NoError);
+    std::map<std::string, UserGroup> userGroups;
+    std::map<std::string, Layout> layouts;
+    std::vector<std::string> bookmarks;
+    // The connected record in its new shape carries no fingerprint of its own.
+    Device::Device reshaped = m_manager->GetDevice("d1");
+    reshaped.connectInfo.certificateFingerprint.clear();
+    ASSERT_EQ(m_manager->ReplaceDevice(reshaped, userGroups, layouts, bookmarks), NoError);
+    EXPECT_EQ(Kept("d1"), kFirst);
+    Reopen();
+    EXPECT_EQ(Kept("d1"), kFirst);
+}
+
 TEST_F(DeviceCertificateStorage, FileWrittenBeforeTheTableExistedOpensAndGetsIt) {
     Seed();
     ASSERT_EQ(SaveWith("d1", kFirst), NoError);
