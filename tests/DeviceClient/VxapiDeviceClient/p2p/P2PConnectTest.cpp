@@ -28,14 +28,27 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
 #include <future>
 #include <sstream>
+
+// Peers on loopback always find a direct path, and the tunnel offers no relay-only policy:
+// while a test sets it, the library's answer for an established link reads as relayed.
+std::atomic<bool> gReportRelayed{false};
+
+extern "C" int TUNNARA_GetConnectionType(void* handle) {
+    using Real = int (*)(void*);
+    static const Real real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "TUNNARA_GetConnectionType"));
+    const int type = real ? real(handle) : -1;
+    return type != -1 && gReportRelayed ? 1 : type;
+}
 
 namespace {
 
@@ -238,6 +251,7 @@ protected:
     }
 
     void TearDown() override {
+        gReportRelayed = false;
         StopDevice();
         cloud->Stop();
         const std::string text = logs.Text();
@@ -247,9 +261,9 @@ protected:
         LinkoraLogger::getInstance().SetLog(0, nullptr);
     }
 
-    // The device end of the tunnel answering with `deviceInfo`; with `relayOnly` it offers
-    // only candidates on the TURN server.
-    void StartDevice(const std::string& deviceInfo, bool relayOnly = false, bool full = false) {
+    // The device end of the tunnel answering with `deviceInfo` (refusing every client when
+    // `full`).
+    void StartDevice(const std::string& deviceInfo, bool full = false) {
         DeviceEmulator::Options options;
         options.deviceInfo = deviceInfo;
         options.maxClients = full;
@@ -257,20 +271,17 @@ protected:
         relay = std::make_unique<tunnaratest::TcpServiceRelay>(
             *emulator, std::map<int, int>{{80, sim->port()}, {443, sim->tlsPort()}, {554, sim->rtspPort()}});
         emulator->setService(relay.get());
-        std::map<std::string, std::string> account{{"MQTT_HOST", "localhost:" + std::to_string(broker.port())},
-                                                   {"MQTT_CLIENT_ID", kTunnelUid},
-                                                   {"MQTT_AUTH_ID", kTunnelUid},
-                                                   {"MQTT_AUTH_PW", kDevicePassword},
-                                                   {"USE_SSL", "1"},
-                                                   {"TRUST_STORE_FILE", broker.caFile()}};
-        std::vector<std::string> deny;
-        if (relayOnly) {
-            account["TURN_URL"] = turn.TurnUrl();
-            account["TURN_ID"] = turn.options().user;
-            account["TURN_CREDENTIAL"] = turn.options().password;
-            deny.push_back("typ host");
-        }
-        device = std::make_unique<tunnaratest::PivraDeviceEnd>(*emulator, account, kTunnelUid, deny);
+        const std::map<std::string, std::string> account{
+            {"MQTT_HOST", "localhost:" + std::to_string(broker.port())},
+            {"MQTT_CLIENT_ID", kTunnelUid},
+            {"MQTT_AUTH_ID", kTunnelUid},
+            {"MQTT_AUTH_PW", kDevicePassword},
+            {"USE_SSL", "1"},
+            {"TRUST_STORE_FILE", broker.caFile()},
+            {"TURN_URL", turn.TurnUrl()},
+            {"TURN_ID", turn.options().user},
+            {"TURN_CREDENTIAL", turn.options().password}};
+        device = std::make_unique<tunnaratest::PivraDeviceEnd>(*emulator, account, kTunnelUid);
         ASSERT_TRUE(device->Start());
     }
 
@@ -366,7 +377,8 @@ TEST_F(P2PConnect, DeviceWithoutHttpPortIsConnectedOverTheTunnelledHttpsPort) {
 }
 
 TEST_F(P2PConnect, RelayedTunnelIsRefusedUnlessRelayIsAllowed) {
-    StartDevice(kAllPorts, true);
+    StartDevice(kAllPorts);
+    gReportRelayed = true;
     {
         P2PClient p2p(cloud, false);
         const auto answer = p2p.Connect();
@@ -374,6 +386,7 @@ TEST_F(P2PConnect, RelayedTunnelIsRefusedUnlessRelayIsAllowed) {
         EXPECT_EQ(answer->errorCode, P2PConnectFailed);
         EXPECT_TRUE(LogHas("TUNNARA_GetConnectionType - ConnectedType : RELAY"));
         EXPECT_FALSE(TUNNARA_IsAlive(kTunnelUid)) << "the refused tunnel is closed";
+        EXPECT_TRUE(sim->requestLines().empty());
     }
     P2PClient p2p(cloud, true);
     const auto answer = p2p.Connect();
@@ -381,6 +394,7 @@ TEST_F(P2PConnect, RelayedTunnelIsRefusedUnlessRelayIsAllowed) {
     ASSERT_EQ(answer->errorCode, NoError) << responseErrorText(answer->errorCode);
     EXPECT_EQ(p2p.Info().connectedType, P2PRelay);
     EXPECT_FALSE(sim->requestLines().empty());
+    gReportRelayed = false;
 }
 
 TEST_F(P2PConnect, TunnelFailuresAnswerP2PConnectFailedAndLeaveNoTunnelOpen) {
@@ -399,7 +413,7 @@ TEST_F(P2PConnect, TunnelFailuresAnswerP2PConnectFailedAndLeaveNoTunnelOpen) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
-        StartDevice(c.deviceInfo, false, c.full);
+        StartDevice(c.deviceInfo, c.full);
         {
             P2PClient p2p(cloud, false);
             const auto answer = p2p.Connect();
