@@ -1,7 +1,7 @@
 // A recorder registered by its product P2P id, reached the whole way: the cloud's HTTPS
 // stand-in hands out the broker and TURN credentials, the tunnel library signals through a
-// TLS mosquitto broker to the device end of the tunnel (with coturn for relayed links), and
-// the device end forwards each tunnelled connection to the recorder simulator's HTTP,
+// TLS mosquitto broker to the device end of the tunnel (both ends given coturn's TURN and
+// STUN addresses), and the device end forwards each tunnelled connection to the recorder simulator's HTTP,
 // HTTPS or RTSP port. Everything listens on 127.0.0.1.
 #include "ClientTestSupport.h"
 #include "CloudMock.h"
@@ -36,7 +36,6 @@
 
 #include <atomic>
 #include <fstream>
-#include <future>
 #include <sstream>
 
 // Peers on loopback always find a direct path, and the tunnel offers no relay-only policy:
@@ -376,55 +375,62 @@ TEST_F(P2PConnect, DeviceWithoutHttpPortIsConnectedOverTheTunnelledHttpsPort) {
     }
 }
 
-TEST_F(P2PConnect, RelayedTunnelIsRefusedUnlessRelayIsAllowed) {
+TEST_F(P2PConnect, RelayedTunnelIsRefusedWhenRelayIsNotAllowed) {
     StartDevice(kAllPorts);
     gReportRelayed = true;
-    {
-        P2PClient p2p(cloud, false);
-        const auto answer = p2p.Connect();
-        ASSERT_TRUE(answer);
-        EXPECT_EQ(answer->errorCode, P2PConnectFailed);
-        EXPECT_TRUE(LogHas("TUNNARA_GetConnectionType - ConnectedType : RELAY"));
-        EXPECT_FALSE(TUNNARA_IsAlive(kTunnelUid)) << "the refused tunnel is closed";
-        EXPECT_TRUE(sim->requestLines().empty());
-    }
+    P2PClient p2p(cloud, false);
+    const auto answer = p2p.Connect();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->errorCode, P2PConnectFailed);
+    EXPECT_TRUE(LogHas("TUNNARA_GetConnectionType - ConnectedType : RELAY"));
+    EXPECT_FALSE(TUNNARA_IsAlive(kTunnelUid)) << "the refused tunnel is closed";
+    EXPECT_TRUE(sim->requestLines().empty());
+}
+
+TEST_F(P2PConnect, RelayedTunnelIsUsedWhenRelayIsAllowed) {
+    StartDevice(kAllPorts);
+    gReportRelayed = true;
     P2PClient p2p(cloud, true);
     const auto answer = p2p.Connect();
     ASSERT_TRUE(answer);
     ASSERT_EQ(answer->errorCode, NoError) << responseErrorText(answer->errorCode);
     EXPECT_EQ(p2p.Info().connectedType, P2PRelay);
     EXPECT_FALSE(sim->requestLines().empty());
-    gReportRelayed = false;
 }
 
-TEST_F(P2PConnect, TunnelFailuresAnswerP2PConnectFailedAndLeaveNoTunnelOpen) {
-    const struct {
-        const char* title;
-        const char* deviceInfo;
-        bool full;
-        const char* line;
-    } cases[] = {
-        {"no RTSP port", R"({"http":"80","https":"443"})", false,
-         "Unknown RtspPort . UID=PIVRA_00:16:6c:ab:01:ff"},
-        {"no web port", R"({"rtsp":"554"})", false, "Unknown DevicePort And HttpsPort . UID=PIVRA_00:16:6c:ab:01:ff"},
-        {"no device information", "not json", false, "Failed to parse deviceinfo on TUNNARA."},
-        {"device serves its maximum of clients", kAllPorts, true,
-         "Failed to open TUNNARA_Open. UID=PIVRA_00:16:6c:ab:01:ff, Exception=EXC_SESSION_EXCEED_MAX_CLIENT"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.title);
-        StartDevice(c.deviceInfo, c.full);
-        {
-            P2PClient p2p(cloud, false);
-            const auto answer = p2p.Connect();
-            ASSERT_TRUE(answer);
-            EXPECT_EQ(answer->errorCode, P2PConnectFailed);
-            EXPECT_TRUE(LogHas(c.line));
-            EXPECT_FALSE(TUNNARA_IsAlive(kTunnelUid));
-        }
-        EXPECT_TRUE(sim->requestLines().empty()) << "nothing reached the recorder";
-        StopDevice();
-    }
+struct TunnelFailure {
+    const char* name;
+    const char* deviceInfo;
+    bool full;
+    const char* line;
+};
+
+class P2PTunnelFailure : public P2PConnect, public ::testing::WithParamInterface<TunnelFailure> {};
+
+// Each failure after the tunnel opened closes it again; nothing reaches the recorder.
+TEST_P(P2PTunnelFailure, AnswersP2PConnectFailedAndLeavesNoTunnelOpen) {
+    const TunnelFailure& c = GetParam();
+    StartDevice(c.deviceInfo, c.full);
+    P2PClient p2p(cloud, false);
+    const auto answer = p2p.Connect();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->errorCode, P2PConnectFailed);
+    EXPECT_TRUE(LogHas(c.line));
+    EXPECT_FALSE(TUNNARA_IsAlive(kTunnelUid));
+    EXPECT_TRUE(sim->requestLines().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, P2PTunnelFailure,
+    ::testing::Values(
+        TunnelFailure{"NoRtspPort", R"({"http":"80","https":"443"})", false,
+                      "Unknown RtspPort . UID=PIVRA_00:16:6c:ab:01:ff"},
+        TunnelFailure{"NoWebPort", R"({"rtsp":"554"})", false,
+                      "Unknown DevicePort And HttpsPort . UID=PIVRA_00:16:6c:ab:01:ff"},
+        TunnelFailure{"NoDeviceInformation", "not json", false, "Failed to parse deviceinfo on TUNNARA."},
+        TunnelFailure{"DeviceServesItsMaximumOfClients", kAllPorts, true,
+                      "Failed to open TUNNARA_Open. UID=PIVRA_00:16:6c:ab:01:ff, "
+                      "Exception=EXC_SESSION_EXCEED_MAX_CLIENT"}),
+    [](const ::testing::TestParamInfo<TunnelFailure>& info) { return std::string(info.param.name); });
 
 } // namespace
