@@ -38,6 +38,11 @@
 #include <fstream>
 #include <sstream>
 
+// The WebRTC engine allocates through OpenSSL, which has no frame pointers: the fast unwinder
+// stops there, and what GLib and GStreamer keep for the life of the process no longer matches
+// the project's leak suppressions. This program unwinds every allocation in full.
+extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
+
 // Peers on loopback always find a direct path, and the tunnel offers no relay-only policy:
 // while a test sets it, the library's answer for an established link reads as relayed.
 std::atomic<bool> gReportRelayed{false};
@@ -404,6 +409,8 @@ struct TunnelFailure {
     bool full;
     const char* line;
 };
+
+void PrintTo(const TunnelFailure& failure, std::ostream* out) { *out << failure.name; }
 
 class P2PTunnelFailure : public P2PConnect, public ::testing::WithParamInterface<TunnelFailure> {};
 
