@@ -8,9 +8,9 @@
 #include "MosquittoBroker.h"
 #include "PeerProcess.h"
 #include "TestPaths.h"
-#include "support/DeviceEmulator.h"
-#include "support/PivraDeviceEnd.h"
-#include "support/TcpServiceRelay.h"
+#include "DeviceEmulator.h"
+#include "PivraDeviceEnd.h"
+#include "TcpServiceRelay.h"
 
 #include <gtest/gtest.h>
 

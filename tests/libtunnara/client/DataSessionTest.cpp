@@ -2,7 +2,7 @@
 #include "DataSessionWriter.h"
 #include "LinkoraSdkClient.h"
 #include "SSessionReader.h"
-#include "support/DeviceEmulator.h"
+#include "DeviceEmulator.h"
 #include "support/LogCapture.h"
 #include "support/PipeBackend.h"
 

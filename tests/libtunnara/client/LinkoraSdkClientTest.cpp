@@ -1,5 +1,5 @@
 #include "LinkoraSdkClient.h"
-#include "support/DeviceEmulator.h"
+#include "DeviceEmulator.h"
 #include "support/PipeBackend.h"
 
 #include <gtest/gtest.h>

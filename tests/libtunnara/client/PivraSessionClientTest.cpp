@@ -5,7 +5,7 @@
 
 #include "../pivrasdk/PivraBrokerFixture.h"
 #include "support/LogCapture.h"
-#include "support/PivraDeviceEnd.h"
+#include "PivraDeviceEnd.h"
 #include "webrtc/PeerConnectionInterface.h"
 
 #include <gtest/gtest.h>

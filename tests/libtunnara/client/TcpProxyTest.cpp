@@ -4,7 +4,7 @@
 #include "PeerProcess.h"
 #include "support/ApiRig.h"
 #include "support/LogCapture.h"
-#include "support/TcpServiceRelay.h"
+#include "TcpServiceRelay.h"
 #include "support/TunnelRig.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "TestPaths.h"
 #include "support/ApiRig.h"
 #include "support/LogCapture.h"
-#include "support/TcpServiceRelay.h"
+#include "TcpServiceRelay.h"
 #include "support/TunnelRig.h"
 
 #include <gtest/gtest.h>
