@@ -157,7 +157,8 @@ void RtspHttpSocket::WriteHttpGet() {
         self->ReadHttpAnswer();
     };
     if (useSsl) {
-        boost::asio::async_write(*readSslStream, boost::asio::buffer(*text), boost::asio::bind_executor(strand, done));
+        boost::asio::async_write(*readSslStream, boost::asio::buffer(*text),
+                                 boost::asio::bind_executor(strand, HoldingStream(readSslStream, std::move(done))));
     } else {
         boost::asio::async_write(*readSocket, boost::asio::buffer(*text), boost::asio::bind_executor(strand, done));
     }

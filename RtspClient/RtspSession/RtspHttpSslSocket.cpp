@@ -4,6 +4,7 @@
 #include "SecurityUtil.h"
 
 #include <boost/asio/dispatch.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/ip/address.hpp>
 
 #include <openssl/crypto.h>
@@ -25,7 +26,21 @@ RtspHttpSslSocket::RtspHttpSslSocket(boost::asio::io_context& context, const std
     VLOG_DEBUG(kLog, "RtspHttpSslSocket : {}", logUrl);
 }
 
-RtspHttpSslSocket::~RtspHttpSslSocket() { VLOG_DEBUG(kLog, "~RtspHttpSslSocket(), url={}", logUrl); }
+RtspHttpSslSocket::~RtspHttpSslSocket() {
+    VLOG_DEBUG(kLog, "~RtspHttpSslSocket(), url={}", logUrl);
+    // A Close that was still queued found this object gone: the streams, which pending
+    // operations hold, are closed on the strand so that those operations end.
+    if (readSslStream || writeSslStream) {
+        boost::asio::post(strand, [read = std::move(readSslStream), write = std::move(writeSslStream)] {
+            boost::system::error_code ignored;
+            for (const auto& stream : {read, write}) {
+                if (stream && stream->lowest_layer().is_open()) {
+                    stream->lowest_layer().close(ignored);
+                }
+            }
+        });
+    }
+}
 
 bool RtspHttpSslSocket::Initialize(uint32_t timeout, uint16_t defaultPort, TransportMethod method) {
     const bool parsed = RtspHttpSocket::Initialize(timeout, defaultPort, method);

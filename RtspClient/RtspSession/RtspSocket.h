@@ -276,13 +276,25 @@ void RtspSocket::ConnectTcp(TcpSocket& socket, Handler&& handler) {
                                }));
 }
 
+// A TLS stream must outlive every operation on it (the operation works in the stream's own
+// buffers), so its handlers hold it: the socket may be destroyed while a read is pending.
+template <typename Stream, typename Handler>
+auto HoldingStream(std::shared_ptr<Stream> stream, Handler&& handler) {
+    return [stream = std::move(stream), handler = std::forward<Handler>(handler)](auto&&... args) mutable {
+        handler(std::forward<decltype(args)>(args)...);
+    };
+}
+
 template <typename Handler>
 void RtspSocket::AsyncReadSome(uint8_t* data, std::size_t size, std::size_t atLeast, Handler&& handler) {
-    auto bound = boost::asio::bind_executor(strand, std::forward<Handler>(handler));
     if (useSsl && readSslStream) {
         boost::asio::async_read(*readSslStream, boost::asio::buffer(data, size), boost::asio::transfer_at_least(atLeast),
-                                std::move(bound));
-    } else if (!useSsl && readSocket) {
+                                boost::asio::bind_executor(
+                                    strand, HoldingStream(readSslStream, std::forward<Handler>(handler))));
+        return;
+    }
+    auto bound = boost::asio::bind_executor(strand, std::forward<Handler>(handler));
+    if (!useSsl && readSocket) {
         boost::asio::async_read(*readSocket, boost::asio::buffer(data, size), boost::asio::transfer_at_least(atLeast),
                                 std::move(bound));
     }
@@ -290,10 +302,14 @@ void RtspSocket::AsyncReadSome(uint8_t* data, std::size_t size, std::size_t atLe
 
 template <typename Handler>
 void RtspSocket::AsyncWriteAll(const std::shared_ptr<const std::string>& text, Handler&& handler) {
-    auto bound = boost::asio::bind_executor(strand, std::forward<Handler>(handler));
     if (useSsl && writeSslStream) {
-        boost::asio::async_write(*writeSslStream, boost::asio::buffer(*text), std::move(bound));
-    } else if (!useSsl && writeSocket) {
+        boost::asio::async_write(
+            *writeSslStream, boost::asio::buffer(*text),
+            boost::asio::bind_executor(strand, HoldingStream(writeSslStream, std::forward<Handler>(handler))));
+        return;
+    }
+    auto bound = boost::asio::bind_executor(strand, std::forward<Handler>(handler));
+    if (!useSsl && writeSocket) {
         boost::asio::async_write(*writeSocket, boost::asio::buffer(*text), std::move(bound));
     } else {
         boost::asio::post(strand, [bound = std::move(bound)]() mutable {
