@@ -97,7 +97,10 @@ void ClientDataChannelObserver::OnRecvMessage(const char* data, int len) {
 
 void ClientDataChannelObserver::OnStateChange(int id, const std::string& label, PivraDataChannelState state) {
     PIVRA_WLOG(WLOG_INF, "chid:%d chname:%s state:%d sid:%d (+)", id, label.c_str(), static_cast<int>(state), mSid);
-    const auto self = shared_from_this();
+    // Keeps the observer alive through the callbacks. The first report can come while the
+    // constructor's caller does not own it yet (it registers itself): then there is no
+    // owner to take, and shared_from_this would throw on the channel's thread.
+    const auto self = weak_from_this().lock();
     PIVRA_WLOG(WLOG_DBG, "mIncomingDataChannel->OnStateChange (+)");
     mIncomingDataChannel.Call([&](IncomingDataChannel* connector) { connector->OnStateChange(mSid, label, state); });
     PIVRA_WLOG(WLOG_DBG, "mIncomingDataChannel->OnStateChange (-)");
