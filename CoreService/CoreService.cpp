@@ -12,6 +12,7 @@
 #include "database/DatabaseManager.h"
 
 #include "CloudService.h"
+#include "LinkoraLogger.h"
 #include "DeviceCertificate.h"
 
 #include <QCoreApplication>
@@ -41,9 +42,22 @@ std::shared_ptr<Library::ThreadPool> MakePool(std::size_t threads) {
 } // namespace
 
 namespace {
+// The tunnel library's log reaches the program's log through the device client's logger.
+class LinkedTunnelLog : public TunnelLogBridge {
+public:
+    void SetLog(unsigned level, LineSink sink) override {
+        Device::LinkoraLogger::getInstance().SetLog(level, [sink = std::move(sink)](char* line) {
+            if (line != nullptr && sink) {
+                sink(line);
+            }
+        });
+    }
+};
+
 CoreService::Options DefaultOptions() {
     CoreService::Options options;
     options.deviceClientFactory = CoreService::VxapiDeviceClientFactory();
+    options.tunnelLog = std::make_shared<LinkedTunnelLog>();
     return options;
 }
 } // namespace
