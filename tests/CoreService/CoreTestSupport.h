@@ -30,8 +30,10 @@ public:
     // How many lines hold the text.
     int Count(const std::string& text) const;
 
-private:
+    // The lines of one capture, fed by the sink the captures share.
     class Sink;
+
+private:
     std::shared_ptr<Sink> m_sink;
     spdlog::level::level_enum m_level;
 };

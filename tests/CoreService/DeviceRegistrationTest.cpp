@@ -111,8 +111,14 @@ TEST_F(DeviceRegistrationTest, StoresOnlyWhatConnectedAndReleasesEveryOtherClien
         ASSERT_EQ(made.size(), 1u);
         const bool stored = c.answer == NoError;
         EXPECT_EQ(m_devices->Releases(c.deviceID), stored ? 0 : 1);
-        // A refused client is dropped as well as released; a stored one is kept.
-        EXPECT_EQ(made[0].expired(), !stored);
+        // A refused client is dropped as well as released; a stored one is kept. The refused
+        // one's last holder, the connect's answer handler, may still be returning on the
+        // device pool when the answer arrives.
+        if (stored) {
+            EXPECT_FALSE(made[0].expired());
+        } else {
+            EXPECT_TRUE(m_devices->WaitGone(c.deviceID));
+        }
     }
 
     // A device the table already holds, and a protocol without a client, make no client.

@@ -153,6 +153,12 @@ ScriptedDevice::ScriptedDevice(boost::asio::io_context& context, const std::stri
                                std::shared_ptr<ScriptedDevices> devices)
     : DummyDevice(context, deviceID, Device::Vxapi), m_context(context), m_deviceID(deviceID), m_devices(devices) {}
 
+ScriptedDevice::~ScriptedDevice() {
+    if (const auto devices = m_devices.lock()) {
+        devices->NoteDestroyed(m_deviceID);
+    }
+}
+
 void ScriptedDevice::DeviceConnect(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
     const auto devices = m_devices.lock();
     if (!devices) {
@@ -254,6 +260,22 @@ int ScriptedDevices::Releases(const std::string& deviceID) const {
 void ScriptedDevices::NoteRelease(const std::string& deviceID) {
     std::lock_guard<std::mutex> lock(m_mutex);
     ++m_releases[deviceID];
+}
+
+void ScriptedDevices::NoteDestroyed(const std::string& deviceID) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_destroyed[deviceID];
+    m_condition.notify_all();
+}
+
+bool ScriptedDevices::WaitGone(const std::string& deviceID) const {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_condition.wait_for(lock, std::chrono::seconds(10), [&] {
+        const auto made = m_made.find(deviceID);
+        const auto destroyed = m_destroyed.find(deviceID);
+        const std::size_t madeCount = made != m_made.end() ? made->second.size() : 0;
+        return (destroyed != m_destroyed.end() ? destroyed->second : 0) >= madeCount;
+    });
 }
 
 std::size_t ScriptedDevices::MadeCount() const {

@@ -102,6 +102,7 @@ class ScriptedDevice : public Device::DummyDevice {
 public:
     ScriptedDevice(boost::asio::io_context& context, const std::string& deviceID,
                    std::shared_ptr<ScriptedDevices> devices);
+    ~ScriptedDevice() override;
 
     void DeviceConnect(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) override;
     void DeviceGetRecordingPeriod(const std::shared_ptr<RequestBase>& request,
@@ -128,6 +129,9 @@ public:
     std::vector<std::weak_ptr<ScriptedDevice>> Made(const std::string& deviceID) const;
     std::size_t MadeCount() const;
     int Releases(const std::string& deviceID) const;
+    // Waits, with a bound, until every client made for the device has been destroyed: the
+    // last holder may be an answer's handler still unwinding on another pool.
+    bool WaitGone(const std::string& deviceID) const;
     std::vector<Device::DeviceConnectRequest> Connects(const std::string& deviceID) const;
     std::vector<std::string> PeriodRequests() const;
     // Waits, with a bound, for `count` recording-period requests.
@@ -139,6 +143,7 @@ public:
     void NoteConnect(const Device::DeviceConnectRequest& request);
     void NotePeriod(const std::string& deviceID, ResponseHandler held);
     void NoteRelease(const std::string& deviceID);
+    void NoteDestroyed(const std::string& deviceID);
 
 private:
     mutable std::mutex m_mutex;
@@ -147,6 +152,7 @@ private:
     std::set<std::string> m_refused;
     std::map<std::string, std::vector<std::weak_ptr<ScriptedDevice>>> m_made;
     std::map<std::string, int> m_releases;
+    std::map<std::string, std::size_t> m_destroyed;
     std::size_t m_madeCount = 0;
     std::map<std::string, std::vector<Device::DeviceConnectRequest>> m_connects;
     std::vector<std::string> m_periodRequests;

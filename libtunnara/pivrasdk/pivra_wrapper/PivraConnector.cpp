@@ -71,7 +71,15 @@ ClientDataChannelObserver::ClientDataChannelObserver(int sid, std::shared_ptr<pi
       mContext(context),
       mDataChannelStateCB(std::move(stateCallback)) {
     mIncomingDataChannel.Set(connector);
-    Register();
+}
+
+std::shared_ptr<ClientDataChannelObserver> ClientDataChannelObserver::Create(
+    int sid, std::shared_ptr<pivrasdk::PivraDataChannel> channel, IncomingDataChannel* connector,
+    PivraRecvMessageCallback recvCallback, PivraChannelStateCallback stateCallback, void* context) {
+    std::shared_ptr<ClientDataChannelObserver> observer(new ClientDataChannelObserver(
+        sid, std::move(channel), connector, std::move(recvCallback), std::move(stateCallback), context));
+    observer->Register();
+    return observer;
 }
 
 ClientDataChannelObserver::~ClientDataChannelObserver() { Unregister(); }
@@ -97,9 +105,10 @@ void ClientDataChannelObserver::OnRecvMessage(const char* data, int len) {
 
 void ClientDataChannelObserver::OnStateChange(int id, const std::string& label, PivraDataChannelState state) {
     PIVRA_WLOG(WLOG_INF, "chid:%d chname:%s state:%d sid:%d (+)", id, label.c_str(), static_cast<int>(state), mSid);
-    // Keeps the observer alive through the callbacks. The first report can come while the
-    // constructor's caller does not own it yet (it registers itself): then there is no
-    // owner to take, and shared_from_this would throw on the channel's thread.
+    // Keeps the observer alive through the callbacks: a CLOSED report makes the connector
+    // drop its reference in the middle of them. A report that comes while the last owner is
+    // already gone finds no owner (shared_from_this would throw on the channel's thread);
+    // the destructor's Unregister then waits for this call to return.
     const auto self = weak_from_this().lock();
     PIVRA_WLOG(WLOG_DBG, "mIncomingDataChannel->OnStateChange (+)");
     mIncomingDataChannel.Call([&](IncomingDataChannel* connector) { connector->OnStateChange(mSid, label, state); });
@@ -292,7 +301,7 @@ int PIVRA_CONNECTOR_tag::OpenChannel(const std::string& label, PivraRecvMessageC
 void PIVRA_CONNECTOR_tag::recordChannelLocked(int sid, const std::shared_ptr<pivrasdk::PivraDataChannel>& channel,
                                               PivraRecvMessageCallback recvCallback,
                                               PivraChannelStateCallback stateCallback, void* context) {
-    mDataChannelObservers[sid] = std::make_shared<ClientDataChannelObserver>(
+    mDataChannelObservers[sid] = ClientDataChannelObserver::Create(
         sid, channel, this, std::move(recvCallback), std::move(stateCallback), context);
     mDataChannels[sid] = channel;
     mReleasedSids.erase(sid);

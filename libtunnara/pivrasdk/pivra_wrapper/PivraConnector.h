@@ -66,9 +66,13 @@ private:
 class ClientDataChannelObserver : public pivrasdk::PivraDataChannelObserver,
                                   public std::enable_shared_from_this<ClientDataChannelObserver> {
 public:
-    ClientDataChannelObserver(int sid, std::shared_ptr<pivrasdk::PivraDataChannel> channel,
-                              IncomingDataChannel* connector, PivraRecvMessageCallback recvCallback,
-                              PivraChannelStateCallback stateCallback, void* context);
+    // Registers the observer with its channel only once a shared_ptr owns it: the channel
+    // reports its current state right after the registration, on its own thread, and a
+    // report that closes the channel drops the connector's reference inside the callback.
+    static std::shared_ptr<ClientDataChannelObserver> Create(int sid, std::shared_ptr<pivrasdk::PivraDataChannel> channel,
+                                                             IncomingDataChannel* connector,
+                                                             PivraRecvMessageCallback recvCallback,
+                                                             PivraChannelStateCallback stateCallback, void* context);
     ~ClientDataChannelObserver() override;
 
     void OnBufferedAmountChange(uint64_t amount) override;
@@ -83,6 +87,10 @@ public:
     std::shared_ptr<pivrasdk::PivraDataChannel> channel() const { return channel_; }
 
 private:
+    ClientDataChannelObserver(int sid, std::shared_ptr<pivrasdk::PivraDataChannel> channel,
+                              IncomingDataChannel* connector, PivraRecvMessageCallback recvCallback,
+                              PivraChannelStateCallback stateCallback, void* context);
+
     int mSid;
     std::mutex mCallbackMutex;
     PivraRecvMessageCallback mRecvMessageCB;

@@ -80,9 +80,10 @@ private:
 };
 
 // Receives the engine's events for one channel and narrows them to OPEN and CLOSED and to
-// received bytes. It keeps its channel alive. It registers itself with the channel from the
-// end of the most-derived constructor (Register): events start at once on other threads and
-// must find the whole object built.
+// received bytes. It keeps its channel alive. It registers itself with the channel once the
+// whole object is built (Register), at the end of the most-derived constructor or, for an
+// observer that needs its owner in its events, right after a shared_ptr took it: events start
+// at once on other threads.
 class PivraDataChannelObserver : public pivrartc::DataChannelObserver {
 public:
     explicit PivraDataChannelObserver(std::shared_ptr<PivraDataChannel> channel);

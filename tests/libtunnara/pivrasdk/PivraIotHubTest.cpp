@@ -214,13 +214,17 @@ TEST(PivraIotHub, RoutesArrivingMessagesByType) {
                           "\"}",
          false, false},
     };
+    // One subscription for both passes. Unsubscribe and subscribe are not awaited: had each
+    // pass subscribed anew, the broker could take the next pass's `ready` while the previous
+    // subscription still stood and then drop what came between the unsubscribe and the
+    // subscribe.
+    ASSERT_EQ(client.hub->SubscribeTopic(kClientTopic, 1), 0);
     for (const bool withSession : {false, true}) {
         SCOPED_TRACE(withSession ? "session attached" : "no session");
         const std::string pass = withSession ? "session" : "plain";
         const std::string ready = Envelope("checkPassword", "ready-" + pass);
         const std::string sentinel = Envelope("checkPassword", "sentinel-" + pass);
         client.hub->SetSessionObserver(withSession ? session : nullptr);
-        ASSERT_EQ(client.hub->SubscribeTopic(kClientTopic, 1), 0);
         // The subscription is in place once a message published after it arrives.
         ASSERT_TRUE(SendUntilSeen([&] { return device.hub->Publish(kClientTopic, ready, 1) == 0; },
                                   client.observer->messages, ready));
@@ -250,8 +254,8 @@ TEST(PivraIotHub, RoutesArrivingMessagesByType) {
         EXPECT_EQ(std::vector<std::string>(state.begin() + before, state.end()), expectState);
         const auto sessionGot = session->messages.All();
         EXPECT_EQ(std::vector<std::string>(sessionGot.begin() + sessionBefore, sessionGot.end()), expectSession);
-        ASSERT_EQ(client.hub->Unsubscribe(kClientTopic), 0);
     }
+    ASSERT_EQ(client.hub->Unsubscribe(kClientTopic), 0);
 }
 
 TEST(PivraIotHub, LogsArrivingMessagesWithSecretsMasked) {
