@@ -3,6 +3,8 @@
 #include "HttpSession.h"
 #include "ThreadPool.h"
 
+#include "LogSinkHub.h"
+
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/spdlog.h>
 
@@ -110,12 +112,11 @@ class LogCapture {
 public:
     LogCapture() : m_sink(std::make_shared<Sink>()) {
         m_level = spdlog::default_logger()->level();
-        spdlog::default_logger()->sinks().push_back(m_sink);
+        AttachLogSink(m_sink);
         spdlog::default_logger()->set_level(spdlog::level::trace);
     }
     ~LogCapture() {
-        auto& sinks = spdlog::default_logger()->sinks();
-        sinks.erase(std::remove(sinks.begin(), sinks.end(), m_sink), sinks.end());
+        DetachLogSink(m_sink);
         spdlog::default_logger()->set_level(m_level);
     }
     std::string Text() { return m_sink->Text(); }

@@ -1,5 +1,7 @@
 #include "RtspTestPeer.h"
 
+#include "LogSinkHub.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -261,17 +263,20 @@ private:
 LogCapture::LogCapture() : m_sink(std::make_shared<Sink>()), m_oldLevel(spdlog::default_logger()->level()) {
     // The console keeps showing warnings only, so that per-packet trace lines stay out of it.
     for (auto& sink : spdlog::default_logger()->sinks()) {
-        sink->set_level(spdlog::level::warn);
+        if (!IsLogSinkHub(*sink)) {
+            sink->set_level(spdlog::level::warn);
+        }
     }
-    spdlog::default_logger()->sinks().push_back(m_sink);
+    AttachLogSink(m_sink);
     spdlog::default_logger()->set_level(spdlog::level::debug);
 }
 
 LogCapture::~LogCapture() {
-    auto& sinks = spdlog::default_logger()->sinks();
-    sinks.erase(std::remove(sinks.begin(), sinks.end(), m_sink), sinks.end());
-    for (auto& sink : sinks) {
-        sink->set_level(spdlog::level::trace);
+    DetachLogSink(m_sink);
+    for (auto& sink : spdlog::default_logger()->sinks()) {
+        if (!IsLogSinkHub(*sink)) {
+            sink->set_level(spdlog::level::trace);
+        }
     }
     spdlog::default_logger()->set_level(m_oldLevel);
 }
