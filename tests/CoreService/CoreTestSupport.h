@@ -30,7 +30,7 @@ public:
     // How many lines hold the text.
     int Count(const std::string& text) const;
 
-    // The lines of one capture, fed by the sink the captures share.
+    // The lines of one capture (attached to the fixtures' forwarding sink).
     class Sink;
 
 private:
