@@ -119,6 +119,10 @@ bool Linkora::GetIpAndPort(DeviceConnectInfo& info, const Library::CloudP2PInfo&
             VLOG_INFO(prefix, "Failed to open TUNNARA_Open. UID={}, Exception={}", info.host, static_cast<int>(code));
         }
         return false;
+    } catch (const std::exception& e) {
+        // Anything else the library lets out ends this connect, never the device thread.
+        VLOG_INFO(prefix, "Failed to open TUNNARA_Open. UID={}, Exception={}", info.host, e.what());
+        return false;
     }
     if (!m_tunnel) {
         VLOG_INFO(prefix, "Failed to open TUNNARA_Open. UID={}", info.host);
