@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the release configuration and starts the program.
+#   ./run.sh --build-only    builds without starting anything
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
-
 BUILD_DIR=${BUILD_DIR:-build/release}
-export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
-export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTORA_BUILD_TESTS=OFF -DVANTORA_BUILD_BENCH=ON
-cmake --build "$BUILD_DIR" -j "$(nproc)"
+BUILD_DIR="$BUILD_DIR" ./scripts/build-release.sh
 
+if [ "${1:-}" = "--build-only" ]; then
+  exit 0
+fi
 PROGRAM="$BUILD_DIR/VantoraViewer/VantoraViewer"
 if [ -x "$PROGRAM" ]; then
   exec "$PROGRAM" "$@"

@@ -1,10 +1,7 @@
 # Data-channel throughput between two peers in this process over loopback: through the SDK's
 # engine adapter, and through webrtcbin's own data channel without it (the anchor).
-if(TARGET tunnara_static)
-  set(_pivra_tests ${PROJECT_SOURCE_DIR}/tests/libtunnara/pivrasdk)
+if(TARGET tunnel-rtc-peer)
   vantora_add_bench(bench_webrtc
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/webrtc_datachannel.cpp ${_pivra_tests}/webrtc/RtcTestPeer.cpp
-            ${_pivra_tests}/PivraTestSupport.cpp
-    LIBS tunnara_static)
-  target_include_directories(bench_webrtc PRIVATE ${_pivra_tests}/webrtc)
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/webrtc_datachannel.cpp
+    LIBS tunnel-rtc-peer tunnara_static)
 endif()

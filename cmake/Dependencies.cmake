@@ -21,7 +21,8 @@ find_path(TOML11_INCLUDE toml.hpp PATH_SUFFIXES toml11 REQUIRED)
 add_library(toml11::toml11 INTERFACE IMPORTED)
 target_include_directories(toml11::toml11 INTERFACE ${TOML11_INCLUDE})
 
-if(VANTORA_BUILD_TESTS)
+# The benchmarks use the test fixtures, which are written against GoogleTest.
+if(VANTORA_BUILD_TESTS OR VANTORA_BUILD_BENCH)
   find_package(GTest REQUIRED)
 endif()
 if(VANTORA_BUILD_BENCH)

@@ -4,7 +4,7 @@
 #include "SSessionReader.h"
 #include "DeviceEmulator.h"
 #include "support/LogCapture.h"
-#include "support/PipeBackend.h"
+#include "PipeBackend.h"
 
 #include <gtest/gtest.h>
 

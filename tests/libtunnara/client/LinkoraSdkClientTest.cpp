@@ -1,6 +1,6 @@
 #include "LinkoraSdkClient.h"
 #include "DeviceEmulator.h"
-#include "support/PipeBackend.h"
+#include "PipeBackend.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "Vesko.h"
 
 #include "PeerProcess.h"
-#include "support/ApiRig.h"
+#include "ApiRig.h"
 #include "support/LogCapture.h"
 #include "TcpServiceRelay.h"
 #include "support/TunnelRig.h"

@@ -3,7 +3,7 @@
 #include "DebugLog.h"
 #include "PeerProcess.h"
 #include "TestPaths.h"
-#include "support/ApiRig.h"
+#include "ApiRig.h"
 #include "support/LogCapture.h"
 #include "TcpServiceRelay.h"
 #include "support/TunnelRig.h"

@@ -3,7 +3,7 @@
 #include "ConnectionId.h"
 #include "MacConverter.h"
 #include "TavoUtil.h"
-#include "support/ApiRig.h"
+#include "ApiRig.h"
 #include "support/LogCapture.h"
 #include "support/TunnelRig.h"
 

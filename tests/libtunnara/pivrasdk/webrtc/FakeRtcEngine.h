@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../PivraTestSupport.h"
+#include "PivraTestSupport.h"
 #include "webrtc/ObserverSlot.h"
 #include "webrtc/PeerConnectionInterface.h"
 

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "../PivraTestSupport.h"
+#include "PivraTestSupport.h"
 #include "FakeRtcEngine.h"
 #include "src/PivraDataChannel.h"
 

@@ -5,7 +5,7 @@
 
 #include <deque>
 
-#include "../PivraTestSupport.h"
+#include "PivraTestSupport.h"
 #include "TurnServer.h"
 #include "src/PivraPeerConnection.h"
 

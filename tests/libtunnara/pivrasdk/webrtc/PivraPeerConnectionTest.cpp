@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../PivraTestSupport.h"
+#include "PivraTestSupport.h"
 #include "FakeRtcEngine.h"
 #include "src/PivraPeerConnection.h"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../PivraTestSupport.h"
+#include "PivraTestSupport.h"
 #include "webrtc/RtcThread.h"
 #include "webrtc/SessionDescription.h"
 #include "webrtc/gst/GstEngine.h"
