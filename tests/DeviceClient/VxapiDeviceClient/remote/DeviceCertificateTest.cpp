@@ -33,7 +33,7 @@ protected:
     static void SetUpTestSuite() {
         dir = new TempDir();
         const std::string script =
-            std::string(VANTORA_SOURCE_DIR) + "/tests/DeviceClient/VxapiDeviceClient/make_device_certificates.sh";
+            std::string(VANTORA_SOURCE_DIR) + "/tests/DeviceClient/VxapiDeviceClient/remote/make_device_certificates.sh";
         made = !Vantora::Test::FindProgram("openssl").empty() &&
                std::system(("bash '" + script + "' '" + dir->path() + "' '" + kMaker + "'").c_str()) == 0;
     }
