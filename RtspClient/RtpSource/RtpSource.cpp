@@ -232,8 +232,22 @@ void RtpSource::ReadData(const uint8_t* packet, size_t size) {
         // (the SDP's H.265 parameter sets), which the first frame needs.
         if (!first) {
             ResetFrame();
+            if (resumeAtKeyFrame) {
+                awaitingKeyFrame = true;
+                // The same time stamp on both sides of the gap: the loss fell inside this
+                // picture, and what is left of it would decode wrongly.
+                droppingPicture = timestamp == lastPacketTimestamp;
+                droppedTimestamp = timestamp;
+            }
         }
         ++frameSequence;
+    }
+    lastPacketTimestamp = timestamp;
+    if (droppingPicture) {
+        if (timestamp == droppedTimestamp) {
+            return;
+        }
+        droppingPicture = false;
     }
 
     extensionLength = 0;
