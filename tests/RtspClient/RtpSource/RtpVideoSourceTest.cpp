@@ -127,7 +127,8 @@ std::vector<Bytes> H264Fragments(const Bytes& nal) {
         const bool first = at == 1, last = at + 2 >= nal.size();
         Bytes fu = {static_cast<uint8_t>((nal[0] & 0xE0) | 28),
                     static_cast<uint8_t>((first ? 0x80 : 0) | (last ? 0x40 : 0) | (nal[0] & 0x1F))};
-        fu.insert(fu.end(), nal.begin() + static_cast<long>(at), nal.begin() + static_cast<long>(std::min(nal.size(), at + 2)));
+        fu.insert(fu.end(), nal.begin() + static_cast<long>(at),
+                  nal.begin() + static_cast<long>(std::min(nal.size(), at + 2)));
         out.push_back(fu);
     }
     return out;
@@ -139,7 +140,8 @@ std::vector<Bytes> H265Fragments(const Bytes& nal) {
         const bool first = at == 2, last = at + 2 >= nal.size();
         Bytes fu = {static_cast<uint8_t>((nal[0] & 0x81) | (49 << 1)), nal[1],
                     static_cast<uint8_t>((first ? 0x80 : 0) | (last ? 0x40 : 0) | ((nal[0] >> 1) & 0x3F))};
-        fu.insert(fu.end(), nal.begin() + static_cast<long>(at), nal.begin() + static_cast<long>(std::min(nal.size(), at + 2)));
+        fu.insert(fu.end(), nal.begin() + static_cast<long>(at),
+                  nal.begin() + static_cast<long>(std::min(nal.size(), at + 2)));
         out.push_back(fu);
     }
     return out;
@@ -147,10 +149,14 @@ std::vector<Bytes> H265Fragments(const Bytes& nal) {
 
 const LossCodec kLossCodecs[] = {
     {"H264", [] { return std::make_shared<H264RtpSource>(); },
-     [](bool key, uint8_t id) { return Bytes{static_cast<uint8_t>(key ? 0x65 : 0x41), 0x88, id, 0x10, 0x20, 0x30, 0x40}; },
+     [](bool key, uint8_t id) {
+         return Bytes{static_cast<uint8_t>(key ? 0x65 : 0x41), 0x88, id, 0x10, 0x20, 0x30, 0x40};
+     },
      H264Fragments},
     {"H265", [] { return std::make_shared<H265RtpSource>(); },
-     [](bool key, uint8_t id) { return Bytes{static_cast<uint8_t>(key ? 19 << 1 : 1 << 1), 0x01, 0xAF, id, 0x10, 0x20, 0x30, 0x40}; },
+     [](bool key, uint8_t id) {
+         return Bytes{static_cast<uint8_t>(key ? 19 << 1 : 1 << 1), 0x01, 0xAF, id, 0x10, 0x20, 0x30, 0x40};
+     },
      H265Fragments},
 };
 
@@ -166,13 +172,22 @@ struct LossCase {
     const char* name;
     std::vector<LossPicture> pictures;
     std::vector<size_t> delivered;  // indexes of the pictures that must arrive, whole
+    uint32_t timestampStep = 3000;
 };
 
 const LossCase kLossCases[] = {
     {"PredictedPicture", {{true, 1, -1}, {false, 1, 1}, {false, 1, -1}, {true, 1, -1}, {false, 1, -1}}, {0, 3, 4}},
-    // A key picture of two slices that loses a middle fragment of its first slice: its
+    // A key picture of two slices that loses the last fragment of its first slice: its
     // second slice alone is no key frame either.
-    {"KeyPictureOfTwoSlices", {{true, 1, -1}, {true, 2, 1}, {false, 1, -1}, {true, 2, -1}, {false, 1, -1}}, {0, 3, 4}},
+    {"KeyPictureOfTwoSlices",
+     {{true, 1, -1}, {true, 2, 2}, {false, 1, -1}, {true, 2, -1}, {false, 1, -1}},
+     {0, 3, 4}},
+    // The same when the picture's first packet is the one lost.
+    {"KeyPictureOfTwoSlicesWithoutItsStart",
+     {{true, 1, -1}, {true, 2, 0}, {false, 1, -1}, {true, 2, -1}, {false, 1, -1}},
+     {0, 3, 4}},
+    // A sender that keeps one time stamp: the damaged picture still ends at its marker.
+    {"OneTimeStampForAll", {{true, 1, -1}, {false, 1, 1}, {false, 1, -1}, {true, 1, -1}, {false, 1, -1}}, {0, 3, 4}, 0},
 };
 
 void PrintTo(const LossCodec& codec, std::ostream* out) { *out << codec.name; }
@@ -210,7 +225,8 @@ TEST_P(VideoLoss, PictureMissingAFragmentIsDroppedAndDeliveryResumesAtTheNextKey
         }
         sent.push_back(whole);
         for (size_t k = 0; k < packets.size(); ++k) {
-            const Bytes packet = MakeRtp(seq++, 3000u * static_cast<uint32_t>(i + 1), k + 1 == packets.size(), packets[k]);
+            const uint32_t ts = 3000u + c.timestampStep * static_cast<uint32_t>(i);
+            const Bytes packet = MakeRtp(seq++, ts, k + 1 == packets.size(), packets[k]);
             if (static_cast<int>(k) != picture.lost) {
                 source->ReadData(packet.data(), packet.size());
             }
@@ -227,7 +243,8 @@ TEST_P(VideoLoss, PictureMissingAFragmentIsDroppedAndDeliveryResumesAtTheNextKey
     EXPECT_GT(got[1]->frameSequence, got[0]->frameSequence + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(, VideoLoss, ::testing::Combine(::testing::ValuesIn(kLossCodecs), ::testing::ValuesIn(kLossCases)),
+INSTANTIATE_TEST_SUITE_P(, VideoLoss,
+                         ::testing::Combine(::testing::ValuesIn(kLossCodecs), ::testing::ValuesIn(kLossCases)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
                          });
