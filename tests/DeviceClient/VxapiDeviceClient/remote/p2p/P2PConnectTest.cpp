@@ -62,10 +62,10 @@ std::atomic<bool> gOpenThrows{false};
 extern "C" void* TUNNARA_Open(const std::string& uid, const std::map<std::string, std::string>& config) {
     using Real = void* (*)(const std::string&, const std::map<std::string, std::string>&);
     static const Real real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "TUNNARA_Open"));
-    if (gOpenThrows || !real) {
+    if (gOpenThrows) {
         throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again), "tunnel thread");
     }
-    return real(uid, config);
+    return real ? real(uid, config) : nullptr;
 }
 
 namespace {
