@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+#include <tuple>
 
 using namespace Vantora;
 using namespace Vantora::Rtsp;
@@ -36,14 +37,17 @@ int Shell(const std::string& command) { return std::system((command + " >/dev/nu
 struct MulticastNamespaces {
     std::string tag = std::to_string(::getpid());
     std::string receiver = "vmr" + tag, sender = "vms" + tag;
+    std::string r = "mr" + tag, s = "ms" + tag;  // the veth ends
     bool ok = false;
 
     MulticastNamespaces() {
-        const std::string r = "mr" + tag, s = "ms" + tag;
         ok = Shell("ip netns add " + receiver) == 0 && Shell("ip netns add " + sender) == 0 &&
              Shell("ip link add " + r + " type veth peer name " + s) == 0 &&
-             Shell("ip link set " + r + " netns " + receiver) == 0 && Shell("ip link set " + s + " netns " + sender) == 0;
-        for (const auto& [ns, dev, address] : {std::tuple{receiver, r, "10.232.0.1/24"}, std::tuple{sender, s, "10.232.0.2/24"}}) {
+             Shell("ip link set " + r + " netns " + receiver) == 0 &&
+             Shell("ip link set " + s + " netns " + sender) == 0;
+        const std::tuple<std::string, std::string, const char*> ends[] = {{receiver, r, "10.232.0.1/24"},
+                                                                          {sender, s, "10.232.0.2/24"}};
+        for (const auto& [ns, dev, address] : ends) {
             ok = ok && Shell("ip -n " + ns + " addr add " + address + " dev " + dev) == 0 &&
                  Shell("ip -n " + ns + " link set dev " + dev + " multicast on") == 0 &&
                  Shell("ip -n " + ns + " link set dev " + dev + " up") == 0 &&
@@ -54,6 +58,7 @@ struct MulticastNamespaces {
     ~MulticastNamespaces() {
         Shell("ip netns del " + receiver);
         Shell("ip netns del " + sender);
+        Shell("ip link del " + r);  // only left behind when it never reached its namespace
     }
 };
 

@@ -65,7 +65,8 @@ std::vector<Bytes> Units(const std::string& name) {
         if (all[i] == 0 && all[i + 1] == 0 && all[i + 2] == 1) {
             if (begin != 0) {
                 // A four-byte start code leaves its leading zero on the unit before.
-                units.emplace_back(all.begin() + static_cast<long>(begin), all.begin() + static_cast<long>(i - (all[i - 1] == 0 ? 1 : 0)));
+                const size_t end = i - (all[i - 1] == 0 ? 1 : 0);
+                units.emplace_back(all.begin() + static_cast<long>(begin), all.begin() + static_cast<long>(end));
             }
             begin = i + 3;
         }
@@ -260,7 +261,8 @@ TEST(H264RtpSource, NewSpsMidStreamGivesTheFollowingFramesItsSizeAndNoStaleParam
     ASSERT_EQ(large.size(), 4u);
     ASSERT_TRUE(is_h264_sps(small[0][0]) && is_h264_sps(large[0][0]));
     ASSERT_NE(small[0], large[0]);
-    H264Fixture h(std::map<std::string, std::string>{{"sprop-parameter-sets", Base64(small[0]) + "," + Base64(small[1])}});
+    H264Fixture h(
+        std::map<std::string, std::string>{{"sprop-parameter-sets", Base64(small[0]) + "," + Base64(small[1])}});
     const Bytes p = {0x41, 0x9A, 0x01};
     uint32_t ts = 0;
     auto picture = [&](const std::vector<Bytes>& units) {
