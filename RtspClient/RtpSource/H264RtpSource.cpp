@@ -56,6 +56,7 @@ void H264RtpSource::Setup(MediaStreamInfo& info) {
     RtpVideoSource::Setup(info);
     codecType = Media::VideoCodecType::H264;
     completeOnNewTimestamp = true;
+    resumeAtKeyFrame = true;
     fmtp = info.fmtp;
     auto it = fmtp.find("sprop-parameter-sets");
     if (it == fmtp.end()) {

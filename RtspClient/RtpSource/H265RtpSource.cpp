@@ -48,6 +48,7 @@ void H265RtpSource::Setup(MediaStreamInfo& info) {
     RtpVideoSource::Setup(info);
     codecType = Media::VideoCodecType::H265;
     completeOnNewTimestamp = true;
+    resumeAtKeyFrame = true;
     fmtp = info.fmtp;
     for (const auto& [key, value] : fmtp) {
         if (key == "sprop-max-don-diff" || key == "sprop-depack-buf-nalus") {

@@ -225,6 +225,7 @@ void RtpSource::ReadData(const uint8_t* packet, size_t size) {
     const bool first = !haveSequence;
     sequenceNumber = sequence;
     haveSequence = true;
+    const bool lost = sequence != expected && !first;
     if (sequence != expected) {
         RTPS_DEBUG("ReadData() Initialize buffer for RTP SEQ NO...expectedSeq={}, currentSeq={}, url={}", expected,
                    sequence, url);
@@ -232,9 +233,12 @@ void RtpSource::ReadData(const uint8_t* packet, size_t size) {
         // (the SDP's H.265 parameter sets), which the first frame needs.
         if (!first) {
             ResetFrame();
+            awaitingKeyFrame = resumeAtKeyFrame;
         }
         ++frameSequence;
     }
+    const uint32_t previousPacketTimestamp = lastPacketTimestamp;
+    lastPacketTimestamp = timestamp;
 
     extensionLength = 0;
     extensionOffset = 0;
@@ -273,6 +277,22 @@ void RtpSource::ReadData(const uint8_t* packet, size_t size) {
     if (!ProcessSpecialHeader(payload, length, skip)) {
         RTPS_DEBUG("RtpSource::ReadData() ProcessSpecialHeader() fail.. skip it. url={}", url);
         return;
+    }
+    if (resumeAtKeyFrame) {
+        // A gap inside a picture (the same time stamp on both sides), or one that took the
+        // start of the unit this packet continues: what is left of that picture would decode
+        // wrongly, up to its marker.
+        if (lost && (timestamp == previousPacketTimestamp || !unitStart)) {
+            droppingPicture = true;
+            droppedTimestamp = timestamp;
+        }
+        if (droppingPicture) {
+            if (timestamp == droppedTimestamp) {
+                droppingPicture = !marker;
+                return;
+            }
+            droppingPicture = false;
+        }
     }
     if (frameBuffer->Empty() && !unitStart) {
         RTPS_DEBUG("RtpSource::ReadData() It's not begine frame.. skip it. url={}", url);

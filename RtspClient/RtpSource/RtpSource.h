@@ -86,6 +86,10 @@ protected:
     // Video sources whose senders may leave out the marker bit: a packet with a new time
     // stamp first completes the frame held so far.
     bool completeOnNewTimestamp = false;
+    // Predictive video: after a sequence gap the rest of the picture that lost packets is
+    // dropped, and so is every frame up to the next key frame, which decodes on its own.
+    bool resumeAtKeyFrame = false;
+    bool awaitingKeyFrame = false;
 
     uint32_t payloadType = 0;
     uint32_t clockRate = 0;
@@ -130,6 +134,9 @@ private:
     int64_t previousFrameMsec = 0;
     bool frameTimestampValid = false;
     uint32_t frameTimestamp = 0;
+    uint32_t lastPacketTimestamp = 0;
+    bool droppingPicture = false;
+    uint32_t droppedTimestamp = 0;
 
     // Writable copy of the packet being read; reused, so it allocates only when it grows.
     std::vector<uint8_t> packetCopy;

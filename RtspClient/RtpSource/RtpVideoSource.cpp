@@ -80,6 +80,12 @@ void RtpVideoSource::CallbackData() {
     if (!frameCallback) {
         return;
     }
+    if (awaitingKeyFrame) {
+        if (frameType != Media::VideoFrameType::Key) {
+            return;
+        }
+        awaitingKeyFrame = false;
+    }
     if (playControlType == Live) {
         Statistics();
     }

@@ -1,9 +1,13 @@
 #include "H264RtpSource.h"
 #include "PeerProcess.h"
 #include "RtpTestSupport.h"
+#include "SecurityUtil.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 
 using namespace Vantora;
 using namespace Vantora::Rtsp;
@@ -46,6 +50,34 @@ Bytes AnnexB(std::initializer_list<Bytes> nals) {
 }
 
 Bytes FrameBytes(const Media::MediaSourceFrameBase& f) { return Bytes(f.data, f.data + f.dataSize); }
+
+// The units of a one-picture Annex-B stream in testdata/, made with
+//   ffmpeg -f lavfi -i testsrc=size=WxH:rate=5 -frames:v 1 -pix_fmt yuv420p -c:v libx264
+//          -preset ultrafast -qp 51 -bsf:v h264_mp4toannexb -f h264 WxH.h264
+// (SPS, PPS, SEI, IDR).
+std::vector<Bytes> Units(const std::string& name) {
+    std::ifstream in(std::string(VANTORA_SOURCE_DIR) + "/tests/RtspClient/RtpSource/testdata/" + name,
+                     std::ios::binary);
+    const Bytes all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<Bytes> units;
+    size_t begin = 0;
+    for (size_t i = 0; i + 3 <= all.size(); ++i) {
+        if (all[i] == 0 && all[i + 1] == 0 && all[i + 2] == 1) {
+            if (begin != 0) {
+                // A four-byte start code leaves its leading zero on the unit before.
+                const size_t end = i - (all[i - 1] == 0 ? 1 : 0);
+                units.emplace_back(all.begin() + static_cast<long>(begin), all.begin() + static_cast<long>(end));
+            }
+            begin = i + 3;
+        }
+    }
+    if (begin != 0) {
+        units.emplace_back(all.begin() + static_cast<long>(begin), all.end());
+    }
+    return units;
+}
+
+std::string Base64(const Bytes& b) { return SecurityUtil::Base64Encoding(std::string(b.begin(), b.end())); }
 
 } // namespace
 
@@ -218,4 +250,47 @@ TEST(H264RtpSource, FfmpegStreamArrivesFramePerPictureWithTheClipsHashes) {
     const std::string received = dir.file("received.h264");
     WriteFrames(received, run.frames);
     EXPECT_EQ(FfmpegFrameHashes({"-f", "h264", "-i", received}, {"-an"}, dir.path()), expected);
+}
+
+// The SDP announces a 640x480 stream; mid-stream the camera switches to 1280x720 and sends
+// its new parameter sets in band. From there on frames carry the new size, and later key
+// frames that come without parameter sets never get the SDP's stale ones put before them.
+TEST(H264RtpSource, NewSpsMidStreamGivesTheFollowingFramesItsSizeAndNoStaleParameterSets) {
+    const auto small = Units("640x480.h264"), large = Units("1280x720.h264");
+    ASSERT_EQ(small.size(), 4u);
+    ASSERT_EQ(large.size(), 4u);
+    ASSERT_TRUE(is_h264_sps(small[0][0]) && is_h264_sps(large[0][0]));
+    ASSERT_NE(small[0], large[0]);
+    H264Fixture h(
+        std::map<std::string, std::string>{{"sprop-parameter-sets", Base64(small[0]) + "," + Base64(small[1])}});
+    const Bytes p = {0x41, 0x9A, 0x01};
+    uint32_t ts = 0;
+    auto picture = [&](const std::vector<Bytes>& units) {
+        ts += 3600;
+        for (size_t i = 0; i < units.size(); ++i) {
+            h.Send(units[i], i + 1 == units.size(), ts);
+        }
+    };
+    picture({small[3]});                               // IDR without parameter sets: the SDP's go first
+    picture({p});
+    picture(large);                                    // SPS, PPS, SEI, IDR of the new size
+    picture({p});
+    picture({large[3]});                               // a later IDR without parameter sets
+    struct Expected {
+        Bytes bytes;
+        int width, height;
+    } expected[] = {
+        {AnnexB({small[0], small[1], small[3]}), 640, 480},
+        {AnnexB({p}), 640, 480},
+        {AnnexB({large[0], large[1], large[2], large[3]}), 1280, 720},
+        {AnnexB({p}), 1280, 720},
+        {AnnexB({large[3]}), 1280, 720},
+    };
+    ASSERT_EQ(h.frames.Count(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const auto f = h.Frame(i);
+        EXPECT_TRUE(FrameBytes(*f) == expected[i].bytes) << i;
+        EXPECT_EQ(f->width, expected[i].width) << i;
+        EXPECT_EQ(f->height, expected[i].height) << i;
+    }
 }

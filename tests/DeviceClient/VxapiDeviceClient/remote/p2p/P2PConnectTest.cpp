@@ -37,6 +37,7 @@
 #include <atomic>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 // The WebRTC engine allocates through OpenSSL, which has no frame pointers: the fast unwinder
 // stops there, and what GLib and GStreamer keep for the life of the process no longer matches
@@ -52,6 +53,19 @@ extern "C" int TUNNARA_GetConnectionType(void* handle) {
     static const Real real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "TUNNARA_GetConnectionType"));
     const int type = real ? real(handle) : -1;
     return type != -1 && gReportRelayed ? 1 : type;
+}
+
+// While a test sets it, the tunnel open lets out an exception of the C++ library (as a
+// thread it cannot start would), not one of the tunnel's own codes.
+std::atomic<bool> gOpenThrows{false};
+
+extern "C" void* TUNNARA_Open(const std::string& uid, const std::map<std::string, std::string>& config) {
+    using Real = void* (*)(const std::string&, const std::map<std::string, std::string>&);
+    static const Real real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "TUNNARA_Open"));
+    if (gOpenThrows) {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again), "tunnel thread");
+    }
+    return real ? real(uid, config) : nullptr;
 }
 
 namespace {
@@ -256,6 +270,7 @@ protected:
 
     void TearDown() override {
         gReportRelayed = false;
+        gOpenThrows = false;
         StopDevice();
         cloud->Stop();
         const std::string text = logs.Text();
@@ -400,6 +415,26 @@ TEST_F(P2PConnect, RelayedTunnelIsUsedWhenRelayIsAllowed) {
     ASSERT_TRUE(answer);
     ASSERT_EQ(answer->errorCode, NoError) << responseErrorText(answer->errorCode);
     EXPECT_EQ(p2p.Info().connectedType, P2PRelay);
+    EXPECT_FALSE(sim->requestLines().empty());
+}
+
+// An exception the connect does not know ends that connect as a failure; the device's
+// thread lives on and the next connect goes through.
+TEST_F(P2PConnect, UnknownExceptionFromTheTunnelOpenFailsTheConnectAndTheNextOneSucceeds) {
+    StartDevice(kAllPorts);
+    P2PClient p2p(cloud, false);
+    gOpenThrows = true;
+    auto answer = p2p.Connect();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->errorCode, P2PConnectFailed);
+    EXPECT_TRUE(LogHas("Failed to open TUNNARA_Open. UID=PIVRA_00:16:6c:ab:01:ff, Exception=tunnel thread: "))
+        << logs.Text();
+    EXPECT_FALSE(TUNNARA_IsAlive(kTunnelUid));
+
+    gOpenThrows = false;
+    answer = p2p.Connect();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->errorCode, NoError) << responseErrorText(answer->errorCode);
     EXPECT_FALSE(sim->requestLines().empty());
 }
 
