@@ -130,10 +130,10 @@ QList<QNetworkAddressEntry> GetDiscoverySources() {
             !flags.testFlag(QNetworkInterface::CanBroadcast) || !flags.testFlag(QNetworkInterface::IsUp)) {
             continue;
         }
-        spdlog::default_logger_raw()->trace("nic:: {}", nic.hardwareAddress().toStdString());
+        VLOG_TRACE("", "nic:: {}", nic.hardwareAddress().toStdString());
         for (const QNetworkAddressEntry& entry : nic.addressEntries()) {
             if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol) {
-                spdlog::default_logger_raw()->trace("--addr:: {}", entry.ip().toString().toStdString());
+                VLOG_TRACE("", "--addr:: {}", entry.ip().toString().toStdString());
                 sources.append(entry);
                 break;
             }

@@ -1,11 +1,10 @@
 #include "RtpMetaDataSource.h"
 
-#include "RtpLog.h"
+#include "Logging.h"
 
 namespace Vantora::Rtsp {
 namespace {
 
-constexpr const char* kUnit = "RtspClient/RtpSource/RtpMetaDataSource";
 
 } // namespace
 
@@ -14,7 +13,7 @@ RtpMetaDataSource::RtpMetaDataSource() { skipAnyExtension = false; }
 void RtpMetaDataSource::Setup(MediaStreamInfo& info) {
     RtpSource::Setup(info);
     if (clockRate == 0) {
-        RTP_LOG_DEFAULT(spdlog::level::info, kUnit, "", "[RTP-M][{}] Clockrate is 0, assume 90000, codecName={}", url,
+        VLOG_INFO("", "[RTP-M][{}] Clockrate is 0, assume 90000, codecName={}", url,
                         codecName);
         clockRate = 90000;
     }
