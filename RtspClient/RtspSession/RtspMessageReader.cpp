@@ -53,7 +53,7 @@ bool RtspMessageReader::ParseResponse(std::istream& in, RtspHeaderTable& table) 
         if (line == "\r") {
             break;
         }
-        if (line.compare(0, 5, "RTSP/") == 0 || line.compare(0, 5, "HTTP/") == 0) {
+        if (Library::StartsWith(line, "RTSP/") || Library::StartsWith(line, "HTTP/")) {
             std::vector<std::string_view> fields;
             std::string_view rest(line);
             std::size_t start = 0;
