@@ -1,5 +1,6 @@
 #include "TextCodec.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace Vantora::Library {
@@ -29,6 +30,25 @@ int base64Value(unsigned char c) {
     return -1;
 }
 
+// Collects 6-bit values into bytes.
+struct Base64Bytes {
+    explicit Base64Bytes(std::size_t characters) { bytes.reserve(characters * 3 / 4); }
+
+    void Add(int value) {
+        bits = ((bits << 6) | static_cast<std::uint32_t>(value)) & 0xFFFFFFu;
+        pending += 6;
+        if (pending >= 8) {
+            pending -= 8;
+            bytes += static_cast<char>((bits >> pending) & 0xFF);
+        }
+    }
+    bool StrayBits() const { return pending > 0 && (bits & ((1u << pending) - 1)) != 0; }
+
+    std::string bytes;
+    std::uint32_t bits = 0;
+    int pending = 0;
+};
+
 bool isAsciiAlnum(unsigned char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
@@ -52,29 +72,18 @@ void appendEscape(std::string& out, char c, const char* digits) {
 } // namespace
 
 std::string Base64Encode(std::string_view bytes) {
-    const std::size_t n = bytes.size();
     std::string out;
-    out.reserve((n + 2) / 3 * 4);
-    std::size_t i = 0;
-    for (; i + 3 <= n; i += 3) {
-        const std::uint32_t v = (static_cast<std::uint8_t>(bytes[i]) << 16) |
-                                (static_cast<std::uint8_t>(bytes[i + 1]) << 8) | static_cast<std::uint8_t>(bytes[i + 2]);
-        out += kAlphabet[(v >> 18) & 0x3F];
-        out += kAlphabet[(v >> 12) & 0x3F];
-        out += kAlphabet[(v >> 6) & 0x3F];
-        out += kAlphabet[v & 0x3F];
-    }
-    if (n - i == 1) {
-        const std::uint32_t v = static_cast<std::uint8_t>(bytes[i]) << 16;
-        out += kAlphabet[(v >> 18) & 0x3F];
-        out += kAlphabet[(v >> 12) & 0x3F];
-        out += "==";
-    } else if (n - i == 2) {
-        const std::uint32_t v = (static_cast<std::uint8_t>(bytes[i]) << 16) | (static_cast<std::uint8_t>(bytes[i + 1]) << 8);
-        out += kAlphabet[(v >> 18) & 0x3F];
-        out += kAlphabet[(v >> 12) & 0x3F];
-        out += kAlphabet[(v >> 6) & 0x3F];
-        out += '=';
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
+        std::uint32_t v = 0;
+        for (std::size_t k = 0; k < 3; ++k) {
+            v = (v << 8) | (k < n ? static_cast<std::uint8_t>(bytes[i + k]) : 0u);
+        }
+        // n bytes fill n + 1 characters; "=" pads the group to four.
+        for (std::size_t k = 0; k < 4; ++k) {
+            out += k <= n ? kAlphabet[(v >> (18 - 6 * k)) & 0x3F] : '=';
+        }
     }
     return out;
 }
@@ -87,51 +96,33 @@ std::optional<std::string> Base64Decode(std::string_view text) {
     if (!text.empty() && text.back() == '=') {
         padding = text.size() >= 2 && text[text.size() - 2] == '=' ? 2 : 1;
     }
-    const std::size_t data = text.size() - padding;
-    std::string out;
-    out.reserve(data * 3 / 4);
-    std::uint32_t bits = 0;
-    int pending = 0;
-    for (std::size_t i = 0; i < data; ++i) {
-        const int v = base64Value(static_cast<unsigned char>(text[i]));
+    const std::string_view data = text.substr(0, text.size() - padding);
+    Base64Bytes out(data.size());
+    for (const char c : data) {
+        const int v = base64Value(static_cast<unsigned char>(c));
         if (v < 0) {
             return std::nullopt;
         }
-        bits = ((bits << 6) | static_cast<std::uint32_t>(v)) & 0xFFFFFFu;
-        pending += 6;
-        if (pending >= 8) {
-            pending -= 8;
-            out += static_cast<char>((bits >> pending) & 0xFF);
-        }
+        out.Add(v);
     }
     // Bits left below the last whole byte must be zero, or two texts would decode alike.
-    if (pending > 0 && (bits & ((1u << pending) - 1)) != 0) {
+    if (out.StrayBits()) {
         return std::nullopt;
     }
-    return out;
+    return std::move(out.bytes);
 }
 
 std::string Base64DecodeLenient(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() * 3 / 4);
-    std::uint32_t bits = 0;
-    int pending = 0;
+    Base64Bytes out(text.size());
     for (const char c : text) {
         const int v = base64Value(static_cast<unsigned char>(c));
-        if (v < 0) {
-            if (c == '=' || kAsciiSpace.find(c) != std::string_view::npos) {
-                continue;
-            }
+        if (v >= 0) {
+            out.Add(v);
+        } else if (c != '=' && kAsciiSpace.find(c) == std::string_view::npos) {
             break;
         }
-        bits = ((bits << 6) | static_cast<std::uint32_t>(v)) & 0xFFFFFFu;
-        pending += 6;
-        if (pending >= 8) {
-            pending -= 8;
-            out += static_cast<char>((bits >> pending) & 0xFF);
-        }
     }
-    return out;
+    return std::move(out.bytes);
 }
 
 std::string HexLower(const unsigned char* data, std::size_t size) {
@@ -195,17 +186,13 @@ char ToUpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 
 
 std::string ToLowerAscii(std::string_view text) {
     std::string out(text);
-    for (char& c : out) {
-        c = ToLowerAscii(c);
-    }
+    std::transform(out.begin(), out.end(), out.begin(), [](char c) { return ToLowerAscii(c); });
     return out;
 }
 
 std::string ToUpperAscii(std::string_view text) {
     std::string out(text);
-    for (char& c : out) {
-        c = ToUpperAscii(c);
-    }
+    std::transform(out.begin(), out.end(), out.begin(), [](char c) { return ToUpperAscii(c); });
     return out;
 }
 
