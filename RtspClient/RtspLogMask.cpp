@@ -4,7 +4,6 @@
 #include "TextCodec.h"
 
 #include <array>
-#include <cctype>
 #include <string_view>
 
 namespace Vantora::Rtsp {

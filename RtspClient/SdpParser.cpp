@@ -3,8 +3,6 @@
 #include "Logging.h"
 #include "TextCodec.h"
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <optional>
 #include <sstream>

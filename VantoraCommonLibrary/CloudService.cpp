@@ -10,7 +10,6 @@
 
 #include <openssl/rand.h>
 
-#include <cctype>
 #include <random>
 #include <thread>
 

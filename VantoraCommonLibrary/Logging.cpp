@@ -4,7 +4,6 @@
 
 #include <spdlog/pattern_formatter.h>
 
-#include <algorithm>
 #include <cctype>
 #include <mutex>
 

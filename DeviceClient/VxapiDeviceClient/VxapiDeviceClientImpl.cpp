@@ -1,9 +1,8 @@
 #include "VxapiDeviceClientImpl.h"
 
-#include "TextCodec.h"
-
 #include "Logging.h"
 #include "MaskedText.h"
+#include "TextCodec.h"
 #include "WeakCallback.h"
 
 #include <boost/asio/dispatch.hpp>

@@ -84,7 +84,7 @@ void RtpSession::SetupUDPSocket(bool multicast, bool mux, const std::string& ser
     if (mux != rtcpMux || !rtpSocket || rtpSocket->LocalPort() != clientRtpPort || !rtcpSocket ||
         rtcpSocket->LocalPort() != clientRtcpPort) {
         VLOG_INFO(kTag, "SDP information and SETUP response have different information, remake udp socket.., url={}",
-                 logUrl);
+                  logUrl);
         rtcpMux = mux;
         rtpSocket.reset();
         rtcpSocket.reset();

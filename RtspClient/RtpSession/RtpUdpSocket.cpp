@@ -181,7 +181,7 @@ void RtpUdpSocket::HandleReadPacket(const boost::system::error_code& error, size
         VLOG_ERROR(kTag, "RTP size is too small, size={}", bytes);
     } else if (!SenderAccepted()) {
         VLOG_DEBUG(kTag, "datagram from {}:{} is not from the server {}:{}, dropped",
-                senderEndpoint.address().to_string(), senderEndpoint.port(), destinationAddress, destinationPort);
+                   senderEndpoint.address().to_string(), senderEndpoint.port(), destinationAddress, destinationPort);
     } else if (isRtcp || (rtcpMuxed && (data[1] & 0x60) == 0x40)) {
         if (auto owner = session.lock()) {
             owner->ReadRawRtcpData(data, bytes);
@@ -250,7 +250,7 @@ void RtpUdpSocket::WriteBackChannelData(const uint8_t* data, size_t size) {
                 auto owner = weak.lock();
                 if (owner && ec) {
                     VLOG_INFO(kTag, "RtpUdpSocket::WriteBackChannelData() error! error={}, message={}",
-                            ec.value(), ec.message());
+                              ec.value(), ec.message());
                 }
             }));
     });

@@ -3,7 +3,6 @@
 #include "BitStream.h"
 #include "Logging.h"
 
-#include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <map>
@@ -11,7 +10,6 @@
 
 namespace Vantora::Rtsp {
 namespace {
-
 
 // A trimmed decimal integer with an optional sign; text that is not one counts as absent.
 bool ParseInteger(const std::string& text, int32_t& value) {
@@ -46,8 +44,8 @@ void AacRtpSource::Setup(MediaStreamInfo& info) {
     ReadParameter(info.fmtp, "constantduration", constantDuration);
     if (sizeLength < 0 || sizeLength > 32 || indexLength < 0 || indexLength > 32 || indexDeltaLength < 0 ||
         indexDeltaLength > 32) {
-        VLOG_DEBUG("", "[AAC][{}] AU header lengths out of range: sizelength={}, indexlength={}, indexdeltalength={}", url,
-                  sizeLength, indexLength, indexDeltaLength);
+        VLOG_DEBUG("", "[AAC][{}] AU header lengths out of range: sizelength={}, indexlength={}, indexdeltalength={}",
+                   url, sizeLength, indexLength, indexDeltaLength);
         indexLength = indexDeltaLength = 0;
         sizeLength = sizeLength > 32 || sizeLength < 0 ? 0 : sizeLength;
     }

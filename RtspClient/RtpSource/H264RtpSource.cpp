@@ -8,7 +8,6 @@
 namespace Vantora::Rtsp {
 namespace {
 
-
 constexpr uint8_t kStartCode[4] = {0, 0, 0, 1};
 constexpr uint8_t kStapA = 24, kStapB = 25, kMtap16 = 26, kMtap24 = 27, kFuA = 28, kFuB = 29;
 

@@ -2,14 +2,12 @@
 
 #include "Logging.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <limits>
 #include <vector>
 
 namespace Vantora::Rtsp {
 namespace {
-
 
 constexpr uint8_t kStartCode[4] = {0, 0, 0, 1};
 constexpr uint8_t kAp = 48, kFu = 49;

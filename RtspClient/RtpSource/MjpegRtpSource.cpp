@@ -8,7 +8,6 @@
 namespace Vantora::Rtsp {
 namespace {
 
-
 // RFC 2435 Appendix A base tables, zig-zag order.
 constexpr uint8_t kLumQ[64] = {16, 11, 12, 14, 12, 10, 16, 14, 13, 14, 18, 17, 16, 19, 24, 40,
                                26, 24, 22, 22, 24, 49, 35, 37, 29, 40, 58, 51, 61, 60, 57, 51,

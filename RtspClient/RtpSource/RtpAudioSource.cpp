@@ -2,12 +2,7 @@
 
 #include "Logging.h"
 
-
 namespace Vantora::Rtsp {
-namespace {
-
-
-} // namespace
 
 RtpAudioSource::RtpAudioSource() { skipAnyExtension = false; }
 
@@ -15,7 +10,7 @@ void RtpAudioSource::Setup(MediaStreamInfo& info) {
     RtpSource::Setup(info);
     if (clockRate == 0) {
         VLOG_WARN("", "[RTP-A][{}] Clockrate is 0, assume 8000, codecName={}", url,
-                        codecName);
+                  codecName);
         clockRate = 8000;
     }
     sampleRate = static_cast<int32_t>(clockRate);

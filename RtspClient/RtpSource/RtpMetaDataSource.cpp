@@ -3,10 +3,6 @@
 #include "Logging.h"
 
 namespace Vantora::Rtsp {
-namespace {
-
-
-} // namespace
 
 RtpMetaDataSource::RtpMetaDataSource() { skipAnyExtension = false; }
 
@@ -14,7 +10,7 @@ void RtpMetaDataSource::Setup(MediaStreamInfo& info) {
     RtpSource::Setup(info);
     if (clockRate == 0) {
         VLOG_INFO("", "[RTP-M][{}] Clockrate is 0, assume 90000, codecName={}", url,
-                        codecName);
+                  codecName);
         clockRate = 90000;
     }
 }

@@ -224,8 +224,8 @@ void RtpSource::ReadData(const uint8_t* packet, size_t size) {
     sequenceNumber = sequence;
     haveSequence = true;
     if (sequence != expected) {
-        VLOG_DEBUG(kTag, "ReadData() Initialize buffer for RTP SEQ NO...expectedSeq={}, currentSeq={}, url={}", expected,
-                   sequence, url);
+        VLOG_DEBUG(kTag, "ReadData() Initialize buffer for RTP SEQ NO...expectedSeq={}, currentSeq={}, url={}",
+                   expected, sequence, url);
         // Before the first packet the buffer holds nothing lost, only what Setup put there
         // (the SDP's H.265 parameter sets), which the first frame needs.
         if (!first) {
@@ -245,7 +245,8 @@ void RtpSource::ReadData(const uint8_t* packet, size_t size) {
         const size_t declared = 4 * static_cast<size_t>(Read16(p + h + 2));
         if (h + 4 + declared > size) {
             // The header contradicts the packet: nothing after it can be trusted as payload.
-            VLOG_DEBUG(kTag, "ReadData() Extension header size is too big, ignore it... ex_size={}, url={}", declared, url);
+            VLOG_DEBUG(kTag, "ReadData() Extension header size is too big, ignore it... ex_size={}, url={}", declared,
+                       url);
             return;
         }
         extensionOffset = h;
@@ -277,8 +278,8 @@ void RtpSource::ReadData(const uint8_t* packet, size_t size) {
         return;
     }
     if (skip >= length) {
-        VLOG_DEBUG(kTag, "RtpSource::ReadData() skipBytes is too big.. skip, psize={}, skipbytes={}, url={}", length, skip,
-                   url);
+        VLOG_DEBUG(kTag, "RtpSource::ReadData() skipBytes is too big.. skip, psize={}, skipbytes={}, url={}", length,
+                   skip, url);
         return;
     }
 

@@ -5,7 +5,6 @@
 namespace Vantora::Rtsp {
 namespace {
 
-
 // The media framework's statistics logger: "stat" when registered, else the default one.
 spdlog::logger* statLogger() {
     auto stat = spdlog::get("stat");
@@ -66,8 +65,9 @@ void RtpVideoSource::Statistics() {
     lastFrameTime = now;
     const uint64_t elapsed = MsBetween(lastPrintTime, now);
     if (elapsed > interval) {
-        VLOG_TO(logger, spdlog::level::info, "", "[RTP-V LIVE] url={}, elasped={} ms, {}, {}x{}, {} frames, max={}, min={}",
-                url, elapsed, codecName, width, height, frameCount, maxFrameGapMs, minFrameGapMs);
+        VLOG_TO(logger, spdlog::level::info, "",
+                "[RTP-V LIVE] url={}, elasped={} ms, {}, {}x{}, {} frames, max={}, min={}", url, elapsed, codecName,
+                width, height, frameCount, maxFrameGapMs, minFrameGapMs);
         lastPrintTime = now;
         frameCount = 0;
         maxFrameGapMs = 0;

@@ -3,7 +3,6 @@
 #include "TextCodec.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cstring>
 #include <limits>

@@ -11,8 +11,6 @@
 
 #include <boost/asio/post.hpp>
 
-#include <algorithm>
-#include <cctype>
 #include <exception>
 
 namespace Vantora::Rtsp {

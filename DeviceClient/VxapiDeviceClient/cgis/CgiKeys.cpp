@@ -2,7 +2,6 @@
 
 #include "TextCodec.h"
 
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>

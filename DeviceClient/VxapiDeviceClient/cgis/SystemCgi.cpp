@@ -1,12 +1,10 @@
 #include "SystemCgi.h"
 
-#include "TextCodec.h"
-
 #include "CgiKeys.h"
 #include "DeviceRequests.h"
 #include "Logging.h"
+#include "TextCodec.h"
 
-#include <cctype>
 #include <sstream>
 
 namespace Vantora::Device {

@@ -3,7 +3,6 @@
 #include "Logging.h"
 #include "TextCodec.h"
 
-#include <cctype>
 #include <chrono>
 #include <cstdlib>
 

@@ -3,17 +3,14 @@
 // stream.
 #include "VxapiDeviceClientImpl.h"
 
-#include "TextCodec.h"
-
 #include "DeviceCertificate.h"
 #include "Logging.h"
 #include "MaskedText.h"
+#include "TextCodec.h"
 #include "WeakCallback.h"
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
-
-#include <cctype>
 
 namespace Vantora::Device {
 

@@ -1,10 +1,9 @@
 #include "IEventStatusDispatcher.h"
 
-#include "TextCodec.h"
-
 #include "ConstantTables.h"
 #include "DeviceObjectComposer.h"
 #include "Logging.h"
+#include "TextCodec.h"
 
 #include <chrono>
 #include <cctype>

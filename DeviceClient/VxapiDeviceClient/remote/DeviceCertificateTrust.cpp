@@ -1,11 +1,9 @@
 #include "DeviceCertificateTrust.h"
 
-#include "TextCodec.h"
-
 #include "DeviceCertificate.h"
 #include "Logging.h"
+#include "TextCodec.h"
 
-#include <cctype>
 #include <cstring>
 
 namespace Vantora::Device {

@@ -26,7 +26,6 @@ bool isPostKind(HttpTaskKind kind) {
            kind == HttpTaskKind::EncodedData;
 }
 
-
 template <typename Fields>
 std::string fieldValue(const Fields& fields, http::field name) {
     const auto it = fields.find(name);
