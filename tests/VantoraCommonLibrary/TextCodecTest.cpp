@@ -93,6 +93,7 @@ TEST(TextCodec, PercentEncodingOfTargetsAndValues) {
     } cases[] = {
         {"aZ09-._~", "aZ09-._~", "aZ09-._~", "aZ09-._~", "aZ09-._~"},
         {"/a?b=c&d", "/a?b=c&d", "/a?b=c&d", "%2fa%3fb%3dc%26d", "%2Fa%3Fb%3Dc%26d"},
+        {"a&b=c/d e~", "a&b=c/d%20e~", "a&b=c/d%20e~", "a%26b%3dc%2fd%20e~", "a%26b%3Dc%2Fd%20e~"},
         {"a b,c/d?e=f", "a%20b%2cc/d?e=f", "a%20b%2cc/d?e=f", "a%20b%2cc%2fd%3fe%3df", "a%20b%2Cc%2Fd%3Fe%3Df"},
         {"!$:;@[\\]", "!$:;@[\\]", "!$:;@[\\]", "%21%24%3a%3b%40%5b%5c%5d", "%21%24%3A%3B%40%5B%5C%5D"},
         {"+#%", "%2b%23%25", "%2b%23%25", "%2b%23%25", "%2B%23%25"},
