@@ -1,25 +1,13 @@
 #include "RtspLogMask.h"
 
 #include "SecretMask.h"
+#include "TextCodec.h"
 
 #include <array>
-#include <cctype>
 #include <string_view>
 
 namespace Vantora::Rtsp {
 namespace {
-
-bool StartsWithNoCase(const std::string& text, std::size_t pos, std::string_view prefix) {
-    if (text.size() - pos < prefix.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[pos + i])) != prefix[i]) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // Recorder URLs carry the media session key as a "session=" parameter of their path
 // ("/LiveChannel/0/media.smp/profile=2&session=KEY"); the generic query masking does not
@@ -27,7 +15,7 @@ bool StartsWithNoCase(const std::string& text, std::size_t pos, std::string_view
 void MaskSessionParameters(std::string& text) {
     static constexpr std::string_view kName = "session=";
     for (std::size_t pos = 0; pos + kName.size() <= text.size(); ++pos) {
-        if (!StartsWithNoCase(text, pos, kName)) {
+        if (!Library::StartsWithNoCase(std::string_view(text).substr(pos), kName)) {
             continue;
         }
         const char before = pos == 0 ? '\0' : text[pos - 1];
@@ -57,7 +45,7 @@ std::string MaskRtspLog(const std::string& input) {
             continue;
         }
         for (auto header : kKeyHeaders) {
-            if (!StartsWithNoCase(text, pos, header)) {
+            if (!Library::StartsWithNoCase(std::string_view(text).substr(pos), header)) {
                 continue;
             }
             std::size_t from = pos + header.size();

@@ -1,9 +1,8 @@
 #include "SdpParser.h"
 
 #include "Logging.h"
+#include "TextCodec.h"
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <optional>
 #include <sstream>
@@ -14,18 +13,8 @@ namespace {
 
 constexpr const char* kLog = "[RTSP-SESS] ";
 
-constexpr std::string_view kWhite = " \t\r\n\v\f";
-
-std::string_view Trim(std::string_view s) {
-    const auto first = s.find_first_not_of(kWhite);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = s.find_last_not_of(kWhite);
-    return s.substr(first, last - first + 1);
-}
-
-bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+using Library::StartsWith;
+using Library::Trim;
 
 // Optional sign, then decimal digits, nothing after them.
 bool ParseInt(std::string_view text, int64_t& out) {
@@ -101,29 +90,17 @@ std::vector<std::string_view> Tokens(std::string_view s) {
     std::vector<std::string_view> tokens;
     std::size_t pos = 0;
     while (true) {
-        pos = s.find_first_not_of(kWhite, pos);
+        pos = s.find_first_not_of(Library::kAsciiSpace, pos);
         if (pos == std::string_view::npos) {
             return tokens;
         }
-        const auto end = s.find_first_of(kWhite, pos);
+        const auto end = s.find_first_of(Library::kAsciiSpace, pos);
         tokens.push_back(s.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos));
         if (end == std::string_view::npos) {
             return tokens;
         }
         pos = end;
     }
-}
-
-std::string Upper(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::toupper(c); });
-    return out;
-}
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
 }
 
 struct StaticPayload {
@@ -209,7 +186,7 @@ private:
         }
         m_rtpmapSeen = true;
         const auto parts = SplitEvery(tokens[1], '/');
-        m_info.codecName = Upper(Trim(parts[0]));
+        m_info.codecName = Library::ToUpperAscii(Trim(parts[0]));
         if (parts.size() > 1 && !Trim(parts[1]).empty()) {
             ParseIntInto(parts[1], m_info.clockRate);
         }
@@ -219,11 +196,11 @@ private:
     }
 
     void Fmtp(std::string_view rest) {
-        const auto start = rest.find_first_not_of(kWhite);
+        const auto start = rest.find_first_not_of(Library::kAsciiSpace);
         if (start == std::string_view::npos) {
             return;
         }
-        const auto end = rest.find_first_of(kWhite, start);
+        const auto end = rest.find_first_of(Library::kAsciiSpace, start);
         const auto token = rest.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (!MatchesPayload(token)) {
             return;
@@ -232,9 +209,9 @@ private:
         for (auto part : SplitLikeGetline(params, ';')) {
             const auto eq = part.find('=');
             if (eq == std::string_view::npos) {
-                m_info.fmtp[Lower(Trim(part))] = std::string();
+                m_info.fmtp[Library::ToLowerAscii(Trim(part))] = std::string();
             } else {
-                m_info.fmtp[Lower(Trim(part.substr(0, eq)))] = std::string(Trim(part.substr(eq + 1)));
+                m_info.fmtp[Library::ToLowerAscii(Trim(part.substr(0, eq)))] = std::string(Trim(part.substr(eq + 1)));
             }
         }
     }

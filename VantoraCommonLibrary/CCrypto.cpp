@@ -1,9 +1,9 @@
 #include "CCrypto.h"
 
+#include "Logging.h"
+
 #include <openssl/err.h>
 #include <openssl/evp.h>
-
-#include <spdlog/spdlog.h>
 
 #include <climits>
 #include <cstdint>
@@ -48,7 +48,7 @@ void CCrypto::release() {
 int CCrypto::Init(const unsigned char* keyData, int length) {
     release();
     if (length < 0 || (length > 0 && keyData == nullptr)) {
-        spdlog::debug("Couldn't initialize AES cipher");
+        VLOG_DEBUG("", "Couldn't initialize AES cipher");
         return -1;
     }
 
@@ -57,8 +57,8 @@ int CCrypto::Init(const unsigned char* keyData, int length) {
     unsigned char iv[EVP_MAX_IV_LENGTH] = {};
     const int keySize = EVP_BytesToKey(EVP_aes_256_cbc(), EVP_sha1(), salt.bytes, keyData, length, kRounds, key, iv);
     if (keySize != 32) {
-        spdlog::debug("Key size is {} bits - should be 256 bits", keySize * 8);
-        spdlog::debug("Couldn't initialize AES cipher");
+        VLOG_DEBUG("", "Key size is {} bits - should be 256 bits", keySize * 8);
+        VLOG_DEBUG("", "Couldn't initialize AES cipher");
         return -1;
     }
 
@@ -66,7 +66,7 @@ int CCrypto::Init(const unsigned char* keyData, int length) {
     EVP_CIPHER_CTX* dec = EVP_CIPHER_CTX_new();
     bool ok = enc != nullptr && dec != nullptr;
     if (!ok) {
-        spdlog::debug("EVP_CIPHER_CTX_new() failed");
+        VLOG_DEBUG("", "EVP_CIPHER_CTX_new() failed");
     } else {
         ok = EVP_EncryptInit_ex(enc, EVP_aes_256_cbc(), nullptr, key, iv) == 1 &&
              EVP_DecryptInit_ex(dec, EVP_aes_256_cbc(), nullptr, key, iv) == 1;
@@ -77,7 +77,7 @@ int CCrypto::Init(const unsigned char* keyData, int length) {
         EVP_CIPHER_CTX_free(enc);
         EVP_CIPHER_CTX_free(dec);
         ERR_clear_error();
-        spdlog::debug("Couldn't initialize AES cipher");
+        VLOG_DEBUG("", "Couldn't initialize AES cipher");
         return -1;
     }
     m_encrypt = enc;

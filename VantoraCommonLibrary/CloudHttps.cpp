@@ -1,9 +1,9 @@
 #include "CloudHttps.h"
 
-#include "DigestAuth.h"
 #include "JsonArchiveReader.h"
 #include "Logging.h"
 #include "SecretMask.h"
+#include "TextCodec.h"
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -209,9 +209,9 @@ int CloudHttps::GetToken(CloudUserInfo const& user, std::string& accessToken, st
                          std::string& accessTokenIotHub) {
     // The password grant goes in a form body (RFC 6749 4.3.2), never in the request target,
     // so that no proxy, server log or our own log line can keep it.
-    const std::string body = "grant_type=password&username=" + urlEncodeValue(user.userName) +
-                             "&password=" + urlEncodeValue(user.password) +
-                             "&client_id=" + urlEncodeValue(CLIENT_ID);
+    const std::string body = "grant_type=password&username=" + PercentEncodeValue(user.userName) +
+                             "&password=" + PercentEncodeValue(user.password) +
+                             "&client_id=" + PercentEncodeValue(CLIENT_ID);
     VLOG_DEBUG(kPrefix, "target = {}", TOKEN_URI);
     int status = 0;
     std::string response;

@@ -1,8 +1,8 @@
 #include "CloudService.h"
 
 #include "Logging.h"
+#include "TextCodec.h"
 
-#include <boost/algorithm/string/predicate.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/uuid/uuid.hpp>
 #include <boost/uuid/uuid_generators.hpp>
@@ -10,7 +10,6 @@
 
 #include <openssl/rand.h>
 
-#include <cctype>
 #include <random>
 #include <thread>
 
@@ -24,17 +23,6 @@ constexpr const char* kPrefix = "[CLOUD] ";
 constexpr std::size_t kProductPrefixLength = 6;
 
 bool isSuccess(int status) { return status == 200 || status == 201; }
-
-std::string hexDigits(const unsigned char* data, std::size_t length) {
-    static const char digits[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(length * 2);
-    for (std::size_t i = 0; i < length; ++i) {
-        text += digits[data[i] >> 4];
-        text += digits[data[i] & 0x0f];
-    }
-    return text;
-}
 
 } // namespace
 
@@ -62,11 +50,11 @@ void CloudService::Start(const std::map<std::string, std::string>& settings, con
         } else if (key == "port") {
             m_connection.port = value;
         } else if (key == "useSTUN") {
-            m_useSTUN = boost::algorithm::iequals(value, "true");
+            m_useSTUN = EqualsNoCase(value, "true");
         } else if (key == "useTURN") {
-            m_useTURN = boost::algorithm::iequals(value, "true");
+            m_useTURN = EqualsNoCase(value, "true");
         } else if (key == "useNewCloudAPI") {
-            m_useNewCloudAPI = boost::algorithm::iequals(value, "true");
+            m_useNewCloudAPI = EqualsNoCase(value, "true");
         }
     }
     m_account = account;
@@ -115,8 +103,8 @@ bool CloudService::createKey(std::string& userName, std::string& password) {
     if (RAND_bytes(secret, sizeof(secret)) != 1) {
         return false;
     }
-    userName = hexDigits(name.data, name.size());
-    password = hexDigits(secret, sizeof(secret)) + kPasswordSuffix;
+    userName = HexLower(name.data, name.size());
+    password = HexLower(secret, sizeof(secret)) + kPasswordSuffix;
     return true;
 }
 
@@ -289,7 +277,7 @@ std::string CloudService::toRID(std::string const& productP2PId) {
 bool CloudService::getLatestIssuedDeviceId(std::string const& rId, CloudDevicesInfo const& devices,
                                            std::string& deviceId) {
     for (const auto& entry : devices.devices) {
-        if (entry.latestIssuedDeviceId && boost::algorithm::iequals(entry.rId, rId)) {
+        if (entry.latestIssuedDeviceId && EqualsNoCase(entry.rId, rId)) {
             deviceId = entry.deviceId;
             VLOG_INFO(kPrefix, "Successfully found DeviceID. id={}", deviceId);
             return true;
@@ -384,7 +372,7 @@ void CloudService::deleteDevices(std::vector<std::string> const& productP2PIds) 
             continue;
         }
         for (const auto& rId : rIds) {
-            if (boost::algorithm::iequals(entry.rId, rId)) {
+            if (EqualsNoCase(entry.rId, rId)) {
                 VLOG_INFO(kPrefix, "Delete Device rId={}, deviceID={}", entry.rId, entry.deviceId);
                 request.deviceIds.push_back(entry.deviceId);
                 break;

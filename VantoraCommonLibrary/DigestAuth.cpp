@@ -1,9 +1,10 @@
 #include "DigestAuth.h"
 
+#include "TextCodec.h"
+
 #include <openssl/evp.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <random>
 #include <vector>
@@ -11,24 +12,8 @@
 namespace Vantora::Library {
 namespace {
 
-std::string toLower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-
-std::string toUpper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
-    return s;
-}
-
-std::string trim(const std::string& s) {
-    const auto first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) {
-        return {};
-    }
-    const auto last = s.find_last_not_of(" \t\r\n");
-    return s.substr(first, last - first + 1);
-}
+// The blanks a challenge may carry around its parameters.
+constexpr std::string_view kBlank = " \t\r\n";
 
 // Splits at commas outside double quotes, so that a quoted realm or nonce holding a comma
 // stays whole.
@@ -56,14 +41,15 @@ std::vector<std::string> splitParameters(const std::string& text) {
 
 // A qop value is a list ("auth,auth-int"); we speak only "auth".
 bool pickQop(const std::string& list, std::string& qop) {
-    if (trim(list).empty()) {
+    if (Trim(list, kBlank).empty()) {
         qop.clear();
         return true;
     }
     std::size_t start = 0;
     while (start <= list.size()) {
         const auto comma = list.find(',', start);
-        const std::string item = trim(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        const std::string item(
+            Trim(std::string_view(list).substr(start, comma == std::string::npos ? std::string::npos : comma - start), kBlank));
         if (item == "auth") {
             qop = "auth";
             return true;
@@ -81,14 +67,7 @@ std::string digestHex(const EVP_MD* md, const std::string& text) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     EVP_Digest(text.data(), text.size(), digest, &length, md, nullptr);
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    out.reserve(length * 2);
-    for (unsigned int i = 0; i < length; ++i) {
-        out += hex[digest[i] >> 4];
-        out += hex[digest[i] & 0x0f];
-    }
-    return out;
+    return HexLower(digest, length);
 }
 
 } // namespace
@@ -107,13 +86,13 @@ bool parseDigestChallenge(DigestAuthState& state, const std::string& challenge, 
     std::string qopList;
     bool anyParameter = false;
     for (const auto& raw : splitParameters(parameters)) {
-        std::string piece = trim(raw);
+        std::string piece(Trim(raw, kBlank));
         piece.erase(std::remove(piece.begin(), piece.end(), '"'), piece.end());
         const auto eq = piece.find('=');
         if (eq == std::string::npos) {
             continue;
         }
-        const std::string name = toLower(piece.substr(0, eq));
+        const std::string name = ToLowerAscii(piece.substr(0, eq));
         const std::string value = piece.substr(eq + 1);
         anyParameter = true;
         if (name == "algorithm") {
@@ -132,7 +111,7 @@ bool parseDigestChallenge(DigestAuthState& state, const std::string& challenge, 
         return false;
     }
 
-    const std::string upper = toUpper(state.algorithm);
+    const std::string upper = ToUpperAscii(state.algorithm);
     if (upper == "MD5") {
         state.isMD5 = true;
     } else if (upper == "SHA-256") {
@@ -210,47 +189,5 @@ std::string makeRandomCnonce() {
 std::string md5Hex(const std::string& text) { return digestHex(EVP_md5(), text); }
 
 std::string sha256Hex(const std::string& text) { return digestHex(EVP_sha256(), text); }
-
-bool isUrlSafeChar(char c) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    if (std::isalnum(u) && u < 128) {
-        return true;
-    }
-    switch (c) {
-    case '!': case '$': case '&': case '-': case '.': case '/': case ':': case ';':
-    case '=': case '?': case '@': case '[': case '\\': case ']': case '_': case '~':
-        return true;
-    default:
-        return false;
-    }
-}
-
-namespace {
-std::string percentEncode(const std::string& text, bool (*safe)(char)) {
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (safe(c)) {
-            out += c;
-        } else {
-            const auto u = static_cast<unsigned char>(c);
-            out += '%';
-            out += hex[u >> 4];
-            out += hex[u & 0x0f];
-        }
-    }
-    return out;
-}
-
-bool isUnreserved(char c) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    return (u < 128 && std::isalnum(u)) || c == '-' || c == '.' || c == '_' || c == '~';
-}
-} // namespace
-
-std::string urlEncode(const std::string& text) { return percentEncode(text, isUrlSafeChar); }
-
-std::string urlEncodeValue(const std::string& text) { return percentEncode(text, isUnreserved); }
 
 } // namespace Vantora::Library

@@ -41,12 +41,4 @@ std::string makeRandomCnonce();
 std::string md5Hex(const std::string& text);
 std::string sha256Hex(const std::string& text);
 
-// Percent-encodes every byte that is not URL-safe (a request target keeps / ? = & etc.).
-std::string urlEncode(const std::string& text);
-bool isUrlSafeChar(char c);
-
-// Percent-encodes everything but RFC 3986 unreserved characters, for one query or form
-// value: the result can never add or replace a parameter.
-std::string urlEncodeValue(const std::string& text);
-
 } // namespace Vantora::Library

@@ -1,8 +1,9 @@
 #include "Logging.h"
 
+#include "TextCodec.h"
+
 #include <spdlog/pattern_formatter.h>
 
-#include <algorithm>
 #include <cctype>
 #include <mutex>
 
@@ -75,8 +76,7 @@ const char* LevelName(spdlog::level::level_enum level) {
 }
 
 spdlog::level::level_enum LevelFromName(const std::string& name, spdlog::level::level_enum fallback) {
-    std::string upper(name);
-    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+    const std::string upper = ToUpperAscii(name);
     for (std::size_t i = 0; i < std::size(kLevelNames); ++i) {
         if (upper == kLevelNames[i]) {
             return static_cast<spdlog::level::level_enum>(i);

@@ -1,5 +1,7 @@
 #include "SecretMask.h"
 
+#include "TextCodec.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -8,27 +10,9 @@
 namespace Vantora::Library {
 namespace {
 
-std::string lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
-
 bool isNameChar(char c) {
     const auto u = static_cast<unsigned char>(c);
     return std::isalnum(u) || c == '_' || c == '-' || c == '.';
-}
-
-bool startsWithNoCase(const std::string& text, std::size_t pos, std::string_view prefix) {
-    if (text.size() - pos < prefix.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[pos + i])) != prefix[i]) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // Replaces text[from, to) by the mask.
@@ -44,7 +28,7 @@ bool IsSecretName(const std::string& name) {
     static constexpr std::array<std::string_view, 11> kSecretWords = {
         "password", "passwd", "pwd", "secret", "token", "credential", "sessionkey", "session_key",
         "authkey", "privatekey", "passphrase"};
-    const std::string n = lower(name);
+    const std::string n = ToLowerAscii(name);
     for (auto word : kSecretWords) {
         if (n.find(word) != std::string::npos) {
             return true;
@@ -136,7 +120,7 @@ std::string MaskSdp(const std::string& input) {
     for (auto prefix : kLines) {
         for (std::size_t pos = 0; pos < text.size(); ++pos) {
             if ((pos == 0 || text[pos - 1] == '\n' || text[pos - 1] == ' ' || text[pos - 1] == '"') &&
-                startsWithNoCase(text, pos, prefix)) {
+                StartsWithNoCase(std::string_view(text).substr(pos), prefix)) {
                 const std::size_t from = pos + prefix.size();
                 std::size_t end = text.find_first_of("\r\n\"\\", from);
                 if (end == std::string::npos) {
@@ -158,7 +142,7 @@ std::string MaskHeaders(const std::string& input) {
             continue;
         }
         for (auto header : kHeaders) {
-            if (startsWithNoCase(text, pos, header)) {
+            if (StartsWithNoCase(std::string_view(text).substr(pos), header)) {
                 std::size_t from = pos + header.size();
                 while (from < text.size() && text[from] == ' ') {
                     ++from;

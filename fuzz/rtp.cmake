@@ -3,9 +3,10 @@
 # Bounded run, e.g.: ./fuzz_rtp_h264 -max_total_time=60 -max_len=4096
 set(_rtp_dir ${PROJECT_SOURCE_DIR}/RtspClient)
 set(_common ${PROJECT_SOURCE_DIR}/VantoraCommonLibrary)
-# The RTP session masks its log lines with the RTSP client's mask, which uses the common one.
+# The RTP session masks its log lines with the RTSP client's mask, which uses the common one;
+# the depacketisers decode SDP parameter sets with the common text codec.
 file(GLOB _rtp_sources ${_rtp_dir}/RtpSource/*.cpp ${_rtp_dir}/RtpSession/*.cpp)
-list(APPEND _rtp_sources ${_rtp_dir}/RtspLogMask.cpp ${_common}/SecretMask.cpp)
+list(APPEND _rtp_sources ${_rtp_dir}/RtspLogMask.cpp ${_common}/SecretMask.cpp ${_common}/TextCodec.cpp)
 set(_rtp_fuzz_flags -g -O1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined)
 add_library(rtp_fuzz_objects OBJECT ${_rtp_sources})
 target_include_directories(rtp_fuzz_objects PUBLIC ${_rtp_dir} ${_rtp_dir}/RtpSource ${_rtp_dir}/RtpSession ${_common})

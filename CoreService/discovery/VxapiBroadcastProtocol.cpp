@@ -1,6 +1,7 @@
 #include "VxapiBroadcastProtocol.h"
 
 #include "Logging.h"
+#include "TextCodec.h"
 
 #include <QHostAddress>
 #include <QNetworkInterface>
@@ -130,10 +131,10 @@ QList<QNetworkAddressEntry> GetDiscoverySources() {
             !flags.testFlag(QNetworkInterface::CanBroadcast) || !flags.testFlag(QNetworkInterface::IsUp)) {
             continue;
         }
-        spdlog::default_logger_raw()->trace("nic:: {}", nic.hardwareAddress().toStdString());
+        VLOG_TRACE("", "nic:: {}", nic.hardwareAddress().toStdString());
         for (const QNetworkAddressEntry& entry : nic.addressEntries()) {
             if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol) {
-                spdlog::default_logger_raw()->trace("--addr:: {}", entry.ip().toString().toStdString());
+                VLOG_TRACE("", "--addr:: {}", entry.ip().toString().toStdString());
                 sources.append(entry);
                 break;
             }
@@ -350,8 +351,7 @@ std::optional<DiscoveryDeviceInfo> ParseDiscoveryReply(const std::uint8_t* data,
     }
     const std::string modelName = ReadText(data, size, kModelName);
     if (!(ReadU8(data, size, kMarkerFlags) & kMarkerAccepted) &&
-        (modelPrefix.empty() || modelName.compare(0, modelPrefix.size(), modelPrefix) != 0 ||
-         modelName.size() < modelPrefix.size())) {
+        (modelPrefix.empty() || !Library::StartsWith(modelName, modelPrefix))) {
         return std::nullopt;
     }
     const std::uint8_t deviceKind = ReadU8(data, size, kDeviceKind);
@@ -483,11 +483,7 @@ std::string EncryptPasswordBase64(const std::string& publicKeyPem, const std::st
         return {};
     }
     cipher.resize(outLength);
-    std::string base64(4 * ((cipher.size() + 2) / 3) + 1, '\0');
-    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(base64.data()), cipher.data(),
-                                        static_cast<int>(cipher.size()));
-    base64.resize(static_cast<std::size_t>(written));
-    return base64;
+    return Library::Base64Encode(std::string_view(reinterpret_cast<const char*>(cipher.data()), cipher.size()));
 }
 
 } // namespace Vantora::Core::Broadcast

@@ -186,7 +186,7 @@ void CoreService::Start() {
     const unsigned relayLevel = static_cast<unsigned>(m_config.linkoraLogLevel);
     m_tunnelLog->SetLog(relayLevel, [weak = weak_from_this(), relayLevel](const std::string& line) {
         if (relayLevel != 0 && !weak.expired()) {
-            spdlog::default_logger_raw()->log(spdlog::level::debug, "[LINKORA] ---- {}", line);
+            VLOG_DEBUG("", "[LINKORA] ---- {}", line);
         }
     });
 

@@ -1,7 +1,6 @@
 #include "DeviceRecords.h"
 
-#include <algorithm>
-#include <cctype>
+#include "TextCodec.h"
 
 namespace Vantora::Device {
 
@@ -51,9 +50,7 @@ std::string fisheyeLensLocationText(std::int32_t location) {
 }
 
 DeviceType deviceTypeFromText(const std::string& text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string lower = Library::ToLowerAscii(text);
     if (lower == "nwc") {
         return Camera;
     }

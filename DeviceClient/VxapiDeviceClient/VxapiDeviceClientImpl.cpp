@@ -2,6 +2,7 @@
 
 #include "Logging.h"
 #include "MaskedText.h"
+#include "TextCodec.h"
 #include "WeakCallback.h"
 
 #include <boost/asio/dispatch.hpp>
@@ -26,12 +27,6 @@ struct VxapiDeviceClientImpl::PendingRequest {
     // device's TLS port, more would be a device sending the client round in circles.
     int redirects = 0;
 };
-
-namespace {
-
-bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
-
-} // namespace
 
 ErrorCode HttpResponseToErrorCode(const HttpResponse& reply) {
     VLOG_DEBUG("", "Vantora::ErrorCode HttpResponseToErrorCode():: {} {} {}", reply.status, reply.error.value(),
@@ -290,7 +285,7 @@ void VxapiDeviceClientImpl::onReply(const std::shared_ptr<PendingRequest>& reque
     }
 
     std::uint16_t sslPort = 0;
-    if ((reply->status == 301 || reply->status == 302) && startsWith(reply->location, "https://") &&
+    if ((reply->status == 301 || reply->status == 302) && Library::StartsWith(reply->location, "https://") &&
         request->redirects == 0 && ParseSSLPortFromUrl(reply->location, sslPort)) {
         VLOG_INFO(logPrefix.c_str(), "Retry to connect with SSL port. {}", masked(reply->location));
         request->session->Close();

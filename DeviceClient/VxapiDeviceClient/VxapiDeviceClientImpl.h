@@ -39,9 +39,6 @@ ErrorCode HttpResponseToErrorCode(const HttpResponse& reply);
 // The explicit port of an "https://host:port/..." location; false when it names none.
 bool ParseSSLPortFromUrl(const std::string& location, std::uint16_t& port);
 
-// Every character upper-cased.
-std::string capitalizeString(std::string text);
-
 // Everything that talks to one device: its strand, its four HTTP sessions, the composer
 // holding its state, the connect sequence, keep-alive and teardown. Made with
 // std::make_shared; every handler it hands out holds it weakly.

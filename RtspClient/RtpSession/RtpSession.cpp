@@ -5,7 +5,7 @@
 #include "H265RtpSource.h"
 #include "MjpegRtpSource.h"
 #include "RtpAudioSource.h"
-#include "RtpLog.h"
+#include "Logging.h"
 #include "RtspLogMask.h"
 #include "RtpMetaDataSource.h"
 #include "RtpUdpSocket.h"
@@ -19,9 +19,7 @@
 namespace Vantora::Rtsp {
 namespace {
 
-constexpr const char* kUnit = "RtspClient/RtpSession/RtpSession";
 constexpr const char* kTag = "[RTP-SESS] ";
-#define SESS_LOG(lvl, ...) RTP_LOG_DEFAULT(lvl, kUnit, kTag, __VA_ARGS__)
 
 // The kernel hands out ports in a wide range; this many odd ones in a row means it is not.
 constexpr int kMaxPortAttempts = 1000;
@@ -34,10 +32,10 @@ uint32_t Read32(const uint8_t* p) {
 } // namespace
 
 RtpSession::RtpSession(boost::asio::io_context& context) : ioContext(context) {
-    SESS_LOG(spdlog::level::debug, "RtpSession()");
+    VLOG_DEBUG(kTag, "RtpSession()");
 }
 
-RtpSession::~RtpSession() { SESS_LOG(spdlog::level::debug, "~RtpSession(), URL={}", logUrl); }
+RtpSession::~RtpSession() { VLOG_DEBUG(kTag, "~RtpSession(), URL={}", logUrl); }
 
 void RtpSession::Initialize(const std::string& trackUrl, RtspPlayControlType type, MediaStreamInfo info,
                             const MediaSourceFrameHandler& callback) {
@@ -49,14 +47,14 @@ void RtpSession::Initialize(const std::string& trackUrl, RtspPlayControlType typ
 }
 
 void RtpSession::SetupTcpInterleaved(uint32_t rtp, uint32_t rtcp) {
-    SESS_LOG(spdlog::level::debug, "SetupTcpInterleaved(), url={}", logUrl);
+    VLOG_DEBUG(kTag, "SetupTcpInterleaved(), url={}", logUrl);
     rtpChannel = rtp;
     rtcpChannel = rtcp;
     isInterleaved = true;
 }
 
 void RtpSession::CreateUDPSocket(bool mux, uint16_t port) {
-    SESS_LOG(spdlog::level::debug, "CreateUDPSocket(), url={}", logUrl);
+    VLOG_DEBUG(kTag, "CreateUDPSocket(), url={}", logUrl);
     rtcpMux = mux;
     if (port != 0) {
         rtpSocket = std::make_shared<RtpUdpSocket>(*this, ioContext, static_cast<uint16_t>(port & ~1u));
@@ -82,11 +80,11 @@ void RtpSession::CreateUDPSocket(bool mux, uint16_t port) {
 
 void RtpSession::SetupUDPSocket(bool multicast, bool mux, const std::string& serverAddress, uint16_t clientRtpPort,
                                 uint16_t clientRtcpPort, uint16_t serverRtpPort, uint16_t serverRtcpPort) {
-    SESS_LOG(spdlog::level::trace, "SetupUDPSocket(), url={}", logUrl);
+    VLOG_TRACE(kTag, "SetupUDPSocket(), url={}", logUrl);
     if (mux != rtcpMux || !rtpSocket || rtpSocket->LocalPort() != clientRtpPort || !rtcpSocket ||
         rtcpSocket->LocalPort() != clientRtcpPort) {
-        SESS_LOG(spdlog::level::info, "SDP information and SETUP response have different information, remake udp socket.., url={}",
-                 logUrl);
+        VLOG_INFO(kTag, "SDP information and SETUP response have different information, remake udp socket.., url={}",
+                  logUrl);
         rtcpMux = mux;
         rtpSocket.reset();
         rtcpSocket.reset();
@@ -105,7 +103,7 @@ void RtpSession::SetupUDPSocket(bool multicast, bool mux, const std::string& ser
 }
 
 bool RtpSession::CreateRtpSource(const std::chrono::steady_clock::time_point& requestStart) {
-    SESS_LOG(spdlog::level::debug, "RtpSession::CreateRtpSource(), url={} codec={}", logUrl, mediaStreamInfo.codecName);
+    VLOG_DEBUG(kTag, "RtpSession::CreateRtpSource(), url={} codec={}", logUrl, mediaStreamInfo.codecName);
     const std::string& codec = mediaStreamInfo.codecName;
     std::shared_ptr<RtpSource> source;
     size_t capacity = 10240;
@@ -128,7 +126,7 @@ bool RtpSession::CreateRtpSource(const std::chrono::steady_clock::time_point& re
     } else if (codec == "VND.ONVIF.METADATA") {
         source = std::make_shared<RtpMetaDataSource>();
     } else {
-        SESS_LOG(spdlog::level::debug, "RtpSession::CreateRtpSource() Not supported CODEC, url={}", logUrl);
+        VLOG_DEBUG(kTag, "RtpSession::CreateRtpSource() Not supported CODEC, url={}", logUrl);
         return false;
     }
     source->Initialize(logUrl, playControlType, frameCallback, capacity);
@@ -139,7 +137,7 @@ bool RtpSession::CreateRtpSource(const std::chrono::steady_clock::time_point& re
 }
 
 bool RtpSession::CreateRtpSink() {
-    SESS_LOG(spdlog::level::debug, "RtpSession::CreateRtpSink(), codec={}, url={}", mediaStreamInfo.codecName, logUrl);
+    VLOG_DEBUG(kTag, "RtpSession::CreateRtpSink(), codec={}, url={}", mediaStreamInfo.codecName, logUrl);
     backChannelSink = std::make_shared<BackChannelRtpSink>(static_cast<uint8_t>(mediaStreamInfo.payloadType & 0xFF),
                                                            static_cast<uint32_t>(mediaStreamInfo.clockRate));
     return true;
@@ -162,14 +160,14 @@ void RtpSession::ReadRawRtpData(const uint8_t* data, size_t size) {
 
 void RtpSession::ReadRawRtcpData(const uint8_t* data, size_t size) {
     if (size < 4) {
-        SESS_LOG(spdlog::level::debug, "ReadRawRtcpData() rejected bad RTCP subpacket: header {}, url={}", 0, logUrl);
+        VLOG_DEBUG(kTag, "ReadRawRtcpData() rejected bad RTCP subpacket: header {}, url={}", 0, logUrl);
         return;
     }
     uint32_t header = Read32(data);
     const uint32_t firstType = (header >> 16) & 0xFF;
     const bool firstOk = (header & 0xE0000000u) == 0x80000000u && (firstType == 200 || firstType == 201 || firstType == 204);
     if (!firstOk) {
-        SESS_LOG(spdlog::level::debug, "ReadRawRtcpData() not supported RTCP packet: header {}, url={}", header, logUrl);
+        VLOG_DEBUG(kTag, "ReadRawRtcpData() not supported RTCP packet: header {}, url={}", header, logUrl);
     }
     size_t offset = 0;
     for (;;) {
@@ -198,7 +196,7 @@ void RtpSession::ReadRawRtcpData(const uint8_t* data, size_t size) {
             break;
         }
     }
-    SESS_LOG(spdlog::level::debug, "ReadRawRtcpData() rejected bad RTCP subpacket: header {}, url={}", header, logUrl);
+    VLOG_DEBUG(kTag, "ReadRawRtcpData() rejected bad RTCP subpacket: header {}, url={}", header, logUrl);
 }
 
 int64_t RtpSession::NtpToUnixMsec(uint32_t ntpSeconds, uint32_t ntpFraction) {
@@ -208,7 +206,7 @@ int64_t RtpSession::NtpToUnixMsec(uint32_t ntpSeconds, uint32_t ntpFraction) {
 
 void RtpSession::ProcessSenderReport(uint32_t ssrc, uint32_t ntpSeconds, uint32_t ntpFraction, uint32_t rtpTimestamp) {
     const int64_t msec = NtpToUnixMsec(ntpSeconds, ntpFraction);
-    SESS_LOG(spdlog::level::trace, "RTCP Sender REPORT::SSRC={}, tv={}, rtpTimestamp={}", ssrc, msec, rtpTimestamp);
+    VLOG_TRACE(kTag, "RTCP Sender REPORT::SSRC={}, tv={}, rtpTimestamp={}", ssrc, msec, rtpTimestamp);
     if (rtpSource && playControlType == Live) {
         rtpSource->SetSynchronizedUsingRTCP(msec, rtpTimestamp);
     }
@@ -234,7 +232,7 @@ bool RtpSession::ParseHttpDate(const std::string& date, int64_t& msec) {
 void RtpSession::SetStartTimeWithPlayResponse(const std::string& date) {
     int64_t msec = 0;
     if (!ParseHttpDate(date, msec)) {
-        SESS_LOG(spdlog::level::warn, "DATE Parse failed={}", date);
+        VLOG_WARN(kTag, "DATE Parse failed={}", date);
         return;
     }
     if (rtpSource && playControlType == Live) {
@@ -243,7 +241,7 @@ void RtpSession::SetStartTimeWithPlayResponse(const std::string& date) {
 }
 
 void RtpSession::Close() {
-    SESS_LOG(spdlog::level::debug, "RtpSession::Close(), url={}", logUrl);
+    VLOG_DEBUG(kTag, "RtpSession::Close(), url={}", logUrl);
     if (!isInterleaved) {
         if (rtpSocket) {
             rtpSocket->Close();

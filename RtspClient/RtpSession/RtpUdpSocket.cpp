@@ -1,6 +1,6 @@
 #include "RtpUdpSocket.h"
 
-#include "RtpLog.h"
+#include "Logging.h"
 #include "RtpSession.h"
 
 #include <boost/asio/bind_executor.hpp>
@@ -14,9 +14,7 @@
 namespace Vantora::Rtsp {
 namespace {
 
-constexpr const char* kUnit = "RtspClient/RtpSession/RtpUdpSocket";
 constexpr const char* kTag = "[RTP-UDP] ";
-#define UDP_LOG(lvl, ...) RTP_LOG_DEFAULT(lvl, kUnit, kTag, __VA_ARGS__)
 
 using boost::asio::ip::udp;
 
@@ -44,8 +42,8 @@ ReorderingBuffer::ReorderingBuffer(uint16_t sequence, const uint8_t* bytes, size
     std::memcpy(data.get(), bytes, length);
 }
 
-_AsioStreamBuf::_AsioStreamBuf() : boost::asio::streambuf() { UDP_LOG(spdlog::level::debug, "_AsioStreamBuf()"); }
-_AsioStreamBuf::~_AsioStreamBuf() { UDP_LOG(spdlog::level::debug, "~_AsioStreamBuf()"); }
+_AsioStreamBuf::_AsioStreamBuf() : boost::asio::streambuf() { VLOG_DEBUG(kTag, "_AsioStreamBuf()"); }
+_AsioStreamBuf::~_AsioStreamBuf() { VLOG_DEBUG(kTag, "~_AsioStreamBuf()"); }
 
 RtpUdpSocket::RtpUdpSocket(RtpSession& owner, boost::asio::io_context& context, uint16_t port)
     : ioContext(context),
@@ -65,7 +63,7 @@ RtpUdpSocket::RtpUdpSocket(RtpSession& owner, boost::asio::io_context& context, 
             socket->bind(udp::endpoint(udp::v4(), port), ec);
         }
         if (ec) {
-            UDP_LOG(spdlog::level::warn, "RtpUdpSocket::RtpUdpSocket() exception...use anoymous port:{}", port);
+            VLOG_WARN(kTag, "RtpUdpSocket::RtpUdpSocket() exception...use anoymous port:{}", port);
         }
     } else {
         socket->open(udp::v4());
@@ -78,13 +76,13 @@ RtpUdpSocket::RtpUdpSocket(RtpSession& owner, boost::asio::io_context& context, 
         boost::asio::socket_base::receive_buffer_size size;
         socket->get_option(size, ec);
         if (!ec) {
-            UDP_LOG(spdlog::level::debug, "RtpUdpSocket::RtpUdpSocket(), bufferSize={}", size.value());
+            VLOG_DEBUG(kTag, "RtpUdpSocket::RtpUdpSocket(), bufferSize={}", size.value());
         }
     }
-    UDP_LOG(spdlog::level::debug, "RtpUdpSocket::RtpUdpSocket()");
+    VLOG_DEBUG(kTag, "RtpUdpSocket::RtpUdpSocket()");
 }
 
-RtpUdpSocket::~RtpUdpSocket() { UDP_LOG(spdlog::level::debug, "RtpUdpSocket::~RtpUdpSocket()"); }
+RtpUdpSocket::~RtpUdpSocket() { VLOG_DEBUG(kTag, "RtpUdpSocket::~RtpUdpSocket()"); }
 
 uint16_t RtpUdpSocket::LocalPort() const {
     boost::system::error_code ec;
@@ -116,7 +114,7 @@ void RtpUdpSocket::SetDestination(const std::string& serverAddress, uint16_t por
     const auto results = resolver.resolve(udp::v4(), serverAddress, std::to_string(port),
                                           udp::resolver::address_configured, ec);
     if (ec || results.empty()) {
-        UDP_LOG(spdlog::level::err, "can not resolve server ip::{}, port::{}", destinationAddress, destinationPort);
+        VLOG_ERROR(kTag, "can not resolve server ip::{}, port::{}", destinationAddress, destinationPort);
         return;
     }
     destinationEndpoint = results.begin()->endpoint();
@@ -172,18 +170,18 @@ bool RtpUdpSocket::SenderAccepted() const {
 
 void RtpUdpSocket::HandleReadPacket(const boost::system::error_code& error, size_t bytes) {
     if (error) {
-        UDP_LOG(spdlog::level::info, "Read error! error={}, message={}", error.value(), error.message());
+        VLOG_INFO(kTag, "Read error! error={}, message={}", error.value(), error.message());
         if (error == boost::asio::error::eof) {
-            UDP_LOG(spdlog::level::err, "Disconnected by host...");
+            VLOG_ERROR(kTag, "Disconnected by host...");
         }
         return;
     }
     const auto* data = static_cast<const uint8_t*>(receiveBuffer->prepare(kDatagramSize).data());
     if (bytes <= 11) {
-        UDP_LOG(spdlog::level::err, "RTP size is too small, size={}", bytes);
+        VLOG_ERROR(kTag, "RTP size is too small, size={}", bytes);
     } else if (!SenderAccepted()) {
-        UDP_LOG(spdlog::level::debug, "datagram from {}:{} is not from the server {}:{}, dropped",
-                senderEndpoint.address().to_string(), senderEndpoint.port(), destinationAddress, destinationPort);
+        VLOG_DEBUG(kTag, "datagram from {}:{} is not from the server {}:{}, dropped",
+                   senderEndpoint.address().to_string(), senderEndpoint.port(), destinationAddress, destinationPort);
     } else if (isRtcp || (rtcpMuxed && (data[1] & 0x60) == 0x40)) {
         if (auto owner = session.lock()) {
             owner->ReadRawRtcpData(data, bytes);
@@ -251,8 +249,8 @@ void RtpUdpSocket::WriteBackChannelData(const uint8_t* data, size_t size) {
             boost::asio::bind_executor(self->strand, [weak, bytes](const boost::system::error_code& ec, size_t) {
                 auto owner = weak.lock();
                 if (owner && ec) {
-                    UDP_LOG(spdlog::level::info, "RtpUdpSocket::WriteBackChannelData() error! error={}, message={}",
-                            ec.value(), ec.message());
+                    VLOG_INFO(kTag, "RtpUdpSocket::WriteBackChannelData() error! error={}, message={}",
+                              ec.value(), ec.message());
                 }
             }));
     });

@@ -1,9 +1,8 @@
 #include "AacRtpSource.h"
 
 #include "BitStream.h"
-#include "RtpLog.h"
+#include "Logging.h"
 
-#include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <map>
@@ -12,19 +11,9 @@
 namespace Vantora::Rtsp {
 namespace {
 
-constexpr const char* kAacUnit = "RtspClient/RtpSource/AacRtpSource";
-#define AAC_DEBUG(...) RTP_LOG_DEFAULT(spdlog::level::debug, kAacUnit, "", __VA_ARGS__)
-
 // A trimmed decimal integer with an optional sign; text that is not one counts as absent.
 bool ParseInteger(const std::string& text, int32_t& value) {
-    size_t b = 0, e = text.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) {
-        ++b;
-    }
-    while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) {
-        --e;
-    }
-    const std::string trimmed = text.substr(b, e - b);
+    const std::string trimmed(Library::Trim(text));
     if (trimmed.empty()) {
         return false;
     }
@@ -55,8 +44,8 @@ void AacRtpSource::Setup(MediaStreamInfo& info) {
     ReadParameter(info.fmtp, "constantduration", constantDuration);
     if (sizeLength < 0 || sizeLength > 32 || indexLength < 0 || indexLength > 32 || indexDeltaLength < 0 ||
         indexDeltaLength > 32) {
-        AAC_DEBUG("[AAC][{}] AU header lengths out of range: sizelength={}, indexlength={}, indexdeltalength={}", url,
-                  sizeLength, indexLength, indexDeltaLength);
+        VLOG_DEBUG("", "[AAC][{}] AU header lengths out of range: sizelength={}, indexlength={}, indexdeltalength={}",
+                   url, sizeLength, indexLength, indexDeltaLength);
         indexLength = indexDeltaLength = 0;
         sizeLength = sizeLength > 32 || sizeLength < 0 ? 0 : sizeLength;
     }
@@ -76,7 +65,7 @@ bool AacRtpSource::ProcessSpecialHeader(uint8_t* p, size_t length, size_t& skip)
         return true;
     }
     if (length < 2) {
-        AAC_DEBUG("[AAC][{}] Invalid rtp data size={}", url, length);
+        VLOG_DEBUG("", "[AAC][{}] Invalid rtp data size={}", url, length);
         return false;
     }
     const size_t headerBits = (static_cast<size_t>(p[0]) << 8) | p[1];
@@ -111,7 +100,7 @@ bool AacRtpSource::ProcessSpecialHeader(uint8_t* p, size_t length, size_t& skip)
         return true;
     }
     if (!frameBuffer->Empty()) {
-        AAC_DEBUG("[AAC][{}] Incomplete access unit dropped", url);
+        VLOG_DEBUG("", "[AAC][{}] Incomplete access unit dropped", url);
         ResetFrame();
     }
     unitStart = true;

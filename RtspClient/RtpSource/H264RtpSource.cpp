@@ -1,15 +1,12 @@
 #include "H264RtpSource.h"
 
-#include "RtpLog.h"
+#include "Logging.h"
 
 #include <limits>
 #include <vector>
 
 namespace Vantora::Rtsp {
 namespace {
-
-constexpr const char* kUnit = "RtspClient/RtpSource/H264RtpSource";
-#define H264_DEBUG(...) RTP_LOG_DEFAULT(spdlog::level::debug, kUnit, "", __VA_ARGS__)
 
 constexpr uint8_t kStartCode[4] = {0, 0, 0, 1};
 constexpr uint8_t kStapA = 24, kStapB = 25, kMtap16 = 26, kMtap24 = 27, kFuA = 28, kFuB = 29;
@@ -82,7 +79,7 @@ void H264RtpSource::Setup(MediaStreamInfo& info) {
     }
     parameterSets = std::make_shared<MediaFrame>(256);
     for (const auto& text : pieces) {
-        const std::string nal = SecurityUtil::Base64Decoding(text);
+        const std::string nal = Library::Base64DecodeLenient(text);
         const auto* bytes = reinterpret_cast<const uint8_t*>(nal.data());
         if (!nal.empty() && is_h264_sps(bytes[0])) {
             GetResolution(bytes, nal.size());
@@ -94,7 +91,7 @@ void H264RtpSource::Setup(MediaStreamInfo& info) {
 
 bool H264RtpSource::ProcessSpecialHeader(uint8_t* p, size_t size, size_t& skip) {
     if (size == 0) {
-        H264_DEBUG("[H264][{}] Invalid rtp data size={}", url, size);
+        VLOG_DEBUG("", "[H264][{}] Invalid rtp data size={}", url, size);
         return false;
     }
     nalType = p[0] & 0x1F;
@@ -112,7 +109,7 @@ bool H264RtpSource::ProcessSpecialHeader(uint8_t* p, size_t size, size_t& skip) 
     case kFuA:
     case kFuB: {
         if (size < 2 || (nalType == kFuB && size <= 3)) {
-            H264_DEBUG("[H264][{}] Invalid rtp data size={}", url, size);
+            VLOG_DEBUG("", "[H264][{}] Invalid rtp data size={}", url, size);
             return false;
         }
         const uint8_t fuHeader = p[1];
@@ -156,7 +153,7 @@ bool H264RtpSource::AddData(uint8_t* data, size_t size, size_t& rest) {
             header = 6;
         }
         if (size <= header) {
-            H264_DEBUG("[H264][{}] Invalid rtp data size={}", url, size);
+            VLOG_DEBUG("", "[H264][{}] Invalid rtp data size={}", url, size);
             return false;
         }
         const size_t declared = (static_cast<size_t>(data[0]) << 8) | data[1];
@@ -164,7 +161,7 @@ bool H264RtpSource::AddData(uint8_t* data, size_t size, size_t& rest) {
         const size_t left = size - header;
         unitSize = left;
         if (declared != 0 && declared < left) {
-            H264_DEBUG("[H264][{}] resultNALUSize={}, writeBytes={}", url, declared, left);
+            VLOG_DEBUG("", "[H264][{}] resultNALUSize={}, writeBytes={}", url, declared, left);
             unitSize = declared;
             rest = left - declared;
         }
@@ -270,7 +267,7 @@ bool H264RtpSource::GetResolution(const uint8_t* nal, size_t size) {
     }
     bits.ReadBit();
     if (bits.Overrun()) {
-        H264_DEBUG("[H264][{}] SPS of {} bytes is truncated, size kept", url, size);
+        VLOG_DEBUG("", "[H264][{}] SPS of {} bytes is truncated, size kept", url, size);
         return false;
     }
     int64_t cropX = 1;

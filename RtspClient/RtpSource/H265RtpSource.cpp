@@ -1,17 +1,13 @@
 #include "H265RtpSource.h"
 
-#include "RtpLog.h"
+#include "Logging.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <limits>
 #include <vector>
 
 namespace Vantora::Rtsp {
 namespace {
-
-constexpr const char* kUnit = "RtspClient/RtpSource/H265RtpSource";
-#define H265_DEBUG(...) RTP_LOG_DEFAULT(spdlog::level::debug, kUnit, "", __VA_ARGS__)
 
 constexpr uint8_t kStartCode[4] = {0, 0, 0, 1};
 constexpr uint8_t kAp = 48, kFu = 49;
@@ -25,14 +21,7 @@ int32_t ClampDimension(int64_t v) {
 
 // A trimmed decimal integer with an optional sign; text that is not one counts as 0.
 long ParseInteger(const std::string& text) {
-    size_t b = 0, e = text.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) {
-        ++b;
-    }
-    while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) {
-        --e;
-    }
-    const std::string trimmed = text.substr(b, e - b);
+    const std::string trimmed(Library::Trim(text));
     char* end = nullptr;
     const long v = std::strtol(trimmed.c_str(), &end, 10);
     return (end != nullptr && *end == '\0' && !trimmed.empty()) ? v : 0;
@@ -56,11 +45,11 @@ void H265RtpSource::Setup(MediaStreamInfo& info) {
                 donlPresent = true;
             }
         } else if (key == "sprop-vps") {
-            vps = SecurityUtil::Base64Decoding(value);
+            vps = Library::Base64DecodeLenient(value);
         } else if (key == "sprop-sps") {
-            sps = SecurityUtil::Base64Decoding(value);
+            sps = Library::Base64DecodeLenient(value);
         } else if (key == "sprop-pps") {
-            pps = SecurityUtil::Base64Decoding(value);
+            pps = Library::Base64DecodeLenient(value);
         }
     }
     for (const std::string* set : {&vps, &sps, &pps}) {
@@ -73,20 +62,20 @@ void H265RtpSource::Setup(MediaStreamInfo& info) {
 
 bool H265RtpSource::ProcessSpecialHeader(uint8_t* p, size_t size, size_t& skip) {
     if (size <= 1) {
-        H265_DEBUG("[H265][{}] Invalid rtp data size={}", url, size);
+        VLOG_DEBUG("", "[H265][{}] Invalid rtp data size={}", url, size);
         return false;
     }
     nalType = (p[0] >> 1) & 0x3F;
     if (nalType == kFu) {
         if (size <= 2) {
-            H265_DEBUG("[H265][{}] Invalid rtp data size={}", url, size);
+            VLOG_DEBUG("", "[H265][{}] Invalid rtp data size={}", url, size);
             return false;
         }
         const uint8_t fuHeader = p[2];
         if ((fuHeader & 0x80) != 0) {
             unitStart = true;
             if (size <= 4 || (donlPresent && size <= 5)) {
-                H265_DEBUG("[H265][{}] Invalid rtp data size={}", url, size);
+                VLOG_DEBUG("", "[H265][{}] Invalid rtp data size={}", url, size);
                 return false;
             }
             const auto first = static_cast<uint8_t>((p[0] & 0x81) | ((fuHeader & 0x3F) << 1));
@@ -109,7 +98,7 @@ bool H265RtpSource::ProcessSpecialHeader(uint8_t* p, size_t size, size_t& skip) 
     }
     if (nalType == kAp) {
         if (size <= 3) {
-            H265_DEBUG("[H265][{}] Invalid rtp data size={}", url, size);
+            VLOG_DEBUG("", "[H265][{}] Invalid rtp data size={}", url, size);
             return false;
         }
         skip = donlPresent ? 4 : 2;
@@ -121,7 +110,7 @@ bool H265RtpSource::ProcessSpecialHeader(uint8_t* p, size_t size, size_t& skip) 
     skip = 0;
     if (donlPresent) {
         if (size <= 4) {
-            H265_DEBUG("[H265][{}] Invalid rtp data size={}", url, size);
+            VLOG_DEBUG("", "[H265][{}] Invalid rtp data size={}", url, size);
             return false;
         }
         p[3] = p[1];
@@ -142,7 +131,7 @@ bool H265RtpSource::AddData(uint8_t* data, size_t size, size_t& rest) {
         const size_t header = (!firstAggregationUnit && donlPresent) ? 3 : 2;
         firstAggregationUnit = false;
         if (size <= header) {
-            H265_DEBUG("[H265][{}] Invalid rtp data size={}", url, size);
+            VLOG_DEBUG("", "[H265][{}] Invalid rtp data size={}", url, size);
             return false;
         }
         const size_t declared = (static_cast<size_t>(data[header - 2]) << 8) | data[header - 1];
@@ -232,7 +221,7 @@ bool H265RtpSource::GetResolution(const uint8_t* nal, size_t size) {
         bottom = bits.ReadExponentialGolombCode();
     }
     if (bits.Overrun()) {
-        H265_DEBUG("[H265][{}] SPS of {} bytes is truncated, size kept", url, size);
+        VLOG_DEBUG("", "[H265][{}] SPS of {} bytes is truncated, size kept", url, size);
         return false;
     }
     int64_t subWidth = 1, subHeight = 1;

@@ -1,22 +1,16 @@
 #include "RtpAudioSource.h"
 
-#include "RtpLog.h"
-
+#include "Logging.h"
 
 namespace Vantora::Rtsp {
-namespace {
-
-constexpr const char* kUnit = "RtspClient/RtpSource/RtpAudioSource";
-
-} // namespace
 
 RtpAudioSource::RtpAudioSource() { skipAnyExtension = false; }
 
 void RtpAudioSource::Setup(MediaStreamInfo& info) {
     RtpSource::Setup(info);
     if (clockRate == 0) {
-        RTP_LOG_DEFAULT(spdlog::level::warn, kUnit, "", "[RTP-A][{}] Clockrate is 0, assume 8000, codecName={}", url,
-                        codecName);
+        VLOG_WARN("", "[RTP-A][{}] Clockrate is 0, assume 8000, codecName={}", url,
+                  codecName);
         clockRate = 8000;
     }
     sampleRate = static_cast<int32_t>(clockRate);

@@ -1,21 +1,16 @@
 #include "RtpMetaDataSource.h"
 
-#include "RtpLog.h"
+#include "Logging.h"
 
 namespace Vantora::Rtsp {
-namespace {
-
-constexpr const char* kUnit = "RtspClient/RtpSource/RtpMetaDataSource";
-
-} // namespace
 
 RtpMetaDataSource::RtpMetaDataSource() { skipAnyExtension = false; }
 
 void RtpMetaDataSource::Setup(MediaStreamInfo& info) {
     RtpSource::Setup(info);
     if (clockRate == 0) {
-        RTP_LOG_DEFAULT(spdlog::level::info, kUnit, "", "[RTP-M][{}] Clockrate is 0, assume 90000, codecName={}", url,
-                        codecName);
+        VLOG_INFO("", "[RTP-M][{}] Clockrate is 0, assume 90000, codecName={}", url,
+                  codecName);
         clockRate = 90000;
     }
 }

@@ -1,15 +1,13 @@
 #include "RtpSource.h"
 
-#include "RtpLog.h"
+#include "Logging.h"
 
 #include <cstring>
 
 namespace Vantora::Rtsp {
 namespace {
 
-constexpr const char* kUnit = "RtspClient/RtpSource/RtpSource";
 constexpr const char* kTag = "[RTSP-RTPS] ";
-#define RTPS_DEBUG(...) RTP_LOG_DEFAULT(spdlog::level::debug, kUnit, kTag, __VA_ARGS__)
 
 constexpr int64_t kNtpToUnixMsec = 2208988800000LL;
 // A packet this far behind the latest one is a duplicate or a straggler the reordering
@@ -70,9 +68,9 @@ bool MediaFrame::Append(const uint8_t* bytes, size_t n) {
     return true;
 }
 
-RtpSource::RtpSource() { RTPS_DEBUG("RtpSource()"); }
+RtpSource::RtpSource() { VLOG_DEBUG(kTag, "RtpSource()"); }
 
-RtpSource::~RtpSource() { RTPS_DEBUG("~RtpSource(), url={}", url); }
+RtpSource::~RtpSource() { VLOG_DEBUG(kTag, "~RtpSource(), url={}", url); }
 
 void RtpSource::Initialize(const std::string& trackUrl, RtspPlayControlType type,
                            const MediaSourceFrameHandler& callback, size_t capacity) {
@@ -89,7 +87,7 @@ void RtpSource::Setup(MediaStreamInfo& info) {
     codecName = info.codecName;
     payloadType = static_cast<uint32_t>(info.payloadType);
     clockRate = static_cast<uint32_t>(info.clockRate);
-    RTPS_DEBUG("Setup(), url={}, codec={}, payload={}, clockrate={}", url, codecName, payloadType, clockRate);
+    VLOG_DEBUG(kTag, "Setup(), url={}, codec={}, payload={}, clockrate={}", url, codecName, payloadType, clockRate);
 }
 
 bool RtpSource::ProcessSpecialHeader(uint8_t*, size_t, size_t& skip) {
@@ -141,7 +139,7 @@ void RtpSource::TakePendingTimeBase() {
 
 void RtpSource::Close() {
     if (!closed.exchange(true)) {
-        RTPS_DEBUG("Close(), url={}", url);
+        VLOG_DEBUG(kTag, "Close(), url={}", url);
     }
 }
 
@@ -196,7 +194,7 @@ void RtpSource::TimeCompletedFrame() {
 
 void RtpSource::ReadData(const uint8_t* packet, size_t size) {
     if (size <= 11) {
-        RTPS_DEBUG("ReadData() Rtp should be bigger than 12 bytes:: bytes={}, url={}", size, url);
+        VLOG_DEBUG(kTag, "ReadData() Rtp should be bigger than 12 bytes:: bytes={}, url={}", size, url);
         return;
     }
     TakePendingTimeBase();
@@ -207,7 +205,7 @@ void RtpSource::ReadData(const uint8_t* packet, size_t size) {
     packetData = p;
     packetSize = size;
     if ((p[0] >> 6) != 2) {
-        RTPS_DEBUG("ReadData() RTP version is not 2, url={}", url);
+        VLOG_DEBUG(kTag, "ReadData() RTP version is not 2, url={}", url);
         return;
     }
     marker = (p[1] & 0x80) != 0;
@@ -216,7 +214,7 @@ void RtpSource::ReadData(const uint8_t* packet, size_t size) {
     if (haveSequence) {
         const auto behind = static_cast<uint16_t>(sequenceNumber - sequence);
         if (behind < kLateWindow) {
-            RTPS_DEBUG("ReadData() duplicate or late packet, seq={}, latest={}, url={}", sequence, sequenceNumber,
+            VLOG_DEBUG(kTag, "ReadData() duplicate or late packet, seq={}, latest={}, url={}", sequence, sequenceNumber,
                        url);
             return;
         }
@@ -227,8 +225,8 @@ void RtpSource::ReadData(const uint8_t* packet, size_t size) {
     haveSequence = true;
     const bool lost = sequence != expected && !first;
     if (sequence != expected) {
-        RTPS_DEBUG("ReadData() Initialize buffer for RTP SEQ NO...expectedSeq={}, currentSeq={}, url={}", expected,
-                   sequence, url);
+        VLOG_DEBUG(kTag, "ReadData() Initialize buffer for RTP SEQ NO...expectedSeq={}, currentSeq={}, url={}",
+                   expected, sequence, url);
         // Before the first packet the buffer holds nothing lost, only what Setup put there
         // (the SDP's H.265 parameter sets), which the first frame needs.
         if (!first) {
@@ -245,13 +243,14 @@ void RtpSource::ReadData(const uint8_t* packet, size_t size) {
     size_t h = 12 + 4 * static_cast<size_t>(p[0] & 0x0F);
     if ((p[0] & 0x10) != 0) {
         if (h + 4 > size) {
-            RTPS_DEBUG("ReadData() Extension header size is too big, ignore it... ex_size={}, url={}", 0, url);
+            VLOG_DEBUG(kTag, "ReadData() Extension header size is too big, ignore it... ex_size={}, url={}", 0, url);
             return;
         }
         const size_t declared = 4 * static_cast<size_t>(Read16(p + h + 2));
         if (h + 4 + declared > size) {
             // The header contradicts the packet: nothing after it can be trusted as payload.
-            RTPS_DEBUG("ReadData() Extension header size is too big, ignore it... ex_size={}, url={}", declared, url);
+            VLOG_DEBUG(kTag, "ReadData() Extension header size is too big, ignore it... ex_size={}, url={}", declared,
+                       url);
             return;
         }
         extensionOffset = h;
@@ -275,7 +274,7 @@ void RtpSource::ReadData(const uint8_t* packet, size_t size) {
 
     size_t skip = 0;
     if (!ProcessSpecialHeader(payload, length, skip)) {
-        RTPS_DEBUG("RtpSource::ReadData() ProcessSpecialHeader() fail.. skip it. url={}", url);
+        VLOG_DEBUG(kTag, "RtpSource::ReadData() ProcessSpecialHeader() fail.. skip it. url={}", url);
         return;
     }
     if (resumeAtKeyFrame) {
@@ -295,12 +294,12 @@ void RtpSource::ReadData(const uint8_t* packet, size_t size) {
         }
     }
     if (frameBuffer->Empty() && !unitStart) {
-        RTPS_DEBUG("RtpSource::ReadData() It's not begine frame.. skip it. url={}", url);
+        VLOG_DEBUG(kTag, "RtpSource::ReadData() It's not begine frame.. skip it. url={}", url);
         return;
     }
     if (skip >= length) {
-        RTPS_DEBUG("RtpSource::ReadData() skipBytes is too big.. skip, psize={}, skipbytes={}, url={}", length, skip,
-                   url);
+        VLOG_DEBUG(kTag, "RtpSource::ReadData() skipBytes is too big.. skip, psize={}, skipbytes={}, url={}", length,
+                   skip, url);
         return;
     }
 
@@ -331,7 +330,7 @@ void RtpSource::ReadData(const uint8_t* packet, size_t size) {
         n = rest;
     }
     if (frameBuffer->overflowed) {
-        RTPS_DEBUG("ReadData() frame larger than {} bytes dropped, url={}", MediaFrame::kMaxFrameSize, url);
+        VLOG_DEBUG(kTag, "ReadData() frame larger than {} bytes dropped, url={}", MediaFrame::kMaxFrameSize, url);
         ResetFrame();
         ++frameSequence;
     }
@@ -344,7 +343,7 @@ void RtpSource::ResetFrame() {
 
 void RtpSource::DeliverFrame() {
     if (frameBuffer->overflowed) {
-        RTPS_DEBUG("ReadData() frame larger than {} bytes dropped, url={}", MediaFrame::kMaxFrameSize, url);
+        VLOG_DEBUG(kTag, "ReadData() frame larger than {} bytes dropped, url={}", MediaFrame::kMaxFrameSize, url);
         ++frameSequence;
     } else {
         TimeCompletedFrame();

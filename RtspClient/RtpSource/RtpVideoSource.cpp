@@ -1,11 +1,9 @@
 #include "RtpVideoSource.h"
 
-#include "RtpLog.h"
+#include "Logging.h"
 
 namespace Vantora::Rtsp {
 namespace {
-
-constexpr const char* kUnit = "RtspClient/RtpSource/RtpVideoSource";
 
 // The media framework's statistics logger: "stat" when registered, else the default one.
 spdlog::logger* statLogger() {
@@ -50,7 +48,7 @@ void RtpVideoSource::Statistics() {
     const auto now = std::chrono::steady_clock::now();
     if (firstFrame) {
         firstFrame = false;
-        RTP_LOG(logger, spdlog::level::info, kUnit, "", "[RTP-V LIVE] url={}, first video time={} ms elapsed, {}, {}x{}",
+        VLOG_TO(logger, spdlog::level::info, "", "[RTP-V LIVE] url={}, first video time={} ms elapsed, {}, {}x{}",
                 url, MsBetween(requestStart, now), codecName, width, height);
         lastPrintTime = now;
         lastFrameTime = now;
@@ -67,8 +65,9 @@ void RtpVideoSource::Statistics() {
     lastFrameTime = now;
     const uint64_t elapsed = MsBetween(lastPrintTime, now);
     if (elapsed > interval) {
-        RTP_LOG(logger, spdlog::level::info, kUnit, "", "[RTP-V LIVE] url={}, elasped={} ms, {}, {}x{}, {} frames, max={}, min={}",
-                url, elapsed, codecName, width, height, frameCount, maxFrameGapMs, minFrameGapMs);
+        VLOG_TO(logger, spdlog::level::info, "",
+                "[RTP-V LIVE] url={}, elasped={} ms, {}, {}x{}, {} frames, max={}, min={}", url, elapsed, codecName,
+                width, height, frameCount, maxFrameGapMs, minFrameGapMs);
         lastPrintTime = now;
         frameCount = 0;
         maxFrameGapMs = 0;

@@ -3,6 +3,7 @@
 #include "Logging.h"
 #include "RtspLogMask.h"
 #include "SecurityUtil.h"
+#include "TextCodec.h"
 
 #include <boost/asio/dispatch.hpp>
 
@@ -14,10 +15,7 @@ namespace {
 constexpr const char* kLog = "[RTSP-HTTP] ";
 
 uint16_t HttpStatus(const RtspHeaderTable& table) {
-    std::string text = RtspMessageReader::FirstValue(table, "reply");
-    const auto first = text.find_first_not_of(" \t\r\n\v\f");
-    const auto last = text.find_last_not_of(" \t\r\n\v\f");
-    text = first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+    const std::string text(Library::Trim(RtspMessageReader::FirstValue(table, "reply")));
     if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) {
         return 0;
     }
@@ -81,7 +79,7 @@ void RtspHttpSocket::MakeHttpPostMessage(std::ostringstream& out) {
 void RtspHttpSocket::MakeRequest(const std::shared_ptr<RtspSocketRequest>& request, std::ostringstream& out) {
     std::ostringstream plain;
     RtspSocket::MakeRequest(request, plain);
-    lastRequestText = SecurityUtil::Base64Encoding(plain.str());
+    lastRequestText = Library::Base64Encode(plain.str());
     out << lastRequestText;
 }
 

@@ -1,7 +1,8 @@
 #include "RtspMessageReader.h"
 
+#include "TextCodec.h"
+
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -12,16 +13,7 @@
 namespace Vantora::Rtsp {
 namespace {
 
-constexpr std::string_view kWhite = " \t\r\n\v\f";
-
-std::string_view Trim(std::string_view s) {
-    const auto first = s.find_first_not_of(kWhite);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = s.find_last_not_of(kWhite);
-    return s.substr(first, last - first + 1);
-}
+using Library::Trim;
 
 template <typename T>
 bool ParseUnsigned(std::string_view text, T& out) {
@@ -60,7 +52,7 @@ bool RtspMessageReader::ParseResponse(std::istream& in, RtspHeaderTable& table) 
         if (line == "\r") {
             break;
         }
-        if (line.compare(0, 5, "RTSP/") == 0 || line.compare(0, 5, "HTTP/") == 0) {
+        if (Library::StartsWith(line, "RTSP/") || Library::StartsWith(line, "HTTP/")) {
             std::vector<std::string_view> fields;
             std::string_view rest(line);
             std::size_t start = 0;
@@ -81,8 +73,7 @@ bool RtspMessageReader::ParseResponse(std::istream& in, RtspHeaderTable& table) 
         if (colon == std::string::npos) {
             continue;
         }
-        std::string name(Trim(std::string_view(line).substr(0, colon)));
-        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        std::string name = Library::ToLowerAscii(Trim(std::string_view(line).substr(0, colon)));
         table.emplace(std::move(name), std::string(Trim(std::string_view(line).substr(colon + 1))));
     }
     return true;

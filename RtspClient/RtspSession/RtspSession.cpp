@@ -7,11 +7,10 @@
 #include "RtspHttpSocket.h"
 #include "RtspHttpSslSocket.h"
 #include "RtspLogMask.h"
+#include "TextCodec.h"
 
 #include <boost/asio/post.hpp>
 
-#include <algorithm>
-#include <cctype>
 #include <exception>
 
 namespace Vantora::Rtsp {
@@ -19,20 +18,11 @@ namespace {
 
 constexpr const char* kLog = "[RTSP-SESS] ";
 
-bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
-    if (text.size() < prefix.size()) {
-        return false;
-    }
-    return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
-}
+using Library::StartsWithNoCase;
 
 // Replaces the first occurrence of `from` (any case) by `to`.
 void ReplaceFirstNoCase(std::string& text, const std::string& from, const std::string& to) {
-    std::string lowered = text;
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(), [](unsigned char c) { return std::tolower(c); });
-    const auto pos = lowered.find(from);
+    const auto pos = Library::ToLowerAscii(text).find(from);
     if (pos != std::string::npos) {
         text.replace(pos, from.size(), to);
     }

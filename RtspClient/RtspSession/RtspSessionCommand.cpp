@@ -1,6 +1,7 @@
 #include "Logging.h"
 #include "RtpSession.h"
 #include "RtspSession.h"
+#include "TextCodec.h"
 
 #include <fmt/format.h>
 
@@ -14,17 +15,8 @@ namespace {
 
 constexpr const char* kLog = "[RTSP-SESS] ";
 
-std::string Trim(const std::string& s) {
-    const auto first = s.find_first_not_of(" \t\r\n\v\f");
-    if (first == std::string::npos) {
-        return {};
-    }
-    const auto last = s.find_last_not_of(" \t\r\n\v\f");
-    return s.substr(first, last - first + 1);
-}
-
 bool ParseInt(const std::string& text, int64_t& out) {
-    std::string t = Trim(text);
+    std::string t(Library::Trim(text));
     if (!t.empty() && t.front() == '+') {
         t.erase(0, 1);
     }
@@ -54,7 +46,7 @@ std::vector<std::string> SplitEvery(const std::string& s, char sep) {
     }
 }
 
-bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+using Library::StartsWith;
 
 std::string Line(const std::string& name, const std::string& value) { return name + ": " + value + "\r\n"; }
 
@@ -81,7 +73,7 @@ void GetPortFromTransportParams(const std::string& text, uint16_t& first, uint16
         return;
     }
     const auto dash = text.find('-');
-    const std::string a = Trim(text.substr(0, dash));
+    const std::string a(Library::Trim(text.substr(0, dash)));
     int64_t value = 0;
     if (!a.empty() && ParseInt(a, value)) {
         first = static_cast<uint16_t>(value);
@@ -91,7 +83,8 @@ void GetPortFromTransportParams(const std::string& text, uint16_t& first, uint16
         return;
     }
     const auto next = text.find('-', dash + 1);
-    const std::string b = Trim(text.substr(dash + 1, next == std::string::npos ? std::string::npos : next - dash - 1));
+    const std::string b(
+        Library::Trim(text.substr(dash + 1, next == std::string::npos ? std::string::npos : next - dash - 1)));
     if (!b.empty() && ParseInt(b, value)) {
         second = static_cast<uint16_t>(value);
     }
@@ -375,7 +368,7 @@ bool RtspSession::ParseSetupResponse(int index, const std::shared_ptr<RtspComman
         const auto parts = SplitEvery(session->second, ';');
         if (parts.size() == 2) {
             sessionId = parts[0];
-            const std::string option = Trim(parts[1]);
+            const std::string option(Library::Trim(parts[1]));
             int64_t timeout = 0;
             if (StartsWith(option, "timeout=") && ParseInt(option.substr(8), timeout) &&
                 static_cast<uint32_t>(timeout) < keepAliveTimeoutSec) {

@@ -3,7 +3,7 @@
 #include "Logging.h"
 #include "RtpSession.h"
 #include "RtspLogMask.h"
-#include "SecurityUtil.h"
+#include "TextCodec.h"
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/ssl/error.hpp>
@@ -20,11 +20,6 @@ constexpr const char* kLog = "[RTSP-SOCK] ";
 // Big enough for the largest interleaved frame and the bounded reply with its body.
 std::size_t ReadBufferLimit(const RtspMessageLimits& limits) {
     return limits.maxHeaderBytes + limits.maxBodyBytes + 65539;
-}
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
 }
 
 std::shared_ptr<RtspSocketResponse> LocalFailure(uint16_t status, const std::string& message) {
@@ -136,7 +131,7 @@ bool RtspSocket::ParseUrl(const std::string& text, uint16_t defaultPort, std::st
                           std::string& pathOut) {
     portOut = defaultPort;
     std::string rest = text;
-    const std::string lowered = Lower(rest);
+    const std::string lowered = Library::ToLowerAscii(rest);
     const auto scheme = lowered.find("rtsp://");
     if (scheme != std::string::npos) {
         rest.erase(scheme, 7);
@@ -168,11 +163,8 @@ bool RtspSocket::ParseUrl(const std::string& text, uint16_t defaultPort, std::st
     const auto colon = hostOut.find(':');
     if (colon != std::string::npos) {
         const auto second = hostOut.find(':', colon + 1);
-        std::string portText =
-            hostOut.substr(colon + 1, second == std::string::npos ? std::string::npos : second - colon - 1);
-        const auto first = portText.find_first_not_of(" \t\r\n\v\f");
-        const auto last = portText.find_last_not_of(" \t\r\n\v\f");
-        portText = first == std::string::npos ? std::string() : portText.substr(first, last - first + 1);
+        const std::string portText(Library::Trim(
+            std::string_view(hostOut).substr(colon + 1, second == std::string::npos ? std::string::npos : second - colon - 1)));
         if (!portText.empty()) {
             // Anything but a decimal number in range keeps the default port.
             const bool digits = std::all_of(portText.begin(), portText.end(), [](unsigned char c) {
@@ -535,7 +527,7 @@ void RtspSocket::WriteBackChannelData(uint8_t channel, const uint8_t* data, std:
         frame.append(reinterpret_cast<const char*>(data), size);
     }
     if (transportMethod == TransportMethod::HttpTunnel || transportMethod == TransportMethod::HttpsTunnel) {
-        frame = SecurityUtil::Base64Encoding(frame);
+        frame = Library::Base64Encode(frame);
     }
     auto text = std::make_shared<const std::string>(std::move(frame));
     // Through the socket's one write queue, so that a frame never lands inside a request.

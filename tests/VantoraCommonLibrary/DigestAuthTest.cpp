@@ -98,14 +98,10 @@ TEST(DigestAuth, BuildsValueInFixedOrderAndCountsNonces) {
     EXPECT_EQ(state.GetRetryCount(), 0u);
 }
 
-TEST(DigestAuth, UrlEncodingKeepsTargetsAndEncodesValues) {
-    EXPECT_EQ(urlEncode("a b,c/d?e=f"), "a%20b%2cc/d?e=f");
-    EXPECT_EQ(urlEncode("%ab"), "%25ab");
-    EXPECT_EQ(urlEncode("\xc3\xa9"), "%c3%a9");
-    EXPECT_EQ(urlEncode("+"), "%2b");
-    EXPECT_EQ(urlEncodeValue("a&b=c/d e~"), "a%26b%3dc%2fd%20e~");
+TEST(DigestAuth, DigestsAreLowerCaseHex) {
     EXPECT_EQ(sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     EXPECT_EQ(md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
 }
 
 } // namespace

@@ -1,9 +1,8 @@
 #include "BaseCommand.h"
 
-#include "DigestAuth.h"
 #include "Logging.h"
 #include "MaskedText.h"
-#include "TrimWhitespace.h"
+#include "TextCodec.h"
 
 #include <rapidjson/error/en.h>
 
@@ -58,7 +57,7 @@ std::ostream& writeCgiPath(std::ostream& out, const std::string& cgi, const std:
 }
 
 std::ostream& writeCgiParameter(std::ostream& out, const std::string& key, const std::string& value) {
-    out << '&' << key << '=' << Library::urlEncodeValue(value);
+    out << '&' << key << '=' << Library::PercentEncodeValue(value);
     return out;
 }
 
@@ -161,24 +160,21 @@ void BaseCommand::parseXmlReply(const std::string& body, CgiParseResult& result)
 }
 
 void BaseCommand::parseTextReply(const std::string& body, CgiParseResult& result) {
-    const bool ng = body.size() >= 4 && (body.compare(0, 3, "NG\n") == 0 || body.compare(0, 4, "NG\r\n") == 0);
+    const bool ng = body.size() >= 4 && (Library::StartsWith(body, "NG\n") || Library::StartsWith(body, "NG\r\n"));
     if (ng) {
         // A refusal is a failure also when its error code cannot be read.
         result.errorCode = InvalidRequest;
         const auto lines = splitDroppingEmpty(body, "\r\n");
         if (lines.size() == 4) {
-            auto parts = splitDroppingEmpty(lines[1], ":");
+            const auto parts = splitDroppingEmpty(lines[1], ":");
             if (parts.size() == 2) {
-                const std::locale locale;
-                trimWhitespace(parts[0], locale);
-                trimWhitespace(parts[1], locale);
                 int code = 0;
-                if (parts[0] == "Error Code" && leadingInt(parts[1], code)) {
+                if (Library::Trim(parts[0]) == "Error Code" && leadingInt(std::string(Library::Trim(parts[1])), code)) {
                     result.code = code;
                     result.errorCode = deviceErrorCode(code);
                 }
             }
-            if (lines[2].compare(0, 13, "Error Details") == 0) {
+            if (Library::StartsWith(lines[2], "Error Details")) {
                 result.details = lines[3];
             }
         }

@@ -1,6 +1,7 @@
 #include "CgiKeys.h"
 
-#include <cctype>
+#include "TextCodec.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -38,17 +39,6 @@ int leadingIntOr(const std::string& text, int fallback) {
     return leadingInt(text, value) ? value : fallback;
 }
 
-bool flag(const std::string& value) {
-    static const char kTrue[] = "true";
-    if (value.size() != sizeof(kTrue) - 1) {
-        return false;
-    }
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(value[i])) != kTrue[i]) {
-            return false;
-        }
-    }
-    return true;
-}
+bool flag(const std::string& value) { return Library::EqualsNoCase(value, "true"); }
 
 } // namespace Vantora::Device::CgiKeys

@@ -7,13 +7,6 @@
 namespace Vantora::Device {
 namespace {
 
-bool isUnreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-           c == '_' || c == '~';
-}
-
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
 // Days from 1970-01-01 to the given proleptic Gregorian date.
 std::int64_t daysFromCivil(std::int64_t y, unsigned m, unsigned d) {
     y -= m <= 2 ? 1 : 0;
@@ -62,10 +55,8 @@ unsigned daysInMonth(int year, int month) {
 } // namespace
 
 bool readLeadingInt(std::string_view text, int& value) {
+    text = Library::Trim(text);
     std::size_t i = 0;
-    while (i < text.size() && isSpace(text[i])) {
-        ++i;
-    }
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
@@ -99,23 +90,6 @@ int toCgiChannel(const std::string& channelID) {
         return 0;
     }
     return number - 1;
-}
-
-std::string encodeCgiValue(std::string_view value) {
-    static const char* kHex = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(value.size());
-    for (const char c : value) {
-        const auto u = static_cast<unsigned char>(c);
-        if (isUnreserved(u)) {
-            out += c;
-        } else {
-            out += '%';
-            out += kHex[u >> 4];
-            out += kHex[u & 0x0f];
-        }
-    }
-    return out;
 }
 
 std::string cgiChannelList(const std::vector<std::string>& channelIDs) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextCodec.h"
+
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -19,7 +21,9 @@ bool readLeadingInt(std::string_view text, int& value);
 
 // Every byte but the RFC 3986 unreserved characters as '%' and two upper-case hex digits:
 // the value can never add, end or change a parameter.
-std::string encodeCgiValue(std::string_view value);
+inline std::string encodeCgiValue(std::string_view value) {
+    return Library::PercentEncodeValue(value, Library::HexCase::Upper);
+}
 
 // "&<key>=<value>" with the value written as it is: only for values the command made itself
 // (numbers, fixed words).

@@ -2,12 +2,11 @@
 
 #include "Logging.h"
 #include "MaskedText.h"
-#include "TrimWhitespace.h"
+#include "TextCodec.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <locale>
 
 namespace Vantora::Device {
 
@@ -19,7 +18,6 @@ NameValueText::NameValueText(unsigned bucketCount) {
 
 bool NameValueText::Read(const std::string& text) {
     VLOG_TRACE("", "Start of a content");
-    const std::locale locale;
     std::size_t start = 0;
     while (start < text.size()) {
         auto end = text.find('\n', start);
@@ -36,10 +34,8 @@ bool NameValueText::Read(const std::string& text) {
         if (eq == std::string::npos) {
             continue;
         }
-        std::string key = line.substr(0, eq);
-        std::string value = line.substr(eq + 1);
-        trimWhitespace(key, locale);
-        trimWhitespace(value, locale);
+        std::string key(Library::Trim(std::string_view(line).substr(0, eq)));
+        std::string value(Library::Trim(std::string_view(line).substr(eq + 1)));
         if (spdlog::default_logger_raw()->should_log(spdlog::level::trace)) {
             VLOG_TRACE("", "KEY:{}=VALUE:{}", key, Library::IsSecretName(key) ? Library::kMaskedSecret : value);
         }
@@ -87,18 +83,7 @@ std::optional<bool> NameValueText::getBoolValue(const std::string& key) const {
     if (it == valueMap.end()) {
         return std::nullopt;
     }
-    static const std::string kTrue = "TRUE";
-    const std::string& value = it->second;
-    if (value.size() != kTrue.size()) {
-        return false;
-    }
-    const std::locale locale;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if (std::toupper(value[i], locale) != kTrue[i]) {
-            return false;
-        }
-    }
-    return true;
+    return Library::EqualsNoCase(it->second, "TRUE");
 }
 
 bool NameValueText::getBool(const std::string& key, bool defaultValue) const {

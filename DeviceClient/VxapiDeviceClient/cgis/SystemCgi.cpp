@@ -3,8 +3,8 @@
 #include "CgiKeys.h"
 #include "DeviceRequests.h"
 #include "Logging.h"
+#include "TextCodec.h"
 
-#include <cctype>
 #include <sstream>
 
 namespace Vantora::Device {
@@ -33,23 +33,6 @@ bool isSupportedVersion(const std::string& version, int major, int minor, int pa
     VLOG_INFO("", "Supported version={}, mininum required version={}.{}.{}", version, major, minor, patch);
     return true;
 }
-
-namespace {
-
-bool sameTextIgnoringCase(const std::string& a, const char* b) {
-    const std::string other(b);
-    if (a.size() != other.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(other[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
 
 SystemDeviceInfoView::SystemDeviceInfoView(const std::string& logPrefix, std::shared_ptr<ResponseBase> response)
     : BaseCommand(static_cast<IniParser*>(this), logPrefix, std::move(response), false, false) {}
@@ -89,7 +72,7 @@ bool SystemDeviceInfoView::parseIni(const NameValueText& text) {
         r.deviceType = Other;
         r.isSupportedDevice = false;
         for (const auto& t : kTypes) {
-            if (sameTextIgnoringCase(r.deviceTypeText, t.text)) {
+            if (Library::EqualsNoCase(r.deviceTypeText, t.text)) {
                 r.deviceType = t.type;
                 r.isSupportedDevice = true;
                 break;

@@ -1,12 +1,10 @@
 #include "DeviceObjectComposer.h"
 
 #include "Logging.h"
-#include "TrimWhitespace.h"
+#include "TextCodec.h"
 
-#include <cctype>
 #include <chrono>
 #include <cstdlib>
-#include <locale>
 
 namespace Vantora::Device {
 namespace {
@@ -19,15 +17,8 @@ std::int64_t nowMsec() {
         .count();
 }
 
-std::string lower(std::string text) {
-    for (auto& c : text) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
-
 int codecOf(const std::string& encodingType) {
-    const std::string type = lower(encodingType);
+    const std::string type = Library::ToLowerAscii(encodingType);
     if (type == "mjpeg") {
         return 3;
     }
@@ -51,7 +42,7 @@ float playbackSpeedOf(std::string text) {
             stripped += c;
         }
     }
-    trimWhitespace(stripped, std::locale());
+    stripped = std::string(Library::Trim(stripped));
     if (stripped.empty()) {
         return -1.0f;
     }
@@ -138,7 +129,7 @@ int DeviceObjectComposer::channelStatusOf(int index, bool needProfile) const {
     if (source == nullptr) {
         return 0;
     }
-    const std::string state = lower(source->state);
+    const std::string state = Library::ToLowerAscii(source->state);
     int status = 0;
     if (state == "off") {
         status = isRecorder() ? 0 : 3;

@@ -6,23 +6,15 @@
 #include "DeviceCertificate.h"
 #include "Logging.h"
 #include "MaskedText.h"
+#include "TextCodec.h"
 #include "WeakCallback.h"
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
 
-#include <cctype>
-
 namespace Vantora::Device {
 
 namespace asio = boost::asio;
-
-std::string capitalizeString(std::string text) {
-    for (auto& c : text) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
 
 VxapiDeviceClientImpl::Callback VxapiDeviceClientImpl::stepFailure(const Callback& response) {
     return [this, response](const std::shared_ptr<ResponseBase>& record) {
@@ -70,7 +62,7 @@ void VxapiDeviceClientImpl::getNetworkInterface(const ComposerPtr& composer, con
     auto command = std::make_shared<NetworkInterfaceView>(logPrefix);
     sendStep(command, response, [this, composer, command, response] {
         composer->setNetworkInterfaceView(command->viewResult);
-        const std::string certMac = capitalizeString(commandSession->certMacAddress);
+        const std::string certMac = Library::ToUpperAscii(commandSession->certMacAddress);
         bool sameMac = false;
         for (const auto& [mac, address] : command->viewResult.interfaceAddresses) {
             std::string plain;
@@ -79,7 +71,7 @@ void VxapiDeviceClientImpl::getNetworkInterface(const ComposerPtr& composer, con
                     plain += c;
                 }
             }
-            if (capitalizeString(plain) == certMac) {
+            if (Library::ToUpperAscii(plain) == certMac) {
                 sameMac = true;
                 break;
             }

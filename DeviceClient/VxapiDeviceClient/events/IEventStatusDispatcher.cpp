@@ -3,6 +3,7 @@
 #include "ConstantTables.h"
 #include "DeviceObjectComposer.h"
 #include "Logging.h"
+#include "TextCodec.h"
 
 #include <chrono>
 #include <cctype>
@@ -13,10 +14,6 @@ namespace Vantora::Device {
 namespace {
 
 namespace Sys = Core::EventTypeNames::DeviceSystemEventNames;
-
-bool startsWith(const std::string& text, const char* prefix, std::size_t length) {
-    return text.compare(0, length, prefix) == 0;
-}
 
 // Days from 1970-01-01 to the given proleptic Gregorian date.
 long long daysFromCivil(long long year, unsigned month, unsigned day) {
@@ -85,8 +82,8 @@ void IEventStatusDispatcher::SetDeviceObjectComposer(std::shared_ptr<DeviceObjec
 }
 
 bool IEventStatusDispatcher::isSupportedEvent(const std::string& name) const {
-    if (startsWith(name, "SystemEvent", 11) || startsWith(name, "SDFull", 6) || startsWith(name, "SDFail", 6) ||
-        startsWith(name, "LowFps", 6)) {
+    if (Library::StartsWith(name, "SystemEvent") || Library::StartsWith(name, "SDFull") ||
+        Library::StartsWith(name, "SDFail") || Library::StartsWith(name, "LowFps")) {
         return m_supportedSystemEvents.count(name) != 0;
     }
     return m_unsupportedEvents.count(name) == 0;

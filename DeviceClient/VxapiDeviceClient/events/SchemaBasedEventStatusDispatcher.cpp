@@ -1,6 +1,7 @@
 #include "SchemaBasedEventStatusDispatcher.h"
 
 #include "Logging.h"
+#include "TextCodec.h"
 
 #include <rapidjson/encodedstream.h>
 #include <rapidjson/error/en.h>
@@ -217,7 +218,7 @@ void SchemaBasedEventStatusDispatcher::dispatchItem(const rapidjson::Value& item
         TriggerConfigChange(&item);
     } else if (!isSupportedEvent(name)) {
         VLOG_DEBUG(m_logPrefix.c_str(), "Not Supported Event = {}", name);
-    } else if (name.compare(0, 12, "SystemEvent.") == 0) {
+    } else if (Library::StartsWith(name, "SystemEvent.")) {
         TriggerSystemEvent(name, time, &item);
     } else if (isStorageName(name)) {
         TriggerSystemEvent("SystemEvent." + name, time, &item);

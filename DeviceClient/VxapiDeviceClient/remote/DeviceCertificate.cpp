@@ -1,6 +1,7 @@
 #include "DeviceCertificate.h"
 
 #include "Logging.h"
+#include "TextCodec.h"
 
 #include <openssl/err.h>
 #include <openssl/pem.h>
@@ -130,7 +131,7 @@ void DeviceCertificate::CheckRootCA() {
         unsigned int length = 0;
         const EVP_MD* sha1 = EVP_get_digestbyname("sha1");
         const bool digested = sha1 != nullptr && X509_digest(certificate, sha1, digest, &length) == 1;
-        const std::string hex = digested ? hexStr(digest, static_cast<int>(length)) : std::string();
+        const std::string hex = digested ? Library::HexLower(digest, length) : std::string();
 
         std::string outcome;
         if (!digested || X509_check_ca(certificate) == 0) {
@@ -250,7 +251,7 @@ std::string DeviceCertificate::Fingerprint(X509* certificate) {
         ERR_clear_error();
         return {};
     }
-    return hexStr(digest, static_cast<int>(length));
+    return Library::HexLower(digest, length);
 }
 
 bool IsXQVDeviceCerificate(X509* certificate) {
@@ -279,16 +280,6 @@ std::string GetMacAddressByCertificate(X509* certificate) {
 }
 
 bool IsExpired(X509* certificate) { return certificate == nullptr || !insideValidity(certificate); }
-
-std::string hexStr(const unsigned char* data, int length) {
-    static const char digits[] = "0123456789abcdef";
-    std::string text;
-    for (int i = 0; data != nullptr && i < length; ++i) {
-        text += digits[data[i] >> 4];
-        text += digits[data[i] & 0x0f];
-    }
-    return text;
-}
 
 std::optional<std::int64_t> CertificateTimeToEpoch(const ASN1_TIME* time) {
     if (time == nullptr) {

@@ -95,7 +95,6 @@ bool IsXQVDeviceCerificate(X509* certificate, const std::string& rootCaName);
 std::string GetMacAddressByCertificate(X509* certificate);
 // True when now lies outside the validity period (or the period cannot be read).
 bool IsExpired(X509* certificate);
-std::string hexStr(const unsigned char* data, int length);
 // An ASN.1 UTCTime or GeneralizedTime as seconds since the epoch, its fields taken as UTC.
 std::optional<std::int64_t> CertificateTimeToEpoch(const ASN1_TIME* time);
 

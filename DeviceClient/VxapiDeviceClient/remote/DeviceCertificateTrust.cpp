@@ -2,21 +2,14 @@
 
 #include "DeviceCertificate.h"
 #include "Logging.h"
+#include "TextCodec.h"
 
-#include <cctype>
 #include <cstring>
 
 namespace Vantora::Device {
 namespace {
 
 constexpr const char* kPrefix = "[DEVICE_CERT] ";
-
-std::string upper(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
 
 bool is(const std::string& text, const char* constant) { return text == constant; }
 
@@ -36,7 +29,7 @@ bool SameMacAddress(const std::string& certificateMac, const std::string& report
             reported += c;
         }
     }
-    return upper(certificateMac) == upper(reported);
+    return Library::EqualsNoCase(certificateMac, reported);
 }
 
 CertificateVerdict JudgeDeviceCertificate(const CertificateFindings& findings,

@@ -1,9 +1,8 @@
 #include "DynaraDDNS.h"
 
 #include "Logging.h"
+#include "TextCodec.h"
 
-#include <boost/algorithm/string/case_conv.hpp>
-#include <boost/algorithm/string/trim.hpp>
 #include <boost/asio/error.hpp>
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -213,7 +212,7 @@ void DynaraDDNS::ParseResponse(std::istream& in, ResponseMap& map) {
     std::string line;
     while (std::getline(in, line)) {
         VLOG_INFO(kPrefix, "DynaraDDNS::GetDDNSAddress() dataTemp= {}", line);
-        if (line.compare(0, 4, "BMSP") == 0) {
+        if (Vantora::Library::StartsWith(line, "BMSP")) {
             std::vector<std::string> tokens(1);
             for (char c : line) {
                 if (c == ' ' || c == '\t') {
@@ -231,16 +230,14 @@ void DynaraDDNS::ParseResponse(std::istream& in, ResponseMap& map) {
         if (colon == std::string::npos) {
             continue;
         }
-        std::string key = boost::algorithm::trim_copy(line.substr(0, colon));
-        std::string value = boost::algorithm::trim_copy(line.substr(colon + 1));
-        boost::algorithm::to_lower(key);
-        map.emplace(std::move(key), std::move(value));
+        map.emplace(Vantora::Library::ToLowerAscii(Vantora::Library::Trim(std::string_view(line).substr(0, colon))),
+                    std::string(Vantora::Library::Trim(std::string_view(line).substr(colon + 1))));
     }
 }
 
 std::string getResponseMap(std::string key, const DynaraDDNS::ResponseMap& map) {
     const auto it = map.find(key);
-    return it == map.end() ? std::string() : boost::algorithm::trim_copy(it->second);
+    return it == map.end() ? std::string() : std::string(Vantora::Library::Trim(it->second));
 }
 
 bool SocketWasClosed(const boost::system::error_code& ec) {

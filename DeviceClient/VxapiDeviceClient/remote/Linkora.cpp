@@ -2,6 +2,7 @@
 
 #include "AvailableTcpPort.h"
 #include "Logging.h"
+#include "SecretMask.h"
 #include "tunnara.h"
 
 #include <rapidjson/document.h>
@@ -20,7 +21,6 @@ namespace {
 
 constexpr const char* kLocalAddress = "127.0.0.1";
 constexpr const char* kTrustStore = "/RootCA/ca-certificates.crt";
-constexpr const char* kMask = "********";
 constexpr int kConnectionTypeAttempts = 5;
 
 bool isSecretKey(const std::string& key) { return key == "MQTT_AUTH_PW" || key == "TURN_CREDENTIAL"; }
@@ -100,7 +100,7 @@ bool Linkora::GetIpAndPort(DeviceConnectInfo& info, const Library::CloudP2PInfo&
     const auto config = BuildConfig(p2pInfo);
     VLOG_TRACE(prefix, "----- P2P CONNECTION INFO START------");
     for (const auto& [key, value] : config) {
-        VLOG_TRACE(prefix, "----- KEY={},VALUE={}", key, isSecretKey(key) ? std::string(kMask) : value);
+        VLOG_TRACE(prefix, "----- KEY={},VALUE={}", key, isSecretKey(key) ? std::string(Library::kMaskedSecret) : value);
     }
     VLOG_TRACE(prefix, "----- deviceId={}", p2pInfo.deviceId);
     VLOG_TRACE(prefix, "----- P2P CONNECTION INFO END------");

@@ -3,6 +3,7 @@
 #include "DeviceCertificate.h"
 #include "Logging.h"
 #include "MaskedText.h"
+#include "TextCodec.h"
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
@@ -10,10 +11,8 @@
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/write.hpp>
 
-#include <openssl/evp.h>
 #include <openssl/ssl.h>
 
-#include <cctype>
 #include <cstdio>
 
 namespace Vantora::Device {
@@ -46,42 +45,6 @@ bool isPostKind(HttpTaskKind kind) {
 
 // Upload sources and download targets that cannot be opened or written end with this.
 error_code fileError() { return http::make_error_code(http::error::bad_method); }
-
-// Percent-encodes what may not stand in a request target. An escape that is already there
-// ("%hh") is kept, so that parameter values encoded one by one by the command that wrote
-// them reach the device as written, and an encoded '&' or '=' can never split a value.
-std::string encodeRequestTarget(const std::string& uri) {
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    out.reserve(uri.size());
-    for (std::size_t i = 0; i < uri.size(); ++i) {
-        const char c = uri[i];
-        if (c == '%' && i + 2 < uri.size() &&
-            std::isxdigit(static_cast<unsigned char>(uri[i + 1])) &&
-            std::isxdigit(static_cast<unsigned char>(uri[i + 2]))) {
-            out.append(uri, i, 3);
-            i += 2;
-        } else if (Library::isUrlSafeChar(c)) {
-            out += c;
-        } else {
-            const auto u = static_cast<unsigned char>(c);
-            out += '%';
-            out += hex[u >> 4];
-            out += hex[u & 0x0f];
-        }
-    }
-    return out;
-}
-
-std::string base64(const std::string& raw) {
-    std::string out(4 * ((raw.size() + 2) / 3) + 1, '\0');
-    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                        reinterpret_cast<const unsigned char*>(raw.data()),
-                                        static_cast<int>(raw.size()));
-    out.resize(written > 0 ? static_cast<std::size_t>(written) : 0);
-    return out;
-}
-
 
 } // namespace
 
@@ -184,7 +147,9 @@ std::shared_ptr<HttpRequestTask> makeTask(HttpTaskKind kind, const std::string& 
     auto task = std::make_shared<HttpRequestTask>();
     task->kind = kind;
     task->lastStatus = 200;
-    task->uri = encodeRequestTarget(uri);
+    // Escapes already there stay: parameter values encoded one by one by the command that
+    // wrote them reach the device as written, and an encoded '&' or '=' never splits a value.
+    task->uri = Library::PercentEncodeTarget(uri, Library::Escapes::Keep);
     task->callback = callback;
     task->timeoutSec = timeoutSec;
     return task;
@@ -549,7 +514,7 @@ void HttpSession::asyncWrite(const Task& task, bool reused) {
             } else {
                 raw = task->data;
             }
-            std::string body = Library::urlEncode(base64(raw));
+            std::string body = Library::PercentEncodeTarget(Library::Base64Encode(raw));
             request.content_length(body.size());
             request.set(http::field::content_type, "application/x-www-form-urlencoded; charset=utf-8");
             VLOG_DEBUG(logPrefix.c_str(), "Read encodedUpload ContentLength={}", body.size());

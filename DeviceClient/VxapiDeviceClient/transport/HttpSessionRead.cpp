@@ -5,7 +5,7 @@
 
 #include "Logging.h"
 #include "MaskedText.h"
-#include "TrimWhitespace.h"
+#include "TextCodec.h"
 
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/read.hpp>
@@ -25,11 +25,6 @@ bool isPostKind(HttpTaskKind kind) {
     return kind == HttpTaskKind::FirmwareUpload || kind == HttpTaskKind::EncodedUpload ||
            kind == HttpTaskKind::EncodedData;
 }
-
-bool startsWith(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
-}
-
 
 template <typename Fields>
 std::string fieldValue(const Fields& fields, http::field name) {
@@ -144,13 +139,13 @@ void HttpSession::asyncReadHeader(const Task& task) {
         const std::string contentType = fieldValue(io->headerParser->get(), http::field::content_type);
         VLOG_TRACE(self->logPrefix.c_str(), "Read asyncReadHeader :: ContentType={}, byteTransferred={}",
                    contentType, bytes);
-        if (!startsWith(contentType, "multipart/")) {
+        if (!Library::StartsWith(contentType, "multipart/")) {
             self->asyncReadAll(task);
             return;
         }
         const auto at = contentType.find("boundary=");
         std::string boundary = at == std::string::npos ? std::string() : contentType.substr(at + 9);
-        trimWhitespace(boundary, std::locale());
+        boundary = std::string(Library::Trim(boundary));
         if (boundary.empty()) {
             VLOG_WARN(self->logPrefix.c_str(), "Can't find boundary ; uri={}, ContentType={}", masked(task->uri),
                       contentType);

@@ -1,6 +1,6 @@
 #include "MultipartLines.h"
 
-#include "TrimWhitespace.h"
+#include "TextCodec.h"
 
 #include <cstring>
 #include <string_view>
@@ -16,9 +16,6 @@ bool parseMultipartLines(std::string& streamData, const std::string& boundary, s
             parts.push_back({partContentType, std::move(out)});
             out.clear();
         }
-    };
-    auto startsWith = [](std::string_view text, std::string_view prefix) {
-        return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
     };
     const char* data = streamData.data();
     const std::size_t size = streamData.size();
@@ -41,12 +38,10 @@ bool parseMultipartLines(std::string& streamData, const std::string& boundary, s
         const std::string_view line(data + pos, eol - pos);
         if (line.empty()) {
             // the blank line between a part's header and its content
-        } else if (startsWith(line, "Content-Type:")) {
+        } else if (Library::StartsWith(line, "Content-Type:")) {
             flush();
-            std::string type(line.substr(13));
-            trimWhitespace(type, std::locale());
-            partContentType = std::move(type);
-        } else if (startsWith(line, boundary)) {
+            partContentType = std::string(Library::Trim(line.substr(13)));
+        } else if (Library::StartsWith(line, boundary)) {
             flush();
         } else {
             out.append(line.data(), line.size());

@@ -3,6 +3,7 @@
 #include <condition_variable>
 
 #include "pivra_wrapper/PivraWrapperLog.h"
+#include "src/message/PivraSecretMask.h"
 
 namespace {
 
@@ -211,7 +212,7 @@ bool PIVRA_HANDLE_tag::setConfig(std::map<std::string, std::string>& config) {
     }
     if (Lookup(config, CONFIG_MQTT_AUTH_PW, value)) {
         hub.auth_password = value;
-        PIVRA_WLOG(WLOG_INF, "iothub.auth_password:********");
+        PIVRA_WLOG(WLOG_INF, "iothub.auth_password:%s", pivrasdk::kMaskedSecret);
     }
     if (Lookup(config, CONFIG_STUN_URL, value)) {
         p2p.stun_url = value;
@@ -227,7 +228,7 @@ bool PIVRA_HANDLE_tag::setConfig(std::map<std::string, std::string>& config) {
     }
     if (Lookup(config, CONFIG_TURN_CREDENTIAL, value)) {
         p2p.turn.credential = value;
-        PIVRA_WLOG(WLOG_INF, "p2p.turn.credential:********");
+        PIVRA_WLOG(WLOG_INF, "p2p.turn.credential:%s", pivrasdk::kMaskedSecret);
     }
     return true;
 }

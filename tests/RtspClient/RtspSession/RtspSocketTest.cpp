@@ -2,7 +2,6 @@
 #include "PeerProcess.h"
 #include "RtspSocket.h"
 #include "RtspTestPeer.h"
-#include "SecurityUtil.h"
 
 #include <gtest/gtest.h>
 

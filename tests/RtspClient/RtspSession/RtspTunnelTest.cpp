@@ -2,7 +2,7 @@
 #include "RtspHttpSocket.h"
 #include "RtspHttpSslSocket.h"
 #include "RtspTestPeer.h"
-#include "SecurityUtil.h"
+#include "TextCodec.h"
 #include "TestPaths.h"
 #include "RtspTestServer.h"
 
@@ -24,7 +24,11 @@ std::string ReadTunnelRequest(PeerConnection& post) {
         if (group.size() != 4) {
             return {};
         }
-        decoded += SecurityUtil::Base64Decoding(group);
+        const auto part = Vantora::Library::Base64Decode(group);
+        if (!part) {
+            return {};
+        }
+        decoded += *part;
     }
     return decoded;
 }
@@ -88,7 +92,7 @@ TEST_F(RtspHttpTunnelTest, GetAndPostCarryOneCookieAndShareTheCSeqCounter) {
     // A talk frame goes out as the Base64 of the whole '$' frame.
     const std::vector<uint8_t> packet(200, 0x11);
     socket->WriteBackChannelData(1, packet.data(), packet.size());
-    const std::string frame = SecurityUtil::Base64Decoding(post->ReadExactly(272));
+    const std::string frame = Vantora::Library::Base64Decode(post->ReadExactly(272)).value_or(std::string());
     ASSERT_EQ(frame.size(), 204u);
     EXPECT_EQ(frame.substr(0, 4), std::string("\x24\x01\x00\xC8", 4));
     socket->Close();

@@ -90,8 +90,8 @@ TEST(PivraConfig, AppliesTheKeyMap) {
     EXPECT_EQ(config.p2p.turn.id, "tid");
     EXPECT_EQ(config.p2p.turn.credential, "secret-cred");
 
-    EXPECT_TRUE(WrapperLogCapture::Has("iothub.auth_password:********"));
-    EXPECT_TRUE(WrapperLogCapture::Has("p2p.turn.credential:********"));
+    EXPECT_TRUE(WrapperLogCapture::Has("iothub.auth_password:******"));
+    EXPECT_TRUE(WrapperLogCapture::Has("p2p.turn.credential:******"));
     EXPECT_TRUE(WrapperLogCapture::Has("use_ssl is true. so CONFIG_TRUST_STORE_FILE should be set."));
     EXPECT_TRUE(WrapperLogCapture::Has("iothub.id:client"));
     EXPECT_TRUE(WrapperLogCapture::Has("iothub.id:device"));

@@ -281,7 +281,7 @@ TEST(PivraIotHub, LogsArrivingMessagesWithSecretsMasked) {
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
         }
     }
-    EXPECT_TRUE(log.Has("a=ice-pwd:********"));
+    EXPECT_TRUE(log.Has("a=ice-pwd:******"));
     EXPECT_TRUE(log.Has("a=ice-ufrag:abcd"));
 }
 

@@ -10,7 +10,6 @@ namespace pivrasdk {
 
 namespace {
 
-constexpr const char* kMask = "********";
 constexpr const char* kIcePwd = "a=ice-pwd:";
 
 bool IsSecretKey(const std::string& key) {
@@ -29,8 +28,8 @@ std::string MaskIcePwd(std::string text, bool rawJson) {
                !(rawJson && (text[end] == '\\' || text[end] == '"'))) {
             ++end;
         }
-        text.replace(start, end - start, kMask);
-        pos = start + std::char_traits<char>::length(kMask);
+        text.replace(start, end - start, kMaskedSecret);
+        pos = start + std::char_traits<char>::length(kMaskedSecret);
     }
     return text;
 }
@@ -38,14 +37,14 @@ std::string MaskIcePwd(std::string text, bool rawJson) {
 void MaskValue(Json::Value& value, int depth) {
     if (depth > 64) {
         // Nothing this deep is a signalling field: hide it whole rather than walk on.
-        value = kMask;
+        value = kMaskedSecret;
         return;
     }
     if (value.isObject()) {
         for (const auto& name : value.getMemberNames()) {
             Json::Value& member = value[name];
             if (IsSecretKey(name)) {
-                member = kMask;
+                member = kMaskedSecret;
             } else {
                 MaskValue(member, depth + 1);
             }
@@ -104,7 +103,7 @@ std::string MaskRawText(std::string text) {
                 ++end;
             }
         }
-        const std::string replacement = std::string("\"") + kMask + "\"";
+        const std::string replacement = std::string("\"") + kMaskedSecret + "\"";
         text.replace(next, end - next, replacement);
         pos = next + replacement.size();
     }

@@ -218,7 +218,6 @@ TEST(DeviceCommandRequests, RedirectPortIsReadOnlyWhenTheLocationNamesOne) {
         EXPECT_EQ(ParseSSLPortFromUrl(c.location, port), c.found) << c.location;
         EXPECT_EQ(port, c.port) << c.location;
     }
-    EXPECT_EQ(capitalizeString("00:16:6c:aa"), "00:16:6C:AA");
 }
 
 } // namespace
