@@ -221,7 +221,7 @@ private:
     bool checkAccess(const RequestBase& request, const char* operation) const;
 
     // Device routing: the checked operations of the interface and the engine's own requests.
-    template <class Response>
+    template <class Request, class Response>
     void byPassToDevice(DeviceOperation operation, const char* name, const std::shared_ptr<RequestBase>& request,
                         const ResponseHandler& callback, Access access, bool log = true);
     void deviceConnect(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback, Access access);
