@@ -1,8 +1,6 @@
 # Depacketizing throughput of a recorded RTP stream, against FFmpeg's RTP demuxer and memcpy.
-if(TARGET RtspClient)
-  pkg_check_modules(RTP_BENCH_FFMPEG IMPORTED_TARGET libavformat libavcodec libavutil)
-  if(RTP_BENCH_FFMPEG_FOUND)
-    vantora_add_bench(bench_rtp SOURCES ${CMAKE_CURRENT_LIST_DIR}/rtp_depacketize.cpp
-      LIBS RtspClient PkgConfig::RTP_BENCH_FFMPEG)
-  endif()
+pkg_check_modules(RTP_BENCH_FFMPEG IMPORTED_TARGET libavformat libavcodec libavutil)
+if(RTP_BENCH_FFMPEG_FOUND)
+  vantora_add_bench(bench_rtp SOURCES ${CMAKE_CURRENT_LIST_DIR}/rtp_depacketize.cpp
+    LIBS RtspClient MediaFrame PkgConfig::RTP_BENCH_FFMPEG)
 endif()

@@ -1,7 +1,5 @@
 # Tunnel core throughput over the in-memory byte pipes of the tests, each against memcpy of
 # the same bytes.
-if(TARGET tunnel-pipe-backend)
-  vantora_add_bench(bench_tunnel
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tunnel_throughput.cpp
-    LIBS tunnel-pipe-backend tunnara_static)
-endif()
+vantora_add_bench(bench_tunnel
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tunnel_throughput.cpp
+  LIBS tunnel-pipe-backend tunnara_static)

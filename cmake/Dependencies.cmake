@@ -5,7 +5,7 @@ find_package(OpenSSL 3 REQUIRED)
 find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(ZLIB REQUIRED)
-find_package(Qt5 5.15 REQUIRED COMPONENTS Core Network Sql Concurrent)
+find_package(Qt5 5.15 REQUIRED COMPONENTS Core Network Sql)
 find_package(PkgConfig REQUIRED)
 
 find_package(RapidJSON QUIET)

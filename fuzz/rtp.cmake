@@ -3,13 +3,15 @@
 # Bounded run, e.g.: ./fuzz_rtp_h264 -max_total_time=60 -max_len=4096
 set(_rtp_dir ${PROJECT_SOURCE_DIR}/RtspClient)
 set(_common ${PROJECT_SOURCE_DIR}/VantoraCommonLibrary)
+set(_frame ${PROJECT_SOURCE_DIR}/MediaFrame)
 # The RTP session masks its log lines with the RTSP client's mask, which uses the common one;
 # the depacketisers decode SDP parameter sets with the common text codec.
 file(GLOB _rtp_sources ${_rtp_dir}/RtpSource/*.cpp ${_rtp_dir}/RtpSession/*.cpp)
-list(APPEND _rtp_sources ${_rtp_dir}/RtspLogMask.cpp ${_common}/SecretMask.cpp ${_common}/TextCodec.cpp)
+list(APPEND _rtp_sources ${_frame}/MediaSourceFrame.cpp ${_rtp_dir}/RtspLogMask.cpp ${_common}/SecretMask.cpp
+  ${_common}/TextCodec.cpp)
 set(_rtp_fuzz_flags -g -O1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined)
 add_library(rtp_fuzz_objects OBJECT ${_rtp_sources})
-target_include_directories(rtp_fuzz_objects PUBLIC ${_rtp_dir} ${_rtp_dir}/RtpSource ${_rtp_dir}/RtpSession ${_common})
+target_include_directories(rtp_fuzz_objects PUBLIC ${_rtp_dir} ${_rtp_dir}/RtpSource ${_rtp_dir}/RtpSession ${_frame} ${_common})
 target_compile_options(rtp_fuzz_objects PRIVATE ${_rtp_fuzz_flags})
 target_compile_definitions(rtp_fuzz_objects PUBLIC BOOST_ASIO_NO_DEPRECATED)
 target_link_libraries(rtp_fuzz_objects PUBLIC Boost::headers spdlog::spdlog fmt::fmt Threads::Threads)

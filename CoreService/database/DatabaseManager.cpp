@@ -36,7 +36,7 @@ const std::int32_t DatabaseManager::DEFAULT_SERVICE_TYPE = 0;
 const std::string DatabaseManager::DEFAULT_SERVICE_VERSION = "v0.9.0_20210501";
 const QString DatabaseManager::RESTORE_FOLDER = QStringLiteral("Restore");
 
-DatabaseManager::DatabaseManager() : m_database(std::make_shared<ManagementDatabase>()) {}
+DatabaseManager::DatabaseManager(const QString& key) : m_database(std::make_shared<ManagementDatabase>(key)) {}
 
 DatabaseManager::~DatabaseManager() = default;
 

@@ -38,7 +38,8 @@ public:
     // The staged restore of the data folder, applied by the next Open.
     static const QString RESTORE_FOLDER;
 
-    DatabaseManager();
+    // `key` is the pass phrase of the database's encrypted columns (see ManagementDatabase).
+    explicit DatabaseManager(const QString& key);
     // Closes nothing: the owner calls Close.
     ~DatabaseManager();
     DatabaseManager(const DatabaseManager&) = delete;
@@ -213,8 +214,9 @@ bool CompressDatabase(const QString& databaseFile, const QString& backupFile);
 // such a stream or whose stream does not give exactly the announced length.
 bool UnCompressDatabase(const QString& backupFile, const QString& folder);
 // True when the file is a SQLite database that passes "PRAGMA integrity_check", holds every
-// management table, no trigger, and reads through the table classes as Load reads it.
-bool IsRestorableManagementDatabase(const QString& file);
+// management table, no trigger, and reads through the table classes as Load reads it, with
+// the pass phrase `key`.
+bool IsRestorableManagementDatabase(const QString& file, const QString& key);
 
 template <class Body, class... Maps>
 ErrorCode DatabaseManager::writeThrough(const char* failureLine, Body&& body, Maps&... maps) {

@@ -86,7 +86,7 @@ struct CandidateTables {
     ServiceSettingsTable serviceSettingsTable;
 };
 
-bool CheckCandidate(QSqlDatabase& database, DatabaseConnection& connection, std::string& reason) {
+bool CheckCandidate(QSqlDatabase& database, DatabaseConnection& connection, const QString& key, std::string& reason) {
     {
         QSqlQuery query(database);
         if (!query.exec(QStringLiteral("PRAGMA integrity_check"))) {
@@ -125,7 +125,7 @@ bool CheckCandidate(QSqlDatabase& database, DatabaseConnection& connection, std:
         }
     }
     try {
-        CandidateTables candidate(connection, ManagementDatabase::KEY());
+        CandidateTables candidate(connection, key);
         ManagementData data;
         ReadManagementData(candidate, data);
     } catch (const ManagementDatabaseException& e) {
@@ -137,7 +137,7 @@ bool CheckCandidate(QSqlDatabase& database, DatabaseConnection& connection, std:
 
 } // namespace
 
-bool IsRestorableManagementDatabase(const QString& file) {
+bool IsRestorableManagementDatabase(const QString& file, const QString& key) {
     if (!QFile::exists(file) || QSqlDatabase::contains(kCheckConnection)) {
         return false;
     }
@@ -150,7 +150,7 @@ bool IsRestorableManagementDatabase(const QString& file) {
         database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kCheckConnection);
         database.setDatabaseName(file);
         if (database.open()) {
-            restorable = CheckCandidate(database, connection, reason);
+            restorable = CheckCandidate(database, connection, key, reason);
             database.close();
         } else {
             reason = Text(database.lastError().text());
@@ -348,7 +348,7 @@ ErrorCode DatabaseManager::RestoreService(const std::string& path) {
         // file leaves an earlier staged restore and the live database as they were.
         QTemporaryDir incoming(m_dataFolder + "/RestoreCheck-XXXXXX");
         staged = incoming.isValid() && UnCompressDatabase(backupFile, incoming.path()) &&
-                 IsRestorableManagementDatabase(incoming.path() + "/" + ManagementDatabase::FILENAME) &&
+                 IsRestorableManagementDatabase(incoming.path() + "/" + ManagementDatabase::FILENAME, m_database->Key()) &&
                  QDir().mkpath(staging) && CopyDBFile(incoming.path(), staging, true);
     }
     if (!staged) {

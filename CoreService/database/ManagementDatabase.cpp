@@ -2,7 +2,6 @@
 
 #include "DatabaseLifecycle.h"
 
-#include "CoreServiceConfig.h"
 #include "Logging.h"
 
 namespace Vantora::Core {
@@ -24,14 +23,11 @@ const QString kTempConnection = QStringLiteral("MANAGEMENT_TEMP");
 
 const QString ManagementDatabase::FILENAME = QStringLiteral("management.sqlite");
 
-QString ManagementDatabase::KEY() {
-    return CoreServiceConfig::ManagementDatabaseKey();
-}
-
-ManagementDatabase::ManagementDatabase()
+ManagementDatabase::ManagementDatabase(const QString& key)
     : SqliteDatabase(Names()),
-      cloudTable(m_database, KEY()),
-      userTable(m_database, KEY()),
+      m_key(key),
+      cloudTable(m_database, m_key),
+      userTable(m_database, m_key),
       userGroupTable(m_database),
       userGroupResourceTable(m_database),
       groupTable(m_database),
@@ -42,9 +38,9 @@ ManagementDatabase::ManagementDatabase()
       layoutItemTable(m_database),
       serviceTable(m_database),
       fileTable(m_database),
-      deviceTable(m_database, KEY()),
+      deviceTable(m_database, m_key),
       channelTable(m_database),
-      webPageTable(m_database, KEY()),
+      webPageTable(m_database, m_key),
       bookmarkTable(m_database),
       eventRuleTable(m_database),
       eventScheduleTable(m_database),

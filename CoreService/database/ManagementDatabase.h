@@ -36,17 +36,22 @@ class ManagementDatabase : public SqliteDatabase<ManagementDatabase, ManagementD
 public:
     static const QString FILENAME;
 
-    // Pass phrase of the encrypted password columns: a setting of the installation, the
-    // same in every run (CoreServiceConfig). Never logged.
-    static QString KEY();
+    // `key` is the pass phrase of the encrypted password columns: a setting of the
+    // installation that its owner reads, the same in every run. Never logged.
+    explicit ManagementDatabase(const QString& key);
 
-    ManagementDatabase();
+    const QString& Key() const { return m_key; }
 
     // Opens FILENAME of the folder under "MANAGEMENT_TEMP", applies the pragmas and closes
     // it again, which folds a copied write-ahead log into the copied file.
     bool OpenClose(const QString& folder);
     bool CreateTable();
 
+private:
+    // Declared before the tables, which take it at construction.
+    const QString m_key;
+
+public:
     CloudTable cloudTable;
     UserTable userTable;
     UserGroupTable userGroupTable;

@@ -77,7 +77,7 @@ CoreService::CoreService(Options options)
       m_deviceDiscovery(std::make_shared<DeviceDiscovery>(m_discoveryIoContextPool->ioContext())),
       m_ipSetting(std::make_shared<IpSetting>(m_discoveryIoContextPool->ioContext())),
       m_initPassword(std::make_shared<InitPassword>(m_discoveryIoContextPool->ioContext())),
-      m_databaseManager(std::make_shared<DatabaseManager>()),
+      m_databaseManager(std::make_shared<DatabaseManager>(CoreServiceConfig::ManagementDatabaseKey())),
       m_logManager(std::make_shared<LogManager>(m_logContextPool->ioContext())),
       m_eventRuleManager(std::make_shared<EventRuleManager>()),
       m_alarmOutActionManager(std::make_shared<AlarmOutActionManager>()),

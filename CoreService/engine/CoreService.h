@@ -209,9 +209,9 @@ private:
     };
 
     // The dispatch frame of every service operation: posts (or, for Logout, dispatches) the
-    // body onto the strand under the engine's weak pointer; there a missing request answers
-    // InvalidRequest and a request outside its access answers PermissionDenied, both in the
-    // operation's own answer record.
+    // body onto the strand under the engine's weak pointer; there a missing request or one
+    // of another type than Request answers InvalidRequest and a request outside its access
+    // answers PermissionDenied, both in the operation's own answer record.
     template <class Request, class Response, class Body>
     void dispatchRequest(const char* operation, const std::shared_ptr<RequestBase>& request,
                          const ResponseHandler& callback, Access access, Body body, bool dispatch = false);
@@ -221,7 +221,7 @@ private:
     bool checkAccess(const RequestBase& request, const char* operation) const;
 
     // Device routing: the checked operations of the interface and the engine's own requests.
-    template <class Response>
+    template <class Request, class Response>
     void byPassToDevice(DeviceOperation operation, const char* name, const std::shared_ptr<RequestBase>& request,
                         const ResponseHandler& callback, Access access, bool log = true);
     void deviceConnect(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback, Access access);

@@ -56,8 +56,8 @@ void CoreService::GetEventRule(const std::shared_ptr<RequestBase>& request, cons
 }
 
 void CoreService::SaveEventRule(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
-    if (request) {
-        const EventRule& rule = static_cast<const SaveEventRuleRequest&>(*request).eventRule;
+    if (const auto* save = dynamic_cast<const SaveEventRuleRequest*>(request.get())) {
+        const EventRule& rule = save->eventRule;
         VLOG_INFO(kPrefix, "Start to save EventRule id:{} name:{}", rule.eventRuleID, rule.name);
     }
     dispatchRequest<SaveEventRuleRequest, ResponseBase>(

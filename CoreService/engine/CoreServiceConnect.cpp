@@ -106,7 +106,7 @@ void CoreService::deviceConnectCompleted(const std::shared_ptr<Device::DeviceCon
         answer->errorCode = DeviceMismatch;
         auto disconnect = std::make_shared<Device::DeviceDisconnectRequest>();
         disconnect->deviceID = device.deviceID;
-        byPassToDevice<ResponseBase>(&Device::IDeviceClient::DeviceDisconnect, "DeviceDisconnect", disconnect,
+        byPassToDevice<Device::DeviceDisconnectRequest, ResponseBase>(&Device::IDeviceClient::DeviceDisconnect, "DeviceDisconnect", disconnect,
                                      ResponseHandler(), Access::Anyone);
         safeResponseHandler(answer, callback);
         return;

@@ -54,13 +54,12 @@ void CoreService::DeviceConnect(const std::shared_ptr<RequestBase>& request, con
 
 void CoreService::deviceConnect(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback,
                                 Access access) {
-    if (request) {
-        auto& connect = static_cast<Device::DeviceConnectRequest&>(*request);
-        VLOG_DEBUG(kPrefix, "DeviceConnect(), deviceUUID={}", connect.deviceID);
-        if (connect.connectInfo.connectionType == Device::DdnsOrP2P && connect.resetConnectedType) {
-            connect.connectInfo.connectedType = Device::VantoraDDNS;
+    if (auto* connect = dynamic_cast<Device::DeviceConnectRequest*>(request.get())) {
+        VLOG_DEBUG(kPrefix, "DeviceConnect(), deviceUUID={}", connect->deviceID);
+        if (connect->connectInfo.connectionType == Device::DdnsOrP2P && connect->resetConnectedType) {
+            connect->connectInfo.connectedType = Device::VantoraDDNS;
             VLOG_DEBUG(kPrefix, "DeviceConnect() . Changed connectedType to VantoraDDNS , deviceUUID={}",
-                       connect.deviceID);
+                       connect->deviceID);
         }
     }
     dispatchRequest<Device::DeviceConnectRequest, ResponseBase>(
@@ -82,14 +81,14 @@ void CoreService::deviceConnect(const std::shared_ptr<RequestBase>& request, con
 
 #define VANTORA_ROUTED_OPERATION(Operation, Response, Log)                                                    \
     void CoreService::Operation(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) { \
-        byPassToDevice<Response>(&Device::IDeviceClient::Operation, #Operation, request, callback,            \
-                                 Access::SessionUser, Log);                                                   \
+        byPassToDevice<Operation##Request, Response>(&Device::IDeviceClient::Operation, #Operation, request,    \
+                                                     callback, Access::SessionUser, Log);                     \
     }
 // Operations that change a device's accounts, configuration or firmware.
 #define VANTORA_ADMIN_OPERATION(Operation, Response)                                                          \
     void CoreService::Operation(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) { \
-        byPassToDevice<Response>(&Device::IDeviceClient::Operation, #Operation, request, callback,            \
-                                 Access::Administrator, true);                                                \
+        byPassToDevice<Operation##Request, Response>(&Device::IDeviceClient::Operation, #Operation, request,    \
+                                                     callback, Access::Administrator, true);                  \
     }
 
 using namespace Device;

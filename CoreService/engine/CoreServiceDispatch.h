@@ -36,6 +36,13 @@ void PrepareAnswer(Response& response) {
 
 } // namespace Detail
 
+// The device a request names, for log lines written before the request is checked; empty
+// for a missing record or one that is no device request.
+inline std::string DeviceIdOf(const std::shared_ptr<RequestBase>& request) {
+    const auto* device = dynamic_cast<const Device::DeviceRequestBase*>(request.get());
+    return device ? device->deviceID : std::string();
+}
+
 template <class Response>
 std::shared_ptr<Response> CoreService::makeAnswer(ErrorCode code) {
     auto response = std::make_shared<Response>();
@@ -68,6 +75,13 @@ void CoreService::dispatchRequest(const char* operation, const std::shared_ptr<R
             safeResponseHandler(makeAnswer<Response>(InvalidRequest), callback);
             return;
         }
+        // A record of another type would be read as this one's fields.
+        std::shared_ptr<Request> typed = std::dynamic_pointer_cast<Request>(request);
+        if (!typed) {
+            VLOG_WARN(kServicePrefix, "{}() with a request record of another type", operation);
+            safeResponseHandler(makeAnswer<Response>(InvalidRequest), callback);
+            return;
+        }
         if ((access == Access::SessionUser || access == Access::Administrator) && !checkAccess(*request, operation)) {
             safeResponseHandler(makeAnswer<Response>(PermissionDenied), callback);
             return;
@@ -77,7 +91,7 @@ void CoreService::dispatchRequest(const char* operation, const std::shared_ptr<R
             safeResponseHandler(makeAnswer<Response>(PermissionDenied), callback);
             return;
         }
-        body(std::static_pointer_cast<Request>(request), callback);
+        body(std::move(typed), callback);
     });
     if (dispatch) {
         boost::asio::dispatch(m_strand, std::move(work));
@@ -86,17 +100,17 @@ void CoreService::dispatchRequest(const char* operation, const std::shared_ptr<R
     }
 }
 
-template <class Response>
+template <class Request, class Response>
 void CoreService::byPassToDevice(DeviceOperation operation, const char* name,
                                  const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback,
                                  Access access, bool log) {
     if (log) {
-        VLOG_DEBUG(kServicePrefix, "{}(), deviceUUID={}", name,
-                   request ? static_cast<const Device::DeviceRequestBase&>(*request).deviceID : std::string());
+        VLOG_DEBUG(kServicePrefix, "{}(), deviceUUID={}", name, DeviceIdOf(request));
     }
-    dispatchRequest<Device::DeviceRequestBase, Response>(
+    // Checked against the operation's own record: the device client reads it as that type.
+    dispatchRequest<Request, Response>(
         name, request, callback, access,
-        [this, operation](const std::shared_ptr<Device::DeviceRequestBase>& deviceRequest,
+        [this, operation](const std::shared_ptr<Request>& deviceRequest,
                           const ResponseHandler& completion) {
             const std::shared_ptr<Device::BaseDeviceClient> client = getDevice(deviceRequest->deviceID);
             ResponseHandler answer = weak_callback(weak_from_this(), [completion](const std::shared_ptr<ResponseBase>& response) {

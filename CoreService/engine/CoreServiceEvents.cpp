@@ -107,7 +107,7 @@ void CoreService::SetAlarmOutAction() {
             request->on = on;
             VLOG_INFO(kPrefix, "Event Action AlarmOutput Control: deviceID({}),alarmOutputID({}),on({})", deviceID,
                       alarmOutputID, on);
-            byPassToDevice<ResponseBase>(&Device::IDeviceClient::DeviceSetAlarmOutput, "DeviceSetAlarmOutput", request,
+            byPassToDevice<Device::DeviceSetAlarmOutputRequest, ResponseBase>(&Device::IDeviceClient::DeviceSetAlarmOutput, "DeviceSetAlarmOutput", request,
                                          ResponseHandler(), Access::Anyone);
         }));
     m_eventRuleManager->SetAlarmOutputActionHandler(weak_callback(

@@ -31,8 +31,7 @@ std::shared_ptr<ResponseBase> OrNoResponse(const std::shared_ptr<ResponseBase>& 
 } // namespace
 
 void CoreService::DeviceMediaOpen(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
-    VLOG_DEBUG(kPrefix, "DeviceMediaOpen(), deviceUUID={}",
-               request ? static_cast<const Device::DeviceRequestBase&>(*request).deviceID : std::string());
+    VLOG_DEBUG(kPrefix, "DeviceMediaOpen(), deviceUUID={}", DeviceIdOf(request));
     dispatchRequest<Device::DeviceMediaOpenRequest, ResponseBase>(
         "DeviceMediaOpen", request, callback, Access::SessionUser,
         [this](const std::shared_ptr<Device::DeviceMediaOpenRequest>& open, const ResponseHandler& completion) {
@@ -93,8 +92,7 @@ void CoreService::DeviceMediaOpen(const std::shared_ptr<RequestBase>& request, c
 }
 
 void CoreService::DeviceMediaClose(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
-    VLOG_DEBUG(kPrefix, "DeviceMediaClose(), deviceUUID={}",
-               request ? static_cast<const Device::DeviceRequestBase&>(*request).deviceID : std::string());
+    VLOG_DEBUG(kPrefix, "DeviceMediaClose(), deviceUUID={}", DeviceIdOf(request));
     dispatchRequest<Device::DeviceMediaCloseRequest, ResponseBase>(
         "DeviceMediaClose", request, callback, Access::SessionUser,
         [this](const std::shared_ptr<Device::DeviceMediaCloseRequest>& close, const ResponseHandler& completion) {
@@ -115,8 +113,7 @@ void CoreService::DeviceMediaClose(const std::shared_ptr<RequestBase>& request, 
 }
 
 void CoreService::DeviceMediaControl(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
-    VLOG_DEBUG(kPrefix, "DeviceMediaControl(), deviceUUID={}",
-               request ? static_cast<const Device::DeviceRequestBase&>(*request).deviceID : std::string());
+    VLOG_DEBUG(kPrefix, "DeviceMediaControl(), deviceUUID={}", DeviceIdOf(request));
     dispatchRequest<Device::DeviceMediaControlRequest, ResponseBase>(
         "DeviceMediaControl", request, callback, Access::SessionUser,
         [this](const std::shared_ptr<Device::DeviceMediaControlRequest>& control, const ResponseHandler& completion) {

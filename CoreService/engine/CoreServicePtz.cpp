@@ -16,9 +16,8 @@ constexpr const char* kPrefix = kServicePrefix;
 template <class Request>
 void CoreService::routePtz(DeviceOperation operation, const char* name, const char* logText,
                            const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
-    if (request) {
-        const auto& ptz = static_cast<const Request&>(*request);
-        VLOG_DEBUG(kPrefix, fmt::runtime(logText), ptz.deviceID, ptz.channelID);
+    if (const auto* ptz = dynamic_cast<const Request*>(request.get())) {
+        VLOG_DEBUG(kPrefix, fmt::runtime(logText), ptz->deviceID, ptz->channelID);
     }
     dispatchRequest<Request, ResponseBase>(
         name, request, callback, Access::SessionUser,

@@ -71,7 +71,7 @@ void CoreService::bookmarkAutoRemoveJob() {
                     std::static_pointer_cast<Device::DeviceGetRecordingPeriodResponse>(response)->startTime;
                 postToStrand([this, deviceID, startTime] { removeBookmarksBefore(deviceID, startTime); });
             });
-        byPassToDevice<Device::DeviceGetRecordingPeriodResponse>(&Device::IDeviceClient::DeviceGetRecordingPeriod,
+        byPassToDevice<Device::DeviceGetRecordingPeriodRequest, Device::DeviceGetRecordingPeriodResponse>(&Device::IDeviceClient::DeviceGetRecordingPeriod,
                                                                  "DeviceGetRecordingPeriod", request, onPeriod,
                                                                  Access::Anyone);
     }

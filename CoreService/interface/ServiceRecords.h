@@ -10,12 +10,19 @@
 namespace Vantora {
 
 // Root of every request. Records are made with std::make_shared of the concrete type and
-// travel as `const std::shared_ptr<RequestBase>&`; the receiver converts them back without
-// a check, so each operation must get exactly its own record type.
+// travel as `const std::shared_ptr<RequestBase>&`; the receiver checks the concrete type
+// (hence the virtual destructor) and refuses a record of another type.
 struct RequestBase {
     // Login id of the user on whose behalf the request is made (stamped by the UI bridge);
     // a login request carries the id being logged in here.
     std::string userID;
+
+    RequestBase() = default;
+    RequestBase(const RequestBase&) = default;
+    RequestBase(RequestBase&&) = default;
+    RequestBase& operator=(const RequestBase&) = default;
+    RequestBase& operator=(RequestBase&&) = default;
+    virtual ~RequestBase() = default;
 };
 
 // Root of every answer. Typed answers derive from it and add their fields after these two.

@@ -1,5 +1,6 @@
 #include "CoreServiceTestSupport.h"
 
+#include "CoreServiceConfig.h"
 #include "database/DatabaseManager.h"
 
 #include <QDir>
@@ -210,7 +211,7 @@ void CoreServiceTest::Make(std::shared_ptr<TunnelLogBridge> tunnelLog) {
 }
 
 void CoreServiceTest::StoreDevices(const std::vector<Device::Device>& devices) {
-    DatabaseManager manager;
+    DatabaseManager manager(CoreServiceConfig::ManagementDatabaseKey());
     ASSERT_TRUE(manager.Open());
     for (const Device::Device& device : devices) {
         ASSERT_EQ(manager.SaveDevice(device), NoError);

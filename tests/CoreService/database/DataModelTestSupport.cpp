@@ -179,7 +179,7 @@ void DataModelTest::TearDown() {
 }
 
 void DataModelTest::OpenManager() {
-    m_manager = std::make_shared<DatabaseManager>();
+    m_manager = std::make_shared<DatabaseManager>(kStorageKey);
     ASSERT_TRUE(m_manager->Open());
 }
 

@@ -18,6 +18,7 @@ namespace {
 using namespace Vantora;
 using namespace Vantora::Core;
 using Vantora::Test::DataModelTest;
+using Vantora::Test::kStorageKey;
 using Vantora::Test::ModelText;
 using Vantora::Test::StoredModelText;
 using Vantora::Test::StoredPart;
@@ -176,7 +177,7 @@ TEST_F(DatabaseManagerTest, OpenWithATableItCannotReadLoadsNothing) {
     Seed();
     m_manager->Close();
     Query("DROP TABLE T_WEBPAGE; CREATE TABLE T_WEBPAGE(WEBPAGE_ID TEXT)");
-    m_manager = std::make_shared<DatabaseManager>();
+    m_manager = std::make_shared<DatabaseManager>(kStorageKey);
     EXPECT_FALSE(m_manager->Open());
     EXPECT_TRUE(m_manager->Users().empty());
     EXPECT_TRUE(m_manager->Devices().empty());
@@ -185,7 +186,7 @@ TEST_F(DatabaseManagerTest, OpenWithATableItCannotReadLoadsNothing) {
 }
 
 TEST_F(DatabaseManagerTest, WritesWithoutAnOpenDatabaseFailAndChangeNothing) {
-    DatabaseManager manager;
+    DatabaseManager manager(kStorageKey);
     EXPECT_EQ(manager.SaveWebpage(Webpage{"w1", "a", "b", false, "", ""}), ManagementDatabaseError);
     EXPECT_TRUE(manager.Webpages().empty());
     EXPECT_EQ(manager.LogIn("admin", "x"), AuthenticationFailed);

@@ -22,6 +22,7 @@ namespace {
 
 using namespace Vantora::Core;
 using Vantora::Test::Sqlite;
+using Vantora::Test::kStorageKey;
 using Vantora::Test::StorageTest;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
@@ -150,7 +151,7 @@ class ManagementDatabaseTest : public StorageTest {};
 
 TEST_F(ManagementDatabaseTest, FirstStartCreatesEveryTableWithItsDefaultRowsInWalMode) {
     {
-        ManagementDatabase management;
+        ManagementDatabase management(kStorageKey);
         LogDatabase log;
         ASSERT_TRUE(management.Open(m_folder));
         ASSERT_TRUE(log.Open(m_folder));
@@ -177,13 +178,13 @@ TEST_F(ManagementDatabaseTest, FirstStartCreatesEveryTableWithItsDefaultRowsInWa
 
 TEST_F(ManagementDatabaseTest, LaterStartsKeepTheRowsAndRecreateOnlyMissingTables) {
     {
-        ManagementDatabase management;
+        ManagementDatabase management(kStorageKey);
         ASSERT_TRUE(management.Open(m_folder));
         management.serviceSettingsTable.Save({{LOG_RETENTION_TIME_DAY, "7"}});
     }
     Sqlite(ManagementFile(), "DROP TABLE T_EVENT_SCHEDULE");
     {
-        ManagementDatabase management;
+        ManagementDatabase management(kStorageKey);
         ASSERT_TRUE(management.Open(m_folder));
         ASSERT_TRUE(management.Open(m_folder)); // again on an open object: a fresh connection
     }
@@ -196,7 +197,7 @@ TEST_F(ManagementDatabaseTest, LaterStartsKeepTheRowsAndRecreateOnlyMissingTable
 TEST_F(ManagementDatabaseTest, VersionTableMeansTheFileIsUsedAsItIs) {
     Sqlite(ManagementFile(), "CREATE TABLE T_VER(VER INTEGER)");
     {
-        ManagementDatabase management;
+        ManagementDatabase management(kStorageKey);
         ASSERT_TRUE(management.Open(m_folder));
     }
     EXPECT_EQ(Sqlite(ManagementFile(), "SELECT group_concat(name) FROM sqlite_master"), "T_VER");
@@ -238,7 +239,7 @@ TEST_P(MalformedManagementFile, GivesTheStorageExceptionNeverACrash) {
             raw.write(file.content);
         }
     }
-    ManagementDatabase management;
+    ManagementDatabase management(kStorageKey);
     EXPECT_EQ(management.Open(m_folder), file.opens);
     std::map<std::string, User> users;
     try {
@@ -263,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(Files, MalformedManagementFile, ::testing::ValuesIn(kMa
 
 TEST_F(ManagementDatabaseTest, DamagedPagesGiveTheStorageExceptionNeverACrash) {
     {
-        ManagementDatabase management;
+        ManagementDatabase management(kStorageKey);
         ASSERT_TRUE(management.Open(m_folder));
         management.Transaction();
         for (int i = 0; i < 300; ++i) {
@@ -283,7 +284,7 @@ TEST_F(ManagementDatabaseTest, DamagedPagesGiveTheStorageExceptionNeverACrash) {
     }
     raw.close();
 
-    ManagementDatabase management;
+    ManagementDatabase management(kStorageKey);
     int failures = management.Open(m_folder) ? 0 : 1;
     std::map<std::string, Group> groups;
     try {
@@ -296,7 +297,7 @@ TEST_F(ManagementDatabaseTest, DamagedPagesGiveTheStorageExceptionNeverACrash) {
 }
 
 TEST_F(ManagementDatabaseTest, AbortHalfWayThroughATransactionLeavesNoPartialRows) {
-    ManagementDatabase management;
+    ManagementDatabase management(kStorageKey);
     ASSERT_TRUE(management.Open(m_folder));
     // Another program adds a trigger that refuses the layout rows of a resource set.
     Sqlite(ManagementFile(), "CREATE TRIGGER refuse BEFORE INSERT ON T_USER_GROUP_RESOURCE WHEN NEW.ITEM_TYPE=2 "
@@ -322,7 +323,7 @@ TEST_F(ManagementDatabaseTest, AbortHalfWayThroughATransactionLeavesNoPartialRow
 }
 
 TEST_F(ManagementDatabaseTest, TransactionsNestNeverAndRollbackNeverThrows) {
-    ManagementDatabase management;
+    ManagementDatabase management(kStorageKey);
     management.Rollback(); // not open: only logged
     management.Close();    // not open: harmless
     ASSERT_TRUE(management.Open(m_folder));
@@ -338,9 +339,9 @@ TEST_F(ManagementDatabaseTest, TransactionsNestNeverAndRollbackNeverThrows) {
 }
 
 TEST_F(ManagementDatabaseTest, ConnectionNameHeldByAnotherObjectIsRefused) {
-    ManagementDatabase first;
+    ManagementDatabase first(kStorageKey);
     ASSERT_TRUE(first.Open(m_folder));
-    ManagementDatabase second;
+    ManagementDatabase second(kStorageKey);
     EXPECT_FALSE(second.Open(m_folder + "/elsewhere"));
     std::map<std::string, std::string> settings;
     EXPECT_NO_THROW(first.serviceSettingsTable.Get(settings));
@@ -348,7 +349,7 @@ TEST_F(ManagementDatabaseTest, ConnectionNameHeldByAnotherObjectIsRefused) {
 }
 
 TEST_F(ManagementDatabaseTest, OpenCloseFoldsTheCopiedLogIntoTheCopiedFile) {
-    ManagementDatabase management;
+    ManagementDatabase management(kStorageKey);
     ASSERT_TRUE(management.Open(m_folder));
     management.groupTable.Save(Group{"group-1", "lobby", "", {}});
     const QString copy = PathIn("copy");
@@ -369,7 +370,7 @@ TEST_F(ManagementDatabaseTest, OpenCloseFoldsTheCopiedLogIntoTheCopiedFile) {
 }
 
 TEST_F(ManagementDatabaseTest, FolderThatCannotHoldTheFileFailsAndFreesTheName) {
-    ManagementDatabase management;
+    ManagementDatabase management(kStorageKey);
     EXPECT_FALSE(management.Open(PathIn("no/such/folder")));
     EXPECT_FALSE(QSqlDatabase::contains("MANAGEMENT"));
     EXPECT_TRUE(management.Open(m_folder));
@@ -389,7 +390,7 @@ TEST_F(ManagementDatabaseTest, VacuumRunsOnlyOutsideATransaction) {
 // Two threads on one database object: the connection's lock lets only one of them drive
 // the QtSql connection at a time (run under ThreadSanitizer to see it hold).
 TEST_F(ManagementDatabaseTest, ConcurrentCallersAreSerialisedByTheConnection) {
-    ManagementDatabase management;
+    ManagementDatabase management(kStorageKey);
     ASSERT_TRUE(management.Open(m_folder));
     constexpr int kRounds = 200;
     std::atomic<int> failures{0};

@@ -16,6 +16,7 @@ namespace {
 
 using namespace Vantora::Core;
 using Vantora::Test::Sqlite;
+using Vantora::Test::kStorageKey;
 using Vantora::Test::StorageTest;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -28,7 +29,7 @@ protected:
     }
     std::string Sql(const QString& sql) { return Sqlite(ManagementFile(), sql); }
 
-    ManagementDatabase db;
+    ManagementDatabase db{kStorageKey};
 };
 
 std::string Hex(const std::string& text) {
@@ -121,7 +122,7 @@ TEST_F(ManagementTablesTest, SavingALoginIdOfAnotherUserNeverRemovesThatUser) {
 TEST_F(ManagementTablesTest, PasswordOfAnOlderFileIsStillChecked) {
     // Files written before the hashed form hold the AES cipher of the password.
     Vantora::Library::CCrypto crypto;
-    ASSERT_EQ(crypto.Init(ManagementDatabase::KEY()), 0);
+    ASSERT_EQ(crypto.Init(kStorageKey), 0);
     const QString cipher = QString::fromLatin1(crypto.Encrypt(QStringLiteral("Old secret 1")).toHex());
     Sql("INSERT INTO T_USER VALUES('u1', 'carol', X'" + cipher + "', 'g1', '', 2, '')");
     Sql("INSERT INTO T_USER VALUES('u2', 'dave', 'plain text', 'g1', '', 2, '')");

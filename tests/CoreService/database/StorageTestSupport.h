@@ -13,6 +13,10 @@ namespace Vantora::Test {
 // under test and sees only what reached the file.
 std::string Sqlite(const QString& file, const QString& sql);
 
+// The pass phrase the storage tests hand the management database; tests that seed a
+// database for the service hand it the service's own key instead.
+inline const QString kStorageKey = QStringLiteral("storage-test-key");
+
 // Each test gets its own folder below the application-local data folder.
 class StorageTest : public ::testing::Test {
 protected:

@@ -341,5 +341,67 @@ TEST_F(CoreServiceTest, TunnelLinesReachTheLogOnlyAtALevelAboveNone) {
     }
 }
 
+
+// A record of another type than the operation's own, or none, is refused before anything
+// reads it as that type: one InvalidRequest answer and nothing reaching the device.
+TEST_F(CoreServiceTest, RequestRecordsOfAnotherTypeOrNoneAreAnsweredInvalidRequestOnce) {
+    using Operation = void (ICoreService::*)(const std::shared_ptr<RequestBase>&, const ResponseHandler&);
+    struct Case {
+        const char* name;
+        Operation operation;
+        std::shared_ptr<RequestBase> request;
+    };
+    const auto device = [](std::shared_ptr<Device::DeviceRequestBase> request) {
+        request->userID = "admin";
+        request->deviceID = "dev-01";
+        return std::shared_ptr<RequestBase>(std::move(request));
+    };
+    auto logout = std::make_shared<LogoutRequest>();
+    logout->userID = "admin";
+    const Case cases[] = {
+        {"SaveUser given a logout", &ICoreService::SaveUser, logout},
+        {"SaveEventRule given a device request", &ICoreService::SaveEventRule,
+         device(std::make_shared<Device::DeviceGetPresetRequest>())},
+        {"DeviceGetPreset given a timeline request", &ICoreService::DeviceGetPreset,
+         device(std::make_shared<Device::DeviceGetTimelineRequest>())},
+        {"DeviceFirmwareUpdate given a backup request", &ICoreService::DeviceFirmwareUpdate,
+         device(std::make_shared<Device::DeviceConfigBackupRequest>())},
+        {"DevicePTZContinuous given a stop", &ICoreService::DevicePTZContinuous,
+         device(std::make_shared<Device::DevicePTZStopRequest>())},
+        {"DeviceConnect given a disconnect", &ICoreService::DeviceConnect,
+         device(std::make_shared<Device::DeviceDisconnectRequest>())},
+        {"DeviceMediaOpen given a close", &ICoreService::DeviceMediaOpen,
+         device(std::make_shared<Device::DeviceMediaCloseRequest>())},
+        {"DeviceGetTimeline given none", &ICoreService::DeviceGetTimeline, nullptr},
+        {"DeviceConnect given none", &ICoreService::DeviceConnect, nullptr},
+    };
+    StoreDevices({StoredDevice("dev-01", false)});
+    Make();
+    m_service->Start();
+    SetUpService();
+    ASSERT_EQ(Login("admin", kAdminPassword)->errorCode, NoError);
+    const auto client = m_factory.Client("dev-01");
+    ASSERT_TRUE(client);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto answers = std::make_shared<std::atomic<int>>(0);
+        AnswerWaiter waiter;
+        ((*m_service).*c.operation)(c.request, [answers, handler = waiter.Handler()](
+                                                   const std::shared_ptr<ResponseBase>& answer) {
+            ++*answers;
+            handler(answer);
+        });
+        const auto answer = waiter.Wait();
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->errorCode, InvalidRequest);
+        // The strand answers in order: once this later request is answered, a second answer
+        // of the refused one would have come.
+        ASSERT_TRUE(Call(&ICoreService::GetServiceInformation, std::make_shared<GetServiceInformationRequest>()));
+        EXPECT_EQ(answers->load(), 1);
+    }
+    EXPECT_TRUE(client->Calls().empty());
+}
+
 } // namespace
 } // namespace Vantora::Test

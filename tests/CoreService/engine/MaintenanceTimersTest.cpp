@@ -2,6 +2,7 @@
 // timers run on, what each job does, and that nothing runs or re-arms after the stop.
 #include "ServiceRequestsTestSupport.h"
 
+#include "CoreServiceConfig.h"
 #include "database/DatabaseManager.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ protected:
     // Before the start: the administrator, a device whose recordings begin at 1000 and one
     // the factory makes no client for, each with bookmarks.
     void Store() {
-        DatabaseManager manager;
+        DatabaseManager manager(CoreServiceConfig::ManagementDatabaseKey());
         ASSERT_TRUE(manager.Open());
         ASSERT_EQ(manager.SetupService(kPassword), NoError);
         ASSERT_EQ(manager.SaveDevice(VT::ConnectedRecorder("rec", "MQS-1", "00:16:6c:00:00:01", 1).device), NoError);

@@ -161,7 +161,7 @@ protected:
                               .arg(kBase));
     }
 
-    DatabaseManager m_unused; // the PTZ manager consults no stored data
+    DatabaseManager m_unused{VT::kStorageKey}; // the PTZ manager consults no stored data
     Library::ThreadPool m_pool{2};
     std::shared_ptr<TickClock> m_clock = std::make_shared<TickClock>();
     std::shared_ptr<LogManager> m_logManager;

@@ -3,6 +3,7 @@
 // entries are read back with sqlite3 once the service has stopped.
 #include "CoreService.h"
 #include "DummyDevice.h"
+#include "CoreServiceConfig.h"
 #include "database/DatabaseManager.h"
 
 #include "MediaSourceFrame.h"
@@ -191,7 +192,7 @@ protected:
         QDir(DataFolder()).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(DataFolder()));
         {
-            DatabaseManager manager;
+            DatabaseManager manager(CoreServiceConfig::ManagementDatabaseKey());
             ASSERT_TRUE(manager.Open());
             for (const char* id : {"cam", "nvr"}) {
                 m_log->connects[id] = Connected(id);

@@ -197,7 +197,7 @@ TEST_F(MediaAuditTest, AFirstPlayPositionBeyondAMinuteOfZeroIsASeek) {
 }
 
 TEST_F(MediaAuditTest, StopWritesThePTZBurstsStillOpen) {
-    DatabaseManager unused; // the PTZ manager consults no stored data
+    DatabaseManager unused(VT::kStorageKey); // the PTZ manager consults no stored data
     auto ptz = std::make_shared<PTZLogManager>(unused, *m_logManager, m_pool.ioContext());
     ptz->Start();
     for (int i = 0; i < 3; ++i) {

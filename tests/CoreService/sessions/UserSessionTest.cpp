@@ -23,6 +23,8 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -30,6 +32,15 @@ namespace {
 using namespace Vantora;
 using namespace Vantora::Core;
 namespace VT = Vantora::Test;
+
+// A request record with one field set: the records are no aggregates, since their root is
+// polymorphic for the service's type check.
+template <class Request, class Field>
+Request With(Field Request::*field, std::common_type_t<Field> value) {
+    Request request;
+    request.*field = std::move(value);
+    return request;
+}
 
 Device::Device SmallDevice(const std::string& id, const std::string& mac, int channels) {
     Device::Device device;
@@ -243,59 +254,73 @@ TEST_F(UserSessionTest, EachOperationAnswersByWhoIsLoggedIn) {
     const std::vector<Case> cases = {
         {"SaveUserGroup",
          [&](UserSession& s, auto&) {
-             return code(s.SaveUserGroup({{}, UserGroup{"ugN", "new", {}, false, UserGroup::Resource{}}}));
+             return code(s.SaveUserGroup(
+                 With(&SaveUserGroupRequest::userGroup, UserGroup{"ugN", "new", {}, false, UserGroup::Resource{}})));
          },
          PermissionDenied, PermissionDenied, NoError},
         {"RemoveUserGroups",
          [&](UserSession& s, auto&) {
              std::vector<std::string> users, layouts, sequences;
-             return code(s.RemoveUserGroups({{}, {"ugN"}}, users, layouts, sequences));
+             return code(
+                 s.RemoveUserGroups(With(&RemoveUserGroupsRequest::userGroupIDs, {"ugN"}), users, layouts, sequences));
          },
          PermissionDenied, PermissionDenied, NoError},
         {"SaveUser (name only)",
          [&](UserSession& s, auto&) {
              User user = m_manager->Users().at("u6");
              user.name = "Franklin";
-             return code(s.SaveUser({{}, user}));
+             return code(s.SaveUser(With(&SaveUserRequest::user, user)));
          },
          PermissionDenied, PermissionDenied, NoError},
         {"RemoveUsers",
          [&](UserSession& s, auto&) {
              std::vector<std::string> layouts, sequences;
-             return code(s.RemoveUsers({{}, {"u6"}}, layouts, sequences));
+             return code(s.RemoveUsers(With(&RemoveUsersRequest::userIDs, {"u6"}), layouts, sequences));
          },
          PermissionDenied, PermissionDenied, NoError},
         {"SaveGroup",
          [&](UserSession& s, auto&) {
-             return code(s.SaveGroup({{}, Group{"g9", "new", UserSession::NULL_GROUP, {}}}));
+             return code(s.SaveGroup(With(&SaveGroupRequest::group, Group{"g9", "new", UserSession::NULL_GROUP, {}})));
          },
          PermissionDenied, PermissionDenied, NoError},
         {"AddGroupMapping",
          [&](UserSession& s, auto&) {
-             return code(s.AddGroupMapping({{}, "g9", {{"d1_3", Group::CameraChannel}}}));
+             AddGroupMappingRequest r;
+             r.groupID = "g9";
+             r.items = {{"d1_3", Group::CameraChannel}};
+             return code(s.AddGroupMapping(r));
          },
          PermissionDenied, PermissionDenied, NoError},
         {"UpdateGroupMapping",
          [&](UserSession& s, auto&) {
-             return code(s.UpdateGroupMapping({{}, "g9", "g4", {"d1_3"}}));
+             UpdateGroupMappingRequest r;
+             r.fromGroupID = "g9";
+             r.toGroupID = "g4";
+             r.itemIDs = {"d1_3"};
+             return code(s.UpdateGroupMapping(r));
          },
          PermissionDenied, PermissionDenied, NoError},
         {"RemoveGroupMapping",
          [&](UserSession& s, auto&) {
-             return code(s.RemoveGroupMapping({{}, "g4", {"d1_3"}}));
+             RemoveGroupMappingRequest r;
+             r.groupID = "g4";
+             r.itemIDs = {"d1_3"};
+             return code(s.RemoveGroupMapping(r));
          },
          PermissionDenied, PermissionDenied, NoError},
         {"AddGroupWithUpdateMapping",
          [&](UserSession& s, auto&) {
-             return code(s.AddGroupWithUpdateMapping(
-                 {{}, Group{"g8", "moved", UserSession::NULL_GROUP, {}}, {{"g2", {{"w1", Group::WebpageItem}}}}}));
+             AddGroupWithUpdateMappingRequest r;
+             r.group = Group{"g8", "moved", UserSession::NULL_GROUP, {}};
+             r.sourceGroupItems = {{"g2", {{"w1", Group::WebpageItem}}}};
+             return code(s.AddGroupWithUpdateMapping(r));
          },
          PermissionDenied, PermissionDenied, NoError},
         {"RemoveGroups",
          [&](UserSession& s, auto&) {
              std::vector<std::string> groups;
              std::map<std::string, std::vector<std::string>> mappings;
-             return code(s.RemoveGroups({{}, {"g9"}}, groups, mappings));
+             return code(s.RemoveGroups(With(&RemoveGroupsRequest::groupIDs, {"g9"}), groups, mappings));
          },
          PermissionDenied, PermissionDenied, NoError},
         {"SaveLayout (own)",
@@ -303,36 +328,38 @@ TEST_F(UserSessionTest, EachOperationAnswersByWhoIsLoggedIn) {
              Layout layout;
              layout.layoutID = "own-" + self;
              layout.userName = self;
-             return code(s.SaveLayout({{}, layout}));
+             return code(s.SaveLayout(With(&SaveLayoutRequest::layout, layout)));
          },
          PermissionDenied, NoError, NoError},
         {"SaveLayout (another's)",
          [&](UserSession& s, auto&) {
              Layout layout = m_manager->Layouts().at("l1");
              layout.name = "taken over";
-             return code(s.SaveLayout({{}, layout}));
+             return code(s.SaveLayout(With(&SaveLayoutRequest::layout, layout)));
          },
          PermissionDenied, PermissionDenied, NoError},
         {"RemoveLayouts (another's)",
          [&](UserSession& s, auto&) {
              std::map<std::string, SequenceLayout> sequences;
              std::map<std::string, UserGroup> groups;
-             return code(s.RemoveLayouts({{}, {"l3"}}, sequences, groups));
+             return code(s.RemoveLayouts(With(&RemoveLayoutsRequest::layoutIDs, {"l3"}), sequences, groups));
          },
          PermissionDenied, PermissionDenied, NoError},
         {"SaveSequenceLayout (own)",
          [&](UserSession& s, const std::string& self) {
-             return code(s.SaveSequenceLayout({{}, SequenceLayout{"seq-" + self, self, "mine", false, {}}}));
+             return code(s.SaveSequenceLayout(With(&SaveSequenceLayoutRequest::sequenceLayout,
+                                                   SequenceLayout{"seq-" + self, self, "mine", false, {}})));
          },
          PermissionDenied, NoError, NoError},
         {"RemoveSequenceLayouts (another's)",
          [&](UserSession& s, auto&) {
-             return code(s.RemoveSequenceLayouts({{}, {"s1"}}));
+             return code(s.RemoveSequenceLayouts(With(&RemoveSequenceLayoutsRequest::sequenceLayoutIDs, {"s1"})));
          },
          PermissionDenied, PermissionDenied, NoError},
         {"SaveWebpage",
          [&](UserSession& s, auto&) {
-             return code(s.SaveWebpage({{}, Webpage{"w9", "new", "https://127.0.0.1/", false, "", ""}}));
+             return code(s.SaveWebpage(
+                 With(&SaveWebpageRequest::webpage, Webpage{"w9", "new", "https://127.0.0.1/", false, "", ""})));
          },
          PermissionDenied, PermissionDenied, NoError},
         {"RemoveWebpages",
@@ -340,19 +367,19 @@ TEST_F(UserSessionTest, EachOperationAnswersByWhoIsLoggedIn) {
              std::map<std::string, UserGroup> groups;
              std::map<std::string, Layout> layouts;
              std::map<std::string, std::vector<std::string>> mappings;
-             return code(s.RemoveWebpages({{}, {"w9"}}, groups, layouts, mappings));
+             return code(s.RemoveWebpages(With(&RemoveWebpagesRequest::webpageIDs, {"w9"}), groups, layouts, mappings));
          },
          PermissionDenied, PermissionDenied, NoError},
         {"SaveBookmark (visible channel)",
          [&](UserSession& s, auto&) {
              Bookmark mark = m_manager->Bookmarks().at("b1");
              mark.name = "renamed";
-             return code(s.SaveBookmark({{}, mark}));
+             return code(s.SaveBookmark(With(&SaveBookmarkRequest::bookmark, mark)));
          },
          PermissionDenied, PermissionDenied, NoError},
         {"RemoveBookmarks",
          [&](UserSession& s, auto&) {
-             return code(s.RemoveBookmarks({{}, {"b2"}}));
+             return code(s.RemoveBookmarks(With(&RemoveBookmarksRequest::bookmarkIDs, {"b2"})));
          },
          PermissionDenied, PermissionDenied, NoError},
         {"GetEventRule", [&](UserSession& s, auto&) { return code(s.GetEventRule()); }, PermissionDenied,
@@ -362,12 +389,12 @@ TEST_F(UserSessionTest, EachOperationAnswersByWhoIsLoggedIn) {
              EventRule rule;
              rule.eventRuleID = "r9";
              rule.name = "new rule";
-             return code(s.SaveEventRule({{}, rule}));
+             return code(s.SaveEventRule(With(&SaveEventRuleRequest::eventRule, rule)));
          },
          PermissionDenied, PermissionDenied, NoError},
         {"RemoveEventRules",
          [&](UserSession& s, auto&) {
-             return code(s.RemoveEventRules({{}, {"r9"}}));
+             return code(s.RemoveEventRules(With(&RemoveEventRulesRequest::eventRuleIDs, {"r9"})));
          },
          PermissionDenied, PermissionDenied, NoError},
         {"SaveEventSchedule",
@@ -384,14 +411,14 @@ TEST_F(UserSessionTest, EachOperationAnswersByWhoIsLoggedIn) {
          [&](UserSession& s, auto&) {
              Device::Device device = m_manager->GetDevice("d2");
              device.name = "renamed";
-             return code(s.SaveDevices({{}, {device}}));
+             return code(s.SaveDevices(With(&UpdateDevicesRequest::devices, {device})));
          },
          PermissionDenied, PermissionDenied, NoError},
         {"SaveDevicesCredential",
          [&](UserSession& s, auto&) {
              Device::Device device = m_manager->GetDevice("d2");
              device.connectInfo.password = "new-device-secret";
-             return code(s.SaveDevicesCredential({{}, {device}}));
+             return code(s.SaveDevicesCredential(With(&SaveDevicesCredentialRequest::devices, {device})));
          },
          PermissionDenied, PermissionDenied, NoError},
         {"SaveChannels",
@@ -442,12 +469,12 @@ TEST_F(UserSessionTest, EachOperationAnswersByWhoIsLoggedIn) {
          PermissionDenied, NoError},
         {"BackupService",
          [&](UserSession& s, auto&) {
-             return code(s.BackupService({{}, backupFolder.path().toStdString()}));
+             return code(s.BackupService(With(&BackupServiceRequest::backupFolder, backupFolder.path().toStdString())));
          },
          PermissionDenied, PermissionDenied, NoError},
         {"RestoreService (no such file)",
          [&](UserSession& s, auto&) {
-             return code(s.RestoreService({{}, "/nonexistent/backup.zrk"}));
+             return code(s.RestoreService(With(&RestoreServiceRequest::restoreFilePath, "/nonexistent/backup.zrk")));
          },
          PermissionDenied, PermissionDenied, RestoreServiceError},
         {"ResetService", [&](UserSession& s, auto&) { return code(s.ResetService({})); }, PermissionDenied,
@@ -585,18 +612,19 @@ TEST_F(UserSessionTest, SessionEndsWhenItsUserIsRemovedOrLosesItsGroup) {
         {"user removed",
          [](UserSession& s) {
              std::vector<std::string> layouts, sequences;
-             return s.RemoveUsers({{}, {"u0"}}, layouts, sequences)->errorCode;
+             return s.RemoveUsers(With(&RemoveUsersRequest::userIDs, {"u0"}), layouts, sequences)->errorCode;
          }},
         {"group removed",
          [](UserSession& s) {
              std::vector<std::string> users, layouts, sequences;
-             return s.RemoveUserGroups({{}, {"ugA"}}, users, layouts, sequences)->errorCode;
+             return s.RemoveUserGroups(With(&RemoveUserGroupsRequest::userGroupIDs, {"ugA"}), users, layouts, sequences)
+                 ->errorCode;
          }},
         {"moved to a group that is not stored",
          [this](UserSession& s) {
              User self = m_manager->Users().at("u0");
              self.userGroupID = "gone";
-             return s.SaveUser({{}, self})->errorCode;
+             return s.SaveUser(With(&SaveUserRequest::user, self))->errorCode;
          }},
     };
     for (const Case& c : cases) {
@@ -615,7 +643,8 @@ TEST_F(UserSessionTest, SessionEndsWhenItsUserIsRemovedOrLosesItsGroup) {
         session->ProcessEvent(std::make_shared<SaveUserEvent>());
         session->ProcessFullInfoEvent();
         EXPECT_EQ(delivered, 0);
-        EXPECT_EQ(session->SaveGroup({{}, Group{"g7", "late", UserSession::NULL_GROUP, {}}})->errorCode,
+        EXPECT_EQ(session->SaveGroup(With(&SaveGroupRequest::group, Group{"g7", "late", UserSession::NULL_GROUP, {}}))
+                      ->errorCode,
                   PermissionDenied);
     }
     // Each ended login has its end time written once.
@@ -628,8 +657,12 @@ TEST_F(UserSessionTest, SessionEndsWhenItsUserIsRemovedOrLosesItsGroup) {
 
 TEST_F(UserSessionTest, SavingAUserWithAnEmptyPasswordKeepsItsPassword) {
     auto session = Login("root");
-    ASSERT_EQ(session->SaveUser({{}, User{"u9", "zed", "Zed#Secret-1", "ug2", "Zed", 2, ""}})->errorCode, NoError);
-    ASSERT_EQ(session->SaveUser({{}, User{"u9", "zed", "", "ug2", "Zed Renamed", 2, ""}})->errorCode, NoError);
+    ASSERT_EQ(session->SaveUser(With(&SaveUserRequest::user, User{"u9", "zed", "Zed#Secret-1", "ug2", "Zed", 2, ""}))
+                  ->errorCode,
+              NoError);
+    ASSERT_EQ(session->SaveUser(With(&SaveUserRequest::user, User{"u9", "zed", "", "ug2", "Zed Renamed", 2, ""}))
+                  ->errorCode,
+              NoError);
     EXPECT_EQ(m_manager->Users().at("u9").name, "Zed Renamed");
     EXPECT_EQ(m_manager->LogIn("zed", "Zed#Secret-1"), NoError);
     EXPECT_EQ(AuditRows("ACTION_TYPE='User Settings'"),
@@ -643,27 +676,31 @@ TEST_F(UserSessionTest, DataOperationsWriteTheirAuditEntriesAndCascades) {
     auto session = Login("root");
     // A group removed with its two users: the group first, then the users.
     std::vector<std::string> users, layouts, sequences;
-    ASSERT_EQ(session->RemoveUserGroups({{}, {"ug2", "not-stored"}}, users, layouts, sequences)->errorCode, NoError);
+    ASSERT_EQ(session
+                  ->RemoveUserGroups(With(&RemoveUserGroupsRequest::userGroupIDs, {"ug2", "not-stored"}), users,
+                                     layouts, sequences)
+                  ->errorCode,
+              NoError);
     EXPECT_EQ(users, (std::vector<std::string>{"u2", "u6"}));
     // Removing users with an id that is not stored.
-    ASSERT_EQ(session->RemoveUsers({{}, {"u3", "nobody"}}, layouts, sequences)->errorCode, NoError);
+    ASSERT_EQ(session->RemoveUsers(With(&RemoveUsersRequest::userIDs, {"u3", "nobody"}), layouts, sequences)->errorCode,
+              NoError);
     EXPECT_EQ(m_log.Count("UserSession::RemoveUsers : Not found userID:nobody"), 1);
     // Rules: added, updated, removed by name.
     EventRule rule;
     rule.eventRuleID = "r9";
     rule.name = "door";
-    ASSERT_EQ(session->SaveEventRule({{}, rule})->errorCode, NoError);
-    ASSERT_EQ(session->SaveEventRule({{}, rule})->errorCode, NoError);
-    ASSERT_EQ(session->RemoveEventRules({{}, {"r9", "r-none"}})->errorCode, NoError);
-    // A new group taking items from no group and from g1.
-    ASSERT_EQ(session
-                  ->AddGroupWithUpdateMapping(
-                      {{},
-                       Group{"g8", "entrance", UserSession::NULL_GROUP, {}},
-                       {{UserSession::NULL_GROUP, {{"d1_3", Group::CameraChannel}, {"w9", Group::WebpageItem}}},
-                        {"g1", {{"d1_1", Group::CameraChannel}}}}})
-                  ->errorCode,
+    ASSERT_EQ(session->SaveEventRule(With(&SaveEventRuleRequest::eventRule, rule))->errorCode, NoError);
+    ASSERT_EQ(session->SaveEventRule(With(&SaveEventRuleRequest::eventRule, rule))->errorCode, NoError);
+    ASSERT_EQ(session->RemoveEventRules(With(&RemoveEventRulesRequest::eventRuleIDs, {"r9", "r-none"}))->errorCode,
               NoError);
+    // A new group taking items from no group and from g1.
+    AddGroupWithUpdateMappingRequest entrance;
+    entrance.group = Group{"g8", "entrance", UserSession::NULL_GROUP, {}};
+    entrance.sourceGroupItems = {
+        {UserSession::NULL_GROUP, {{"d1_3", Group::CameraChannel}, {"w9", Group::WebpageItem}}},
+        {"g1", {{"d1_1", Group::CameraChannel}}}};
+    ASSERT_EQ(session->AddGroupWithUpdateMapping(entrance)->errorCode, NoError);
     EXPECT_EQ(m_manager->GroupMappings().at("d1_3"), "g8");
     EXPECT_EQ(m_manager->GroupMappings().at("w9"), "g8");
     EXPECT_EQ(m_manager->GroupMappings().at("d1_1"), "g8");
@@ -678,7 +715,7 @@ TEST_F(UserSessionTest, DataOperationsWriteTheirAuditEntriesAndCascades) {
         NoError);
     // A failed backup is audited as failed.
     const auto backup = std::static_pointer_cast<BackupServiceResponse>(
-        session->BackupService({{}, "/nonexistent-folder/for/backups"}));
+        session->BackupService(With(&BackupServiceRequest::backupFolder, "/nonexistent-folder/for/backups")));
     EXPECT_EQ(backup->errorCode, BackupServiceError);
     EXPECT_TRUE(backup->backupFilePath.empty());
 

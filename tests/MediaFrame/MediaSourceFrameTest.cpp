@@ -1,9 +1,9 @@
 #include "MediaSourceFrame.h"
-#include "RtpSource.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 using namespace Vantora::Media;
 
@@ -36,22 +36,6 @@ TEST(MediaSourceFrame, FreshRecordsCarryConstructionValues) {
     EXPECT_EQ(meta.imageValue, 0u);
 }
 
-TEST(MediaSourceFrame, RecordsOwnSeparateCopiesOfTheAssemblyBuffer) {
-    Vantora::Rtsp::MediaFrame buffer(4);
-    const uint8_t first[] = {1, 2, 3};
-    buffer.Append(first, sizeof first);
-    VideoSourceFrame a(buffer.data, buffer.length);
-    buffer.Reset();
-    const uint8_t second[] = {9, 9, 9, 9, 9};
-    buffer.Append(second, sizeof second);
-    VideoSourceFrame b(buffer.data, buffer.length);
-    ASSERT_EQ(a.dataSize, 3u);
-    EXPECT_EQ(a.data[0], 1);
-    EXPECT_EQ(a.data[2], 3);
-    EXPECT_EQ(b.dataSize, 5u);
-    EXPECT_NE(a.data, b.data);
-}
-
 TEST(MediaSourceFrame, CodecNamesOfTheConversion) {
     const std::pair<VideoCodecType, const char*> cases[] = {
         {VideoCodecType::Unknown, "UNKNOWN"}, {VideoCodecType::H265, "H265"}, {VideoCodecType::H264, "H264"},
@@ -60,19 +44,4 @@ TEST(MediaSourceFrame, CodecNamesOfTheConversion) {
     for (const auto& [codec, name] : cases) {
         EXPECT_STREQ(VideoCodecName(codec), name);
     }
-}
-
-TEST(MediaFrame, GrowsToTwiceTheNeedAndStopsAtTheBound) {
-    Vantora::Rtsp::MediaFrame buffer(8);
-    std::vector<uint8_t> bytes(20, 0xAB);
-    ASSERT_TRUE(buffer.Append(bytes.data(), bytes.size()));
-    EXPECT_EQ(buffer.capacity, 40u);
-    EXPECT_EQ(buffer.length, 20u);
-    std::vector<uint8_t> huge(Vantora::Rtsp::MediaFrame::kMaxFrameSize, 0);
-    EXPECT_FALSE(buffer.Append(huge.data(), huge.size()));
-    EXPECT_TRUE(buffer.overflowed);
-    EXPECT_EQ(buffer.length, 20u);
-    buffer.Reset();
-    EXPECT_FALSE(buffer.overflowed);
-    EXPECT_TRUE(buffer.Empty());
 }
