@@ -237,6 +237,9 @@ void VxapiDeviceClientImpl::startRequest(const std::shared_ptr<PendingRequest>& 
 void VxapiDeviceClientImpl::onReply(const std::shared_ptr<PendingRequest>& request,
                                     const std::shared_ptr<HttpResponse>& reply) {
     auto& command = *request->command;
+    if (request->session == commandSession) {
+        commandCertificate = reply->certificate;
+    }
     if (!command.response) {
         command.response = std::make_shared<ResponseBase>();
     }

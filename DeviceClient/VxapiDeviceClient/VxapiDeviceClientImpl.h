@@ -349,6 +349,8 @@ private:
     std::string logPrefix;
     DeviceEventHandler deviceEventHandler;
     std::shared_ptr<HttpSession> commandSession;
+    // The command session's certificate as its latest reply carried it.
+    HttpCertificateInfo commandCertificate;
     std::shared_ptr<HttpSession> eventSession;
     std::shared_ptr<HttpSession> ptzSession;
     std::shared_ptr<HttpSession> transferSession;

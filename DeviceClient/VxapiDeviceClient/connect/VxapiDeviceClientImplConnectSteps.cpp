@@ -62,7 +62,7 @@ void VxapiDeviceClientImpl::getNetworkInterface(const ComposerPtr& composer, con
     auto command = std::make_shared<NetworkInterfaceView>(logPrefix);
     sendStep(command, response, [this, composer, command, response] {
         composer->setNetworkInterfaceView(command->viewResult);
-        const std::string certMac = Library::ToUpperAscii(commandSession->certMacAddress);
+        const std::string certMac = Library::ToUpperAscii(commandCertificate.macAddress);
         bool sameMac = false;
         for (const auto& [mac, address] : command->viewResult.interfaceAddresses) {
             std::string plain;
@@ -76,13 +76,13 @@ void VxapiDeviceClientImpl::getNetworkInterface(const ComposerPtr& composer, con
                 break;
             }
         }
-        composer->setDeviceCertificateResult(sameMac, commandSession->certResult);
+        composer->setDeviceCertificateResult(sameMac, commandCertificate.result);
         VLOG_DEBUG("", "VxapiDeviceClientImpl::getNetworkInterface cert mac:{}/{} result:{}", sameMac,
-                   commandSession->certMacAddress, commandSession->certResult);
-        if (connectInfo.isSSL && !sameMac && commandSession->certResult == kDeviceCertified) {
+                   commandCertificate.macAddress, commandCertificate.result);
+        if (connectInfo.isSSL && !sameMac && commandCertificate.result == kDeviceCertified) {
             // A maker certificate of another device: no further request carries credentials.
             VLOG_WARN(logPrefix.c_str(), "Device certificate names another MAC address: {}",
-                      commandSession->certMacAddress);
+                      commandCertificate.macAddress);
             commandSession->Close();
             auto refused = std::make_shared<DeviceConnectResponse>();
             refused->errorCode = DeviceMismatch;
@@ -328,7 +328,7 @@ void VxapiDeviceClientImpl::DeviceConnectFinal(const ComposerPtr& composer, cons
     VLOG_DEBUG(logPrefix.c_str(), "DeviceConnectFinal()");
     objectComposer = composer;
     // The certificate the device was trusted with travels with its record into storage.
-    connectInfo.certificateFingerprint = commandSession->certFingerprint;
+    connectInfo.certificateFingerprint = commandCertificate.fingerprint;
     objectComposer->rebuildDevice(deviceId, connectInfo);
     auto response = std::make_shared<DeviceConnectResponse>();
     response->device = objectComposer->device();

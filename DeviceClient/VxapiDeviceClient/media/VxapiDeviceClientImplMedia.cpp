@@ -222,7 +222,7 @@ std::shared_ptr<Rtsp::RtspTlsVerifier> VxapiDeviceClientImpl::tunnelVerifier() c
     // device reported and the certificate its HTTPS port showed in this connection.
     CertificateExpectation expectation;
     expectation.macAddress = objectComposer->device().macAddress;
-    expectation.pinnedFingerprint = commandSession->certFingerprint;
+    expectation.pinnedFingerprint = commandCertificate.fingerprint;
     return std::make_shared<DeviceRtspTlsVerifier>(expectation);
 }
 

@@ -127,7 +127,7 @@ void HttpSession::SetCertificateExpectation(const CertificateExpectation& expect
     asio::dispatch(strand, [weak, expectation] {
         if (auto self = weak.lock()) {
             self->certExpectation = expectation;
-            self->certFingerprint = expectation.pinnedFingerprint;
+            self->certificate.fingerprint = expectation.pinnedFingerprint;
         }
     });
 }
@@ -309,6 +309,7 @@ void HttpSession::answerCancelled(const Task& task) {
     response->uri = task->uri;
     response->failed = true;
     response->error = asio::error::operation_aborted;
+    response->certificate = certificate;
     if (task->callback) {
         task->callback(response);
     }
@@ -455,20 +456,20 @@ void HttpSession::asyncConnect(const Task& task) {
 }
 
 bool HttpSession::judgePeerCertificate() {
-    X509* certificate = SSL_get1_peer_certificate(io->sslStream->native_handle());
-    if (certificate == nullptr) {
+    X509* peer = SSL_get1_peer_certificate(io->sslStream->native_handle());
+    if (peer == nullptr) {
         VLOG_WARN(logPrefix.c_str(), "The device showed no TLS certificate");
         return false;
     }
     CertificateFindings findings;
-    certResult = DeviceCertificate::getInstance().CheckDeviceCertificate(certificate, certMacAddress);
-    findings.result = certResult;
-    findings.macAddress = certMacAddress;
-    findings.fingerprint = DeviceCertificate::Fingerprint(certificate);
+    certificate.result = DeviceCertificate::getInstance().CheckDeviceCertificate(peer, certificate.macAddress);
+    findings.result = certificate.result;
+    findings.macAddress = certificate.macAddress;
+    findings.fingerprint = DeviceCertificate::Fingerprint(peer);
     char subject[256] = {};
-    X509_NAME_oneline(X509_get_subject_name(certificate), subject, sizeof(subject));
+    X509_NAME_oneline(X509_get_subject_name(peer), subject, sizeof(subject));
     VLOG_DEBUG(logPrefix.c_str(), "HTTPS CERT X509 NAME::{}", subject);
-    X509_free(certificate);
+    X509_free(peer);
 
     const CertificateVerdict verdict = JudgeDeviceCertificate(findings, certExpectation);
     if (!verdict.trusted) {
@@ -477,7 +478,7 @@ bool HttpSession::judgePeerCertificate() {
     // Later handshakes of this session must show the same certificate (or a maker one).
     certExpectation.pinnedFingerprint = verdict.fingerprint;
     certExpectation.registering = false;
-    certFingerprint = verdict.fingerprint;
+    certificate.fingerprint = verdict.fingerprint;
     return true;
 }
 
@@ -600,6 +601,7 @@ void HttpSession::fail(error_code error, const Task& task, unsigned status) {
     response->failed = status != 200 || static_cast<bool>(error);
     response->error = error;
     response->status = static_cast<std::int32_t>(status);
+    response->certificate = certificate;
     if (status == 301 || status == 302) {
         const auto location = io->response.find(http::field::location);
         if (location != io->response.end()) {
@@ -623,6 +625,7 @@ void HttpSession::success(const Task& task, const std::string& contentType, cons
     response->uri = task->uri;
     response->contentType = contentType;
     response->intermediate = intermediate;
+    response->certificate = certificate;
     if (task->kind == HttpTaskKind::Download) {
         std::FILE* file = std::fopen(task->filePath.c_str(), "wb");
         if (file == nullptr) {

@@ -50,6 +50,16 @@ enum class HttpSessionError {
 const boost::system::error_category& httpSessionCategory();
 boost::system::error_code make_error_code(HttpSessionError e);
 
+// The device's TLS certificate as the session knew it when it answered.
+struct HttpCertificateInfo {
+    // Classification and MAC address of the certificate of the last handshake that showed one.
+    std::string macAddress;
+    std::string result;
+    // SHA-256 of the certificate last trusted on this session (or the pin it was given);
+    // the device keeps it from one connection to the next.
+    std::string fingerprint;
+};
+
 // What every callback of a session receives, once per reply.
 struct HttpResponse {
     std::string uri;
@@ -60,6 +70,8 @@ struct HttpResponse {
     std::string body;
     std::string location;
     bool intermediate = false;
+    // Filled on the strand, so that no other thread reads the session's own copy.
+    HttpCertificateInfo certificate;
 };
 
 using HttpResponseCallback = std::function<void(const std::shared_ptr<HttpResponse>&)>;
@@ -158,14 +170,8 @@ public:
     // handshake is judged with JudgeDeviceCertificate, and a refused one ends its task with
     // CertificateRefused. Kept across SetConnection; without a pin the first self-signed
     // certificate is trusted and pinned.
+    // Every reply carries the outcome (HttpResponse::certificate).
     void SetCertificateExpectation(const CertificateExpectation& expectation);
-
-    // Written after each TLS handshake in which the device shows a certificate.
-    std::string certMacAddress;
-    std::string certResult;
-    // SHA-256 of the certificate last trusted on this session (or the pin it was given);
-    // the device keeps it from one connection to the next.
-    std::string certFingerprint;
 
 private:
     using Task = std::shared_ptr<HttpRequestTask>;
@@ -234,6 +240,8 @@ private:
     std::int32_t connectTimeoutSec = 0;
     bool isSSL = false;
     CertificateExpectation certExpectation;
+    // Written after each TLS handshake in which the device shows a certificate.
+    HttpCertificateInfo certificate;
     Library::DigestAuthState digest;
     std::string logPrefix = "[HTTP] ";
     RequestQueue requestQueue;

@@ -223,7 +223,10 @@ void HttpSession::asyncReadMultipart(const Task& task) {
         self->streamData += chunk;
         std::vector<MultipartPart> parts;
         const bool done = io->bodyParser->is_done();
-        if (self->parseMultipartData(parts)) {
+        // What the stream held before ends no line, so only a '\n' of this chunk can: a long
+        // line is not searched through again with every chunk that adds to it.
+        const bool endsALine = chunk.find('\n') != std::string::npos;
+        if (endsALine && self->parseMultipartData(parts)) {
             VLOG_TRACE(self->logPrefix.c_str(), "asyncReadMultipart() result :: done={}, byte_transfered={}, RES={}{}",
                        done, bytes, "\n", masked(chunk));
         } else {

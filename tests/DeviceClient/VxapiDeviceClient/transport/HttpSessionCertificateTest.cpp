@@ -96,11 +96,11 @@ TEST(HttpSessionCertificate, RefusedCertificateGetsNoRequestAndTrustedOneIsPinne
         h.Connect(peer.port(), "admin", "secret", true);
         h.session->SetCertificateExpectation(c.expectation);
         const auto r = GetOnce(h);
-        EXPECT_EQ(h.session->certResult, c.result);
+        EXPECT_EQ(r.certificate.result, c.result);
         if (c.trusted) {
             EXPECT_FALSE(r.failed) << r.error.message();
             EXPECT_EQ(r.body, "ok");
-            EXPECT_EQ(h.session->certFingerprint, FingerprintOf(c.server));
+            EXPECT_EQ(r.certificate.fingerprint, FingerprintOf(c.server));
         } else {
             EXPECT_TRUE(r.failed);
             EXPECT_EQ(r.error, make_error_code(Device::HttpSessionError::CertificateRefused)) << r.error.message();
@@ -109,7 +109,7 @@ TEST(HttpSessionCertificate, RefusedCertificateGetsNoRequestAndTrustedOneIsPinne
             for (const auto& received : peer.Received()) {
                 EXPECT_EQ(received, "");
             }
-            EXPECT_EQ(h.session->certFingerprint, c.expectation.pinnedFingerprint);
+            EXPECT_EQ(r.certificate.fingerprint, c.expectation.pinnedFingerprint);
         }
     }
 }
@@ -126,19 +126,19 @@ TEST(HttpSessionCertificate, ChangedCertificateGetsNoCredentials) {
     h.Connect(peer.port(), "admin", "secret", true);
     const auto accepted = GetOnce(h);
     ASSERT_FALSE(accepted.failed) << accepted.error.message();
-    EXPECT_EQ(h.session->certFingerprint, FingerprintOf(first));
+    EXPECT_EQ(accepted.certificate.fingerprint, FingerprintOf(first));
 
     for (int attempt = 0; attempt < 2; ++attempt) {
         const auto refused = GetOnce(h);
         EXPECT_TRUE(refused.failed);
         EXPECT_EQ(refused.error, make_error_code(Device::HttpSessionError::CertificateRefused));
+        EXPECT_EQ(refused.certificate.fingerprint, FingerprintOf(first));
     }
     const auto received = peer.Received();
     ASSERT_EQ(received.size(), 3u);
     EXPECT_NE(received[0].find("Authorization: Digest"), std::string::npos);
     EXPECT_EQ(received[1], "");
     EXPECT_EQ(received[2], "");
-    EXPECT_EQ(h.session->certFingerprint, FingerprintOf(first));
 }
 
 } // namespace

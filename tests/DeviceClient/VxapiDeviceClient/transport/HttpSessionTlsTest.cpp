@@ -70,8 +70,8 @@ TEST(HttpSession, ClassifiesTheDeviceCertificateAfterEachHandshake) {
             EXPECT_TRUE(r.failed);
             EXPECT_EQ(r.error, make_error_code(Device::HttpSessionError::CertificateRefused)) << r.error.message();
         }
-        EXPECT_EQ(h.session->certResult, c.result);
-        EXPECT_EQ(h.session->certMacAddress, c.mac);
+        EXPECT_EQ(r.certificate.result, c.result);
+        EXPECT_EQ(r.certificate.macAddress, c.mac);
     }
 }
 

@@ -252,9 +252,10 @@ TEST(HttpSession, EventStreamDeliversEveryPartWithItsOwnType) {
         }
         c.Write(kStreamHeader + "--abc\r\nContent-Type: text/plain\r\n\r\nA=1\r\n");
         firstSeenFuture.wait_for(kBound);
-        // A line split across writes, then several parts in one write.
+        // A line split across writes, its end too, then several parts in one write.
         c.Write("B=");
-        c.Write("2\r\n--abc\r\nContent-Type: application/json\r\n\r\n{\"x\":1}\r\n--abc\r\n\r\nC=3\r\n--abd\r\n"
+        c.Write("2\r");
+        c.Write("\n--abc\r\nContent-Type: application/json\r\n\r\n{\"x\":1}\r\n--abc\r\n\r\nC=3\r\n--abd\r\n"
                 "--abc\r\nContent-Type: text/plain\r\nContent-Length: 4\r\n\r\nD=4\r\n--abc--\r\n");
     });
     SessionHarness h;
@@ -265,7 +266,7 @@ TEST(HttpSession, EventStreamDeliversEveryPartWithItsOwnType) {
     firstSeen.set_value();
     ASSERT_TRUE(replies->WaitFinals());
 
-    // Each write is one read here; "B=" alone holds no complete line.
+    // Each write is one read here; "B=" and "2\r" hold no complete line.
     const auto all = replies->All();
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"text/plain", "A=1\r\n"},

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds the ThreadSanitizer configuration of the service, device-client and RTSP tests and
+# runs them. Any report stops the test that produced it (halt_on_error).
+# Usage: scripts/tsan.sh [extra ctest arguments]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+BUILD_DIR=${BUILD_DIR:-build/tsan}
+BUILD_TYPE=${BUILD_TYPE:-Debug}
+JOBS=${JOBS:-$(nproc)}
+TEST_JOBS=${TEST_JOBS:-$JOBS}
+source scripts/ccache-env.sh
+
+# The helper programs the tests start as child processes are built with them.
+targets=(CoreServiceTests VxapiDeviceClientTests RtspClientTests)
+helpers=(discovery-responder rtsp-test-server recorder-sim)
+
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" -DVANTORA_TSAN=ON \
+  -DVANTORA_BUILD_TESTS=ON
+cmake --build "$BUILD_DIR" -j "$JOBS" --target "${targets[@]}" "${helpers[@]}"
+
+export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/tsan.supp}
+export QT_QPA_PLATFORM=offscreen
+label=$(IFS='|'; echo "^(${targets[*]})\$")
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$TEST_JOBS" -L "$label" "$@"
