@@ -158,7 +158,7 @@ struct RtspServerTest : ::testing::Test {
     }
 
     TempDir dir;
-    LogCapture logs;
+    LogCapture logs{spdlog::level::debug};
     RtspTestServer server;
     FrameCounter frames;
     Latch<int> events;
@@ -283,7 +283,7 @@ TEST_F(RtspServerTest, DigestAuthenticationWithOneRetry) {
                                                              {"wrong", TransportMethod::HttpTunnel}};
     for (const auto& [password, method] : cases) {
         SCOPED_TRACE(std::string(password) + (method == TransportMethod::HttpTunnel ? " over HTTP" : " over TCP"));
-        const std::size_t before = logs.Count("DESCRIBE " + server.Url("/live"));
+        const int before = logs.Count("DESCRIBE " + server.Url("/live"));
         auto client = MakeClient(Live, server.Url("/live"), method, "admin", password);
         Latch<ResponsePtr> setup;
         client->Setup(RtspSetupParam{true, false, false, false}, Into(setup));
@@ -295,7 +295,7 @@ TEST_F(RtspServerTest, DigestAuthenticationWithOneRetry) {
             EXPECT_EQ(answer.value()->statusCode, 401);
         }
         // The first DESCRIBE and exactly one authorised repetition.
-        EXPECT_EQ(logs.Count("DESCRIBE " + server.Url("/live")) - before, 2u);
+        EXPECT_EQ(logs.Count("DESCRIBE " + server.Url("/live")) - before, 2);
         client->Close();
     }
     EXPECT_EQ(logs.Text().find("s3cret"), std::string::npos);

@@ -31,8 +31,8 @@ struct RtspSocketTest : ::testing::Test {
         socket->Write(method, url, headers, [&latch](const ResponsePtr& r) { latch.Set(r); });
     }
 
-    LogCapture logs;
-    ScriptedPeer peer;
+    LogCapture logs{spdlog::level::debug};
+    ScriptedTcpPeer peer;
     ClientThreads threads;
 };
 
@@ -84,7 +84,7 @@ TEST_F(RtspSocketTest, CSeqWrapsAfter255) {
     const std::string url = peer.Url("/live");
     auto socket = MakeSocket(url);
     Latch<ResponsePtr> answers;
-    std::unique_ptr<PeerConnection> conn;
+    std::unique_ptr<ScriptedTcpPeer::Connection> conn;
     for (int i = 1; i <= 257; ++i) {
         Write(socket, answers, "OPTIONS", url);
         if (!conn) {
@@ -263,7 +263,7 @@ TEST_F(RtspSocketTest, BodyOfAFailedReplyIsConsumed) {
     auto next = answers.Wait(1);
     ASSERT_TRUE(next);
     EXPECT_EQ(next.value()->headers.find("x-which")->second, "real");
-    EXPECT_EQ(logs.Count("Invalid RTP Channel"), 0u);
+    EXPECT_EQ(logs.Count("Invalid RTP Channel"), 0);
     socket->Close();
 }
 

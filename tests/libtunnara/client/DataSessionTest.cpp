@@ -3,7 +3,7 @@
 #include "LinkoraSdkClient.h"
 #include "SSessionReader.h"
 #include "DeviceEmulator.h"
-#include "support/LogCapture.h"
+#include "PivraTestSupport.h"
 #include "PipeBackend.h"
 
 #include <gtest/gtest.h>
@@ -187,7 +187,7 @@ TEST(DataSessionWriter, DisconnectSendsTheRestThenTheCloseNoticeOnce) {
 }
 
 TEST(DataSessionWriter, StopSendsWhatWasQueuedThenEnds) {
-    tunnaratest::LogCapture log;
+    auto log = pivratest::CaptureTunnelLog();
     RecordingWriter writer;
     writer.closeGate();
     writer.addRequest(SocketWith(1, "a"));
@@ -198,18 +198,18 @@ TEST(DataSessionWriter, StopSendsWhatWasQueuedThenEnds) {
     writer.openGate();
     stopper.join();
     EXPECT_EQ(writer.frames(), (std::vector<Frame>{{1, "a"}, {2, "b"}, {3, "c"}}));
-    EXPECT_TRUE(log.contains("EXC_NO_MORE_DATA"));
+    EXPECT_TRUE(log.Contains("EXC_NO_MORE_DATA"));
     EXPECT_FALSE(writer.addRequest(nullptr));
 }
 
 TEST(DataSessionWriter, FailedSessionWriteMarksTheChannelClosing) {
-    tunnaratest::LogCapture log;
+    auto log = pivratest::CaptureTunnelLog();
     RecordingWriter writer;
     writer.failWrites();
     auto socket = SocketWith(7, "out");
     ASSERT_EQ(socket->onDataArrived("left", 4), 4);
     writer.addRequest(socket);
-    ASSERT_TRUE(log.waitFor("[SID:1 CH:7] Data can't be sent anymore!"));
+    ASSERT_TRUE(log.WaitFor("[SID:1 CH:7] Data can't be sent anymore!"));
     char buf[8];
     EXPECT_EQ(socket->read(buf, sizeof(buf)), 4);
     EXPECT_EQ(socket->read(buf, sizeof(buf)), tavosip::ERR_CHANNEL_CLOSED);
@@ -249,7 +249,7 @@ protected:
 };
 
 TEST_P(ReaderTest, FramesReachTheirChannelsAndUnknownOnesAreDropped) {
-    tunnaratest::LogCapture log;
+    auto log = pivratest::CaptureTunnelLog();
     auto one = std::make_shared<ChSocketNonblock>(1, 1024);
     auto two = std::make_shared<ChSocketNonblock>(2, 1024);
     reader->addChannel(1, one);
@@ -258,8 +258,8 @@ TEST_P(ReaderTest, FramesReachTheirChannelsAndUnknownOnesAreDropped) {
            DeviceEmulator::frame(2, "beta") + DeviceEmulator::frame(1, "gamma") + DeviceEmulator::frame(8, ""));
     EXPECT_EQ(Drain(*one), "alphagamma");
     EXPECT_EQ(Drain(*two), "beta");
-    EXPECT_TRUE(log.contains("Received Data(len:"));
-    EXPECT_TRUE(log.contains("[CH:8] Though Zero length packet from Server is arrived"));
+    EXPECT_TRUE(log.Contains("Received Data(len:"));
+    EXPECT_TRUE(log.Contains("[CH:8] Though Zero length packet from Server is arrived"));
 }
 
 TEST_P(ReaderTest, ClosingChannelsFrameIsSkippedAndTheRestOfTheChunkSurvives) {
