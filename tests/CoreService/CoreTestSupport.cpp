@@ -1,5 +1,7 @@
 #include "CoreTestSupport.h"
 
+#include "WaitUntil.h"
+
 #include <QFile>
 #include <QStandardPaths>
 
@@ -27,7 +29,7 @@ ResponseHandler AnswerWaiter::Handler() {
 
 std::shared_ptr<ResponseBase> AnswerWaiter::Wait(std::chrono::milliseconds bound) {
     std::unique_lock<std::mutex> lock(m_state->mutex);
-    m_state->condition.wait_for(lock, bound, [this] { return m_state->count > 0; });
+    WaitUntil(m_state->condition, lock, [this] { return m_state->count > 0; }, bound);
     EXPECT_LE(m_state->count, 1) << "answered more than once";
     return m_state->answer;
 }

@@ -2,6 +2,7 @@
 
 #include "HttpSession.h"
 #include "ThreadPool.h"
+#include "WaitUntil.h"
 
 #include "LogCapture.h"
 
@@ -33,13 +34,13 @@ public:
     // Waits (bounded) until `count` final replies have arrived.
     bool WaitFinals(std::size_t count = 1, std::chrono::seconds bound = std::chrono::seconds(30)) {
         std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, bound, [&] { return finalsLocked() >= count; });
+        return WaitUntil(m_changed, lock, [&] { return finalsLocked() >= count; }, bound);
     }
 
     // Waits (bounded) until `count` replies of any kind have arrived.
     bool WaitAny(std::size_t count, std::chrono::seconds bound = std::chrono::seconds(30)) {
         std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, bound, [&] { return m_all.size() >= count; });
+        return WaitUntil(m_changed, lock, [&] { return m_all.size() >= count; }, bound);
     }
 
     std::vector<Device::HttpResponse> All() {

@@ -370,7 +370,7 @@ TEST_F(RtspSocketTest, PrefersTheSha256ChallengeAndMasksSecretsInLogs) {
     conn->Send(Reply(200, 2, "Session: 5E1A9F3C77;timeout=60\r\n"));
     ASSERT_TRUE(answers.Wait(0));
     socket->Close();
-    ASSERT_TRUE(logs.WaitFor("RtspSocket::Close()"));
+    ASSERT_TRUE(WaitUntil([&] { return socket->IsClosed(); }));
     const std::string text = logs.Text();
     EXPECT_NE(text.find("[RTSP REQUEST]"), std::string::npos);
     EXPECT_EQ(text.find(params.at("response")), std::string::npos);

@@ -1,10 +1,11 @@
 #include "ChSocketNonblock.h"
 #include "DataSessionWriter.h"
-#include "LinkoraSdkClient.h"
-#include "SSessionReader.h"
 #include "DeviceEmulator.h"
-#include "PivraTestSupport.h"
+#include "LinkoraSdkClient.h"
 #include "PipeBackend.h"
+#include "PivraTestSupport.h"
+#include "SSessionReader.h"
+#include "WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ public:
     }
     bool waitUntilBlocked() {
         std::unique_lock<std::mutex> lock(m_lock);
-        return m_cond.wait_for(lock, std::chrono::seconds(10), [this] { return m_blocked; });
+        return Vantora::Test::WaitUntil(m_cond, lock, [this] { return m_blocked; }, std::chrono::seconds(10));
     }
     void failWrites() {
         std::lock_guard<std::mutex> lock(m_lock);
@@ -55,7 +56,7 @@ public:
     }
     bool waitForBytes(size_t n) {
         std::unique_lock<std::mutex> lock(m_lock);
-        return m_cond.wait_for(lock, std::chrono::seconds(10), [&] { return m_bytes.size() >= n; });
+        return Vantora::Test::WaitUntil(m_cond, lock, [&] { return m_bytes.size() >= n; }, std::chrono::seconds(10));
     }
     std::vector<Frame> frames() {
         std::lock_guard<std::mutex> lock(m_lock);
@@ -203,13 +204,12 @@ TEST(DataSessionWriter, StopSendsWhatWasQueuedThenEnds) {
 }
 
 TEST(DataSessionWriter, FailedSessionWriteMarksTheChannelClosing) {
-    auto log = pivratest::CaptureTunnelLog();
     RecordingWriter writer;
     writer.failWrites();
     auto socket = SocketWith(7, "out");
     ASSERT_EQ(socket->onDataArrived("left", 4), 4);
     writer.addRequest(socket);
-    ASSERT_TRUE(log.WaitFor("[SID:1 CH:7] Data can't be sent anymore!"));
+    ASSERT_TRUE(Vantora::Test::WaitUntil([&] { return !socket->isOpen(); }));
     char buf[8];
     EXPECT_EQ(socket->read(buf, sizeof(buf)), 4);
     EXPECT_EQ(socket->read(buf, sizeof(buf)), tavosip::ERR_CHANNEL_CLOSED);

@@ -1,6 +1,6 @@
 #include "DebugLog.h"
-#include "TestPaths.h"
 #include "PivraTestSupport.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "LinkoraPivraClient.h"
 
 #include "../pivrasdk/PivraBrokerFixture.h"
-#include "PivraTestSupport.h"
 #include "PivraDeviceEnd.h"
+#include "PivraTestSupport.h"
 #include "webrtc/PeerConnectionInterface.h"
 
 #include <gtest/gtest.h>
@@ -188,6 +188,7 @@ struct PivraClientProbe {
     static void PeerState(LinkoraPivraClient& client, const std::string& uid, int state) {
         client.onPeerState(uid, state);
     }
+    static int PeerStateWaits(const LinkoraPivraClient& client) { return client.m_peerStateWaits; }
 };
 
 } // namespace tunnaratest
@@ -216,8 +217,8 @@ TEST_F(PivraSessionClientTest, OnlyTheDevicesOwnReportEndsTheWaitOfItsOpen) {
             return -static_cast<int>(code);
         }
     });
-    // Logged under the lock that the report needs: once it is there, the open waits.
-    ASSERT_TRUE(log.WaitFor("wait PeerConnection state(+)", 2));
+    // Counted under the lock that the report needs: once both are there, the open waits.
+    ASSERT_TRUE(Vantora::Test::WaitUntil([&] { return tunnaratest::PivraClientProbe::PeerStateWaits(*client) == 2; }));
     tunnaratest::PivraClientProbe::PeerState(*client, "devP", 2);  // another device goes
     EXPECT_TRUE(gPeerCloses.WaitForEvent("lost:" + std::to_string(p)));
     tunnaratest::PivraClientProbe::PeerState(*client, "devQ", 1);  // then its own comes up
