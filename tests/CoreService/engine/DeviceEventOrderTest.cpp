@@ -40,7 +40,8 @@ public:
     }
     std::vector<std::shared_ptr<EventBase>> WaitFor(std::size_t count) {
         std::unique_lock<std::mutex> lock(m_state->mutex);
-        Vantora::Test::WaitUntil(m_state->condition, lock, [&] { return m_state->events.size() >= count; }, std::chrono::seconds(30));
+        Vantora::Test::WaitUntil(m_state->condition, lock, [&] { return m_state->events.size() >= count; },
+                                 std::chrono::seconds(30));
         return m_state->events;
     }
 

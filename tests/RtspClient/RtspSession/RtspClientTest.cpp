@@ -37,7 +37,8 @@ struct RtspClientTest : ::testing::Test {
         return [&latch](const ResponsePtr& r) { latch.Set(r); };
     }
     // DESCRIBE and two SETUPs of the standard SDP, answered; returns the connection.
-    std::unique_ptr<ScriptedTcpPeer::Connection> AnswerSetup(const std::string& url, const std::string& session = "ABCD;timeout=60") {
+    std::unique_ptr<ScriptedTcpPeer::Connection> AnswerSetup(const std::string& url,
+                                                             const std::string& session = "ABCD;timeout=60") {
         auto conn = peer.Accept();
         if (!conn) {
             return nullptr;

@@ -33,7 +33,8 @@ public:
     // All answers up to and including the first one that says nothing follows.
     std::vector<FirmwareAnswer> WaitForFinal() {
         std::unique_lock<std::mutex> lock(m_mutex);
-        Vantora::Test::WaitUntil(m_changed, lock, [this] { return !m_answers.empty() && !m_answers.back()->isContinue; }, kBound);
+        Vantora::Test::WaitUntil(
+            m_changed, lock, [this] { return !m_answers.empty() && !m_answers.back()->isContinue; }, kBound);
         return m_answers;
     }
     std::size_t Count() {
