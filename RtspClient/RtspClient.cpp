@@ -92,6 +92,7 @@ void RtspClient::Queue(const std::shared_ptr<RtspCommandItem>& item) {
 void RtspClient::pushRequest(const std::shared_ptr<RtspCommandItem>& item) {
     const bool wasEmpty = m_queue.empty();
     m_queue.push_back(item);
+    m_queued = m_queue.size();
     VLOG_DEBUG(kLog, "RTSP push request:: queue count = {}", m_queue.size());
     if (wasEmpty) {
         executeRequest(item);
@@ -121,6 +122,8 @@ void RtspClient::completeRequest() {
             return;
         }
         self->m_queue.pop_front();
+        self->m_queued = self->m_queue.size();
+        ++self->m_completed;
         VLOG_DEBUG(kLog, "RTSP complete request:: queue count = {}", self->m_queue.size());
         if (!self->m_queue.empty()) {
             self->executeRequest(self->m_queue.front());
@@ -133,7 +136,9 @@ void RtspClient::cancelAllRequest() {
         return;
     }
     VLOG_DEBUG(kLog, "Clear all RTSP request queue, count={}", m_queue.size());
+    m_dropped += m_queue.size();
     m_queue.clear();
+    m_queued = 0;
 }
 
 void RtspClient::Close() {

@@ -5,6 +5,8 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/strand.hpp>
 
+#include <atomic>
+#include <cstddef>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -43,6 +45,16 @@ public:
     // Copies the chunk at once; the caller may reuse its buffer when the call returns.
     bool SendBackChannelData(const uint8_t* data, unsigned size);
 
+    // Read by tests: the session behind this client (the same for the client's life) and the
+    // command queue's counts, kept on the strand and readable from any thread.
+    const std::shared_ptr<RtspSession>& Session() const { return m_session; }
+    // Commands queued and not yet completed.
+    std::size_t QueuedCommands() const { return m_queued; }
+    // Commands answered and taken off the queue.
+    std::size_t CompletedCommands() const { return m_completed; }
+    // Commands a close took off the queue unanswered.
+    std::size_t DroppedCommands() const { return m_dropped; }
+
 private:
     void Queue(const std::shared_ptr<RtspCommandItem>& item);
     void pushRequest(const std::shared_ptr<RtspCommandItem>& item);
@@ -54,6 +66,9 @@ private:
     boost::asio::strand<boost::asio::io_context::executor_type> m_strand;
     std::shared_ptr<RtspSession> m_session;
     std::deque<std::shared_ptr<RtspCommandItem>> m_queue;
+    std::atomic<std::size_t> m_queued{0};
+    std::atomic<std::size_t> m_completed{0};
+    std::atomic<std::size_t> m_dropped{0};
 };
 
 } // namespace Vantora::Rtsp

@@ -176,6 +176,8 @@ public:
     std::size_t mediaAgentCount() const;
     std::vector<DevcieSessionKey> sessionKeysInUse() const;
     std::size_t talkClientCount() const;
+    // How many back-channel set-up outcomes have been handed to the strand so far.
+    std::uint64_t talkOutcomesPosted() const { return m_talkOutcomesPosted.load(); }
 
     // Answers an operation whose device side is not part of this client yet.
     void answerUnavailable(const std::shared_ptr<ResponseBase>& response, const Callback& callback);
@@ -390,6 +392,7 @@ private:
     WallClock wallClock;
     std::atomic<long long> m_armedKeepAliveSeconds{0};
     std::atomic<std::uint64_t> m_keepAliveArms{0};
+    std::atomic<std::uint64_t> m_talkOutcomesPosted{0};
     // Set by StopKeepAliveTimer: no cycle is armed after it.
     bool keepAliveStopped = false;
     // Numbers the event streams, so that the late end of a replaced stream is not taken

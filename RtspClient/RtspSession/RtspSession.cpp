@@ -403,6 +403,7 @@ void RtspSession::RtspSendGetParameter() {
     socket->Write("GET_PARAMETER", GetBaseUrl(baseUrl, contentBase), headers,
                   [weak = weak_from_this()](const std::shared_ptr<RtspSocketResponse>&) {
                       if (auto self = weak.lock()) {
+                          ++self->keepAliveReplies;
                           VLOG_DEBUG(kLog, "RtspSendGetParameter() response, url={}", self->logUrl);
                       }
                   });
@@ -462,6 +463,7 @@ void RtspSession::CloseInternal() {
         backChannelSession.reset();
     }
     frameCallback = nullptr;
+    closeFinished = true;
     VLOG_DEBUG(kLog, "CloseInternal() END url={}----", logUrl);
 }
 

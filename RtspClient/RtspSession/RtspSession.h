@@ -79,6 +79,10 @@ public:
     const std::vector<std::shared_ptr<RtpSession>>& Tracks() const { return rtpSessions; }
     const std::shared_ptr<RtspSocket>& Socket() const { return socket; }
     const VxapiCameraPlabackInfo& PlaybackUrlInfo() const { return playbackUrlInfo; }
+    // How many keep-alive requests have come back from the socket (answered or failed).
+    std::size_t KeepAliveReplies() const { return keepAliveReplies; }
+    // Whether a close has run to its end: socket, tracks and talk channel closed.
+    bool CloseFinished() const { return closeFinished; }
 
 private:
     friend class RtspSessionTestAccess;
@@ -132,6 +136,8 @@ private:
     boost::asio::steady_timer keepAliveTimer;
     std::chrono::steady_clock::time_point createdTime;
     std::atomic<bool> isClosed{false};
+    std::atomic<bool> closeFinished{false};
+    std::atomic<std::size_t> keepAliveReplies{0};
     // A command request waits for its reply: the keep-alive holds back until it has one,
     // so that it never takes the socket's one pending slot from a command.
     bool commandOutstanding = false;

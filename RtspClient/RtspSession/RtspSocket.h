@@ -101,6 +101,8 @@ public:
     virtual bool Initialize(uint32_t timeoutSec, uint16_t defaultPort, TransportMethod method);
     virtual void Close();
     virtual bool IsConnected();
+    // Whether a Close has run on the strand.
+    bool IsClosed() const { return closed; }
 
     static bool ParseUrl(const std::string& url, uint16_t defaultPort, std::string& host, uint16_t& port,
                          std::string& urlPath);

@@ -392,6 +392,7 @@ int LinkoraPivraClient::openSession(const std::string& uid) {
             throw EXC_PEER_CONNECT_FAIL;
         }
         addConnector(uid, connector);
+        ++m_peerStateWaits;
         VKLOG_WRN("wait PeerConnection state(+)");
         // Only this device's report ends the wait; the SDK reports a give-up, the bound
         // covers a report that never comes.

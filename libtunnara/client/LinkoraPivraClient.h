@@ -6,6 +6,7 @@
 
 #include "LinkoraSdkClient.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -117,6 +118,9 @@ private:
     std::mutex m_peerLock;
     std::condition_variable m_peerCond;
     std::map<std::string, Connector> m_connectors;
+    // Opens that have entered the wait for their device's report (counted under m_peerLock,
+    // which the report needs, so that a probe knows the wait is there).
+    std::atomic<int> m_peerStateWaits{0};
 
     // Sessions and the ids by uid: shared for lookups and SDK calls on a session, exclusive
     // for changes, so that no call reaches a connector that is being given up.

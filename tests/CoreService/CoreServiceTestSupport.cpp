@@ -1,6 +1,8 @@
 #include "CoreServiceTestSupport.h"
 
 #include "CoreServiceConfig.h"
+#include "WaitUntil.h"
+
 #include "database/DatabaseManager.h"
 
 #include <QDir>
@@ -182,7 +184,7 @@ std::vector<std::shared_ptr<EventBase>> Timeline::EventsOf(int typeId) const {
 
 bool Timeline::WaitFor(std::size_t count, std::chrono::milliseconds bound) const {
     std::unique_lock<std::mutex> lock(m_state->mutex);
-    return m_state->condition.wait_for(lock, bound, [&] { return m_state->entries.size() >= count; });
+    return WaitUntil(m_state->condition, lock, [&] { return m_state->entries.size() >= count; }, bound);
 }
 
 // ---- CoreServiceTest -----------------------------------------------------------------------

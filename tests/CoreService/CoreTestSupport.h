@@ -1,11 +1,10 @@
 #pragma once
 
+#include "LogCapture.h"
 #include "ServiceRecords.h"
 #include "ThreadPool.h"
 
 #include <QString>
-
-#include <spdlog/sinks/base_sink.h>
 
 #include <gtest/gtest.h>
 
@@ -17,26 +16,6 @@
 #include <vector>
 
 namespace Vantora::Test {
-
-// Every line of the default logger while it lives ("<prefix><message>"), at every level.
-class LogCapture {
-public:
-    LogCapture();
-    ~LogCapture();
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    std::vector<std::string> Lines() const;
-    // How many lines hold the text.
-    int Count(const std::string& text) const;
-
-    // The lines of one capture (attached to the fixtures' forwarding sink).
-    class Sink;
-
-private:
-    std::shared_ptr<Sink> m_sink;
-    spdlog::level::level_enum m_level;
-};
 
 // The application-local data folder, where the service keeps its databases.
 QString DataFolder();

@@ -1,5 +1,7 @@
 #include "DeviceEventTestSupport.h"
 
+#include "WaitUntil.h"
+
 #include <boost/asio/post.hpp>
 
 namespace Vantora::Test {
@@ -111,10 +113,10 @@ bool EventingDevices::HoldConnect(const std::string& deviceID, const ResponseHan
 
 bool EventingDevices::WaitHeldConnect(const std::string& deviceID) const {
     std::unique_lock<std::mutex> lock(m_mutex);
-    return m_condition.wait_for(lock, std::chrono::seconds(10), [&] {
+    return WaitUntil(m_condition, lock, [&] {
         const auto found = m_held.find(deviceID);
         return found != m_held.end() && !found->second.empty();
-    });
+    }, std::chrono::seconds(10));
 }
 
 void EventingDevices::AnswerHeldConnects(const std::string& deviceID) {

@@ -1,5 +1,7 @@
 #include "ServiceRequestsTestSupport.h"
 
+#include "WaitUntil.h"
+
 #include "database/StorageTestSupport.h"
 
 #include <boost/asio/post.hpp>
@@ -62,7 +64,7 @@ bool ScriptedTimer::Fire() {
 
 bool ScriptedTimer::WaitArmed(std::size_t count, std::chrono::milliseconds bound) const {
     std::unique_lock<std::mutex> lock(m_mutex);
-    return m_condition.wait_for(lock, bound, [&] { return m_waits >= count; });
+    return WaitUntil(m_condition, lock, [&] { return m_waits >= count; }, bound);
 }
 
 void ScriptedTimer::ExpiresAfter(std::chrono::milliseconds period) {
@@ -270,12 +272,12 @@ void ScriptedDevices::NoteDestroyed(const std::string& deviceID) {
 
 bool ScriptedDevices::WaitGone(const std::string& deviceID) const {
     std::unique_lock<std::mutex> lock(m_mutex);
-    return m_condition.wait_for(lock, std::chrono::seconds(10), [&] {
+    return WaitUntil(m_condition, lock, [&] {
         const auto made = m_made.find(deviceID);
         const auto destroyed = m_destroyed.find(deviceID);
         const std::size_t madeCount = made != m_made.end() ? made->second.size() : 0;
         return (destroyed != m_destroyed.end() ? destroyed->second : 0) >= madeCount;
-    });
+    }, std::chrono::seconds(10));
 }
 
 std::size_t ScriptedDevices::MadeCount() const {
@@ -296,7 +298,7 @@ std::vector<std::string> ScriptedDevices::PeriodRequests() const {
 
 bool ScriptedDevices::WaitPeriodRequests(std::size_t count) const {
     std::unique_lock<std::mutex> lock(m_mutex);
-    return m_condition.wait_for(lock, std::chrono::seconds(10), [&] { return m_periodRequests.size() >= count; });
+    return WaitUntil(m_condition, lock, [&] { return m_periodRequests.size() >= count; }, std::chrono::seconds(10));
 }
 
 void ScriptedDevices::AnswerHeldPeriods() {
@@ -356,7 +358,7 @@ std::vector<std::string> EventRecorder::Take() {
 std::shared_ptr<EventBase> EventRecorder::WaitFor(int typeId, std::chrono::milliseconds bound) {
     std::unique_lock<std::mutex> lock(m_state->mutex);
     std::shared_ptr<EventBase> found;
-    m_state->condition.wait_for(lock, bound, [&] {
+    WaitUntil(m_state->condition, lock, [&] {
         for (auto it = m_state->events.begin(); it != m_state->events.end(); ++it) {
             if ((*it)->EventTypeId() == typeId) {
                 found = *it;
@@ -365,7 +367,7 @@ std::shared_ptr<EventBase> EventRecorder::WaitFor(int typeId, std::chrono::milli
             }
         }
         return false;
-    });
+    }, bound);
     return found;
 }
 

@@ -125,6 +125,7 @@ void VxapiDeviceClientImpl::talk(const std::shared_ptr<DeviceTalkRequest>& reque
             asio::post(owner->strand, weak_callback(weak, [owner = owner.get(), client, key, outcome] {
                            owner->onTalkSetup(key, client, outcome);
                        }));
+            ++owner->m_talkOutcomesPosted;
         };
         if (!setup || !setup->isSuccess) {
             report(setup);

@@ -5,6 +5,7 @@
 #include "InitPassword.h"
 #include "IpSetting.h"
 #include "ThreadPool.h"
+#include "WaitUntil.h"
 
 #include "PeerProcess.h"
 #include "TestPaths.h"
@@ -60,7 +61,7 @@ struct Answers {
     // Waits (bounded) until an answer with isContinue false arrived.
     bool waitFinal(std::chrono::milliseconds bound = std::chrono::seconds(15)) {
         std::unique_lock<std::mutex> lock(mutex);
-        return cv.wait_for(lock, bound, [this] { return !list.empty() && !list.back()->isContinue; });
+        return Vantora::Test::WaitUntil(cv, lock, [this] { return !list.empty() && !list.back()->isContinue; }, bound);
     }
     std::size_t size() {
         std::lock_guard<std::mutex> lock(mutex);
@@ -85,13 +86,12 @@ struct Responder {
         if (!process.Start(argv, {}, dir.file("out.log"))) {
             return false;
         }
-        for (int i = 0; i < 1000 && process.Running(); ++i) {
-            if (process.LogText().find("READY") != std::string::npos) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
+        bool ready = false;
+        Vantora::Test::WaitUntil([&] {
+            ready = process.LogText().find("READY") != std::string::npos;
+            return ready || !process.Running();
+        });
+        return ready;
     }
     std::string wire() const { return Vantora::Test::ReadFile(wireLog); }
     std::string passwords() const { return Vantora::Test::ReadFile(wireLog + ".passwords"); }

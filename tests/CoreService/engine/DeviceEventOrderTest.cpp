@@ -2,6 +2,7 @@
 // one at a time in arrival order, each stored first, then given to the rules, then to the
 // user; the actions a rule fires come after the event that fired it.
 #include "DeviceEventTestSupport.h"
+#include "WaitUntil.h"
 
 #include "DeviceEvents.h"
 #include "DeviceStatusEvents.h"
@@ -39,7 +40,8 @@ public:
     }
     std::vector<std::shared_ptr<EventBase>> WaitFor(std::size_t count) {
         std::unique_lock<std::mutex> lock(m_state->mutex);
-        m_state->condition.wait_for(lock, std::chrono::seconds(30), [&] { return m_state->events.size() >= count; });
+        Vantora::Test::WaitUntil(m_state->condition, lock, [&] { return m_state->events.size() >= count; },
+                                 std::chrono::seconds(30));
         return m_state->events;
     }
 

@@ -1,4 +1,5 @@
 #include "DummyDevice.h"
+#include "WaitUntil.h"
 
 #include "DeviceRequests.h"
 #include "ThreadPool.h"
@@ -178,7 +179,7 @@ TEST(DummyDevice, AnswersOnItsPoolInTheOrderRequestsWereHandedOver) {
     }
     {
         std::unique_lock<std::mutex> lock(mutex);
-        ASSERT_TRUE(done.wait_for(lock, std::chrono::seconds(10), [&] { return order.size() == 34; }));
+        ASSERT_TRUE(Vantora::Test::WaitUntil(done, lock, [&] { return order.size() == 34; }, std::chrono::seconds(10)));
     }
     pool.Stop();
     std::vector<std::string> expected;

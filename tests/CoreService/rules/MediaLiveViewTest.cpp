@@ -2,6 +2,7 @@
 // live profile, the frames pass the media session on their way to the caller, and the close
 // ends the recorder's RTSP session.
 #include "RecorderSimService.h"
+#include "WaitUntil.h"
 
 #include "CoreTestSupport.h"
 #include "database/StorageTestSupport.h"
@@ -41,7 +42,7 @@ public:
     }
     bool WaitForKeyFrames(int count, std::chrono::milliseconds bound = std::chrono::seconds(30)) {
         std::unique_lock<std::mutex> lock(m_state->mutex);
-        return m_state->changed.wait_for(lock, bound, [&] { return m_state->keyFrames >= count; });
+        return WaitUntil(m_state->changed, lock, [&] { return m_state->keyFrames >= count; }, bound);
     }
 
 private:

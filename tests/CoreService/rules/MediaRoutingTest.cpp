@@ -4,6 +4,7 @@
 #include "CoreService.h"
 #include "DummyDevice.h"
 #include "CoreServiceConfig.h"
+#include "WaitUntil.h"
 #include "database/DatabaseManager.h"
 
 #include "MediaSourceFrame.h"
@@ -81,7 +82,7 @@ struct DeviceLog {
     }
     bool WaitHeld(std::size_t count) {
         std::unique_lock<std::mutex> lock(mutex);
-        return changed.wait_for(lock, std::chrono::seconds(10), [&] { return held.size() >= count; });
+        return WaitUntil(changed, lock, [&] { return held.size() >= count; }, std::chrono::seconds(10));
     }
     // Answers the held call with this code, on the test's thread.
     void Release(std::size_t index, ErrorCode code) {

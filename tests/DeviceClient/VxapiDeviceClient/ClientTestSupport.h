@@ -6,6 +6,7 @@
 #include "ThreadPool.h"
 #include "VxapiDeviceClient.h"
 #include "VxapiDeviceClientImpl.h"
+#include "WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ public:
     }
     bool WaitFor(std::size_t count, std::chrono::seconds bound = kBound) {
         std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, bound, [&] { return m_items.size() >= count; });
+        return WaitUntil(m_changed, lock, [&] { return m_items.size() >= count; }, bound);
     }
     std::vector<T> Items() {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -139,19 +140,6 @@ public:
 
     void Disconnect() {
         client->DeviceDisconnect(std::make_shared<Device::DeviceDisconnectRequest>(), nullptr);
-    }
-
-    // Waits until the client's state satisfies `done`, read on its strand.
-    template <typename Predicate>
-    bool WaitUntil(Predicate done, std::chrono::seconds bound = kBound) {
-        const auto until = std::chrono::steady_clock::now() + bound;
-        while (std::chrono::steady_clock::now() < until) {
-            if (done()) {
-                return true;
-            }
-            std::this_thread::yield();
-        }
-        return done();
     }
 
     std::shared_ptr<Events> events = std::make_shared<Events>();

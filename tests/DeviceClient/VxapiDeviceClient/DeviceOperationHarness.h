@@ -5,6 +5,7 @@
 #include "ThreadPool.h"
 #include "VxapiDeviceClient.h"
 #include "VxapiDeviceClientImpl.h"
+#include "WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -33,13 +34,13 @@ public:
     // The first answer, or null when none came within the bound.
     std::shared_ptr<ResponseBase> Wait(std::chrono::seconds bound = kOperationBound) {
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_changed.wait_for(lock, bound, [this] { return !m_answers.empty(); });
+        WaitUntil(m_changed, lock, [this] { return !m_answers.empty(); }, bound);
         return m_answers.empty() ? nullptr : m_answers.front();
     }
     // True when at least `count` answers came within the bound.
     bool WaitFor(std::size_t count, std::chrono::seconds bound = kOperationBound) {
         std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, bound, [&] { return m_answers.size() >= count; });
+        return WaitUntil(m_changed, lock, [&] { return m_answers.size() >= count; }, bound);
     }
     std::size_t Count() {
         std::lock_guard<std::mutex> lock(m_mutex);

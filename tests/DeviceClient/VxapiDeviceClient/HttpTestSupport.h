@@ -2,11 +2,9 @@
 
 #include "HttpSession.h"
 #include "ThreadPool.h"
+#include "WaitUntil.h"
 
-#include "LogSinkHub.h"
-
-#include <spdlog/sinks/base_sink.h>
-#include <spdlog/spdlog.h>
+#include "LogCapture.h"
 
 #include <algorithm>
 #include <chrono>
@@ -36,13 +34,13 @@ public:
     // Waits (bounded) until `count` final replies have arrived.
     bool WaitFinals(std::size_t count = 1, std::chrono::seconds bound = std::chrono::seconds(30)) {
         std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, bound, [&] { return finalsLocked() >= count; });
+        return WaitUntil(m_changed, lock, [&] { return finalsLocked() >= count; }, bound);
     }
 
     // Waits (bounded) until `count` replies of any kind have arrived.
     bool WaitAny(std::size_t count, std::chrono::seconds bound = std::chrono::seconds(30)) {
         std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, bound, [&] { return m_all.size() >= count; });
+        return WaitUntil(m_changed, lock, [&] { return m_all.size() >= count; }, bound);
     }
 
     std::vector<Device::HttpResponse> All() {
@@ -104,45 +102,6 @@ public:
 
 private:
     Library::ThreadPool m_pool;
-};
-
-// Captures the default logger's lines at trace level while it lives. Make it before the
-// sessions whose lines it should see.
-class LogCapture {
-public:
-    LogCapture() : m_sink(std::make_shared<Sink>()) {
-        m_level = spdlog::default_logger()->level();
-        AttachLogSink(m_sink);
-        spdlog::default_logger()->set_level(spdlog::level::trace);
-    }
-    ~LogCapture() {
-        DetachLogSink(m_sink);
-        spdlog::default_logger()->set_level(m_level);
-    }
-    std::string Text() { return m_sink->Text(); }
-
-private:
-    class Sink final : public spdlog::sinks::base_sink<std::mutex> {
-    public:
-        std::string Text() {
-            std::lock_guard<std::mutex> lock(mutex_);
-            return m_text;
-        }
-
-    protected:
-        void sink_it_(const spdlog::details::log_msg& msg) override {
-            spdlog::memory_buf_t formatted;
-            formatter_->format(msg, formatted);
-            m_text.append(formatted.data(), formatted.size());
-        }
-        void flush_() override {}
-
-    private:
-        std::string m_text;
-    };
-
-    std::shared_ptr<Sink> m_sink;
-    spdlog::level::level_enum m_level;
 };
 
 } // namespace Vantora::Test

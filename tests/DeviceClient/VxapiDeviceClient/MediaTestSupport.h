@@ -6,6 +6,7 @@
 #include "MediaSourceFrame.h"
 #include "RtspTestServer.h"
 #include "ScriptedTcpPeer.h"
+#include "WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -31,19 +32,6 @@ inline std::size_t CountOf(const std::string& text, const std::string& what) {
     return count;
 }
 
-// Polls `done` until it holds or the bound passes.
-template <typename Predicate>
-bool WaitUntilTrue(Predicate done, std::chrono::seconds bound) {
-    const auto until = std::chrono::steady_clock::now() + bound;
-    while (std::chrono::steady_clock::now() < until) {
-        if (done()) {
-            return true;
-        }
-        std::this_thread::yield();
-    }
-    return done();
-}
-
 // Every frame handed to the viewers it serves, in arrival order, with the viewer's name.
 class FrameLog {
 public:
@@ -62,11 +50,11 @@ public:
     }
     bool WaitFor(const std::string& name, int count, std::chrono::seconds bound = std::chrono::seconds(30)) {
         std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, bound, [&] { return m_counts[name] >= count; });
+        return WaitUntil(m_changed, lock, [&] { return m_counts[name] >= count; }, bound);
     }
     bool WaitForKeyFrame(const std::string& name, std::chrono::seconds bound = std::chrono::seconds(30)) {
         std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, bound, [&] { return m_keyFrames[name] >= 1; });
+        return WaitUntil(m_changed, lock, [&] { return m_keyFrames[name] >= 1; }, bound);
     }
     int Count(const std::string& name) {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -146,13 +134,13 @@ public:
     bool WaitForRequests(const std::string& method, std::size_t count,
                          std::chrono::seconds bound = std::chrono::seconds(30)) {
         std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, bound, [&] {
+        return WaitUntil(m_changed, lock, [&] {
             std::size_t n = 0;
             for (const auto& r : m_requests) {
                 n += r.rfind(method + " ", 0) == 0 ? 1 : 0;
             }
             return n >= count;
-        });
+        }, bound);
     }
 
 private:

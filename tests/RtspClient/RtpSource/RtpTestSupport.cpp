@@ -1,5 +1,7 @@
 #include "RtpTestSupport.h"
 
+#include "WaitUntil.h"
+
 #include "PeerProcess.h"
 #include "RtpSession.h"
 #include "TestPaths.h"
@@ -92,7 +94,7 @@ size_t FrameCollector::Count() {
 
 bool FrameCollector::WaitUntil(const Done& done, std::chrono::milliseconds timeout) {
     std::unique_lock<std::mutex> lock(mutex);
-    return changed.wait_for(lock, timeout, [&] { return done(frames); });
+    return Test::WaitUntil(changed, lock, [&] { return done(frames); }, timeout);
 }
 
 FrameCollector::Done AtLeast(size_t count) {
@@ -116,7 +118,7 @@ std::vector<std::shared_ptr<Media::MediaSourceFrameBase>> FrameCollector::Frames
 
 bool FrameCollector::WaitFor(size_t count, std::chrono::milliseconds timeout) {
     std::unique_lock<std::mutex> lock(mutex);
-    return changed.wait_for(lock, timeout, [&] { return frames.size() >= count; });
+    return Test::WaitUntil(changed, lock, [&] { return frames.size() >= count; }, timeout);
 }
 
 int RunProgram(const std::vector<std::string>& argv, const std::string& logFile) {

@@ -1,4 +1,5 @@
 #include "RtspClient.h"
+#include "RtspSession.h"
 #include "RtspTestPeer.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,8 @@ struct RtspClientTest : ::testing::Test {
         return [&latch](const ResponsePtr& r) { latch.Set(r); };
     }
     // DESCRIBE and two SETUPs of the standard SDP, answered; returns the connection.
-    std::unique_ptr<PeerConnection> AnswerSetup(const std::string& url, const std::string& session = "ABCD;timeout=60") {
+    std::unique_ptr<ScriptedTcpPeer::Connection> AnswerSetup(const std::string& url,
+                                                             const std::string& session = "ABCD;timeout=60") {
         auto conn = peer.Accept();
         if (!conn) {
             return nullptr;
@@ -50,8 +52,8 @@ struct RtspClientTest : ::testing::Test {
         return conn;
     }
 
-    LogCapture logs;
-    ScriptedPeer peer;
+    LogCapture logs{spdlog::level::debug};
+    ScriptedTcpPeer peer;
     Latch<int> events;
     ClientThreads threads;
 };
@@ -92,7 +94,7 @@ TEST_F(RtspClientTest, LiveSessionOverTcpExactBytes) {
     conn->Send(Reply(200, 5));
     EXPECT_EQ(conn->ReadMessage(), Request("GET_PARAMETER", url, 6, "Session: ABCD\r\n"));
     conn->Send(Reply(200, 6));
-    ASSERT_TRUE(logs.WaitFor("RtspSendGetParameter() response", 2));
+    ASSERT_TRUE(WaitUntil([&] { return client->Session()->KeepAliveReplies() == 2; }));
 
     client->Teardown(Into(teardown));
     std::string message = conn->ReadMessage();
@@ -253,19 +255,19 @@ TEST_F(RtspClientTest, QueueRunsCommandsOneAtATimeAndCloseDropsTheWaitingOnes) {
     Latch<ResponsePtr> setup, play, pause, teardown;
     client->Setup(RtspSetupParam{true, true, false, false}, Into(setup));
     client->Play(std::nullopt, Into(play));
-    ASSERT_TRUE(logs.WaitFor("RTSP push request:: queue count = 2"));
+    ASSERT_TRUE(WaitUntil([&] { return client->QueuedCommands() == 2; }));
     auto conn = AnswerSetup(url);
     ASSERT_TRUE(conn);
     ASSERT_TRUE(setup.Wait(0));
-    ASSERT_TRUE(logs.WaitFor("RTSP complete request:: queue count = 1"));
+    ASSERT_TRUE(WaitUntil([&] { return client->CompletedCommands() == 1 && client->QueuedCommands() == 1; }));
     conn->ReadMessage();  // PLAY, left unanswered
     client->Pause(Into(pause));
     client->Teardown(Into(teardown));
-    ASSERT_TRUE(logs.WaitFor("RTSP push request:: queue count = 3"));
+    ASSERT_TRUE(WaitUntil([&] { return client->QueuedCommands() == 3; }));
     client->Close();
-    ASSERT_TRUE(logs.WaitFor("Clear all RTSP request queue, count=3"));
+    ASSERT_TRUE(WaitUntil([&] { return client->DroppedCommands() == 3; }));
     EXPECT_TRUE(conn->WaitClosed());
-    ASSERT_TRUE(logs.WaitFor("CloseInternal() END"));
+    ASSERT_TRUE(WaitUntil([&] { return client->Session()->CloseFinished(); }));
     EXPECT_EQ(play.Count() + pause.Count() + teardown.Count(), 0u);
 }
 
@@ -382,8 +384,9 @@ TEST_F(RtspClientTest, DestroyedClientNeverAnswers) {
     auto conn = peer.Accept();
     ASSERT_TRUE(conn);
     conn->ReadMessage();
+    const std::weak_ptr<RtspSession> session = client->Session();
     client.reset();
-    ASSERT_TRUE(logs.WaitFor("~RtspSession()"));
+    ASSERT_TRUE(WaitUntil([&] { return session.expired(); }));
     conn->Send(Reply(200, 1, {}, Sdp()));
     EXPECT_TRUE(conn->WaitClosed());
     EXPECT_EQ(setup.Count(), 0u);

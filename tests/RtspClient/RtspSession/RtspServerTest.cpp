@@ -4,10 +4,12 @@
 #include "MediaSourceFrame.h"
 #include "PeerProcess.h"
 #include "RtspClient.h"
+#include "RtspSession.h"
 #include "RtspTestPeer.h"
 #include "RtspTestServer.h"
 #include "RtspTlsVerifier.h"
 #include "TestPaths.h"
+#include "WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +41,7 @@ public:
     }
     bool WaitFor(int mediaType, int count, std::chrono::milliseconds bound = 20s) {
         std::unique_lock<std::mutex> lock(m_mutex);
-        return m_cv.wait_for(lock, bound, [&] { return m_counts[mediaType] >= count; });
+        return WaitUntil(m_cv, lock, [&] { return m_counts[mediaType] >= count; }, bound);
     }
     int Count(int mediaType) {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -113,17 +115,12 @@ int FfmpegVideoPackets(const std::string& url, const std::string& transport, con
 
 // Waits until `path` holds at least `size` bytes.
 bool WaitForFileSize(const std::string& path, off_t size, std::chrono::milliseconds bound = 15s) {
-    const auto deadline = std::chrono::steady_clock::now() + bound;
-    while (true) {
-        struct stat st {};
-        if (::stat(path.c_str(), &st) == 0 && st.st_size >= size) {
-            return true;
-        }
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(20ms);
-    }
+    return WaitUntil(
+        [&] {
+            struct stat st {};
+            return ::stat(path.c_str(), &st) == 0 && st.st_size >= size;
+        },
+        bound);
 }
 
 struct RtspServerTest : ::testing::Test {
@@ -158,7 +155,7 @@ struct RtspServerTest : ::testing::Test {
     }
 
     TempDir dir;
-    LogCapture logs;
+    LogCapture logs{spdlog::level::debug};
     RtspTestServer server;
     FrameCounter frames;
     Latch<int> events;
@@ -207,14 +204,14 @@ TEST_P(RtspServerTransportTest, LiveSessionEndToEnd) {
     EXPECT_TRUE(frames.WaitFor(Vantora::Media::MediaTypeAudio, 1));
     EXPECT_GE(frames.KeyFrames(), 2);
     EXPECT_EQ(frames.Width(), 320);
-    EXPECT_TRUE(logs.WaitFor("RtspSendGetParameter() response"));
+    EXPECT_TRUE(WaitUntil([&] { return client->Session()->KeepAliveReplies() >= 1; }, 15s));
 
     client->Teardown(Into(teardown));
     auto teardownAnswer = teardown.Wait(0);
     ASSERT_TRUE(teardownAnswer);
     EXPECT_TRUE(teardownAnswer.value()->isSuccess);
     client->Close();
-    ASSERT_TRUE(logs.WaitFor("CloseInternal() END"));
+    ASSERT_TRUE(WaitUntil([&] { return client->Session()->CloseFinished(); }, 15s));
 
     const std::string log = server.LogText();
     for (const char* line : {"REQUEST DESCRIBE", "REQUEST SETUP", "REQUEST PLAY", "REQUEST GET_PARAMETER",
@@ -283,7 +280,7 @@ TEST_F(RtspServerTest, DigestAuthenticationWithOneRetry) {
                                                              {"wrong", TransportMethod::HttpTunnel}};
     for (const auto& [password, method] : cases) {
         SCOPED_TRACE(std::string(password) + (method == TransportMethod::HttpTunnel ? " over HTTP" : " over TCP"));
-        const std::size_t before = logs.Count("DESCRIBE " + server.Url("/live"));
+        const int before = logs.Count("DESCRIBE " + server.Url("/live"));
         auto client = MakeClient(Live, server.Url("/live"), method, "admin", password);
         Latch<ResponsePtr> setup;
         client->Setup(RtspSetupParam{true, false, false, false}, Into(setup));
@@ -295,7 +292,7 @@ TEST_F(RtspServerTest, DigestAuthenticationWithOneRetry) {
             EXPECT_EQ(answer.value()->statusCode, 401);
         }
         // The first DESCRIBE and exactly one authorised repetition.
-        EXPECT_EQ(logs.Count("DESCRIBE " + server.Url("/live")) - before, 2u);
+        EXPECT_EQ(logs.Count("DESCRIBE " + server.Url("/live")) - before, 2);
         client->Close();
     }
     EXPECT_EQ(logs.Text().find("s3cret"), std::string::npos);

@@ -30,8 +30,8 @@ struct RtspSocketTest : ::testing::Test {
         socket->Write(method, url, headers, [&latch](const ResponsePtr& r) { latch.Set(r); });
     }
 
-    LogCapture logs;
-    ScriptedPeer peer;
+    LogCapture logs{spdlog::level::debug};
+    ScriptedTcpPeer peer;
     ClientThreads threads;
 };
 
@@ -83,7 +83,7 @@ TEST_F(RtspSocketTest, CSeqWrapsAfter255) {
     const std::string url = peer.Url("/live");
     auto socket = MakeSocket(url);
     Latch<ResponsePtr> answers;
-    std::unique_ptr<PeerConnection> conn;
+    std::unique_ptr<ScriptedTcpPeer::Connection> conn;
     for (int i = 1; i <= 257; ++i) {
         Write(socket, answers, "OPTIONS", url);
         if (!conn) {
@@ -262,7 +262,7 @@ TEST_F(RtspSocketTest, BodyOfAFailedReplyIsConsumed) {
     auto next = answers.Wait(1);
     ASSERT_TRUE(next);
     EXPECT_EQ(next.value()->headers.find("x-which")->second, "real");
-    EXPECT_EQ(logs.Count("Invalid RTP Channel"), 0u);
+    EXPECT_EQ(logs.Count("Invalid RTP Channel"), 0);
     socket->Close();
 }
 
@@ -369,7 +369,7 @@ TEST_F(RtspSocketTest, PrefersTheSha256ChallengeAndMasksSecretsInLogs) {
     conn->Send(Reply(200, 2, "Session: 5E1A9F3C77;timeout=60\r\n"));
     ASSERT_TRUE(answers.Wait(0));
     socket->Close();
-    ASSERT_TRUE(logs.WaitFor("RtspSocket::Close()"));
+    ASSERT_TRUE(WaitUntil([&] { return socket->IsClosed(); }));
     const std::string text = logs.Text();
     EXPECT_NE(text.find("[RTSP REQUEST]"), std::string::npos);
     EXPECT_EQ(text.find(params.at("response")), std::string::npos);

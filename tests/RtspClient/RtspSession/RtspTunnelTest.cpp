@@ -17,7 +17,7 @@ using ResponsePtr = std::shared_ptr<RtspSocketResponse>;
 
 // One Base64-encoded request from the POST connection, decoded group by group (each
 // request is encoded on its own, so its text ends on a group boundary).
-std::string ReadTunnelRequest(PeerConnection& post) {
+std::string ReadTunnelRequest(ScriptedTcpPeer::Connection& post) {
     std::string decoded;
     while (decoded.find("\r\n\r\n") == std::string::npos) {
         const std::string group = post.ReadExactly(4);
@@ -48,8 +48,8 @@ struct RtspHttpTunnelTest : ::testing::Test {
     }
     std::string Url() const { return peer.Url("/live/main"); }
 
-    LogCapture logs;
-    ScriptedPeer peer;
+    LogCapture logs{spdlog::level::debug};
+    ScriptedTcpPeer peer;
     ClientThreads threads;
 };
 

@@ -3,7 +3,7 @@
 #include "CircularBuffer.h"
 #include "LinkoraSdkClient.h"
 #include "NotifyWaiting.h"
-#include "support/LogCapture.h"
+#include "PivraTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -142,13 +142,13 @@ TEST(ChannelSocket, BlockingReadTakesTheNextArrivalOrEndsOnClosing) {
 }
 
 TEST(ChannelSocket, SetClosingOnAClosedChannelChangesNothing) {
-    tunnaratest::LogCapture log;
+    auto log = pivratest::CaptureTunnelLog();
     ChSocketNonblock socket(6, 16);
     socket.close();
     socket.setClosing();
     EXPECT_TRUE(socket.isClosed());
     EXPECT_FALSE(socket.wasClosing());
-    EXPECT_TRUE(log.contains("Channel(6) was already closed(2)!"));
+    EXPECT_TRUE(log.Contains("Channel(6) was already closed(2)!"));
 }
 
 TEST(ChannelSocket, PollLeavesANoticeThatTheNextArrivalAnswers) {

@@ -1,7 +1,7 @@
 #include "ClientAgent.h"
 #include "ConnectionId.h"
 #include "LinkoraSdkClient.h"
-#include "support/LogCapture.h"
+#include "PivraTestSupport.h"
 #include "support/TunnelRig.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,6 @@ using tavosip::ClientAgentCB;
 using tavosip::Exception_t;
 using tunnaratest::DeviceEmulator;
 using tunnaratest::DeviceSettingsScope;
-using tunnaratest::LogCapture;
 using tunnaratest::PipeBackend;
 
 const char kInfo[] = R"({"HTTP":80,"HTTPS":443,"RTSP":554})";
@@ -69,15 +68,15 @@ TEST_F(ClientAgentTest, OneDevicePerUidWhileItHasConnections) {
 }
 
 TEST_F(ClientAgentTest, ReadAndWriteArguments) {
-    LogCapture log;
+    auto log = pivratest::CaptureTunnelLog();
     char buf[8];
     EXPECT_EQ(agent->read(1, buf, 0), tavosip::ERR_INVALID_PARAMETER);
     EXPECT_EQ(agent->read(1, nullptr, 8), tavosip::ERR_INVALID_PARAMETER);
     EXPECT_EQ(agent->write(1, buf, -1), tavosip::ERR_INVALID_PARAMETER);
-    EXPECT_TRUE(log.contains("invalid parameter(buf:"));
+    EXPECT_TRUE(log.Contains("invalid parameter(buf:"));
     EXPECT_EQ(agent->read(12345, buf, 8), tavosip::ERR_DEVICE_NOT_FOUND);
     EXPECT_EQ(agent->write(12345, buf, 8), tavosip::ERR_DEVICE_NOT_FOUND);
-    EXPECT_TRUE(log.contains("Not found device(sid:12345)"));
+    EXPECT_TRUE(log.Contains("Not found device(sid:12345)"));
 
     std::string info = "kept";
     EXPECT_FALSE(agent->getDeviceItem(12345, "deviceinfo", "", info));
@@ -186,10 +185,10 @@ TEST_F(ClientAgentTest, ReusedChannelIdReplacesTheDeadConnection) {
 }
 
 TEST_F(ClientAgentTest, PeerCloseForgetsTheDevice) {
-    LogCapture log;
+    auto log = pivratest::CaptureTunnelLog();
     const int id = agent->open("uid", 80, true, false);
     backend.reportPeerClose(0);
-    EXPECT_TRUE(log.contains("ServerDeviceCB::peerCloseCB(SID:0) (-)"));
+    EXPECT_TRUE(log.Contains("ServerDeviceCB::peerCloseCB(SID:0) (-)"));
     char buf[4];
     EXPECT_EQ(agent->read(id, buf, sizeof(buf)), tavosip::ERR_DEVICE_NOT_FOUND);
     agent->open("uid", 80, true, false);
@@ -202,11 +201,11 @@ TEST_F(ClientAgentTest, ItemRequestThatTimesOutGivesFalse) {
     DeviceSettingsScope scope(quick);
     const int id = agent->open("uid", 80, true, false);
     emulator.setSilent(true);
-    LogCapture log;
+    auto log = pivratest::CaptureTunnelLog();
     std::string info = "kept";
     EXPECT_FALSE(agent->getDeviceItem(id, "deviceinfo", "", info));
     EXPECT_EQ(info, "kept");
-    EXPECT_TRUE(log.contains("Exception(13) occurred"));
+    EXPECT_TRUE(log.Contains("Exception(13) occurred"));
 }
 
 class FullDeviceAgentTest : public ClientAgentTest {
@@ -220,7 +219,7 @@ protected:
 };
 
 TEST_F(FullDeviceAgentTest, DeviceRefusalReachesTheCallerWithItsCode) {
-    LogCapture log;
+    auto log = pivratest::CaptureTunnelLog();
     int code = 0;
     try {
         agent->open("uid", 80, true, false);
@@ -228,7 +227,7 @@ TEST_F(FullDeviceAgentTest, DeviceRefusalReachesTheCallerWithItsCode) {
         code = e;
     }
     EXPECT_EQ(code, tavosip::EXC_SESSION_EXCEED_MAX_CLIENT);
-    EXPECT_TRUE(log.contains("Exception:20"));
+    EXPECT_TRUE(log.Contains("Exception:20"));
 }
 
 class OfflineAgentTest : public ClientAgentTest {

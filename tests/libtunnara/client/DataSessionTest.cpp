@@ -1,10 +1,11 @@
 #include "ChSocketNonblock.h"
 #include "DataSessionWriter.h"
-#include "LinkoraSdkClient.h"
-#include "SSessionReader.h"
 #include "DeviceEmulator.h"
-#include "support/LogCapture.h"
+#include "LinkoraSdkClient.h"
 #include "PipeBackend.h"
+#include "PivraTestSupport.h"
+#include "SSessionReader.h"
+#include "WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ public:
     }
     bool waitUntilBlocked() {
         std::unique_lock<std::mutex> lock(m_lock);
-        return m_cond.wait_for(lock, std::chrono::seconds(10), [this] { return m_blocked; });
+        return Vantora::Test::WaitUntil(m_cond, lock, [this] { return m_blocked; }, std::chrono::seconds(10));
     }
     void failWrites() {
         std::lock_guard<std::mutex> lock(m_lock);
@@ -55,7 +56,7 @@ public:
     }
     bool waitForBytes(size_t n) {
         std::unique_lock<std::mutex> lock(m_lock);
-        return m_cond.wait_for(lock, std::chrono::seconds(10), [&] { return m_bytes.size() >= n; });
+        return Vantora::Test::WaitUntil(m_cond, lock, [&] { return m_bytes.size() >= n; }, std::chrono::seconds(10));
     }
     std::vector<Frame> frames() {
         std::lock_guard<std::mutex> lock(m_lock);
@@ -187,7 +188,7 @@ TEST(DataSessionWriter, DisconnectSendsTheRestThenTheCloseNoticeOnce) {
 }
 
 TEST(DataSessionWriter, StopSendsWhatWasQueuedThenEnds) {
-    tunnaratest::LogCapture log;
+    auto log = pivratest::CaptureTunnelLog();
     RecordingWriter writer;
     writer.closeGate();
     writer.addRequest(SocketWith(1, "a"));
@@ -198,18 +199,17 @@ TEST(DataSessionWriter, StopSendsWhatWasQueuedThenEnds) {
     writer.openGate();
     stopper.join();
     EXPECT_EQ(writer.frames(), (std::vector<Frame>{{1, "a"}, {2, "b"}, {3, "c"}}));
-    EXPECT_TRUE(log.contains("EXC_NO_MORE_DATA"));
+    EXPECT_TRUE(log.Contains("EXC_NO_MORE_DATA"));
     EXPECT_FALSE(writer.addRequest(nullptr));
 }
 
 TEST(DataSessionWriter, FailedSessionWriteMarksTheChannelClosing) {
-    tunnaratest::LogCapture log;
     RecordingWriter writer;
     writer.failWrites();
     auto socket = SocketWith(7, "out");
     ASSERT_EQ(socket->onDataArrived("left", 4), 4);
     writer.addRequest(socket);
-    ASSERT_TRUE(log.waitFor("[SID:1 CH:7] Data can't be sent anymore!"));
+    ASSERT_TRUE(Vantora::Test::WaitUntil([&] { return !socket->isOpen(); }));
     char buf[8];
     EXPECT_EQ(socket->read(buf, sizeof(buf)), 4);
     EXPECT_EQ(socket->read(buf, sizeof(buf)), tavosip::ERR_CHANNEL_CLOSED);
@@ -249,7 +249,7 @@ protected:
 };
 
 TEST_P(ReaderTest, FramesReachTheirChannelsAndUnknownOnesAreDropped) {
-    tunnaratest::LogCapture log;
+    auto log = pivratest::CaptureTunnelLog();
     auto one = std::make_shared<ChSocketNonblock>(1, 1024);
     auto two = std::make_shared<ChSocketNonblock>(2, 1024);
     reader->addChannel(1, one);
@@ -258,8 +258,8 @@ TEST_P(ReaderTest, FramesReachTheirChannelsAndUnknownOnesAreDropped) {
            DeviceEmulator::frame(2, "beta") + DeviceEmulator::frame(1, "gamma") + DeviceEmulator::frame(8, ""));
     EXPECT_EQ(Drain(*one), "alphagamma");
     EXPECT_EQ(Drain(*two), "beta");
-    EXPECT_TRUE(log.contains("Received Data(len:"));
-    EXPECT_TRUE(log.contains("[CH:8] Though Zero length packet from Server is arrived"));
+    EXPECT_TRUE(log.Contains("Received Data(len:"));
+    EXPECT_TRUE(log.Contains("[CH:8] Though Zero length packet from Server is arrived"));
 }
 
 TEST_P(ReaderTest, ClosingChannelsFrameIsSkippedAndTheRestOfTheChunkSurvives) {

@@ -4,8 +4,8 @@
 #include "LinkoraPivraClient.h"
 
 #include "../pivrasdk/PivraBrokerFixture.h"
-#include "support/LogCapture.h"
 #include "PivraDeviceEnd.h"
+#include "PivraTestSupport.h"
 #include "webrtc/PeerConnectionInterface.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,6 @@ namespace {
 
 using tavosip::LinkoraPivraClient;
 using tunnaratest::DeviceEmulator;
-using tunnaratest::LogCapture;
 using tunnaratest::PivraDeviceEnd;
 using Map = std::map<std::string, std::string>;
 
@@ -70,7 +69,7 @@ protected:
 
     Vantora::Test::MosquittoBroker broker{Broker()};
     DeviceEmulator emulator;
-    LogCapture log;
+    Vantora::Test::LogCapture log = pivratest::CaptureTunnelLog();
 };
 
 TEST_F(PivraSessionClientTest, SessionsOfOneDeviceShareItsPeerAndTheLastCloseDisconnectsIt) {
@@ -85,7 +84,7 @@ TEST_F(PivraSessionClientTest, SessionsOfOneDeviceShareItsPeerAndTheLastCloseDis
     const int a = client->openSession("devP");
     const int b = client->openSession("devP");
     EXPECT_NE(a, b);
-    EXPECT_EQ(log.count("PIVRA_ConnectDevice (+)"), 1);
+    EXPECT_EQ(log.Count("PIVRA_ConnectDevice (+)"), 1);
     EXPECT_TRUE(device->waitFor([](const std::vector<std::string>& labels, const std::vector<std::string>&) {
         return labels == std::vector<std::string>{"devP:1", "devP:1"};
     }));
@@ -108,15 +107,15 @@ TEST_F(PivraSessionClientTest, SessionsOfOneDeviceShareItsPeerAndTheLastCloseDis
     }));
 
     client->closeSession(a);
-    EXPECT_EQ(log.count("Delete hConnector"), 0);
+    EXPECT_EQ(log.Count("Delete hConnector"), 0);
     EXPECT_TRUE(client->isAlive(b << 16));
     EXPECT_EQ(client->wrSession(a, "x", 1), -1);
     client->closeSession(b);
-    EXPECT_EQ(log.count("Delete hConnector"), 1);
+    EXPECT_EQ(log.Count("Delete hConnector"), 1);
     EXPECT_TRUE(client->getSessionIDs().empty());
     EXPECT_EQ(client->connectionType(b), 0);
     client->closeSession(b);
-    EXPECT_TRUE(log.contains("sid(" + std::to_string(b) + ") is already closed."));
+    EXPECT_TRUE(log.Contains("sid(" + std::to_string(b) + ") is already closed."));
 }
 
 TEST_F(PivraSessionClientTest, WithoutAnSdkHandleOpensThrowCode2) {
@@ -129,7 +128,7 @@ TEST_F(PivraSessionClientTest, WithoutAnSdkHandleOpensThrowCode2) {
         code = caught;
     }
     EXPECT_EQ(code, tavosip::EXC_SESSION_OPEN_FAIL);
-    EXPECT_EQ(log.count("PIVRA is not initalized."), 2);
+    EXPECT_EQ(log.Count("PIVRA is not initalized."), 2);
 }
 
 TEST_F(PivraSessionClientTest, DeviceThatNeverAnswersFailsTheOpenWithinTheBound) {
@@ -147,7 +146,7 @@ TEST_F(PivraSessionClientTest, DeviceThatNeverAnswersFailsTheOpenWithinTheBound)
         code = caught;
     }
     EXPECT_EQ(code, tavosip::EXC_PEER_CONNECT_FAIL);
-    EXPECT_TRUE(log.contains("Can't connect peer(devQ), connState:2"));
+    EXPECT_TRUE(log.Contains("Can't connect peer(devQ), connState:2"));
     EXPECT_TRUE(client->getSessionIDs().empty());
 }
 
@@ -189,6 +188,7 @@ struct PivraClientProbe {
     static void PeerState(LinkoraPivraClient& client, const std::string& uid, int state) {
         client.onPeerState(uid, state);
     }
+    static int PeerStateWaits(const LinkoraPivraClient& client) { return client.m_peerStateWaits; }
 };
 
 } // namespace tunnaratest
@@ -217,14 +217,14 @@ TEST_F(PivraSessionClientTest, OnlyTheDevicesOwnReportEndsTheWaitOfItsOpen) {
             return -static_cast<int>(code);
         }
     });
-    // Logged under the lock that the report needs: once it is there, the open waits.
-    ASSERT_TRUE(log.waitForCount("wait PeerConnection state(+)", 2));
+    // Counted under the lock that the report needs: once both are there, the open waits.
+    ASSERT_TRUE(Vantora::Test::WaitUntil([&] { return tunnaratest::PivraClientProbe::PeerStateWaits(*client) == 2; }));
     tunnaratest::PivraClientProbe::PeerState(*client, "devP", 2);  // another device goes
     EXPECT_TRUE(gPeerCloses.WaitForEvent("lost:" + std::to_string(p)));
     tunnaratest::PivraClientProbe::PeerState(*client, "devQ", 1);  // then its own comes up
     const int result = opening.get();
     EXPECT_NE(result, -tavosip::EXC_PEER_CONNECT_FAIL);
-    EXPECT_FALSE(log.contains("Can't connect peer(devQ)"));
+    EXPECT_FALSE(log.Contains("Can't connect peer(devQ)"));
     if (result >= 0) {
         client->closeSession(result);
     }

@@ -1,6 +1,6 @@
 #include "ConnectionId.h"
 #include "LinkoraSdkClient.h"
-#include "support/LogCapture.h"
+#include "PivraTestSupport.h"
 #include "support/TunnelRig.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,6 @@ namespace {
 using tavosip::Exception_t;
 using tunnaratest::DeviceEmulator;
 using tunnaratest::DeviceSettingsScope;
-using tunnaratest::LogCapture;
 using tunnaratest::PipeBackend;
 using tunnaratest::TunnelRig;
 using tunnaratest::Wire;
@@ -83,21 +82,21 @@ TEST_F(ServerDeviceTest, HeartbeatSendsKeepAlive) {
 
 TEST_F(ServerDeviceTest, SetUpFailures) {
     {
-        LogCapture log;
+        auto log = pivratest::CaptureTunnelLog();
         PipeBackend::Options options;
         options.failOpens = 1;
         TunnelRig rig(options);
         EXPECT_EQ(CodeOf([&] { rig.open(); }), tavosip::EXC_SESSION_OPEN_FAIL);
-        EXPECT_TRUE(log.contains("EXC_SESSION_OPEN_FAIL: SessionCnt:1"));
-        EXPECT_TRUE(log.contains("SIP Connection failed: exceptionCode:16"));
+        EXPECT_TRUE(log.Contains("EXC_SESSION_OPEN_FAIL: SessionCnt:1"));
+        EXPECT_TRUE(log.Contains("SIP Connection failed: exceptionCode:16"));
     }
     {
-        LogCapture log;
+        auto log = pivratest::CaptureTunnelLog();
         DeviceEmulator::Options full;
         full.maxClients = true;
         TunnelRig rig({}, full);
         EXPECT_EQ(CodeOf([&] { rig.open(); }), tavosip::EXC_SESSION_EXCEED_MAX_CLIENT);
-        EXPECT_TRUE(log.contains("Exceed Max Client!"));
+        EXPECT_TRUE(log.Contains("Exceed Max Client!"));
     }
 }
 
@@ -117,10 +116,10 @@ TEST_F(ServerDeviceTest, StrangeRepliesAreRefused) {
     auto& device = rig.open();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply);
-        LogCapture log;
+        auto log = pivratest::CaptureTunnelLog();
         rig.emulator.replyNextWith(c.reply);
         EXPECT_EQ(CodeOf([&] { device.connect("", 80, true, false); }), tavosip::EXC_STRANGE_RESPONSE);
-        EXPECT_TRUE(log.contains(c.logged));
+        EXPECT_TRUE(log.Contains(c.logged));
         EXPECT_TRUE(device.empty());
     }
     EXPECT_GT(device.connect("", 80, true, false), 0);
@@ -134,10 +133,10 @@ TEST_F(ServerDeviceTest, MissingOrOversizedReplyTimesOutAndTheNextExchangeWorks)
     TunnelRig rig;
     auto& device = rig.open();
 
-    LogCapture log;
+    auto log = pivratest::CaptureTunnelLog();
     rig.emulator.setSilent(true);
     EXPECT_EQ(CodeOf([&] { device.connect("", 80, true, false); }), tavosip::EXC_RESPONSE_TIMEOUT);
-    EXPECT_TRUE(log.contains("[chid] EXC_RESPONSE_TIMEOUT"));
+    EXPECT_TRUE(log.Contains("[chid] EXC_RESPONSE_TIMEOUT"));
     rig.emulator.setSilent(false);
     EXPECT_GT(device.connect("", 80, true, false), 0);
 
@@ -307,12 +306,12 @@ TEST_F(ServerDeviceTest, ConnectionIdsStayPositiveForHighSessionIds) {
     }
     {
         // A data session whose id cannot be part of a connection id is not used.
-        LogCapture log;
+        auto log = pivratest::CaptureTunnelLog();
         PipeBackend::Options options;
         options.firstSid = tavosip::kMaxKeyedSessionId;
         TunnelRig rig(options);
         EXPECT_EQ(CodeOf([&] { rig.open(); }), tavosip::EXC_SESSION_OPEN_FAIL);
-        EXPECT_TRUE(log.contains("cannot carry channels"));
+        EXPECT_TRUE(log.Contains("cannot carry channels"));
     }
 }
 

@@ -3,7 +3,7 @@
 
 #include "PeerProcess.h"
 #include "ApiRig.h"
-#include "support/LogCapture.h"
+#include "PivraTestSupport.h"
 #include "TcpServiceRelay.h"
 #include "support/TunnelRig.h"
 
@@ -21,7 +21,6 @@ using tunnaratest::BackendScope;
 using tunnaratest::ConnectLoopback;
 using tunnaratest::DeviceEmulator;
 using tunnaratest::DeviceSettingsScope;
-using tunnaratest::LogCapture;
 using tunnaratest::ReadBytes;
 using tunnaratest::SendAll;
 using tunnaratest::WaitForClose;
@@ -59,13 +58,13 @@ protected:
 TEST_F(TcpProxyTest, StartFailsWhenRunningAlreadyOrThePortIsTaken) {
     ASSERT_NE(vesko, nullptr);
     ASSERT_TRUE(acceptor->Start());
-    LogCapture log;
+    auto log = pivratest::CaptureTunnelLog();
     EXPECT_FALSE(acceptor->Start());
-    EXPECT_TRUE(log.contains("TcpProxyServer is already running!"));
+    EXPECT_TRUE(log.Contains("TcpProxyServer is already running!"));
 
     TcpAcceptor second(vesko, "uid", "", port, 80);
     EXPECT_FALSE(second.Start());
-    EXPECT_TRUE(log.contains("[SIP] socket bind(" + std::to_string(port) + ") failed(errno:"));
+    EXPECT_TRUE(log.Contains("[SIP] socket bind(" + std::to_string(port) + ") failed(errno:"));
 
     // The first server still serves.
     const int fd = ConnectLoopback(port);
@@ -77,14 +76,14 @@ TEST_F(TcpProxyTest, StartFailsWhenRunningAlreadyOrThePortIsTaken) {
 
 TEST_F(TcpProxyTest, ClientThatClosesAtOnceHasItsTunnelConnectionClosed) {
     ASSERT_TRUE(acceptor->Start());
-    LogCapture log;
+    auto log = pivratest::CaptureTunnelLog();
     const int fd = ConnectLoopback(port);
     ASSERT_GE(fd, 0);
     ::close(fd);
     EXPECT_TRUE(emulator.waitUntil([](const DeviceEmulator::State& s) {
         return !s.channels.empty() && OpenChannels(s) == 0;
     }));
-    EXPECT_TRUE(log.waitFor("CLOSE CONNECTION"));
+    EXPECT_TRUE(log.WaitFor("CLOSE CONNECTION"));
 }
 
 TEST_F(TcpProxyTest, DeviceCloseDeliversTheRemainingBytesFirst) {
@@ -118,13 +117,13 @@ TEST_F(TcpProxyTest, FailedTunnelOpenClosesTheSocketAndTheNextClientIsServed) {
     ASSERT_GE(warm, 0);
     ASSERT_TRUE(emulator.waitUntil([](const DeviceEmulator::State& s) { return OpenChannels(s) == 1; }));
 
-    LogCapture log;
+    auto log = pivratest::CaptureTunnelLog();
     emulator.replyNextWith("chid:-1");
     const int refused = ConnectLoopback(port);
     ASSERT_GE(refused, 0);
     EXPECT_TRUE(WaitForClose(refused));
     ::close(refused);
-    EXPECT_TRUE(log.contains("OpenSIP(UID:uid devicePort:80) failed"));
+    EXPECT_TRUE(log.Contains("OpenSIP(UID:uid devicePort:80) failed"));
 
     const int next = ConnectLoopback(port);
     ASSERT_GE(next, 0);
@@ -143,13 +142,13 @@ TEST_F(TcpProxyTest, StopClosesEveryConnectionAndEndsTheAcceptThreadOnce) {
         ASSERT_TRUE(SendAll(fd, "up"));
         ASSERT_EQ(ReadBytes(fd, 2), "up");
     }
-    LogCapture log;
+    auto log = pivratest::CaptureTunnelLog();
     EXPECT_TRUE(acceptor->Stop());
     for (int fd : clients) {
         EXPECT_TRUE(WaitForClose(fd));
         ::close(fd);
     }
-    EXPECT_EQ(log.count("[SIP] accept("), 1);
+    EXPECT_EQ(log.Count("[SIP] accept("), 1);
     EXPECT_TRUE(emulator.waitUntil([](const DeviceEmulator::State& s) { return OpenChannels(s) == 0; }));
     EXPECT_FALSE(Vantora::Test::TcpPortAnswers(static_cast<unsigned short>(port)));
 }

@@ -4,7 +4,7 @@
 #include "PeerProcess.h"
 #include "TestPaths.h"
 #include "ApiRig.h"
-#include "support/LogCapture.h"
+#include "PivraTestSupport.h"
 #include "TcpServiceRelay.h"
 #include "support/TunnelRig.h"
 
@@ -24,7 +24,6 @@ namespace {
 using tunnaratest::BackendScope;
 using tunnaratest::DeviceEmulator;
 using tunnaratest::DeviceSettingsScope;
-using tunnaratest::LogCapture;
 using tunnaratest::PipeBackend;
 using tunnaratest::TcpServiceRelay;
 using Vantora::Test::FreeLoopbackPort;
@@ -110,7 +109,7 @@ TEST_F(TunnaraApiTest, RelaysEchoAndHttpToServersBehindTheDeviceThenStopsAndClos
     ASSERT_GT(echo.port(), 0);
     TcpServiceRelay relay(emulator, {{80, httpPort}, {443, echo.port()}, {554, echo.port()}});
     emulator.setService(&relay);
-    LogCapture log;
+    auto log = pivratest::CaptureTunnelLog();
 
     ASSERT_NE(Open(), nullptr);
     std::string info;
@@ -162,7 +161,7 @@ TEST_F(TunnaraApiTest, RelaysEchoAndHttpToServersBehindTheDeviceThenStopsAndClos
     EXPECT_TRUE(emulator.waitUntil([](const DeviceEmulator::State& s) { return s.ctrlClosed; }));
     EXPECT_EQ(backends.destroyed(), 1);
     EXPECT_FALSE(TUNNARA_IsAlive("uid"));
-    EXPECT_EQ(log.count("s3cret-pw"), 0);
+    EXPECT_EQ(log.Count("s3cret-pw"), 0);
 }
 
 TEST_F(TunnaraApiTest, SecondOpenSharesTheTunnelUntilTheLastClose) {
@@ -185,11 +184,11 @@ TEST_F(TunnaraApiTest, CloseIsRefusedWhileAServerOfTheUidRuns) {
     int port = 0;
     void* proxy = Serve(80, port);
     ASSERT_NE(proxy, nullptr);
-    LogCapture log;
+    auto log = pivratest::CaptureTunnelLog();
 
     EXPECT_FALSE(TUNNARA_Close(tunnel));
-    EXPECT_EQ(log.count("Remain TUNNARA Server(Cnt:1)"), 1);
-    EXPECT_EQ(log.count("=============================="), 2);
+    EXPECT_EQ(log.Count("Remain TUNNARA Server(Cnt:1)"), 1);
+    EXPECT_EQ(log.Count("=============================="), 2);
     EXPECT_TRUE(TUNNARA_IsAlive("uid"));
 
     EXPECT_TRUE(Stop(proxy));
@@ -218,9 +217,9 @@ TEST_F(TunnaraApiTest, StartServerRefusesWhatItCannotServe) {
         {"local port out of range", tunnel, 70000, 554, "[SIP] socket bind(70000) failed"},
     };
     for (const auto& c : cases) {
-        LogCapture log;
+        auto log = pivratest::CaptureTunnelLog();
         EXPECT_EQ(TUNNARA_StartServer(c.handle, "", c.localPort, c.devicePort), nullptr) << c.what;
-        EXPECT_TRUE(log.contains(c.line)) << c.what;
+        EXPECT_TRUE(log.Contains(c.line)) << c.what;
     }
 }
 
@@ -259,11 +258,11 @@ TEST_F(TunnaraApiTest, DeviceInfoIsAFailureWhenNoDeviceAnswers) {
     EXPECT_FALSE(TUNNARA_GetDeviceInfo("other", "", info));
 
     emulator.setSilent(true);
-    LogCapture log;
+    auto log = pivratest::CaptureTunnelLog();
     info = "stale";
     EXPECT_FALSE(TUNNARA_GetDeviceInfo("uid", "", info));
     EXPECT_EQ(info, "");
-    EXPECT_TRUE(log.contains("Exception(13) occurred"));
+    EXPECT_TRUE(log.Contains("Exception(13) occurred"));
 
     emulator.setSilent(false);
     EXPECT_TRUE(TUNNARA_GetDeviceInfo("uid", "nvr-2", info));
@@ -321,10 +320,10 @@ TEST(TunnaraOpen, FailuresReachTheCallerAndLeaveNoTunnel) {
     DeviceEmulator emulator;
     BackendScope backends(emulator);
     backends.failBuilds(true);
-    LogCapture log;
+    auto log = pivratest::CaptureTunnelLog();
     EXPECT_EQ(TUNNARA_Open("uid", ClientConfig()), nullptr);
-    EXPECT_TRUE(log.contains("Vesko_OpenHandle failed"));
-    EXPECT_TRUE(log.contains("proxy_getSession failed"));
+    EXPECT_TRUE(log.Contains("Vesko_OpenHandle failed"));
+    EXPECT_TRUE(log.Contains("proxy_getSession failed"));
 }
 
 std::vector<std::string>* gLines = nullptr;

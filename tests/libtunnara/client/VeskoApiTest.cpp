@@ -4,7 +4,7 @@
 #include "MacConverter.h"
 #include "TavoUtil.h"
 #include "ApiRig.h"
-#include "support/LogCapture.h"
+#include "PivraTestSupport.h"
 #include "support/TunnelRig.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,6 @@ namespace {
 using tunnaratest::BackendScope;
 using tunnaratest::DeviceEmulator;
 using tunnaratest::DeviceSettingsScope;
-using tunnaratest::LogCapture;
 
 constexpr auto kPivra = tavosip::LinkoraSdkClient::SIP_TYPE_PIVRA;
 const char kMac[] = "00:00:5E:00:53:01";
@@ -63,18 +62,18 @@ TEST(VeskoApi, HandleOfAnUnsupportedTypeOrAFailedBackEndIsNull) {
     const auto other = static_cast<tavosip::LinkoraSdkClient::SipType_t>(1);
     VeskoConfig config{};
     {
-        LogCapture log;
+        auto log = pivratest::CaptureTunnelLog();
         EXPECT_EQ(Vesko_OpenHandle(other, {}), nullptr);
         EXPECT_EQ(Vesko_OpenHandle_C(other, &config), nullptr);
-        EXPECT_EQ(log.count("Not support Linkora Client Type:1"), 2);
-        EXPECT_EQ(log.count("An exception occurred in LinkoraClient"), 2);
+        EXPECT_EQ(log.Count("Not support Linkora Client Type:1"), 2);
+        EXPECT_EQ(log.Count("An exception occurred in LinkoraClient"), 2);
         EXPECT_EQ(Vesko_OpenHandle_C(kPivra, nullptr), nullptr);
     }
     backends.failBuilds(true);
-    LogCapture log;
+    auto log = pivratest::CaptureTunnelLog();
     EXPECT_EQ(Vesko_OpenHandle(kPivra, {}), nullptr);
-    EXPECT_TRUE(log.contains("An exception(2) occurred in LinkoraClient"));
-    EXPECT_TRUE(log.contains("(-) hVesko:(nil)"));
+    EXPECT_TRUE(log.Contains("An exception(2) occurred in LinkoraClient"));
+    EXPECT_TRUE(log.Contains("(-) hVesko:(nil)"));
     EXPECT_EQ(backends.built(), 0);
 }
 
@@ -114,10 +113,10 @@ protected:
 
 TEST_F(VeskoHandleTest, ConnectionCarriesBytesAndReportsItsSession) {
     ASSERT_NE(handle, nullptr);
-    LogCapture log;
+    auto log = pivratest::CaptureTunnelLog();
     const int id = Vesko_OpenConnectionEx(handle, "uid", "cam-3", 80, true, false);
     ASSERT_GE(id, 0);
-    EXPECT_TRUE(log.contains("(-) SID:" + std::to_string(id) + " CH:" + std::to_string(id & 0xFF)));
+    EXPECT_TRUE(log.Contains("(-) SID:" + std::to_string(id) + " CH:" + std::to_string(id & 0xFF)));
     EXPECT_EQ(emulator.snapshot().commands.back().substr(0, 16), "request connect ");
     EXPECT_NE(emulator.snapshot().commands.back().find(" tcp 80 cam-3"), std::string::npos);
 
@@ -176,26 +175,26 @@ TEST(VeskoConversions, ConvertOnlyTheSipsFormAndCheckTheBuffer) {
     EXPECT_EQ(Vesko_ToUid2(SIP_TYPE_SIPS, kMac), Uid());
     EXPECT_EQ(std::string(Vesko_ToMac(SIP_TYPE_SIPS, Uid())), kMac);
 
-    LogCapture log;
+    auto log = pivratest::CaptureTunnelLog();
     EXPECT_EQ(std::string(Vesko_ToMac(SIP_TYPE_NONE, Uid())), "");
     EXPECT_EQ(std::string(Vesko_ToUid(SIP_TYPE_NONE, kMac)), "");
-    EXPECT_TRUE(log.lines().empty());
+    EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(std::string(Vesko_ToMac(SIP_TYPE_SIPS, "")), "");
-    EXPECT_TRUE(log.contains("uid is empty."));
+    EXPECT_TRUE(log.Contains("uid is empty."));
     EXPECT_EQ(Vesko_ToUid2(SIP_TYPE_SIPS, ""), "");
-    EXPECT_TRUE(log.contains("mac is empty."));
+    EXPECT_TRUE(log.Contains("mac is empty."));
 
     const std::string uid = Uid();
     std::vector<char> buf(uid.size() + 1, 'z');
     EXPECT_FALSE(Vesko_ToUid_C(SIP_TYPE_SIPS, kMac, buf.data(), static_cast<int>(uid.size())));
-    EXPECT_TRUE(log.contains("UID Length(" + std::to_string(uid.size()) + ") is less than the real length(" +
+    EXPECT_TRUE(log.Contains("UID Length(" + std::to_string(uid.size()) + ") is less than the real length(" +
                              std::to_string(uid.size()) + ")"));
     EXPECT_TRUE(Vesko_ToUid_C(SIP_TYPE_SIPS, kMac, buf.data(), static_cast<int>(buf.size())));
     EXPECT_EQ(std::string(buf.data()), uid);
 
     char mac[18];
     EXPECT_FALSE(Vesko_ToMac_C(SIP_TYPE_SIPS, uid.c_str(), mac, 17));
-    EXPECT_TRUE(log.contains("Mac Length(17) is less than then real length(17)"));
+    EXPECT_TRUE(log.Contains("Mac Length(17) is less than then real length(17)"));
     EXPECT_TRUE(Vesko_ToMac_C(SIP_TYPE_SIPS, uid.c_str(), mac, 18));
     EXPECT_EQ(std::string(mac), kMac);
     EXPECT_TRUE(Vesko_ToMac_C(SIP_TYPE_NONE, uid.c_str(), mac, 1));  // empty result fits
@@ -211,10 +210,10 @@ TEST(VeskoConversions, LocalAddressFitsTheBufferOrIsRefused) {
     std::string ip;
     ASSERT_TRUE(Vesko_GetAvailableLocalIP(ip));
     EXPECT_EQ(ip, "127.0.0.1");
-    LogCapture log;
+    auto log = pivratest::CaptureTunnelLog();
     char buf[16];
     EXPECT_FALSE(Vesko_GetAvailableLocalIP_C(buf, 9));
-    EXPECT_TRUE(log.contains("IP Length(9) is less than the real length(9)"));
+    EXPECT_TRUE(log.Contains("IP Length(9) is less than the real length(9)"));
     EXPECT_TRUE(Vesko_GetAvailableLocalIP_C(buf, 10));
     EXPECT_EQ(std::string(buf), "127.0.0.1");
     EXPECT_FALSE(Vesko_GetAvailableLocalIP_C(nullptr, 10));

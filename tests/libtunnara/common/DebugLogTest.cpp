@@ -1,6 +1,6 @@
 #include "DebugLog.h"
+#include "PivraTestSupport.h"
 #include "TestPaths.h"
-#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -92,9 +92,9 @@ TEST_F(DebugLogTest, MaskDecidesCallbackAndCmdNeverReachesTheFile) {
 }
 
 TEST_F(DebugLogTest, LineNamesTheFunctionAndSourceLine) {
-    tunnaratest::LogCapture log(VESKO_LOG_ERR);
+    auto log = pivratest::CaptureTunnelLog(VESKO_LOG_ERR);
     VeskoLogger::LogPrint(VESKO_LOG_ERR, "proxy_getSessionInfo", 438, "msg");
-    const auto lines = log.lines();
+    const auto lines = log.Lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].substr(0, 6), "[ERR][");
     EXPECT_EQ(lines[0][8], ':');
@@ -102,10 +102,10 @@ TEST_F(DebugLogTest, LineNamesTheFunctionAndSourceLine) {
 }
 
 TEST_F(DebugLogTest, LongMessagesAreCut) {
-    tunnaratest::LogCapture log(VESKO_LOG_RAW);
+    auto log = pivratest::CaptureTunnelLog(VESKO_LOG_RAW);
     const std::string message(2500, 'm');
     VKLOG_RAW("%s", message.c_str());
-    const auto lines = log.lines();
+    const auto lines = log.Lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].size(), 1999u);  // the newline did not fit
 }

@@ -1,5 +1,5 @@
 #include "IdManager.h"
-#include "support/LogCapture.h"
+#include "PivraTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ TEST(IdManager, ConsecutivePoolsStartAtConsecutiveSeeds) {
 }
 
 TEST(IdManager, HandsOutRoundRobinAndReportsFull) {
-    tunnaratest::LogCapture log;
+    auto log = pivratest::CaptureTunnelLog();
     IdManager pool(3);
     std::vector<int> ids;
     for (int i = 0; i < 3; ++i) {
@@ -26,7 +26,7 @@ TEST(IdManager, HandsOutRoundRobinAndReportsFull) {
     const int start = ids[0];
     EXPECT_EQ(ids, (std::vector<int>{start, (start + 1) % 3, (start + 2) % 3}));
     EXPECT_EQ(pool.AllocateID(), -1);
-    EXPECT_TRUE(log.contains("ID is full!!!"));
+    EXPECT_TRUE(log.Contains("ID is full!!!"));
     ASSERT_TRUE(pool.ReleaseID(ids[1]));
     EXPECT_EQ(pool.AllocateID(), ids[1]);
     EXPECT_EQ(pool.Count(), 3);
@@ -45,7 +45,7 @@ TEST(IdManager, ReleasedIdIsNotReusedAtOnce) {
 }
 
 TEST(IdManager, DestructionNamesEveryIdStillAllocated) {
-    tunnaratest::LogCapture log;
+    auto log = pivratest::CaptureTunnelLog();
     {
         IdManager pool(10);
         for (int i = 0; i < 10; ++i) {
@@ -58,7 +58,7 @@ TEST(IdManager, DestructionNamesEveryIdStillAllocated) {
         }
     }
     std::vector<std::string> alive;
-    for (const auto& line : log.lines()) {
+    for (const auto& line : log.Lines()) {
         if (line.find("is still alive!") != std::string::npos) {
             alive.push_back(line.substr(line.find("ID(")));
         }

@@ -6,7 +6,7 @@
 #include "PivraTestSupport.h"
 #include "pivra_wrapper/PivraHandle.h"
 
-using pivratest::WrapperLogCapture;
+using pivratest::CaptureWrapperLog;
 
 namespace {
 
@@ -34,7 +34,7 @@ TEST(PivraConfig, DefaultsBeforeAnyKey) {
 }
 
 TEST(PivraConfig, AppliesTheKeyMap) {
-    WrapperLogCapture log(0);
+    auto log = CaptureWrapperLog(0);
     const Map full = {{"MQTT_HOST", "broker:8883"},   {"MQTT_CLIENT_ID", "client"}, {"MQTT_AUTH_ID", "name"},
                       {"MQTT_AUTH_PW", "secret-pw"},  {"MQTT_KEEPALIVE", "45"},     {"STUN_URL", "stun:s"},
                       {"TURN_URL", "turn:t"},         {"TURN_ID", "tid"},           {"TURN_CREDENTIAL", "secret-cred"},
@@ -90,12 +90,12 @@ TEST(PivraConfig, AppliesTheKeyMap) {
     EXPECT_EQ(config.p2p.turn.id, "tid");
     EXPECT_EQ(config.p2p.turn.credential, "secret-cred");
 
-    EXPECT_TRUE(WrapperLogCapture::Has("iothub.auth_password:******"));
-    EXPECT_TRUE(WrapperLogCapture::Has("p2p.turn.credential:******"));
-    EXPECT_TRUE(WrapperLogCapture::Has("use_ssl is true. so CONFIG_TRUST_STORE_FILE should be set."));
-    EXPECT_TRUE(WrapperLogCapture::Has("iothub.id:client"));
-    EXPECT_TRUE(WrapperLogCapture::Has("iothub.id:device"));
-    for (const auto& line : WrapperLogCapture::lines().All()) {
+    EXPECT_TRUE(log.Contains("iothub.auth_password:******"));
+    EXPECT_TRUE(log.Contains("p2p.turn.credential:******"));
+    EXPECT_TRUE(log.Contains("use_ssl is true. so CONFIG_TRUST_STORE_FILE should be set."));
+    EXPECT_TRUE(log.Contains("iothub.id:client"));
+    EXPECT_TRUE(log.Contains("iothub.id:device"));
+    for (const auto& line : log.Lines()) {
         EXPECT_EQ(line.find("secret-"), std::string::npos) << line;
     }
 }
@@ -111,8 +111,8 @@ TEST(PivraConfig, NonNumericSettingsThrow) {
 }
 
 TEST(PivraConfig, DenyListsKeepAddressesFirst) {
-    WrapperLogCapture log(0);
+    auto log = CaptureWrapperLog(0);
     const auto config = Apply({{"USE_SSL", "0"}}, {"10.0.0.1", "10.0.0.1"}, {"typ relay"});
     EXPECT_EQ(config.p2p.deny_candidates, (std::vector<std::string>{"10.0.0.1", "10.0.0.1", "typ relay"}));
-    EXPECT_TRUE(WrapperLogCapture::Has("p2p.deny_candidates:typ relay"));
+    EXPECT_TRUE(log.Contains("p2p.deny_candidates:typ relay"));
 }

@@ -81,7 +81,7 @@ protected:
     // Connects every handle made so far. The log capture starts first: every handle made
     // renews the SDK logger, and no thread may write while the capture takes it over.
     bool ConnectAll() {
-        log = std::make_unique<SdkLogCapture>();
+        log = std::make_unique<Vantora::Test::LogCapture>(kSdkLogger);
         for (void* handle : handles) {
             if (!PIVRA_ConnectIotHub(handle, nullptr, nullptr)) {
                 return false;
@@ -115,7 +115,7 @@ protected:
 
     MosquittoBroker broker{BrokerOptions()};
     std::vector<void*> handles;
-    std::unique_ptr<SdkLogCapture> log;
+    std::unique_ptr<Vantora::Test::LogCapture> log;
     Vantora::Test::TempDir emulatorLog;
     PeerProcess emulator;
 };
@@ -184,7 +184,7 @@ TEST_F(PivraConnector, HostCandidatesDeniedTheLinkIsReportedRelayed) {
     ASSERT_TRUE(deviceConnector && connector);
     ASSERT_TRUE(client.events.WaitForEvent("state:devP:1"));
     EXPECT_EQ(PIVRA_GetConnectionType(connector), 1);
-    EXPECT_FALSE(log->Has(turn.options().password)) << "the TURN credential reached a log line";
+    EXPECT_FALSE(log->Contains(turn.options().password)) << "the TURN credential reached a log line";
     EXPECT_TRUE(PIVRA_DisconnectDevice(connector));
     EXPECT_TRUE(client.events.WaitForEvent("state:devP:2"));
     EXPECT_TRUE(PIVRA_StopDevice(deviceConnector));
@@ -232,10 +232,7 @@ TEST_F(PivraConnector, FailedOpensEndWithOneDisconnectedReport) {
         void* connector = PIVRA_ConnectDevice(clientHandle, "devP", client.State(), &client);
         ASSERT_NE(connector, nullptr);
         ASSERT_TRUE(client.events.WaitForEvent("state:devP:2")) << emulator.LogText();
-        EXPECT_TRUE(log->lines().WaitFor([&](const auto& all) {
-            return std::any_of(all.begin(), all.end(),
-                               [&](const std::string& l) { return l.find(c.line) != std::string::npos; });
-        }));
+        EXPECT_TRUE(log->WaitFor(c.line, 1, kEventBound));
         EXPECT_FALSE(client.events.Has("state:devP:1"));
         EXPECT_TRUE(PIVRA_DisconnectDevice(connector));
         EXPECT_EQ(client.events.Count("state:devP:2"), 1u);

@@ -78,7 +78,7 @@ TEST(PivraIotHub, RefusedConnectFailsWith500AndNoDisconnect) {
 }
 
 TEST(PivraIotHub, UnansweredConnectEndsAtTheConnectTimeout) {
-    SdkLogCapture log;
+    Vantora::Test::LogCapture log(pivratest::kSdkLogger);
     SilentListener silent;
     Vantora::Test::TempDir dir;
     pivrasdk::PivraConfig::IotHub config;
@@ -92,7 +92,7 @@ TEST(PivraIotHub, UnansweredConnectEndsAtTheConnectTimeout) {
     ASSERT_EQ(client.hub->Connect(action), 0);
     // Still connecting: the hub refuses work and names state 1.
     EXPECT_EQ(client.hub->Publish("t", "x", 0), -1);
-    EXPECT_TRUE(log.Has("Can't publish messages while not connected to iothub. url : ssl://127.0.0.1:" +
+    EXPECT_TRUE(log.Contains("Can't publish messages while not connected to iothub. url : ssl://127.0.0.1:" +
                         std::to_string(silent.port()) + " state : 1"));
     EXPECT_TRUE(action.results.WaitForEvent("failure 500"));
     EXPECT_EQ(client.hub->GetState(), IotHubState::DISCONNECTED);
@@ -120,7 +120,7 @@ TEST(PivraIotHub, InitChecksTransportSettings) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SdkLogCapture log;
+        Vantora::Test::LogCapture log(pivratest::kSdkLogger);
         pivrasdk::PivraConfig::IotHub config;
         config.use_ssl = c.useSsl;
         config.url = c.url;
@@ -130,7 +130,7 @@ TEST(PivraIotHub, InitChecksTransportSettings) {
         ASSERT_TRUE(client.hub);
         EXPECT_EQ(client.hub->GetServerUri(), c.serverUri);
         EXPECT_EQ(client.hub->Init(client.observer), c.init);
-        EXPECT_TRUE(log.Has(c.logLine));
+        EXPECT_TRUE(log.Contains(c.logLine));
         if (c.init != 0) {
             EXPECT_FALSE(client.hub->GetIotHubStateObserver());
             RecordingActionObserver action(client.observer, client.hub);
@@ -140,7 +140,7 @@ TEST(PivraIotHub, InitChecksTransportSettings) {
 }
 
 TEST(PivraIotHub, RefusesWorkWhileDisconnected) {
-    SdkLogCapture log;
+    Vantora::Test::LogCapture log(pivratest::kSdkLogger);
     pivrasdk::PivraConfig::IotHub config;
     config.url = "broker:8883";
     config.trust_store_file = "/tmp/ca.crt";
@@ -149,11 +149,11 @@ TEST(PivraIotHub, RefusesWorkWhileDisconnected) {
     EXPECT_EQ(client.hub->Publish("t", "x", 0), -1);
     EXPECT_EQ(client.hub->SubscribeTopic("t", 0), -1);
     EXPECT_EQ(client.hub->Unsubscribe("t"), -1);
-    EXPECT_TRUE(log.Has("Can't publish messages while not connected to iothub. url : ssl://broker:8883 state : 0"));
-    EXPECT_TRUE(log.Has("Can't subscribe while not connected to iothub."));
-    EXPECT_TRUE(log.Has("Can't unsubscribe while not connected to iothub."));
+    EXPECT_TRUE(log.Contains("Can't publish messages while not connected to iothub. url : ssl://broker:8883 state : 0"));
+    EXPECT_TRUE(log.Contains("Can't subscribe while not connected to iothub."));
+    EXPECT_TRUE(log.Contains("Can't unsubscribe while not connected to iothub."));
     EXPECT_EQ(client.hub->Disconnect(), -1);
-    EXPECT_TRUE(log.Has("Iothub is already disconnected."));
+    EXPECT_TRUE(log.Contains("Iothub is already disconnected."));
 }
 
 namespace {
@@ -267,7 +267,7 @@ TEST(PivraIotHub, LogsArrivingMessagesWithSecretsMasked) {
     ASSERT_EQ(device.Connect(), "success");
     ASSERT_TRUE(client.observer->events.WaitForEvent("connected"));
     ASSERT_TRUE(device.observer->events.WaitForEvent("connected"));
-    SdkLogCapture log;
+    Vantora::Test::LogCapture log(pivratest::kSdkLogger);
     const std::string offer =
         "{\"command\":\"signaling\",\"type\":\"offer\",\"tid\":\"t1\",\"message\":{\"id\":\"admin\","
         "\"password\":\"rtsp-secret\",\"iceServers\":[{\"url\":\"turn:relay\",\"id\":\"u\","
@@ -275,14 +275,14 @@ TEST(PivraIotHub, LogsArrivingMessagesWithSecretsMasked) {
     ASSERT_EQ(client.hub->SubscribeTopic(kClientTopic, 1), 0);
     ASSERT_TRUE(SendUntilSeen([&] { return device.hub->Publish(kClientTopic, offer, 1) == 0; },
                               client.observer->messages, offer));
-    ASSERT_TRUE(log.Has("Received topic : " + kClientTopic));
-    for (const auto& line : log.lines().All()) {
+    ASSERT_TRUE(log.Contains("Received topic : " + kClientTopic));
+    for (const auto& line : log.Lines()) {
         for (const char* secret : {"rtsp-secret", "turn-secret", "ice-secret"}) {
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
         }
     }
-    EXPECT_TRUE(log.Has("a=ice-pwd:******"));
-    EXPECT_TRUE(log.Has("a=ice-ufrag:abcd"));
+    EXPECT_TRUE(log.Contains("a=ice-pwd:******"));
+    EXPECT_TRUE(log.Contains("a=ice-ufrag:abcd"));
 }
 
 TEST(PivraIotHub, AclKeepsEachClientToItsOwnTopics) {

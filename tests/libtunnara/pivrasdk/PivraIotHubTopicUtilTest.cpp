@@ -56,10 +56,10 @@ TEST(PivraIotHubTopicUtil, BuildsEachSidesTopics) {
 }
 
 TEST(PivraIotHubTopicUtil, ClientMessageTopicIsRefusedWithALogLine) {
-    pivratest::SdkLogCapture log;
+    Vantora::Test::LogCapture log(pivratest::kSdkLogger);
     std::string topic;
     EXPECT_FALSE(PivraIotHubTopicUtil(TopicType::Client).MakeMessagePublishTopic("P", topic));
-    EXPECT_TRUE(log.Has("Invalid topic type"));
+    EXPECT_TRUE(log.Contains("Invalid topic type"));
 }
 
 TEST(PivraIotHubTopicUtil, ReadsKindAndIdsOfArrivingTopics) {
@@ -95,13 +95,13 @@ TEST(PivraIotHubTopicUtil, ReadsKindAndIdsOfArrivingTopics) {
 }
 
 TEST(PivraIotHubTopicUtil, LogsTopicsItCannotRead) {
-    pivratest::SdkLogCapture log;
+    Vantora::Test::LogCapture log(pivratest::kSdkLogger);
     const PivraIotHubTopicUtil util(TopicType::Device);
     std::string out;
     util.GetTopicType("connection");
     util.GetTopicType("devices/P/other");
     util.GetUserId("devices/P/connection", out);
-    EXPECT_TRUE(log.Has("Unknown topic : connection"));
-    EXPECT_TRUE(log.Has("Unsupported topic : devices/P/other"));
-    EXPECT_TRUE(log.Has("Invalid topic : devices/P/connection"));
+    EXPECT_TRUE(log.Contains("Unknown topic : connection"));
+    EXPECT_TRUE(log.Contains("Unsupported topic : devices/P/other"));
+    EXPECT_TRUE(log.Contains("Invalid topic : devices/P/connection"));
 }

@@ -144,7 +144,7 @@ TEST(PivraMessage, DefaultCommandsOfEachKind) {
 }
 
 TEST(PivraMessage, ClassifiesReceivedTexts) {
-    pivratest::SdkLogCapture log;
+    Vantora::Test::LogCapture log(pivratest::kSdkLogger);
     const struct {
         std::string text;
         PivraMessageType type;
@@ -176,12 +176,12 @@ TEST(PivraMessage, ClassifiesReceivedTexts) {
         EXPECT_EQ(message.GetType(), c.type);
         EXPECT_EQ(message.GetTid(), "");
     }
-    EXPECT_TRUE(log.Has("Unknwon command : Signaling, type : offer"));
-    EXPECT_TRUE(log.Has("PivraMessage Parse error : "));
+    EXPECT_TRUE(log.Contains("Unknwon command : Signaling, type : offer"));
+    EXPECT_TRUE(log.Contains("PivraMessage Parse error : "));
 }
 
 TEST(PivraMessage, EnvelopeGettersReportMissingMembers) {
-    pivratest::SdkLogCapture log;
+    Vantora::Test::LogCapture log(pivratest::kSdkLogger);
     const PivraMessage message(R"({"type":"offer","tid":"T9"})");
     std::string value = "untouched";
     EXPECT_EQ(message.GetCommand(value), -1);
@@ -190,11 +190,11 @@ TEST(PivraMessage, EnvelopeGettersReportMissingMembers) {
     EXPECT_EQ(message.GetType(value), 0);
     EXPECT_EQ(value, "offer");
     EXPECT_EQ(message.GetTid(), "T9");
-    EXPECT_TRUE(log.Has("'command' key does not exist in the json message."));
+    EXPECT_TRUE(log.Contains("'command' key does not exist in the json message."));
 }
 
 TEST(PivraMessage, ReadsOfferBodies) {
-    pivratest::SdkLogCapture log;
+    Vantora::Test::LogCapture log(pivratest::kSdkLogger);
     const struct {
         const char* name;
         std::string body;
@@ -228,13 +228,13 @@ TEST(PivraMessage, ReadsOfferBodies) {
     ASSERT_EQ(body.GetIceServers().size(), 1u);
     EXPECT_EQ(body.GetIceServers()[0].GetUsername(), "u");
     EXPECT_EQ(body.GetIceServers()[0].GetCredential(), "c");
-    EXPECT_TRUE(log.Has("'iceServers' key does not exist in the json message."));
-    EXPECT_TRUE(log.Has("'url' key does not exist in the json message"));
+    EXPECT_TRUE(log.Contains("'iceServers' key does not exist in the json message."));
+    EXPECT_TRUE(log.Contains("'url' key does not exist in the json message"));
     EXPECT_EQ(PivraSignalingOfferMessage("{}").GetMsg(body), -1);
 }
 
 TEST(PivraMessage, ReadsAnswerAndCandidateBodies) {
-    pivratest::SdkLogCapture log;
+    Vantora::Test::LogCapture log(pivratest::kSdkLogger);
     const struct {
         const char* name;
         std::string text;
@@ -277,8 +277,8 @@ TEST(PivraMessage, ReadsAnswerAndCandidateBodies) {
     EXPECT_EQ(body.GetCandidate().GetSdpMid(), "0");
     EXPECT_EQ(body.GetCandidate().GetSdpMLineIndex(), 1);
     EXPECT_EQ(body.GetCandidate().GetCandidate(), "candidate:1");
-    EXPECT_TRUE(log.Has("'sdpMid' key does not exist in the json message."));
-    EXPECT_TRUE(log.Has("Value is not convertible to Int."));
+    EXPECT_TRUE(log.Contains("'sdpMid' key does not exist in the json message."));
+    EXPECT_TRUE(log.Contains("Value is not convertible to Int."));
 }
 
 TEST(PivraMessage, ReadsDeviceStatusBodies) {

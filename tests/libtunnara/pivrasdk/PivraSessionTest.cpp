@@ -53,7 +53,7 @@ class PivraSessionOverBroker : public ::testing::Test {
 protected:
     void SetUp() override {
         // Taken over before any thread of a session writes to it.
-        log = std::make_unique<SdkLogCapture>();
+        log = std::make_unique<Vantora::Test::LogCapture>(kSdkLogger);
         START_BROKER(broker);
         auto fake = factory;
         pivrartc::SetPeerConnectionFactoryMaker(
@@ -77,7 +77,7 @@ protected:
     std::shared_ptr<FakeFactory> factory = std::make_shared<FakeFactory>();
     std::shared_ptr<RecordingPeerObserver> observer = std::make_shared<RecordingPeerObserver>();
     std::vector<std::unique_ptr<HubUnderTest>> hubs;
-    std::unique_ptr<SdkLogCapture> log;
+    std::unique_ptr<Vantora::Test::LogCapture> log;
 };
 
 TEST_F(PivraSessionOverBroker, RepeatedReportsReachTheApplicationOnce) {
@@ -118,7 +118,7 @@ TEST_F(PivraSessionOverBroker, RepeatedReportsReachTheApplicationOnce) {
         }
         EXPECT_EQ(observer->events.All(), expected);
         if (*c.line != '\0') {
-            EXPECT_TRUE(log->Has(c.line)) << c.line;
+            EXPECT_TRUE(log->Contains(c.line)) << c.line;
         }
         if (c.closePosted) {
             EXPECT_TRUE(fake->events.WaitForEvent("closed"));
@@ -137,7 +137,7 @@ TEST_F(PivraSessionOverBroker, CandidatesBeforeTheAnswerAreAppliedAfterItLastFir
         session->ProcessCandidate(topic, CandidatePayload(Line(port)));
     }
     EXPECT_TRUE(fake->added_candidates.empty());
-    EXPECT_TRUE(log->Has("PeerConnection is not initialized yet, it just saves the candidate."));
+    EXPECT_TRUE(log->Contains("PeerConnection is not initialized yet, it just saves the candidate."));
     ASSERT_EQ(pc->OpenPeerConnection(), 0);
     const std::string tid = pc->OutstandingOfferTid();
     ASSERT_FALSE(tid.empty());

@@ -53,7 +53,7 @@ const std::string kClientTopic = "devices/devP/subdevices/devP/users/userA/signa
 } // namespace
 
 TEST(PivraWrapper, NullHandleIsRefusedEverywhere) {
-    WrapperLogCapture log(0xFFFF);
+    auto log = CaptureWrapperLog(0xFFFF);
     EXPECT_FALSE(PIVRA_Finalize(nullptr));
     EXPECT_FALSE(PIVRA_ConnectIotHub(nullptr, nullptr, nullptr));
     EXPECT_FALSE(PIVRA_DisconnectIotHub(nullptr));
@@ -61,8 +61,8 @@ TEST(PivraWrapper, NullHandleIsRefusedEverywhere) {
     EXPECT_FALSE(PIVRA_Subscribe(nullptr, "t", 0, nullptr, nullptr));
     EXPECT_FALSE(PIVRA_Unsubscribe(nullptr, "t"));
     EXPECT_FALSE(PIVRA_Publish(nullptr, "t", "p", 0));
-    EXPECT_TRUE(WrapperLogCapture::Has("PIVRA_Subscribe: pivra:(nil) topic:t (+)"));
-    EXPECT_TRUE(WrapperLogCapture::Has("PIVRA_Publish: pivra:(nil) topic:t(+)"));
+    EXPECT_TRUE(log.Contains("PIVRA_Subscribe: pivra:(nil) topic:t (+)"));
+    EXPECT_TRUE(log.Contains("PIVRA_Publish: pivra:(nil) topic:t(+)"));
 }
 
 TEST(PivraWrapper, SdkLogLevelFollowsTheTunnelMask) {
@@ -79,10 +79,10 @@ TEST(PivraWrapper, SdkLogLevelFollowsTheTunnelMask) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mask);
-        WrapperLogCapture log(c.mask);
+        auto log = CaptureWrapperLog(c.mask);
         Handle handle({{"USE_SSL", "0"}, {"MQTT_HOST", "127.0.0.1:1"}});
         ASSERT_NE(handle.h, nullptr);
-        EXPECT_TRUE(WrapperLogCapture::Has(std::string("PIVRA LOG LEVEL: ") + c.text));
+        EXPECT_TRUE(log.Contains(std::string("PIVRA LOG LEVEL: ") + c.text));
         EXPECT_EQ(spdlog::get("pivra")->level(), c.level);
     }
 }
@@ -100,15 +100,15 @@ TEST(PivraWrapper, InitializeRefusesUnusableSettings) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        WrapperLogCapture log(0);
+        auto log = CaptureWrapperLog(0);
         Map map = c.map;
         EXPECT_EQ(PIVRA_Initialize(map, {}, {}), nullptr);
-        EXPECT_TRUE(WrapperLogCapture::Has(c.line));
+        EXPECT_TRUE(log.Contains(c.line));
     }
 }
 
 TEST(PivraWrapper, WorksWithoutABrokerAsFarAsItCan) {
-    WrapperLogCapture log(0);
+    auto log = CaptureWrapperLog(0);
     Handle handle({{"USE_SSL", "0"}, {"MQTT_HOST", "127.0.0.1:1"}});
     ASSERT_NE(handle.h, nullptr);
     EXPECT_FALSE(PIVRA_IsIotHubConnected(handle.h));
@@ -116,13 +116,13 @@ TEST(PivraWrapper, WorksWithoutABrokerAsFarAsItCan) {
     EXPECT_FALSE(PIVRA_Publish(handle.h, kClientTopic, "{}", 0));
     EXPECT_FALSE(PIVRA_Subscribe(handle.h, kClientTopic, 0, nullptr, nullptr));
     EXPECT_FALSE(PIVRA_DisconnectIotHub(handle.h));
-    EXPECT_TRUE(WrapperLogCapture::Has("mIotHub->Disconnect failed."));
+    EXPECT_TRUE(log.Contains("mIotHub->Disconnect failed."));
 }
 
 TEST(PivraWrapper, ConnectSubscribePublishAndDisconnect) {
     MosquittoBroker broker(BrokerOptions());
     START_BROKER(broker);
-    WrapperLogCapture log(0);
+    auto log = CaptureWrapperLog(0);
     Callbacks client;
     Callbacks device;
     Handle clientHandle(BrokerMap(broker, "userA", "pwA"));
@@ -135,7 +135,7 @@ TEST(PivraWrapper, ConnectSubscribePublishAndDisconnect) {
     ASSERT_TRUE(client.states.WaitForEvent("iothub 1 own"));
     ASSERT_TRUE(device.states.WaitForEvent("iothub 1 own"));
     EXPECT_TRUE(PIVRA_IsIotHubConnected(clientHandle.h));
-    EXPECT_TRUE(WrapperLogCapture::Has("[id:iothub] actMock.on_success"));
+    EXPECT_TRUE(log.Contains("[id:iothub] actMock.on_success"));
 
     // The subscription's context replaces the one given at connect, for both callbacks.
     Callbacks other;
@@ -144,7 +144,7 @@ TEST(PivraWrapper, ConnectSubscribePublishAndDisconnect) {
     ASSERT_TRUE(SendUntilSeen([&] { return PIVRA_Publish(deviceHandle.h, kClientTopic, payload, 1); },
                               client.messages, kClientTopic + " " + payload + " other"));
     EXPECT_FALSE(PIVRA_Publish(deviceHandle.h, kClientTopic, payload, 3));
-    EXPECT_TRUE(WrapperLogCapture::Has("Exception occurred what: "));
+    EXPECT_TRUE(log.Contains("Exception occurred what: "));
     EXPECT_TRUE(PIVRA_Unsubscribe(clientHandle.h, kClientTopic));
 
     ASSERT_TRUE(PIVRA_DisconnectIotHub(clientHandle.h));
@@ -165,12 +165,12 @@ TEST(PivraWrapper, FailedConnectsReturnFalseWithoutStateReports) {
     } cases[] = {{"refused credentials", refused}, {"nothing listening", unreachable}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        WrapperLogCapture log(0);
+        auto log = CaptureWrapperLog(0);
         Callbacks callbacks;
         Handle handle(c.map);
         ASSERT_NE(handle.h, nullptr);
         EXPECT_FALSE(PIVRA_ConnectIotHub(handle.h, callbacks.State(), &callbacks));
-        EXPECT_TRUE(WrapperLogCapture::Has("[id:iothub] actMock.on_failure"));
+        EXPECT_TRUE(log.Contains("[id:iothub] actMock.on_failure"));
         EXPECT_FALSE(PIVRA_IsIotHubConnected(handle.h));
         EXPECT_TRUE(callbacks.states.All().empty());
     }

@@ -73,7 +73,7 @@ protected:
     void SettleCommandSession() {
         const auto arms = h.impl().keepAliveArms();
         h.impl().RunKeepAliveCheck(0);
-        ASSERT_TRUE(h.WaitUntil([&] { return h.impl().keepAliveArms() > arms; }));
+        ASSERT_TRUE(WaitUntil([&] { return h.impl().keepAliveArms() > arms; }, kBound));
     }
 
     std::vector<std::string> Events() {

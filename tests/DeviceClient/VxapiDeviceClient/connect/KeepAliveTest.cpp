@@ -2,6 +2,7 @@
 // simulator. Cycles are driven by hand with an injected clock unless a test is about the
 // timer itself.
 #include "ClientTestSupport.h"
+#include "WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ protected:
     bool CheckAndWaitForRearm(ClientHarness& h, long long seconds) {
         const auto arms = h.impl().keepAliveArms();
         h.impl().RunKeepAliveCheck(seconds);
-        return h.WaitUntil([&] { return h.impl().keepAliveArms() > arms; });
+        return WaitUntil([&] { return h.impl().keepAliveArms() > arms; }, kBound);
     }
 
     ManualClock clock;
@@ -150,7 +151,7 @@ TEST_F(KeepAliveTest, OperatorDisconnectDuringAProbeStands) {
     ASSERT_TRUE(sim->waitForRequests(requests + 2, kBound)); // the challenge, then the unanswered probe
     h.Disconnect();
     // The cancelled probe answers and re-arms; the operator's disconnect stays the status.
-    ASSERT_TRUE(h.WaitUntil([&] { return h.impl().keepAliveArms() > arms; }));
+    ASSERT_TRUE(WaitUntil([&] { return h.impl().keepAliveArms() > arms; }, kBound));
     ASSERT_TRUE(h.events->WaitFor(1));
     EXPECT_EQ(h.events->Size(), 1u);
     EXPECT_EQ(AsStatusEvent(h.events->Items()[0])->deviceStatus.status, DisconnectedByService);
@@ -212,7 +213,7 @@ TEST(DeviceDisconnect, EachDisconnectSendsOneStatusEventAndClosesTheDevice) {
     const auto requests = sim->requests().size();
     const auto arms = h.impl().keepAliveArms();
     h.impl().RunKeepAliveCheck(1);
-    ASSERT_TRUE(h.WaitUntil([&] { return h.impl().keepAliveArms() > arms; }));
+    ASSERT_TRUE(WaitUntil([&] { return h.impl().keepAliveArms() > arms; }, kBound));
     EXPECT_EQ(sim->requests().size(), requests);
 
     // A non-forced request of a disconnected device answers at once, without traffic.
@@ -228,7 +229,7 @@ TEST(DeviceDisconnect, ReleaseRunsTheTeardownOnTheStrand) {
     ClientHarness h;
     EXPECT_FALSE(h.client->IsReleased());
     h.client->Release();
-    EXPECT_TRUE(h.WaitUntil([&] { return h.client->IsReleased(); }));
+    EXPECT_TRUE(WaitUntil([&] { return h.client->IsReleased(); }, kBound));
     // After release no keep-alive cycle is armed any more.
     const auto arms = h.impl().keepAliveArms();
     h.impl().StartKeepAliveTimer(1);
@@ -245,10 +246,10 @@ struct DispatchedParts {
 
     bool WaitForBody(const std::string& part) {
         std::unique_lock<std::mutex> lock(mutex);
-        return changed.wait_for(lock, kBound, [&] {
+        return WaitUntil(changed, lock, [&] {
             return std::any_of(bodies.begin(), bodies.end(),
                                [&](const std::string& b) { return b.find(part) != std::string::npos; });
-        });
+        }, kBound);
     }
 };
 

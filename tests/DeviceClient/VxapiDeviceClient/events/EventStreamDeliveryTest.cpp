@@ -44,7 +44,7 @@ protected:
         for (int i = 0; i < 100 && !restarted; ++i) {
             const auto arms = h.impl().keepAliveArms();
             h.impl().RunKeepAliveCheck(3600);
-            ASSERT_TRUE(h.WaitUntil([&] { return h.impl().keepAliveArms() > arms; }));
+            ASSERT_TRUE(WaitUntil([&] { return h.impl().keepAliveArms() > arms; }, kBound));
             restarted = sim->waitForEventStreams(1, std::chrono::milliseconds(200));
         }
         ASSERT_TRUE(restarted);

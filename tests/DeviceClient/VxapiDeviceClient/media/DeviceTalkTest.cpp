@@ -167,14 +167,14 @@ TEST_F(DeviceTalkTest, DropAndDisconnectRemoveTheBackChannel) {
     StartBackChannel(port);
     ASSERT_EQ(Code(Talk("1", true)), NoError);
     server.Stop();
-    EXPECT_TRUE(WaitUntilTrue([&] { return h.impl().talkClientCount() == 0; }, kBound));
+    EXPECT_TRUE(WaitUntil([&] { return h.impl().talkClientCount() == 0; }, kBound));
     EXPECT_EQ(Code(Talk("1", true)), NetworkError) << "nothing listens any more";
 
     StartBackChannel(port);
     ASSERT_EQ(Code(Talk("1", true)), NoError);
     EXPECT_EQ(h.impl().talkClientCount(), 1u);
     h.Disconnect();
-    EXPECT_TRUE(WaitUntilTrue([&] { return h.impl().talkClientCount() == 0; }, kBound));
+    EXPECT_TRUE(WaitUntil([&] { return h.impl().talkClientCount() == 0; }, kBound));
 }
 
 // A new connect of the device ends the back channels of the earlier connection: their
@@ -225,11 +225,10 @@ TEST_F(DeviceTalkTest, LateFailureRemovesOnlyItsOwnClient) {
     holding.get_future().wait();
     const auto stop = Talk("1", false);
     const auto second = Talk("1", true);
-    const std::size_t completions = CountOf(logs.Text(), "RTSP complete request");
+    const auto outcomes = h.impl().talkOutcomesPosted();
     release.set_value();
-    // The streaming pool has one thread: the queue step that the failure posts runs after
-    // the failure's handler, which posted the outcome to the held strand.
-    ASSERT_TRUE(WaitUntilTrue([&] { return CountOf(logs.Text(), "RTSP complete request") > completions; }, kBound));
+    // The failure's outcome queues up on the held strand.
+    ASSERT_TRUE(WaitUntil([&] { return h.impl().talkOutcomesPosted() > outcomes; }, kBound));
     unblock.set_value();
 
     EXPECT_EQ(Code(first), NetworkError) << "the stop ended the set-up it waited for";

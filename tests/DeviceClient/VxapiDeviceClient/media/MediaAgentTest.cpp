@@ -7,6 +7,7 @@
 #include "RtspClient.h"
 #include "TestPaths.h"
 #include "ThreadPool.h"
+#include "WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -133,13 +134,13 @@ TEST_F(MediaAgentTest, DropIsReportedOncePerMediaId) {
     server.Stop();
     {
         std::unique_lock<std::mutex> lock(mutex);
-        ASSERT_TRUE(changed.wait_for(lock, kWait, [&] { return reported.size() >= 3; }));
+        ASSERT_TRUE(WaitUntil(changed, lock, [&] { return reported.size() >= 3; }, kWait));
         EXPECT_EQ(reported, (std::vector<std::string>{"m1", "m2", "m3"}));
     }
     EXPECT_TRUE(agent->IsDisconnected());
     EXPECT_TRUE(agent->CheckMediaUUID("m2"));
     // The agent without a handler reports nothing, and its drop is still noticed.
-    EXPECT_TRUE(WaitUntilTrue([&] { return silent->IsDisconnected(); }, kWait));
+    EXPECT_TRUE(WaitUntil([&] { return silent->IsDisconnected(); }, kWait));
     agent->close();
     silent->close();
 }

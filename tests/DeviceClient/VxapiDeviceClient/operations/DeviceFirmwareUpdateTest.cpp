@@ -2,6 +2,7 @@
 #include "DeviceOperationHarness.h"
 #include "HttpTestSupport.h"
 #include "TestPaths.h"
+#include "WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,8 @@ public:
     // All answers up to and including the first one that says nothing follows.
     std::vector<FirmwareAnswer> WaitForFinal() {
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_changed.wait_for(lock, kBound, [this] { return !m_answers.empty() && !m_answers.back()->isContinue; });
+        Vantora::Test::WaitUntil(
+            m_changed, lock, [this] { return !m_answers.empty() && !m_answers.back()->isContinue; }, kBound);
         return m_answers;
     }
     std::size_t Count() {

@@ -49,12 +49,11 @@ std::vector<AccessLine> ParseAccessLog(const std::string& text) {
 
 // apache writes a request's log line after it has sent the reply.
 std::vector<AccessLine> WaitForAccessLog(const ApacheServer& server, std::size_t count) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    auto lines = ParseAccessLog(server.AccessLog());
-    while (lines.size() < count && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::vector<AccessLine> lines;
+    WaitUntil([&] {
         lines = ParseAccessLog(server.AccessLog());
-    }
+        return lines.size() >= count;
+    });
     return lines;
 }
 

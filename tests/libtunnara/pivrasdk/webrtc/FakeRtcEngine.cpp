@@ -1,5 +1,7 @@
 #include "FakeRtcEngine.h"
 
+#include "WaitUntil.h"
+
 #include <chrono>
 
 namespace pivratest {
@@ -39,7 +41,7 @@ void FakeDataChannel::ReleaseClose() {
 
 bool FakeDataChannel::WaitInClose() {
     std::unique_lock<std::mutex> lock(mutex_);
-    return cv_.wait_for(lock, std::chrono::seconds(30), [this] { return in_close_; });
+    return Vantora::Test::WaitUntil(cv_, lock, [this] { return in_close_; }, std::chrono::seconds(30));
 }
 
 void FakeDataChannel::SetState(DataState state) {

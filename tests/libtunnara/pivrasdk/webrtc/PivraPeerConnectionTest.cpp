@@ -145,14 +145,14 @@ TEST(PivraPeerConnection, IceStatesReachTheObserverOnceEach) {
     };
     for (const auto& c : cases) {
         Rig rig;
-        SdkLogCapture log;
+        Vantora::Test::LogCapture log(pivratest::kSdkLogger);
         for (auto state : c.states) {
             rig.pc->OnIceConnectionChange(state);
         }
         EXPECT_EQ(rig.observer->events.All(), c.reports);
         EXPECT_EQ(rig.pc->GetState(), c.last);
         EXPECT_EQ(rig.pc->IsConnected(), c.connected);
-        EXPECT_EQ(log.Has("same state : 2"), c.states.size() == 3 && c.states[2] == S::kConnected);
+        EXPECT_EQ(log.Contains("same state : 2"), c.states.size() == 3 && c.states[2] == S::kConnected);
     }
 }
 
@@ -184,10 +184,10 @@ TEST(PivraPeerConnection, AnswerForgetsItsObserverARefusalFailsItOnce) {
     const std::string sent = rig.observer->events.All().back();
     const std::string offerTid = sent.substr(4);
 
-    SdkLogCapture log;
+    Vantora::Test::LogCapture log(pivratest::kSdkLogger);
     EXPECT_EQ(rig.pc->ProcessSignalingAnswer(offerTid, "not sdp"), -1);
     rig.pc->ProcessSignalingAnswerError(offerTid, "refused");
-    EXPECT_TRUE(log.Has("Not found callback"));
+    EXPECT_TRUE(log.Contains("Not found callback"));
     EXPECT_EQ(action->events.All(), std::vector<std::string>{"success"});
 
     Rig refused;
@@ -225,9 +225,9 @@ TEST(PivraPeerConnection, CandidatesAreParsedAndRefusedOnceClosed) {
     EXPECT_EQ(rig.pc->ProcessCandidate("0", 0, "candidate:broken"), -1);
     EXPECT_EQ(rig.pc->ProcessSignalingOffer("t2", "v=1"), -1);
     rig.pc->ClosePeerConnection();
-    SdkLogCapture log;
+    Vantora::Test::LogCapture log(pivratest::kSdkLogger);
     EXPECT_EQ(rig.pc->ProcessCandidate("0", 0, line), -1);
-    EXPECT_TRUE(log.Has("PeerConnection is alreay closed"));
+    EXPECT_TRUE(log.Contains("PeerConnection is alreay closed"));
 }
 
 TEST(PivraPeerConnection, RefusedEngineConnectionFailsInitialisation) {

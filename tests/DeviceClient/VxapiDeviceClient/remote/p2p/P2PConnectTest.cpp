@@ -310,8 +310,6 @@ protected:
         emulator.reset();
     }
 
-    bool LogHas(const std::string& text) { return logs.Text().find(text) != std::string::npos; }
-
     TempDir dir;
     LogCapture logs;
     TurnServer turn;
@@ -402,7 +400,7 @@ TEST_F(P2PConnect, RelayedTunnelIsRefusedWhenRelayIsNotAllowed) {
     const auto answer = p2p.Connect();
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->errorCode, P2PConnectFailed);
-    EXPECT_TRUE(LogHas("TUNNARA_GetConnectionType - ConnectedType : RELAY"));
+    EXPECT_TRUE(logs.Contains("TUNNARA_GetConnectionType - ConnectedType : RELAY"));
     EXPECT_FALSE(TUNNARA_IsAlive(kTunnelUid)) << "the refused tunnel is closed";
     EXPECT_TRUE(sim->requestLines().empty());
 }
@@ -457,7 +455,7 @@ TEST_P(P2PTunnelFailure, AnswersP2PConnectFailedAndLeavesNoTunnelOpen) {
     const auto answer = p2p.Connect();
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->errorCode, P2PConnectFailed);
-    EXPECT_TRUE(LogHas(c.line));
+    EXPECT_TRUE(logs.Contains(c.line));
     EXPECT_FALSE(TUNNARA_IsAlive(kTunnelUid));
     EXPECT_TRUE(sim->requestLines().empty());
 }
