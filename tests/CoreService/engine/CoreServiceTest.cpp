@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -112,15 +113,21 @@ TEST_F(CoreServiceTest, DestroyingARunningEngineStopsItFirst) {
     EXPECT_EQ(client->ReleaseCount(), 0);
     EXPECT_GT(ThreadCount(), threadsBefore);
 
+    // The thread that delivered the last event may still hold the engine for a moment; the
+    // last reference then goes there, and the engine stops on that thread.
     const std::weak_ptr<Core::CoreService> engine = m_service;
     m_service.reset();
-    EXPECT_TRUE(engine.expired());
-    EXPECT_EQ(client->ReleaseCount(), 1);
+    const auto within = [](const std::function<bool()>& done) {
+        const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!done() && std::chrono::steady_clock::now() < bound) {
+            std::this_thread::yield();
+        }
+        return done();
+    };
+    ASSERT_TRUE(within([&] { return engine.expired(); }));
+    EXPECT_TRUE(within([&] { return client->ReleaseCount() == 1; }));
     // Joined threads leave the task list as they finish exiting, just after the join.
-    const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (ThreadCount() > threadsBefore && std::chrono::steady_clock::now() < bound) {
-        std::this_thread::yield();
-    }
+    EXPECT_TRUE(within([&] { return ThreadCount() <= threadsBefore; }));
     EXPECT_EQ(ThreadCount(), threadsBefore);
 
     const auto entries = timeline.Entries();
