@@ -16,6 +16,11 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:strict_strin
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=offscreen
-# A test that fails is run once more: a few real-peer tests (WebRTC teardown inside
-# GStreamer, apache under heavy load) can fail by timing on a loaded machine.
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" --repeat until-pass:2 "$@"
+# Every test runs once and any failure fails the run. Only the few real-peer tests labelled
+# `timing` (tests/CMakeLists.txt says which and why) may fail by their peer's timing on a
+# loaded machine: they run on their own afterwards, and one of them that fails runs once more.
+status=0
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" -LE timing "$@" || status=$?
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" -L timing --repeat until-pass:2 \
+    --no-tests=ignore "$@" || status=$?
+exit "$status"

@@ -1,11 +1,14 @@
 // The engine's life cycle and dispatch frame, driven through ICoreService.
 #include "CoreServiceTestSupport.h"
 
+#include "DeviceStatusEvents.h"
 #include "ServiceEvents.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
+#include <filesystem>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -74,11 +77,62 @@ TEST_F(CoreServiceTest, StartAndStopWalkTheirStepsInOrder) {
     EXPECT_EQ(log.Count("Failed to open a"), 0);
 }
 
+std::size_t ThreadCount() {
+    std::size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+        (void)entry;
+        ++count;
+    }
+    return count;
+}
+
+// The engine destroyed while it runs stops first: its threads are gone, every client is
+// released, and an event a client raises afterwards reaches nobody.
 TEST_F(CoreServiceTest, DestroyingARunningEngineStopsItFirst) {
+    StoreDevices({StoredDevice("dev-01", false)});
+    const std::size_t threadsBefore = ThreadCount();
     LogCapture log;
     Make();
     m_service->Start();
+    SetUpService();
+    ASSERT_EQ(Login("admin", kAdminPassword)->errorCode, NoError);
+    Timeline timeline;
+    auto start = std::make_shared<StartEventServiceRequest>();
+    start->userID = "admin";
+    start->eventHandler = timeline.Events();
+    m_service->StartEventService(start, timeline.Answer("StartEventService"));
+    ASSERT_TRUE(timeline.WaitFor(2)); // the answer and the full-information event
+    const auto client = m_factory.Client("dev-01");
+    ASSERT_TRUE(client);
+    auto status = std::make_shared<Device::DeviceStatusEvent>();
+    status->deviceID = "dev-01";
+    status->deviceStatus.deviceID = "dev-01";
+    status->deviceStatus.status = Device::Connected;
+    client->RaiseEvent(status);
+    ASSERT_TRUE(timeline.WaitFor(4)); // the event and the system entry of the status change
+    EXPECT_EQ(client->ReleaseCount(), 0);
+    EXPECT_GT(ThreadCount(), threadsBefore);
+
+    // The thread that delivered the last event may still hold the engine for a moment; the
+    // last reference then goes there, and the engine stops on that thread.
+    const std::weak_ptr<Core::CoreService> engine = m_service;
     m_service.reset();
+    const auto within = [](const std::function<bool()>& done) {
+        const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!done() && std::chrono::steady_clock::now() < bound) {
+            std::this_thread::yield();
+        }
+        return done();
+    };
+    ASSERT_TRUE(within([&] { return engine.expired(); }));
+    EXPECT_TRUE(within([&] { return client->ReleaseCount() == 1; }));
+    // Joined threads leave the task list as they finish exiting, just after the join.
+    EXPECT_TRUE(within([&] { return ThreadCount() <= threadsBefore; }));
+    EXPECT_EQ(ThreadCount(), threadsBefore);
+
+    const auto entries = timeline.Entries();
+    client->RaiseEvent(status);
+    EXPECT_EQ(timeline.Entries(), entries);
     ExpectInOrder(log.Lines(), {"[SERVICE] Destroy a CoreService instance", "[SERVICE] Stop CoreService",
                                 "[SERVICE] <------------------STOP CORE SERVICE------------------->"});
 }

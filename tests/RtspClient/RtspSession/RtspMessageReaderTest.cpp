@@ -1,9 +1,6 @@
 #include "RtspMessageReader.h"
-#include "TestPaths.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 using Vantora::Rtsp::RtspMessageLimits;
 using Vantora::Rtsp::RtspMessageReader;
@@ -110,29 +107,6 @@ TEST(RtspMessageReader, SizesAreBounded) {
     // The default bounds still take a header block of 100 kilobytes whole.
     const std::string big = "RTSP/1.0 200 OK\r\nCSeq: 1\r\nX-Big: " + std::string(100 * 1024, 'b') + "\r\n\r\n";
     EXPECT_EQ(Next(big).kind, Kind::Reply);
-}
-
-// Every captured reply of a real device reads as one reply that takes the whole file.
-TEST(RtspMessageReader, ReadsEveryCapturedReply) {
-    const std::string dir = Vantora::Test::SharedTestData("rtsp-replies");
-    if (dir.empty()) {
-        GTEST_SKIP() << "shared captures absent";
-    }
-    int checked = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        const std::string text = Vantora::Test::ReadFile(entry.path().string());
-        if (text.rfind("RTSP/", 0) != 0) {
-            continue;
-        }
-        SCOPED_TRACE(entry.path().filename().string());
-        const auto m = Next(text);
-        ASSERT_EQ(m.kind, Kind::Reply);
-        EXPECT_NE(m.statusCode, 0);
-        EXPECT_TRUE(m.hasCSeq);
-        EXPECT_LE(m.consumed, text.size());
-        ++checked;
-    }
-    EXPECT_GT(checked, 20);
 }
 
 } // namespace

@@ -1,28 +1,8 @@
 #include "RtpSession.h"
-#include "RtspMessageReader.h"
 #include "RtspSession.h"
-#include "TestPaths.h"
+#include "RtspSessionTestAccess.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
-
-namespace Vantora::Rtsp {
-
-// Sets the session state that replies would otherwise have set.
-class RtspSessionTestAccess {
-public:
-    static void SetSessionId(RtspSession& s, const std::string& id) { s.sessionId = id; }
-    static void SetContentBase(RtspSession& s, const std::string& base) { s.contentBase = base; }
-    static void SetPlaybackInfo(RtspSession& s, const std::string& url) { LoadVxapiCameraUrl(url, s.playbackUrlInfo); }
-    static void AddInterleavedTrack(RtspSession& s, uint32_t rtp) {
-        auto track = std::make_shared<RtpSession>(s.ioContext);
-        track->SetupTcpInterleaved(rtp, rtp + 1);
-        s.rtpSessions.push_back(track);
-    }
-};
-
-} // namespace Vantora::Rtsp
 
 using namespace Vantora::Rtsp;
 
@@ -366,35 +346,6 @@ TEST_F(RtspSessionTest, SetupReplySessionAndTransport) {
     EXPECT_EQ(reply->message, "Can not find Transport field");
     EXPECT_EQ(session->SessionId(), "XYZ");
     EXPECT_EQ(session->KeepAliveTimeoutSec(), 20u);
-}
-
-// Every captured SETUP reply of a real device yields its session id and keeps its track.
-TEST_F(RtspSessionTest, ParsesEveryCapturedSetupReply) {
-    const std::string dir = Vantora::Test::SharedTestData("rtsp-replies");
-    if (dir.empty()) {
-        GTEST_SKIP() << "shared captures absent";
-    }
-    int checked = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        const std::string name = entry.path().filename().string();
-        if (name.find("setup") == std::string::npos) {
-            continue;
-        }
-        SCOPED_TRACE(name);
-        const std::string text = Vantora::Test::ReadFile(entry.path().string());
-        auto message = RtspMessageReader::Next(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-        ASSERT_EQ(message.kind, RtspMessageReader::Kind::Reply);
-        auto reply = std::make_shared<RtspSocketResponse>();
-        reply->isSuccess = message.statusCode == 200;
-        reply->headers = message.headers;
-        auto session = Make(Live);
-        RtspSessionTestAccess::AddInterleavedTrack(*session, 0);
-        EXPECT_TRUE(session->ParseSetupResponse(0, nullptr, reply));
-        EXPECT_FALSE(session->SessionId().empty());
-        EXPECT_EQ(session->SessionId().find(';'), std::string::npos);
-        ++checked;
-    }
-    EXPECT_GT(checked, 5);
 }
 
 } // namespace

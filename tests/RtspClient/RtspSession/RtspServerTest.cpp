@@ -333,10 +333,13 @@ TEST_F(RtspServerTest, HttpsTunnelRefusesCertificatesItCannotTrust) {
 }
 
 TEST_F(RtspServerTest, TalkReachesTheOnvifBackChannel) {
-    const std::string file = MakeMedia(kH264Aac);
     const std::string received = dir.file("talk.raw");
     RtspTestServer::Options options;
-    options.mounts = {{"/live", Launch(kH264Aac.launch, file)}};
+    // Only the back channel is set up: the media's own stream stays unlinked. A source that
+    // stops on that (a file's demuxer) errors the whole media, back channel included, as
+    // soon as it runs; the tee keeps a live source running unlinked.
+    options.mounts = {{"/live", "( audiotestsrc is-live=true wave=silence ! mulawenc ! tee allow-not-linked=true ! "
+                                "rtppcmupay name=pay0 pt=0 )"}};
     options.backchannel =
         "( capsfilter caps=\"application/x-rtp, media=audio, payload=0, clock-rate=8000, encoding-name=PCMU\" "
         "name=depay_backchannel ! rtppcmudepay ! filesink async=false buffer-mode=unbuffered location=" + received + " )";

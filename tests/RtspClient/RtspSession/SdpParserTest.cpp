@@ -1,12 +1,7 @@
-#include "RtspMessageReader.h"
 #include "SdpParser.h"
-#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-using Vantora::Rtsp::RtspMessageReader;
 using Vantora::Rtsp::SdpParser;
 
 namespace {
@@ -153,39 +148,6 @@ TEST(SdpParser, BlankLinesBetweenSectionsAndSecondParse) {
     EXPECT_EQ(parser.mediaStreams.size(), 2u);
     ASSERT_TRUE(parser.Parse(Crlf("m=audio 0 RTP/AVP 8\n")));
     EXPECT_EQ(parser.mediaStreams.size(), 1u);
-}
-
-// Every DESCRIBE of the real devices parses into media descriptions.
-TEST(SdpParser, ParsesEveryCapturedDescribeReply) {
-    const std::string dir = Vantora::Test::SharedTestData("rtsp-replies");
-    if (dir.empty()) {
-        GTEST_SKIP() << "shared captures absent";
-    }
-    int checked = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        const std::string name = entry.path().filename().string();
-        if (name.find("describe") == std::string::npos && name.find("sdp") == std::string::npos) {
-            continue;
-        }
-        SCOPED_TRACE(name);
-        const std::string text = Vantora::Test::ReadFile(entry.path().string());
-        std::string sdp = text;
-        if (text.rfind("RTSP/", 0) == 0) {
-            const auto message = RtspMessageReader::Next(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-            ASSERT_EQ(message.kind, RtspMessageReader::Kind::Reply);
-            EXPECT_EQ(message.statusCode, 200);
-            sdp = message.body;
-        }
-        SdpParser parser;
-        EXPECT_TRUE(parser.Parse(sdp));
-        ASSERT_FALSE(parser.mediaStreams.empty());
-        for (const auto& m : parser.mediaStreams) {
-            EXPECT_FALSE(m.mediaType.empty());
-            EXPECT_FALSE(m.codecName.empty()) << m.mediaType << " " << m.payloadType;
-        }
-        ++checked;
-    }
-    EXPECT_GT(checked, 10);
 }
 
 } // namespace

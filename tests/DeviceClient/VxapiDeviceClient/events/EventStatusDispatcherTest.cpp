@@ -103,10 +103,42 @@ TEST_P(TextDispatch, PartsBecomeHandlerCalls) {
 INSTANTIATE_TEST_SUITE_P(EventStatusDispatcher, TextDispatch, ::testing::ValuesIn(kTextCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Each handler left unset is skipped: the set ones still get every call meant for them, in
+// order, and the lines after a skipped call are still dispatched.
 TEST(EventStatusDispatcher, UnsetHandlersAreSkipped) {
-    EventStatusDispatcher dispatcher("[test] ");
-    dispatcher.ParseNewEvent("AlarmOutput.1=True\r\nChangedConfigURI=x\r\nChannel.0.Tampering=True\r\n");
-    SUCCEED();
+    enum Handler { Event = 1, Config = 2, AlarmOut = 4 };
+    // Every call of the part below, with the handler it goes to.
+    const std::pair<int, std::string> all[] = {
+        {AlarmOut, "alarmout 1 1"},
+        {Event, "AlarmOutStatusEvent out=1 status=1 t=0"},
+        {Config, "config x"},
+        {Event, "Tampering ch=1 dev=0 chan=1 data=1 t=0"},
+    };
+    for (int set = 0; set <= (Event | Config | AlarmOut); ++set) {
+        SCOPED_TRACE("handlers set: " + std::to_string(set));
+        EventStatusDispatcher dispatcher("[test] ");
+        EventDispatchProbe probe(dispatcher); // for its device; its handlers are replaced
+        std::vector<std::string>& calls = probe.calls;
+        IEventStatusDispatcher::EventHandler onEvent = [&calls](const std::shared_ptr<DeviceEventBase>& event) {
+            calls.push_back(Vantora::Device::Testing::describe(*event));
+        };
+        IEventStatusDispatcher::ConfigUriHandler onConfig = [&calls](const std::string& uri) {
+            calls.push_back("config " + uri);
+        };
+        IEventStatusDispatcher::AlarmOutputStatusHandler onAlarmOut = [&calls](const std::string& id, bool on) {
+            calls.push_back("alarmout " + id + (on ? " 1" : " 0"));
+        };
+        dispatcher.SetEventHandlers((set & Event) ? onEvent : nullptr, (set & Config) ? onConfig : nullptr,
+                                    (set & AlarmOut) ? onAlarmOut : nullptr);
+        dispatcher.ParseNewEvent("AlarmOutput.1=True\r\nChangedConfigURI=x\r\nChannel.0.Tampering=True\r\n");
+        std::vector<std::string> expected;
+        for (const auto& [handler, call] : all) {
+            if (set & handler) {
+                expected.push_back(call);
+            }
+        }
+        EXPECT_EQ(probe.calls, expected);
+    }
 }
 
 TEST(EventStatusDispatcher, NameFilterFollowsTheSystemEventSets) {

@@ -10,7 +10,9 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <future>
+#include <thread>
 
 namespace {
 
@@ -21,6 +23,26 @@ using namespace Vantora::Test;
 off_t FileSize(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 ? st.st_size : 0;
+}
+
+// The size of a file the peer writes once it has not grown for `quiet`; -1 when it still
+// grows at the bound.
+off_t SizeOnceQuiet(const std::string& path, std::chrono::milliseconds quiet = std::chrono::seconds(1),
+                    std::chrono::seconds bound = std::chrono::seconds(20)) {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    off_t size = FileSize(path);
+    auto since = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const off_t now = FileSize(path);
+        if (now != size) {
+            size = now;
+            since = std::chrono::steady_clock::now();
+        } else if (std::chrono::steady_clock::now() - since >= quiet) {
+            return size;
+        }
+    }
+    return -1;
 }
 
 struct DeviceTalkTest : ::testing::Test {
@@ -120,8 +142,17 @@ TEST_F(DeviceTalkTest, AudioReachesTheOnvifBackChannel) {
     EXPECT_EQ(h.impl().talkClientCount(), 0u);
     EXPECT_EQ(Code(Talk("1", false)), NoError);
     EXPECT_EQ(Code(Talk("01", false)), NoError);
-    SendAudio("1", chunk);
+
+    // What was sent before the stop lands; after it nothing more reaches the device.
+    const off_t afterStop = SizeOnceQuiet(received);
+    ASSERT_GE(afterStop, 8000);
+    for (int i = 0; i < 5; ++i) {
+        SendAudio("1", chunk);
+    }
+    EXPECT_EQ(SizeOnceQuiet(received), afterStop);
     EXPECT_EQ(h.impl().talkClientCount(), 0u);
+    const std::string audio = ReadFile(received);
+    EXPECT_EQ(audio.find_first_not_of('\xFF'), std::string::npos) << "the payload arrives as sent";
     ExpectNoSessionKeyLogged();
 }
 
