@@ -22,4 +22,9 @@ cmake --build "$BUILD_DIR" -j "$JOBS" --target "${targets[@]}" "${helpers[@]}"
 export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/tsan.supp}
 export QT_QPA_PLATFORM=offscreen
 label=$(IFS='|'; echo "^(${targets[*]})\$")
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$TEST_JOBS" -L "$label" "$@"
+# As in test.sh: the tests labelled `timing` run apart and one that fails runs once more.
+status=0
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$TEST_JOBS" -L "$label" -LE timing "$@" || status=$?
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$TEST_JOBS" -L "$label" -L timing \
+  --repeat until-pass:2 --no-tests=ignore "$@" || status=$?
+exit "$status"

@@ -1,7 +1,7 @@
 #include "H264RtpSource.h"
 #include "PeerProcess.h"
 #include "RtpTestSupport.h"
-#include "SecurityUtil.h"
+#include "TextCodec.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +77,7 @@ std::vector<Bytes> Units(const std::string& name) {
     return units;
 }
 
-std::string Base64(const Bytes& b) { return SecurityUtil::Base64Encoding(std::string(b.begin(), b.end())); }
+std::string Base64(const Bytes& b) { return Library::Base64Encode(std::string(b.begin(), b.end())); }
 
 } // namespace
 

@@ -425,7 +425,7 @@ TEST_F(P2PConnect, UnknownExceptionFromTheTunnelOpenFailsTheConnectAndTheNextOne
     auto answer = p2p.Connect();
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->errorCode, P2PConnectFailed);
-    EXPECT_TRUE(LogHas("Failed to open TUNNARA_Open. UID=PIVRA_00:16:6c:ab:01:ff, Exception=tunnel thread: "))
+    EXPECT_TRUE(logs.Contains("Failed to open TUNNARA_Open. UID=PIVRA_00:16:6c:ab:01:ff, Exception=tunnel thread: "))
         << logs.Text();
     EXPECT_FALSE(TUNNARA_IsAlive(kTunnelUid));
 
