@@ -13,6 +13,7 @@ class QCoreServiceEvent : public QObject {
     Q_OBJECT
 public:
     QCoreServiceEvent() = default;
+    ~QCoreServiceEvent() override;
 
     std::shared_ptr<Vantora::EventBase> eventData;
 };

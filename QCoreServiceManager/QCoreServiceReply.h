@@ -16,6 +16,7 @@ class QCoreServiceReply : public QObject {
     Q_OBJECT
 public:
     QCoreServiceReply() = default;
+    ~QCoreServiceReply() override;
 
     std::shared_ptr<Vantora::ResponseBase> responseData;
     QSharedPointer<QCoreServiceRequestor> requestor;

@@ -14,6 +14,7 @@ class QCoreServiceRequestor : public QObject {
     Q_OBJECT
 public:
     QCoreServiceRequestor() = default;
+    ~QCoreServiceRequestor() override;
 
 signals:
     void Completed(QCoreServiceReplyPtr reply);
