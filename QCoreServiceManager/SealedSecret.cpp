@@ -20,6 +20,8 @@ constexpr const char* kTag = "[SETTINGS] ";
 constexpr int kKeySize = 32;
 constexpr int kNonceSize = 12;
 constexpr int kTagSize = 16;
+// No '+', '/' or '=': QSettings writes such a value unquoted.
+constexpr QByteArray::Base64Options kEncoding = QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals;
 
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
@@ -93,20 +95,25 @@ QByteArray SealedSecret::Seal(const QString& text) const {
     if (!ok) {
         return {};
     }
-    return kMark + nonce + cipher + tag;
+    return kMark + (nonce + cipher + tag).toBase64(kEncoding);
 }
 
 bool SealedSecret::Open(const QByteArray& sealed, QString& text) const {
-    if (!IsMarked(sealed) || sealed.size() < kMark.size() + kNonceSize + kTagSize) {
+    if (!IsMarked(sealed)) {
+        return false;
+    }
+    const auto decoded = QByteArray::fromBase64Encoding(sealed.mid(kMark.size()), kEncoding | QByteArray::AbortOnBase64DecodingErrors);
+    const QByteArray& raw = decoded.decoded;
+    if (!decoded || raw.size() < kNonceSize + kTagSize) {
         return false;
     }
     const QByteArray secretKey = key(false);
     if (secretKey.isEmpty()) {
         return false;
     }
-    const QByteArray nonce = sealed.mid(kMark.size(), kNonceSize);
-    const QByteArray cipher = sealed.mid(kMark.size() + kNonceSize, sealed.size() - kMark.size() - kNonceSize - kTagSize);
-    QByteArray tag = sealed.right(kTagSize);
+    const QByteArray nonce = raw.left(kNonceSize);
+    const QByteArray cipher = raw.mid(kNonceSize, raw.size() - kNonceSize - kTagSize);
+    QByteArray tag = raw.right(kTagSize);
     QByteArray plain(cipher.size(), '\0');
     CipherContext ctx = newContext();
     int length = 0;

@@ -4,9 +4,10 @@
 #include <QString>
 
 // Seals short secrets of the local settings with AES-256-GCM under a random 256-bit key kept
-// in an owner-only file beside the settings. A sealed value is the version mark, a fresh
-// 12-byte nonce, the cipher text and the 16-byte tag; without the key file (a settings file
-// copied elsewhere) nothing opens.
+// in an owner-only file beside the settings. A sealed value is the version mark and then a
+// fresh 12-byte nonce, the cipher text and the 16-byte tag; without the key file (a settings file
+// copied elsewhere) nothing opens. The sealed bytes are written as URL-safe Base64 after the mark, so
+// that the settings file holds them as plain text without quoting.
 class SealedSecret {
 public:
     static const QByteArray kMark;
