@@ -106,7 +106,7 @@ void QCoreServiceManager::Login(const QString& id, const QString& password, QObj
     request->userID = m_loginID;
     request->password = password.toStdString();
     auto requestor = makeServiceRequestor(receiver, callback);
-    m_service->Login(request, [this, requestor](const std::shared_ptr<ResponseBase>& response) {
+    m_service->Login(request, [this, requestor, loginID = m_loginID](const std::shared_ptr<ResponseBase>& response) {
         const bool failed = !response || response->isFailed();
         VLOG_DEBUG(kTag, "CoreService Login response isFailed={}", failed);
         transferServiceResponse(requestor, response);
@@ -114,6 +114,8 @@ void QCoreServiceManager::Login(const QString& id, const QString& password, QObj
             return;
         }
         auto start = std::make_shared<Core::StartEventServiceRequest>();
+        // The service serves only requests of the session's own user.
+        start->userID = loginID;
         start->eventHandler = [this](const std::shared_ptr<EventBase>& event) { coreServiceEventHandler(event); };
         m_service->StartEventService(start, ResponseHandler());
     });

@@ -92,7 +92,10 @@ TEST_F(BridgeTest, StampsTheLoginIdOverWhatTheCallerWrote) {
     const auto logins = m_service->CallsOf("Login");
     ASSERT_EQ(logins.size(), 2u);
     EXPECT_EQ(static_cast<const LoginRequest&>(*logins[1].request).password, "right");
-    EXPECT_EQ(m_service->CallsOf("StartEventService").size(), 1u);
+    // The event service too is asked for by the session's own user, or the service refuses it.
+    const auto starts = m_service->CallsOf("StartEventService");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].request->userID, "operator");
 }
 
 TEST_F(BridgeTest, EveryAnswerOfARequestReachesTheReceiverThreadInOrder) {
