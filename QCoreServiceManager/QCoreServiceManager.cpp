@@ -2,6 +2,7 @@
 
 #include "QCoreServiceDatabase.h"
 #include "QLocalSettings.h"
+#include "OpenLayoutItem.h"
 
 #include "CoreService.h"
 #include "Logging.h"
@@ -48,6 +49,7 @@ QCoreServiceManager::QCoreServiceManager(std::shared_ptr<ICoreService> service, 
     m_settings = new QLocalSettings(path, QSettings::IniFormat, this);
     qRegisterMetaType<QCoreServiceReplyPtr>("QCoreServiceReplyPtr");
     qRegisterMetaType<QCoreServiceEventPtr>("QCoreServiceEventPtr");
+    OpenLayoutItem::Register();
 }
 
 QCoreServiceManager::~QCoreServiceManager() {

@@ -11,6 +11,7 @@
 #include "ServiceRequests.h"
 
 #include <QCoreApplication>
+#include <QMetaProperty>
 #include <QMetaType>
 #include <QRegularExpression>
 #include <QThread>
@@ -233,9 +234,19 @@ TEST_F(BridgeTest, TheCacheHoldsAnEventBeforeAnyReceiverSeesIt) {
     EXPECT_EQ(cachedWhenSeen, (std::vector<std::string>{"10012 cached", "10013 absent"}));
 }
 
-TEST_F(BridgeTest, RegistersBothPointerTypesUnderTheirNames) {
+TEST_F(BridgeTest, RegistersItsTypesUnderTheirNames) {
     EXPECT_EQ(QMetaType::type("QCoreServiceReplyPtr"), qMetaTypeId<QCoreServiceReplyPtr>());
     EXPECT_EQ(QMetaType::type("QCoreServiceEventPtr"), qMetaTypeId<QCoreServiceEventPtr>());
+    EXPECT_EQ(QMetaType::type("OpenLayoutItem"), qMetaTypeId<OpenLayoutItem>());
+    // QML reads the gadget's fields by name.
+    OpenLayoutItem item;
+    item.itemId = "d1";
+    const QMetaObject& meta = OpenLayoutItem::staticMetaObject;
+    const QMetaProperty itemId = meta.property(meta.indexOfProperty("itemId"));
+    EXPECT_EQ(itemId.readOnGadget(&item).toString(), "d1");
+    EXPECT_GE(meta.indexOfProperty("itemTypeId"), 0);
+    EXPECT_GE(meta.indexOfProperty("subId"), 0);
+    EXPECT_GE(meta.indexOfProperty("name"), 0);
 }
 
 TEST(BridgeUuid, TwoNewIdsDifferAndAre36LowerCaseCharacters) {
