@@ -83,6 +83,7 @@ TEST_F(BridgeTest, StampsTheLoginIdOverWhatTheCallerWrote) {
     request();
     LogIn("operator", "right");
     request();
+    m_bridge->Logout();
     Settle();
 
     std::vector<std::string> stamped;
@@ -97,6 +98,9 @@ TEST_F(BridgeTest, StampsTheLoginIdOverWhatTheCallerWrote) {
     const auto starts = m_service->CallsOf("StartEventService");
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0].request->userID, "operator");
+    const auto logouts = m_service->CallsOf("Logout");
+    ASSERT_EQ(logouts.size(), 1u);
+    EXPECT_EQ(logouts[0].request->userID, "operator");
 }
 
 TEST_F(BridgeTest, EveryAnswerOfARequestReachesTheReceiverThreadInOrder) {
