@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <sstream>
 
@@ -33,6 +35,9 @@ struct QueryCase {
     std::function<std::string(QCoreServiceDatabase&)> ask;
     std::string answer;
 };
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const QueryCase& c, std::ostream* os) { *os << c.name; }
 
 class CacheQueryTest : public ::testing::TestWithParam<QueryCase> {};
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -55,6 +57,9 @@ struct UpdateCase {
     // Aspects that differ from the snapshot; every other aspect must equal it.
     std::map<std::string, std::string> expected;
 };
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const UpdateCase& c, std::ostream* os) { *os << c.name; }
 
 class CacheUpdateTest : public ::testing::TestWithParam<UpdateCase> {};
 

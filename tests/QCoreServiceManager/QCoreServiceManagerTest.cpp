@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -137,6 +139,9 @@ struct ReceiverCase {
     int callbacks;
 };
 
+// Test names and failure messages show the case by its name.
+void PrintTo(const ReceiverCase& c, std::ostream* os) { *os << c.name; }
+
 class BridgeReceiverTest : public BridgeTest, public ::testing::WithParamInterface<ReceiverCase> {};
 
 TEST_P(BridgeReceiverTest, CallsBackOnlyALiveReceiver) {
@@ -176,6 +181,9 @@ struct LoginCase {
     const char* password;
     std::vector<std::string> seen;
 };
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const LoginCase& c, std::ostream* os) { *os << c.name; }
 
 class BridgeLoginTest : public BridgeTest, public ::testing::WithParamInterface<LoginCase> {};
 

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <sys/stat.h>
 
 #include <functional>
@@ -337,6 +339,9 @@ struct ListCase {
     std::function<QString(QLocalSettings&)> load;
     const char* loaded;
 };
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
 
 class LocalSettingsListTest : public LocalSettingsTest, public ::testing::WithParamInterface<ListCase> {};
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace Vantora::Test {
 namespace {
 
@@ -16,6 +18,9 @@ struct LocaleCase {
     const char* dateTime24h;
     const char* clock;
 };
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const LocaleCase& c, std::ostream* os) { *os << c.language; }
 
 class LocaleFormatTest : public ::testing::TestWithParam<LocaleCase> {};
 
