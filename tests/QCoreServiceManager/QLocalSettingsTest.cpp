@@ -1,5 +1,6 @@
 // The local settings file: defaults, the exact keys written, sealed passwords and the file's
 // permissions, the per-user lists. Python's configparser reads the written file on its own.
+#include "LogSinkHub.h"
 #include "TestPaths.h"
 
 #include "QLocalSettings.h"
@@ -17,6 +18,8 @@
 #include <QSysInfo>
 
 #include <gtest/gtest.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
 
 #include <ostream>
 
@@ -267,8 +270,13 @@ TEST_F(LocalSettingsTest, AnEmptyPasswordIsWrittenAsEmptyText) {
 QStringList g_messages;
 void keepMessage(QtMsgType, const QMessageLogContext&, const QString& message) { g_messages << message; }
 
-TEST_F(LocalSettingsTest, NoPasswordReachesALogLine) {
+TEST_F(LocalSettingsTest, NoPasswordOrKeyReachesALogLine) {
     g_messages.clear();
+    auto lines = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(1000);
+    lines->set_level(spdlog::level::trace);
+    const auto level = spdlog::default_logger()->level();
+    spdlog::default_logger()->set_level(spdlog::level::trace);
+    AttachLogSink(lines);
     const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
     auto s = make();
     fill(*s);
@@ -276,9 +284,21 @@ TEST_F(LocalSettingsTest, NoPasswordReachesALogLine) {
     s->loadSetting();
     s->reset();
     qInstallMessageHandler(previous);
+    DetachLogSink(lines);
+    spdlog::default_logger()->set_level(level);
+
+    QFile keyFile(s->keyFileName());
+    ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
+    const QByteArray key = keyFile.readAll();
+    QStringList all = g_messages;
+    for (const auto& line : lines->last_formatted()) {
+        all << QString::fromStdString(line);
+    }
     ASSERT_FALSE(g_messages.isEmpty());
-    for (const QString& message : g_messages) {
-        EXPECT_FALSE(message.contains("S3cret") || message.contains("Auto-pass9")) << message.toStdString();
+    for (const QString& line : all) {
+        EXPECT_FALSE(line.contains("S3cret") || line.contains("Auto-pass9") || line.contains(key.toHex()) ||
+                     line.contains(key.toBase64()))
+            << line.toStdString();
     }
 }
 
