@@ -1,12 +1,9 @@
 #include "RecorderSimService.h"
 
-#include "RtspTestServer.h"
-
 #include "ServiceEvents.h"
 #include "ServiceRequests.h"
 
 #include <QDir>
-#include <QUuid>
 
 #include <cstdlib>
 
@@ -14,13 +11,8 @@ namespace Vantora::Test {
 
 using namespace Vantora::Core;
 
-const std::string RecorderSimService::kAdminPassword = "Ad1min!pass";
-const std::string RecorderSimService::kSimUser = "admin";
-const std::string RecorderSimService::kSimPassword = "sim-password";
-
 const std::string& RecorderSimService::userID() {
-    static const std::string user = "admin";
-    return user;
+    return RecorderSimSetup::kAdminID;
 }
 
 bool RecorderSimService::fail(const std::string& text) {
@@ -29,23 +21,9 @@ bool RecorderSimService::fail(const std::string& text) {
 }
 
 bool RecorderSimService::Start(const Options& options) {
-    std::vector<std::string> simOptions = {"--channels", std::to_string(options.channels)};
-    if (options.rtsp) {
-        if (FindProgram("ffmpeg").empty()) {
-            return fail("program 'ffmpeg' is missing: install the Debian package ffmpeg");
-        }
-        // 25 frames a second with a key frame every second, as a raw byte stream.
-        const std::string clip = m_dir.file("clip.h264");
-        if (!MakeMediaFile(clip, {"-f", "lavfi", "-i", "testsrc=size=320x240:rate=25", "-t", "4", "-c:v", "libx264",
-                                  "-g", "25", "-bf", "0", "-pix_fmt", "yuv420p", "-x264-params", "slices=1", "-f",
-                                  "h264"})) {
-            return fail("ffmpeg could not make the H.264 clip");
-        }
-        simOptions.insert(simOptions.end(), {"--rtsp-port", "0", "--rtsp-clip", clip});
-    }
-    simOptions.insert(simOptions.end(), options.simOptions.begin(), options.simOptions.end());
-    if (!m_recorder.Start(simOptions)) {
-        return fail("recorder simulator: " + m_recorder.error());
+    std::string error;
+    if (!RecorderSimSetup::StartRecorder(m_recorder, m_dir, options, error)) {
+        return fail(error);
     }
 
     QDir(DataFolder()).removeRecursively();
@@ -57,15 +35,11 @@ bool RecorderSimService::Start(const Options& options) {
     m_service = std::make_shared<CoreService>(std::move(serviceOptions));
     m_service->Start();
 
-    auto setup = std::make_shared<SetupServiceRequest>();
-    setup->password = kAdminPassword;
-    auto answer = Call(&ICoreService::SetupService, setup);
+    auto answer = Call(&ICoreService::SetupService, RecorderSimSetup::SetupRequest());
     if (!answer || answer->errorCode != NoError) {
         return fail("the first-run setup failed");
     }
-    auto login = std::make_shared<LoginRequest>();
-    login->password = kAdminPassword;
-    answer = Call(&ICoreService::Login, login);
+    answer = Call(&ICoreService::Login, RecorderSimSetup::AdminLogin());
     if (!answer || answer->errorCode != NoError) {
         return fail("the administrator's login failed");
     }
@@ -88,15 +62,7 @@ void RecorderSimService::Stop() {
 }
 
 Device::DeviceConnectInfo RecorderSimService::ConnectInfo() const {
-    Device::DeviceConnectInfo info;
-    info.deviceProtocolType = Device::Vxapi;
-    info.connectionType = Device::StaticIp;
-    info.connectedType = Device::StaticIPv4;
-    info.host = "127.0.0.1";
-    info.port = m_recorder.port();
-    info.user = kSimUser;
-    info.password = kSimPassword;
-    return info;
+    return RecorderSimSetup::ConnectInfo(m_recorder);
 }
 
 std::string RecorderSimService::AddRecorder(std::chrono::milliseconds bound) {
@@ -104,9 +70,7 @@ std::string RecorderSimService::AddRecorder(std::chrono::milliseconds bound) {
         fail("the service is not started");
         return {};
     }
-    auto add = std::make_shared<AddDeviceRequest>();
-    add->deviceID = QUuid::createUuid().toString(QUuid::WithoutBraces).toLower().toStdString();
-    add->connectionInfo = ConnectInfo();
+    auto add = RecorderSimSetup::AddRecorderRequest(m_recorder);
     const auto answer = Call(&ICoreService::AddDevice, add, bound);
     if (!answer) {
         fail("AddDevice was not answered");

@@ -6,6 +6,7 @@
 #include "CoreService.h"
 
 #include "RecorderSimProcess.h"
+#include "RecorderSimSetup.h"
 #include "ServiceRequestsTestSupport.h"
 #include "TestPaths.h"
 
@@ -21,17 +22,11 @@ namespace Vantora::Test {
 
 class RecorderSimService {
 public:
-    struct Options {
-        int channels = 4;
-        // Serve RTSP (every channel plays one generated H.264 clip); needs ffmpeg.
-        bool rtsp = true;
-        // Further recorder-sim options, such as {"--fault", "silent"}.
-        std::vector<std::string> simOptions;
-    };
+    using Options = RecorderSimSetup::Options;
 
-    static const std::string kAdminPassword; // the service's administrator
-    static const std::string kSimUser;       // the recorder's account
-    static const std::string kSimPassword;
+    static inline const std::string& kAdminPassword = RecorderSimSetup::kAdminPassword;
+    static inline const std::string& kSimUser = RecorderSimSetup::kSimUser;
+    static inline const std::string& kSimPassword = RecorderSimSetup::kSimPassword;
 
     RecorderSimService() = default;
     ~RecorderSimService() { Stop(); }

@@ -1,0 +1,3 @@
+#include "QCoreServiceEvent.h"
+
+QCoreServiceEvent::~QCoreServiceEvent() = default;

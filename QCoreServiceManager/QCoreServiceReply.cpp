@@ -1,0 +1,3 @@
+#include "QCoreServiceReply.h"
+
+QCoreServiceReply::~QCoreServiceReply() = default;

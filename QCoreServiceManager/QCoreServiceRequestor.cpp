@@ -1,0 +1,3 @@
+#include "QCoreServiceRequestor.h"
+
+QCoreServiceRequestor::~QCoreServiceRequestor() = default;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDateTime>
+#include <QLocale>
+#include <QObject>
+#include <QString>
+
+// The locale of the user-interface language and the date and time formats derived from it,
+// in which the whole user interface shows times. Until the first setLocale every format,
+// and so every text, is empty.
+class QLocaleManager : public QObject {
+    Q_OBJECT
+public:
+    static QLocaleManager* Instance();
+
+    explicit QLocaleManager(QObject* parent = nullptr);
+
+    // A language name outside the known set keeps the current locale; the formats are
+    // derived again either way.
+    void setLocale(QString language);
+    QLocale locale() const { return m_locale; }
+    QString dateTimeFormat() const { return m_dateTimeFormat; }
+    QString dateTime24hFormat() const { return m_dateTime24hFormat; }
+    QString clockFormat() const { return m_clockFormat; }
+
+    Q_INVOKABLE QString getDate(QDateTime dateTime);
+    Q_INVOKABLE QString getDateFromMsec(qint64 utcTimeMsec);
+    Q_INVOKABLE QString getDateTime(QDateTime dateTime);
+    Q_INVOKABLE QString getDateTimeFromMsec(qint64 utcTimeMsec);
+    Q_INVOKABLE QString getDateTimeFromSec(qint64 utcTimeSec);
+    Q_INVOKABLE QString getDateTime24h(QDateTime dateTime);
+    Q_INVOKABLE QString getDateTime24h(qint64 utcTimeMsec);
+    Q_INVOKABLE QString getClock();
+    Q_INVOKABLE QString getDateFormat();
+    Q_INVOKABLE QString getYearMonth(QDateTime dateTime);
+    Q_INVOKABLE QString getMonth(QDateTime dateTime);
+
+private:
+    QString format(const QDateTime& dateTime, const QString& format) const;
+
+    QLocale m_locale;
+    QString m_dateFormat;
+    QString m_dateTimeFormat;
+    QString m_dateTime24hFormat;
+    QString m_clockFormat;
+};
