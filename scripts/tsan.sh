@@ -11,13 +11,16 @@ JOBS=${JOBS:-$(nproc)}
 TEST_JOBS=${TEST_JOBS:-$JOBS}
 source scripts/ccache-env.sh
 
-# The helper programs the tests start as child processes are built with them.
 targets=(CoreServiceTests VxapiDeviceClientTests RtspClientTests)
+# The bridge's cache is read from any thread while events update it: its tests run too. (Its
+# other tests cross threads only through Qt's queued events, inside the uninstrumented Qt.)
+bridge=QCoreServiceManagerTests
+# The helper programs the tests start as child processes are built with them.
 helpers=(discovery-responder rtsp-test-server recorder-sim)
 
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" -DVANTORA_TSAN=ON \
   -DVANTORA_BUILD_TESTS=ON
-cmake --build "$BUILD_DIR" -j "$JOBS" --target "${targets[@]}" "${helpers[@]}"
+cmake --build "$BUILD_DIR" -j "$JOBS" --target "${targets[@]}" "$bridge" "${helpers[@]}"
 
 export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/tsan.supp}
 export QT_QPA_PLATFORM=offscreen
@@ -25,6 +28,7 @@ label=$(IFS='|'; echo "^(${targets[*]})\$")
 # As in test.sh: the tests labelled `timing` run apart and one that fails runs once more.
 status=0
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$TEST_JOBS" -L "$label" -LE timing "$@" || status=$?
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$TEST_JOBS" -L "^$bridge\$" -R '^Cache' "$@" || status=$?
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$TEST_JOBS" -L "$label" -L timing \
   --repeat until-pass:2 --no-tests=ignore "$@" || status=$?
 exit "$status"

@@ -90,6 +90,9 @@ std::size_t ThreadCount() {
 // released, and an event a client raises afterwards reaches nobody.
 TEST_F(CoreServiceTest, DestroyingARunningEngineStopsItFirst) {
     StoreDevices({StoredDevice("dev-01", false)});
+    // A sanitizer runtime may start a helper thread of its own with the process's first
+    // thread (ThreadSanitizer does): one thread made and joined first keeps it out of the count.
+    std::thread([] {}).join();
     const std::size_t threadsBefore = ThreadCount();
     LogCapture log;
     Make();
