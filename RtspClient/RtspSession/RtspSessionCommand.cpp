@@ -294,6 +294,10 @@ bool RtspSession::ParseDescribeResponse(const std::shared_ptr<RtspCommandItem>& 
 
     uint32_t channel = 0;
     for (const auto& info : sdpParser.mediaStreams) {
+        if (info.kind == "unknown") {
+            VLOG_DEBUG(kLog, "ParseDescribeResponse() media {} not set up, url={}", info.mediaType, logUrl);
+            continue;
+        }
         if (item && item->commandType == RtspCommandType::SetupBackChannel) {
             if (info.mediaType != "audio" || !info.sendOnly) {
                 continue;

@@ -230,6 +230,31 @@ TEST_F(RtspClientTest, FailedSetupStopsAtTheFailingTrack) {
     client->Close();
 }
 
+// A camera's section of a media format the client cannot read is never set up, even when
+// metadata is asked for: the set-up completes after the video track alone.
+TEST_F(RtspClientTest, UnknownMediaSectionsAreNotSetUp) {
+    const std::string url = peer.Url("/live");
+    auto client = MakeClient(Live, url);
+    Latch<ResponsePtr> setup, teardown;
+    client->Setup(RtspSetupParam{true, false, true, false}, Into(setup));
+    auto conn = peer.Accept();
+    ASSERT_TRUE(conn);
+    conn->ReadMessage();
+    const std::string sdp = "v=0\r\ns=Test\r\nm=video 0 RTP/AVP 96\r\na=rtpmap:96 H264/90000\r\na=control:trackID=1\r\n"
+                            "m=application 0 RTP/AVP smart/1/90000\r\na=control:trackID=2\r\n"
+                            "m=application 0 RTP/AVP 98\r\na=rtpmap:98 smart/1/90000\r\na=control:trackID=3\r\n";
+    conn->Send(Reply(200, 1, "Content-Base: " + url + "/\r\n", sdp));
+    EXPECT_EQ(conn->ReadMessage(),
+              Request("SETUP", url + "/trackID=1", 2, "Transport: RTP/AVP/TCP;unicast;interleaved=0-1\r\n"));
+    conn->Send(Reply(200, 2, "Session: ABCD\r\nTransport: RTP/AVP/TCP;unicast;interleaved=0-1\r\n"));
+    auto answer = setup.Wait(0);
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer.value()->isSuccess);
+    client->Teardown(Into(teardown));
+    EXPECT_EQ(conn->ReadMessage().rfind("TEARDOWN ", 0), 0u);
+    client->Close();
+}
+
 TEST_F(RtspClientTest, SetupWithoutTransportHeaderFails) {
     const std::string url = peer.Url("/live");
     auto client = MakeClient(Live, url);
