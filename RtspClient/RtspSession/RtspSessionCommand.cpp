@@ -438,6 +438,11 @@ bool RtspSession::ParseSetupResponse(int index, const std::shared_ptr<RtspComman
     if (multicast && !destination.empty()) {
         serverAddress = destination;
         GetPortFromTransportParams(multicastPort, serverRtp, serverRtcp);
+        // The group's traffic goes to the ports the reply names: the track receives there.
+        if (!multicastPort.empty()) {
+            clientRtp = serverRtp;
+            clientRtcp = serverRtcp;
+        }
     } else {
         serverAddress = socket->GetHost();
         if (!serverPort.empty()) {
