@@ -351,7 +351,7 @@ TEST_F(RtspClientTest, TalkChunksGoOutAsInterleavedRtpInOrder) {
     EXPECT_TRUE(client->SendBackChannelData(chunk.data(), static_cast<unsigned>(chunk.size())));
     std::string payload;
     std::vector<uint16_t> sequences;
-    bool marker = false;
+    std::vector<bool> markers;
     while (payload.size() < chunk.size()) {
         const std::string header = conn->ReadExactly(4);
         ASSERT_EQ(header.size(), 4u);
@@ -362,7 +362,7 @@ TEST_F(RtspClientTest, TalkChunksGoOutAsInterleavedRtpInOrder) {
         ASSERT_EQ(packet.size(), size);
         ASSERT_GT(size, 12u);
         EXPECT_EQ(static_cast<uint8_t>(packet[0]), 0x80);
-        marker = (static_cast<uint8_t>(packet[1]) & 0x80) != 0;
+        markers.push_back((static_cast<uint8_t>(packet[1]) & 0x80) != 0);
         EXPECT_EQ(static_cast<uint8_t>(packet[1]) & 0x7F, 0);
         sequences.push_back(static_cast<uint16_t>((static_cast<uint8_t>(packet[2]) << 8) | static_cast<uint8_t>(packet[3])));
         payload += packet.substr(12);
@@ -372,7 +372,8 @@ TEST_F(RtspClientTest, TalkChunksGoOutAsInterleavedRtpInOrder) {
     for (std::size_t i = 1; i < sequences.size(); ++i) {
         EXPECT_EQ(sequences[i], static_cast<uint16_t>(sequences[0] + i));
     }
-    EXPECT_TRUE(marker);
+    // The talk spurt's first packet alone has the marker.
+    EXPECT_EQ(markers, std::vector<bool>({true, false, false}));
     client->Close();
 }
 
