@@ -158,8 +158,31 @@ public:
         }
     }
 
-    // Fills codec, clock rate and channels of a fixed payload type that no rtpmap named.
+    void PayloadField(std::string_view field) {
+        int64_t value = 0;
+        m_payloadNumber = ParseInt(field, value) && value >= 0 && value <= 127;
+        if (m_payloadNumber) {
+            m_info.payloadType = static_cast<int32_t>(value);
+        }
+    }
+
+    // Settles the section's kind; fills codec, clock rate and channels of a fixed audio or
+    // video payload type that no rtpmap named.
     void Finish() {
+        const std::string& type = m_info.mediaType;
+        bool known = m_payloadNumber && (type == "video" || type == "audio" || type == "application");
+        if (known && type == "application") {
+            // The one application format with a depacketiser; a still image rides on video.
+            known = m_info.codecName == "VND.ONVIF.METADATA" || m_info.metaImage;
+        }
+        if (!known) {
+            m_info.kind = "unknown";
+            m_info.codecName.clear();
+            m_info.clockRate = 0;
+            m_info.channels = 1;
+            return;
+        }
+        m_info.kind = type;
         if (m_rtpmapSeen || !m_info.codecName.empty()) {
             return;
         }
@@ -226,6 +249,7 @@ private:
 
     MediaStreamInfo& m_info;
     bool m_rtpmapSeen = false;
+    bool m_payloadNumber = false;
 };
 
 } // namespace
@@ -280,8 +304,8 @@ bool SdpParser::Parse(const std::string& text) {
             const auto slash = fields[1].find('/');
             ParseIntInto(slash == std::string_view::npos ? fields[1] : fields[1].substr(0, slash), current->port);
             current->protocol = std::string(fields[2]);
-            ParseIntInto(fields[3], current->payloadType);
             builder.emplace(*current);
+            builder->PayloadField(fields[3]);
             continue;
         }
         if (current) {

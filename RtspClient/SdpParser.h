@@ -12,6 +12,10 @@ namespace Vantora::Rtsp {
 struct MediaStreamInfo {
     bool sendOnly = false;
     std::string mediaType;
+    // "video", "audio" or "application" when the client can read the section; "unknown"
+    // for any other media type, a format that is no RTP payload number, or an application
+    // format without a depacketiser. An unknown section has no codec and is never set up.
+    std::string kind;
     std::string protocol;
     std::string range;
     std::string codecName;

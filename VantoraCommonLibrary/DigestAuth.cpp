@@ -72,6 +72,24 @@ std::string digestHex(const EVP_MD* md, const std::string& text) {
 
 } // namespace
 
+std::string pickDigestChallenge(const std::vector<std::string>& offered) {
+    std::string chosen;
+    for (const auto& value : offered) {
+        const std::string_view text = Trim(value, kBlank);
+        const bool digest = StartsWithNoCase(text, "Digest") && (text.size() == 6 || text[6] == ' ' || text[6] == '\t');
+        if (!digest) {
+            continue;
+        }
+        if (ToUpperAscii(std::string(text)).find("SHA-256") != std::string::npos) {
+            return std::string(text);
+        }
+        if (chosen.empty()) {
+            chosen = std::string(text);
+        }
+    }
+    return chosen;
+}
+
 bool parseDigestChallenge(DigestAuthState& state, const std::string& challenge, const std::string& user,
                           const std::string& password) {
     if (challenge.size() < 6 || challenge.find("Digest") == std::string::npos) {

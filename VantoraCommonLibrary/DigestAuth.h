@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Vantora::Library {
 
@@ -30,6 +31,11 @@ struct DigestAuthState {
 // list without "auth", or no parameters at all.
 bool parseDigestChallenge(DigestAuthState& state, const std::string& challenge, const std::string& user,
                           const std::string& password);
+
+// The challenge to answer among the "WWW-Authenticate" values of one reply, in their
+// order: a Digest one with SHA-256 first, then any other Digest one; a Basic or unknown
+// scheme offered beside them never wins. Empty when no Digest challenge is offered.
+std::string pickDigestChallenge(const std::vector<std::string>& offered);
 
 // Builds the Authorization value for one request into state.authorization. `method` and
 // `uri` are exactly as written in the request line.

@@ -4,30 +4,33 @@
 
 namespace Vantora::Rtsp {
 
-BackChannelRtpSink::BackChannelRtpSink(uint8_t type, uint32_t rate, Clock wallClock)
-    : payloadType(type), clockRate(rate), clock(std::move(wallClock)) {
-    if (!clock) {
-        clock = [] { return std::chrono::system_clock::now(); };
+BackChannelRtpSink::BackChannelRtpSink(uint8_t type, uint32_t rate, uint32_t bits)
+    : payloadType(type), clockRate(rate), bitsPerSample(bits == 0 ? 8 : bits) {}
+
+uint32_t BackChannelRtpSink::BitsPerSample(const std::string& codecName, int32_t channels) {
+    const struct {
+        const char* name;
+        uint32_t bits;
+    } g726[] = {{"G726-16", 2}, {"G726-24", 3}, {"G726-32", 4}, {"G726-40", 5}};
+    for (const auto& entry : g726) {
+        if (codecName == entry.name) {
+            return entry.bits;
+        }
     }
+    if (codecName == "L16") {
+        return 16u * static_cast<uint32_t>(channels > 0 ? channels : 1);
+    }
+    return 8;
 }
 
 void BackChannelRtpSink::BuildPackets(const uint8_t* data, size_t size) {
-    const auto now = clock();
-    if (isFirstChunk) {
-        isFirstChunk = false;
-    } else {
-        const int64_t elapsedUs = std::chrono::duration_cast<std::chrono::microseconds>(now - lastBuildTime).count();
-        const int64_t increment = (elapsedUs / 1000) * static_cast<int64_t>(clockRate) / 1000;
-        timestamp += static_cast<uint32_t>(increment);
-    }
-    lastBuildTime = now;
-
     while (size != 0) {
         const size_t len = size < kMaxPayload ? size : kMaxPayload;
         auto packet = std::make_shared<RtpPacket>(static_cast<uint16_t>(sequenceCounter), len + 12);
         uint8_t* p = packet->data.get();
         p[0] = 0x80;
-        p[1] = static_cast<uint8_t>((size <= kMaxPayload ? 0x80 : 0x00) | (payloadType & 0x7F));
+        p[1] = static_cast<uint8_t>((spurtStarts ? 0x80 : 0x00) | (payloadType & 0x7F));
+        spurtStarts = false;
         p[2] = static_cast<uint8_t>(packet->sequenceNumber >> 8);
         p[3] = static_cast<uint8_t>(packet->sequenceNumber & 0xFF);
         p[4] = static_cast<uint8_t>(timestamp >> 24);
@@ -40,6 +43,9 @@ void BackChannelRtpSink::BuildPackets(const uint8_t* data, size_t size) {
         p[11] = static_cast<uint8_t>(ssrc);
         std::memcpy(p + 12, data, len);
         ++sequenceCounter;
+        pendingBits += static_cast<uint64_t>(len) * 8u;
+        timestamp += static_cast<uint32_t>(pendingBits / bitsPerSample);
+        pendingBits %= bitsPerSample;
         packets.push_back(std::move(packet));
         data += len;
         size -= len;

@@ -138,8 +138,9 @@ bool RtpSession::CreateRtpSource(const std::chrono::steady_clock::time_point& re
 
 bool RtpSession::CreateRtpSink() {
     VLOG_DEBUG(kTag, "RtpSession::CreateRtpSink(), codec={}, url={}", mediaStreamInfo.codecName, logUrl);
-    backChannelSink = std::make_shared<BackChannelRtpSink>(static_cast<uint8_t>(mediaStreamInfo.payloadType & 0xFF),
-                                                           static_cast<uint32_t>(mediaStreamInfo.clockRate));
+    backChannelSink = std::make_shared<BackChannelRtpSink>(
+        static_cast<uint8_t>(mediaStreamInfo.payloadType & 0xFF), static_cast<uint32_t>(mediaStreamInfo.clockRate),
+        BackChannelRtpSink::BitsPerSample(mediaStreamInfo.codecName, mediaStreamInfo.channels));
     return true;
 }
 

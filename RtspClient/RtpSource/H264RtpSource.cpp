@@ -77,15 +77,15 @@ void H264RtpSource::Setup(MediaStreamInfo& info) {
     if (pieces.empty()) {
         return;
     }
-    parameterSets = std::make_shared<MediaFrame>(256);
+    parameterSets.clear();
     for (const auto& text : pieces) {
         const std::string nal = Library::Base64DecodeLenient(text);
         const auto* bytes = reinterpret_cast<const uint8_t*>(nal.data());
         if (!nal.empty() && is_h264_sps(bytes[0])) {
             GetResolution(bytes, nal.size());
         }
-        parameterSets->Append(kStartCode, sizeof kStartCode);
-        parameterSets->Append(bytes, nal.size());
+        parameterSets.append(reinterpret_cast<const char*>(kStartCode), sizeof kStartCode);
+        parameterSets += nal;
     }
 }
 
@@ -98,13 +98,13 @@ bool H264RtpSource::ProcessSpecialHeader(uint8_t* p, size_t size, size_t& skip) 
     switch (nalType) {
     case kStapA:
         skip = 1;
-        unitStart = unitEnd = true;
+        unitStart = unitEnd = unitWhole = true;
         return true;
     case kStapB:
     case kMtap16:
     case kMtap24:
         skip = 3;
-        unitStart = unitEnd = true;
+        unitStart = unitEnd = unitWhole = true;
         return true;
     case kFuA:
     case kFuB: {
@@ -127,11 +127,11 @@ bool H264RtpSource::ProcessSpecialHeader(uint8_t* p, size_t size, size_t& skip) 
             unitStart = false;
             skip = 2;
         }
-        unitEnd = (fuHeader & 0x40) != 0;
+        unitEnd = unitWhole = (fuHeader & 0x40) != 0;
         return true;
     }
     default:
-        unitStart = true;
+        unitStart = unitWhole = true;
         unitEnd = nalType != 7 && nalType != 8;
         skip = 0;
         return true;
@@ -170,25 +170,41 @@ bool H264RtpSource::AddData(uint8_t* data, size_t size, size_t& rest) {
     const bool frameBegins = frameBuffer->Empty();
     if (frameBegins) {
         frameType = Media::VideoFrameType::Other;
+        frameBroughtSets = false;
+        frameHasParameterSets = false;
     }
-    const uint8_t unitType = unit[0] & 0x1F;
     if (unitStart) {
+        unitType = unit[0] & 0x1F;
         if (is_h264_sps(unit[0])) {
-            spsSeen = true;
             GetResolution(unit, unitSize);
             frameType = Media::VideoFrameType::Key;
         } else if (is_h264_key_frame(unit, unitSize)) {
             frameType = Media::VideoFrameType::Key;
-            if (!spsSeen && parameterSets) {
-                AppendToFrame(parameterSets->data, parameterSets->length);
+            // Once per access unit, before its first slice: the later slices of the same
+            // picture must not restart it.
+            if (!frameBroughtSets && !frameHasParameterSets && !parameterSets.empty()) {
+                AppendToFrame(reinterpret_cast<const uint8_t*>(parameterSets.data()), parameterSets.size());
+                frameHasParameterSets = true;
             }
         }
         AppendToFrame(kStartCode, sizeof kStartCode);
+        unitOffset = frameBuffer->length;
     }
     if (frameBuffer->Empty()) {
         AppendToFrame(kStartCode, sizeof kStartCode);
+        unitOffset = frameBuffer->length;
     }
     AppendToFrame(unit, unitSize);
+    if (unitWhole && (unitType == 7 || unitType == 8) && frameBuffer->length > unitOffset) {
+        // The stream's own sets replace the known ones, the first of an access unit all of them.
+        if (!frameBroughtSets) {
+            parameterSets.clear();
+            frameBroughtSets = true;
+        }
+        parameterSets.append(reinterpret_cast<const char*>(kStartCode), sizeof kStartCode);
+        parameterSets.append(reinterpret_cast<const char*>(frameBuffer->data + unitOffset),
+                             frameBuffer->length - unitOffset);
+    }
 
     // A frame ends with the marker bit on the packet that carries the end of its last unit;
     // several slices of one picture therefore stay one frame. Parameter sets, SEI and the

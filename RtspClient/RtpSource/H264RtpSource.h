@@ -26,8 +26,16 @@ protected:
 
     std::map<std::string, std::string> fmtp;
     uint8_t nalType = 0;
-    bool spsSeen = false;
-    std::shared_ptr<MediaFrame> parameterSets;
+    // The latest SPS and PPS in Annex-B form: the SDP's at first, the stream's own once it
+    // sends them. They go before the first slice of every key frame that brings none.
+    std::string parameterSets;
+    // Per access unit: it carried sets of its own, or the known ones went in already.
+    bool frameBroughtSets = false;
+    bool frameHasParameterSets = false;
+    // The unit being assembled: its type and where its bytes begin in the frame.
+    uint8_t unitType = 0;
+    size_t unitOffset = 0;
+    bool unitWhole = false;  // the packet just read completes the unit
     BitStream bitReader;
 };
 

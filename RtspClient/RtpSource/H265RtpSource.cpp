@@ -52,11 +52,15 @@ void H265RtpSource::Setup(MediaStreamInfo& info) {
             pps = Library::Base64DecodeLenient(value);
         }
     }
+    parameterSets.clear();
     for (const std::string* set : {&vps, &sps, &pps}) {
         if (!set->empty()) {
-            AppendToFrame(kStartCode, sizeof kStartCode);
-            AppendToFrame(reinterpret_cast<const uint8_t*>(set->data()), set->size());
+            parameterSets.append(reinterpret_cast<const char*>(kStartCode), sizeof kStartCode);
+            parameterSets += *set;
         }
+    }
+    if (!sps.empty()) {
+        GetResolution(reinterpret_cast<const uint8_t*>(sps.data()), sps.size());
     }
 }
 
@@ -148,9 +152,11 @@ bool H265RtpSource::AddData(uint8_t* data, size_t size, size_t& rest) {
     if (frameBuffer->Empty()) {
         frameType = Media::VideoFrameType::Other;
         frameTypeDecided = false;
+        frameBroughtSets = false;
+        frameHasParameterSets = false;
     }
-    const uint8_t unitType = (unit[0] >> 1) & 0x3F;
     if (unitStart) {
+        unitType = (unit[0] >> 1) & 0x3F;
         // A decoder can start at an IRAP picture (BLA, IDR, CRA) whether or not the
         // parameter sets travel in the same frame; an SPS still counts, as it always did.
         if (is_h265_sps(unit[0])) {
@@ -160,13 +166,30 @@ bool H265RtpSource::AddData(uint8_t* data, size_t size, size_t& rest) {
         } else if (is_h265_irap(unitType)) {
             frameType = Media::VideoFrameType::Key;
             frameTypeDecided = true;
+            // Once per access unit, before its first slice, so that decoding can start at
+            // any key frame.
+            if (!frameBroughtSets && !frameHasParameterSets && !parameterSets.empty()) {
+                AppendToFrame(reinterpret_cast<const uint8_t*>(parameterSets.data()), parameterSets.size());
+                frameHasParameterSets = true;
+            }
         } else if (unitType < 32 && !frameTypeDecided) {
             frameType = Media::VideoFrameType::Other;
             frameTypeDecided = true;
         }
         AppendToFrame(kStartCode, sizeof kStartCode);
+        unitOffset = frameBuffer->length;
     }
     AppendToFrame(unit, unitSize);
+    if (unitEnd && is_access_unit_boundary_nal_h265(unitType) && frameBuffer->length > unitOffset) {
+        // The stream's own sets replace the known ones, the first of an access unit all of them.
+        if (!frameBroughtSets) {
+            parameterSets.clear();
+            frameBroughtSets = true;
+        }
+        parameterSets.append(reinterpret_cast<const char*>(kStartCode), sizeof kStartCode);
+        parameterSets.append(reinterpret_cast<const char*>(frameBuffer->data + unitOffset),
+                             frameBuffer->length - unitOffset);
+    }
 
     if (!unitEnd || (unitStart && is_access_unit_boundary_nal_h265(unitType)) || !marker || rest != 0) {
         return false;

@@ -29,6 +29,15 @@ protected:
     std::string vps;
     std::string sps;
     std::string pps;
+    // The latest VPS, SPS and PPS in Annex-B form: the SDP's at first, the stream's own once
+    // it sends them. They go before the first slice of every IRAP picture that brings none.
+    std::string parameterSets;
+    // Per access unit: it carried sets of its own, or the known ones went in already.
+    bool frameBroughtSets = false;
+    bool frameHasParameterSets = false;
+    // The unit being assembled: its type and where its bytes begin in the frame.
+    uint8_t unitType = 0;
+    size_t unitOffset = 0;
     BitStream bitReader;
 
 private:

@@ -83,6 +83,8 @@ void RtspHttpSocket::MakeRequest(const std::shared_ptr<RtspSocketRequest>& reque
     out << lastRequestText;
 }
 
+std::string RtspHttpSocket::EncodeControlText(const std::string& plain) { return Library::Base64Encode(plain); }
+
 void RtspHttpSocket::SendCurrentRequest() {
     VLOG_TRACE(Tag(), "RtspHttpSocket::SendCurrentRequest() : START");
     auto text = std::make_shared<const std::string>(lastRequestText);
@@ -215,14 +217,12 @@ void RtspHttpSocket::HandleHttpAnswer(const std::string& headerText) {
     if (status == 401 && RetriesHttpDigest() && m_auth.GetRetryCount() == 0 && !httpAuthRetried) {
         VLOG_DEBUG(kLog, "HandleAsyncConnect() nStatusCode == RTSP_Unauthorized && m_auth.GetRetryCount() == 0, url={}",
                    logUrl);
-        std::string challenge;
+        std::vector<std::string> offered;
         const auto range = table.equal_range("www-authenticate");
         for (auto it = range.first; it != range.second; ++it) {
-            challenge = it->second;
-            if (it->second.find("SHA-256") != std::string::npos) {
-                break;
-            }
+            offered.push_back(it->second);
         }
+        const std::string challenge = Library::pickDigestChallenge(offered);
         m_auth.hasChallenge = false;
         m_auth.authorization.clear();
         Library::parseDigestChallenge(m_auth, challenge, user, password);

@@ -21,6 +21,7 @@ protected:
     void HandleAsyncConnect(const boost::system::error_code& ec) override;
     virtual void HandleAsyncConnect2(const boost::system::error_code& ec);
     void MakeRequest(const std::shared_ptr<RtspSocketRequest>& request, std::ostringstream& out) override;
+    std::string EncodeControlText(const std::string& plain) override;
 
     void MakeHttpGetMessage(std::ostringstream& out);
     void MakeHttpPostMessage(std::ostringstream& out);

@@ -39,6 +39,25 @@ const uint8_t* FindHeaderEnd(const uint8_t* data, std::size_t size) {
     return it == data + size ? nullptr : it;
 }
 
+// "METHOD uri RTSP/1.0": the method of a request line, empty for anything else.
+std::string RequestMethod(std::string_view head) {
+    const auto lineEnd = head.find("\r\n");
+    const std::string_view line = head.substr(0, lineEnd);
+    const auto first = line.find(' ');
+    const auto last = line.rfind(' ');
+    if (first == std::string_view::npos || first == 0 || last == first ||
+        !Library::StartsWith(line.substr(last + 1), "RTSP/")) {
+        return {};
+    }
+    const std::string_view method = line.substr(0, first);
+    for (const char c : method) {
+        if (!((c >= 'A' && c <= 'Z') || c == '_' || c == '-')) {
+            return {};
+        }
+    }
+    return std::string(method);
+}
+
 } // namespace
 
 std::string RtspMessageReader::FirstValue(const RtspHeaderTable& table, const std::string& name) {
@@ -136,7 +155,8 @@ RtspMessageReader::Message RtspMessageReader::Next(const uint8_t* data, std::siz
         return msg;
     }
 
-    msg.kind = Kind::Reply;
+    msg.method = RequestMethod(headerText);
+    msg.kind = msg.method.empty() ? Kind::Reply : Kind::Request;
     msg.consumed = headerLength + contentLength;
     ParseUnsigned(FirstValue(table, "reply"), msg.statusCode);
     msg.hasCSeq = ParseUnsigned(FirstValue(table, "cseq"), msg.cSeq);

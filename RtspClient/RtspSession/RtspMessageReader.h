@@ -16,7 +16,7 @@ struct RtspMessageLimits {
     std::size_t maxBodyBytes = 4 * 1024 * 1024;
 };
 
-// Splits the byte stream of an RTSP connection into replies and '$' interleaved frames
+// Splits the byte stream of an RTSP connection into replies, server requests and '$' interleaved frames
 // (RFC 2326 section 10.12). It owns no bytes: it looks at the front of the caller's
 // buffer and says what is there and how much of it the message takes.
 class RtspMessageReader {
@@ -25,6 +25,7 @@ public:
         NeedMore,  // the front message is incomplete; `needed` bytes make it whole (0: unknown)
         Frame,     // an interleaved frame: channel and payload (pointing into the caller's buffer)
         Reply,     // a reply header block and its body
+        Request,   // a request the server sends (ANNOUNCE, GET_PARAMETER, ...): never a reply
         TooLarge,  // a header block or body beyond the limits: the stream cannot be trusted further
     };
 
@@ -40,6 +41,7 @@ public:
         std::string headerText;
         RtspHeaderTable headers;
         uint16_t statusCode = 0;  // 0: no usable status line
+        std::string method;       // Request: the method of its request line
         bool hasCSeq = false;
         uint32_t cSeq = 0;        // the reply's CSeq value when hasCSeq
         std::string body;         // Content-Length bytes, whatever the status

@@ -294,6 +294,10 @@ bool RtspSession::ParseDescribeResponse(const std::shared_ptr<RtspCommandItem>& 
 
     uint32_t channel = 0;
     for (const auto& info : sdpParser.mediaStreams) {
+        if (info.kind == "unknown") {
+            VLOG_DEBUG(kLog, "ParseDescribeResponse() media {} not set up, url={}", info.mediaType, logUrl);
+            continue;
+        }
         if (item && item->commandType == RtspCommandType::SetupBackChannel) {
             if (info.mediaType != "audio" || !info.sendOnly) {
                 continue;
@@ -434,6 +438,11 @@ bool RtspSession::ParseSetupResponse(int index, const std::shared_ptr<RtspComman
     if (multicast && !destination.empty()) {
         serverAddress = destination;
         GetPortFromTransportParams(multicastPort, serverRtp, serverRtcp);
+        // The group's traffic goes to the ports the reply names: the track receives there.
+        if (!multicastPort.empty()) {
+            clientRtp = serverRtp;
+            clientRtcp = serverRtcp;
+        }
     } else {
         serverAddress = socket->GetHost();
         if (!serverPort.empty()) {

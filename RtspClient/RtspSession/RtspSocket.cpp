@@ -654,6 +654,10 @@ void RtspSocket::ProcessReadBuffer() {
             buffer->consume(message.consumed);
             HandleReply(message);
             break;
+        case RtspMessageReader::Kind::Request:
+            buffer->consume(message.consumed);
+            AnswerServerRequest(message);
+            break;
         }
     }
 }
@@ -676,6 +680,27 @@ void RtspSocket::HandleRtpData(uint8_t channel, const uint8_t* data, std::size_t
     } else if (receiver.rtp) {
         receiver.rtp(data, size);
     }
+}
+
+void RtspSocket::AnswerServerRequest(const RtspMessageReader::Message& message) {
+    WriteResponseLog(message.headerText);
+    VLOG_DEBUG(kLog, "RtspSocket::server request {} answered 501, url={}", message.method, logUrl);
+    if (link != Link::Established) {
+        return;
+    }
+    std::string answer = "RTSP/1.0 501 Not Implemented\r\n";
+    if (message.hasCSeq) {
+        answer += "CSeq: " + std::to_string(message.cSeq) + "\r\n";
+    }
+    answer += "User-Agent: " + userAgent + "\r\n\r\n";
+    WriteRequestLog(answer);
+    auto text = std::make_shared<const std::string>(EncodeControlText(answer));
+    QueueWrite(text, [weak = WeakSelf()](const boost::system::error_code& ec, std::size_t) {
+        auto self = weak.lock();
+        if (self && ec && !self->closed) {
+            VLOG_INFO(kLog, "RtspSocket::server request answer failed, error={}, url={}", ec.message(), self->logUrl);
+        }
+    });
 }
 
 void RtspSocket::HandleReply(RtspMessageReader::Message& message) {
@@ -703,14 +728,12 @@ void RtspSocket::HandleReply(RtspMessageReader::Message& message) {
     // One repetition with credentials per request, whatever the challenge's qop.
     if (message.statusCode == 401 && m_auth.GetRetryCount() == 0 && answersPending &&
         !pendingRequest->digestRetried) {
-        std::string challenge;
+        std::vector<std::string> offered;
         const auto range = message.headers.equal_range("www-authenticate");
         for (auto it = range.first; it != range.second; ++it) {
-            challenge = it->second;
-            if (it->second.find("SHA-256") != std::string::npos) {
-                break;
-            }
+            offered.push_back(it->second);
         }
+        const std::string challenge = Library::pickDigestChallenge(offered);
         m_auth.hasChallenge = false;
         m_auth.authorization.clear();
         Library::parseDigestChallenge(m_auth, challenge, user, password);

@@ -167,6 +167,11 @@ protected:
     void ProcessReadBuffer();
     void HandleRtpData(uint8_t channel, const uint8_t* data, std::size_t size);
     void HandleReply(RtspMessageReader::Message& message);
+    // A request from the server: answered (501, the client serves no method), never taken
+    // for the reply of the pending request even when its CSeq is the same.
+    void AnswerServerRequest(const RtspMessageReader::Message& message);
+    // The bytes that carry one plain RTSP message on the write side.
+    virtual std::string EncodeControlText(const std::string& plain) { return plain; }
 
     // Outgoing bytes on the write side go through one queue, one write at a time.
     void QueueWrite(std::shared_ptr<const std::string> text, WriteDone done);

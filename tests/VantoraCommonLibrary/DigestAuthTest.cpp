@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace Vantora::Library;
@@ -65,6 +68,28 @@ TEST(DigestAuth, ParsesChallengesAsDevicesSendThem) {
         }
         EXPECT_EQ(state.realm, c.realm) << c.challenge;
         EXPECT_EQ(state.nonce, c.nonce) << c.challenge;
+    }
+}
+
+TEST(DigestAuth, PicksDigestOverBasicAndSha256OverMd5) {
+    const std::string md5 = "Digest realm=\"cam\", nonce=\"n1\"";
+    const std::string sha = "Digest realm=\"cam\", nonce=\"n2\", algorithm=SHA-256";
+    const std::string basic = "Basic realm=\"Digest\"";
+    const struct {
+        std::vector<std::string> offered;
+        std::string chosen;
+    } cases[] = {
+        {{md5, basic}, md5},
+        {{basic, md5}, md5},
+        {{md5, sha, basic}, sha},
+        {{sha, md5}, sha},
+        {{"  digest realm=\"a\", nonce=\"b\"", basic}, "digest realm=\"a\", nonce=\"b\""},
+        {{basic}, ""},
+        {{"DigestX realm=\"a\"", "Negotiate"}, ""},
+        {{}, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(pickDigestChallenge(c.offered), c.chosen) << c.offered.size();
     }
 }
 

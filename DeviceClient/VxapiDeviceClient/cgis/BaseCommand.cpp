@@ -48,6 +48,11 @@ bool leadingInt(const std::string& text, int& value) {
 
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
+// "NG" and its error lines: a device's refusal in plain text, whatever the command reads.
+bool isRefusalText(const std::string& body) {
+    return body.size() >= 4 && (Library::StartsWith(body, "NG\n") || Library::StartsWith(body, "NG\r\n"));
+}
+
 } // namespace
 
 std::ostream& writeCgiPath(std::ostream& out, const std::string& cgi, const std::string& submenu,
@@ -92,6 +97,12 @@ CgiParseResult BaseCommand::ParseContent(const std::string& contentType, const s
         } else {
             VLOG_INFO(logPrefix.c_str(), "Dosen't have a jpeg parser instance.");
         }
+    } else if (parser != nullptr && parser->kind == Xml && !isRefusalText(body)) {
+        // Some devices label XML "text/plain": the command's own parser decides by content,
+        // and what it cannot read is a failure.
+        parseXmlReply(body, result);
+    } else if (parser != nullptr && parser->kind == Json && !isRefusalText(body)) {
+        parseJsonReply(body, result);
     } else {
         parseTextReply(body, result);
     }
@@ -160,7 +171,7 @@ void BaseCommand::parseXmlReply(const std::string& body, CgiParseResult& result)
 }
 
 void BaseCommand::parseTextReply(const std::string& body, CgiParseResult& result) {
-    const bool ng = body.size() >= 4 && (Library::StartsWith(body, "NG\n") || Library::StartsWith(body, "NG\r\n"));
+    const bool ng = isRefusalText(body);
     if (ng) {
         // A refusal is a failure also when its error code cannot be read.
         result.errorCode = InvalidRequest;

@@ -143,6 +143,8 @@ public:
     static const std::string uploadBoundary;
     static const std::string uploadClosingDelimiter;
     static constexpr std::size_t kUploadChunkSize = 512000;
+    // The bound on one reply's body, set on every parser that reads one.
+    static constexpr std::size_t kMaxReplyBody = 8 * 1024 * 1024;
     // An event stream has no body limit; a single line of it still has one.
     static constexpr std::size_t kMaxStreamLine = 8 * 1024 * 1024;
 

@@ -11,6 +11,7 @@
 #include <boost/beast/http/read.hpp>
 
 #include <string_view>
+#include <vector>
 
 namespace Vantora::Device {
 
@@ -32,6 +33,12 @@ std::string fieldValue(const Fields& fields, http::field name) {
     return it == fields.end() ? std::string() : std::string(it->value());
 }
 
+template <typename Parser>
+bool declaresBodyOverLimit(const Parser& parser) {
+    const auto length = parser.content_length();
+    return length && *length > HttpSession::kMaxReplyBody;
+}
+
 } // namespace
 
 void HttpSession::asyncRead(const Task& task) {
@@ -50,9 +57,31 @@ void HttpSession::asyncRead(const Task& task) {
             self->fail(ec, task, 200);
             return;
         }
+        io->response = io->bodyParser->release();
         self->onReply(task, true);
     };
-    withStream([&](auto& stream) { http::async_read(stream, io->buffer, io->response, std::move(onRead)); });
+    // Through a parser of our own with the bound set. Boost 1.74's parser does not hold a
+    // Content-Length body to its limit, so the length is checked once the header is in.
+    io->bodyParser.emplace();
+    io->bodyParser->body_limit(kMaxReplyBody);
+    auto onHeader = [weak, io = io, task, onRead = std::move(onRead)](const error_code& ec, std::size_t) mutable {
+        auto self = weak.lock();
+        if (!self || self->stopIfCancelled(task)) {
+            return;
+        }
+        if (!ec && declaresBodyOverLimit(*io->bodyParser)) {
+            self->fail(http::error::body_limit, task, 200);
+            return;
+        }
+        if (ec) {
+            onRead(ec, 0);
+            return;
+        }
+        self->withStream(
+            [&](auto& stream) { http::async_read(stream, io->buffer, *io->bodyParser, std::move(onRead)); });
+    };
+    withStream(
+        [&](auto& stream) { http::async_read_header(stream, io->buffer, *io->bodyParser, std::move(onHeader)); });
 }
 
 // The reply is whole in `io->response`.
@@ -72,7 +101,12 @@ void HttpSession::onReply(const Task& task, bool fromAsyncRead) {
         task->lastStatus = 401;
         task->challengedOn = task->connectionId;
         task->challengeRenewed = task->challengeRenewed || renewed;
-        const std::string challenge = fieldValue(reply, http::field::www_authenticate);
+        std::vector<std::string> offered;
+        const auto range = reply.equal_range(http::field::www_authenticate);
+        for (auto it = range.first; it != range.second; ++it) {
+            offered.emplace_back(it->value());
+        }
+        const std::string challenge = Library::pickDigestChallenge(offered);
         bool accepted = false;
         if (renewed) {
             Library::DigestAuthState next = digest;
@@ -124,6 +158,7 @@ void HttpSession::asyncReadHeader(const Task& task) {
     VLOG_TRACE(logPrefix.c_str(), "Start of asyncReadHeader() :: uri={}", masked(task->uri));
     io->tcpStream().expires_after(std::chrono::seconds(task->timeoutSec));
     io->headerParser.emplace();
+    io->headerParser->body_limit(kMaxReplyBody);
     std::weak_ptr<HttpSession> weak = shared_from_this();
     auto onHeader = [weak, io = io, task](const error_code& ec, std::size_t bytes) {
         auto self = weak.lock();
@@ -140,6 +175,10 @@ void HttpSession::asyncReadHeader(const Task& task) {
         VLOG_TRACE(self->logPrefix.c_str(), "Read asyncReadHeader :: ContentType={}, byteTransferred={}",
                    contentType, bytes);
         if (!Library::StartsWith(contentType, "multipart/")) {
+            if (declaresBodyOverLimit(*io->headerParser)) {
+                self->fail(http::error::body_limit, task, 200);
+                return;
+            }
             self->asyncReadAll(task);
             return;
         }
@@ -158,6 +197,8 @@ void HttpSession::asyncReadHeader(const Task& task) {
         if (task->kind == HttpTaskKind::Monitor) {
             // The event stream lasts as long as the device keeps it open.
             io->bodyParser->body_limit(boost::none);
+        } else {
+            io->bodyParser->body_limit(kMaxReplyBody);
         }
         self->partContentType = "text/plain";
         // A new stream starts clean: nothing of an earlier one is put in front of it.
@@ -171,6 +212,7 @@ void HttpSession::asyncReadHeader(const Task& task) {
 void HttpSession::asyncReadAll(const Task& task) {
     VLOG_TRACE(logPrefix.c_str(), "Start of asyncReadAll() :: uri={}", masked(task->uri));
     io->bodyParser.emplace(std::move(*io->headerParser));
+    io->bodyParser->body_limit(kMaxReplyBody);
     io->tcpStream().expires_after(std::chrono::seconds(task->timeoutSec));
     std::weak_ptr<HttpSession> weak = shared_from_this();
     auto onBody = [weak, io = io, task](const error_code& ec, std::size_t bytes) {

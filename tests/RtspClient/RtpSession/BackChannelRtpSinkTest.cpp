@@ -9,12 +9,9 @@ using Bytes = std::vector<uint8_t>;
 
 namespace {
 
-struct TalkClock {
-    std::chrono::system_clock::time_point now{std::chrono::seconds(1700000000)};
-    BackChannelRtpSink::Clock Fn() {
-        return [this] { return now; };
-    }
-};
+uint32_t Timestamp(const RtpPacket& p) {
+    return (uint32_t(p.data[4]) << 24) | (uint32_t(p.data[5]) << 16) | (uint32_t(p.data[6]) << 8) | p.data[7];
+}
 
 Bytes Header(const RtpPacket& p) { return Bytes(p.data.get(), p.data.get() + 12); }
 
@@ -27,14 +24,13 @@ TEST(BackChannelRtpSink, PacketsCarryTheExactHeaderBytes) {
         std::vector<bool> markers;
     } cases[] = {
         {1444, {1456}, {true}},
-        {1445, {1456, 13}, {false, true}},
-        {3000, {1456, 1456, 124}, {false, false, true}},
+        {1445, {1456, 13}, {true, false}},
+        {3000, {1456, 1456, 124}, {true, false, false}},
         {1, {13}, {true}},
         {0, {}, {}},
     };
     for (const auto& c : cases) {
-        TalkClock clock;
-        BackChannelRtpSink sink(0, 8000, clock.Fn());
+        BackChannelRtpSink sink(0, 8000);
         Bytes chunk(c.chunk);
         for (size_t i = 0; i < chunk.size(); ++i) {
             chunk[i] = static_cast<uint8_t>(i);
@@ -47,8 +43,10 @@ TEST(BackChannelRtpSink, PacketsCarryTheExactHeaderBytes) {
             EXPECT_EQ(p.size, c.sizes[i]);
             const auto seq = static_cast<uint16_t>(2000 + i);
             EXPECT_EQ(p.sequenceNumber, seq);
+            const auto ts = static_cast<uint32_t>(10000 + offset);  // one G.711 sample per byte
             const Bytes expected = {0x80, static_cast<uint8_t>(c.markers[i] ? 0x80 : 0x00), static_cast<uint8_t>(seq >> 8),
-                                    static_cast<uint8_t>(seq), 0x00, 0x00, 0x27, 0x10, 0x48, 0x1A, 0xD8, 0xD6};
+                                    static_cast<uint8_t>(seq), static_cast<uint8_t>(ts >> 24), static_cast<uint8_t>(ts >> 16),
+                                    static_cast<uint8_t>(ts >> 8), static_cast<uint8_t>(ts), 0x48, 0x1A, 0xD8, 0xD6};
             EXPECT_EQ(Header(p), expected) << c.chunk << " packet " << i;
             EXPECT_EQ(Bytes(p.data.get() + 12, p.data.get() + p.size),
                       Bytes(chunk.begin() + static_cast<long>(offset), chunk.begin() + static_cast<long>(offset + p.size - 12)));
@@ -57,33 +55,41 @@ TEST(BackChannelRtpSink, PacketsCarryTheExactHeaderBytes) {
     }
 }
 
-TEST(BackChannelRtpSink, TimestampFollowsTheTimeBetweenChunks) {
-    TalkClock clock;
-    BackChannelRtpSink sink(97, 8000, clock.Fn());
-    const uint8_t byte = 0;
-    sink.BuildPackets(&byte, 1);
-    clock.now += std::chrono::milliseconds(20);
-    sink.BuildPackets(&byte, 1);
-    clock.now += std::chrono::microseconds(999);  // below a whole millisecond: no samples
-    sink.BuildPackets(nullptr, 0);               // builds nothing but moves the time
-    clock.now += std::chrono::milliseconds(10);
-    sink.BuildPackets(&byte, 1);
-    auto& packets = sink.Packets();
-    ASSERT_EQ(packets.size(), 3u);  // both chunks' packets stay until cleared
-    auto ts = [](const RtpPacket& p) {
-        return (uint32_t(p.data[4]) << 24) | (uint32_t(p.data[5]) << 16) | (uint32_t(p.data[6]) << 8) | p.data[7];
+// Time stamps count the samples sent, whatever the pace of the chunks; only the first
+// packet of the talk has the marker bit.
+TEST(BackChannelRtpSink, TimestampCountsTheSamplesSentAndTheMarkerStartsTheSpurt) {
+    const struct {
+        const char* codec;
+        int channels;
+        std::vector<size_t> chunks;
+        std::vector<uint32_t> timestamps;
+    } cases[] = {
+        {"PCMU", 1, {160, 160, 3000}, {10000, 10160, 10320, 11764, 13208}},
+        {"G726-32", 1, {80, 80}, {10000, 10160}},
+        {"G726-24", 1, {1, 1, 1}, {10000, 10002, 10005}},  // 8 samples every 3 bytes
+        {"G726-40", 1, {5, 5}, {10000, 10008}},
+        {"L16", 2, {640, 640}, {10000, 10160}},
     };
-    EXPECT_EQ(ts(*packets[0]), 10000u);
-    EXPECT_EQ(ts(*packets[1]), 10160u);
-    EXPECT_EQ(ts(*packets[2]), 10240u);
-    EXPECT_EQ(packets[2]->data[1], 0x80 | 97);
-    sink.ClearPakcets();
-    EXPECT_TRUE(sink.Packets().empty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.codec);
+        BackChannelRtpSink sink(97, 8000, BackChannelRtpSink::BitsPerSample(c.codec, c.channels));
+        for (const size_t n : c.chunks) {
+            const Bytes chunk(n);
+            sink.BuildPackets(chunk.data(), chunk.size());
+        }
+        auto& packets = sink.Packets();  // every chunk's packets stay until cleared
+        ASSERT_EQ(packets.size(), c.timestamps.size());
+        for (size_t i = 0; i < packets.size(); ++i) {
+            EXPECT_EQ(Timestamp(*packets[i]), c.timestamps[i]) << i;
+            EXPECT_EQ(packets[i]->data[1], (i == 0 ? 0x80 : 0x00) | 97) << i;
+        }
+        sink.ClearPakcets();
+        EXPECT_TRUE(sink.Packets().empty());
+    }
 }
 
 TEST(BackChannelRtpSink, SequenceNumberWrapsAfter65535) {
-    TalkClock clock;
-    BackChannelRtpSink sink(0, 8000, clock.Fn());
+    BackChannelRtpSink sink(0, 8000);
     const uint8_t byte = 0;
     for (int i = 0; i < 65536 - 2000 + 1; ++i) {
         sink.ClearPakcets();

@@ -2,8 +2,10 @@
 // has no MULTICAST flag, so the exchange runs between two network namespaces joined by a
 // veth pair: ffmpeg sends to the group from one, this binary receives in the other.
 #include "RtpSession.h"
+#include "RtspClient.h"
 
 #include "../RtpSource/RtpTestSupport.h"
+#include "../RtspSession/RtspTestPeer.h"
 #include "PeerProcess.h"
 #include "TestPaths.h"
 
@@ -98,7 +100,7 @@ TEST(NamespaceMulticast, H264FramesSentToTheGroupArriveWholeInTheJoinedTrack) {
         output += buffer;
     }
     EXPECT_EQ(::pclose(pipe), 0) << output;
-    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 2 tests"), std::string::npos) << output;
 }
 
 TEST(NamespaceMulticastInner, ReceivesTheGroupFromTheOtherNamespace) {
@@ -150,6 +152,65 @@ TEST(NamespaceMulticastInner, ReceivesTheGroupFromTheOtherNamespace) {
         EXPECT_EQ(got[i]->width, 320) << i;
         EXPECT_EQ(got[i]->height, 240) << i;
     }
+    const std::string received = dir.file("received.h264");
+    WriteFrames(received, frames.Frames());
+    EXPECT_EQ(FfmpegFrameHashes({"-f", "h264", "-i", received}, {"-an"}, dir.path()), expected);
+}
+
+// The same group through the RTSP conversation: the SETUP reply names the group and the
+// port, and the track receives on that port, whatever ports the request proposed.
+TEST(NamespaceMulticastInner, SetupReplyGroupAndPortAreWhereTheTrackReceives) {
+    const char* sender = std::getenv("VANTORA_MULTICAST_SENDER");
+    const char* clipPath = std::getenv("VANTORA_MULTICAST_CLIP");
+    if (!std::getenv("VANTORA_INNER_NETNS") || !sender || !clipPath) {
+        GTEST_SKIP() << "runs inside the namespaces made by NamespaceMulticast";
+    }
+    const std::string clip = clipPath;
+    Vantora::Test::TempDir dir;
+    const auto expected = FfmpegFrameHashes({"-i", clip}, {"-an"}, dir.path());
+    ASSERT_EQ(expected.size(), kClipFrames);
+    const uint16_t groupPort = kRtpPort + 2;
+
+    Vantora::Test::ScriptedTcpPeer peer;
+    Vantora::Test::ClientThreads threads;
+    FrameCollector frames;
+    const std::string url = peer.Url("/live");
+    auto client = std::make_shared<RtspClient>(threads.io());
+    client->Initialize(Live, url, TransportMethod::UdpMulticast, "", "", 10, "");
+    client->SetIntermediateCallback([](const std::shared_ptr<RtspEvent>&) {}, frames.Handler());
+    Vantora::Test::Latch<std::shared_ptr<RtspResponse>> setup, play;
+    client->Setup(RtspSetupParam{true, false, false, false},
+                  [&](const std::shared_ptr<RtspResponse>& r) { setup.Set(r); });
+    client->Play(std::nullopt, [&](const std::shared_ptr<RtspResponse>& r) { play.Set(r); });
+    auto conn = peer.Accept();
+    ASSERT_TRUE(conn);
+    conn->ReadMessage();
+    conn->Send(Vantora::Test::Reply(200, 1, "Content-Base: " + url + "/\r\n",
+                                    "v=0\r\ns=Test\r\nm=video 0 RTP/AVP 96\r\na=rtpmap:96 H264/90000\r\n"
+                                    "a=control:trackID=1\r\n"));
+    const std::string request = conn->ReadMessage();
+    EXPECT_NE(request.find("multicast;"), std::string::npos) << request;
+    conn->Send(Vantora::Test::Reply(200, 2,
+                                    std::string("Session: ABCD\r\nTransport: RTP/AVP;multicast;destination=") + kGroup +
+                                        ";port=" + std::to_string(groupPort) + "-" + std::to_string(groupPort + 1) +
+                                        ";ttl=1\r\n"));
+    auto setupAnswer = setup.Wait(0);
+    ASSERT_TRUE(setupAnswer);
+    ASSERT_TRUE(setupAnswer.value()->isSuccess);
+    conn->ReadMessage();
+    conn->Send(Vantora::Test::Reply(200, 3, "Session: ABCD\r\n"));
+    ASSERT_TRUE(play.Wait(0));
+    EXPECT_NE(Vantora::Test::ReadFile("/proc/net/igmp").find(kGroupInIgmpTable), std::string::npos);
+
+    const std::string log = dir.file("sender.log");
+    const int status = RunProgram({"ip", "netns", "exec", sender, "ffmpeg", "-hide_banner", "-loglevel", "error",
+                                   "-nostdin", "-readrate", "4", "-framerate", "25", "-i", clip, "-c", "copy", "-f",
+                                   "rtp", std::string("rtp://") + kGroup + ":" + std::to_string(groupPort) +
+                                              "?ttl=1&pkt_size=1200"},
+                                  log);
+    EXPECT_EQ(status, 0) << Vantora::Test::ReadFile(log);
+    EXPECT_TRUE(frames.WaitFor(kClipFrames, std::chrono::seconds(10))) << frames.Count() << " frames arrived";
+    client->Close();
     const std::string received = dir.file("received.h264");
     WriteFrames(received, frames.Frames());
     EXPECT_EQ(FfmpegFrameHashes({"-f", "h264", "-i", received}, {"-an"}, dir.path()), expected);

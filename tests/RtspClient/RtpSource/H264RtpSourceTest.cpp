@@ -55,9 +55,8 @@ Bytes FrameBytes(const Media::MediaSourceFrameBase& f) { return Bytes(f.data, f.
 //   ffmpeg -f lavfi -i testsrc=size=WxH:rate=5 -frames:v 1 -pix_fmt yuv420p -c:v libx264
 //          -preset ultrafast -qp 51 -bsf:v h264_mp4toannexb -f h264 WxH.h264
 // (SPS, PPS, SEI, IDR).
-std::vector<Bytes> Units(const std::string& name) {
-    std::ifstream in(std::string(VANTORA_SOURCE_DIR) + "/tests/RtspClient/RtpSource/testdata/" + name,
-                     std::ios::binary);
+std::vector<Bytes> UnitsOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
     const Bytes all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<Bytes> units;
     size_t begin = 0;
@@ -75,6 +74,10 @@ std::vector<Bytes> Units(const std::string& name) {
         units.emplace_back(all.begin() + static_cast<long>(begin), all.end());
     }
     return units;
+}
+
+std::vector<Bytes> Units(const std::string& name) {
+    return UnitsOf(std::string(VANTORA_SOURCE_DIR) + "/tests/RtspClient/RtpSource/testdata/" + name);
 }
 
 std::string Base64(const Bytes& b) { return Library::Base64Encode(std::string(b.begin(), b.end())); }
@@ -162,6 +165,35 @@ TEST(H264RtpSource, SdpParameterSetsPrecedeIdrWhileTheStreamSendsNone) {
     EXPECT_EQ(FrameBytes(*h.Frame(1)), AnnexB({p}));
 }
 
+// A picture of several IDR slices gets the SDP's sets once, before its first slice, and
+// every later key frame gets them again; SEI and AUD stay where the stream put them.
+TEST(H264RtpSource, SdpParameterSetsGoOncePerKeyFrameBeforeItsFirstSlice) {
+    const Bytes aud = {0x09, 0xF0}, sei = {0x06, 0x05, 0x01, 0x80};
+    const Bytes s1 = {0x65, 0x88, 0x01}, s2 = {0x65, 0x9A, 0x02}, s3 = {0x65, 0xB4, 0x03}, s4 = {0x65, 0xC2, 0x04};
+    const Bytes p = {0x41, 0x9A, 0x05};
+    const struct {
+        std::vector<Bytes> units;
+        Bytes expected;
+    } pictures[] = {
+        {{s1, s2, s3, s4}, AnnexB({kSps1080, kPps, s1, s2, s3, s4})},
+        {{p}, AnnexB({p})},
+        {{aud, sei, s1, s2}, AnnexB({aud, sei, kSps1080, kPps, s1, s2})},
+        {{s1, s2, s3, s4}, AnnexB({kSps1080, kPps, s1, s2, s3, s4})},
+    };
+    H264Fixture h(std::map<std::string, std::string>{{"sprop-parameter-sets", Base64(kSps1080) + "," + Base64(kPps)}});
+    uint32_t ts = 0;
+    for (const auto& picture : pictures) {
+        ts += 3600;
+        for (size_t i = 0; i < picture.units.size(); ++i) {
+            h.Send(picture.units[i], i + 1 == picture.units.size(), ts);
+        }
+    }
+    ASSERT_EQ(h.frames.Count(), std::size(pictures));
+    for (size_t i = 0; i < std::size(pictures); ++i) {
+        EXPECT_TRUE(FrameBytes(*h.Frame(i)) == pictures[i].expected) << i;
+    }
+}
+
 TEST(H264RtpSource, RefusedPayloadsLeaveTheFrameBeingAssembled) {
     H264Fixture h;
     h.Send({0x41, 0x01}, false, 3000);
@@ -206,7 +238,8 @@ TEST(H264RtpSource, TruncatedSpsKeepsTheSize) {
 
 // ffmpeg encodes a clip with four slices per picture, sends it with `-f rtp` and its sender
 // reports; every picture must arrive as one frame, and the frames must decode to the
-// clip's own frame hashes.
+// clip's own frame hashes, from the first and from a later key frame. Sent a second time
+// without its parameter sets, which then come from the SDP alone.
 TEST(H264RtpSource, FfmpegStreamArrivesFramePerPictureWithTheClipsHashes) {
     VANTORA_REQUIRE_PROGRAM("ffmpeg", "ffmpeg");
     Vantora::Test::TempDir dir;
@@ -220,41 +253,65 @@ TEST(H264RtpSource, FfmpegStreamArrivesFramePerPictureWithTheClipsHashes) {
         << Vantora::Test::ReadFile(dir.file("encode.log"));
     const auto expected = FfmpegFrameHashes({"-i", clip}, {"-an"}, dir.path());
     ASSERT_EQ(expected.size(), 250u);
-
-    MediaStreamInfo info;
-    info.codecName = "H264";
-    info.clockRate = 90000;
-    const auto run = ReceiveFromFfmpeg(info, Live, {"-readrate", "4", "-framerate", "25", "-i", clip, "-c", "copy"},
-                                       AtLeast(expected.size()), dir.path());
-    ASSERT_TRUE(run.ok) << run.error;
-    ASSERT_EQ(run.frames.size(), expected.size());
-
-    const size_t synced = FirstWallClockFrame(run.frames);
-    ASSERT_LE(synced, 2u);
-    for (size_t i = 0; i < run.frames.size(); ++i) {
-        auto f = std::dynamic_pointer_cast<Media::VideoSourceFrame>(run.frames[i]);
-        ASSERT_TRUE(f);
-        EXPECT_EQ(f->frameType, i % 25 == 0 ? Media::VideoFrameType::Key : Media::VideoFrameType::Other) << i;
-        EXPECT_EQ(f->codecType, Media::VideoCodecType::H264);
-        EXPECT_EQ(f->width, 1280);
-        EXPECT_EQ(f->height, 720);
-        EXPECT_EQ(f->sourceType, 1);
-        EXPECT_EQ(f->dtsMsec, -1);
-        if (i > synced) {
-            // Sender reports give wall-clock times 40 ms apart (within their ms rounding).
-            const auto delta = f->ptsMsec - run.frames[synced]->ptsMsec;
-            EXPECT_NEAR(static_cast<double>(delta), 40.0 * static_cast<double>(i - synced), 2.0) << i;
+    std::string sprop;
+    for (const auto& unit : UnitsOf(clip)) {
+        if (!unit.empty() && ((unit[0] & 0x1F) == 7 || (unit[0] & 0x1F) == 8) && sprop.find(',') == std::string::npos) {
+            sprop += (sprop.empty() ? "" : ",") + Base64(unit);
         }
     }
+    ASSERT_NE(sprop.find(','), std::string::npos);
 
-    const std::string received = dir.file("received.h264");
-    WriteFrames(received, run.frames);
-    EXPECT_EQ(FfmpegFrameHashes({"-f", "h264", "-i", received}, {"-an"}, dir.path()), expected);
+    // The sender drops SPS and PPS from the stream itself in the second case.
+    const struct {
+        const char* name;
+        std::vector<std::string> filter;
+        std::map<std::string, std::string> fmtp;
+    } cases[] = {{"sets in band", {}, {}},
+                 {"sets in the SDP only", {"-bsf:v", "filter_units=remove_types=7|8"}, {{"sprop-parameter-sets", sprop}}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MediaStreamInfo info;
+        info.codecName = "H264";
+        info.clockRate = 90000;
+        info.fmtp = c.fmtp;
+        std::vector<std::string> sender = {"-readrate", "4", "-framerate", "25", "-i", clip, "-c", "copy"};
+        sender.insert(sender.end(), c.filter.begin(), c.filter.end());
+        const auto run = ReceiveFromFfmpeg(info, Live, sender, AtLeast(expected.size()), dir.path());
+        ASSERT_TRUE(run.ok) << run.error;
+        ASSERT_EQ(run.frames.size(), expected.size());
+
+        const size_t synced = FirstWallClockFrame(run.frames);
+        ASSERT_LE(synced, 2u);
+        for (size_t i = 0; i < run.frames.size(); ++i) {
+            auto f = std::dynamic_pointer_cast<Media::VideoSourceFrame>(run.frames[i]);
+            ASSERT_TRUE(f);
+            EXPECT_EQ(f->frameType, i % 25 == 0 ? Media::VideoFrameType::Key : Media::VideoFrameType::Other) << i;
+            EXPECT_EQ(f->codecType, Media::VideoCodecType::H264);
+            EXPECT_EQ(f->width, 1280);
+            EXPECT_EQ(f->height, 720);
+            EXPECT_EQ(f->sourceType, 1);
+            EXPECT_EQ(f->dtsMsec, -1);
+            if (i > synced) {
+                // Sender reports give wall-clock times 40 ms apart (within their ms rounding).
+                const auto delta = f->ptsMsec - run.frames[synced]->ptsMsec;
+                EXPECT_NEAR(static_cast<double>(delta), 40.0 * static_cast<double>(i - synced), 2.0) << i;
+            }
+        }
+
+        const std::string received = dir.file("received.h264");
+        WriteFrames(received, run.frames);
+        EXPECT_EQ(FfmpegFrameHashes({"-f", "h264", "-i", received}, {"-an"}, dir.path()), expected);
+        const std::string later = dir.file("later.h264");
+        WriteFrames(later, {run.frames.begin() + 100, run.frames.end()});
+        EXPECT_EQ(FfmpegFrameHashes({"-f", "h264", "-i", later}, {"-an"}, dir.path()),
+                  std::vector<std::string>(expected.begin() + 100, expected.end()));
+    }
 }
 
 // The SDP announces a 640x480 stream; mid-stream the camera switches to 1280x720 and sends
 // its new parameter sets in band. From there on frames carry the new size, and later key
-// frames that come without parameter sets never get the SDP's stale ones put before them.
+// frames that come without parameter sets get the stream's latest ones, never the SDP's
+// stale ones.
 TEST(H264RtpSource, NewSpsMidStreamGivesTheFollowingFramesItsSizeAndNoStaleParameterSets) {
     const auto small = Units("640x480.h264"), large = Units("1280x720.h264");
     ASSERT_EQ(small.size(), 4u);
@@ -284,7 +341,7 @@ TEST(H264RtpSource, NewSpsMidStreamGivesTheFollowingFramesItsSizeAndNoStaleParam
         {AnnexB({p}), 640, 480},
         {AnnexB({large[0], large[1], large[2], large[3]}), 1280, 720},
         {AnnexB({p}), 1280, 720},
-        {AnnexB({large[3]}), 1280, 720},
+        {AnnexB({large[0], large[1], large[3]}), 1280, 720},
     };
     ASSERT_EQ(h.frames.Count(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {

@@ -114,6 +114,51 @@ TEST(H265RtpSource, IdrInFragmentsAfterInBandSetsIsOneKeyFrameWithTheSpsSize) {
     EXPECT_EQ(f->height, 1080);
 }
 
+// Sets known from the SDP or sent once in band go before the first slice of every later
+// IRAP picture that brings none, once per picture; the SDP's SPS gives the size at once.
+TEST(H265RtpSource, KnownParameterSetsPrecedeEveryIrapPictureOnce) {
+    const Bytes s1 = Nal(19, {0xAF, 0x01}), s2 = Nal(19, {0x2F, 0x02}), p = Nal(1, {0xA0, 0x03});
+    const Bytes cra = Nal(21, {0xAF, 0x04});
+    const std::map<std::string, std::string> sdp = {{"sprop-vps", "QAEMAf//AWAAAAMAkAAAAwAAAwB4lZQJ"},
+                                                    {"sprop-sps", "QgEBAWAAAAMAkAAAAwAAAwB4oAPAgBEHy5ZWVKTC8BaAgAAAAwCAAAAMhA=="},
+                                                    {"sprop-pps", "RAHAc8GJ"}};
+    const struct {
+        const char* name;
+        std::map<std::string, std::string> fmtp;
+        bool inBandFirst;
+    } cases[] = {{"from the SDP", sdp, false}, {"sent once in band", {}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        H265Fixture h(c.fmtp);
+        if (!c.fmtp.empty()) {
+            EXPECT_EQ(h.source->Width(), 1920);
+            EXPECT_EQ(h.source->Height(), 1080);
+        }
+        uint32_t ts = 0;
+        auto picture = [&](std::vector<Bytes> units) {
+            ts += 3600;
+            for (size_t i = 0; i < units.size(); ++i) {
+                h.Send(units[i], i + 1 == units.size(), ts);
+            }
+        };
+        if (c.inBandFirst) {
+            picture({kVps, kSps, kPps, s1, s2});
+        } else {
+            picture({s1, s2});
+        }
+        picture({p});
+        picture({s1, s2});
+        picture({cra});
+        const Bytes expected[] = {AnnexB({kVps, kSps, kPps, s1, s2}), AnnexB({p}), AnnexB({kVps, kSps, kPps, s1, s2}),
+                                  AnnexB({kVps, kSps, kPps, cra})};
+        ASSERT_EQ(h.frames.Count(), std::size(expected));
+        for (size_t i = 0; i < std::size(expected); ++i) {
+            EXPECT_TRUE(FrameBytes(*h.Frames()[i]) == expected[i]) << i;
+            EXPECT_EQ(h.Frames()[i]->width, 1920) << i;
+        }
+    }
+}
+
 TEST(H265RtpSource, KeyFrameFollowsTheIrapTypesWithoutParameterSets) {
     struct Case {
         uint8_t type;
@@ -186,6 +231,7 @@ TEST(H265RtpSource, TooShortPayloadsAreRefused) {
 }
 
 // x265 with an open GOP of 25: later key frames are CRA pictures without parameter sets.
+// Frames decode to the clip's hashes from the first and from a later key frame.
 TEST(H265RtpSource, FfmpegStreamArrivesFramePerPictureWithTheClipsHashes) {
     VANTORA_REQUIRE_PROGRAM("ffmpeg", "ffmpeg");
     Vantora::Test::TempDir dir;
@@ -219,4 +265,10 @@ TEST(H265RtpSource, FfmpegStreamArrivesFramePerPictureWithTheClipsHashes) {
     const std::string received = dir.file("received.hevc");
     WriteFrames(received, run.frames);
     EXPECT_EQ(FfmpegFrameHashes({"-f", "hevc", "-i", received}, {"-an"}, dir.path()), expected);
+    // The clip brings its parameter sets once, with the first picture: a later key frame
+    // decodes as well, with the sets kept from then.
+    const std::string later = dir.file("later.hevc");
+    WriteFrames(later, {run.frames.begin() + 50, run.frames.end()});
+    EXPECT_EQ(FfmpegFrameHashes({"-f", "hevc", "-i", later}, {"-an"}, dir.path()),
+              std::vector<std::string>(expected.begin() + 50, expected.end()));
 }

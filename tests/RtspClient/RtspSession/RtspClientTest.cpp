@@ -230,6 +230,31 @@ TEST_F(RtspClientTest, FailedSetupStopsAtTheFailingTrack) {
     client->Close();
 }
 
+// A camera's section of a media format the client cannot read is never set up, even when
+// metadata is asked for: the set-up completes after the video track alone.
+TEST_F(RtspClientTest, UnknownMediaSectionsAreNotSetUp) {
+    const std::string url = peer.Url("/live");
+    auto client = MakeClient(Live, url);
+    Latch<ResponsePtr> setup, teardown;
+    client->Setup(RtspSetupParam{true, false, true, false}, Into(setup));
+    auto conn = peer.Accept();
+    ASSERT_TRUE(conn);
+    conn->ReadMessage();
+    const std::string sdp = "v=0\r\ns=Test\r\nm=video 0 RTP/AVP 96\r\na=rtpmap:96 H264/90000\r\na=control:trackID=1\r\n"
+                            "m=application 0 RTP/AVP smart/1/90000\r\na=control:trackID=2\r\n"
+                            "m=application 0 RTP/AVP 98\r\na=rtpmap:98 smart/1/90000\r\na=control:trackID=3\r\n";
+    conn->Send(Reply(200, 1, "Content-Base: " + url + "/\r\n", sdp));
+    EXPECT_EQ(conn->ReadMessage(),
+              Request("SETUP", url + "/trackID=1", 2, "Transport: RTP/AVP/TCP;unicast;interleaved=0-1\r\n"));
+    conn->Send(Reply(200, 2, "Session: ABCD\r\nTransport: RTP/AVP/TCP;unicast;interleaved=0-1\r\n"));
+    auto answer = setup.Wait(0);
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer.value()->isSuccess);
+    client->Teardown(Into(teardown));
+    EXPECT_EQ(conn->ReadMessage().rfind("TEARDOWN ", 0), 0u);
+    client->Close();
+}
+
 TEST_F(RtspClientTest, SetupWithoutTransportHeaderFails) {
     const std::string url = peer.Url("/live");
     auto client = MakeClient(Live, url);
@@ -326,7 +351,7 @@ TEST_F(RtspClientTest, TalkChunksGoOutAsInterleavedRtpInOrder) {
     EXPECT_TRUE(client->SendBackChannelData(chunk.data(), static_cast<unsigned>(chunk.size())));
     std::string payload;
     std::vector<uint16_t> sequences;
-    bool marker = false;
+    std::vector<bool> markers;
     while (payload.size() < chunk.size()) {
         const std::string header = conn->ReadExactly(4);
         ASSERT_EQ(header.size(), 4u);
@@ -337,7 +362,7 @@ TEST_F(RtspClientTest, TalkChunksGoOutAsInterleavedRtpInOrder) {
         ASSERT_EQ(packet.size(), size);
         ASSERT_GT(size, 12u);
         EXPECT_EQ(static_cast<uint8_t>(packet[0]), 0x80);
-        marker = (static_cast<uint8_t>(packet[1]) & 0x80) != 0;
+        markers.push_back((static_cast<uint8_t>(packet[1]) & 0x80) != 0);
         EXPECT_EQ(static_cast<uint8_t>(packet[1]) & 0x7F, 0);
         sequences.push_back(static_cast<uint16_t>((static_cast<uint8_t>(packet[2]) << 8) | static_cast<uint8_t>(packet[3])));
         payload += packet.substr(12);
@@ -347,7 +372,8 @@ TEST_F(RtspClientTest, TalkChunksGoOutAsInterleavedRtpInOrder) {
     for (std::size_t i = 1; i < sequences.size(); ++i) {
         EXPECT_EQ(sequences[i], static_cast<uint16_t>(sequences[0] + i));
     }
-    EXPECT_TRUE(marker);
+    // The talk spurt's first packet alone has the marker.
+    EXPECT_EQ(markers, std::vector<bool>({true, false, false}));
     client->Close();
 }
 

@@ -42,7 +42,6 @@ TEST(RtspMessageReader, StatusLines) {
         {"no CSeq", "RTSP/1.0 404 Not Found\r\n\r\n", 404, false},
         {"CSeq not a number", "RTSP/1.0 200 OK\r\nCSeq: x\r\n\r\n", 200, false},
         {"status not a number", "RTSP/1.0 2x0 OK\r\nCSeq: 1\r\n\r\n", 0, true},
-        {"a request from the device has no status", "OPTIONS * RTSP/1.0\r\nCSeq: 1\r\n\r\n", 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -50,6 +49,32 @@ TEST(RtspMessageReader, StatusLines) {
         ASSERT_EQ(m.kind, Kind::Reply);
         EXPECT_EQ(m.statusCode, c.status);
         EXPECT_EQ(m.hasCSeq, c.hasCSeq);
+    }
+}
+
+// What a server sends on its own is a request, never a reply, whatever its CSeq.
+TEST(RtspMessageReader, ServerRequestsAreNotReplies) {
+    const struct {
+        std::string text;
+        Kind kind;
+        const char* method;
+    } cases[] = {
+        {"OPTIONS * RTSP/1.0\r\nCSeq: 1\r\n\r\n", Kind::Request, "OPTIONS"},
+        {"ANNOUNCE rtsp://a/x RTSP/1.0\r\nCSeq: 2\r\nContent-Length: 3\r\n\r\nv=0", Kind::Request, "ANNOUNCE"},
+        {"GET_PARAMETER rtsp://a/x RTSP/1.0\r\nCSeq: 2\r\n\r\n", Kind::Request, "GET_PARAMETER"},
+        {"SET_PARAMETER rtsp://a/x RTSP/1.0\r\nCSeq: 2\r\n\r\n", Kind::Request, "SET_PARAMETER"},
+        {"RTSP/1.0 200 OK\r\nCSeq: 2\r\n\r\n", Kind::Reply, ""},
+        {"garbage line\r\nCSeq: 2\r\n\r\n", Kind::Reply, ""},
+        {"get_parameter rtsp://a/x RTSP/1.0\r\nCSeq: 2\r\n\r\n", Kind::Reply, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto m = Next(c.text);
+        ASSERT_EQ(m.kind, c.kind);
+        EXPECT_EQ(m.method, c.method);
+        EXPECT_EQ(m.statusCode, 0u + (c.kind == Kind::Reply && c.text[0] == 'R' ? 200u : 0u));
+        EXPECT_TRUE(m.hasCSeq);
+        EXPECT_EQ(m.consumed, c.text.size());
     }
 }
 

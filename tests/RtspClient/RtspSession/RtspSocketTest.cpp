@@ -319,6 +319,9 @@ TEST_F(RtspSocketTest, DigestChallengeGetsOneAuthorisedRetry) {
         {"no qop (gst-rtsp-server), right password", "Digest realm=\"cam\", nonce=\"n2\"", "secret", true},
         {"no qop, wrong password: one retry, no loop", "Digest realm=\"cam\", nonce=\"n2\"", "wrong", false},
         {"not a digest challenge", "Basic realm=\"cam\"", "secret", false},
+        {"Digest then Basic", "Digest realm=\"cam\", nonce=\"n3\", qop=\"auth\"\r\nWWW-Authenticate: Basic realm=\"cam\"",
+         "secret", true},
+        {"Basic then Digest", "Basic realm=\"cam\"\r\nWWW-Authenticate: Digest realm=\"cam\", nonce=\"n4\"", "secret", true},
     };
     const std::string url = peer.Url("/live");
     for (const auto& c : cases) {
@@ -347,6 +350,37 @@ TEST_F(RtspSocketTest, DigestChallengeGetsOneAuthorisedRetry) {
         ASSERT_TRUE(answer);
         EXPECT_EQ(answer.value()->statusCode, c.accept ? 200 : 401);
         EXPECT_EQ(answer.value()->isSuccess, c.accept);
+        socket->Close();
+    }
+}
+
+// Some cameras send ANNOUNCE, GET_PARAMETER or SET_PARAMETER requests of their own, with
+// CSeq values of their own count: the request is answered and never taken for the reply.
+TEST_F(RtspSocketTest, ServerRequestIsAnsweredAndNeverCompletesThePendingRequest) {
+    const char* const requests[] = {
+        "ANNOUNCE {url} RTSP/1.0\r\nCSeq: 1\r\nContent-Type: application/sdp\r\nContent-Length: 4\r\n\r\nv=0\n",
+        "GET_PARAMETER {url} RTSP/1.0\r\nCSeq: 1\r\n\r\n",
+        "SET_PARAMETER {url} RTSP/1.0\r\nCSeq: 1\r\nContent-Length: 0\r\n\r\n",
+    };
+    const std::string url = peer.Url("/live");
+    for (const std::string pattern : requests) {
+        SCOPED_TRACE(pattern);
+        std::string request = pattern;
+        request.replace(request.find("{url}"), 5, url);
+        auto socket = MakeSocket(url);
+        Latch<ResponsePtr> answers;
+        Write(socket, answers, "DESCRIBE", url);
+        auto conn = peer.Accept();
+        ASSERT_TRUE(conn);
+        ASSERT_EQ(HeaderValue(conn->ReadMessage(), "CSeq"), "1");
+        conn->Send(request);
+        EXPECT_EQ(conn->ReadMessage(), "RTSP/1.0 501 Not Implemented\r\nCSeq: 1\r\nUser-Agent: Vantora viewer\r\n\r\n");
+        EXPECT_EQ(answers.Count(), 0u);
+        conn->Send(Reply(200, 1, {}, "v=0\r\n"));
+        auto answer = answers.Wait(0);
+        ASSERT_TRUE(answer);
+        EXPECT_TRUE(answer.value()->isSuccess);
+        EXPECT_EQ(answer.value()->content, "v=0\r\n");
         socket->Close();
     }
 }

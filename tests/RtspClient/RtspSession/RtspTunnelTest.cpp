@@ -140,7 +140,11 @@ TEST_F(RtspHttpTunnelTest, UnusableGetAnswersFailTheRequest) {
 }
 
 TEST_F(RtspHttpTunnelTest, ChallengeToTheGetGetsOneAuthorisedAttempt) {
-    for (const char* challenge : {"Digest realm=\"cam\", nonce=\"n1\", qop=\"auth\"", "Digest realm=\"cam\", nonce=\"n1\""}) {
+    // The last two offer Basic beside Digest, in either order: Digest is answered.
+    for (const char* challenge :
+         {"Digest realm=\"cam\", nonce=\"n1\", qop=\"auth\"", "Digest realm=\"cam\", nonce=\"n1\"",
+          "Digest realm=\"cam\", nonce=\"n1\", qop=\"auth\"\r\nWWW-Authenticate: Basic realm=\"cam\"",
+          "Basic realm=\"cam\"\r\nWWW-Authenticate: Digest realm=\"cam\", nonce=\"n1\""}) {
         SCOPED_TRACE(challenge);
         auto socket = MakeSocket(Url(), "admin", "secret");
         Latch<ResponsePtr> answers;

@@ -91,6 +91,38 @@ TEST(SdpParser, SectionTable) {
     }
 }
 
+// A section the client cannot read stays in the list as "unknown", without an invented
+// codec; the fixed payload table is the audio and video profile's only.
+TEST(SdpParser, KindOfEachSection) {
+    const struct {
+        const char* sdp;
+        const char* kind;
+        const char* codec;
+        int clockRate;
+    } cases[] = {
+        {"m=video 0 RTP/AVP 96\na=rtpmap:96 H264/90000\n", "video", "H264", 90000},
+        {"m=audio 0 RTP/AVP 0\n", "audio", "PCMU", 8000},
+        {"m=application 0 RTP/AVP 107\na=rtpmap:107 vnd.onvif.metadata/90000\n", "application", "VND.ONVIF.METADATA",
+         90000},
+        {"m=application 0 RTP/AVP smart/1/90000\n", "unknown", "", 0},
+        {"m=application 0 RTP/AVP 0\n", "unknown", "", 0},
+        {"m=application 0 RTP/AVP 98\na=rtpmap:98 smart/1/90000\n", "unknown", "", 0},
+        {"m=text 0 RTP/AVP 98\na=rtpmap:98 t140/1000\n", "unknown", "", 0},
+        {"m=audio 0 RTP/AVP x8\n", "unknown", "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sdp);
+        SdpParser parser;
+        ASSERT_TRUE(parser.Parse(Crlf("m=video 0 RTP/AVP 26\n") + Crlf(c.sdp)));
+        ASSERT_EQ(parser.mediaStreams.size(), 2u);
+        EXPECT_EQ(parser.mediaStreams[0].kind, "video");
+        const auto& m = parser.mediaStreams[1];
+        EXPECT_EQ(m.kind, c.kind);
+        EXPECT_EQ(m.codecName, c.codec);
+        EXPECT_EQ(m.clockRate, c.clockRate);
+    }
+}
+
 TEST(SdpParser, AttributesOfAMediaSection) {
     SdpParser parser;
     ASSERT_TRUE(parser.Parse(Crlf("i=MetaImageSession\n"

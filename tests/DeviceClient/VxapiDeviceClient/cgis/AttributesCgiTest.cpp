@@ -92,6 +92,13 @@ TEST(AttributesCgi, AbsentPartsKeepTheirValues) {
         {"no attributes", "text/xml", "<capabilities><cgis/></capabilities>", false, 0, 0, 0},
         {"broken xml", "text/xml", "<capabilities>", false, 0, 0, 0},
         {"device refusal", "text/plain", "NG\r\nError Code: 600\r\nError Details\r\nBad\r\n", false, 0, 0, 0},
+        // Read by content: some devices label the document text/plain.
+        {"labelled text/plain", "text/plain",
+         "<capabilities><attributes><group name=\"System\"><category name=\"Limit\">"
+         "<attribute name=\"MaxChannel\" value=\"16\"/></category></group></attributes></capabilities>",
+         true, 16, 0, 0},
+        {"text/plain that is no xml", "text/plain", "MaxChannel=16\r\n", false, 0, 0, 0},
+        {"unlabelled broken xml", "", "<capabilities>", false, 0, 0, 0},
     };
     for (const auto& c : cases) {
         CgiParseResult parsed;
