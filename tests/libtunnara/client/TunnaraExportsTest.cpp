@@ -89,14 +89,14 @@ TEST(TunnaraExports, SendBufferBoundsCarryTheirValues) {
         {"_ZN8pivrasdk21MAX_SEND_BUFFER_SIZE_E", 0xC00000},
         {"_ZN8pivrasdk22BUSY_SEND_BUFFER_SIZE_E", 0x200000},
     };
-    void* library = ::dlopen(TUNNARA_SHARED_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    // Kept loaded to the end of the run: unloading would strand what its static objects hold.
+    void* library = ::dlopen(TUNNARA_SHARED_LIBRARY, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     ASSERT_NE(library, nullptr) << ::dlerror();
     for (const auto& c : cases) {
         const auto* symbol = static_cast<const uint64_t*>(::dlsym(library, c.mangled));
         ASSERT_NE(symbol, nullptr) << c.mangled;
         EXPECT_EQ(*symbol, c.value) << c.mangled;
     }
-    ::dlclose(library);
 }
 
 } // namespace
