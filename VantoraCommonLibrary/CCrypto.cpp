@@ -2,6 +2,8 @@
 
 #include "Logging.h"
 
+#include <QTextCodec>
+
 #include <openssl/err.h>
 #include <openssl/evp.h>
 
@@ -123,9 +125,16 @@ unsigned char* CCrypto::run(bool encrypt, const unsigned char* data, int* length
         return nullptr;
     }
     if (EVP_CipherFinal_ex(ctx, out + updated, &finished) != 1) {
-        // A failed padding check drops the last block and is not an error to the caller.
-        finished = 0;
         ERR_clear_error();
+        if (!encrypt && inLength == 0) {
+            // Nothing stored is nothing to read, not a wrong key.
+            return out;
+        }
+        // A failed padding check means a wrong key or damaged data: the blocks before it
+        // would be garbage to the caller.
+        VLOG_ERROR("", "Decryption failed: wrong key or damaged data ({} bytes)", inLength);
+        delete[] out;
+        return nullptr;
     }
     *length = updated + finished;
     return out;
@@ -161,7 +170,13 @@ QString CCrypto::Decrypt(const QByteArray& cipher) {
     if (out == nullptr) {
         return {};
     }
-    const QString text = QString::fromUtf8(out, length);
+    // A wrong key that happens to pass the padding check still rarely gives UTF-8.
+    QTextCodec::ConverterState state;
+    QString text = QTextCodec::codecForMib(106)->toUnicode(out, length, &state); // 106: UTF-8
+    if (state.invalidChars != 0 || state.remainingChars != 0) {
+        VLOG_ERROR("", "Decryption failed: the plain text is no UTF-8 ({} bytes)", length);
+        text.clear();
+    }
     std::memset(out, 0, static_cast<std::size_t>(length));
     delete[] out;
     return text;

@@ -37,6 +37,8 @@ void CloudTable::Get(GetCloudInformationResponse& response) {
 void CloudTable::Save(const GetCloudInformationResponse& response) {
     DatabaseConnection::Use use(m_database);
     QSqlQuery query(use.handle());
+    // The service has one cloud account: the row of an earlier account goes with this save.
+    Sql::Run<Exception>(query, QStringLiteral("DELETE FROM [T_CLOUD]"));
     Sql::Execute<Exception>(query,
                             QStringLiteral("INSERT OR REPLACE INTO [T_CLOUD] (CLOUD_ID,USERNAME,PASSWORD) VALUES (?, ?, ?)"),
                             response.cloudID, response.userName, m_crypto.Encrypt(Sql::In(response.password)));

@@ -77,16 +77,24 @@ void DatabaseManager::applyStagedRestore() {
         return;
     }
     VLOG_DEBUG(kPrefix, "Restore dir exist");
-    // The staged file was checked when it was staged. Fold a write-ahead log left by the
-    // live database into its file first: the copy below then only replaces one whole file,
-    // and if it fails the live database is still complete.
+    // Checked again: the staged file may have been damaged since it was staged. A file that
+    // fails now never replaces the live database.
+    if (!IsRestorableManagementDatabase(staging + "/" + ManagementDatabase::FILENAME, m_database->Key())) {
+        VLOG_ERROR(kPrefix, "The staged restore is not a sound management database; the live database stays.");
+        m_stagedRestoreFailed = true;
+        QDir(staging).removeRecursively();
+        return;
+    }
+    // Fold a write-ahead log left by the live database into its file first: the copy below
+    // then only replaces one whole file, and if it fails the live database is still complete.
     const QString live = m_dataFolder + "/" + ManagementDatabase::FILENAME;
     if (QFile::exists(live) && (QFile::exists(live + "-wal") || QFile::exists(live + "-shm"))) {
         m_database->OpenClose(m_dataFolder);
     }
     if (!CopyDBFile(staging, m_dataFolder, true)) {
         // The live database (if any) stays as it was and opens as usual.
-        VLOG_DEBUG(kPrefix, "Restore Fail");
+        VLOG_ERROR(kPrefix, "Restore Fail");
+        m_stagedRestoreFailed = true;
     }
     QDir(staging).removeRecursively();
 }

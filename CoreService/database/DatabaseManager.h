@@ -11,6 +11,7 @@
 #include <exception>
 #include <map>
 #include <memory>
+#include <utility>
 #include <set>
 #include <string>
 #include <tuple>
@@ -160,6 +161,9 @@ public:
     // Checks the backup file and stages it for the next Open; a file that does not hold a
     // sound management database is refused (RestoreServiceError) and nothing changes.
     ErrorCode RestoreService(const std::string& path);
+    // True once after an Open that found a staged restore it could not apply (the live
+    // database then stayed): the next login reports it.
+    bool TakeStagedRestoreFailure() { return std::exchange(m_stagedRestoreFailed, false); }
     // The database is deleted at Close; the next Open starts from a new one.
     ErrorCode ResetService();
 
@@ -204,6 +208,7 @@ private:
     std::int64_t m_logRetentionTimeMsec = 0;
     QString m_dataFolder;
     bool m_resetRequested = false;
+    bool m_stagedRestoreFailed = false;
 };
 
 // The backup file: the database file's length as 4 bytes big-endian, then its zlib stream

@@ -181,6 +181,12 @@ bool CompressDatabase(const QString& databaseFile, const QString& backupFile) {
         VLOG_ERROR(kPrefix, "[DatabaseManager] CompressDatabase cannot write {}", Text(backupFile));
         return false;
     }
+    // The backup holds the stored credentials: owner-only before the first byte is written.
+    if (!target.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        VLOG_ERROR(kPrefix, "[DatabaseManager] CompressDatabase cannot restrict {}", Text(backupFile));
+        target.cancelWriting();
+        return false;
+    }
     const auto length = static_cast<std::uint32_t>(size);
     const char header[4] = {static_cast<char>(length >> 24), static_cast<char>(length >> 16),
                             static_cast<char>(length >> 8), static_cast<char>(length)};

@@ -76,6 +76,11 @@ ErrorCode DatabaseManager::SaveDevices(const std::vector<Device::Device>& device
                 VLOG_DEBUG(kPrefix, "DatabaseManager::SaveDevices ip:{} use:{}", device.connectInfo.host,
                            device.connectInfo.use);
                 m_database->deviceTable.Save(device);
+                // Memory keeps the whole record, so its channels are stored with it (in the
+                // same transaction) or a restart would bring back the old ones.
+                for (const auto& entry : device.channels) {
+                    m_database->channelTable.Save(entry.second);
+                }
                 // The operator edits settings here, not trust: the certificate the device was
                 // registered with stays, whatever the edited copy holds.
                 Device::Device& kept = m_devices[device.deviceID];

@@ -5,6 +5,8 @@
 
 #include "Logging.h"
 
+#include <set>
+
 namespace Vantora::Core {
 namespace {
 
@@ -149,9 +151,18 @@ ErrorCode DatabaseManager::RemoveGroups(const IdList& ids, IdList& removedGroups
     return writeThrough(
         "RemoveGroups is failed. Error={}",
         [&] {
+            // A group named beside its parent (or twice) is collected once: visited again it
+            // would find its mappings gone and report none.
+            std::set<std::string> collected(removedGroups.begin(), removedGroups.end());
             for (const std::string& id : ids) {
-                m_database->groupTable.GetChildrenByBottomUpOrder(id, removedGroups);
-                removedGroups.push_back(id);
+                IdList subtree;
+                m_database->groupTable.GetChildrenByBottomUpOrder(id, subtree);
+                subtree.push_back(id);
+                for (std::string& groupID : subtree) {
+                    if (collected.insert(groupID).second) {
+                        removedGroups.push_back(std::move(groupID));
+                    }
+                }
             }
             for (const std::string& id : removedGroups) {
                 m_database->groupTable.Remove(id);

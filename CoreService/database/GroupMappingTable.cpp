@@ -54,6 +54,10 @@ void GroupMappingTable::Get(const std::string& groupId, std::vector<Group::Mappi
 void GroupMappingTable::Add(const std::string& groupId, const std::string& itemId, Group::MappingType type) {
     DatabaseConnection::Use use(m_database);
     QSqlQuery query(use.handle());
+    // The table has no key to replace on: the row an earlier add left goes first, so that
+    // the item is stored once.
+    Sql::Execute<Exception>(query, QStringLiteral("DELETE FROM [T_GROUP_MAPPING] WHERE GROUP_ID = ? AND CHANNEL_ID = ?"),
+                            groupId, itemId);
     Sql::Execute<Exception>(query,
                             QStringLiteral("INSERT OR REPLACE INTO [T_GROUP_MAPPING]                         "
                                            "(GROUP_ID,CHANNEL_ID,ITEM_TYPE)             VALUES (?, ?, ?)"),

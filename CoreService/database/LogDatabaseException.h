@@ -16,9 +16,13 @@ public:
     explicit LogDatabaseException(const QSqlError& error);
 
     const char* what() const noexcept override { return m_message.c_str(); }
+    // The database was busy or locked by another connection: the statement itself was not
+    // refused and may succeed later.
+    bool IsLock() const { return (m_nativeCode & 0xff) == 5 || (m_nativeCode & 0xff) == 6; }
 
 private:
     std::string m_message;
+    int m_nativeCode = 0;
 };
 
 } // namespace Vantora::Core

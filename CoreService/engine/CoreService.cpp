@@ -16,6 +16,7 @@
 #include "DeviceCertificate.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QStandardPaths>
 
 #include <thread>
@@ -144,14 +145,22 @@ void CoreService::Start() {
     m_logAutoRemoveTimerContext->Start();
     m_alarmOutActionTimerContext->Start();
 
-    m_config.Read(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+    // The settings file lives in the data folder, which does not exist yet on a first start.
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (!dataFolder.isEmpty() && !QDir().mkpath(dataFolder)) {
+        VLOG_ERROR(kPrefix, "Failed to create the data folder. path={}", dataFolder.toStdString());
+    }
+    m_config.Read(dataFolder);
 
+    bool storageOpen = true;
     if (!m_databaseManager->Open()) {
         VLOG_ERROR(kPrefix, "Failed to open a management database.");
+        storageOpen = false;
     }
     m_logContextPool->Start();
     if (!m_logManager->Open()) {
         VLOG_ERROR(kPrefix, "Failed to open a log database.");
+        storageOpen = false;
     }
     m_ptzLogManager->Start();
 
@@ -197,7 +206,11 @@ void CoreService::Start() {
 
     m_startGateOpen = true;
     m_started.set_value();
-    VLOG_DEBUG(kPrefix, "CoreService has been started successfully");
+    if (storageOpen) {
+        VLOG_DEBUG(kPrefix, "CoreService has been started successfully");
+    } else {
+        VLOG_ERROR(kPrefix, "CoreService has been started without its storage");
+    }
 }
 
 void CoreService::connectAllDevices() {

@@ -87,6 +87,10 @@ void CoreService::loginBody(const std::shared_ptr<LoginRequest>& request, const 
         m_ptzLogManager->EndSession(m_session->SessionID());
         m_session = std::make_shared<UserSession>(*m_databaseManager, *m_logManager, loginID);
         m_loginFailures.erase(loginID);
+        // The login stands; its answer tells that the restore asked for did not take place.
+        if (m_databaseManager->TakeStagedRestoreFailure()) {
+            response->errorCode = RestoreServiceError;
+        }
     }
     safeResponseHandler(response, callback);
 }

@@ -4,6 +4,8 @@
 
 // The three log searches: handed to the current session, whose log manager reads the log
 // database on the log pool and answers from there, so a long read never holds the strand.
+// The audit and system logs are the administrator's; the event log answers any user, for
+// the channels its group may see.
 namespace Vantora::Core {
 namespace {
 
@@ -14,7 +16,7 @@ constexpr const char* kPrefix = kServicePrefix;
 void CoreService::GetAuditLog(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
     VLOG_INFO(kPrefix, "Start to get AuditLog");
     dispatchRequest<GetAuditLogRequest, GetAuditLogResponse>(
-        "GetAuditLog", request, callback, Access::SessionUser,
+        "GetAuditLog", request, callback, Access::Administrator,
         [this](const std::shared_ptr<GetAuditLogRequest>& get, const ResponseHandler& completion) {
             m_session->GetAuditLog(get, completion);
         });
@@ -32,7 +34,7 @@ void CoreService::GetEventLog(const std::shared_ptr<RequestBase>& request, const
 void CoreService::GetSystemLog(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) {
     VLOG_INFO(kPrefix, "Start to get SystemLog");
     dispatchRequest<GetSystemLogRequest, GetSystemLogResponse>(
-        "GetSystemLog", request, callback, Access::SessionUser,
+        "GetSystemLog", request, callback, Access::Administrator,
         [this](const std::shared_ptr<GetSystemLogRequest>& get, const ResponseHandler& completion) {
             m_session->GetSystemLog(get, completion);
         });

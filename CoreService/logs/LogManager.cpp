@@ -23,7 +23,8 @@ namespace Vantora::Core {
 namespace {
 
 constexpr const char* kPrefix = "[LogManager] ";
-constexpr auto kCloseStepWait = std::chrono::seconds(10);
+// What Close waits in all for its steps: a held lock costs its bound once, not once a step.
+constexpr auto kCloseWait = std::chrono::seconds(10);
 
 struct CloseSignal {
     std::mutex mutex;
@@ -64,28 +65,39 @@ const std::string& RowId(const std::shared_ptr<EventLog>& log) {
 
 // Writes one batch in one transaction. When that fails, one bad row must not cost the
 // others: the batch is written again row by row and only the rows that fail are dropped,
-// each with its id in the log.
+// each with its id in the log. A lock held by another connection refuses no row: the rows
+// from the first one it stopped are handed back (the returned index) for the next commit.
 template <class Rows, class Save>
-void WriteBatch(LogDatabase& database, const Rows& rows, const char* operation, const char* kind, Save save) {
+std::size_t WriteBatch(LogDatabase& database, const Rows& rows, const char* operation, const char* kind, Save save) {
     try {
         database.Transaction();
         for (const auto& row : rows) {
             save(row);
         }
         database.Commit();
-        return;
+        return rows.size();
     } catch (const LogDatabaseException& e) {
         database.Rollback();
         VLOG_ERROR(kPrefix, "{}() is failed. Error={}", operation, e.what());
+        if (e.IsLock()) {
+            VLOG_WARN(kPrefix, "The {} log database is locked: {} rows kept for the next commit.", kind, rows.size());
+            return 0;
+        }
     }
     std::size_t stored = 0;
-    for (const auto& row : rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& row = rows[i];
         try {
             database.Transaction();
         } catch (const LogDatabaseException& e) {
+            if (e.IsLock()) {
+                VLOG_WARN(kPrefix, "The {} log database is locked: {} rows kept for the next commit.", kind,
+                          rows.size() - i);
+                return i;
+            }
             VLOG_ERROR(kPrefix, "The {} log batch is dropped ({} of {} rows stored). Error={}", kind, stored,
                        rows.size(), e.what());
-            return;
+            return rows.size();
         }
         try {
             save(row);
@@ -93,10 +105,24 @@ void WriteBatch(LogDatabase& database, const Rows& rows, const char* operation, 
             ++stored;
         } catch (const LogDatabaseException& e) {
             database.Rollback();
+            if (e.IsLock()) {
+                VLOG_WARN(kPrefix, "The {} log database is locked: {} rows kept for the next commit.", kind,
+                          rows.size() - i);
+                return i;
+            }
             VLOG_ERROR(kPrefix, "Dropped the {} log row id={}. Error={}", kind, RowId(row), e.what());
         }
     }
     VLOG_INFO(kPrefix, "{} of {} {} log rows stored one by one.", stored, rows.size(), kind);
+    return rows.size();
+}
+
+// Puts the rows from `first` on back in front of `queue`, in their order.
+template <class Queue, class Batch>
+void Requeue(Queue& queue, const Batch& batch, std::size_t first) {
+    if (first < batch.size()) {
+        queue.insert(queue.begin(), batch.begin() + static_cast<std::ptrdiff_t>(first), batch.end());
+    }
 }
 
 } // namespace
@@ -183,6 +209,7 @@ void LogManager::restartTimer() {
 
 void LogManager::Close() {
     std::lock_guard<std::mutex> oneClose(m_closeMutex);
+    m_closeTimedOut = false;
     {
         // Every record accepted before this point has been posted onto the memory strand,
         // so the final commits posted below take it along.
@@ -196,11 +223,12 @@ void LogManager::Close() {
             self->m_commitTimer.cancel();
         }
     });
-    waitForCloseStep("audit", [this](const CompletionPtr& done) { commitAuditLog(done); });
-    waitForCloseStep("event", [this](const CompletionPtr& done) { commitEventLog(done); });
-    waitForCloseStep("system", [this](const CompletionPtr& done) { commitSystemLog(done); });
+    const auto deadline = std::chrono::steady_clock::now() + kCloseWait;
+    waitForCloseStep("audit", deadline, [this](const CompletionPtr& done) { commitAuditLog(done); });
+    waitForCloseStep("event", deadline, [this](const CompletionPtr& done) { commitEventLog(done); });
+    waitForCloseStep("system", deadline, [this](const CompletionPtr& done) { commitSystemLog(done); });
     // The close runs behind every batch already handed to the database strand.
-    waitForCloseStep("close", [this, weak](const CompletionPtr& done) {
+    waitForCloseStep("close", deadline, [this, weak](const CompletionPtr& done) {
         boost::asio::post(m_databaseStrand, [weak, done] {
             if (const auto self = weak.lock()) {
                 self->m_logDatabase->Close();
@@ -209,12 +237,17 @@ void LogManager::Close() {
     });
 }
 
-void LogManager::waitForCloseStep(const char* what, const std::function<void(const CompletionPtr&)>& step) {
+void LogManager::waitForCloseStep(const char* what, std::chrono::steady_clock::time_point deadline,
+                                  const std::function<void(const CompletionPtr&)>& step) {
     auto signal = std::make_shared<CloseSignal>();
     step(std::make_shared<Completion>(signal));
     std::unique_lock<std::mutex> lock(signal->mutex);
-    if (!signal->condition.wait_for(lock, kCloseStepWait, [&] { return signal->done; })) {
-        VLOG_ERROR(kPrefix, "LogManager has timed out in the Close method.");
+    if (!signal->condition.wait_until(lock, deadline, [&] { return signal->done; })) {
+        // Logged once: the steps after the first one late find the deadline passed.
+        if (!m_closeTimedOut) {
+            VLOG_ERROR(kPrefix, "LogManager has timed out in the Close method.");
+        }
+        m_closeTimedOut = true;
         VLOG_DEBUG(kPrefix, "Close step not finished: {}", what);
     }
 }
@@ -343,20 +376,37 @@ void LogManager::commitSystemLog(const CompletionPtr& done) {
 
 void LogManager::writeAuditBatch(const AuditBatch& batch) {
     LogDatabase& database = *m_logDatabase;
-    WriteBatch(database, *batch, "CommitAuditLog", "audit", [&database](const AuditLog& log) {
+    const std::size_t first = WriteBatch(database, *batch, "CommitAuditLog", "audit", [&database](const AuditLog& log) {
         AuditLog copy = log;
         database.auditLogTable.Save(copy);
     });
+    if (first < batch->size()) {
+        std::weak_ptr<LogManager> weak = shared_from_this();
+        boost::asio::post(m_memoryStrand, [weak, batch, first] {
+            if (const auto self = weak.lock()) {
+                Requeue(*self->m_auditLogs, *batch, first);
+            }
+        });
+    }
 }
 
 void LogManager::writeEventBatch(const EventBatch& batch, bool system) {
     LogDatabase& database = *m_logDatabase;
+    std::size_t first = 0;
     if (system) {
-        WriteBatch(database, *batch, "commitSystemLog", "system",
-                   [&database](const std::shared_ptr<EventLog>& log) { database.systemLogTable.Save(*log); });
+        first = WriteBatch(database, *batch, "commitSystemLog", "system",
+                           [&database](const std::shared_ptr<EventLog>& log) { database.systemLogTable.Save(*log); });
     } else {
-        WriteBatch(database, *batch, "commitEventLog", "event",
-                   [&database](const std::shared_ptr<EventLog>& log) { database.eventLogTable.Save(*log); });
+        first = WriteBatch(database, *batch, "commitEventLog", "event",
+                           [&database](const std::shared_ptr<EventLog>& log) { database.eventLogTable.Save(*log); });
+    }
+    if (first < batch->size()) {
+        std::weak_ptr<LogManager> weak = shared_from_this();
+        boost::asio::post(m_memoryStrand, [weak, batch, first, system] {
+            if (const auto self = weak.lock()) {
+                Requeue(system ? *self->m_systemLogs : *self->m_eventLogs, *batch, first);
+            }
+        });
     }
 }
 

@@ -116,7 +116,9 @@ private:
     void search(const std::shared_ptr<Request>& request, const ResponseHandler& callback, const char* failureText,
                 ReadRows readRows);
     // Runs one step of Close and waits for it, at most 10 s.
-    void waitForCloseStep(const char* what, const std::function<void(const CompletionPtr&)>& step);
+    // Waits for one step of Close until the deadline all of its steps share.
+    void waitForCloseStep(const char* what, std::chrono::steady_clock::time_point deadline,
+                          const std::function<void(const CompletionPtr&)>& step);
 
     Strand m_memoryStrand;
     Strand m_databaseStrand;
@@ -129,6 +131,7 @@ private:
     bool m_timerStopped = false; // m_memoryStrand only
     mutable std::recursive_mutex m_runningMutex;
     std::mutex m_closeMutex; // one Close at a time
+    bool m_closeTimedOut = false; // under m_closeMutex
     bool m_isRunning = false;
     std::int64_t m_lastVacuumTime = 0; // m_databaseStrand only
 };

@@ -788,7 +788,44 @@ void UserSession::GetEventLog(const std::shared_ptr<GetEventLogRequest>& request
         AnswerRefusedSearch<GetEventLogResponse>(callback);
         return;
     }
-    m_logManager.GetEventLog(request, callback);
+    const User* user = currentUser();
+    const UserGroup* group = currentGroup();
+    if (group && (SeesEverything(*user) || (group->resources && group->accessAllResources))) {
+        m_logManager.GetEventLog(request, callback);
+        return;
+    }
+    // A limited user searches only the channels its group may see: the search names them,
+    // so rows of any other device or channel are never read.
+    auto limited = std::make_shared<GetEventLogRequest>(*request);
+    const bool everyChannel = request->allChannel || request->channels.empty();
+    limited->allChannel = false;
+    limited->channels.clear();
+    if (everyChannel) {
+        for (const auto& [deviceID, device] : m_databaseManager.Devices()) {
+            for (const auto& channel : device.channels) {
+                if (CanSeeChannel(deviceID, channel.first)) {
+                    limited->channels.emplace_back(deviceID, channel.first);
+                }
+            }
+        }
+    } else {
+        for (const auto& [deviceID, channelID] : request->channels) {
+            if (CanSeeChannel(deviceID, channelID)) {
+                limited->channels.emplace_back(deviceID, channelID);
+            }
+        }
+    }
+    if (limited->channels.empty()) {
+        auto response = std::make_shared<GetEventLogResponse>();
+        response->errorCode = NoError;
+        response->deletedDevices = std::make_shared<DeletedDeviceMap>();
+        response->eventLogs = std::make_shared<std::vector<EventLog>>();
+        if (callback) {
+            callback(response);
+        }
+        return;
+    }
+    m_logManager.GetEventLog(limited, callback);
 }
 
 void UserSession::GetSystemLog(const std::shared_ptr<GetSystemLogRequest>& request, const ResponseHandler& callback) {

@@ -195,6 +195,12 @@ void VxapiDeviceClientImpl::startRequest(const std::shared_ptr<PendingRequest>& 
         }
     };
     const std::string uri = command.RequestUri();
+    if (command.invalidChannel) {
+        // Written anyway, the request would name another channel of the device.
+        VLOG_ERROR(logPrefix.c_str(), "Refused: the request names no channel :: url={})", masked(uri));
+        answer(InvalidRequest);
+        return;
+    }
     if (!request->force && objectComposer->status().status != Connected) {
         VLOG_ERROR(logPrefix.c_str(), "Already disconnected :: url={})", masked(uri));
         answer(NetworkError);

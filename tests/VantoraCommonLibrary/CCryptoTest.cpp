@@ -93,29 +93,36 @@ TEST(CCrypto, SecondInitReplacesTheKey) {
     EXPECT_EQ(earlier.Decrypt(before), QStringLiteral("stored password"));
 }
 
-TEST(CCrypto, WrongKeyOrDamagedDataDecryptsWithoutError) {
+// A wrong key or damaged data is an error, never garbage: no plain text comes back.
+TEST(CCrypto, WrongKeyOrDamagedDataIsAnError) {
     CCrypto writer;
-    CCrypto reader;
     ASSERT_EQ(writer.Init(QStringLiteral("writer phrase")), 0);
-    ASSERT_EQ(reader.Init(QStringLiteral("reader phrase")), 0);
     const QString text = QStringLiteral("a password longer than one block");
     const QByteArray cipher = writer.Encrypt(text);
     ASSERT_EQ(cipher.size(), 48);
 
+    // Many wrong keys: each one fails, whatever its last block happens to hold.
+    for (int i = 0; i < 200; ++i) {
+        CCrypto reader;
+        ASSERT_EQ(reader.Init(QStringLiteral("reader phrase %1").arg(i)), 0);
+        EXPECT_TRUE(reader.Decrypt(cipher).isEmpty()) << i;
+    }
+    CCrypto reader;
+    ASSERT_EQ(reader.Init(QStringLiteral("reader phrase")), 0);
     int length = cipher.size();
     std::unique_ptr<char[]> out(reader.Decrypt(cipher.constData(), &length));
-    ASSERT_NE(out, nullptr);
-    EXPECT_LE(length, 48);
-    EXPECT_NE(QString::fromUtf8(out.get(), length), text);
+    EXPECT_EQ(out, nullptr);
+    EXPECT_EQ(length, 0);
 
-    // A truncated cipher text fails the padding check: the blocks before the last are kept.
+    // A truncated cipher text fails the padding check.
     const QByteArray cut = cipher.left(40);
     length = cut.size();
     out.reset(writer.Decrypt(cut.constData(), &length));
-    ASSERT_NE(out, nullptr);
-    EXPECT_EQ(std::string(out.get(), static_cast<std::size_t>(length)), text.toStdString().substr(0, 32));
+    EXPECT_EQ(out, nullptr);
+    EXPECT_EQ(length, 0);
 
-    // The instance stays usable afterwards.
+    // Nothing stored reads as nothing, and the instance stays usable afterwards.
+    EXPECT_TRUE(writer.Decrypt(QByteArray()).isEmpty());
     EXPECT_EQ(writer.Decrypt(cipher), text);
 }
 

@@ -17,7 +17,7 @@ EventsourcesAutoTrackingView::EventsourcesAutoTrackingView(const std::string& lo
 std::string EventsourcesAutoTrackingView::RequestUri() {
     std::ostringstream out;
     writeCgiPath(out, "eventsources", "autotracking", "view");
-    writeCgiField(out, "Channel", toCgiChannel(m_request->channelID));
+    writeCgiChannel(out, m_request->channelID);
     return out.str();
 }
 
@@ -61,7 +61,7 @@ EventsourcesAutoTrackingSet::EventsourcesAutoTrackingSet(const std::string& logP
 std::string EventsourcesAutoTrackingSet::RequestUri() {
     std::ostringstream out;
     writeCgiPath(out, "eventsources", "autotracking", "set");
-    writeCgiField(out, "Channel", toCgiChannel(m_request->channelID));
+    writeCgiChannel(out, m_request->channelID);
     writeCgiField(out, "Enable", cgiBool(m_request->enable));
     return out.str();
 }
@@ -78,7 +78,7 @@ EventsourcesAutoTrackingTargetLockCoordinateControl::EventsourcesAutoTrackingTar
 std::string EventsourcesAutoTrackingTargetLockCoordinateControl::RequestUri() {
     std::ostringstream out;
     writeCgiPath(out, "eventsources", "autotracking", "control");
-    writeCgiField(out, "Channel", toCgiChannel(m_request->channelID));
+    writeCgiChannel(out, m_request->channelID);
     out << "&TargetLockCoordinate=" << m_request->x << ',' << m_request->y;
     return out.str();
 }

@@ -2,6 +2,7 @@
 
 #include "Logging.h"
 #include "MaskedText.h"
+#include "CgiValue.h"
 #include "TextCodec.h"
 
 #include <rapidjson/error/en.h>
@@ -64,6 +65,14 @@ std::ostream& writeCgiPath(std::ostream& out, const std::string& cgi, const std:
 std::ostream& writeCgiParameter(std::ostream& out, const std::string& key, const std::string& value) {
     out << '&' << key << '=' << Library::PercentEncodeValue(value);
     return out;
+}
+
+void BaseCommand::writeCgiChannel(std::ostream& out, const std::string& channelID) {
+    int channel = 0;
+    if (!readCgiChannel(channelID, channel)) {
+        invalidChannel = true;
+    }
+    writeCgiField(out, "Channel", channel);
 }
 
 BaseCommand::BaseCommand(BaseParser* parser, const std::string& logPrefix, std::shared_ptr<ResponseBase> response,

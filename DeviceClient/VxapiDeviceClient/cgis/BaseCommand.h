@@ -97,6 +97,11 @@ public:
     bool parseOnHttpError;
     bool acceptParseFailure;
     ErrorCode parseErrorCode = NoError;
+    // Set while the request is written when it names no channel: the command is then
+    // answered InvalidRequest and never sent.
+    bool invalidChannel = false;
+    // "&Channel=<0-based channel>" for a channel id "1".."N"; any other id marks the command.
+    void writeCgiChannel(std::ostream& out, const std::string& channelID);
 
 private:
     ErrorCode parseFailureCode() const { return parseErrorCode != NoError ? parseErrorCode : InvalidRequest; }

@@ -92,6 +92,24 @@ int toCgiChannel(const std::string& channelID) {
     return number - 1;
 }
 
+bool readCgiChannel(const std::string& channelID, int& channel) {
+    if (channelID.empty() || channelID.size() > 10) {
+        return false;
+    }
+    long long number = 0;
+    for (const char c : channelID) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+        number = number * 10 + (c - '0');
+    }
+    if (number < 1 || number > INT_MAX) {
+        return false;
+    }
+    channel = static_cast<int>(number - 1);
+    return true;
+}
+
 std::string cgiChannelList(const std::vector<std::string>& channelIDs) {
     std::string out;
     for (const auto& id : channelIDs) {

@@ -15,6 +15,10 @@ namespace Vantora::Device {
 // number less one; 0 when the text starts with no number or it is out of the int range.
 int toCgiChannel(const std::string& channelID);
 
+// The 0-based "Channel" parameter of a channel id that is a positive decimal number and
+// nothing else; false for any other text, which names no channel.
+bool readCgiChannel(const std::string& channelID, int& channel);
+
 // The leading decimal number of `text` (white space and a sign allowed in front, anything
 // after it ignored); false when there is none or it does not fit an int.
 bool readLeadingInt(std::string_view text, int& value);

@@ -30,7 +30,7 @@ ImageImageEnhancementsView::ImageImageEnhancementsView(const std::string& logPre
 std::string ImageImageEnhancementsView::RequestUri() {
     std::ostringstream out;
     writeCgiPath(out, "image", "imageenhancements", "view");
-    writeCgiField(out, "Channel", toCgiChannel(m_request->channelID));
+    writeCgiChannel(out, m_request->channelID);
     return out.str();
 }
 
@@ -73,7 +73,7 @@ ImageImageEnhancementsSetDefog::ImageImageEnhancementsSetDefog(const std::string
 std::string ImageImageEnhancementsSetDefog::RequestUri() {
     std::ostringstream out;
     writeCgiPath(out, "image", "imageenhancements", "set");
-    writeCgiField(out, "Channel", toCgiChannel(m_request->channelID));
+    writeCgiChannel(out, m_request->channelID);
     writeCgiField(out, "DefogMode", defogModeText(m_request->defogMode));
     if (m_request->defogMode != DefogMode::Off) {
         writeCgiField(out, "DefogLevel", m_request->defogLevel);
@@ -107,7 +107,7 @@ std::string ImageFocusModeControl::RequestUri() {
     }
     std::ostringstream out;
     writeCgiPath(out, "image", "focus", "control");
-    writeCgiField(out, "Channel", toCgiChannel(m_request->channelID));
+    writeCgiChannel(out, m_request->channelID);
     writeCgiField(out, "Mode", mode);
     return out.str();
 }

@@ -16,7 +16,7 @@ PTZConfigPresetView::PTZConfigPresetView(const std::string& logPrefix, std::shar
 std::string PTZConfigPresetView::RequestUri() {
     std::ostringstream out;
     writeCgiPath(out, "ptzconfig", "preset", "view");
-    writeCgiField(out, "Channel", toCgiChannel(m_request->channelID));
+    writeCgiChannel(out, m_request->channelID);
     return out.str();
 }
 
@@ -52,7 +52,7 @@ PTZConfigPresetAdd::PTZConfigPresetAdd(const std::string& logPrefix, std::shared
 std::string PTZConfigPresetAdd::RequestUri() {
     std::ostringstream out;
     writeCgiPath(out, "ptzconfig", "preset", "add");
-    writeCgiField(out, "Channel", toCgiChannel(m_request->channelID));
+    writeCgiChannel(out, m_request->channelID);
     writeCgiField(out, "Preset", m_request->preset);
     writeEncodedCgiField(out, "Name", m_request->name);
     if (m_request->subViewIndex != 0) {
@@ -73,7 +73,7 @@ PTZConfigPresetRemove::PTZConfigPresetRemove(const std::string& logPrefix,
 std::string PTZConfigPresetRemove::RequestUri() {
     std::ostringstream out;
     writeCgiPath(out, "ptzconfig", "preset", "remove");
-    writeCgiField(out, "Channel", toCgiChannel(m_request->channelID));
+    writeCgiChannel(out, m_request->channelID);
     writeCgiField(out, "Preset", m_request->preset);
     return out.str();
 }

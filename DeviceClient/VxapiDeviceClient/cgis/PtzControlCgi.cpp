@@ -34,7 +34,7 @@ std::string PTZControlContinuous::RequestUri() {
     int zoom = m_request->zoom;
     std::ostringstream out;
     writeCgiPath(out, "ptzcontrol", "continuous", "control");
-    writeCgiField(out, "Channel", toCgiChannel(m_request->channelID));
+    writeCgiChannel(out, m_request->channelID);
     if (m_normalizedSpeedSupported) {
         writeCgiField(out, "NormalizedSpeed", "True");
     } else {
@@ -89,7 +89,7 @@ std::string PTZControlFocus::RequestUri() {
     }
     std::ostringstream out;
     writeCgiPath(out, "ptzcontrol", "continuous", "control");
-    writeCgiField(out, "Channel", toCgiChannel(m_request->channelID));
+    writeCgiChannel(out, m_request->channelID);
     writeCgiField(out, "Focus", focus);
     return out.str();
 }
@@ -100,7 +100,7 @@ PTZControlStopControl::PTZControlStopControl(const std::string& logPrefix, std::
 std::string PTZControlStopControl::RequestUri() {
     std::ostringstream out;
     writeCgiPath(out, "ptzcontrol", "stop", "control");
-    writeCgiField(out, "Channel", toCgiChannel(m_request->channelID));
+    writeCgiChannel(out, m_request->channelID);
     writeCgiField(out, "OperationType", "All");
     return out.str();
 }
@@ -111,7 +111,7 @@ PTZControlAux::PTZControlAux(const std::string& logPrefix, std::shared_ptr<Devic
 std::string PTZControlAux::RequestUri() {
     std::ostringstream out;
     writeCgiPath(out, "ptzcontrol", "aux", "control");
-    writeCgiField(out, "Channel", toCgiChannel(m_request->channelID));
+    writeCgiChannel(out, m_request->channelID);
     writeEncodedCgiField(out, "Command", m_request->auxCommand);
     return out.str();
 }
@@ -125,7 +125,7 @@ std::string PTZControlAreaZoomControl::RequestUri() {
     const auto& r = *m_request;
     std::ostringstream out;
     writeCgiPath(out, "ptzcontrol", "areazoom", "control");
-    writeCgiField(out, "Channel", toCgiChannel(r.channelID));
+    writeCgiChannel(out, r.channelID);
     writeCgiField(out, "Type", "ZoomIn");
     writeCgiField(out, "X1", r.x1);
     writeCgiField(out, "Y1", r.y1);
@@ -149,7 +149,7 @@ PTZControlDigitalAutoTrackingControl::PTZControlDigitalAutoTrackingControl(
 std::string PTZControlDigitalAutoTrackingControl::RequestUri() {
     std::ostringstream out;
     writeCgiPath(out, "ptzcontrol", "digitalautotracking", "control");
-    writeCgiField(out, "Channel", toCgiChannel(m_request->channelID));
+    writeCgiChannel(out, m_request->channelID);
     if (m_digitalAutoTrackingProfileSupported) {
         writeCgiField(out, "Profile", m_request->profile);
     }
@@ -163,7 +163,7 @@ PTZControlPresetMove::PTZControlPresetMove(const std::string& logPrefix, std::sh
 std::string PTZControlPresetMove::RequestUri() {
     std::ostringstream out;
     writeCgiPath(out, "ptzcontrol", "preset", "control");
-    writeCgiField(out, "Channel", toCgiChannel(m_request->channelID));
+    writeCgiChannel(out, m_request->channelID);
     writeCgiField(out, "Preset", m_request->preset);
     if (m_request->subViewIndex != 0) {
         writeCgiField(out, "SubViewIndex", m_request->subViewIndex);

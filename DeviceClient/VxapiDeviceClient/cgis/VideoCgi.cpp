@@ -17,7 +17,7 @@ VideoSnapshotView::VideoSnapshotView(const std::string& logPrefix, std::shared_p
 std::string VideoSnapshotView::RequestUri() {
     std::ostringstream out;
     writeCgiPath(out, "video", "snapshot", "view");
-    writeCgiField(out, "Channel", toCgiChannel(m_request->channelID));
+    writeCgiChannel(out, m_request->channelID);
     return out.str();
 }
 

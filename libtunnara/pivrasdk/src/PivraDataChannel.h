@@ -20,8 +20,9 @@ enum class PivraDataChannelState : int {
     CLOSED = 3,
 };
 
-extern const uint64_t MAX_SEND_BUFFER_SIZE_;
-extern const uint64_t BUSY_SEND_BUFFER_SIZE_;
+// Exported by the shared library (its version script names them), so not hidden.
+extern __attribute__((visibility("default"))) const uint64_t MAX_SEND_BUFFER_SIZE_;
+extern __attribute__((visibility("default"))) const uint64_t BUSY_SEND_BUFFER_SIZE_;
 
 class PivraDataChannelObserver;
 

@@ -15,6 +15,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -126,6 +127,10 @@ TEST_F(DatabaseManagerBackupTest, BackupHoldsTheChangesStillInTheWriteAheadLog) 
     // The private work folder is gone; only the backup file is left.
     EXPECT_EQ(QDir(QString::fromStdString(m_target.path())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{QFileInfo(backup).fileName()});
+
+    // It holds the stored credentials: owner-only.
+    EXPECT_EQ(std::filesystem::status(backup.toStdString()).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
     const QString inflated = QString::fromStdString(m_target.file("inflated.sqlite"));
     ASSERT_TRUE(InflateWithPython(backup, inflated));
@@ -263,6 +268,46 @@ TEST_F(DatabaseManagerBackupTest, StagedRestoreThatCannotBeCopiedKeepsTheLiveDat
     Reopen();
     EXPECT_EQ(StoredModelText(*m_manager), live);
     EXPECT_FALSE(QFileInfo::exists(DataFolder() + "/Restore"));
+}
+
+// A staged restore damaged after its check is checked again when applied: the live database
+// stays and the failure is reported once.
+TEST_F(DatabaseManagerBackupTest, StagedRestoreDamagedAfterItsCheckKeepsTheLiveDatabase) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> damage;
+    };
+    const Case cases[] = {
+        {"truncated", [](const QString& file) { ASSERT_TRUE(QFile::resize(file, 1000)); }},
+        {"overwritten", [](const QString& file) { WriteBytes(file, QByteArray(8192, 'x')); }},
+        {"another kind of database",
+         [](const QString& file) {
+             ASSERT_TRUE(QFile::remove(file));
+             Sqlite(file, "CREATE TABLE T_OTHER (A INTEGER)");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (m_manager) {
+            m_manager->Close();
+            m_manager.reset();
+        }
+        QDir(DataFolder()).removeRecursively();
+        Seed();
+        const QString backup = Backup();
+        ASSERT_EQ(m_manager->SaveWebpage(Webpage{"w3", "later", "https://127.0.0.1/", false, "", ""}), NoError);
+        const std::string live = StoredModelText(*m_manager);
+        ASSERT_EQ(m_manager->RestoreService(backup.toStdString()), NoError);
+        c.damage(DataFolder() + "/Restore/management.sqlite");
+
+        Reopen();
+        EXPECT_EQ(StoredModelText(*m_manager), live);
+        EXPECT_FALSE(QFileInfo::exists(DataFolder() + "/Restore"));
+        EXPECT_TRUE(m_manager->TakeStagedRestoreFailure());
+        EXPECT_FALSE(m_manager->TakeStagedRestoreFailure()) << "reported once";
+        Reopen();
+        EXPECT_FALSE(m_manager->TakeStagedRestoreFailure());
+    }
 }
 
 TEST_F(DatabaseManagerBackupTest, ResetStartsTheNextStartFromANewDatabase) {

@@ -280,17 +280,36 @@ TEST_F(DatabaseManagerTest, RemoveUsersTakesTheLayoutsAndSequencesTheyOwn) {
 }
 
 TEST_F(DatabaseManagerTest, RemoveGroupsListsEachSubtreeDeepestFirst) {
-    Seed();
-    IdList groups;
-    std::map<std::string, IdList> mappings;
-    ASSERT_EQ(m_manager->RemoveGroups({"g1", "g2"}, groups, mappings), NoError);
-    EXPECT_THAT(groups, ElementsAre("g3", "g2", "g1", "g3", "g2"));
-    EXPECT_THAT(mappings["g1"], ElementsAre("d1_1", "d1_2"));
-    EXPECT_THAT(mappings["g2"], IsEmpty()) << "listed twice: set again to the emptied rows";
-    EXPECT_THAT(Keys(m_manager->Groups()), ElementsAre("g4"));
-    // No index entry points into a removed group.
-    EXPECT_THAT(Keys(m_manager->GroupMappings()), ElementsAre("w2"));
-    ExpectMemoryMatchesFile();
+    // A group named beside its parent, before or after it, is listed and reported once.
+    struct Case {
+        IdList ids;
+        IdList removed;
+    };
+    const Case cases[] = {
+        {{"g1", "g2"}, {"g3", "g2", "g1"}},
+        {{"g2", "g1"}, {"g3", "g2", "g1"}},
+        {{"g3", "g1", "g3"}, {"g3", "g2", "g1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.ids));
+        if (m_manager) {
+            m_manager->Close();
+            m_manager.reset();
+        }
+        QDir(DataFolder()).removeRecursively();
+        Seed();
+        IdList groups;
+        std::map<std::string, IdList> mappings;
+        ASSERT_EQ(m_manager->RemoveGroups(c.ids, groups, mappings), NoError);
+        EXPECT_EQ(groups, c.removed);
+        EXPECT_THAT(mappings["g1"], ElementsAre("d1_1", "d1_2"));
+        EXPECT_THAT(mappings["g2"], ElementsAre("w1"));
+        EXPECT_THAT(mappings["g3"], ElementsAre("d2_1"));
+        EXPECT_THAT(Keys(m_manager->Groups()), ElementsAre("g4"));
+        // No index entry points into a removed group.
+        EXPECT_THAT(Keys(m_manager->GroupMappings()), ElementsAre("w2"));
+        ExpectMemoryMatchesFile();
+    }
 }
 
 TEST_F(DatabaseManagerTest, GroupMappingsMoveAndRefuseUnknownGroups) {
@@ -303,7 +322,7 @@ TEST_F(DatabaseManagerTest, GroupMappingsMoveAndRefuseUnknownGroups) {
     EXPECT_EQ(ModelText(*m_manager), before);
 
     ASSERT_EQ(m_manager->AddGroupMapping("g1", {{"d1_1", Group::CameraChannel}}), NoError);
-    EXPECT_EQ(Query("SELECT COUNT(*) FROM T_GROUP_MAPPING WHERE CHANNEL_ID='d1_1'"), "2");
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM T_GROUP_MAPPING WHERE CHANNEL_ID='d1_1'"), "1") << "stored once";
     EXPECT_EQ(m_manager->Groups().at("g1").mappingItems.size(), 2u);
     ASSERT_EQ(m_manager->UpdateGroupMapping("g1", "g4", {"d1_2"}), NoError);
     EXPECT_EQ(m_manager->GroupMappings().at("d1_2"), "g4");
@@ -312,6 +331,27 @@ TEST_F(DatabaseManagerTest, GroupMappingsMoveAndRefuseUnknownGroups) {
     ASSERT_EQ(m_manager->RemoveGroupMapping("g4", {"w2"}), NoError);
     EXPECT_EQ(m_manager->GroupMappings().count("w2"), 0u);
     ExpectMemoryMatchesFile();
+}
+
+// The service has one cloud account: a save replaces the row of any earlier account, also
+// rows an older version left beside it.
+TEST_F(DatabaseManagerTest, CloudAccountIsStoredInOneRow) {
+    Seed();
+    m_manager->Close();
+    m_manager.reset();
+    Query("INSERT INTO T_CLOUD VALUES('stale-a','old',X'00'),('stale-b','older',X'00')");
+    OpenManager();
+    for (const char* id : {"cloud-1", "cloud-2"}) {
+        GetCloudInformationResponse cloud;
+        cloud.cloudID = id;
+        cloud.userName = std::string("user-") + id;
+        cloud.password = "cloud-secret";
+        ASSERT_EQ(m_manager->SaveCloudInformation(cloud), NoError);
+    }
+    EXPECT_EQ(Query("SELECT CLOUD_ID, USERNAME FROM T_CLOUD"), "cloud-2|user-cloud-2");
+    Reopen();
+    EXPECT_EQ(m_manager->CloudInformation().cloudID, "cloud-2");
+    EXPECT_EQ(m_manager->CloudInformation().password, "cloud-secret");
 }
 
 TEST_F(DatabaseManagerTest, RemoveLayoutsReportsTheSequencesAndUserGroupsThatShowedThem) {
@@ -423,7 +463,8 @@ TEST_F(DatabaseManagerTest, DeviceLookupsAndMergesOfStoredFields) {
     EXPECT_EQ(kept.status, 3);
     EXPECT_FALSE(kept.channel.has_value());
 
-    // SaveDevices writes device rows only; a channel of no stored device is not written.
+    // SaveDevices leaves stored channels the record does not carry; a channel of no stored
+    // device is not written.
     Device::Device d2 = m_manager->GetDevice("d2");
     d2.name = "renamed";
     d2.channels.clear();
@@ -434,6 +475,26 @@ TEST_F(DatabaseManagerTest, DeviceLookupsAndMergesOfStoredFields) {
     loose.channelID = "1";
     EXPECT_EQ(m_manager->SaveChannel(loose), NoError);
     EXPECT_EQ(Query("SELECT COUNT(*) FROM T_CHANNEL WHERE DEVICE_ID='d9'"), "0");
+}
+
+// An edit of devices and their channels reads back after a restart as it was answered.
+TEST_F(DatabaseManagerTest, SaveDevicesKeepsChannelEditsAcrossARestart) {
+    Seed();
+    Device::Device d1 = m_manager->GetDevice("d1");
+    Device::Device d2 = m_manager->GetDevice("d2");
+    ASSERT_FALSE(d1.channels.empty());
+    ASSERT_FALSE(d2.channels.empty());
+    d1.name = "front";
+    d1.channels.begin()->second.name = "gate";
+    d1.channels.begin()->second.use = false;
+    d2.channels.begin()->second.name = "yard";
+    ASSERT_EQ(m_manager->SaveDevices({d1, d2}), NoError);
+    const std::string answered = StoredModelText(*m_manager);
+    Reopen();
+    EXPECT_EQ(StoredModelText(*m_manager), answered);
+    EXPECT_EQ(m_manager->GetDevice("d1").channels.begin()->second.name, "gate");
+    EXPECT_FALSE(m_manager->GetDevice("d1").channels.begin()->second.use);
+    EXPECT_EQ(m_manager->GetDevice("d2").channels.begin()->second.name, "yard");
 }
 
 // One statement of each change is refused by a trigger, late in its cascade: the answer is
@@ -544,6 +605,13 @@ TEST_F(DatabaseManagerTest, RefusedStatementRollsBackTheWholeChange) {
              Device::Device d1 = dm.GetDevice("d1");
              Device::Device d2 = dm.GetDevice("d2");
              d1.name = d2.name = "changed";
+             return dm.SaveDevices({d1, d2});
+         }},
+        {"SaveDevices channel", "BEFORE INSERT ON T_CHANNEL WHEN NEW.DEVICE_ID='d2'",
+         [](DatabaseManager& dm) {
+             Device::Device d1 = dm.GetDevice("d1");
+             Device::Device d2 = dm.GetDevice("d2");
+             d1.channels.begin()->second.name = d2.channels.begin()->second.name = "changed";
              return dm.SaveDevices({d1, d2});
          }},
         {"SaveCloudInformation", "BEFORE INSERT ON T_CLOUD",

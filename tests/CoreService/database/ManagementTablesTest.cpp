@@ -251,7 +251,7 @@ TEST_F(ManagementTablesTest, GroupMappings) {
     db.groupMappingTable.Add("g2", "page", Group::WebpageItem);
     std::vector<Group::MappingItem> items;
     db.groupMappingTable.Get("g1", items);
-    EXPECT_EQ(items.size(), 2u);
+    EXPECT_EQ(items.size(), 1u) << "added twice, stored once";
     std::map<std::string, std::map<std::string, Group::MappingItem>> byGroup;
     std::map<std::string, std::string> byItem;
     db.groupMappingTable.GetAll(byGroup, byItem);
@@ -261,7 +261,7 @@ TEST_F(ManagementTablesTest, GroupMappings) {
 
     db.groupMappingTable.Update("g3", "g4", "page"); // not held by g3: nothing
     db.groupMappingTable.Update("g2", "g4", "page");
-    db.groupMappingTable.Remove("g1", "dev_1"); // both rows
+    db.groupMappingTable.Remove("g1", "dev_1");
     db.groupMappingTable.RemoveChannel("page");
     EXPECT_EQ(Sql("SELECT GROUP_ID || ':' || CHANNEL_ID FROM T_GROUP_MAPPING"), "g2:dev_1");
     db.groupMappingTable.RemoveAll("g2");

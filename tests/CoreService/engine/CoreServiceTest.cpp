@@ -5,6 +5,7 @@
 #include "ServiceEvents.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 
 #include <filesystem>
@@ -75,6 +76,31 @@ TEST_F(CoreServiceTest, StartAndStopWalkTheirStepsInOrder) {
     EXPECT_EQ(log.Count("Stop CoreService"), 1);
     EXPECT_EQ(log.Count("Waiting Time exceeded"), 0);
     EXPECT_EQ(log.Count("Failed to open a"), 0);
+}
+
+// A first start in a data folder that does not exist yet writes the settings file there; a
+// start whose storage did not open says so instead of reporting success.
+TEST_F(CoreServiceTest, StartReportsStorageItCouldNotOpenAndWritesSettingsIntoANewFolder) {
+    struct Case {
+        const char* name;
+        bool blockDatabase;
+    };
+    const Case cases[] = {{"fresh folder", false}, {"database path taken by a folder", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir(DataFolder()).removeRecursively());
+        if (c.blockDatabase) {
+            ASSERT_TRUE(QDir().mkpath(DataFolder() + "/management.sqlite"));
+        }
+        LogCapture log;
+        Make();
+        m_service->Start();
+        EXPECT_TRUE(QFile::exists(DataFolder() + "/coreservice_settings.conf"));
+        m_service->Stop();
+        m_service.reset();
+        EXPECT_EQ(log.Count("CoreService has been started successfully"), c.blockDatabase ? 0 : 1);
+        EXPECT_EQ(log.Count("CoreService has been started without its storage"), c.blockDatabase ? 1 : 0);
+    }
 }
 
 std::size_t ThreadCount() {

@@ -5,10 +5,12 @@
 #include "database/LogDatabase.h"
 
 #include "CoreTestSupport.h"
+#include "WaitUntil.h"
 #include "PeerProcess.h"
 #include "database/StorageTestSupport.h"
 
 #include <QDir>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -431,6 +433,73 @@ TEST_F(LogManagerTest, RecordsAddedWhileBatchesAreInFlightAllReachTheFileAtClose
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM T_AUDIT_LOG"), std::to_string(kRecords));
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM T_EVENT_LOG"), std::to_string(kRecords));
     EXPECT_EQ(m_log.Count("is failed"), 0);
+}
+
+// Another connection of the sqlite3 program holding the log database's write lock
+// (BEGIN EXCLUSIVE) until Release.
+class HeldLock {
+public:
+    explicit HeldLock(const QString& file) {
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(QStringLiteral("stdbuf"), {QStringLiteral("-o0"), QStringLiteral("sqlite3"), file});
+        m_process.write("BEGIN EXCLUSIVE;\nSELECT 'lock-' || 'held';\n");
+        QByteArray seen;
+        held = VT::WaitUntil([&] {
+            m_process.waitForReadyRead(10);
+            seen += m_process.readAll();
+            return seen.contains("lock-held");
+        });
+    }
+    ~HeldLock() { Release(); }
+    void Release() {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.write("COMMIT;\n.quit\n");
+            m_process.closeWriteChannel();
+            m_process.waitForFinished(10000);
+        }
+    }
+
+    bool held = false;
+
+private:
+    QProcess m_process;
+};
+
+// Rows that meet a lock held by another connection are kept for the next commit, never
+// dropped; once the lock goes they are all stored.
+TEST_F(LogManagerTest, RowsThatMeetAHeldLockAreKeptForTheNextCommit) {
+    LogManager& manager = Make(100ms);
+    ASSERT_TRUE(manager.Open());
+    {
+        HeldLock lock(VT::DataFolder() + "/log.sqlite");
+        ASSERT_TRUE(lock.held);
+        manager.SaveAuditLogInMemory(Audit("a1", "alice", 1000));
+        manager.SaveAuditLogInMemory(Audit("a2", "bob", 2000));
+        manager.AddEventLog(Event("e1", 3000));
+        ASSERT_TRUE(VT::WaitUntil([&] { return m_log.Count("rows kept for the next commit") >= 2; }, 30s));
+        // Rows added while the lock holds join the kept ones.
+        manager.SaveAuditLogInMemory(Audit("a3", "carol", 4000));
+    }
+    ASSERT_TRUE(VT::WaitUntil([&] { return Sql("SELECT COUNT(*) FROM T_AUDIT_LOG") == "3"; }, 30s));
+    Close();
+    EXPECT_EQ(Sql("SELECT AUDIT_LOG_ID FROM T_AUDIT_LOG ORDER BY AUDIT_LOG_ID"), "a1\na2\na3");
+    EXPECT_EQ(Sql("SELECT EVENT_LOG_ID FROM T_EVENT_LOG"), "e1");
+    EXPECT_EQ(m_log.Count("Dropped the"), 0);
+    EXPECT_EQ(m_log.Count("log batch is dropped"), 0);
+}
+
+// Close against a lock that is never released waits one bound for all of its steps.
+TEST_F(LogManagerTest, CloseAgainstAHeldLockWaitsOneBound) {
+    LogManager& manager = Make();
+    ASSERT_TRUE(manager.Open());
+    HeldLock lock(VT::DataFolder() + "/log.sqlite");
+    ASSERT_TRUE(lock.held);
+    manager.SaveAuditLogInMemory(Audit("a1", "alice", 1000));
+    manager.AddEventLog(Event("e1", 3000));
+    manager.AddSystemLog(Event("s1", 5000));
+    Close();
+    EXPECT_EQ(m_log.Count("LogManager has timed out in the Close method."), 1);
+    EXPECT_EQ(m_log.Count("Dropped the"), 0);
 }
 
 } // namespace

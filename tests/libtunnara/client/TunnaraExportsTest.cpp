@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
+#include <cstdint>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -63,6 +66,8 @@ TEST(TunnaraExports, SharedLibraryExportsExactlyTheFlatApi) {
         "PIVRA_WriteChannel", "PIVRA_GetChannelState", "PIVRA_IsBusy",
         // the exception the embedder catches by type
         "typeinfo for tavosip::Exception_t", "typeinfo name for tavosip::Exception_t",
+        // the SDK's send-buffer bounds
+        "pivrasdk::MAX_SEND_BUFFER_SIZE_", "pivrasdk::BUSY_SEND_BUFFER_SIZE_",
     };
     std::string error;
     const std::set<std::string> exported = ExportedNames(TUNNARA_SHARED_LIBRARY, error);
@@ -72,6 +77,25 @@ TEST(TunnaraExports, SharedLibraryExportsExactlyTheFlatApi) {
     }
     for (const auto& name : exported) {
         EXPECT_TRUE(expected.count(name)) << "exported beyond the API: " << name;
+    }
+}
+
+TEST(TunnaraExports, SendBufferBoundsCarryTheirValues) {
+    struct Case {
+        const char* mangled;
+        uint64_t value;
+    };
+    const Case cases[] = {
+        {"_ZN8pivrasdk21MAX_SEND_BUFFER_SIZE_E", 0xC00000},
+        {"_ZN8pivrasdk22BUSY_SEND_BUFFER_SIZE_E", 0x200000},
+    };
+    // Kept loaded to the end of the run: unloading would strand what its static objects hold.
+    void* library = ::dlopen(TUNNARA_SHARED_LIBRARY, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    ASSERT_NE(library, nullptr) << ::dlerror();
+    for (const auto& c : cases) {
+        const auto* symbol = static_cast<const uint64_t*>(::dlsym(library, c.mangled));
+        ASSERT_NE(symbol, nullptr) << c.mangled;
+        EXPECT_EQ(*symbol, c.value) << c.mangled;
     }
 }
 

@@ -19,6 +19,23 @@ TEST(CgiValue, ChannelIdsBecomeZeroBasedIndexes) {
     }
 }
 
+TEST(CgiValue, OnlyPositiveNumbersReadAsChannels) {
+    const struct {
+        const char* id;
+        bool reads;
+        int index;
+    } cases[] = {{"1", true, 0},   {"16", true, 15}, {"2147483647", true, 2147483646}, {"0", false, 0},
+                 {"-1", false, 0}, {"+5", false, 0}, {" 3", false, 0},  {"2x", false, 0},
+                 {"x2", false, 0}, {"", false, 0},   {"2147483648", false, 0}};
+    for (const auto& c : cases) {
+        int index = 0;
+        EXPECT_EQ(readCgiChannel(c.id, index), c.reads) << '"' << c.id << '"';
+        if (c.reads) {
+            EXPECT_EQ(index, c.index) << '"' << c.id << '"';
+        }
+    }
+}
+
 TEST(CgiValue, EncodesAllButUnreservedBytesInUpperCase) {
     EXPECT_EQ(encodeCgiValue("aZ09-._~"), "aZ09-._~");
     EXPECT_EQ(encodeCgiValue("a b&c=d?e#f%/+"), "a%20b%26c%3Dd%3Fe%23f%25%2F%2B");

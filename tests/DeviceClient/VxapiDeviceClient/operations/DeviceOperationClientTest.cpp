@@ -357,6 +357,35 @@ TEST_F(DeviceOperationClient, DisconnectedDeviceAnswersNetworkErrorWithoutAReque
     EXPECT_TRUE(h->sim->requests().empty());
 }
 
+// A channel id that does not read as a positive number names no channel of the device: the
+// request is refused and nothing reaches the device.
+TEST_F(DeviceOperationClient, ChannelIdThatIsNoPositiveNumberIsRefusedUnsent) {
+    struct Family {
+        const char* name;
+        Operation operation;
+        std::function<std::shared_ptr<RequestBase>(const char*)> request;
+    };
+    const Family families[] = {
+        {"ptz stop", &IDeviceClient::DevicePTZStop, [](const char* c) { return OnChannel<DevicePTZStopRequest>(c); }},
+        {"get defog", &IDeviceClient::DeviceGetDefog, [](const char* c) { return OnChannel<DeviceGetDefogRequest>(c); }},
+        {"snapshot", &IDeviceClient::DeviceSnapshot, [](const char* c) { return OnChannel<DeviceSnapshotRequest>(c); }},
+    };
+    for (const Family& family : families) {
+        for (const char* channel : {"0", "-1", "", "x2", "2x", " 3", "+2", "99999999999"}) {
+            SCOPED_TRACE(std::string(family.name) + " \"" + channel + "\"");
+            const auto answer = h->Call(family.operation, family.request(channel));
+            ASSERT_NE(answer, nullptr);
+            EXPECT_EQ(answer->errorCode, InvalidRequest);
+        }
+    }
+    EXPECT_TRUE(h->sim->requests().empty());
+    // A channel that is a number still reaches the device.
+    const auto answer = h->Call(&IDeviceClient::DevicePTZStop, OnChannel<DevicePTZStopRequest>("1"));
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer->errorCode, NoError);
+    EXPECT_FALSE(h->sim->requests().empty());
+}
+
 TEST_F(DeviceOperationClient, SnapshotThatBringsNoJpegIsAFailure) {
     struct Case {
         RecorderSim::SnapshotMode mode;
