@@ -1,5 +1,6 @@
 #include "CloudHttps.h"
 
+#include "BoundedJson.h"
 #include "JsonArchiveReader.h"
 #include "Logging.h"
 #include "SecretMask.h"
@@ -374,8 +375,7 @@ bool CloudHttps::GetTurnConfig(std::string const& token, CloudTurnInfo& turn) {
     std::vector<std::pair<bool, bool>> optional;
     {
         rapidjson::Document document;
-        document.Parse<rapidjson::kParseIterativeFlag>(response.c_str());
-        if (!document.HasParseError() && document.IsObject() && document.HasMember("data") &&
+        if (ParseBoundedJson(document, std::string_view(response.c_str())) && document.IsObject() && document.HasMember("data") &&
             document["data"].IsObject() && document["data"].HasMember("iceServers") &&
             document["data"]["iceServers"].IsArray()) {
             for (const auto& entry : document["data"]["iceServers"].GetArray()) {

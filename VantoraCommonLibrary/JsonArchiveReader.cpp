@@ -1,5 +1,8 @@
 #include "JsonArchiveReader.h"
 
+#include "BoundedJson.h"
+#include "Logging.h"
+
 namespace Vantora::Library {
 
 JsonArchiveReader::JsonArchiveReader(const char* text) : m_document(std::make_unique<rapidjson::Document>()) {
@@ -7,8 +10,16 @@ JsonArchiveReader::JsonArchiveReader(const char* text) : m_document(std::make_un
         m_error = true;
         return;
     }
-    // Iterative parsing: texts come from the network too, and deep nesting must not
-    // exhaust the call stack. It accepts the same texts as the default parse.
+    // Texts come from the network and from stored columns: bounded in size and depth, and
+    // parsed iteratively, which accepts the same texts as the default parse.
+    const std::string_view view(text);
+    const JsonBound bound = CheckJsonBounds(view);
+    if (bound != JsonBound::Fits) {
+        VLOG_WARN("JsonArchiveReader", "json refused: {} ({} bytes)",
+                  bound == JsonBound::TooLarge ? "too large" : "nested too deep", view.size());
+        m_error = true;
+        return;
+    }
     m_document->Parse<rapidjson::kParseIterativeFlag>(text);
     if (m_document->HasParseError()) {
         m_error = true;

@@ -1,3 +1,4 @@
+#include "BoundedJson.h"
 #include "JsonArchiveReader.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 namespace {
 
 using Vantora::Library::JsonArchiveReader;
+using Vantora::Library::kMaxJsonDepth;
 
 enum class Op { Enter, Select, Leave, EnterArray, LeaveArray, Str, Bool, Int, Int64 };
 
@@ -164,19 +166,24 @@ TEST(JsonArchiveReader, ReadsNestedEventRuleColumn) {
 
 // Texts also come from the network: nesting deep enough to exhaust a recursive parser
 // must neither crash the parse nor the reads.
-TEST(JsonArchiveReader, DeepNestingDoesNotExhaustTheStack) {
+// Nesting past the common bound is refused before parsing, the stack untouched; a text
+// within it still reads.
+TEST(JsonArchiveReader, DeepNestingIsRefusedWithoutExhaustingTheStack) {
     const std::size_t depth = 300000;
     const std::string text = std::string(depth, '[') + std::string(depth, ']');
     JsonArchiveReader reader(text.c_str());
-    EXPECT_FALSE(reader.HasError());
-    std::size_t size = 0;
-    reader.EnterArray(&size).EnterArray(&size);
-    EXPECT_EQ(size, 1u);
-    EXPECT_FALSE(reader.HasError());
+    EXPECT_TRUE(reader.HasError());
 
     const std::string broken = std::string(depth, '[');
     JsonArchiveReader bad(broken.c_str());
     EXPECT_TRUE(bad.HasError());
+
+    const std::string shallow = std::string(kMaxJsonDepth, '[') + std::string(kMaxJsonDepth, ']');
+    JsonArchiveReader fits(shallow.c_str());
+    std::size_t size = 0;
+    fits.EnterArray(&size).EnterArray(&size);
+    EXPECT_EQ(size, 1u);
+    EXPECT_FALSE(fits.HasError());
 }
 
 } // namespace

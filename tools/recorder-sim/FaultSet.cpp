@@ -128,6 +128,17 @@ bool FaultSet::Add(const std::string& rule, std::string* error) {
     if (name == "status-step") {
         return stepWithNumber(statusSteps, 300, 999);
     }
+    if (name == "deep-json") {
+        return stepWithNumber(deepJsonSteps, 1, 8 * 1024 * 1024);
+    }
+    if (name == "max-channel") {
+        long long n = 0;
+        if (!number(0, 2147483647LL, n)) {
+            return false;
+        }
+        maxChannelOverride = n;
+        return true;
+    }
     if (name == "silent") {
         return optionalStep(silentSteps);
     }
@@ -192,6 +203,14 @@ const FaultSet::StepFault* FindStep(const List& list, const std::string& cgi, co
 std::optional<int> FaultSet::NgCode(const std::string& cgi, const std::string& submenu,
                                     const std::string& action) const {
     if (const auto* f = FindStep(ngSteps, cgi, submenu, action)) {
+        return f->value;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> FaultSet::DeepJson(const std::string& cgi, const std::string& submenu,
+                                      const std::string& action) const {
+    if (const auto* f = FindStep(deepJsonSteps, cgi, submenu, action)) {
         return f->value;
     }
     return std::nullopt;

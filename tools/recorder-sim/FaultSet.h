@@ -30,6 +30,8 @@ struct StepMatch {
 //   stale-nonce=<n>              a nonce turns stale after n authorised requests
 //   repeat-session-key[=<n>]     hand out n distinct session keys (default 1), then repeat the last
 //   not-recorder[=<type>]        report the device type text <type> (default NWC)
+//   max-channel=<n>              the attributes reply announces n channels (the rest stays as built)
+//   deep-json=<step>:<depth>     a JSON reply of <depth> nested arrays instead of the step's answer
 class FaultSet {
 public:
     bool Add(const std::string& rule, std::string* error = nullptr);
@@ -42,6 +44,7 @@ public:
 
     std::vector<StepFault> ngSteps;
     std::vector<StepFault> statusSteps;
+    std::vector<StepFault> deepJsonSteps;
     std::vector<StepMatch> silentSteps;
     std::vector<StepMatch> dropSteps;
     std::vector<StepMatch> holdSteps;
@@ -52,8 +55,10 @@ public:
     long long staleNonceUses = -1;
     int repeatSessionKeyAfter = -1;
     std::optional<std::string> deviceTypeOverride;
+    std::optional<long long> maxChannelOverride;
 
     std::optional<int> NgCode(const std::string& cgi, const std::string& submenu, const std::string& action) const;
+    std::optional<int> DeepJson(const std::string& cgi, const std::string& submenu, const std::string& action) const;
     std::optional<int> Status(const std::string& cgi, const std::string& submenu, const std::string& action) const;
     bool Silent(const std::string& cgi, const std::string& submenu, const std::string& action) const;
     bool Drop(const std::string& cgi, const std::string& submenu, const std::string& action) const;

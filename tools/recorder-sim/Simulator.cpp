@@ -41,6 +41,18 @@ using tcp = asio::ip::tcp;
 
 namespace {
 
+// The attributes document with its MaxChannel value replaced, everything else as built.
+std::string WithMaxChannel(std::string body, long long count) {
+    const std::string key = "name=\"MaxChannel\" value=\"";
+    const auto at = body.find(key);
+    if (at != std::string::npos) {
+        const auto begin = at + key.size();
+        const auto end = body.find('"', begin);
+        body.replace(begin, end - begin, std::to_string(count));
+    }
+    return body;
+}
+
 constexpr const char* kBoundary = "SimEventBoundary";
 constexpr std::uint32_t kHeaderLimit = 8192;
 constexpr std::uint64_t kBodyLimit = 8ull * 1024 * 1024;
@@ -962,8 +974,16 @@ Outcome Simulator::Impl::Handle(ConnectionBase& connection, const Request& reque
     }
     auto text = [&](std::string body) { return answer(http::status::ok, "text/plain", std::move(body), true); };
 
+    if (const auto depth = current.DeepJson(c, s, a)) {
+        const auto n = static_cast<std::size_t>(*depth);
+        return answer(http::status::ok, "application/json", std::string(n, '[') + std::string(n, ']'), true);
+    }
     if (c == "attributes") {
-        return answer(http::status::ok, "text/xml", operations.Attributes(replies->Attributes()), true);
+        std::string body = operations.Attributes(replies->Attributes());
+        if (current.maxChannelOverride) {
+            body = WithMaxChannel(std::move(body), *current.maxChannelOverride);
+        }
+        return answer(http::status::ok, "text/xml", std::move(body), true);
     }
     if (c == "eventstatus" && s == "eventstatus" && a == "monitordiff") {
         const bool wantsJson = cgi.Param("SchemaBased") == "True";

@@ -126,6 +126,13 @@ bool AttributesParser::parseXml(const pugi::xml_document& document) {
     if (const auto limit = category(system, "Limit")) {
         result.maxChannel = std::max(number(limit, "MaxChannel", 1), number(limit, "ChannelExpansionLimit", 0));
     }
+    // The client makes one channel record and status per announced channel: a count beyond
+    // what a recorder can have refuses the reply before anything is built for it.
+    if (result.maxChannel < 0 || result.maxChannel > kMaxDeviceChannels) {
+        VLOG_ERROR(logPrefix.c_str(), "Invalid value MaxChannel={}, limit={}", result.maxChannel, kMaxDeviceChannels);
+        result = AttributesResult();
+        return false;
+    }
 
     const auto media = group("Media");
     readChannels(category(media, "Support"), result.mediaChannels, [](const pugi::xml_node& ch) {

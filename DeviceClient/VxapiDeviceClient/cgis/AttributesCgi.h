@@ -115,6 +115,9 @@ struct AttributesResult {
 // The capability document of a device.
 class AttributesParser : public BaseCommand, public XmlParser {
 public:
+    // The most channels a recorder announces (MaxChannel, ChannelExpansionLimit).
+    static constexpr int kMaxDeviceChannels = 256;
+
     AttributesParser(const std::string& logPrefix, std::shared_ptr<ResponseBase> response);
 
     std::string RequestUri() override;

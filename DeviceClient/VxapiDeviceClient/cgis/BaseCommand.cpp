@@ -1,11 +1,10 @@
 #include "BaseCommand.h"
 
+#include "BoundedJson.h"
 #include "Logging.h"
 #include "MaskedText.h"
 #include "CgiValue.h"
 #include "TextCodec.h"
-
-#include <rapidjson/error/en.h>
 
 #include <cerrno>
 #include <climits>
@@ -119,10 +118,10 @@ CgiParseResult BaseCommand::ParseContent(const std::string& contentType, const s
 }
 
 void BaseCommand::parseJsonReply(const std::string& body, CgiParseResult& result) {
-    jsonDocument.Parse(body.c_str());
-    if (jsonDocument.HasParseError()) {
-        VLOG_WARN(logPrefix.c_str(), "json parse error.. ErrorOffset={}, ErrorMessage={}",
-                  jsonDocument.GetErrorOffset(), rapidjson::GetParseError_En(jsonDocument.GetParseError()));
+    // The text ends at its first NUL, as the device's own readers take it.
+    std::string error;
+    if (!Library::ParseBoundedJson(jsonDocument, std::string_view(body.c_str()), &error)) {
+        VLOG_WARN(logPrefix.c_str(), "json parse error.. {}", error);
         result.details = "json parse error..";
         result.errorCode = InvalidRequest;
         result.isSuccess = false;
@@ -163,6 +162,13 @@ void BaseCommand::parseJsonReply(const std::string& body, CgiParseResult& result
 }
 
 void BaseCommand::parseXmlReply(const std::string& body, CgiParseResult& result) {
+    if (body.size() > Library::kMaxXmlSize) {
+        VLOG_ERROR(logPrefix.c_str(), "Can not load xml response size={} limit={}", body.size(), Library::kMaxXmlSize);
+        result.details = "Can not load xml response";
+        result.errorCode = parseFailureCode();
+        result.isSuccess = false;
+        return;
+    }
     const pugi::xml_parse_result loaded = xmlDocument.load_string(body.c_str());
     if (!loaded) {
         VLOG_ERROR(logPrefix.c_str(), "Can not load xml response result={}", loaded.description());

@@ -1,5 +1,6 @@
 #include "SchemaBasedEventStatusDispatcher.h"
 
+#include "BoundedJson.h"
 #include "Logging.h"
 #include "TextCodec.h"
 
@@ -139,6 +140,10 @@ void SchemaBasedEventStatusDispatcher::ParseNewEvent(const std::string& part) {
 void SchemaBasedEventStatusDispatcher::parseDocuments(std::string_view json) {
     if (json.size() > kMaxJsonSize) {
         VLOG_WARN(m_logPrefix.c_str(), "Json String too long, size={}, limit={}", json.size(), kMaxJsonSize);
+        return;
+    }
+    if (Library::CheckJsonBounds(json, kMaxJsonSize) == Library::JsonBound::TooDeep) {
+        VLOG_WARN(m_logPrefix.c_str(), "Json String nested too deep, limit={}", Library::kMaxJsonDepth);
         return;
     }
     if (debugEnabled()) {

@@ -1,12 +1,12 @@
 #include "Linkora.h"
 
 #include "AvailableTcpPort.h"
+#include "BoundedJson.h"
 #include "Logging.h"
 #include "SecretMask.h"
 #include "tunnara.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include <unistd.h>
 
@@ -235,10 +235,9 @@ bool Linkora::parseDeviceInfoJson(const std::string& json, unsigned short& httpP
     VLOG_DEBUG(prefix, "Json of TUNNARA_GetDeviceInfo: {}", text);
 
     rapidjson::Document document;
-    document.Parse(text.c_str(), text.size());
-    if (document.HasParseError()) {
-        VLOG_ERROR(prefix, "Failed to parse Json of TUNNARA_GetDeviceInfo. ErrorOffset={}, ErrorMessage={}",
-                   document.GetErrorOffset(), rapidjson::GetParseError_En(document.GetParseError()));
+    std::string error;
+    if (!Library::ParseBoundedJson(document, text, &error)) {
+        VLOG_ERROR(prefix, "Failed to parse Json of TUNNARA_GetDeviceInfo. {}", error);
         return false;
     }
     std::string http;

@@ -6,6 +6,7 @@
 #include "PivraTestSupport.h"
 #include "src/message/PivraCandidateMessage.h"
 #include "src/message/PivraDeviceStatusMessage.h"
+#include "src/message/PivraJsonLimits.h"
 #include "src/message/PivraMessage.h"
 #include "src/message/PivraResponseMessage.h"
 #include "src/message/PivraSecretMask.h"
@@ -178,6 +179,33 @@ TEST(PivraMessage, ClassifiesReceivedTexts) {
     }
     EXPECT_TRUE(log.Contains("Unknwon command : Signaling, type : offer"));
     EXPECT_TRUE(log.Contains("PivraMessage Parse error : "));
+}
+
+// A message past the nesting or size bound is unreadable, however sound its envelope.
+TEST(PivraMessage, MessagesPastTheBoundsAreUnreadable) {
+    Vantora::Test::LogCapture log(pivratest::kSdkLogger);
+    const auto offerWith = [](const std::string& extra) {
+        return R"({"command":"live","type":"offer","x":)" + extra + "}";
+    };
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const struct {
+        const char* name;
+        std::string text;
+        PivraMessageType type;
+    } cases[] = {
+        {"nesting at the bound", offerWith(nested(kMaxMessageJsonDepth - 1)), PivraMessageType::LiveOffer},
+        {"nesting past it", offerWith(nested(kMaxMessageJsonDepth + 1)), PivraMessageType::Unknown},
+        {"hostile nesting", offerWith(nested(200000)), PivraMessageType::Unknown},
+        {"too large", offerWith("\"" + std::string(kMaxMessageJsonSize, 'a') + "\""), PivraMessageType::Unknown},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PivraMessage(c.text).GetType(), c.type);
+        // Unreadable payloads are still masked as text before they are logged.
+        const std::string masked = MaskSecretsForLog(R"({"password":"p9","x":)" + c.text.substr(0, 1000) + "}");
+        EXPECT_EQ(masked.find("p9"), std::string::npos);
+    }
+    EXPECT_TRUE(log.Contains("message too large"));
 }
 
 TEST(PivraMessage, EnvelopeGettersReportMissingMembers) {

@@ -1,4 +1,5 @@
 #include "src/message/PivraMessage.h"
+#include "src/message/PivraJsonLimits.h"
 
 #include <memory>
 #include <sstream>
@@ -116,14 +117,20 @@ std::string PivraMessage::JsonToString(const Json::Value& value) {
 }
 
 bool PivraMessage::StringToJson(const std::string& text, Json::Value& value) {
+    if (text.size() > kMaxMessageJsonSize) {
+        PIVRA_LOG_ERROR("PivraMessage Parse error : message too large ({} bytes)", text.size());
+        return false;
+    }
     Json::CharReaderBuilder builder;
-    builder["collectComments"] = false;
+    ApplyMessageJsonLimits(builder);
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     std::string errors;
     bool ok = false;
     try {
         ok = reader->parse(text.data(), text.data() + text.size(), &value, &errors);
     } catch (const std::exception& e) {
+        // Past the depth bound the reader throws halfway: keep none of what it read.
+        value = Json::Value();
         errors = e.what();
     }
     if (!ok) {

@@ -1,4 +1,5 @@
 #include "src/message/PivraSecretMask.h"
+#include "src/message/PivraJsonLimits.h"
 
 #include <memory>
 #include <strings.h>
@@ -114,13 +115,15 @@ std::string MaskRawText(std::string text) {
 
 std::string MaskSecretsForLog(const std::string& payload) {
     Json::CharReaderBuilder builder;
-    builder["collectComments"] = false;
+    ApplyMessageJsonLimits(builder);
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
     std::string errors;
     bool parsed = false;
     try {
-        parsed = reader->parse(payload.data(), payload.data() + payload.size(), &root, &errors);
+        // Too large or too deep is masked as raw text, like any other unreadable payload.
+        parsed = payload.size() <= kMaxMessageJsonSize &&
+                 reader->parse(payload.data(), payload.data() + payload.size(), &root, &errors);
     } catch (const std::exception&) {
         parsed = false;
     }

@@ -1,4 +1,5 @@
 #include "BaseCommand.h"
+#include "BoundedJson.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,13 @@ TEST(BaseCommand, ParsesRepliesByContentType) {
          NoError},
         {"no json to a json command", std::make_shared<JsonCommand>(), "", "State=ok", false, 0, "json parse error..",
          InvalidRequest},
+        // Past the size and depth bounds a reply is a parse error, never a crash.
+        {"json nested too deep", std::make_shared<JsonCommand>(), "application/json",
+         std::string(200000, '[') + std::string(200000, ']'), false, 0, "json parse error..", InvalidRequest},
+        {"json too large", std::make_shared<JsonCommand>(), "application/json",
+         R"({"State":"ok"})" + std::string(Library::kMaxJsonSize, ' '), false, 0, "json parse error..", InvalidRequest},
+        {"xml too large", std::make_shared<XmlCommand>(), "text/xml", "<ok/>" + std::string(Library::kMaxXmlSize, ' '),
+         false, 0, "Can not load xml response", InvalidRequest},
         {"octet stream", std::make_shared<IniCommand>(), "application/octet-stream", "NG\r\n\r\n", true, 0, "", NoError},
         {"jpeg", std::make_shared<JpegCommand>(), "image/jpeg", "\xff\xd8\xff", true, 0, "", NoError},
         {"not a jpeg", std::make_shared<JpegCommand>(), "image/jpeg", "GIF8", false, 0, "", InvalidRequest},

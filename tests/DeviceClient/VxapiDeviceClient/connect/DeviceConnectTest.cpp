@@ -1,6 +1,8 @@
 // The connect sequence of the device client against the recorder simulator.
+#include "AttributesCgi.h"
 #include "ClientTestSupport.h"
 #include "HttpTestSupport.h"
+#include "LogCapture.h"
 #include "PeerProcess.h"
 #include "ScriptedTcpPeer.h"
 #include "TestCertificates.h"
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <set>
 
 namespace {
@@ -120,6 +123,77 @@ TEST(DeviceConnect, RedirectToTheHttpsPortIsFollowedAndTheRestGoesOverTls) {
     EXPECT_EQ(lines[0], "#1 http GET " + Cgi("system", "deviceinfo") + " noauth 302");
     for (std::size_t i = 1; i < lines.size(); ++i) {
         EXPECT_NE(lines[i].find(" https "), std::string::npos) << lines[i];
+    }
+}
+
+// This process's resident memory, from its own status file (0 when unreadable).
+std::size_t ResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return static_cast<std::size_t>(std::stoull(line.substr(6))) * 1024;
+        }
+    }
+    return 0;
+}
+
+// A reply nested far deeper than any real one is refused as the reply's error, logged once,
+// and the client is still there to connect to a sound device afterwards.
+TEST(DeviceConnect, DeeplyNestedJsonReplyIsRefusedAndTheClientGoesOn) {
+    for (const char* fault : {"deep-json=system/deviceinfo:200000", "deep-json=network/interface:100000"}) {
+        SCOPED_TRACE(fault);
+        SimConfig config;
+        config.faults = {fault};
+        auto hostile = StartRecorder(config);
+        ClientHarness h;
+        LogCapture log;
+        const auto answer = h.Connect(SimConnectInfo(*hostile));
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->errorCode, InvalidRequest) << responseErrorText(answer->errorCode);
+        EXPECT_EQ(log.Count("nested too deep"), 1);
+        EXPECT_EQ(hostile->eventStreamCount(), 0u);
+
+        auto sound = StartRecorder();
+        const auto again = h.Connect(SimConnectInfo(*sound));
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->errorCode, NoError) << responseErrorText(again->errorCode);
+    }
+}
+
+// An attributes reply announcing more channels than a recorder can have refuses the connect
+// before a record is built for them: nothing comes back, no event stream, memory stays flat.
+TEST(DeviceConnect, ChannelCountBeyondTheLimitRefusesTheConnect) {
+    struct Case {
+        long long maxChannel;
+        ErrorCode code;
+    };
+    const Case cases[] = {
+        {200000, InvalidRequest},
+        {2147483647, InvalidRequest},
+        {AttributesParser::kMaxDeviceChannels + 1, InvalidRequest},
+        {AttributesParser::kMaxDeviceChannels, NoError},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.maxChannel);
+        SimConfig config;
+        config.faults = {"max-channel=" + std::to_string(c.maxChannel)};
+        auto sim = StartRecorder(config);
+        ClientHarness h;
+        LogCapture log;
+        const std::size_t before = ResidentBytes();
+        const auto answer = AsConnectResponse(h.Connect(SimConnectInfo(*sim)));
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->errorCode, c.code) << responseErrorText(answer->errorCode);
+        EXPECT_LT(ResidentBytes(), before + 64u * 1024 * 1024);
+        if (c.code == NoError) {
+            EXPECT_EQ(answer->device.channels.size(), static_cast<std::size_t>(c.maxChannel));
+            continue;
+        }
+        EXPECT_EQ(log.Count("Invalid value MaxChannel=" + std::to_string(c.maxChannel)), 1);
+        EXPECT_TRUE(answer->device.channels.empty());
+        EXPECT_TRUE(answer->deviceStatus.channelStatuses.empty());
+        EXPECT_EQ(sim->eventStreamCount(), 0u);
     }
 }
 

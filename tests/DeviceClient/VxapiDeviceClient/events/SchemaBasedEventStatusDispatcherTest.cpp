@@ -1,4 +1,5 @@
 #include "EventDispatchProbe.h"
+#include "LogCapture.h"
 #include "SchemaBasedEventStatusDispatcher.h"
 
 #include <gtest/gtest.h>
@@ -133,17 +134,22 @@ TEST_P(JsonDispatch, PartsBecomeHandlerCalls) {
 INSTANTIATE_TEST_SUITE_P(SchemaBasedEventStatusDispatcher, JsonDispatch, ::testing::ValuesIn(jsonCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SchemaBasedEventStatusDispatcher, DeepNestingIsParsedWithoutRecursion) {
-    // Far deeper than a recursive parser's stack allows; the item is not an object and is
-    // skipped, the one after it still counts.
+TEST(SchemaBasedEventStatusDispatcher, DeepNestingIsDroppedUnreadAndTheStreamGoesOn) {
+    // Far deeper than a recursive parser's stack allows and past the nesting bound: the part
+    // is dropped before parsing, logged once, and the next part still counts.
     constexpr std::size_t depth = 400000;
     const std::string nested = std::string(depth, '[') + std::string(depth, ']');
+    const std::string valid = doc({item("Tampering", R"({"Channel":0})", R"({"State":true})")});
     const std::string part = R"({"EventStatus":[)" + nested + "," +
                              item("Tampering", R"({"Channel":0})", R"({"State":true})") + "]}";
     ASSERT_LE(part.size(), SchemaBasedEventStatusDispatcher::kMaxJsonSize);
     SchemaBasedEventStatusDispatcher dispatcher("[test] ");
     EventDispatchProbe probe(dispatcher);
+    Vantora::Test::LogCapture log;
     dispatcher.ParseNewEvent(part);
+    EXPECT_TRUE(probe.calls.empty());
+    EXPECT_EQ(log.Count("nested too deep"), 1);
+    dispatcher.ParseNewEvent(valid);
     EXPECT_EQ(probe.calls, std::vector<std::string>{std::string("Tampering ch=1 dev=0 chan=1 data=1") + T});
 }
 
