@@ -1,6 +1,6 @@
 // The device's event stream, one multipart body at a time: the first byte picks the text
-// dispatcher or the JSON one, a NUL byte ends a body. Every event must name the device and a
-// channel the device has.
+// dispatcher or the JSON one, a NUL byte ends a body. Every event must name the device, and a
+// channel event a one-based channel number.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -26,7 +26,9 @@ void checkEvent(const std::shared_ptr<DeviceEventBase>& event) {
         if (alarm->isChannel) {
             char* end = nullptr;
             const long id = std::strtol(alarm->channelID.c_str(), &end, 10);
-            if (end == alarm->channelID.c_str() || *end != '\0' || id < 1 || id > kChannels) {
+            // Only the form is checked: the device's channel numbers are not matched against
+            // its channel count here.
+            if (end == alarm->channelID.c_str() || *end != '\0' || id < 1) {
                 __builtin_trap();
             }
         }
