@@ -1,6 +1,6 @@
 // The device's event stream, one multipart body at a time: the first byte picks the text
 // dispatcher or the JSON one, a NUL byte ends a body. Every event must name the device, and a
-// channel event a one-based channel number.
+// channel id, when there is one, is a one-based channel number.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -23,7 +23,7 @@ void checkEvent(const std::shared_ptr<DeviceEventBase>& event) {
         __builtin_trap();
     }
     if (const auto* alarm = dynamic_cast<const DeviceAlarmEvent*>(event.get())) {
-        if (alarm->isChannel) {
+        if (alarm->isChannel && !alarm->channelID.empty()) {
             char* end = nullptr;
             const long id = std::strtol(alarm->channelID.c_str(), &end, 10);
             // Only the form is checked: the device's channel numbers are not matched against

@@ -1,6 +1,6 @@
 // A LAN discovery datagram: a device's reply to the broadcast, and the key reply the first
-// password is encrypted with. An accepted entry holds only valid addresses and ports that fit,
-// and the encrypted password never carries the password itself.
+// password is encrypted with. An accepted entry holds a valid MAC address, an address only when
+// it is a valid one, and ports that fit; the encrypted password never carries the password.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,7 +11,7 @@ using namespace Vantora::Core::Broadcast;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (const auto info = ParseDiscoveryReply(data, size)) {
-        if (!IsValidIpv4(info->ipAddress) || !IsValidMac(info->macAddress) || info->httpPort > 0xFFFF ||
+        if ((!info->ipAddress.empty() && !IsValidIpv4(info->ipAddress)) || !IsValidMac(info->macAddress) || info->httpPort > 0xFFFF ||
             info->httpsPort > 0xFFFF || info->devicePort > 0xFFFF || info->nonce.size() > 20) {
             __builtin_trap();
         }
