@@ -259,6 +259,8 @@ TEST(PivraMessage, ReadsOfferBodies) {
     EXPECT_TRUE(log.Contains("'iceServers' key does not exist in the json message."));
     EXPECT_TRUE(log.Contains("'url' key does not exist in the json message"));
     EXPECT_EQ(PivraSignalingOfferMessage("{}").GetMsg(body), -1);
+    // A text that does not parse gives nothing, not the members read before its error.
+    EXPECT_EQ(PivraSignalingOfferMessage(R"({"message":{"id":"a","password":"b","sdp":"v=0"},x})").GetMsg(body), -1);
 }
 
 TEST(PivraMessage, ReadsAnswerAndCandidateBodies) {

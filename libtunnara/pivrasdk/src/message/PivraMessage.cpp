@@ -135,6 +135,9 @@ bool PivraMessage::StringToJson(const std::string& text, Json::Value& value) {
     }
     if (!ok) {
         PIVRA_LOG_ERROR("PivraMessage Parse error : {}", errors);
+        // The reader leaves what it took before the error in place: a broken message must
+        // read as no message, not as the members it got through.
+        value = Json::Value();
     }
     return ok;
 }
