@@ -2,14 +2,11 @@
 # is the real library's sources compiled with the fuzzer's instrumentation into a static
 # library, so that a target pulls in only the objects its parser needs (no tunnel, no media
 # stack). Every device-side target (every fuzz/*.cmake but the RTP, RTSP and tunnel frame ones) links these.
-set(_fuzz_lib_flags -g -O1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
-  # RapidJSON 1.1 computes a pointer one past a null buffer when it grows its stacks (a known
-  # report under clang's UBSan, harmless: the result is never read). The ignore list silences
-  # that one check for RapidJSON's headers only.
-  -fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/fuzz/rapidjson-ubsan.ignore)
+# (RapidJSON's one UBSan check is switched off for its headers by fuzz/rapidjson.cmake, for
+# these libraries and every target alike.)
+set(_fuzz_lib_flags -g -O1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined)
 set(VANTORA_FUZZ_FLAGS ${_fuzz_lib_flags})
-set(VANTORA_FUZZ_EXE_FLAGS -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
-  -fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/fuzz/rapidjson-ubsan.ignore)
+set(VANTORA_FUZZ_EXE_FLAGS -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
 
 # fuzz_mirror_library(<real target> <fuzz name> [EXCLUDE <regex>] <links...>): the real target's
 # sources (less those matching <regex>: the device client's operations and the engine, which no
