@@ -227,17 +227,21 @@ void loadList(const QString& fileName, QSettings::Format format, const QString& 
 
 } // namespace
 
-void QLocalSettings::saveLayouts(const QString& key, const QList<QStringList>& layouts) {
-    registerListType();
+void QLocalSettings::saveList(const QString& group, const QString& key, const QVariant& value) {
     guardFile();
     {
         QSettings settings(m_fileName, m_format);
-        settings.beginGroup("Layout");
-        settings.setValue(key, QVariant::fromValue(layouts));
+        settings.beginGroup(group);
+        settings.setValue(key, value);
         settings.endGroup();
         settings.sync();
     }
     guardFile();
+}
+
+void QLocalSettings::saveLayouts(const QString& key, const QList<QStringList>& layouts) {
+    registerListType();
+    saveList("Layout", key, QVariant::fromValue(layouts));
 }
 
 void QLocalSettings::loadLayouts(const QString& key, QList<QStringList>& layouts) {
@@ -246,15 +250,7 @@ void QLocalSettings::loadLayouts(const QString& key, QList<QStringList>& layouts
 }
 
 void QLocalSettings::saveScreen(const QString& key, const QStringList& screen) {
-    guardFile();
-    {
-        QSettings settings(m_fileName, m_format);
-        settings.beginGroup("Screen");
-        settings.setValue(key, screen);
-        settings.endGroup();
-        settings.sync();
-    }
-    guardFile();
+    saveList("Screen", key, screen);
 }
 
 void QLocalSettings::loadScreen(const QString& key, QStringList& screen) {
@@ -262,15 +258,7 @@ void QLocalSettings::loadScreen(const QString& key, QStringList& screen) {
 }
 
 void QLocalSettings::saveWindowPosition(const QString& key, const QStringList& positions) {
-    guardFile();
-    {
-        QSettings settings(m_fileName, m_format);
-        settings.beginGroup("WindowPosition");
-        settings.setValue(key, positions);
-        settings.endGroup();
-        settings.sync();
-    }
-    guardFile();
+    saveList("WindowPosition", key, positions);
 }
 
 void QLocalSettings::loadWindowPosition(const QString& key, QStringList& positions) {

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QSettings>
 #include <QString>
+#include <QVariant>
 #include <QStringList>
 
 #include <atomic>
@@ -81,6 +82,8 @@ private:
     QString opened(const QByteArray& stored);
     // Keeps the file owner-only: made so before QSettings first writes it, and again after.
     void guardFile() const;
+    // Writes one value of a list group (Layout, Screen, WindowPosition), keeping the file owner-only.
+    void saveList(const QString& group, const QString& key, const QVariant& value);
     static void registerListType();
 
     QString m_fileName;
