@@ -15,6 +15,12 @@ PACKAGES=(
   qtmultimedia5-dev libqt5svg5-dev
   qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2
   qml-module-qtquick-layouts qml-module-qtmultimedia
+  qtwebengine5-dev qml-module-qtwebengine qml-module-qttest qttools5-dev qttools5-dev-tools
+  qml-module-qtquick-dialogs qml-module-qt-labs-platform qml-module-qtquick-controls
+  qml-module-qt-labs-qmlmodels qml-module-qtgraphicaleffects qml-module-qtqml-models2
+  qml-module-qt-labs-settings fonts-noto-core fonts-noto-cjk
+  # real windows for the screen tests
+  xvfb xauth libgl1-mesa-dri
   # media
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
   libavfilter-dev libavdevice-dev

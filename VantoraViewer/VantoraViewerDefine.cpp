@@ -1,0 +1,2 @@
+// The enumeration holders have no code of their own; this unit gives their meta-objects a home.
+#include "VantoraViewerDefine.h"
