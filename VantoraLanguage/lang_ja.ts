@@ -1,0 +1,2371 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>VantoraLinguist</name>
+    <message>
+        <source>New window</source>
+        <translation>New window</translation>
+    </message>
+    <message>
+        <source>New tab</source>
+        <translation>New tab</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Logout</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Add Device</source>
+        <translation>Add Device</translation>
+    </message>
+    <message>
+        <source>Camera setting</source>
+        <translation>Camera setting</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>New layout</source>
+        <translation>New layout</translation>
+    </message>
+    <message>
+        <source>Save layout</source>
+        <translation>Save layout</translation>
+    </message>
+    <message>
+        <source>Save layout as…</source>
+        <translation>Save layout as…</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Unlock</translation>
+    </message>
+    <message>
+        <source>Close all but this</source>
+        <translation>Close all but this</translation>
+    </message>
+    <message>
+        <source>Enter name message</source>
+        <translation>Enter name message</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>New sequence</source>
+        <translation>New sequence</translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation>Resources</translation>
+    </message>
+    <message>
+        <source>Root</source>
+        <translation>Root</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Devices</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <source>Web page</source>
+        <translation>Web page</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>Media file</source>
+        <translation>Media file</translation>
+    </message>
+    <message>
+        <source>Add group</source>
+        <translation>Add group</translation>
+    </message>
+    <message>
+        <source>Add web page</source>
+        <translation>Add web page</translation>
+    </message>
+    <message>
+        <source>Setup admin password</source>
+        <translation>Setup admin password</translation>
+    </message>
+    <message>
+        <source>Save password</source>
+        <translation>Save password</translation>
+    </message>
+    <message>
+        <source>Save ID/password</source>
+        <translation>Save ID/password</translation>
+    </message>
+    <message>
+        <source>Auto login</source>
+        <translation>Auto login</translation>
+    </message>
+    <message>
+        <source>Invalid idor password</source>
+        <translation>Invalid idor password</translation>
+    </message>
+    <message>
+        <source>Login locked</source>
+        <translation>Login locked</translation>
+    </message>
+    <message>
+        <source>License agreement</source>
+        <translation>License agreement</translation>
+    </message>
+    <message>
+        <source>License warn</source>
+        <translation>License warn</translation>
+    </message>
+    <message>
+        <source>License accept</source>
+        <translation>License accept</translation>
+    </message>
+    <message>
+        <source>If the password is 8 to 9 characters long, it must include at least 3 of the following character types: English uppercase letters, English lowercase letters, numbers, and special characters.</source>
+        <translation>If the password is 8 to 9 characters long, it must include at least 3 of the following character types: English uppercase letters, English lowercase letters, numbers, and special characters.</translation>
+    </message>
+    <message>
+        <source>Password rule over ten</source>
+        <translation>Password rule over ten</translation>
+    </message>
+    <message>
+        <source>Do not use identical password with the ID.</source>
+        <translation>Do not use identical password with the ID.</translation>
+    </message>
+    <message>
+        <source>Password rule special characters</source>
+        <translation>Password rule special characters</translation>
+    </message>
+    <message>
+        <source>Don't use 4 or more characters consecutive together. (examples : 1234, abcd).</source>
+        <translation>Don't use 4 or more characters consecutive together. (examples : 1234, abcd).</translation>
+    </message>
+    <message>
+        <source>Don't use 4 or more characters repeated. (examples : !!!!, 1111, aaaa).</source>
+        <translation>Don't use 4 or more characters repeated. (examples : !!!!, 1111, aaaa).</translation>
+    </message>
+    <message>
+        <source>Password warning same with id</source>
+        <translation>Password warning same with id</translation>
+    </message>
+    <message>
+        <source>Password warning empty</source>
+        <translation>Password warning empty</translation>
+    </message>
+    <message>
+        <source>Password warning under ten</source>
+        <translation>Password warning under ten</translation>
+    </message>
+    <message>
+        <source>Password warning over ten</source>
+        <translation>Password warning over ten</translation>
+    </message>
+    <message>
+        <source>Password warning consecutive</source>
+        <translation>Password warning consecutive</translation>
+    </message>
+    <message>
+        <source>Password warning repeated</source>
+        <translation>Password warning repeated</translation>
+    </message>
+    <message>
+        <source>Password high security</source>
+        <translation>Password high security</translation>
+    </message>
+    <message>
+        <source>New Webpage</source>
+        <translation>New Webpage</translation>
+    </message>
+    <message>
+        <source>Modify Webpage</source>
+        <translation>Modify Webpage</translation>
+    </message>
+    <message>
+        <source>Digest Authorization</source>
+        <translation>Digest Authorization</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Device List</source>
+        <translation>Device List</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>User List</source>
+        <translation>User List</translation>
+    </message>
+    <message>
+        <source>User group</source>
+        <translation>User group</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>EventRules</source>
+        <translation>EventRules</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>Event log</translation>
+    </message>
+    <message>
+        <source>System log</source>
+        <translation>System log</translation>
+    </message>
+    <message>
+        <source>Audit log</source>
+        <translation>Audit log</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Deleted</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Local Settings</source>
+        <translation>Local Settings</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Dual smps fail</source>
+        <translation>Dual smps fail</translation>
+    </message>
+    <message>
+        <source>Fan error</source>
+        <translation>Fan error</translation>
+    </message>
+    <message>
+        <source>Cpu fan error</source>
+        <translation>Cpu fan error</translation>
+    </message>
+    <message>
+        <source>Frame fan error</source>
+        <translation>Frame fan error</translation>
+    </message>
+    <message>
+        <source>Left fan error</source>
+        <translation>Left fan error</translation>
+    </message>
+    <message>
+        <source>Right fan error</source>
+        <translation>Right fan error</translation>
+    </message>
+    <message>
+        <source>Hdd full</source>
+        <translation>Hdd full</translation>
+    </message>
+    <message>
+        <source>Sd full</source>
+        <translation>Sd full</translation>
+    </message>
+    <message>
+        <source>Channel sd full</source>
+        <translation>Channel sd full</translation>
+    </message>
+    <message>
+        <source>Nas full</source>
+        <translation>Nas full</translation>
+    </message>
+    <message>
+        <source>Hdd none</source>
+        <translation>Hdd none</translation>
+    </message>
+    <message>
+        <source>Hdd fail</source>
+        <translation>Hdd fail</translation>
+    </message>
+    <message>
+        <source>Sd fail</source>
+        <translation>Sd fail</translation>
+    </message>
+    <message>
+        <source>Nas fail</source>
+        <translation>Nas fail</translation>
+    </message>
+    <message>
+        <source>Channel sd fail</source>
+        <translation>Channel sd fail</translation>
+    </message>
+    <message>
+        <source>Hdd error</source>
+        <translation>Hdd error</translation>
+    </message>
+    <message>
+        <source>Raid degrade</source>
+        <translation>Raid degrade</translation>
+    </message>
+    <message>
+        <source>Raid rebuild start</source>
+        <translation>Raid rebuild start</translation>
+    </message>
+    <message>
+        <source>Raid fail</source>
+        <translation>Raid fail</translation>
+    </message>
+    <message>
+        <source>I scsi disconnect</source>
+        <translation>I scsi disconnect</translation>
+    </message>
+    <message>
+        <source>Nas disconnect</source>
+        <translation>Nas disconnect</translation>
+    </message>
+    <message>
+        <source>Record filtering</source>
+        <translation>Record filtering</translation>
+    </message>
+    <message>
+        <source>Recording error</source>
+        <translation>Recording error</translation>
+    </message>
+    <message>
+        <source>Net tx traffic overflow</source>
+        <translation>Net tx traffic overflow</translation>
+    </message>
+    <message>
+        <source>Net cam traffic over flow</source>
+        <translation>Net cam traffic over flow</translation>
+    </message>
+    <message>
+        <source>Cpu overload</source>
+        <translation>Cpu overload</translation>
+    </message>
+    <message>
+        <source>Vpu error</source>
+        <translation>Vpu error</translation>
+    </message>
+    <message>
+        <source>Memory error</source>
+        <translation>Memory error</translation>
+    </message>
+    <message>
+        <source>New fw available</source>
+        <translation>New fw available</translation>
+    </message>
+    <message>
+        <source>System event device disconnected with restriction</source>
+        <translation>System event device disconnected with restriction</translation>
+    </message>
+    <message>
+        <source>System event firmware upgrade</source>
+        <translation>System event firmware upgrade</translation>
+    </message>
+    <message>
+        <source>System event device connected</source>
+        <translation>System event device connected</translation>
+    </message>
+    <message>
+        <source>System event device disconnected by service</source>
+        <translation>System event device disconnected by service</translation>
+    </message>
+    <message>
+        <source>System event device disconnected with error</source>
+        <translation>System event device disconnected with error</translation>
+    </message>
+    <message>
+        <source>System event device disconnected with unauthorized</source>
+        <translation>System event device disconnected with unauthorized</translation>
+    </message>
+    <message>
+        <source>Dual smps fail message</source>
+        <translation>Dual smps fail message</translation>
+    </message>
+    <message>
+        <source>Fan error message</source>
+        <translation>Fan error message</translation>
+    </message>
+    <message>
+        <source>Cpu fan error message</source>
+        <translation>Cpu fan error message</translation>
+    </message>
+    <message>
+        <source>Frame fan error message</source>
+        <translation>Frame fan error message</translation>
+    </message>
+    <message>
+        <source>Left fan error message</source>
+        <translation>Left fan error message</translation>
+    </message>
+    <message>
+        <source>Right fan error message</source>
+        <translation>Right fan error message</translation>
+    </message>
+    <message>
+        <source>Hdd full message</source>
+        <translation>Hdd full message</translation>
+    </message>
+    <message>
+        <source>Sd full message</source>
+        <translation>Sd full message</translation>
+    </message>
+    <message>
+        <source>Channel sd full message</source>
+        <translation>Channel sd full message</translation>
+    </message>
+    <message>
+        <source>Nas full message</source>
+        <translation>Nas full message</translation>
+    </message>
+    <message>
+        <source>Hdd none message</source>
+        <translation>Hdd none message</translation>
+    </message>
+    <message>
+        <source>Hdd fail message</source>
+        <translation>Hdd fail message</translation>
+    </message>
+    <message>
+        <source>Sd fail message</source>
+        <translation>Sd fail message</translation>
+    </message>
+    <message>
+        <source>Nas fail message</source>
+        <translation>Nas fail message</translation>
+    </message>
+    <message>
+        <source>Channel sd fail message</source>
+        <translation>Channel sd fail message</translation>
+    </message>
+    <message>
+        <source>Hdd error message</source>
+        <translation>Hdd error message</translation>
+    </message>
+    <message>
+        <source>Raid degrade message</source>
+        <translation>Raid degrade message</translation>
+    </message>
+    <message>
+        <source>Raid rebuild start message</source>
+        <translation>Raid rebuild start message</translation>
+    </message>
+    <message>
+        <source>Raid fail message</source>
+        <translation>Raid fail message</translation>
+    </message>
+    <message>
+        <source>I scsi disconnect message</source>
+        <translation>I scsi disconnect message</translation>
+    </message>
+    <message>
+        <source>Nas disconnect message</source>
+        <translation>Nas disconnect message</translation>
+    </message>
+    <message>
+        <source>Record filtering message</source>
+        <translation>Record filtering message</translation>
+    </message>
+    <message>
+        <source>Recording error message</source>
+        <translation>Recording error message</translation>
+    </message>
+    <message>
+        <source>Net tx traffic overflow message</source>
+        <translation>Net tx traffic overflow message</translation>
+    </message>
+    <message>
+        <source>Net cam traffic over flow message</source>
+        <translation>Net cam traffic over flow message</translation>
+    </message>
+    <message>
+        <source>Cpu overload message</source>
+        <translation>Cpu overload message</translation>
+    </message>
+    <message>
+        <source>Vpu error message</source>
+        <translation>Vpu error message</translation>
+    </message>
+    <message>
+        <source>Memory error message</source>
+        <translation>Memory error message</translation>
+    </message>
+    <message>
+        <source>New fw available message</source>
+        <translation>New fw available message</translation>
+    </message>
+    <message>
+        <source>System event device disconnected with restriction message</source>
+        <translation>System event device disconnected with restriction message</translation>
+    </message>
+    <message>
+        <source>System event firmware upgrade message</source>
+        <translation>System event firmware upgrade message</translation>
+    </message>
+    <message>
+        <source>System event device connected message</source>
+        <translation>System event device connected message</translation>
+    </message>
+    <message>
+        <source>System event device disconnected by service message</source>
+        <translation>System event device disconnected by service message</translation>
+    </message>
+    <message>
+        <source>System event device disconnected with error message</source>
+        <translation>System event device disconnected with error message</translation>
+    </message>
+    <message>
+        <source>System event device disconnected with unauthorized message</source>
+        <translation>System event device disconnected with unauthorized message</translation>
+    </message>
+    <message>
+        <source>Alarm input message</source>
+        <translation>Alarm input message</translation>
+    </message>
+    <message>
+        <source>Fan no</source>
+        <translation>Fan no</translation>
+    </message>
+    <message>
+        <source>Hdd no</source>
+        <translation>Hdd no</translation>
+    </message>
+    <message>
+        <source>Sdcard no</source>
+        <translation>Sdcard no</translation>
+    </message>
+    <message>
+        <source>Channel no</source>
+        <translation>Channel no</translation>
+    </message>
+    <message>
+        <source>Nas no</source>
+        <translation>Nas no</translation>
+    </message>
+    <message>
+        <source>Array no</source>
+        <translation>Array no</translation>
+    </message>
+    <message>
+        <source>Alarm input no</source>
+        <translation>Alarm input no</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Continuous recording</source>
+        <translation>Continuous recording</translation>
+    </message>
+    <message>
+        <source>Manual recording</source>
+        <translation>Manual recording</translation>
+    </message>
+    <message>
+        <source>Face recognition</source>
+        <translation>Face recognition</translation>
+    </message>
+    <message>
+        <source>Vehicle detection</source>
+        <translation>Vehicle detection</translation>
+    </message>
+    <message>
+        <source>Person detection</source>
+        <translation>Person detection</translation>
+    </message>
+    <message>
+        <source>License plate detection</source>
+        <translation>License plate detection</translation>
+    </message>
+    <message>
+        <source>Face detection</source>
+        <translation>Face detection</translation>
+    </message>
+    <message>
+        <source>Motion detection</source>
+        <translation>Motion detection</translation>
+    </message>
+    <message>
+        <source>Tampering detection</source>
+        <translation>Tampering detection</translation>
+    </message>
+    <message>
+        <source>Audio detection</source>
+        <translation>Audio detection</translation>
+    </message>
+    <message>
+        <source>Video analytics</source>
+        <translation>Video analytics</translation>
+    </message>
+    <message>
+        <source>Auto tracking</source>
+        <translation>Auto tracking</translation>
+    </message>
+    <message>
+        <source>Defocus detection</source>
+        <translation>Defocus detection</translation>
+    </message>
+    <message>
+        <source>Fog detection</source>
+        <translation>Fog detection</translation>
+    </message>
+    <message>
+        <source>Audio analytics</source>
+        <translation>Audio analytics</translation>
+    </message>
+    <message>
+        <source>Alarm input</source>
+        <translation>Alarm input</translation>
+    </message>
+    <message>
+        <source>Video loss</source>
+        <translation>Video loss</translation>
+    </message>
+    <message>
+        <source>Videoloss start</source>
+        <translation>Videoloss start</translation>
+    </message>
+    <message>
+        <source>Videoloss end</source>
+        <translation>Videoloss end</translation>
+    </message>
+    <message>
+        <source>Auto tracking start</source>
+        <translation>Auto tracking start</translation>
+    </message>
+    <message>
+        <source>Auto tracking end</source>
+        <translation>Auto tracking end</translation>
+    </message>
+    <message>
+        <source>Video analytics passing</source>
+        <translation>Video analytics passing</translation>
+    </message>
+    <message>
+        <source>Video analytics intrusion</source>
+        <translation>Video analytics intrusion</translation>
+    </message>
+    <message>
+        <source>Video analytics entering</source>
+        <translation>Video analytics entering</translation>
+    </message>
+    <message>
+        <source>Video analytics exiting</source>
+        <translation>Video analytics exiting</translation>
+    </message>
+    <message>
+        <source>Video analytics appearing</source>
+        <translation>Video analytics appearing</translation>
+    </message>
+    <message>
+        <source>Video analytics disappearing</source>
+        <translation>Video analytics disappearing</translation>
+    </message>
+    <message>
+        <source>Video analytics loitering</source>
+        <translation>Video analytics loitering</translation>
+    </message>
+    <message>
+        <source>Audio analytics scream</source>
+        <translation>Audio analytics scream</translation>
+    </message>
+    <message>
+        <source>Audio analytics gunshot</source>
+        <translation>Audio analytics gunshot</translation>
+    </message>
+    <message>
+        <source>Audio analytics explosion</source>
+        <translation>Audio analytics explosion</translation>
+    </message>
+    <message>
+        <source>Audio analytics glass break</source>
+        <translation>Audio analytics glass break</translation>
+    </message>
+    <message>
+        <source>Network alarm input</source>
+        <translation>Network alarm input</translation>
+    </message>
+    <message>
+        <source>User login audit type</source>
+        <translation>User login audit type</translation>
+    </message>
+    <message>
+        <source>Backup settings audit type</source>
+        <translation>Backup settings audit type</translation>
+    </message>
+    <message>
+        <source>Restore settings audit type</source>
+        <translation>Restore settings audit type</translation>
+    </message>
+    <message>
+        <source>Initialize settings audit type</source>
+        <translation>Initialize settings audit type</translation>
+    </message>
+    <message>
+        <source>Log settings audit type</source>
+        <translation>Log settings audit type</translation>
+    </message>
+    <message>
+        <source>User settings audit type</source>
+        <translation>User settings audit type</translation>
+    </message>
+    <message>
+        <source>User group settings audit type</source>
+        <translation>User group settings audit type</translation>
+    </message>
+    <message>
+        <source>Event rule settings audit type</source>
+        <translation>Event rule settings audit type</translation>
+    </message>
+    <message>
+        <source>Schedule settings audit type</source>
+        <translation>Schedule settings audit type</translation>
+    </message>
+    <message>
+        <source>Device settings audit type</source>
+        <translation>Device settings audit type</translation>
+    </message>
+    <message>
+        <source>Channel settings audit type</source>
+        <translation>Channel settings audit type</translation>
+    </message>
+    <message>
+        <source>Device status audit type</source>
+        <translation>Device status audit type</translation>
+    </message>
+    <message>
+        <source>Ptz control audit type</source>
+        <translation>Ptz control audit type</translation>
+    </message>
+    <message>
+        <source>Watching live audit type</source>
+        <translation>Watching live audit type</translation>
+    </message>
+    <message>
+        <source>Watching playback audit type</source>
+        <translation>Watching playback audit type</translation>
+    </message>
+    <message>
+        <source>Exporting video audit type</source>
+        <translation>Exporting video audit type</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>All users</source>
+        <translation>All users</translation>
+    </message>
+    <message>
+        <source>Log Type</source>
+        <translation>Log Type</translation>
+    </message>
+    <message>
+        <source>Log login</source>
+        <translation>Log login</translation>
+    </message>
+    <message>
+        <source>Log login fail</source>
+        <translation>Log login fail</translation>
+    </message>
+    <message>
+        <source>Log backup settings</source>
+        <translation>Log backup settings</translation>
+    </message>
+    <message>
+        <source>Log backup settings fail</source>
+        <translation>Log backup settings fail</translation>
+    </message>
+    <message>
+        <source>Log restore settings</source>
+        <translation>Log restore settings</translation>
+    </message>
+    <message>
+        <source>Log restore settings fail</source>
+        <translation>Log restore settings fail</translation>
+    </message>
+    <message>
+        <source>Log initialize settings</source>
+        <translation>Log initialize settings</translation>
+    </message>
+    <message>
+        <source>Log initialize settings fail</source>
+        <translation>Log initialize settings fail</translation>
+    </message>
+    <message>
+        <source>Log updating log retention</source>
+        <translation>Log updating log retention</translation>
+    </message>
+    <message>
+        <source>Log user add</source>
+        <translation>Log user add</translation>
+    </message>
+    <message>
+        <source>Log user remove</source>
+        <translation>Log user remove</translation>
+    </message>
+    <message>
+        <source>Log user update</source>
+        <translation>Log user update</translation>
+    </message>
+    <message>
+        <source>Log user group add</source>
+        <translation>Log user group add</translation>
+    </message>
+    <message>
+        <source>Log user group remove</source>
+        <translation>Log user group remove</translation>
+    </message>
+    <message>
+        <source>Log user group update</source>
+        <translation>Log user group update</translation>
+    </message>
+    <message>
+        <source>Log event rule add</source>
+        <translation>Log event rule add</translation>
+    </message>
+    <message>
+        <source>Log event rule remove</source>
+        <translation>Log event rule remove</translation>
+    </message>
+    <message>
+        <source>Log event rule update</source>
+        <translation>Log event rule update</translation>
+    </message>
+    <message>
+        <source>Log schedule add</source>
+        <translation>Log schedule add</translation>
+    </message>
+    <message>
+        <source>Log schedule remove</source>
+        <translation>Log schedule remove</translation>
+    </message>
+    <message>
+        <source>Log schedule update</source>
+        <translation>Log schedule update</translation>
+    </message>
+    <message>
+        <source>Log device add</source>
+        <translation>Log device add</translation>
+    </message>
+    <message>
+        <source>Log device remove</source>
+        <translation>Log device remove</translation>
+    </message>
+    <message>
+        <source>Log device update</source>
+        <translation>Log device update</translation>
+    </message>
+    <message>
+        <source>Log channel add</source>
+        <translation>Log channel add</translation>
+    </message>
+    <message>
+        <source>Log channel remove</source>
+        <translation>Log channel remove</translation>
+    </message>
+    <message>
+        <source>Log channel update</source>
+        <translation>Log channel update</translation>
+    </message>
+    <message>
+        <source>Log connect device</source>
+        <translation>Log connect device</translation>
+    </message>
+    <message>
+        <source>Log disconnect device</source>
+        <translation>Log disconnect device</translation>
+    </message>
+    <message>
+        <source>Log ptz control</source>
+        <translation>Log ptz control</translation>
+    </message>
+    <message>
+        <source>Log watching live</source>
+        <translation>Log watching live</translation>
+    </message>
+    <message>
+        <source>Log watching play back</source>
+        <translation>Log watching play back</translation>
+    </message>
+    <message>
+        <source>Log exporting video</source>
+        <translation>Log exporting video</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Show calendar</source>
+        <translation>Show calendar</translation>
+    </message>
+    <message>
+        <source>Hide calendar</source>
+        <translation>Hide calendar</translation>
+    </message>
+    <message>
+        <source>Bookmark</source>
+        <translation>Bookmark</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Overlapped data</source>
+        <translation>Overlapped data</translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation>No data</translation>
+    </message>
+    <message>
+        <source>Overlapped</source>
+        <translation>Overlapped</translation>
+    </message>
+    <message>
+        <source>Mark selection start</source>
+        <translation>Mark selection start</translation>
+    </message>
+    <message>
+        <source>Mark selection end</source>
+        <translation>Mark selection end</translation>
+    </message>
+    <message>
+        <source>Clear selection</source>
+        <translation>Clear selection</translation>
+    </message>
+    <message>
+        <source>Zoom to selection</source>
+        <translation>Zoom to selection</translation>
+    </message>
+    <message>
+        <source>Add bookmark</source>
+        <translation>Add bookmark</translation>
+    </message>
+    <message>
+        <source>Export video</source>
+        <translation>Export video</translation>
+    </message>
+    <message>
+        <source>Record type filter</source>
+        <translation>Record type filter</translation>
+    </message>
+    <message>
+        <source>Previous event</source>
+        <translation>Previous event</translation>
+    </message>
+    <message>
+        <source>Previous frame</source>
+        <translation>Previous frame</translation>
+    </message>
+    <message>
+        <source>Fast backward</source>
+        <translation>Fast backward</translation>
+    </message>
+    <message>
+        <source>Next event</source>
+        <translation>Next event</translation>
+    </message>
+    <message>
+        <source>Next frame</source>
+        <translation>Next frame</translation>
+    </message>
+    <message>
+        <source>Fast forward</source>
+        <translation>Fast forward</translation>
+    </message>
+    <message>
+        <source>Show timeline</source>
+        <translation>Show timeline</translation>
+    </message>
+    <message>
+        <source>Hide timeline</source>
+        <translation>Hide timeline</translation>
+    </message>
+    <message>
+        <source>Zoom to bookmark</source>
+        <translation>Zoom to bookmark</translation>
+    </message>
+    <message>
+        <source>Edit bookmark</source>
+        <translation>Edit bookmark</translation>
+    </message>
+    <message>
+        <source>Delete bookmark</source>
+        <translation>Delete bookmark</translation>
+    </message>
+    <message>
+        <source>This action cannot be undone.</source>
+        <translation>This action cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Single channel</source>
+        <translation>Single channel</translation>
+    </message>
+    <message>
+        <source>Multi channels</source>
+        <translation>Multi channels</translation>
+    </message>
+    <message>
+        <source>High resolution</source>
+        <translation>High resolution</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Export force stop</source>
+        <translation>Export force stop</translation>
+    </message>
+    <message>
+        <source>Play filtered section</source>
+        <translation>Play filtered section</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>Encryption</translation>
+    </message>
+    <message>
+        <source>The passwords do not match.</source>
+        <translation>The passwords do not match.</translation>
+    </message>
+    <message>
+        <source>Switch to live</source>
+        <translation>Switch to live</translation>
+    </message>
+    <message>
+        <source>Switch to playback</source>
+        <translation>Switch to playback</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>exportCancelWarn?</source>
+        <translation>exportCancelWarn?</translation>
+    </message>
+    <message>
+        <source>Name does not allow blanks.</source>
+        <translation>Name does not allow blanks.</translation>
+    </message>
+    <message>
+        <source>The password must be at least 8 characters long and consist of a combination of alphanumeric characters.</source>
+        <translation>The password must be at least 8 characters long and consist of a combination of alphanumeric characters.</translation>
+    </message>
+    <message>
+        <source>Cannot save due to low disc space. Secure sufficient space.</source>
+        <translation>Cannot save due to low disc space. Secure sufficient space.</translation>
+    </message>
+    <message>
+        <source>An error with saving disc.</source>
+        <translation>An error with saving disc.</translation>
+    </message>
+    <message>
+        <source>Insufficient storage space. Do you wish to continue?</source>
+        <translation>Insufficient storage space. Do you wish to continue?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Open in new tab</source>
+        <translation>Open in new tab</translation>
+    </message>
+    <message>
+        <source>Open in new window</source>
+        <translation>Open in new window</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Move to</source>
+        <translation>Move to</translation>
+    </message>
+    <message>
+        <source>Ungroup</source>
+        <translation>Ungroup</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>NVR settings</source>
+        <translation>NVR settings</translation>
+    </message>
+    <message>
+        <source>Auto register</source>
+        <translation>Auto register</translation>
+    </message>
+    <message>
+        <source>DDNS &amp; P2P register</source>
+        <translation>DDNS &amp; P2P register</translation>
+    </message>
+    <message>
+        <source>Expand all</source>
+        <translation>Expand all</translation>
+    </message>
+    <message>
+        <source>Collapse all</source>
+        <translation>Collapse all</translation>
+    </message>
+    <message>
+        <source>All cameras</source>
+        <translation>All cameras</translation>
+    </message>
+    <message>
+        <source>On layout</source>
+        <translation>On layout</translation>
+    </message>
+    <message>
+        <source>Selected camera</source>
+        <translation>Selected camera</translation>
+    </message>
+    <message>
+        <source>channels</source>
+        <translation>channels</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Any time</source>
+        <translation>Any time</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Last day</translation>
+    </message>
+    <message>
+        <source>Last7 days</source>
+        <translation>Last7 days</translation>
+    </message>
+    <message>
+        <source>Last30 days</source>
+        <translation>Last30 days</translation>
+    </message>
+    <message>
+        <source>Selected on timeline</source>
+        <translation>Selected on timeline</translation>
+    </message>
+    <message>
+        <source>Event Search</source>
+        <translation>Event Search</translation>
+    </message>
+    <message>
+        <source>Date &amp; Time</source>
+        <translation>Date &amp; Time</translation>
+    </message>
+    <message>
+        <source>Event Type</source>
+        <translation>Event Type</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>reset</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>All Devices</source>
+        <translation>All Devices</translation>
+    </message>
+    <message>
+        <source>All Events</source>
+        <translation>All Events</translation>
+    </message>
+    <message>
+        <source>results</source>
+        <translation>results</translation>
+    </message>
+    <message>
+        <source>Enter the rule name</source>
+        <translation>Enter the rule name</translation>
+    </message>
+    <message>
+        <source>Add an event trigger</source>
+        <translation>Add an event trigger</translation>
+    </message>
+    <message>
+        <source>Rule info</source>
+        <translation>Rule info</translation>
+    </message>
+    <message>
+        <source>Add event rule</source>
+        <translation>Add event rule</translation>
+    </message>
+    <message>
+        <source>Edit event rule</source>
+        <translation>Edit event rule</translation>
+    </message>
+    <message>
+        <source>Rule name</source>
+        <translation>Rule name</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Add action</source>
+        <translation>Add action</translation>
+    </message>
+    <message>
+        <source>Add trigger</source>
+        <translation>Add trigger</translation>
+    </message>
+    <message>
+        <source>Event trigger</source>
+        <translation>Event trigger</translation>
+    </message>
+    <message>
+        <source>Event action</source>
+        <translation>Event action</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>Alarm output</source>
+        <translation>Alarm output</translation>
+    </message>
+    <message>
+        <source>Alert alarm</source>
+        <translation>Alert alarm</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source>Please select device.</source>
+        <translation>Please select device.</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Device Name</translation>
+    </message>
+    <message>
+        <source>Guid</source>
+        <translation>Guid</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Channel name</source>
+        <translation>Channel name</translation>
+    </message>
+    <message>
+        <source>Use channel</source>
+        <translation>Use channel</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
+    </message>
+    <message>
+        <source>Fisheye dewarping</source>
+        <translation>Fisheye dewarping</translation>
+    </message>
+    <message>
+        <source>Mount</source>
+        <translation>Mount</translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation>Ceiling</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Wall</translation>
+    </message>
+    <message>
+        <source>Ground</source>
+        <translation>Ground</translation>
+    </message>
+    <message>
+        <source>Primary profile</source>
+        <translation>Primary profile</translation>
+    </message>
+    <message>
+        <source>Codec</source>
+        <translation>Codec</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>Framerate</source>
+        <translation>Framerate</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>Bitrate</translation>
+    </message>
+    <message>
+        <source>Secondary profile</source>
+        <translation>Secondary profile</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Mac address</source>
+        <translation>Mac address</translation>
+    </message>
+    <message>
+        <source>Device certificate</source>
+        <translation>Device certificate</translation>
+    </message>
+    <message>
+        <source>Connected type</source>
+        <translation>Connected type</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Streaming protocol</source>
+        <translation>Streaming protocol</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Authorization</source>
+        <translation>Authorization</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Web viewer</source>
+        <translation>Web viewer</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Confirm password</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Registering</source>
+        <translation>Registering</translation>
+    </message>
+    <message>
+        <source>Connection failed</source>
+        <translation>Connection failed</translation>
+    </message>
+    <message>
+        <source>Auth failed</source>
+        <translation>Auth failed</translation>
+    </message>
+    <message>
+        <source>Init device password</source>
+        <translation>Init device password</translation>
+    </message>
+    <message>
+        <source>Init device password changing</source>
+        <translation>Init device password changing</translation>
+    </message>
+    <message>
+        <source>Init device password changed</source>
+        <translation>Init device password changed</translation>
+    </message>
+    <message>
+        <source>Init device password change failed</source>
+        <translation>Init device password change failed</translation>
+    </message>
+    <message>
+        <source>Ip changing</source>
+        <translation>Ip changing</translation>
+    </message>
+    <message>
+        <source>Ip changed</source>
+        <translation>Ip changed</translation>
+    </message>
+    <message>
+        <source>Ip change failed</source>
+        <translation>Ip change failed</translation>
+    </message>
+    <message>
+        <source>Ip conflict</source>
+        <translation>Ip conflict</translation>
+    </message>
+    <message>
+        <source>Input ID</source>
+        <translation>Input ID</translation>
+    </message>
+    <message>
+        <source>Initial password</source>
+        <translation>Initial password</translation>
+    </message>
+    <message>
+        <source>Please select initial password device.</source>
+        <translation>Please select initial password device.</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>Ip Configuration</source>
+        <translation>Ip Configuration</translation>
+    </message>
+    <message>
+        <source>Registered</source>
+        <translation>Registered</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Subnet mask</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>Please check product id</source>
+        <translation>Please check product id</translation>
+    </message>
+    <message>
+        <source>Please check port</source>
+        <translation>Please check port</translation>
+    </message>
+    <message>
+        <source>Please check ip address</source>
+        <translation>Please check ip address</translation>
+    </message>
+    <message>
+        <source>Please check address</source>
+        <translation>Please check address</translation>
+    </message>
+    <message>
+        <source>Ip type</source>
+        <translation>Ip type</translation>
+    </message>
+    <message>
+        <source>Ip</source>
+        <translation>Ip</translation>
+    </message>
+    <message>
+        <source>Product id</source>
+        <translation>Product id</translation>
+    </message>
+    <message>
+        <source>Already registered</source>
+        <translation>Already registered</translation>
+    </message>
+    <message>
+        <source>Channel number</source>
+        <translation>Channel number</translation>
+    </message>
+    <message>
+        <source>Invalid request</source>
+        <translation>Invalid request</translation>
+    </message>
+    <message>
+        <source>No response</source>
+        <translation>No response</translation>
+    </message>
+    <message>
+        <source>Authentication failed</source>
+        <translation>Authentication failed</translation>
+    </message>
+    <message>
+        <source>Network error</source>
+        <translation>Network error</translation>
+    </message>
+    <message>
+        <source>Not support device</source>
+        <translation>Not support device</translation>
+    </message>
+    <message>
+        <source>Account blocked</source>
+        <translation>Account blocked</translation>
+    </message>
+    <message>
+        <source>Management database error</source>
+        <translation>Management database error</translation>
+    </message>
+    <message>
+        <source>Strong password is required</source>
+        <translation>Strong password is required</translation>
+    </message>
+    <message>
+        <source>User full</source>
+        <translation>User full</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>In compatible file</source>
+        <translation>In compatible file</translation>
+    </message>
+    <message>
+        <source>Update fail</source>
+        <translation>Update fail</translation>
+    </message>
+    <message>
+        <source>D dns error</source>
+        <translation>D dns error</translation>
+    </message>
+    <message>
+        <source>Cloud connect error</source>
+        <translation>Cloud connect error</translation>
+    </message>
+    <message>
+        <source>Cloud invaild server value</source>
+        <translation>Cloud invaild server value</translation>
+    </message>
+    <message>
+        <source>Cloud adding user error</source>
+        <translation>Cloud adding user error</translation>
+    </message>
+    <message>
+        <source>Cloud adding device error</source>
+        <translation>Cloud adding device error</translation>
+    </message>
+    <message>
+        <source>P2 p connect error</source>
+        <translation>P2 p connect error</translation>
+    </message>
+    <message>
+        <source>Backup service error</source>
+        <translation>Backup service error</translation>
+    </message>
+    <message>
+        <source>Restore service error</source>
+        <translation>Restore service error</translation>
+    </message>
+    <message>
+        <source>Reset service error</source>
+        <translation>Reset service error</translation>
+    </message>
+    <message>
+        <source>Device mismatch error</source>
+        <translation>Device mismatch error</translation>
+    </message>
+    <message>
+        <source>Unrecognized error</source>
+        <translation>Unrecognized error</translation>
+    </message>
+    <message>
+        <source>System menu used</source>
+        <translation>System menu used</translation>
+    </message>
+    <message>
+        <source>Mutual authentication error</source>
+        <translation>Mutual authentication error</translation>
+    </message>
+    <message>
+        <source>Id does not exist</source>
+        <translation>Id does not exist</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Firmware update</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Password change</source>
+        <translation>Password change</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Device id</source>
+        <translation>Device id</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Upload files</source>
+        <translation>Upload files</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>Apply to same model</source>
+        <translation>Apply to same model</translation>
+    </message>
+    <message>
+        <source>Update complete</source>
+        <translation>Update complete</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Current password</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>The system restarts</source>
+        <translation>The system restarts</translation>
+    </message>
+    <message>
+        <source>Local settings changed</source>
+        <translation>Local settings changed</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Maximum live buffer length</source>
+        <translation>Maximum live buffer length</translation>
+    </message>
+    <message>
+        <source>Media file folder</source>
+        <translation>Media file folder</translation>
+    </message>
+    <message>
+        <source>Maximum recording time</source>
+        <translation>Maximum recording time</translation>
+    </message>
+    <message>
+        <source>Recording file type</source>
+        <translation>Recording file type</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Current version</source>
+        <translation>Current version</translation>
+    </message>
+    <message>
+        <source>Create backup</source>
+        <translation>Create backup</translation>
+    </message>
+    <message>
+        <source>Restore from backup</source>
+        <translation>Restore from backup</translation>
+    </message>
+    <message>
+        <source>Configurations reset</source>
+        <translation>Configurations reset</translation>
+    </message>
+    <message>
+        <source>Opensource license</source>
+        <translation>Opensource license</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Local recording</source>
+        <translation>Local recording</translation>
+    </message>
+    <message>
+        <source>Duplicate ID is not allowed.</source>
+        <translation>Duplicate ID is not allowed.</translation>
+    </message>
+    <message>
+        <source>All permission</source>
+        <translation>All permission</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Permission</translation>
+    </message>
+    <message>
+        <source>Please input user group name</source>
+        <translation>Please input user group name</translation>
+    </message>
+    <message>
+        <source>Device control</source>
+        <translation>Device control</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Playback</translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation>PTZ Control</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Mic</source>
+        <translation>Mic</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>layout</source>
+        <translation>layout</translation>
+    </message>
+    <message>
+        <source>Shared layout</source>
+        <translation>Shared layout</translation>
+    </message>
+    <message>
+        <source>Add user group</source>
+        <translation>Add user group</translation>
+    </message>
+    <message>
+        <source>Edit user group</source>
+        <translation>Edit user group</translation>
+    </message>
+    <message>
+        <source>Add User</source>
+        <translation>Add User</translation>
+    </message>
+    <message>
+        <source>Edit User</source>
+        <translation>Edit User</translation>
+    </message>
+    <message>
+        <source>Please input user name.</source>
+        <translation>Please input user name.</translation>
+    </message>
+    <message>
+        <source>Please check password.</source>
+        <translation>Please check password.</translation>
+    </message>
+    <message>
+        <source>Please select user group.</source>
+        <translation>Please select user group.</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Group id</source>
+        <translation>Group id</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>Please check id and password</source>
+        <translation>Please check id and password</translation>
+    </message>
+    <message>
+        <source>Don't ask again.</source>
+        <translation>Don't ask again.</translation>
+    </message>
+    <message>
+        <source>Device delete confirm message</source>
+        <translation>Device delete confirm message</translation>
+    </message>
+    <message>
+        <source>Check device network</source>
+        <translation>Check device network</translation>
+    </message>
+    <message>
+        <source>Firmware update in progress.</source>
+        <translation>Firmware update in progress.</translation>
+    </message>
+    <message>
+        <source>Saved authentication message</source>
+        <translation>Saved authentication message</translation>
+    </message>
+    <message>
+        <source>There are %1 devices that require initial password setting.</source>
+        <translation>There are %1 devices that require initial password setting.</translation>
+    </message>
+    <message>
+        <source>There are %1 devices with conflict IPs</source>
+        <translation>There are %1 devices with conflict IPs</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected user?</source>
+        <translation>Are you sure you want to delete the selected user?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected user group?</source>
+        <translation>Are you sure you want to delete the selected user group?</translation>
+    </message>
+    <message>
+        <source>Delete event rule confirm message</source>
+        <translation>Delete event rule confirm message</translation>
+    </message>
+    <message>
+        <source>Reset confirm message</source>
+        <translation>Reset confirm message</translation>
+    </message>
+    <message>
+        <source>Restore confirm message</source>
+        <translation>Restore confirm message</translation>
+    </message>
+    <message>
+        <source>Language change confirm message</source>
+        <translation>Language change confirm message</translation>
+    </message>
+    <message>
+        <source>Check exist unregister device message</source>
+        <translation>Check exist unregister device message</translation>
+    </message>
+    <message>
+        <source>Auto fit</source>
+        <translation>Auto fit</translation>
+    </message>
+    <message>
+        <source>Brightness/Contrast</source>
+        <translation>Brightness/Contrast</translation>
+    </message>
+    <message>
+        <source>Image rotation</source>
+        <translation>Image rotation</translation>
+    </message>
+    <message>
+        <source>Video fill mode</source>
+        <translation>Video fill mode</translation>
+    </message>
+    <message>
+        <source>Stretch</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>Preserve aspectio ratio</source>
+        <translation>Preserve aspectio ratio</translation>
+    </message>
+    <message>
+        <source>Fisheye setup</source>
+        <translation>Fisheye setup</translation>
+    </message>
+    <message>
+        <source>Video profile</source>
+        <translation>Video profile</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Ptz preset</source>
+        <translation>Ptz preset</translation>
+    </message>
+    <message>
+        <source>Video status</source>
+        <translation>Video status</translation>
+    </message>
+    <message>
+        <source>Set background image</source>
+        <translation>Set background image</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Open media files</source>
+        <translation>Open media files</translation>
+    </message>
+    <message>
+        <source>Cell aspect ratio</source>
+        <translation>Cell aspect ratio</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message>
+        <source>Media session disconnected</source>
+        <translation>Media session disconnected</translation>
+    </message>
+    <message>
+        <source>The number of users with playback permissions exceeded</source>
+        <translation>The number of users with playback permissions exceeded</translation>
+    </message>
+    <message>
+        <source>No permission</source>
+        <translation>No permission</translation>
+    </message>
+    <message>
+        <source>Live video lost</source>
+        <translation>Live video lost</translation>
+    </message>
+    <message>
+        <source>No recorded video</source>
+        <translation>No recorded video</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Video file saved</source>
+        <translation>Video file saved</translation>
+    </message>
+    <message>
+        <source>Image file saved</source>
+        <translation>Image file saved</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>Iris</source>
+        <translation>Iris</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Defog</source>
+        <translation>Defog</translation>
+    </message>
+    <message>
+        <source>View mode</source>
+        <translation>View mode</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>Near</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>Far</translation>
+    </message>
+    <message>
+        <source>Simple focus</source>
+        <translation>Simple focus</translation>
+    </message>
+    <message>
+        <source>Automatic focus</source>
+        <translation>Automatic focus</translation>
+    </message>
+    <message>
+        <source>Reset focus</source>
+        <translation>Reset focus</translation>
+    </message>
+    <message>
+        <source>Add preset</source>
+        <translation>Add preset</translation>
+    </message>
+    <message>
+        <source>Camera focus settings</source>
+        <translation>Camera focus settings</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>Warning_no input of preset name</source>
+        <translation>Warning_no input of preset name</translation>
+    </message>
+    <message>
+        <source>Warning_layout locked</source>
+        <translation>Warning_layout locked</translation>
+    </message>
+    <message>
+        <source>Warning_max videoitem on layout</source>
+        <translation>Warning_max videoitem on layout</translation>
+    </message>
+    <message>
+        <source>Warning_max webitem on layout</source>
+        <translation>Warning_max webitem on layout</translation>
+    </message>
+    <message>
+        <source>Warning_shared layout</source>
+        <translation>Warning_shared layout</translation>
+    </message>
+    <message>
+        <source>Cannot open the video file.</source>
+        <translation>Cannot open the video file.</translation>
+    </message>
+    <message>
+        <source>Fullscreen on message</source>
+        <translation>Fullscreen on message</translation>
+    </message>
+    <message>
+        <source>Close message1</source>
+        <translation>Close message1</translation>
+    </message>
+    <message>
+        <source>Close message2</source>
+        <translation>Close message2</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Close window</translation>
+    </message>
+    <message>
+        <source>Exit program</source>
+        <translation>Exit program</translation>
+    </message>
+    <message>
+        <source>Vantora Viewer is already running.</source>
+        <translation>Vantora Viewer is already running.</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Clear screen</source>
+        <translation>Clear screen</translation>
+    </message>
+    <message>
+        <source>Self signed certificate</source>
+        <translation>Self signed certificate</translation>
+    </message>
+    <message>
+        <source>Unknown certificate</source>
+        <translation>Unknown certificate</translation>
+    </message>
+    <message>
+        <source>Device certificate expired</source>
+        <translation>Device certificate expired</translation>
+    </message>
+    <message>
+        <source>Invalid xqv root ca</source>
+        <translation>Invalid xqv root ca</translation>
+    </message>
+    <message>
+        <source>Expired xqv root ca</source>
+        <translation>Expired xqv root ca</translation>
+    </message>
+    <message>
+        <source>Device certicate macaddress invalid</source>
+        <translation>Device certicate macaddress invalid</translation>
+    </message>
+    <message>
+        <source>Device certified</source>
+        <translation>Device certified</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Korean</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>Croatian</source>
+        <translation>Croatian</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Czech</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Danish</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Dutch</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finnish</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Greek</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Hungarian</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italian</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanese</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norwegian</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polish</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portuguese</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>Romanian</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russian</translation>
+    </message>
+    <message>
+        <source>Serbian</source>
+        <translation>Serbian</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>Taiwanese</source>
+        <translation>Taiwanese</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turkish</translation>
+    </message>
+    <message>
+        <source>Firmware update cancel message</source>
+        <translation>Firmware update cancel message</translation>
+    </message>
+    <message>
+        <source>Fwupdate canceled</source>
+        <translation>Fwupdate canceled</translation>
+    </message>
+    <message>
+        <source>Select event type</source>
+        <translation>Select event type</translation>
+    </message>
+    <message>
+        <source>Device power status</source>
+        <translation>Device power status</translation>
+    </message>
+    <message>
+        <source>Device fan status</source>
+        <translation>Device fan status</translation>
+    </message>
+    <message>
+        <source>Device storage status</source>
+        <translation>Device storage status</translation>
+    </message>
+    <message>
+        <source>Device recording status</source>
+        <translation>Device recording status</translation>
+    </message>
+    <message>
+        <source>Device system status</source>
+        <translation>Device system status</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>Sec</translation>
+    </message>
+    <message>
+        <source>Continious</source>
+        <translation>Continious</translation>
+    </message>
+</context>
+</TS>
