@@ -1,0 +1,27 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// A button drawn from one picture per state.
+AbstractButton {
+    id: control
+    property url normalImage
+    property url hoverImage: normalImage
+    property url pressImage: hoverImage
+    property url disabledImage: normalImage
+    property int imageWidth: 20
+    property int imageHeight: 20
+
+    implicitWidth: imageWidth
+    implicitHeight: imageHeight
+    hoverEnabled: true
+    focusPolicy: Qt.NoFocus
+
+    contentItem: Image {
+        sourceSize: Qt.size(control.imageWidth, control.imageHeight)
+        fillMode: Image.PreserveAspectFit
+        source: !control.enabled ? control.disabledImage
+              : control.pressed ? control.pressImage
+              : control.hovered ? control.hoverImage
+              : control.normalImage
+    }
+}

@@ -1,0 +1,63 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import VantoraLanguage 1.0
+
+// Live search entry. Each change of the shown text restarts a 200 ms wait, so a filter
+// runs once per pause in typing; a text equal to the last one emitted is not sent again.
+Rectangle {
+    id: root
+
+    property alias placeholderText: field.placeholderText
+    property color bgColor: VantoraGui.contrast_10_dark
+    property alias textFieldfocus: field.focus
+    property string lastDisplayText: ""
+    readonly property alias text: field.text
+    readonly property alias textField: field
+    readonly property alias searchTimer: searchTimer
+
+    signal searchTextChanged(string text)
+
+    function reset() {
+        searchTimer.stop()
+        field.text = ""
+        lastDisplayText = ""
+    }
+
+    implicitWidth: 200
+    implicitHeight: 32
+    color: bgColor
+    border.width: 1
+    border.color: field.activeFocus ? VantoraGui.color_primary : VantoraGui.contrast_08_dark_grey
+
+    Image {
+        id: icon
+        anchors { left: parent.left; leftMargin: 6; verticalCenter: parent.verticalCenter }
+        source: VantoraImage.setup_search_normal
+        sourceSize: Qt.size(16, 16)
+    }
+
+    TextField {
+        id: field
+        anchors { left: icon.right; right: parent.right; top: parent.top; bottom: parent.bottom; leftMargin: 2 }
+        placeholderText: VantoraLinguist.search
+        font.pixelSize: 13
+        color: VantoraGui.contrast_02_light_grey
+        placeholderTextColor: VantoraGui.contrast_06_grey
+        selectionColor: VantoraGui.textBoxSelectColor
+        selectByMouse: true
+        background: null
+        validator: RegularExpressionValidator { regularExpression: /[^`]*/ }
+        onDisplayTextChanged: searchTimer.restart()
+    }
+
+    Timer {
+        id: searchTimer
+        interval: 200
+        onTriggered: {
+            if (field.displayText === root.lastDisplayText)
+                return
+            root.lastDisplayText = field.displayText
+            root.searchTextChanged(field.displayText)
+        }
+    }
+}

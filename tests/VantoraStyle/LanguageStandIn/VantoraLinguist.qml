@@ -1,0 +1,38 @@
+pragma Singleton
+import QtQuick 2.15
+
+// Test-only stand-in for the language module: the text ids the controls read.
+QtObject {
+    readonly property string ok: qsTr("OK")
+    readonly property string apply: qsTr("Apply")
+    readonly property string cancel: qsTr("Cancel")
+    readonly property string close: qsTr("Close")
+    readonly property string search: qsTr("Search")
+    readonly property string reset: qsTr("Reset")
+    readonly property string today: qsTr("Today")
+    readonly property string add: qsTr("Add")
+    readonly property string deleteText: qsTr("Delete")
+    readonly property string on: qsTr("On")
+    readonly property string off: qsTr("Off")
+    readonly property string root: qsTr("Root")
+    readonly property string layouts: qsTr("Layouts")
+    readonly property string webPages: qsTr("Web pages")
+    readonly property string users: qsTr("Users")
+    readonly property string mediaFiles: qsTr("Media files")
+    readonly property string service: qsTr("Service")
+    readonly property string allDevices: qsTr("All devices")
+    readonly property string allEvents: qsTr("All events")
+    readonly property string allUsers: qsTr("All users")
+    readonly property string exportButton: qsTr("Export")
+    readonly property string doNotAskAgain: qsTr("Do not ask again")
+    readonly property string deviceDeleteConfirmMessage: qsTr("Do you want to delete the selected devices?")
+    readonly property string savedAuthenticationMessage: qsTr("The ID and password are saved on this computer.")
+    readonly property string passwordRuleUnderTen: qsTr("8 to 9 characters: use letters, digits and special characters.")
+    readonly property string passwordRuleOverTen: qsTr("10 or more characters: use two kinds of characters.")
+    readonly property string passwordRuleId: qsTr("The password must differ from the ID.")
+    readonly property string passwordRuleSpecialCharacters: qsTr("Allowed special characters: ~`!@#$%^*()_-+=|{}[].?/")
+    readonly property string passwordRuleConsecutive: qsTr("No four consecutive characters.")
+    readonly property string passwordRuleRepeated: qsTr("No four repeated characters.")
+    readonly property string motionDetection: qsTr("MotionDetection")
+    readonly property string faceDetection: qsTr("FaceDetection")
+}

@@ -1,0 +1,220 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtTest 1.15
+import VantoraStyle 1.0
+
+TestCase {
+    id: testCase
+    name: "PopupWindowBase"
+    when: windowShown
+
+    Component {
+        id: baseComponent
+        VantoraPopupWindowBase {
+            width: 600
+            height: 400
+            minimumWidth: 300
+            minimumHeight: 200
+            maximumWidth: 900
+            maximumHeight: 700
+            availableDesktopWidth: 1920
+            availableDesktopHeight: 1080
+        }
+    }
+    Component {
+        id: dialogComponent
+        VantoraMessageDialog {
+            availableDesktopWidth: 1920
+            availableDesktopHeight: 1080
+        }
+    }
+    SignalSpy { id: applySpy; signalName: "applyButtonClicked" }
+    SignalSpy { id: cancelSpy; signalName: "cancelButtonClicked" }
+
+    property var window: null
+
+    function init() {
+        window = createTemporaryObject(baseComponent, testCase)
+        applySpy.target = window
+        cancelSpy.target = window
+        applySpy.clear()
+        cancelSpy.clear()
+        showWindow(window)
+    }
+
+    // A window is ready once its content has taken the window's size.
+    function showWindow(w) {
+        w.show()
+        tryVerify(function() { return w.visible && w.contentItem.width === w.width })
+    }
+
+    function button(name) {
+        var b = findChild(window.contentItem, name)
+        verify(b, name)
+        return b
+    }
+
+    function test_defaults() {
+        compare(window.minmaxButtonVisible, true)
+        compare(window.resizeEnabled, true)
+        compare(window.applyButtonVisible, true)
+        compare(button("applyButton").text, "Apply")
+        compare(button("cancelButton").text, "Cancel")
+        verify(window.flags & Qt.FramelessWindowHint)
+        compare(window.modality, Qt.ApplicationModal)
+    }
+
+    function test_applyStaysOpenCancelClosesFirst() {
+        mouseClick(button("applyButton"))
+        compare(applySpy.count, 1)
+        verify(window.visible)
+        var visibleWhenSignalled = null
+        window.cancelButtonClicked.connect(function() { visibleWhenSignalled = window.visible })
+        mouseClick(button("cancelButton"))
+        compare(cancelSpy.count, 1)
+        compare(visibleWhenSignalled, false)
+    }
+
+    function test_closeButtonClosesWithoutSignals() {
+        mouseClick(button("closeButton"))
+        verify(!window.visible)
+        compare(applySpy.count, 0)
+        compare(cancelSpy.count, 0)
+    }
+
+    function test_applyButtonHidden() {
+        window.applyButtonVisible = false
+        verify(!button("applyButton").visible)
+        verify(button("cancelButton").visible)
+    }
+
+    function test_setTitleAndEllipsis() {
+        window.setTitle("Device settings")
+        compare(findChild(window.contentItem, "titleLabel").text, "Device settings")
+        window.setTitle("A very long title ".repeat(20))
+        verify(findChild(window.contentItem, "titleLabel").truncated)
+    }
+
+    function test_moveKeepsTenPixelsFromRightAndBottom_data() {
+        return [
+            { tag: "inside", x: 100, y: 80, ex: 100, ey: 80 },
+            { tag: "past right", x: 1915, y: 80, ex: 1910, ey: 80 },
+            { tag: "past bottom", x: 100, y: 1200, ex: 100, ey: 1070 },
+            { tag: "exactly at margin", x: 1910, y: 1070, ex: 1910, ey: 1070 },
+            { tag: "both", x: 5000, y: 5000, ex: 1910, ey: 1070 }
+        ]
+    }
+    function test_moveKeepsTenPixelsFromRightAndBottom(data) {
+        var p = window.clampedPosition(data.x, data.y)
+        compare(p.x, data.ex)
+        compare(p.y, data.ey)
+    }
+
+    function test_dragTitleBarMovesWindow() {
+        window.x = 100
+        window.y = 100
+        var bar = findChild(window.contentItem, "titleDragArea")
+        mousePress(bar, 50, 20)
+        mouseMove(bar, 80, 35, -1, Qt.LeftButton)
+        mouseRelease(bar, 80, 35)
+        tryCompare(window, "x", 130)
+        tryCompare(window, "y", 115)
+    }
+
+    function test_doubleClickMaximizesOnlyWithMinMax_data() {
+        return [ { tag: "minmax", minmax: true, maximized: true },
+                 { tag: "no minmax", minmax: false, maximized: false } ]
+    }
+    function test_doubleClickMaximizesOnlyWithMinMax(data) {
+        window.minmaxButtonVisible = data.minmax
+        compare(button("maximizeButton").visible, data.minmax)
+        compare(button("minimizeButton").visible, data.minmax)
+        mouseDoubleClickSequence(findChild(window.contentItem, "titleDragArea"), 50, 20)
+        tryCompare(window, "maximized", data.maximized)
+    }
+
+    function test_maximizeToggles() {
+        mouseClick(button("maximizeButton"))
+        tryCompare(window, "maximized", true)
+        mouseClick(button("maximizeButton"))
+        tryCompare(window, "maximized", false)
+    }
+
+    function test_maximizedReturnsMaximized() {
+        window.doMaximize()
+        tryCompare(window, "maximized", true)
+        window.close()
+        showWindow(window)
+        tryCompare(window, "maximized", true)
+    }
+
+    function test_resizeWithinLimits_data() {
+        return [
+            { tag: "right grows", edges: Qt.RightEdge, dx: 50, dy: 0, w: 650, h: 400, x: 100 },
+            { tag: "right below minimum", edges: Qt.RightEdge, dx: -500, dy: 0, w: 300, h: 400, x: 100 },
+            { tag: "bottom above maximum", edges: Qt.BottomEdge, dx: 0, dy: 900, w: 600, h: 700, x: 100 },
+            { tag: "left keeps right edge", edges: Qt.LeftEdge, dx: -40, dy: 0, w: 640, h: 400, x: 60 },
+            { tag: "left at minimum", edges: Qt.LeftEdge, dx: 400, dy: 0, w: 300, h: 400, x: 400 }
+        ]
+    }
+    function test_resizeWithinLimits(data) {
+        window.x = 100
+        window.resizeEdges(data.edges, data.dx, data.dy)
+        compare(window.width, data.w)
+        compare(window.height, data.h)
+        compare(window.x, data.x)
+    }
+
+    function test_noResizeWhenDisabledOrMaximized() {
+        window.resizeEnabled = false
+        window.resizeEdges(Qt.RightEdge, 50, 0)
+        compare(window.width, 600)
+        window.resizeEnabled = true
+        window.doMaximize()
+        tryCompare(window, "maximized", true)
+        var w = window.width
+        window.resizeEdges(Qt.RightEdge, 50, 0)
+        compare(window.width, w)
+    }
+
+    function test_messageDialog_applyClose_data() {
+        return [ { tag: "closes", applyClose: true, open: false },
+                 { tag: "stays", applyClose: false, open: true } ]
+    }
+    function test_messageDialog_applyClose(data) {
+        var d = createTemporaryObject(dialogComponent, testCase, { message: "Saved.", applyClose: data.applyClose })
+        showWindow(d)
+        compare(d.minmaxButtonVisible, false)
+        compare(d.resizeEnabled, false)
+        verify(!findChild(d.contentItem, "titleLabel").visible)
+        var apply = findChild(d.contentItem, "applyButton")
+        applySpy.target = d
+        mouseClick(apply)
+        compare(applySpy.count, 1)
+        compare(d.visible, data.open)
+    }
+
+    function test_messageDialog_alignment_data() {
+        return [ { tag: "one line", text: "Saved.", align: Text.AlignHCenter },
+                 { tag: "wrapped", text: "The device could not be reached. ".repeat(6), align: Text.AlignLeft } ]
+    }
+    function test_messageDialog_alignment(data) {
+        var d = createTemporaryObject(dialogComponent, testCase, { message: data.text })
+        showWindow(d)
+        tryCompare(findChild(d.contentItem, "messageText"), "horizontalAlignment", data.align)
+    }
+
+    function test_messageDialog_headerMovesWithEdgeRule() {
+        var d = createTemporaryObject(dialogComponent, testCase, { message: "Saved." })
+        showWindow(d)
+        d.x = 1800
+        d.y = 100
+        var bar = findChild(d.contentItem, "titleDragArea")
+        mousePress(bar, 50, 20)
+        mouseMove(bar, 250, 20, -1, Qt.LeftButton)
+        mouseRelease(bar, 250, 20)
+        tryCompare(d, "x", 1910)
+        mouseDoubleClickSequence(bar, 50, 20)
+        compare(d.maximized, false)
+    }
+}
