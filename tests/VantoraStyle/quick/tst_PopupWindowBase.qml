@@ -28,6 +28,10 @@ TestCase {
             availableDesktopHeight: 1080
         }
     }
+    Component {
+        id: askComponent
+        VantoraSetupAskDialog {}
+    }
     SignalSpy { id: applySpy; signalName: "applyButtonClicked" }
     SignalSpy { id: cancelSpy; signalName: "cancelButtonClicked" }
 
@@ -216,5 +220,21 @@ TestCase {
         tryCompare(d, "x", 1910)
         mouseDoubleClickSequence(bar, 50, 20)
         compare(d.maximized, false)
+    }
+
+    function test_askDialog() {
+        var d = createTemporaryObject(askComponent, testCase)
+        showWindow(d)
+        compare(d.msg, "Device delete confirm message")
+        compare(findChild(d.contentItem, "messageText").text, d.msg)
+        var box = findChild(d.contentItem, "dontAskAgainBox")
+        compare(box.text, "Don't ask again.")
+        compare(d.dontAskAgain, false)
+        mouseClick(box)
+        compare(d.dontAskAgain, true)
+        d.dontAskVisible = false
+        verify(!box.visible)
+        mouseClick(findChild(d.contentItem, "applyButton"))
+        verify(!d.visible)
     }
 }
