@@ -75,7 +75,7 @@ void TestTreeSourceModel::append(QStandardItem* parent, const QVariantList& item
     }
 }
 
-QModelIndex TestTreeSourceModel::getModelIndex(const QString& id) const
+QModelIndex TestTreeSourceModel::find(const QString& key, const QString& value) const
 {
     // Breadth-first over the payloads' ids.
     QList<QModelIndex> pending;
@@ -83,7 +83,7 @@ QModelIndex TestTreeSourceModel::getModelIndex(const QString& id) const
         pending.append(index(r, 0));
     while (!pending.isEmpty()) {
         const QModelIndex current = pending.takeFirst();
-        if (current.data(PayloadRole).toMap().value("uuid").toString() == id)
+        if (current.data(PayloadRole).toMap().value(key).toString() == value)
             return current;
         for (int r = 0; r < rowCount(current); ++r)
             pending.append(index(r, 0, current));

@@ -51,11 +51,13 @@ public:
     using QStandardItemModel::QStandardItemModel;
 
     Q_INVOKABLE void load(const QVariantList& items);
-    Q_INVOKABLE QModelIndex getModelIndex(const QString& id) const;
+    Q_INVOKABLE QModelIndex getModelIndex(const QString& id) const { return find("uuid", id); }
+    Q_INVOKABLE QModelIndex getIndexByValue(const QString& name) const { return find("displayName", name); }
     QHash<int, QByteArray> roleNames() const override;
 
 private:
     void append(QStandardItem* parent, const QVariantList& items);
+    QModelIndex find(const QString& key, const QString& value) const;
 };
 
 class TestTreeProxyModel : public QSortFilterProxyModel {
