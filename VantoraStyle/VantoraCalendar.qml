@@ -198,7 +198,7 @@ Rectangle {
         }
         VantoraComboBox {
             objectName: "monthBox"
-            width: 64
+            width: 76
             height: 28
             model: root.monthList
             currentIndex: root.monthList.indexOf(root.visibleMonth + 1)

@@ -32,7 +32,7 @@ ComboBox {
     }
     contentItem: Text {
         leftPadding: 8
-        rightPadding: 28
+        rightPadding: 26
         text: control.displayText
         font: control.font
         color: control.enabled ? VantoraGui.contrast_02_light_grey : VantoraGui.contrast_06_grey
