@@ -109,9 +109,8 @@ TEST(KitPage, EveryControlLoadsWithoutWarningAndShowsThePrimaryColour)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window)) << name;
         windows.emplace_back(window, QString::fromLatin1(name));
     }
-    // Let the trees and the table lay out their rows before the grab.
-    QTest::qWait(200);
-
+    // The trees and the table make their rows when the window is next polished; the grab
+    // below renders (and so polishes) the scene first.
     const QImage grab = grabItem(view.contentItem());
     ASSERT_FALSE(grab.isNull());
     EXPECT_TRUE(grab.save(screenshotPath(QStringLiteral("kit-page.png"))));
