@@ -20,6 +20,9 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+#include <iterator>
+#include <memory>
+
 namespace {
 
 // Every warning Qt or QML writes while a capture lives.
@@ -167,6 +170,48 @@ TEST(KitPage, EveryIconKeyLoads)
     }
     EXPECT_EQ(keys, 235);
     EXPECT_EQ(mediaController, 67);
+    EXPECT_TRUE(qmlWarnings(capture.warnings()).isEmpty()) << qPrintable(capture.warnings().join('\n'));
+}
+
+// The module's 65 components, each made from its name alone as a view would.
+TEST(KitPage, EveryComponentIsInTheModule)
+{
+    static const char* const names[] = {
+    "VantoraButton", "VantoraCheckBox", "VantoraMenuItem", "VantoraMenuSeparator", "VantoraTextBox",
+    "VantoraPasswordBox", "VantoraButton2", "VantoraComboBox", "VantoraEditBox",
+    "VantoraIpTextInput", "VantoraPasswordImageBox", "VantoraLabel", "VantoraTabButton",
+    "VantoraSpinBox", "VantoraBusyIndicator", "VantoraText", "VantoraRowLayoutHeadText",
+    "VantoraRowLayoutLine", "VantoraPaddingRect", "VantoraCopyButton", "VantoraSlider",
+    "VantoraCellItem", "VantoraCellItemTitle", "VantoraTreeContextMenu", "VantoraTable",
+    "VantoraCell", "VantoraSearchBox", "VantoraSearchFilter", "VantoraTextButton",
+    "VantoraImageButton", "VantoraImageAndTextButton", "VantoraDivider", "VantoraTransparentButton",
+    "VantoraOrangeButton", "VantoraGrayButton", "VantoraCheckBox2", "VantoraCalendar",
+    "VantoraTimeEditor", "VantoraPopupCloseButton", "VantoraTextField", "VantoraDateEditor",
+    "VantoraTabIconButton", "VantoraTableCellText", "VantoraTableCellLine",
+    "VantoraDeviceSelectionTree", "VantoraEventFilterTree", "VantoraUserFilterTree",
+    "VantoraDialogButtonBox", "VantoraStateImageButton", "VantoraAllDeviceCheckBox",
+    "VantoraSetupDeleteButton", "VantoraSetupAddButton", "VantoraScrollBar", "VantoraTreeViewStyle",
+    "VantoraColorLabel", "VantoraSetupTextButton", "VantoraPopupWindowBase", "VantoraMessageDialog",
+    "VantoraToggleButton", "VantoraPasswordRuleButton", "VantoraSetupTableCheckRectangle",
+    "VantoraSetupTableDefaultRect", "VantoraSaveCheckQuestionButton", "VantoraSetupAskDialog",
+    "VantoraSetupApplyResultMessage",
+    };
+    static_assert(std::size(names) == 65);
+    WarningCapture capture;
+    QQmlEngine engine;
+    Vantora::Test::addStyleImportPath(engine);
+    for (const char* name : names) {
+        // A style is made by the control it styles.
+        const QByteArray declaration = qstrcmp(name, "VantoraTreeViewStyle") == 0
+            ? QByteArray("C1.TreeView { style: VantoraTreeViewStyle {} }")
+            : QByteArray(name) + " {}";
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick 2.15\nimport QtQuick.Controls 1.4 as C1\nimport VantoraStyle 1.0\n"
+                              + declaration + "\n",
+                          QUrl(QStringLiteral("qrc:/Component.qml")));
+        std::unique_ptr<QObject> object(component.create());
+        EXPECT_NE(object, nullptr) << name << ": " << qPrintable(component.errorString());
+    }
     EXPECT_TRUE(qmlWarnings(capture.warnings()).isEmpty()) << qPrintable(capture.warnings().join('\n'));
 }
 
