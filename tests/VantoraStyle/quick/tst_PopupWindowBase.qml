@@ -169,6 +169,20 @@ TestCase {
         compare(window.x, data.x)
     }
 
+    // The 5-pixel band along the right edge, dragged with the mouse.
+    function test_rightBandResizes_data() {
+        return [ { tag: "enabled", enabled: true, width: 650 },
+                 { tag: "disabled", enabled: false, width: 600 } ]
+    }
+    function test_rightBandResizes(data) {
+        window.resizeEnabled = data.enabled
+        var item = window.contentItem
+        mousePress(item, 598, 200)
+        mouseMove(item, 648, 200, -1, Qt.LeftButton)
+        mouseRelease(item, 648, 200)
+        tryCompare(window, "width", data.width)
+    }
+
     function test_noResizeWhenDisabledOrMaximized() {
         window.resizeEnabled = false
         window.resizeEdges(Qt.RightEdge, 50, 0)
