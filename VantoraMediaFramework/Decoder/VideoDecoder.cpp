@@ -32,15 +32,16 @@ const char* codecName(int codecId) {
     return avcodec_get_name(static_cast<AVCodecID>(codecId));
 }
 
+} // namespace
+
 // libavcodec 5.1's native AV1 decoder only drives a hardware accelerator and has no
 // software path of its own; hardware wrappers carry AV_CODEC_CAP_HARDWARE.
-bool isSoftwareDecoder(const AVCodec* codec) {
-    if ((codec->capabilities & AV_CODEC_CAP_HARDWARE) != 0) {
+bool VideoDecoder::isSoftwareDecoder(const AVCodec* codec) {
+    if (codec == nullptr || (codec->capabilities & AV_CODEC_CAP_HARDWARE) != 0) {
         return false;
     }
     return !(codec->id == AV_CODEC_ID_AV1 && codec->wrapper_name == nullptr && std::strcmp(codec->name, "av1") == 0);
 }
-} // namespace
 
 VideoDecoder::VideoDecoder(QObject* parent, bool lowDelay) : BaseVideoDecoder(parent), m_lowDelay(lowDelay) {
     m_reportInterval = statLogger()->level() <= spdlog::level::debug ? kDebugReportInterval : kReportInterval;

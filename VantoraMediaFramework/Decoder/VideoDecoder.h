@@ -39,6 +39,8 @@ public:
     static int codecIdFor(VideoCodecType codec);
     // The decoding threads for a picture size (1 in low-delay mode).
     static int threadCountFor(int codecId, uint32_t pixels, bool lowDelay);
+    // Whether libavcodec's decoder decodes without a hardware accelerator.
+    static bool isSoftwareDecoder(const AVCodec* codec);
 
     bool isOpen() const { return m_context != nullptr; }
     bool lowDelay() const { return m_lowDelay; }

@@ -33,7 +33,7 @@ const std::vector<ClipSpec>& specs() {
             {"h264-wide.h264", VideoCodecType::H264, 480, 272, 4, kX264},
             {"hevc-small.hevc", VideoCodecType::H265, 320, 240, 6, kX265},
             {"mjpeg-small.mjpeg", VideoCodecType::MJPEG, 320, 240, 4, {"-c:v", "mjpeg", "-pix_fmt", "yuvj420p"}},
-            {"mpeg4-small.m4v", VideoCodecType::MPEG4, 320, 240, 4, {"-c:v", "mpeg4", "-bf", "0"}},
+            {"mpeg4-small.m4v", VideoCodecType::MPEG4, 320, 240, 4, {"-c:v", "mpeg4", "-bf", "0", "-f", "m4v"}},
             {"vp8-small.ivf", VideoCodecType::VP8, 320, 240, 4, {"-c:v", "libvpx", "-deadline", "realtime"}},
             {"vp9-small.ivf", VideoCodecType::VP9, 320, 240, 4, {"-c:v", "libvpx-vp9", "-deadline", "realtime", "-cpu-used", "8"}},
             {"av1-small.ivf", VideoCodecType::AV1, 320, 240, 3, {"-c:v", "libaom-av1", "-usage", "realtime", "-cpu-used", "8"}},
