@@ -16,6 +16,9 @@ extern "C" {
 
 namespace Vantora::Media {
 
+// The packet points at the frame record's bytes, so the record must own libavcodec's padding.
+static_assert(MediaSourceFrameBase::kPayloadPadding >= AV_INPUT_BUFFER_PADDING_SIZE);
+
 namespace {
 constexpr const char* kTag = "[FFMPEG-V] ";
 
