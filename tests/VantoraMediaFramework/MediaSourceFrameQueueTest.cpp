@@ -9,8 +9,10 @@
 
 #include <QThreadPool>
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace Vantora::Media;
@@ -97,6 +99,35 @@ TEST(MediaSourceFrameQueue, PerKindCountsFollowEveryOperation) {
     EXPECT_EQ(*a->data, kByte);
     EXPECT_FALSE(queue.pop_front(out));
     EXPECT_EQ(out, m);
+}
+
+// Producers on streaming threads, a consumer on a pool thread: the counts never drift.
+TEST(MediaSourceFrameQueue, CountsHoldUnderConcurrentProducersAndConsumer) {
+    MediaSourceFrameQueue queue;
+    constexpr int kPerProducer = 2000;
+    const auto produce = [&](bool videoProducer) {
+        for (int i = 0; i < kPerProducer; ++i) {
+            queue.push(videoProducer ? video() : (i % 2 == 0 ? audio() : meta()));
+        }
+    };
+    std::atomic<bool> producing{true};
+    uint64_t popped = 0;
+    std::thread consumer([&] {
+        std::shared_ptr<MediaSourceFrameBase> frame;
+        while (producing.load() || !queue.empty()) {
+            if (queue.pop_front(frame)) {
+                ++popped;
+            }
+        }
+    });
+    std::thread videoProducer(produce, true);
+    std::thread otherProducer(produce, false);
+    videoProducer.join();
+    otherProducer.join();
+    producing = false;
+    consumer.join();
+    EXPECT_EQ(popped, 2u * kPerProducer);
+    expectCounts(queue, {0, 0, 0, 0}, "drained");
 }
 
 namespace {
