@@ -19,8 +19,9 @@ const char* VideoCodecName(VideoCodecType codec) {
 
 MediaSourceFrameBase::MediaSourceFrameBase(const uint8_t* bytes, size_t size) {
     if (bytes != nullptr && size > 0) {
-        data = new uint8_t[size];
+        data = new uint8_t[size + kPayloadPadding];
         std::memcpy(data, bytes, size);
+        std::memset(data + size, 0, kPayloadPadding);
         dataSize = size;
     }
 }

@@ -43,6 +43,7 @@ enum MediaType : int {
     MediaTypeAudio = 2,
     MediaTypeMetadata = 3,
     MediaTypeCodecParameter = 4,  // the media framework's own record; no RTP source makes it
+    MediaTypeAudioCodecParameter = 5,  // the same for an audio stream
 };
 
 // "UNKNOWN", "H265", "H264", "MJPEG", "MPEG4", "VP8", "VP9", "AV1"; values out of range give "UNKNOWN".
@@ -52,7 +53,12 @@ const char* VideoCodecName(VideoCodecType codec);
 // Immutable once handed to a frame callback; shared through shared_ptr.
 class MediaSourceFrameBase {
 public:
-    // Copies [bytes, bytes + size) into an owned array; a null or empty range leaves data null.
+    // Zeroed bytes owned after the payload: libavcodec may read this far past its input
+    // (its AV_INPUT_BUFFER_PADDING_SIZE), so every frame can be decoded in place.
+    static constexpr size_t kPayloadPadding = 64;
+
+    // Copies [bytes, bytes + size) into an owned array followed by kPayloadPadding zeroed
+    // bytes (dataSize stays `size`); a null or empty range leaves data null.
     MediaSourceFrameBase(const uint8_t* bytes, size_t size);
     virtual ~MediaSourceFrameBase();
     virtual int getMediaType() const = 0;
