@@ -226,7 +226,8 @@ int VideoDecoder::decodeStart(const std::shared_ptr<VideoSourceFrame>& frame, st
                               bool lowDelay, std::string& error) {
     const auto start = std::chrono::steady_clock::now();
     const int result = [&]() -> int {
-        if (!frame) {
+        // An empty packet would tell libavcodec the stream has ended, failing every later frame.
+        if (!frame || frame->data == nullptr || frame->dataSize == 0) {
             return 2;
         }
         const bool keyFrame = frame->frameType == VideoFrameType::Key;

@@ -245,6 +245,26 @@ TEST(VideoDecoder, FramesBeforeTheFirstKeyFrameAnswerTwoWithoutText) {
     EXPECT_TRUE(decoder->isOpen());
 }
 
+TEST(VideoDecoder, AnEmptyFrameIsSkippedAndTheStreamGoesOn) {
+    const auto frames = framesOf("h264-small.h264");
+    ASSERT_GE(frames.size(), 3u);
+    auto decoder = makeDecoder();
+    ASSERT_EQ(decode(*decoder, frames[0]).result, 0);
+    auto empty = std::make_shared<VideoSourceFrame>(nullptr, 0);
+    empty->frameType = frames[1]->frameType;
+    empty->codecType = frames[1]->codecType;
+    empty->width = frames[1]->width;
+    empty->height = frames[1]->height;
+    const Decoded skipped = decode(*decoder, empty);
+    EXPECT_EQ(skipped.result, 2);
+    EXPECT_FALSE(skipped.out);
+    for (size_t i = 1; i < frames.size(); ++i) {
+        const Decoded d = decode(*decoder, frames[i]);
+        EXPECT_EQ(d.result, 0) << "frame " << i << ": " << d.error;
+        EXPECT_TRUE(d.out) << "frame " << i;
+    }
+}
+
 TEST(VideoDecoder, SizeChangeReopensAtItsKeyFrame) {
     const auto first = framesOf("h264-small.h264");
     const auto second = framesOf("h264-wide.h264");
