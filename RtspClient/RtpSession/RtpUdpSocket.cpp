@@ -200,6 +200,9 @@ void RtpUdpSocket::HandleReadable(const boost::system::error_code& error) {
             VLOG_INFO(kTag, "Read error! error={}, message={}", ec.value(), ec.message());
             return;
         }
+        if (pending == 0 && i > 0) {
+            break;  // nothing more queued; only a first read takes an empty datagram off
+        }
         auto packet = SparePacket(std::min(std::max(pending, kPacketRoom), kDatagramSize));
         const size_t bytes =
             socket->receive_from(boost::asio::buffer(packet->data.data(), packet->data.size()), senderEndpoint, 0, ec);
