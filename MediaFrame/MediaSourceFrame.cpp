@@ -26,6 +26,13 @@ MediaSourceFrameBase::MediaSourceFrameBase(const uint8_t* bytes, size_t size) {
     }
 }
 
+MediaSourceFrameBase::MediaSourceFrameBase(std::unique_ptr<uint8_t[]> payload, size_t size) {
+    if (payload && size > 0) {
+        data = payload.release();
+        dataSize = size;
+    }
+}
+
 MediaSourceFrameBase::~MediaSourceFrameBase() {
     delete[] data;
     data = nullptr;

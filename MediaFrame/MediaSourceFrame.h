@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <utility>
 
 namespace Vantora::Media {
 
@@ -60,6 +62,10 @@ public:
     // Copies [bytes, bytes + size) into an owned array followed by kPayloadPadding zeroed
     // bytes (dataSize stays `size`); a null or empty range leaves data null.
     MediaSourceFrameBase(const uint8_t* bytes, size_t size);
+    // Takes over a payload made with new[] that already has kAdoptedPadding zeroed bytes
+    // after `size` (the decoder reads past the end): the depacketizer's frame, uncopied.
+    MediaSourceFrameBase(std::unique_ptr<uint8_t[]> payload, size_t size);
+    static constexpr size_t kAdoptedPadding = 64;
     virtual ~MediaSourceFrameBase();
     virtual int getMediaType() const = 0;
 
@@ -78,6 +84,7 @@ public:
 class VideoSourceFrame final : public MediaSourceFrameBase {
 public:
     VideoSourceFrame(const uint8_t* bytes, size_t size) : MediaSourceFrameBase(bytes, size) {}
+    VideoSourceFrame(std::unique_ptr<uint8_t[]> payload, size_t size) : MediaSourceFrameBase(std::move(payload), size) {}
     int getMediaType() const override { return MediaTypeVideo; }
 
     VideoFrameType frameType = VideoFrameType::Undecided;
@@ -92,6 +99,7 @@ public:
 class AudioSourceFrame final : public MediaSourceFrameBase {
 public:
     AudioSourceFrame(const uint8_t* bytes, size_t size) : MediaSourceFrameBase(bytes, size) {}
+    AudioSourceFrame(std::unique_ptr<uint8_t[]> payload, size_t size) : MediaSourceFrameBase(std::move(payload), size) {}
     int getMediaType() const override { return MediaTypeAudio; }
 
     AudioCodecType codecType = AudioCodecType::None;
@@ -104,6 +112,7 @@ public:
 class MetadataSourceFrame final : public MediaSourceFrameBase {
 public:
     MetadataSourceFrame(const uint8_t* bytes, size_t size) : MediaSourceFrameBase(bytes, size) {}
+    MetadataSourceFrame(std::unique_ptr<uint8_t[]> payload, size_t size) : MediaSourceFrameBase(std::move(payload), size) {}
     int getMediaType() const override { return MediaTypeMetadata; }
 
     MetadataType metadataType = MetadataType::None;
