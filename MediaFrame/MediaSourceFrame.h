@@ -62,10 +62,9 @@ public:
     // Copies [bytes, bytes + size) into an owned array followed by kPayloadPadding zeroed
     // bytes (dataSize stays `size`); a null or empty range leaves data null.
     MediaSourceFrameBase(const uint8_t* bytes, size_t size);
-    // Takes over a payload made with new[] that already has kAdoptedPadding zeroed bytes
-    // after `size` (the decoder reads past the end): the depacketizer's frame, uncopied.
+    // Takes over a payload made with new[] that already has kPayloadPadding zeroed bytes
+    // after `size`: the depacketizer's frame, uncopied.
     MediaSourceFrameBase(std::unique_ptr<uint8_t[]> payload, size_t size);
-    static constexpr size_t kAdoptedPadding = 64;
     virtual ~MediaSourceFrameBase();
     virtual int getMediaType() const = 0;
 

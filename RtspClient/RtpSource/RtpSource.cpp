@@ -34,7 +34,7 @@ int64_t TicksToMsec(int64_t ticks, uint32_t clockRate) {
 
 namespace {
 // Room for the zeroed tail a frame payload carries once handed over.
-constexpr size_t kPadding = Media::MediaSourceFrameBase::kAdoptedPadding;
+constexpr size_t kPadding = Media::MediaSourceFrameBase::kPayloadPadding;
 } // namespace
 
 MediaFrame::MediaFrame(size_t initialCapacity) {

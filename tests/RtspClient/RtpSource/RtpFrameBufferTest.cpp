@@ -59,8 +59,8 @@ TEST(MediaFrame, TakePayloadHandsOverTheBytesZeroPaddedAndStartsAnEmptyBuffer) {
     VideoSourceFrame frame(buffer.TakePayload(), size);
     ASSERT_EQ(frame.dataSize, 3u);
     EXPECT_EQ(std::vector<uint8_t>(frame.data, frame.data + 3), std::vector<uint8_t>({1, 2, 3}));
-    EXPECT_EQ(std::vector<uint8_t>(frame.data + 3, frame.data + 3 + MediaSourceFrameBase::kAdoptedPadding),
-              std::vector<uint8_t>(MediaSourceFrameBase::kAdoptedPadding, 0));
+    EXPECT_EQ(std::vector<uint8_t>(frame.data + 3, frame.data + 3 + MediaSourceFrameBase::kPayloadPadding),
+              std::vector<uint8_t>(MediaSourceFrameBase::kPayloadPadding, 0));
     EXPECT_TRUE(buffer.Empty());
     EXPECT_NE(buffer.data, frame.data);
     ASSERT_TRUE(buffer.Append(bytes, 2));
