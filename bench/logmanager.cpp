@@ -105,7 +105,7 @@ void Text(sqlite3_stmt* s, int i, const std::string& text) {
 }
 
 // Seconds the sqlite3 C API takes for the same rows: one statement prepared once, one
-// transaction, on the same schema and pragmas; negative on any failure.
+// transaction, then the close, on the same schema and pragmas; negative on any failure.
 double AnchorSeconds(const std::vector<AuditLog>& rows) {
     RemoveDatabase();
     {
@@ -148,9 +148,9 @@ double AnchorSeconds(const std::vector<AuditLog>& rows) {
     }
     sqlite3_finalize(s);
     ok = ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-    const double seconds = Since(start);
-    sqlite3_close(db);
-    return ok ? seconds : -1;
+    // Closed inside the timing, as the log manager's Close closes its database.
+    ok = sqlite3_close(db) == SQLITE_OK && ok;
+    return ok ? Since(start) : -1;
 }
 
 double Median(std::vector<double> values) {
