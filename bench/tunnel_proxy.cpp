@@ -187,11 +187,16 @@ struct Broker {
     bool started = false;
 };
 
-// Destroyed at exit, after the peer tunnel and the engine (built after it, so gone before
-// it): the broker's mosquitto never outlives the benchmark.
+// The peers with a process or threads behind them. main takes them down once the benchmarks
+// ran, the tunnels before the broker and all while logging still works: the broker's
+// mosquitto never outlives the benchmark.
+std::unique_ptr<Broker> gBroker;
+
 Broker& TheBroker() {
-    static Broker broker;
-    return broker;
+    if (!gBroker) {
+        gBroker = std::make_unique<Broker>();
+    }
+    return *gBroker;
 }
 
 // The tunnel over the peer connection, with one proxy server for the echo server.
@@ -224,9 +229,13 @@ struct PeerTunnel {
     int port = -1;
 };
 
+std::unique_ptr<PeerTunnel> gPeerTunnel;
+
 PeerTunnel& ThePeerTunnel() {
-    static PeerTunnel tunnel;
-    return tunnel;
+    if (!gPeerTunnel) {
+        gPeerTunnel = std::make_unique<PeerTunnel>();
+    }
+    return *gPeerTunnel;
 }
 
 // One data channel between two SDK connectors; the device role sends every message back.
@@ -336,9 +345,13 @@ struct Engine {
     size_t received = 0;
 };
 
+std::unique_ptr<Engine> gEngine;
+
 Engine& TheEngine() {
-    static Engine engine;
-    return engine;
+    if (!gEngine) {
+        gEngine = std::make_unique<Engine>();
+    }
+    return *gEngine;
 }
 
 void BM_EngineRoundTrip(benchmark::State& state) {
@@ -517,3 +530,16 @@ void BM_IdleCpu(benchmark::State& state) {
 BENCHMARK(BM_IdleCpu)->Arg(0)->Arg(2)->Arg(3)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    gPeerTunnel.reset();
+    gEngine.reset();
+    gBroker.reset();
+    return 0;
+}
