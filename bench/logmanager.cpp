@@ -1,6 +1,6 @@
 // 20,000 audit entries queued with the log manager and flushed by its Close (one batch, one
 // transaction), against the anchor: the sqlite3 C API inserting the same rows with one
-// prepared statement in one transaction, on the same schema and pragmas.
+// prepared statement in one transaction, on the same schema and pragmas, in the same run.
 #include "LogManager.h"
 
 #include "database/LogDatabase.h"
@@ -17,6 +17,8 @@
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -70,93 +72,121 @@ const std::vector<AuditLog>& TestRows() {
     return rows;
 }
 
-void LogManagerBatchedCommit(benchmark::State& state) {
-    EnsureApplication();
-    const auto& rows = TestRows();
-    for (auto _ : state) {
-        state.PauseTiming();
-        RemoveDatabase();
-        Vantora::Library::ThreadPool pool(2);
-        pool.Start();
-        auto manager = std::make_shared<LogManager>(pool.ioContext());
-        if (!manager->Open()) {
-            state.SkipWithError("cannot open the log database");
-            break;
-        }
-        state.ResumeTiming();
+using Clock = std::chrono::steady_clock;
 
-        for (const AuditLog& log : rows) {
-            manager->SaveAuditLogInMemory(log);
-        }
-        manager->Close(); // the queued entries go to the file in one batch
+double Since(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
-        state.PauseTiming();
-        manager.reset();
+// Seconds the log manager takes to queue the rows and write them in its Close (one batch,
+// one transaction); negative when the database does not open.
+double ProductSeconds(const std::vector<AuditLog>& rows) {
+    RemoveDatabase();
+    Vantora::Library::ThreadPool pool(2);
+    pool.Start();
+    auto manager = std::make_shared<LogManager>(pool.ioContext());
+    if (!manager->Open()) {
         pool.Stop();
-        state.ResumeTiming();
+        return -1;
     }
-    state.SetItemsProcessed(state.iterations() * kRows);
+    const auto start = Clock::now();
+    for (const AuditLog& log : rows) {
+        manager->SaveAuditLogInMemory(log);
+    }
+    manager->Close(); // the queued entries go to the file in one batch
+    const double seconds = Since(start);
+    manager.reset();
+    pool.Stop();
+    return seconds;
 }
 
 void Text(sqlite3_stmt* s, int i, const std::string& text) {
     sqlite3_bind_text(s, i, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
-void SqliteOneTransaction(benchmark::State& state) {
+// Seconds the sqlite3 C API takes for the same rows: one statement prepared once, one
+// transaction, then the close, on the same schema and pragmas; negative on any failure.
+double AnchorSeconds(const std::vector<AuditLog>& rows) {
+    RemoveDatabase();
+    {
+        LogDatabase schema;
+        if (!schema.Open(DataFolder())) {
+            return -1;
+        }
+        schema.Close();
+    }
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2((DataFolder() + "/log.sqlite").toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close(db);
+        return -1;
+    }
+    sqlite3_exec(db, "pragma synchronous=NORMAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "pragma journal_mode = WAL", nullptr, nullptr, nullptr);
+    const auto start = Clock::now();
+    bool ok = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_stmt* s = nullptr;
+    ok = ok && sqlite3_prepare_v2(db,
+                                  "INSERT OR REPLACE INTO [T_AUDIT_LOG] (AUDIT_LOG_ID,SESSION_ID,USERNAME,HOST,"
+                                  "ACTION_TYPE,CREATE_TIME,ITEM_TYPE,ITEM_ID,PARENT_ID,ACTION) VALUES (?, ?, ?, ?, ?, "
+                                  "?, ?, ?, ?, ?)",
+                                  -1, &s, nullptr) == SQLITE_OK;
+    for (size_t i = 0; ok && i < rows.size(); ++i) {
+        const AuditLog& log = rows[i];
+        Text(s, 1, log.auditLogID);
+        Text(s, 2, log.sessionID);
+        Text(s, 3, log.userName);
+        Text(s, 4, log.host);
+        Text(s, 5, log.actionType);
+        sqlite3_bind_int64(s, 6, log.createTime);
+        sqlite3_bind_int(s, 7, log.itemType);
+        Text(s, 8, log.itemID);
+        Text(s, 9, log.parentID);
+        Text(s, 10, log.actionDetail);
+        ok = sqlite3_step(s) == SQLITE_DONE;
+        sqlite3_reset(s);
+    }
+    sqlite3_finalize(s);
+    ok = ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    // Closed inside the timing, as the log manager's Close closes its database.
+    ok = sqlite3_close(db) == SQLITE_OK && ok;
+    return ok ? Since(start) : -1;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Product and anchor alternate within every iteration, so both see the same machine load.
+// "sqlite_ratio" is the anchor's time over the product's (min of the run; 1 = as fast as the
+// C API, the goal is >= 0.8); "sqlite_ratio_median" the same over the medians.
+void LogManagerBatchedCommit(benchmark::State& state) {
     EnsureApplication();
     const auto& rows = TestRows();
+    std::vector<double> product;
+    std::vector<double> anchor;
     for (auto _ : state) {
-        state.PauseTiming();
-        RemoveDatabase();
-        {
-            LogDatabase schema;
-            if (!schema.Open(DataFolder())) {
-                state.SkipWithError("cannot create the log database");
-                break;
-            }
-            schema.Close();
-        }
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2((DataFolder() + "/log.sqlite").toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
-            SQLITE_OK) {
-            state.SkipWithError("cannot open");
-            sqlite3_close(db);
+        const double mine = ProductSeconds(rows);
+        const double theirs = AnchorSeconds(rows);
+        if (mine < 0 || theirs < 0) {
+            state.SkipWithError("cannot write the log database");
             break;
         }
-        sqlite3_exec(db, "pragma synchronous=NORMAL", nullptr, nullptr, nullptr);
-        sqlite3_exec(db, "pragma journal_mode = WAL", nullptr, nullptr, nullptr);
-        state.ResumeTiming();
-
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db,
-                           "INSERT OR REPLACE INTO [T_AUDIT_LOG] (AUDIT_LOG_ID,SESSION_ID,USERNAME,HOST,ACTION_TYPE,"
-                           "CREATE_TIME,ITEM_TYPE,ITEM_ID,PARENT_ID,ACTION) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                           -1, &s, nullptr);
-        for (const AuditLog& log : rows) {
-            Text(s, 1, log.auditLogID);
-            Text(s, 2, log.sessionID);
-            Text(s, 3, log.userName);
-            Text(s, 4, log.host);
-            Text(s, 5, log.actionType);
-            sqlite3_bind_int64(s, 6, log.createTime);
-            sqlite3_bind_int(s, 7, log.itemType);
-            Text(s, 8, log.itemID);
-            Text(s, 9, log.parentID);
-            Text(s, 10, log.actionDetail);
-            if (sqlite3_step(s) != SQLITE_DONE) {
-                state.SkipWithError(sqlite3_errmsg(db));
-            }
-            sqlite3_reset(s);
-        }
-        sqlite3_finalize(s);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
+        product.push_back(mine);
+        anchor.push_back(theirs);
+        state.SetIterationTime(mine);
+    }
+    RemoveDatabase();
+    if (!product.empty()) {
+        state.counters["sqlite_ratio"] = *std::min_element(anchor.begin(), anchor.end()) /
+                                         *std::min_element(product.begin(), product.end());
+        state.counters["sqlite_ratio_median"] = Median(anchor) / Median(product);
+        state.counters["anchor_ms"] = 1000 * *std::min_element(anchor.begin(), anchor.end());
     }
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
-BENCHMARK(LogManagerBatchedCommit)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
-BENCHMARK(SqliteOneTransaction)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(LogManagerBatchedCommit)->Unit(benchmark::kMillisecond)->Iterations(7)->UseManualTime();
 
 } // namespace

@@ -7,9 +7,12 @@
 //   peer    the same, over the real back-end: a TLS mosquitto broker, a WebRTC peer
 //           connection on loopback and the SDK's device role carrying the device end
 //   engine  one SDK data channel on loopback, echoed by the device role (no tunnel)
-// Round trips and throughput report "raw_ratio" (time per iteration over the raw figure of
-// the same run) and, for the peer path, "engine_ratio" (over the engine's). The idle figures
-// report the process's CPU use while 100 proxied (or raw) connections stay open and silent.
+// Round trips and throughput alternate the path with raw TCP (and, for the peer path, with the
+// engine) within every iteration, so each ratio compares figures of the same moment:
+// "raw_ratio" is raw's time over the path's (min of the run; 1 = as fast as raw loopback TCP)
+// and "engine_ratio" the engine's time over the peer path's (the goal is >= 0.5). The idle
+// figures report the process's CPU use while 100 proxied (or raw) connections stay open and
+// silent. The broker, the tunnels and socat go at exit.
 
 #include "ApiRig.h"
 #include "DeviceEmulator.h"
@@ -34,6 +37,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -158,6 +162,7 @@ Tunnel& TheTunnel() {
 struct Broker {
     Broker() : broker(Options()) { started = broker.Start(); }
     static Vantora::Test::MosquittoBroker::Options Options() {
+        pivrartc::SetIceLocalAddresses({"127.0.0.1"});
         Vantora::Test::MosquittoBroker::Options options;
         options.accounts = {{"viewer", "viewer-pw"}, {"devP", "device-pw"}, {"bench", "bench-pw"}, {"devE", "engine-pw"}};
         options.acl = {
@@ -182,12 +187,16 @@ struct Broker {
     bool started = false;
 };
 
+// The peers with a process or threads behind them. main takes them down once the benchmarks
+// ran, the tunnels before the broker and all while logging still works: the broker's
+// mosquitto never outlives the benchmark.
+std::unique_ptr<Broker> gBroker;
+
 Broker& TheBroker() {
-    static auto* broker = [] {
-        pivrartc::SetIceLocalAddresses({"127.0.0.1"});
-        return new Broker;
-    }();
-    return *broker;
+    if (!gBroker) {
+        gBroker = std::make_unique<Broker>();
+    }
+    return *gBroker;
 }
 
 // The tunnel over the peer connection, with one proxy server for the echo server.
@@ -207,6 +216,12 @@ struct PeerTunnel {
             port = -1;
         }
     }
+    ~PeerTunnel() {
+        TUNNARA_Close(handle);
+        if (device) {
+            device->Stop();
+        }
+    }
     tunnaratest::DeviceEmulator emulator;
     tunnaratest::TcpServiceRelay relay;
     std::unique_ptr<tunnaratest::PivraDeviceEnd> device;
@@ -214,9 +229,13 @@ struct PeerTunnel {
     int port = -1;
 };
 
+std::unique_ptr<PeerTunnel> gPeerTunnel;
+
 PeerTunnel& ThePeerTunnel() {
-    static auto* tunnel = new PeerTunnel;
-    return *tunnel;
+    if (!gPeerTunnel) {
+        gPeerTunnel = std::make_unique<PeerTunnel>();
+    }
+    return *gPeerTunnel;
 }
 
 // One data channel between two SDK connectors; the device role sends every message back.
@@ -308,6 +327,11 @@ struct Engine {
         return changed.wait_for(state, std::chrono::seconds(30), [&] { return received >= target; });
     }
 
+    ~Engine() {
+        PIVRA_Finalize(clientHandle);
+        PIVRA_Finalize(deviceHandle);
+    }
+
     void* deviceHandle = nullptr;
     void* clientHandle = nullptr;
     std::atomic<void*> deviceConnector{nullptr};
@@ -321,45 +345,13 @@ struct Engine {
     size_t received = 0;
 };
 
+std::unique_ptr<Engine> gEngine;
+
 Engine& TheEngine() {
-    static auto* engine = new Engine;
-    return *engine;
-}
-
-double EngineRoundTripSeconds() {
-    static const double seconds = [] {
-        Engine& engine = TheEngine();
-        if (!engine.ready) {
-            return 0.0;
-        }
-        const std::string message(kMessage, 'e');
-        engine.Echo(message);
-        const int rounds = 300;
-        const auto start = Clock::now();
-        for (int i = 0; i < rounds; ++i) {
-            engine.Echo(message);
-        }
-        return std::chrono::duration<double>(Clock::now() - start).count() / rounds;
-    }();
-    return seconds;
-}
-
-double EngineBulkSeconds() {
-    static const double seconds = [] {
-        Engine& engine = TheEngine();
-        if (!engine.ready) {
-            return 0.0;
-        }
-        const std::string bytes(kBulk, 'E');
-        engine.Echo(bytes);
-        const int rounds = 5;
-        const auto start = Clock::now();
-        for (int i = 0; i < rounds; ++i) {
-            engine.Echo(bytes);
-        }
-        return std::chrono::duration<double>(Clock::now() - start).count() / rounds;
-    }();
-    return seconds;
+    if (!gEngine) {
+        gEngine = std::make_unique<Engine>();
+    }
+    return *gEngine;
 }
 
 void BM_EngineRoundTrip(benchmark::State& state) {
@@ -406,41 +398,6 @@ bool Bulk(int fd, const std::string& bytes) {
     return ok;
 }
 
-// Mean seconds of the raw figures, measured once per run.
-double RawRoundTripSeconds() {
-    static const double seconds = [] {
-        const int fd = Connect(Echo().port());
-        const std::string message(kMessage, 'r');
-        RoundTrip(fd, message);
-        const int rounds = 2000;
-        const auto start = Clock::now();
-        for (int i = 0; i < rounds; ++i) {
-            RoundTrip(fd, message);
-        }
-        const double s = std::chrono::duration<double>(Clock::now() - start).count() / rounds;
-        ::close(fd);
-        return s;
-    }();
-    return seconds;
-}
-
-double RawBulkSeconds() {
-    static const double seconds = [] {
-        const int fd = Connect(Echo().port());
-        const std::string bytes(kBulk, 'b');
-        Bulk(fd, bytes);
-        const int rounds = 20;
-        const auto start = Clock::now();
-        for (int i = 0; i < rounds; ++i) {
-            Bulk(fd, bytes);
-        }
-        const double s = std::chrono::duration<double>(Clock::now() - start).count() / rounds;
-        ::close(fd);
-        return s;
-    }();
-    return seconds;
-}
-
 int PortOf(int which) {
     switch (which) {
     case 0: return Echo().port();
@@ -455,66 +412,82 @@ const char* NameOf(int which) {
     return names[which];
 }
 
-void BM_RoundTrip(benchmark::State& state) {
-    const int which = static_cast<int>(state.range(0));
+double Seconds(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double Min(const std::vector<double>& values) {
+    return *std::min_element(values.begin(), values.end());
+}
+
+// Runs `step` over the path, then over raw TCP and, for the peer path, over the engine, in
+// every iteration; the path's time is the iteration's time.
+template <class PathStep, class EngineStep>
+void Alternate(benchmark::State& state, int which, PathStep step, EngineStep engineStep) {
     state.SetLabel(NameOf(which));
     const int port = PortOf(which);
     const int fd = port > 0 ? Connect(port) : -1;
-    if (fd < 0) {
+    const int raw = Connect(Echo().port());
+    const bool withEngine = which == 3 && TheEngine().ready;
+    if (fd < 0 || raw < 0) {
         state.SkipWithError("no server to connect to (is socat installed?)");
-        return;
-    }
-    const std::string message(kMessage, 'm');
-    RoundTrip(fd, message);
-    const auto start = Clock::now();
-    for (auto _ : state) {
-        if (!RoundTrip(fd, message)) {
-            state.SkipWithError("round trip failed");
-            break;
+    } else if (!step(fd) || !step(raw) || (withEngine && !engineStep())) {
+        state.SkipWithError("warm-up failed");
+    } else {
+        std::vector<double> path;
+        std::vector<double> rawTimes;
+        std::vector<double> engineTimes;
+        for (auto _ : state) {
+            auto start = Clock::now();
+            const bool ok = step(fd);
+            path.push_back(Seconds(start));
+            state.SetIterationTime(path.back());
+            start = Clock::now();
+            const bool rawOk = step(raw);
+            rawTimes.push_back(Seconds(start));
+            bool engineOk = true;
+            if (withEngine) {
+                start = Clock::now();
+                engineOk = engineStep();
+                engineTimes.push_back(Seconds(start));
+            }
+            if (!ok || !rawOk || !engineOk) {
+                state.SkipWithError("echo incomplete");
+                break;
+            }
+        }
+        if (!path.empty()) {
+            state.counters["raw_ratio"] = Min(rawTimes) / Min(path);
+            if (!engineTimes.empty()) {
+                state.counters["engine_ratio"] = Min(engineTimes) / Min(path);
+            }
         }
     }
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    ::close(fd);
-    if (state.iterations() > 0) {
-        const double perIteration = seconds / static_cast<double>(state.iterations());
-        state.counters["raw_ratio"] = perIteration / RawRoundTripSeconds();
-        if (which == 3 && EngineRoundTripSeconds() > 0) {
-            state.counters["engine_ratio"] = perIteration / EngineRoundTripSeconds();
-        }
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    if (raw >= 0) {
+        ::close(raw);
     }
 }
-BENCHMARK(BM_RoundTrip)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+void BM_RoundTrip(benchmark::State& state) {
+    const std::string message(kMessage, 'm');
+    Alternate(
+        state, static_cast<int>(state.range(0)), [&](int fd) { return RoundTrip(fd, message); },
+        [&] { return TheEngine().Echo(message); });
+}
+BENCHMARK(BM_RoundTrip)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_Throughput(benchmark::State& state) {
-    const int which = static_cast<int>(state.range(0));
-    state.SetLabel(NameOf(which));
-    const int port = PortOf(which);
-    const int fd = port > 0 ? Connect(port) : -1;
-    if (fd < 0) {
-        state.SkipWithError("no server to connect to (is socat installed?)");
-        return;
-    }
     const std::string bytes(kBulk, 't');
-    const auto start = Clock::now();
-    for (auto _ : state) {
-        if (!Bulk(fd, bytes)) {
-            state.SkipWithError("echo incomplete");
-            break;
-        }
-    }
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    ::close(fd);
+    Alternate(
+        state, static_cast<int>(state.range(0)), [&](int fd) { return Bulk(fd, bytes); },
+        [&] { return TheEngine().Echo(bytes); });
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kBulk));
-    if (state.iterations() > 0) {
-        const double perIteration = seconds / static_cast<double>(state.iterations());
-        state.counters["raw_ratio"] = perIteration / RawBulkSeconds();
-        if (which == 3 && EngineBulkSeconds() > 0) {
-            state.counters["engine_ratio"] = perIteration / EngineBulkSeconds();
-        }
-    }
 }
-BENCHMARK(BM_Throughput)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Throughput)->Arg(2)->Arg(3)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Throughput)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Throughput)->Arg(2)->Arg(3)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 double ProcessCpuSeconds() {
     rusage usage{};
@@ -557,3 +530,16 @@ void BM_IdleCpu(benchmark::State& state) {
 BENCHMARK(BM_IdleCpu)->Arg(0)->Arg(2)->Arg(3)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    gPeerTunnel.reset();
+    gEngine.reset();
+    gBroker.reset();
+    return 0;
+}

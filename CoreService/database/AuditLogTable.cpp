@@ -45,16 +45,22 @@ void AuditLogTable::Get(std::int64_t from, std::int64_t to, std::shared_ptr<std:
     }
 }
 
-void AuditLogTable::Save(AuditLog& log) {
-    DatabaseConnection::Use use(m_database);
-    QSqlQuery query(use.handle());
-    Sql::Execute<Exception>(query,
+void AuditLogTable::Save(const AuditLog& log) {
+    Inserter(*this).Save(log);
+}
+
+AuditLogTable::Inserter::Inserter(AuditLogTable& table) : m_use(table.m_database), m_query(m_use.handle()) {
+    Sql::Prepare<Exception>(m_query,
                             QStringLiteral("INSERT OR REPLACE INTO [T_AUDIT_LOG] (AUDIT_LOG_ID,SESSION_ID,USERNAME,HOST,"
                                            "ACTION_TYPE,CREATE_TIME,ITEM_TYPE,ITEM_ID,PARENT_ID,ACTION)"
-                                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                            log.auditLogID, log.sessionID, log.userName, log.host, log.actionType,
-                            static_cast<long long>(log.createTime), static_cast<unsigned int>(log.itemType), log.itemID,
-                            log.parentID, log.actionDetail);
+                                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+}
+
+void AuditLogTable::Inserter::Save(const AuditLog& log) {
+    Sql::Rebind(m_query, log.auditLogID, log.sessionID, log.userName, log.host, log.actionType,
+                static_cast<long long>(log.createTime), static_cast<unsigned int>(log.itemType), log.itemID,
+                log.parentID, log.actionDetail);
+    Sql::Exec<Exception>(m_query);
 }
 
 void AuditLogTable::RemoveTo(std::int64_t time) {

@@ -2,6 +2,8 @@
 
 #include "DatabaseConnection.h"
 
+#include <QSqlQuery>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -20,8 +22,19 @@ public:
     // among equal times).
     void Get(std::int64_t from, std::int64_t to, std::shared_ptr<std::vector<AuditLog>>& out);
     // Insert or replace by id: the login entry is saved again at logout.
-    void Save(AuditLog& log);
+    void Save(const AuditLog& log);
     void RemoveTo(std::int64_t time);
+
+    // The insert of Save, prepared once for a whole batch; holds the connection while it lives.
+    class Inserter {
+    public:
+        explicit Inserter(AuditLogTable& table);
+        void Save(const AuditLog& log);
+
+    private:
+        DatabaseConnection::Use m_use;
+        QSqlQuery m_query;
+    };
 
 private:
     DatabaseConnection& m_database;

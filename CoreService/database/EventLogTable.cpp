@@ -128,15 +128,21 @@ void EventLogTable::Get(const std::shared_ptr<GetEventLogRequest>& request, std:
     }
 }
 
-void EventLogTable::Save(EventLog& log) {
-    DatabaseConnection::Use use(m_database);
-    QSqlQuery query(use.handle());
-    Sql::Execute<Exception>(query,
+void EventLogTable::Save(const EventLog& log) {
+    Inserter(*this).Save(log);
+}
+
+EventLogTable::Inserter::Inserter(EventLogTable& table) : m_use(table.m_database), m_query(m_use.handle()) {
+    Sql::Prepare<Exception>(m_query,
                             QStringLiteral("INSERT INTO [T_EVENT_LOG] (EVENT_LOG_ID,CREATE_TIME,DEVICE_TIME,TYPE,DEVICE_ID,"
-                                           "CHANNEL_ID,IS_START,PARAMETERS) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                            log.eventLogID, static_cast<long long>(log.serviceUtcTimeMsec),
-                            static_cast<long long>(log.deviceUtcTimeMsec), log.type, log.deviceID, log.channelID,
-                            log.isStart, WriteParameters(log.parameters, true));
+                                           "CHANNEL_ID,IS_START,PARAMETERS) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+}
+
+void EventLogTable::Inserter::Save(const EventLog& log) {
+    Sql::Rebind(m_query, log.eventLogID, static_cast<long long>(log.serviceUtcTimeMsec),
+                static_cast<long long>(log.deviceUtcTimeMsec), log.type, log.deviceID, log.channelID, log.isStart,
+                WriteParameters(log.parameters, true));
+    Sql::Exec<Exception>(m_query);
 }
 
 void EventLogTable::RemoveTo(std::int64_t time) {

@@ -2,6 +2,8 @@
 
 #include "DatabaseConnection.h"
 
+#include <QSqlQuery>
+
 #include "LogRecords.h"
 
 #include <cstdint>
@@ -23,7 +25,18 @@ public:
     // Appends the rows of the request's time range and filters, newest first.
     void Get(const std::shared_ptr<GetEventLogRequest>& request, std::shared_ptr<std::vector<EventLog>> out);
     // A plain insert: an id stored already fails.
-    void Save(EventLog& log);
+    void Save(const EventLog& log);
+
+    // The insert of Save, prepared once for a whole batch; holds the connection while it lives.
+    class Inserter {
+    public:
+        explicit Inserter(EventLogTable& table);
+        void Save(const EventLog& log);
+
+    private:
+        DatabaseConnection::Use m_use;
+        QSqlQuery m_query;
+    };
     void RemoveTo(std::int64_t time);
 
     // {"sourceParameters":[{"name":..,"value":..},...],"dataParameters":[...]}, entries in

@@ -40,6 +40,14 @@ void Bind(QSqlQuery& query, const Values&... values) {
     (query.addBindValue(Value(values)), ...);
 }
 
+// Binds one value per "?" placeholder by position, replacing what a previous row bound:
+// a statement prepared once is run again for each row.
+template <class... Values>
+void Rebind(QSqlQuery& query, const Values&... values) {
+    int position = 0;
+    (query.bindValue(position++, Value(values)), ...);
+}
+
 // Case-sensitive look-up in the connection's list of user tables (views do not count).
 bool HasTable(QSqlDatabase& database, const QString& table);
 

@@ -22,15 +22,21 @@ void SystemLogTable::CreateTable() {
                                                " [IS_START] BOOLEAN NOT NULL DEFAULT 1,[PARAMETERS] TEXT)"));
 }
 
-void SystemLogTable::Save(EventLog& log) {
-    DatabaseConnection::Use use(m_database);
-    QSqlQuery query(use.handle());
-    Sql::Execute<Exception>(query,
+void SystemLogTable::Save(const EventLog& log) {
+    Inserter(*this).Save(log);
+}
+
+SystemLogTable::Inserter::Inserter(SystemLogTable& table) : m_use(table.m_database), m_query(m_use.handle()) {
+    Sql::Prepare<Exception>(m_query,
                             QStringLiteral("INSERT INTO [T_SYSTEM_LOG] (SYSTEM_LOG_ID,CREATE_TIME,DEVICE_TIME,TYPE,"
-                                           "IS_SERVICE,DEVICE_ID,IS_START,PARAMETERS) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                            log.eventLogID, static_cast<long long>(log.serviceUtcTimeMsec),
-                            static_cast<long long>(log.deviceUtcTimeMsec), log.type, log.isService, log.deviceID,
-                            log.isStart, EventLogTable::WriteParameters(log.parameters, false));
+                                           "IS_SERVICE,DEVICE_ID,IS_START,PARAMETERS) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+}
+
+void SystemLogTable::Inserter::Save(const EventLog& log) {
+    Sql::Rebind(m_query, log.eventLogID, static_cast<long long>(log.serviceUtcTimeMsec),
+                static_cast<long long>(log.deviceUtcTimeMsec), log.type, log.isService, log.deviceID, log.isStart,
+                EventLogTable::WriteParameters(log.parameters, false));
+    Sql::Exec<Exception>(m_query);
 }
 
 void SystemLogTable::Get(const std::shared_ptr<GetSystemLogRequest>& request,

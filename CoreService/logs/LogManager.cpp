@@ -63,16 +63,26 @@ const std::string& RowId(const std::shared_ptr<EventLog>& log) {
     return log->eventLogID;
 }
 
-// Writes one batch in one transaction. When that fails, one bad row must not cost the
-// others: the batch is written again row by row and only the rows that fail are dropped,
-// each with its id in the log. A lock held by another connection refuses no row: the rows
-// from the first one it stopped are handed back (the returned index) for the next commit.
-template <class Rows, class Save>
-std::size_t WriteBatch(LogDatabase& database, const Rows& rows, const char* operation, const char* kind, Save save) {
+const AuditLog& RowOf(const AuditLog& log) {
+    return log;
+}
+const EventLog& RowOf(const std::shared_ptr<EventLog>& log) {
+    return *log;
+}
+
+// Writes one batch in one transaction, through one insert prepared for the whole batch.
+// When that fails, one bad row must not cost the others: the batch is written again row by
+// row and only the rows that fail are dropped, each with its id in the log. A lock held by
+// another connection refuses no row: the rows from the first one it stopped are handed back
+// (the returned index) for the next commit.
+template <class Table, class Rows>
+std::size_t WriteBatch(LogDatabase& database, Table& table, const Rows& rows, const char* operation,
+                       const char* kind) {
     try {
         database.Transaction();
+        typename Table::Inserter inserter(table);
         for (const auto& row : rows) {
-            save(row);
+            inserter.Save(RowOf(row));
         }
         database.Commit();
         return rows.size();
@@ -84,6 +94,7 @@ std::size_t WriteBatch(LogDatabase& database, const Rows& rows, const char* oper
             return 0;
         }
     }
+    std::unique_ptr<typename Table::Inserter> inserter;
     std::size_t stored = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& row = rows[i];
@@ -100,7 +111,10 @@ std::size_t WriteBatch(LogDatabase& database, const Rows& rows, const char* oper
             return rows.size();
         }
         try {
-            save(row);
+            if (!inserter) {
+                inserter = std::make_unique<typename Table::Inserter>(table);
+            }
+            inserter->Save(RowOf(row));
             database.Commit();
             ++stored;
         } catch (const LogDatabaseException& e) {
@@ -211,8 +225,8 @@ void LogManager::Close() {
     std::lock_guard<std::mutex> oneClose(m_closeMutex);
     m_closeTimedOut = false;
     {
-        // Every record accepted before this point has been posted onto the memory strand,
-        // so the final commits posted below take it along.
+        // Every record accepted before this point is in its queue already, so the final
+        // commits below take it along.
         std::lock_guard<std::recursive_mutex> lock(m_runningMutex);
         m_isRunning = false;
     }
@@ -283,12 +297,8 @@ void LogManager::SaveAuditLogInMemory(const AuditLog& log) {
 }
 
 void LogManager::queueAuditLog(AuditLog log) {
-    std::weak_ptr<LogManager> weak = shared_from_this();
-    boost::asio::post(m_memoryStrand, [weak, log = std::move(log)]() mutable {
-        if (const auto self = weak.lock()) {
-            self->m_auditLogs->push_back(std::move(log));
-        }
-    });
+    std::lock_guard<std::mutex> queue(m_queueMutex);
+    m_auditLogs->push_back(std::move(log));
 }
 
 void LogManager::AddEventLog(const std::shared_ptr<EventLog>& log) {
@@ -300,12 +310,8 @@ void LogManager::AddEventLog(const std::shared_ptr<EventLog>& log) {
     if (!log) {
         return;
     }
-    std::weak_ptr<LogManager> weak = shared_from_this();
-    boost::asio::post(m_memoryStrand, [weak, log] {
-        if (const auto self = weak.lock()) {
-            self->m_eventLogs->push_back(log);
-        }
-    });
+    std::lock_guard<std::mutex> queue(m_queueMutex);
+    m_eventLogs->push_back(log);
 }
 
 void LogManager::AddSystemLog(const std::shared_ptr<EventLog>& log) {
@@ -317,23 +323,28 @@ void LogManager::AddSystemLog(const std::shared_ptr<EventLog>& log) {
     if (!log) {
         return;
     }
-    std::weak_ptr<LogManager> weak = shared_from_this();
-    boost::asio::post(m_memoryStrand, [weak, log] {
-        if (const auto self = weak.lock()) {
-            self->m_systemLogs->push_back(log);
-        }
-    });
+    std::lock_guard<std::mutex> queue(m_queueMutex);
+    m_systemLogs->push_back(log);
 }
 
+// Commits run on the memory strand, as the timer does: a timer's commit and Close's never
+// interleave, so no batch reaches the database strand behind Close's final close.
 void LogManager::commitAuditLog(const CompletionPtr& done) {
     std::weak_ptr<LogManager> weak = shared_from_this();
     boost::asio::post(m_memoryStrand, [weak, done] {
         const auto self = weak.lock();
-        if (!self || self->m_auditLogs->empty()) {
-            return; // an empty queue costs no transaction
+        if (!self) {
+            return;
         }
-        AuditBatch batch = std::exchange(self->m_auditLogs, std::make_shared<std::vector<AuditLog>>());
-        boost::asio::post(self->m_databaseStrand, [weak, batch, done] {
+        AuditBatch batch;
+        {
+            std::lock_guard<std::mutex> lock(self->m_queueMutex);
+            if (self->m_auditLogs->empty()) {
+                return; // an empty queue costs no transaction
+            }
+            batch = std::exchange(self->m_auditLogs, std::make_shared<std::vector<AuditLog>>());
+        }
+        boost::asio::post(self->m_databaseStrand, [weak, batch = std::move(batch), done] {
             if (const auto owner = weak.lock()) {
                 owner->writeAuditBatch(batch);
             }
@@ -342,33 +353,32 @@ void LogManager::commitAuditLog(const CompletionPtr& done) {
 }
 
 void LogManager::commitEventLog(const CompletionPtr& done) {
-    std::weak_ptr<LogManager> weak = shared_from_this();
-    boost::asio::post(m_memoryStrand, [weak, done] {
-        const auto self = weak.lock();
-        if (!self || self->m_eventLogs->empty()) {
-            return;
-        }
-        EventBatch batch = std::exchange(self->m_eventLogs, std::make_shared<std::vector<std::shared_ptr<EventLog>>>());
-        boost::asio::post(self->m_databaseStrand, [weak, batch, done] {
-            if (const auto owner = weak.lock()) {
-                owner->writeEventBatch(batch, false);
-            }
-        });
-    });
+    commitEvents(false, done);
 }
 
 void LogManager::commitSystemLog(const CompletionPtr& done) {
+    commitEvents(true, done);
+}
+
+void LogManager::commitEvents(bool system, const CompletionPtr& done) {
     std::weak_ptr<LogManager> weak = shared_from_this();
-    boost::asio::post(m_memoryStrand, [weak, done] {
+    boost::asio::post(m_memoryStrand, [weak, system, done] {
         const auto self = weak.lock();
-        if (!self || self->m_systemLogs->empty()) {
+        if (!self) {
             return;
         }
-        EventBatch batch =
-            std::exchange(self->m_systemLogs, std::make_shared<std::vector<std::shared_ptr<EventLog>>>());
-        boost::asio::post(self->m_databaseStrand, [weak, batch, done] {
+        EventBatch batch;
+        {
+            std::lock_guard<std::mutex> lock(self->m_queueMutex);
+            EventBatch& queue = system ? self->m_systemLogs : self->m_eventLogs;
+            if (queue->empty()) {
+                return;
+            }
+            batch = std::exchange(queue, std::make_shared<std::vector<std::shared_ptr<EventLog>>>());
+        }
+        boost::asio::post(self->m_databaseStrand, [weak, batch = std::move(batch), system, done] {
             if (const auto owner = weak.lock()) {
-                owner->writeEventBatch(batch, true);
+                owner->writeEventBatch(batch, system);
             }
         });
     });
@@ -376,37 +386,21 @@ void LogManager::commitSystemLog(const CompletionPtr& done) {
 
 void LogManager::writeAuditBatch(const AuditBatch& batch) {
     LogDatabase& database = *m_logDatabase;
-    const std::size_t first = WriteBatch(database, *batch, "CommitAuditLog", "audit", [&database](const AuditLog& log) {
-        AuditLog copy = log;
-        database.auditLogTable.Save(copy);
-    });
+    const std::size_t first = WriteBatch(database, database.auditLogTable, *batch, "CommitAuditLog", "audit");
     if (first < batch->size()) {
-        std::weak_ptr<LogManager> weak = shared_from_this();
-        boost::asio::post(m_memoryStrand, [weak, batch, first] {
-            if (const auto self = weak.lock()) {
-                Requeue(*self->m_auditLogs, *batch, first);
-            }
-        });
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        Requeue(*m_auditLogs, *batch, first);
     }
 }
 
 void LogManager::writeEventBatch(const EventBatch& batch, bool system) {
     LogDatabase& database = *m_logDatabase;
-    std::size_t first = 0;
-    if (system) {
-        first = WriteBatch(database, *batch, "commitSystemLog", "system",
-                           [&database](const std::shared_ptr<EventLog>& log) { database.systemLogTable.Save(*log); });
-    } else {
-        first = WriteBatch(database, *batch, "commitEventLog", "event",
-                           [&database](const std::shared_ptr<EventLog>& log) { database.eventLogTable.Save(*log); });
-    }
+    const std::size_t first =
+        system ? WriteBatch(database, database.systemLogTable, *batch, "commitSystemLog", "system")
+               : WriteBatch(database, database.eventLogTable, *batch, "commitEventLog", "event");
     if (first < batch->size()) {
-        std::weak_ptr<LogManager> weak = shared_from_this();
-        boost::asio::post(m_memoryStrand, [weak, batch, first, system] {
-            if (const auto self = weak.lock()) {
-                Requeue(system ? *self->m_systemLogs : *self->m_eventLogs, *batch, first);
-            }
-        });
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        Requeue(system ? *m_systemLogs : *m_eventLogs, *batch, first);
     }
 }
 

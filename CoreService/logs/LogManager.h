@@ -26,9 +26,10 @@ class LogDatabase;
 // The only user of "log.sqlite". Audit, event and system log records are queued in memory
 // and written every commit period (10 s), one transaction per kind, and once more at Close;
 // callers never wait for the database. Removed devices, the log searches and the retention
-// run against the database too. Two strands on the log pool: one for the queues, one for
-// every use of the database (Close's final close included, so a late batch never meets a
-// connection being closed). Own it by a std::shared_ptr: handlers hold weak references.
+// run against the database too. The queues sit under one lock; two strands on the log pool:
+// one for the commit timer and the commits, one for every use of the database (Close's final close
+// included, so a late batch never meets a connection being closed). Own it by a
+// std::shared_ptr: handlers hold weak references.
 class LogManager : public std::enable_shared_from_this<LogManager> {
 public:
     static constexpr std::chrono::steady_clock::duration DEFAULT_COMMIT_PERIOD = std::chrono::seconds(10);
@@ -103,6 +104,8 @@ private:
     void commitAuditLog(const CompletionPtr& done);
     void commitEventLog(const CompletionPtr& done);
     void commitSystemLog(const CompletionPtr& done);
+    // Hands the queued rows to the database strand as one batch.
+    void commitEvents(bool system, const CompletionPtr& done);
     void writeAuditBatch(const AuditBatch& batch);
     void writeEventBatch(const EventBatch& batch, bool system);
     // Queues a finished audit record; the caller holds m_runningMutex and saw it running.
@@ -123,6 +126,9 @@ private:
     Strand m_memoryStrand;
     Strand m_databaseStrand;
     std::shared_ptr<LogDatabase> m_logDatabase;
+    // The queues: a record is appended under the lock, without a hand-off per record; a
+    // commit takes the whole queue at once.
+    std::mutex m_queueMutex;
     AuditBatch m_auditLogs;
     EventBatch m_eventLogs;
     EventBatch m_systemLogs;

@@ -35,4 +35,16 @@ bool NotifyWaiting::wait(int seconds) {
     return m_cond.wait_for(lock, std::chrono::seconds(seconds), [this] { return m_notified; });
 }
 
+bool NotifyWaiting::waitFor(std::chrono::milliseconds bound) {
+    std::unique_lock<std::mutex> lock(m_lock);
+    const bool notified = m_cond.wait_for(lock, bound, [this] { return m_notified; });
+    m_notified = false;
+    return notified;
+}
+
+void NotifyWaiting::reset() {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_notified = false;
+}
+
 } // namespace tavosip

@@ -3,6 +3,7 @@
 // Waiter of one select over channel sockets: registered while it lives, woken when a
 // polled channel becomes readable or writable. Once notified it stays notified.
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 
@@ -18,6 +19,10 @@ public:
     void nofify();
     // 0 waits until notified; a negative value does not wait; true when notified.
     bool wait(int seconds);
+    // Waits at most `bound`; true when notified. Clears the notice, so that one waiter that
+    // lives long serves round after round.
+    bool waitFor(std::chrono::milliseconds bound);
+    void reset();
 
 private:
     std::mutex m_lock;

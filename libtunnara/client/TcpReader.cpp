@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <set>
 #include <vector>
 
 namespace tunnara {
@@ -109,7 +110,7 @@ bool TcpReader::tcpRead(int sock, int id) {
     const int sid = static_cast<int>(static_cast<unsigned>(id) >> 16);
     const int ch = id & 0xFF;
     char buffer[kReadChunk];
-    tavoutil::msleep(10);
+    // The poll of the thread body said readable: read what is there now.
     const int n = Utility::ReadSocket(sock, buffer, kReadChunk);
     if (n == 0) {
         VKLOG_APP("[SIP][SOCK:%d SID:%d ID:%d CH:%d] Disconnected from Web(%d)", sock, id, sid, ch, errno);
@@ -132,7 +133,10 @@ bool TcpReader::tcpRead(int sock, int id) {
             if (!IsRunning()) {
                 return false;
             }
-            tavoutil::msleep(10);
+            // The tunnel's out ring is full: wait until the session's writer makes room.
+            std::set<int> readIds;
+            std::set<int> writeIds{id};
+            Vesko_Select(m_vesko, readIds, writeIds, 1);
             continue;
         }
         if (ret < 0) {

@@ -4,6 +4,7 @@
 #include "TavoUtil.h"
 #include "Vesko.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -41,7 +42,9 @@ int Utility::SendSocket(int sock, const char* data, int length) {
         return 0;
     }
     if (errno == EAGAIN || errno == EWOULDBLOCK) {
-        tavoutil::msleep(10);
+        // Wait until the socket takes bytes again, at most as long as the old fixed pause.
+        pollfd writable{sock, POLLOUT, 0};
+        ::poll(&writable, 1, 10);
         VKLOG_FAT("[SOCK:%d] WouldBlock (ret:%d, err:%d)", sock, -1, EWOULDBLOCK);
         return 0;
     }

@@ -7,13 +7,17 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <set>
 #include <vector>
 
 namespace tunnara {
 
 namespace {
 constexpr int kReadChunk = 10000;
+// A closing tunnel connection wakes no waiter: it is looked at again after this long at most.
+constexpr std::chrono::milliseconds kIdleBound(20);
 }
 
 VeskoReader::VeskoReader(void* vesko) : ProxyClients(false), m_vesko(vesko), m_ring(kRingSize) {
@@ -24,23 +28,51 @@ VeskoReader::~VeskoReader() {
     Stop();
 }
 
+bool VeskoReader::AddClient(int sock, int id) {
+    const bool added = ProxyClients::AddClient(sock, id);
+    m_ready.nofify();
+    return added;
+}
+
+void VeskoReader::wake() {
+    m_ready.nofify();
+}
+
+void VeskoReader::waitForTunnelBytes(const std::vector<std::pair<int, int>>& clients) {
+    // Cleared before the check: bytes that arrive after it notify the waiter, which then
+    // does not wait at all.
+    m_ready.reset();
+    std::set<int> readIds;
+    for (const auto& entry : clients) {
+        readIds.insert(entry.second);
+    }
+    std::set<int> writeIds;
+    if (!IsRunning() || (!readIds.empty() && Vesko_Select(m_vesko, readIds, writeIds, -1) > 0)) {
+        return;
+    }
+    m_ready.waitFor(kIdleBound);
+}
+
 void VeskoReader::threadBody() {
     char name[32];
     std::snprintf(name, sizeof(name), "VskRead:%d", ThreadTag());
     SetThreadName(name);
     while (IsRunning()) {
         const std::vector<std::pair<int, int>> copied = aliveClients();
-        if (copied.empty()) {
-            tavoutil::msleep(1);
-            continue;
-        }
+        bool moved = false;
         for (const auto& entry : copied) {
             if (!IsRunning()) {
                 break;
             }
+            m_moved = false;
             if (!veskoRead(entry.first, entry.second)) {
                 recordOutcome(entry.first, entry.second, false);
             }
+            moved = moved || m_moved;
+        }
+        // Bytes still in the ring wait for the local socket instead (SendSocket's poll).
+        if (!moved && m_ring.empty()) {
+            waitForTunnelBytes(copied);
         }
     }
 }
@@ -53,6 +85,7 @@ bool VeskoReader::veskoRead(int sock, int id) {
         const int want = std::min(kReadChunk, m_ring.capacity() - m_ring.size());
         const int n = Vesko_Read(m_vesko, id, buffer, want);
         if (n > 0) {
+            m_moved = true;
             VKLOG_RAW("[SIP][SOCK:%d SID:%d ID:%d CH:%d] : [NVR] >>>>>>>>>> [Proxy]            [Web] SIZE:%d", sock, id,
                       sid, ch, n);
             if (m_ring.put(buffer, n) < n) {
@@ -60,8 +93,7 @@ bool VeskoReader::veskoRead(int sock, int id) {
             }
         } else if (n == 0) {
             if (m_ring.empty()) {
-                tavoutil::msleep(1);
-                return true;
+                return true;  // nothing to move: the thread body waits for bytes
             }
         } else if (m_ring.empty()) {
             VKLOG_APP("[SIP][SOCK:%d SID:%d ID:%d CH:%d] Disconnected from NVR(%d)", sock, id, sid, ch, n);
@@ -82,6 +114,7 @@ bool VeskoReader::veskoRead(int sock, int id) {
         VKLOG_RAW("[SIP][SOCK:%d SID:%d ID:%d CH:%d] : [NVR]            [Proxy] >>>>>>>>>> [Web] SIZE:%d", sock, id,
                   sid, ch, sent);
         m_ring.pop(sent);
+        m_moved = true;
     }
     return true;
 }

@@ -132,6 +132,39 @@ TEST_F(LogTablesTest, EventLogFiltersBindEveryValue) {
     EXPECT_EQ(Sql("SELECT EVENT_LOG_ID FROM T_EVENT_LOG"), "e4");
 }
 
+// A batch runs one prepared insert per table: each row carries only its own values, and a
+// row the table refuses leaves the statement fit for the rows after it.
+TEST_F(LogTablesTest, OneInserterPerBatchBindsEachRowAfresh) {
+    db.Transaction();
+    {
+        AuditLogTable::Inserter audits(db.auditLogTable);
+        audits.Save(Audit("a1", 100, R"({"first": 1})"));
+        AuditLog bare{"a2", "session", "", "", "", 200, 0, "", "", ""};
+        audits.Save(bare);
+        EventLogTable::Inserter events(db.eventLogTable);
+        EventLog withParameters = Event("e1", 100, "AlarmInput", "dA", "1");
+        withParameters.parameters.sourceParameters = {{"Name", "Door"}};
+        events.Save(withParameters);
+        EXPECT_THROW(events.Save(Event("e1", 150, "Again", "dX", "9")), LogDatabaseException);
+        EventLog later = Event("e2", 200, "Tamper", "dB", "2");
+        later.isStart = false;
+        events.Save(later);
+        SystemLogTable::Inserter systems(db.systemLogTable);
+        EventLog service = Event("s1", 100, "ServiceStart", "", "");
+        service.isService = true;
+        systems.Save(service);
+        systems.Save(Event("s2", 200, "DeviceConnected", "dA", ""));
+    }
+    db.Commit();
+    EXPECT_EQ(Sql("SELECT AUDIT_LOG_ID||'|'||USERNAME||'|'||HOST||'|'||ACTION FROM T_AUDIT_LOG ORDER BY ROWID"),
+              "a1|admin|127.0.0.1|{\"first\": 1}\na2|||");
+    EXPECT_EQ(Sql("SELECT EVENT_LOG_ID||'|'||TYPE||'|'||DEVICE_ID||'|'||IS_START||'|'||"
+                  "(PARAMETERS LIKE '%Door%') FROM T_EVENT_LOG ORDER BY ROWID"),
+              "e1|AlarmInput|dA|1|1\ne2|Tamper|dB|0|0");
+    EXPECT_EQ(Sql("SELECT SYSTEM_LOG_ID||'|'||IS_SERVICE||'|'||DEVICE_ID FROM T_SYSTEM_LOG ORDER BY ROWID"),
+              "s1|1|\ns2|0|dA");
+}
+
 TEST_F(LogTablesTest, EventParametersAreWrittenPrettyAndReadBack) {
     EventLog log = Event("e1", 1, "AlarmInput", "d", "1");
     log.parameters.sourceParameters = {{"SystemID", "2"}, {"A\"b", "c\\d"}};

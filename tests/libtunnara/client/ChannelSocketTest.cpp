@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <future>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -188,6 +190,23 @@ TEST(NotifyWaiting, ConcurrentWaitersDoNotDisplaceEachOther) {
         socket.onDataArrived("y", 1);
         EXPECT_TRUE(later.wait(-1));
     }
+}
+
+// The tunnel pump keeps one waiter for its whole life: it is cleared before each readiness
+// check, so an arrival after the check ends the next bounded wait at once, and each round's
+// notice is used up by that round.
+TEST(NotifyWaiting, LongLivedWaiterServesRoundAfterRound) {
+    ChSocketNonblock socket(1, 8);
+    tavosip::NotifyWaiting pump;
+    char scratch[8];
+    for (int round = 0; round < 3; ++round) {
+        pump.reset();
+        EXPECT_FALSE(socket.rdCheckAndRegisterNotify());
+        socket.onDataArrived("ab", 2);
+        EXPECT_TRUE(pump.waitFor(std::chrono::seconds(30)));
+        ASSERT_EQ(socket.read(scratch, sizeof(scratch)), 2);
+    }
+    EXPECT_FALSE(pump.waitFor(std::chrono::milliseconds(0)));  // the last notice was used
 }
 
 } // namespace

@@ -110,6 +110,25 @@ TEST_F(TcpProxyTest, DeviceCloseDeliversTheRemainingBytesFirst) {
     ::close(fd);
 }
 
+// The pump reads the client's socket whenever it is readable and, while the tunnel's ring is
+// full, waits for room instead of pausing: more than the rings hold goes through the echo
+// whole and in order.
+TEST_F(TcpProxyTest, ClientBytesBeyondTheRingsAreEchoedWholeAndInOrder) {
+    ASSERT_TRUE(acceptor->Start());
+    const int fd = ConnectLoopback(port);
+    ASSERT_GE(fd, 0);
+    std::string bytes(4500000, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>(i * 131 + i / 7);
+    }
+    auto sender = std::async(std::launch::async, [&] { return SendAll(fd, bytes); });
+    const std::string got = ReadBytes(fd, bytes.size());
+    EXPECT_TRUE(sender.get());
+    EXPECT_EQ(got.size(), bytes.size());
+    EXPECT_TRUE(got == bytes);
+    ::close(fd);
+}
+
 TEST_F(TcpProxyTest, FailedTunnelOpenClosesTheSocketAndTheNextClientIsServed) {
     ASSERT_TRUE(acceptor->Start());
     // The device exists already, so the refusal below answers the connect request.
