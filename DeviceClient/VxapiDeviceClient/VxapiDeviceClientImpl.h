@@ -74,6 +74,8 @@ public:
 
     void SetDeviceEventHandler(const DeviceEventHandler& handler);
     void eventHandler(const std::shared_ptr<DeviceEventBase>& event);
+    // An event of the device's stream: passed on unless it names a channel the device does not have.
+    void streamEventHandler(const std::shared_ptr<DeviceEventBase>& event);
     void setHttpConnection(const std::shared_ptr<HttpSession>& session, const DeviceConnectInfo& info,
                            int connectTimeoutSec);
 
