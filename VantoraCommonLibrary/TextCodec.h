@@ -53,4 +53,8 @@ inline bool StartsWith(std::string_view text, std::string_view prefix) {
 // `text` without the leading and trailing bytes found in `space`.
 std::string_view Trim(std::string_view text, std::string_view space = kAsciiSpace);
 
+// True when `text` is well-formed UTF-8 (RFC 3629: shortest forms only, no surrogates,
+// nothing above U+10FFFF).
+bool IsValidUtf8(std::string_view text);
+
 } // namespace Vantora::Library

@@ -8,6 +8,7 @@
 
 #include <boost/beast/http.hpp>
 
+#include "HttpSession.h"
 #include "MultipartLines.h"
 #include "TextCodec.h"
 
@@ -16,20 +17,34 @@ using namespace Vantora;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     http::response_parser<http::string_body> parser;
-    parser.eager(true);
-    parser.body_limit(1024 * 1024);
+    parser.body_limit(Device::HttpSession::kMaxReplyBody);
     boost::beast::error_code ec;
     std::size_t used = 0;
-    while (used < size && !ec && !parser.is_done()) {
-        const std::size_t n = parser.put(boost::asio::buffer(data + used, size - used), ec);
-        if (n == 0) {
-            break;
+    auto feed = [&] {
+        while (used < size && !ec && !parser.is_done()) {
+            const std::size_t n = parser.put(boost::asio::buffer(data + used, size - used), ec);
+            if (n == 0) {
+                break;
+            }
+            used += n;
+            if (parser.is_header_done() && !parser.eager()) {
+                break;
+            }
         }
-        used += n;
-    }
+    };
+    // The header first, as the sessions read it: a declared length over the sessions' bound
+    // is refused before a body is made for it (Boost 1.74 reserves a declared length whole).
+    parser.eager(false);
+    feed();
     if (!parser.is_header_done()) {
         return 0;
     }
+    const auto declared = parser.content_length();
+    if (declared && *declared > Device::HttpSession::kMaxReplyBody) {
+        return 0;
+    }
+    parser.eager(true);
+    feed();
     const auto& reply = parser.get();
     const unsigned status = reply.result_int();
     if (status > 999) {

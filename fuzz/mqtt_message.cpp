@@ -3,7 +3,9 @@
 // credentials.
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "src/message/PivraCandidateMessage.h"
 #include "src/message/PivraDeviceStatusMessage.h"
@@ -16,8 +18,19 @@
 using namespace pivrasdk;
 
 namespace {
-void checkMasked(const std::string& logText, const std::string& secret) {
-    if (secret.size() >= 4 && logText.find(secret) != std::string::npos) {
+std::size_t countOf(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// The secret may stand in the log only where the message holds its text outside the
+// `holders` secret fields that carry it (a URL that happens to contain it, say).
+void checkMasked(const std::string& text, const std::string& logText, const std::string& secret,
+                 std::size_t holders) {
+    if (secret.size() >= 4 && countOf(text, secret) <= holders && logText.find(secret) != std::string::npos) {
         __builtin_trap();
     }
 }
@@ -38,9 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         PivraSignalingOfferMessage offer(text);
         PivraOfferMsg msg;
         if (offer.GetMsg(msg) == 0) {
-            checkMasked(logText, msg.GetRtspPassword());
+            std::vector<std::string> secrets = {msg.GetRtspPassword()};
             for (const auto& server : msg.GetIceServers()) {
-                checkMasked(logText, server.GetCredential());
+                secrets.push_back(server.GetCredential());
+            }
+            for (const auto& secret : secrets) {
+                const auto holders = static_cast<std::size_t>(std::count(secrets.begin(), secrets.end(), secret));
+                checkMasked(text, logText, secret, holders);
             }
         }
         break;

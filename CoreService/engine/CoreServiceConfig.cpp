@@ -1,6 +1,7 @@
 #include "CoreServiceConfig.h"
 
 #include "Logging.h"
+#include "TextCodec.h"
 
 #include <QDir>
 
@@ -8,8 +9,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <optional>
+#include <sstream>
 
 namespace Vantora::Core {
 namespace {
@@ -204,9 +207,19 @@ bool CoreServiceConfig::Read(const QString& folder) {
         return false;
     }
 
+    // A TOML document is UTF-8 by definition; toml11 reads out of bounds on some malformed
+    // sequences inside literal strings, so such a file is refused before it parses.
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!Library::IsValidUtf8(text)) {
+        VLOG_ERROR(kPrefix, "Failed to read a coreservice_settings.conf. Path={}, Exception={}", path,
+                   "the file is not valid UTF-8");
+        setDefaultValue();
+        return false;
+    }
+    std::istringstream document(text);
     toml::value root;
     try {
-        root = toml::parse(in, path);
+        root = toml::parse(document, path);
     } catch (const std::exception& e) {
         VLOG_ERROR(kPrefix, "Failed to read a coreservice_settings.conf. Path={}, Exception={}", path, e.what());
         setDefaultValue();

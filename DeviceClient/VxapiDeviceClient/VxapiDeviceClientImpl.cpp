@@ -261,7 +261,7 @@ void VxapiDeviceClientImpl::onReply(const std::shared_ptr<PendingRequest>& reque
     if (!reply->failed || command.parseOnHttpError) {
         lastReplyTime = steadyNow();
         const CgiParseResult result = command.ParseContent(reply->contentType, reply->body);
-        if (result.isSuccess || command.acceptParseFailure) {
+        if (result.isSuccess || (command.acceptParseFailure && !command.invalidValue)) {
             const auto record = command.ProcessPost();
             if (!record) {
                 if (request->onSuccess) {

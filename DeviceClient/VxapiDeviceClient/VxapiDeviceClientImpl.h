@@ -74,6 +74,8 @@ public:
 
     void SetDeviceEventHandler(const DeviceEventHandler& handler);
     void eventHandler(const std::shared_ptr<DeviceEventBase>& event);
+    // An event of the device's stream: passed on unless it names a channel the device does not have.
+    void streamEventHandler(const std::shared_ptr<DeviceEventBase>& event);
     void setHttpConnection(const std::shared_ptr<HttpSession>& session, const DeviceConnectInfo& info,
                            int connectTimeoutSec);
 
@@ -330,6 +332,8 @@ private:
     void onTalkSetup(const std::string& key, const std::shared_ptr<Rtsp::RtspClient>& client,
                      const std::shared_ptr<Rtsp::RtspResponse>& response);
     void dropTalkClient(const std::string& key, const std::shared_ptr<Rtsp::RtspClient>& client);
+    void holdTalk(const std::string& key, const std::uint8_t* data, std::size_t size);
+    void forgetHeldTalk(const std::string& key);
 
     void onEventPart(const std::shared_ptr<IEventStatusDispatcher>& dispatcher,
                      const std::shared_ptr<HttpResponse>& part);
@@ -361,6 +365,10 @@ private:
     std::map<std::string, std::shared_ptr<Rtsp::RtspClient>> talkClients;
     // Starts of a channel whose back-channel set-up is still running, answered with its outcome.
     std::map<std::string, std::vector<Callback>> talkSetups;
+    // Audio of a channel whose back channel is still being set up: the server takes audio only
+    // once PLAY has started the session, so it is sent, in order, when the PLAY succeeds.
+    std::map<std::string, std::vector<std::vector<std::uint8_t>>> talkHeld;
+    std::map<std::string, std::size_t> talkHeldBytes;
     std::shared_ptr<DeviceObjectComposer> objectComposer;
     DeviceConnectInfo connectInfo;
     Linkora linkora;

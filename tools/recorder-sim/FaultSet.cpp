@@ -139,6 +139,29 @@ bool FaultSet::Add(const std::string& rule, std::string* error) {
         maxChannelOverride = n;
         return true;
     }
+    if (name == "attribute-value" || name == "extra-line") {
+        const auto colon = value.find(':');
+        const std::string head = colon == std::string::npos ? std::string() : value.substr(0, colon);
+        const std::string tail = colon == std::string::npos ? std::string() : value.substr(colon + 1);
+        if (tail.empty() || tail.find_first_of(std::string("\r\n\0", 3)) != std::string::npos) {
+            return Fail(error, "fault '" + rule + "' wants <name>:<one-line value>");
+        }
+        if (name == "extra-line") {
+            StepLine extra;
+            if (!ParseStep(head, extra.match)) {
+                return Fail(error, "fault '" + rule + "' names no step");
+            }
+            extra.line = tail;
+            extraLines.push_back(extra);
+            return true;
+        }
+        long long n = 0;
+        if (head.empty() || head.find('"') != std::string::npos || !ParseNumber(tail, 0, 2147483647LL, n)) {
+            return Fail(error, "fault '" + rule + "' wants <attribute>:<number>");
+        }
+        attributeValues.emplace_back(head, n);
+        return true;
+    }
     if (name == "silent") {
         return optionalStep(silentSteps);
     }
@@ -214,6 +237,17 @@ std::optional<int> FaultSet::DeepJson(const std::string& cgi, const std::string&
         return f->value;
     }
     return std::nullopt;
+}
+
+std::string FaultSet::ExtraLines(const std::string& cgi, const std::string& submenu,
+                                 const std::string& action) const {
+    std::string out;
+    for (const auto& extra : extraLines) {
+        if (extra.match.Matches(cgi, submenu, action)) {
+            out += extra.line + "\r\n";
+        }
+    }
+    return out;
 }
 
 std::optional<int> FaultSet::Status(const std::string& cgi, const std::string& submenu,

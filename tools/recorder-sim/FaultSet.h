@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace RecorderSim {
@@ -32,6 +33,8 @@ struct StepMatch {
 //   not-recorder[=<type>]        report the device type text <type> (default NWC)
 //   max-channel=<n>              the attributes reply announces n channels (the rest stays as built)
 //   deep-json=<step>:<depth>     a JSON reply of <depth> nested arrays instead of the step's answer
+//   attribute-value=<name>:<n>   the attributes reply gives the first attribute <name> the value n
+//   extra-line=<step>:<line>     the step's text reply ends with one more line
 class FaultSet {
 public:
     bool Add(const std::string& rule, std::string* error = nullptr);
@@ -56,9 +59,17 @@ public:
     int repeatSessionKeyAfter = -1;
     std::optional<std::string> deviceTypeOverride;
     std::optional<long long> maxChannelOverride;
+    std::vector<std::pair<std::string, long long>> attributeValues;
+    struct StepLine {
+        StepMatch match;
+        std::string line;
+    };
+    std::vector<StepLine> extraLines;
 
     std::optional<int> NgCode(const std::string& cgi, const std::string& submenu, const std::string& action) const;
     std::optional<int> DeepJson(const std::string& cgi, const std::string& submenu, const std::string& action) const;
+    // The lines the step's text reply ends with, each with its line end.
+    std::string ExtraLines(const std::string& cgi, const std::string& submenu, const std::string& action) const;
     std::optional<int> Status(const std::string& cgi, const std::string& submenu, const std::string& action) const;
     bool Silent(const std::string& cgi, const std::string& submenu, const std::string& action) const;
     bool Drop(const std::string& cgi, const std::string& submenu, const std::string& action) const;

@@ -41,14 +41,14 @@ using tcp = asio::ip::tcp;
 
 namespace {
 
-// The attributes document with its MaxChannel value replaced, everything else as built.
-std::string WithMaxChannel(std::string body, long long count) {
-    const std::string key = "name=\"MaxChannel\" value=\"";
+// The attributes document with the first attribute `name` given `value`, everything else as built.
+std::string WithAttributeValue(std::string body, const std::string& name, long long value) {
+    const std::string key = "name=\"" + name + "\" value=\"";
     const auto at = body.find(key);
     if (at != std::string::npos) {
         const auto begin = at + key.size();
         const auto end = body.find('"', begin);
-        body.replace(begin, end - begin, std::to_string(count));
+        body.replace(begin, end - begin, std::to_string(value));
     }
     return body;
 }
@@ -891,7 +891,11 @@ Outcome Simulator::Impl::Handle(ConnectionBase& connection, const Request& reque
         log.Add(record);
         return outcome;
     };
+    std::string extraLines; // the extra-line faults of the request's step
     auto answer = [&](http::status status, const std::string& contentType, std::string body, bool authorised) {
+        if (status == http::status::ok && contentType == "text/plain") {
+            body += extraLines;
+        }
         Outcome o;
         o.response = MakeResponse(request, status, contentType, std::move(body));
         return finish(o, authorised);
@@ -942,6 +946,7 @@ Outcome Simulator::Impl::Handle(ConnectionBase& connection, const Request& reque
     const std::string& c = cgi.cgi;
     const std::string& s = cgi.submenu;
     const std::string& a = cgi.action;
+    extraLines = current.ExtraLines(c, s, a);
     if (current.Silent(c, s, a)) {
         return finish(kind(Outcome::Kind::Silent), true);
     }
@@ -981,7 +986,10 @@ Outcome Simulator::Impl::Handle(ConnectionBase& connection, const Request& reque
     if (c == "attributes") {
         std::string body = operations.Attributes(replies->Attributes());
         if (current.maxChannelOverride) {
-            body = WithMaxChannel(std::move(body), *current.maxChannelOverride);
+            body = WithAttributeValue(std::move(body), "MaxChannel", *current.maxChannelOverride);
+        }
+        for (const auto& [name, value] : current.attributeValues) {
+            body = WithAttributeValue(std::move(body), name, value);
         }
         return answer(http::status::ok, "text/xml", std::move(body), true);
     }

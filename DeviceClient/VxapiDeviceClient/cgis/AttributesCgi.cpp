@@ -1,5 +1,6 @@
 #include "AttributesCgi.h"
 
+#include "DeviceLimits.h"
 #include "Logging.h"
 #include "RecordingType.h"
 
@@ -235,12 +236,39 @@ bool AttributesParser::parseXml(const pugi::xml_document& document) {
     }
     readChannels(eventSupport, result.trackingChannels,
                  [](const pugi::xml_node& ch) { return flag(ch, "Tracking"); });
+    if (!countsWithinLimits()) {
+        result = AttributesResult();
+        return false;
+    }
 
     if (const auto cgis = capabilities.child("cgis")) {
         parseCgis(cgis);
     }
     if (spdlog::default_logger_raw()->should_log(spdlog::level::debug)) {
         logSummary();
+    }
+    return true;
+}
+
+bool AttributesParser::countsWithinLimits() const {
+    // The device record gets one entry per alarm input, output and profile the device
+    // reports, and presets are offered up to MaxPreset: counts no recorder has refuse the reply.
+    using namespace DeviceLimits;
+    const auto& r = result;
+    if (!Within(logPrefix, "MaxAlarmInput", r.maxAlarmInput, kMaxAlarmInputs) ||
+        !Within(logPrefix, "MaxNetworkAlarmInput", r.maxNetworkAlarmInput, kMaxDeviceChannels) ||
+        !Within(logPrefix, "MaxAlarmOutput", r.maxAlarmOutput, kMaxAlarmOutputs)) {
+        return false;
+    }
+    for (const auto& [number, channel] : r.mediaChannels) {
+        if (!Within(logPrefix, "MaxProfile", channel.maxProfile, kMaxProfiles)) {
+            return false;
+        }
+    }
+    for (const auto& [number, channel] : r.ptzChannels) {
+        if (!Within(logPrefix, "MaxPreset", channel.maxPreset, kMaxPresets)) {
+            return false;
+        }
     }
     return true;
 }

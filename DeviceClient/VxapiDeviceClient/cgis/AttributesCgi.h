@@ -127,6 +127,7 @@ public:
     AttributesResult result;
 
 private:
+    bool countsWithinLimits() const;
     void parseCgis(const pugi::xml_node& cgis);
     void logSummary() const;
 };

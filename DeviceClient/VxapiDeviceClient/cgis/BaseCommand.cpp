@@ -84,6 +84,7 @@ BaseCommand::BaseCommand(BaseParser* parser, const std::string& logPrefix, std::
 
 CgiParseResult BaseCommand::ParseContent(const std::string& contentType, const std::string& body) {
     CgiParseResult result;
+    invalidValue = false;
     nameValueText.Clear();
     xmlDocument.reset();
     jsonDocument = rapidjson::Document();

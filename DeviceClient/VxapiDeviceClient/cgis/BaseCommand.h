@@ -100,6 +100,9 @@ public:
     // Set while the request is written when it names no channel: the command is then
     // answered InvalidRequest and never sent.
     bool invalidChannel = false;
+    // Set by a parser that met a count or number beyond its limit: the reply is refused
+    // even by a command that otherwise goes on after a reply it cannot read.
+    bool invalidValue = false;
     // "&Channel=<0-based channel>" for a channel id "1".."N"; any other id marks the command.
     void writeCgiChannel(std::ostream& out, const std::string& channelID);
 

@@ -1,6 +1,8 @@
 #include "EventSourcesCgi.h"
 
+#include "AttributesCgi.h"
 #include "CgiKeys.h"
+#include "DeviceLimits.h"
 
 #include <sstream>
 
@@ -20,12 +22,22 @@ std::string EventSourcesAlarmInputView::RequestUri() {
 
 bool EventSourcesAlarmInputView::parseIni(const NameValueText& text) {
     CgiKeys::forEachIndexedField(text, "AlarmInput", [this](int n, const std::string& field, const std::string& value) {
-        if (field == "Enable") {
+        if (invalidValue || (field != "Enable" && field != "State")) {
+            return;
+        }
+        // Each number becomes an input of the device record.
+        if (!DeviceLimits::Within(logPrefix, "AlarmInput", n, DeviceLimits::kMaxAlarmInputs)) {
+            invalidValue = true;
+        } else if (field == "Enable") {
             viewResult.alarmInputs[n].enable = CgiKeys::flag(value);
-        } else if (field == "State") {
+        } else {
             viewResult.alarmInputs[n].state = value;
         }
     });
+    if (invalidValue) {
+        viewResult = {};
+        return false;
+    }
     return true;
 }
 
@@ -43,10 +55,19 @@ std::string EventSourcesNetworkAlarmInputView::RequestUri() {
 
 bool EventSourcesNetworkAlarmInputView::parseIni(const NameValueText& text) {
     CgiKeys::forEachIndexedField(text, "Channel", [this](int ch, const std::string& field, const std::string& value) {
-        if (field == "Enable") {
-            viewResult.channels[ch] = CgiKeys::flag(value);
+        if (invalidValue || field != "Enable") {
+            return;
         }
+        if (!DeviceLimits::Within(logPrefix, "Channel", ch, AttributesParser::kMaxDeviceChannels - 1)) {
+            invalidValue = true;
+            return;
+        }
+        viewResult.channels[ch] = CgiKeys::flag(value);
     });
+    if (invalidValue) {
+        viewResult = {};
+        return false;
+    }
     return true;
 }
 

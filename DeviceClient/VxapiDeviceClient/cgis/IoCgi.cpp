@@ -1,6 +1,7 @@
 #include "IoCgi.h"
 
 #include "CgiKeys.h"
+#include "DeviceLimits.h"
 
 #include <sstream>
 
@@ -19,12 +20,22 @@ std::string IoAlarmOutputView::RequestUri() {
 
 bool IoAlarmOutputView::parseIni(const NameValueText& text) {
     CgiKeys::forEachIndexedField(text, "AlarmOutput", [this](int n, const std::string& field, const std::string& value) {
-        if (field == "Type") {
+        if (invalidValue || (field != "Type" && field != "IdleState")) {
+            return;
+        }
+        // Each number becomes an output of the device record.
+        if (!DeviceLimits::Within(logPrefix, "AlarmOutput", n, DeviceLimits::kMaxAlarmOutputs)) {
+            invalidValue = true;
+        } else if (field == "Type") {
             viewResult.alarmOutputs[n].type = value;
-        } else if (field == "IdleState") {
+        } else {
             viewResult.alarmOutputs[n].idleState = value;
         }
     });
+    if (invalidValue) {
+        viewResult = {};
+        return false;
+    }
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "MediaCgi.h"
 
+#include "AttributesCgi.h"
 #include "CgiKeys.h"
+#include "DeviceLimits.h"
 #include "DeviceRequests.h"
 
 #include <sstream>
@@ -54,6 +56,13 @@ bool MediaVideoProfileView::parseIni(const NameValueText& text) {
         int profile = 0;
         if (!CgiKeys::leadingInt(parts[1], channel) || !CgiKeys::leadingInt(parts[3], profile)) {
             continue;
+        }
+        // Each channel and profile number becomes a profile of the device's profile record.
+        if (!DeviceLimits::Within(logPrefix, "Channel", channel, AttributesParser::kMaxDeviceChannels - 1) ||
+            !DeviceLimits::Within(logPrefix, "Profile", profile, DeviceLimits::kMaxProfiles)) {
+            invalidValue = true;
+            viewResult = {};
+            return false;
         }
         const std::string& field = parts.back();
         // Map entries are made only for a field this command knows.

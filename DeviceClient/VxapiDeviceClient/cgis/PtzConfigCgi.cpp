@@ -1,6 +1,7 @@
 #include "PtzConfigCgi.h"
 
 #include "CgiValue.h"
+#include "DeviceLimits.h"
 
 #include <sstream>
 
@@ -33,6 +34,11 @@ bool PTZConfigPresetView::parseIni(const NameValueText& text) {
         int number = 0;
         if (!readLeadingInt(pieces[3], number) || number < 0) {
             continue;
+        }
+        if (!DeviceLimits::Within(logPrefix, "Preset", number, DeviceLimits::kMaxPresets)) {
+            invalidValue = true;
+            presets.clear();
+            return false;
         }
         presets.emplace(static_cast<std::uint32_t>(number), value);
     }

@@ -1,6 +1,8 @@
 #include "RecordingSearchCgi.h"
 
+#include "AttributesCgi.h"
 #include "CgiValue.h"
+#include "DeviceLimits.h"
 #include "RecordingType.h"
 
 #include <map>
@@ -202,6 +204,12 @@ bool RecordingTimelineView::parseIni(const NameValueText& text) {
         int entry = 0;
         if (!readLeadingInt(channelPiece, channel) || !readLeadingInt(entryPiece, entry) || channel < 0 || entry < 0) {
             continue;
+        }
+        // Each channel number becomes a channel of the answer.
+        if (!DeviceLimits::Within(logPrefix, "Channel", channel, AttributesParser::kMaxDeviceChannels - 1)) {
+            invalidValue = true;
+            timelines.clear();
+            return false;
         }
         if (lastEntries == nullptr || channel != lastChannel) {
             lastEntries = &scratch[channel];

@@ -379,7 +379,7 @@ void VxapiDeviceClientImpl::startEventSession() {
     dispatcher->SetEventHandlers(
         [weak](const std::shared_ptr<DeviceEventBase>& event) {
             if (auto self = weak.lock()) {
-                self->eventHandler(event);
+                self->streamEventHandler(event);
             }
         },
         [weak](const std::string& uri) {

@@ -2,6 +2,7 @@
 // its ending; and the dispatchers the event session is given.
 #include "VxapiDeviceClientImpl.h"
 
+#include "CgiKeys.h"
 #include "ConfigUriFlags.h"
 #include "EventStatusDispatcher.h"
 #include "Logging.h"
@@ -132,6 +133,21 @@ void VxapiDeviceClientImpl::endConfigUriBatch(const std::shared_ptr<ConfigUriCom
         VLOG_DEBUG(logPrefix.c_str(), "[CONFIG] NEW PROFILE INFO EVENT");
         eventHandler(events.profileInfoEvent);
     }
+}
+
+void VxapiDeviceClientImpl::streamEventHandler(const std::shared_ptr<DeviceEventBase>& event) {
+    if (event->EventTypeId() == DeviceAlarmEvent::TypeId) {
+        // The service looks the channel up among the device's channels; a number beyond them
+        // is a broken or hostile device, never a channel to report on.
+        const auto& channelID = static_cast<const DeviceAlarmEvent&>(*event).channelID;
+        const int channels = objectComposer->attributes().maxChannel;
+        int number = 0;
+        if (!channelID.empty() && (!CgiKeys::leadingInt(channelID, number) || number < 1 || number > channels)) {
+            VLOG_WARN(logPrefix.c_str(), "Invalid value ChannelID={}, limit={}", channelID, channels);
+            return;
+        }
+    }
+    eventHandler(event);
 }
 
 // ---- reloads ------------------------------------------------------------------------

@@ -19,6 +19,10 @@ namespace asio = boost::asio;
 
 namespace {
 
+// The audio held during one set-up: the set-up's 10 s time-out of 16-bit 48 kHz PCM, more
+// than any talk codec sends in that time.
+constexpr std::size_t kMaxHeldTalkBytes = 10 * 48000 * 2;
+
 void answerAll(const std::vector<ResponseHandler>& callbacks, ErrorCode code) {
     auto response = std::make_shared<ResponseBase>();
     response->errorCode = code;
@@ -57,6 +61,7 @@ void VxapiDeviceClientImpl::talk(const std::shared_ptr<DeviceTalkRequest>& reque
         if (found != talkClients.end()) {
             const auto client = found->second;
             talkClients.erase(found);
+            forgetHeldTalk(key);
             client->Close();
             // A closed RTSP client answers nothing: starts still waiting learn it here.
             const auto waiting = talkSetups.find(key);
@@ -156,7 +161,16 @@ void VxapiDeviceClientImpl::onTalkSetup(const std::string& key, const std::share
         VLOG_INFO(logPrefix.c_str(), "DeviceTalk() Setup failed");
         client->Close();
         talkClients.erase(found);
+    } else {
+        // The back channel takes audio from now on: what came during the set-up goes first.
+        const auto held = talkHeld.find(key);
+        if (held != talkHeld.end()) {
+            for (const auto& chunk : held->second) {
+                client->SendBackChannelData(chunk.data(), static_cast<unsigned>(chunk.size()));
+            }
+        }
     }
+    forgetHeldTalk(key);
     answerAll(callbacks, code);
 }
 
@@ -167,6 +181,7 @@ void VxapiDeviceClientImpl::dropTalkClient(const std::string& key, const std::sh
     }
     VLOG_INFO(logPrefix.c_str(), "DeviceTalk() back channel dropped, channelID={}", key);
     talkClients.erase(found);
+    forgetHeldTalk(key);
     client->Close();
     const auto waiting = talkSetups.find(key);
     if (waiting != talkSetups.end()) {
@@ -182,6 +197,8 @@ void VxapiDeviceClientImpl::closeAllTalkSessions() {
                        talkClients.clear();
                        auto setups = std::move(talkSetups);
                        talkSetups.clear();
+                       talkHeld.clear();
+                       talkHeldBytes.clear();
                        for (const auto& entry : clients) {
                            entry.second->Close();
                        }
@@ -205,8 +222,30 @@ void VxapiDeviceClientImpl::DeviceSendTalkData(const std::shared_ptr<DeviceSendT
                        frame.dataSize > std::numeric_limits<std::uint32_t>::max()) {
                        return;
                    }
+                   if (talkSetups.count(request->channelID) != 0) {
+                       holdTalk(request->channelID, frame.data, frame.dataSize);
+                       return;
+                   }
                    found->second->SendBackChannelData(frame.data, static_cast<unsigned>(frame.dataSize));
                }));
+}
+
+void VxapiDeviceClientImpl::holdTalk(const std::string& key, const std::uint8_t* data, std::size_t size) {
+    auto& bytes = talkHeldBytes[key];
+    if (bytes + size > kMaxHeldTalkBytes) {
+        if (bytes <= kMaxHeldTalkBytes) {
+            VLOG_WARN(logPrefix.c_str(), "DeviceTalk() set-up still running, later audio dropped, channelID={}", key);
+            bytes = kMaxHeldTalkBytes + 1;
+        }
+        return;
+    }
+    bytes += size;
+    talkHeld[key].emplace_back(data, data + size);
+}
+
+void VxapiDeviceClientImpl::forgetHeldTalk(const std::string& key) {
+    talkHeld.erase(key);
+    talkHeldBytes.erase(key);
 }
 
 } // namespace Vantora::Device

@@ -158,6 +158,14 @@ TEST_F(CoreServiceConfigTest, EachTableAndKeyIsReadOnItsOwn) {
         {"integer beyond 32 bits", "[cloud]\n[linkora]\nloglevel=4294967296\n[vxapideviceclient]\n"
          "keepalivetime=99999999999\n", true, "443", "true", 0, 10, false},
         {"not TOML", "[cloud\nport = \"1\"\n", false, "443", "true", 0, 10, false},
+        // TOML is UTF-8 only: a malformed sequence is refused before the TOML reader, which
+        // reads out of bounds on one inside a literal string.
+        {"not UTF-8 in a literal string", "[cloud]\nport = '\xff'\n[linkora]\n[vxapideviceclient]\n", false, "443",
+         "true", 0, 10, false},
+        {"not UTF-8 in a multi-line literal string", "[cloud]\nport = '''\xc0\xaf'''\n[linkora]\n", false, "443",
+         "true", 0, 10, false},
+        {"UTF-8 in a literal string", "[cloud]\nport = '\xc3\xa9'\n[linkora]\n[vxapideviceclient]\n", true,
+         "\xc3\xa9", "true", 0, 10, false},
     };
     for (const auto& c : cases) {
         WriteText(file(), c.text);
