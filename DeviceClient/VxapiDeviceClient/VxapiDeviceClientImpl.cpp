@@ -125,6 +125,7 @@ VxapiDeviceClientImpl::VxapiDeviceClientImpl(asio::io_context& deviceContext, as
       cloudService(std::move(cloud)),
       keepAliveTimer(deviceContext),
       m_configUriTimer(deviceContext),
+      m_firmwareSettleTimer(deviceContext),
       keepAliveTime(keepAlive),
       allowRelay(relay),
       dispatcherFactory(&makeEventStatusDispatcher),
