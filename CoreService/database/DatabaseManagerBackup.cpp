@@ -180,6 +180,24 @@ bool CheckCandidate(QSqlDatabase& database, DatabaseConnection& connection, Secr
             }
         }
     }
+    // Every sealed password must read: the tables read a value that does not as empty, and
+    // a file sealed under another key would lose every stored password without a word.
+    for (const SealedColumn& sealed : kSealedColumns) {
+        QSqlQuery query(database);
+        if (!query.exec(QStringLiteral("SELECT [%1] FROM [%2]").arg(QLatin1String(sealed.column), QLatin1String(sealed.table)))) {
+            reason = Text(query.lastError().text());
+            return false;
+        }
+        while (query.next()) {
+            const QVariant value = query.value(0);
+            std::string plain;
+            if (value.userType() == QMetaType::QByteArray && !cipher.Open(value.toByteArray(), plain)) {
+                reason = std::string("a password of ") + sealed.table + " does not read under its key";
+                return false;
+            }
+            OPENSSL_cleanse(plain.data(), plain.size());
+        }
+    }
     try {
         CandidateTables candidate(connection, cipher);
         ManagementData data;
