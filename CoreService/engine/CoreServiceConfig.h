@@ -15,10 +15,10 @@ class CoreServiceConfig {
 public:
     static const QString CONFIG_NAME;
 
-    // Pass phrase of the encrypted password columns of the management database: the
-    // environment variable VANTORA_MANAGEMENT_DB_KEY when set and not empty, else the
-    // installation default. Stored passwords are readable only under the key that wrote
-    // them. Never log it.
+    // A fixed pass phrase for a database opened without the installation's key file (tools
+    // and tests): the environment variable VANTORA_MANAGEMENT_DB_KEY when set and not empty,
+    // else the former pass phrase. The service itself seals under InstallationKey. Never
+    // log it.
     static QString ManagementDatabaseKey();
     // The pass phrase every installation shared before it had a key of its own: values
     // stored under it still read, and are sealed under the installation's key when saved
