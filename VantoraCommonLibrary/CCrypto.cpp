@@ -101,7 +101,7 @@ int CCrypto::Init(const QString& passPhrase) {
     return rc;
 }
 
-unsigned char* CCrypto::run(bool encrypt, const unsigned char* data, int* length) {
+unsigned char* CCrypto::run(bool encrypt, const unsigned char* data, int* length, bool quiet) {
     if (length == nullptr) {
         return nullptr;
     }
@@ -132,7 +132,9 @@ unsigned char* CCrypto::run(bool encrypt, const unsigned char* data, int* length
         }
         // A failed padding check means a wrong key or damaged data: the blocks before it
         // would be garbage to the caller.
-        VLOG_ERROR("", "Decryption failed: wrong key or damaged data ({} bytes)", inLength);
+        if (!quiet) {
+            VLOG_ERROR("", "Decryption failed: wrong key or damaged data ({} bytes)", inLength);
+        }
         delete[] out;
         return nullptr;
     }
@@ -165,21 +167,33 @@ QByteArray CCrypto::Encrypt(const QString& text) {
 }
 
 QString CCrypto::Decrypt(const QByteArray& cipher) {
+    QString text;
+    decryptText(cipher, text, false);
+    return text;
+}
+
+bool CCrypto::TryDecrypt(const QByteArray& cipher, QString& text) { return decryptText(cipher, text, true); }
+
+bool CCrypto::decryptText(const QByteArray& cipher, QString& text, bool quiet) {
+    text.clear();
     int length = cipher.size();
-    char* out = Decrypt(cipher.constData(), &length);
+    char* out = reinterpret_cast<char*>(run(false, reinterpret_cast<const unsigned char*>(cipher.constData()), &length, quiet));
     if (out == nullptr) {
-        return {};
+        return false;
     }
     // A wrong key that happens to pass the padding check still rarely gives UTF-8.
     QTextCodec::ConverterState state;
-    QString text = QTextCodec::codecForMib(106)->toUnicode(out, length, &state); // 106: UTF-8
-    if (state.invalidChars != 0 || state.remainingChars != 0) {
-        VLOG_ERROR("", "Decryption failed: the plain text is no UTF-8 ({} bytes)", length);
+    text = QTextCodec::codecForMib(106)->toUnicode(out, length, &state); // 106: UTF-8
+    const bool ok = state.invalidChars == 0 && state.remainingChars == 0;
+    if (!ok) {
+        if (!quiet) {
+            VLOG_ERROR("", "Decryption failed: the plain text is no UTF-8 ({} bytes)", length);
+        }
         text.clear();
     }
     std::memset(out, 0, static_cast<std::size_t>(length));
     delete[] out;
-    return text;
+    return ok;
 }
 
 } // namespace Vantora::Library

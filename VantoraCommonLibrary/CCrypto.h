@@ -33,14 +33,19 @@ public:
 
     // Raw cipher bytes of the text's UTF-8 form (no Base64, no hex).
     QByteArray Encrypt(const QString& text);
-    // A bad last block (wrong key, damaged data) is not reported: the blocks before it are returned.
+    // A bad last block (wrong key, damaged data) or a plain text that is no UTF-8 is logged
+    // and gives an empty text.
     QString Decrypt(const QByteArray& cipher);
+    // The same without the log line: false when the key does not read `cipher`, for a caller
+    // that tries more than one key and reports the failure itself.
+    bool TryDecrypt(const QByteArray& cipher, QString& text);
 
     bool IsInitialized() const { return m_initialized; }
 
 private:
     void release();
-    unsigned char* run(bool encrypt, const unsigned char* data, int* length);
+    unsigned char* run(bool encrypt, const unsigned char* data, int* length, bool quiet = false);
+    bool decryptText(const QByteArray& cipher, QString& text, bool quiet);
 
     EVP_CIPHER_CTX* m_encrypt = nullptr;
     EVP_CIPHER_CTX* m_decrypt = nullptr;

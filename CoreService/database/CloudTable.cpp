@@ -9,9 +9,7 @@ namespace Vantora::Core {
 
 using Exception = ManagementDatabaseException;
 
-CloudTable::CloudTable(DatabaseConnection& database, const QString& key) : m_database(database) {
-    m_crypto.Init(key);
-}
+CloudTable::CloudTable(DatabaseConnection& database, SecretCipher& cipher) : m_database(database), m_cipher(cipher) {}
 
 void CloudTable::CreateTable() {
     DatabaseConnection::Use use(m_database);
@@ -30,7 +28,7 @@ void CloudTable::Get(GetCloudInformationResponse& response) {
     while (query.next()) {
         response.cloudID = Sql::Out(query.value(0));
         response.userName = Sql::Out(query.value(1));
-        response.password = m_crypto.Decrypt(query.value(2).toByteArray()).toStdString();
+        response.password = m_cipher.OpenOrEmpty(query.value(2).toByteArray());
     }
 }
 
@@ -41,7 +39,7 @@ void CloudTable::Save(const GetCloudInformationResponse& response) {
     Sql::Run<Exception>(query, QStringLiteral("DELETE FROM [T_CLOUD]"));
     Sql::Execute<Exception>(query,
                             QStringLiteral("INSERT OR REPLACE INTO [T_CLOUD] (CLOUD_ID,USERNAME,PASSWORD) VALUES (?, ?, ?)"),
-                            response.cloudID, response.userName, m_crypto.Encrypt(Sql::In(response.password)));
+                            response.cloudID, response.userName, m_cipher.Seal(response.password));
 }
 
 void CloudTable::Remove(const std::string& cloudID) {

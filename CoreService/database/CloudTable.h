@@ -2,7 +2,7 @@
 
 #include "DatabaseConnection.h"
 
-#include "CCrypto.h"
+#include "SecretCipher.h"
 
 #include <QString>
 
@@ -16,7 +16,7 @@ struct GetCloudInformationResponse;
 // so it is kept AES-encrypted under the database key.
 class CloudTable {
 public:
-    CloudTable(DatabaseConnection& database, const QString& key);
+    CloudTable(DatabaseConnection& database, SecretCipher& cipher);
 
     void CreateTable();
     // Every row overwrites the record; no row leaves it as it was.
@@ -26,7 +26,7 @@ public:
 
 private:
     DatabaseConnection& m_database;
-    Library::CCrypto m_crypto;
+    SecretCipher& m_cipher;
 };
 
 } // namespace Vantora::Core

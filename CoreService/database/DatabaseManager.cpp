@@ -40,6 +40,8 @@ DatabaseManager::DatabaseManager(const QString& key) : m_database(std::make_shar
 
 DatabaseManager::~DatabaseManager() = default;
 
+void DatabaseManager::SetKeys(const QString& key, const QString& former) { m_database->SetKeys(key, former); }
+
 bool DatabaseManager::Open() {
     VLOG_DEBUG(kPrefix, "Open a database");
     bool hasSqlite = false;
@@ -79,7 +81,8 @@ void DatabaseManager::applyStagedRestore() {
     VLOG_DEBUG(kPrefix, "Restore dir exist");
     // Checked again: the staged file may have been damaged since it was staged. A file that
     // fails now never replaces the live database.
-    if (!IsRestorableManagementDatabase(staging + "/" + ManagementDatabase::FILENAME, m_database->Key())) {
+    if (!IsRestorableManagementDatabase(staging + "/" + ManagementDatabase::FILENAME, m_database->Key(),
+                                        m_database->FormerKey())) {
         VLOG_ERROR(kPrefix, "The staged restore is not a sound management database; the live database stays.");
         m_stagedRestoreFailed = true;
         QDir(staging).removeRecursively();

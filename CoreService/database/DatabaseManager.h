@@ -20,6 +20,7 @@
 namespace Vantora::Core {
 
 class ManagementDatabase;
+class SecretCipher;
 
 // The service's in-memory model of all management data. Open reads every table of
 // "management.sqlite" once; afterwards reads are answered from memory and every change is
@@ -47,6 +48,9 @@ public:
     DatabaseManager& operator=(const DatabaseManager&) = delete;
 
     // --- Life cycle ---------------------------------------------------------------------
+    // The key the password columns are sealed under and the former pass phrase that values
+    // from before it still read under (see SecretCipher); before Open.
+    void SetKeys(const QString& key, const QString& former);
     // Applies a staged restore, creates the data folder, opens (or creates) the database and
     // loads it; true when open and loaded.
     bool Open();
@@ -214,14 +218,21 @@ private:
 // The backup file: the database file's length as 4 bytes big-endian, then its zlib stream
 // at level 1 (the layout of Qt's qCompress). Both answer false when a file cannot be read
 // or written completely; a partial target file is never left behind.
-bool CompressDatabase(const QString& databaseFile, const QString& backupFile);
+// A non-empty `secretKey` follows the stream as a trailer: kSecretKeyTrailer, then the key's
+// text (see NewSecretKey), the key the copy's password columns are sealed under.
+bool CompressDatabase(const QString& databaseFile, const QString& backupFile, const QString& secretKey = {});
 // Inflates the backup file into folder + "/management.sqlite"; false for a file that is not
-// such a stream or whose stream does not give exactly the announced length.
-bool UnCompressDatabase(const QString& backupFile, const QString& folder);
+// such a stream or whose stream does not give exactly the announced length. `secretKey`
+// gets the trailer's key, empty for a backup without one.
+bool UnCompressDatabase(const QString& backupFile, const QString& folder, QString* secretKey = nullptr);
+extern const char kSecretKeyTrailer[8];
 // True when the file is a SQLite database that passes "PRAGMA integrity_check", holds every
 // management table, no trigger, and reads through the table classes as Load reads it, with
-// the pass phrase `key`.
-bool IsRestorableManagementDatabase(const QString& file, const QString& key);
+// the pass phrase `key` (or `former`).
+bool IsRestorableManagementDatabase(const QString& file, const QString& key, const QString& former = {});
+// Seals every stored password of the database file anew: read with `from`, sealed with `to`.
+// False, with nothing changed, when a value does not read under `from`'s keys.
+bool ResealSecrets(const QString& file, SecretCipher& from, SecretCipher& to);
 
 template <class Body, class... Maps>
 ErrorCode DatabaseManager::writeThrough(const char* failureLine, Body&& body, Maps&... maps) {

@@ -6,6 +6,7 @@
 #include "ManagementDataReader.h"
 #include "ManagementDatabase.h"
 #include "ManagementDatabaseException.h"
+#include "SecretCipher.h"
 
 #include "Logging.h"
 
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QVariant>
 
+#include <openssl/crypto.h>
 #include <zlib.h>
 
 #include <array>
@@ -30,6 +32,63 @@ namespace {
 constexpr const char* kPrefix = "[SERVICE_DB] ";
 constexpr qint64 kChunk = 64 * 1024;
 const QString kCheckConnection = QStringLiteral("MANAGEMENT_RESTORE_CHECK");
+std::string Text(const QString& text) {
+    return text.toStdString();
+}
+
+const QString kResealConnection = QStringLiteral("MANAGEMENT_RESEAL");
+constexpr int kSecretKeyLength = 44; // NewSecretKey's Base64 text
+
+// The columns that hold sealed passwords. Users' passwords are hashes (or, in files from
+// before the hashes, sealed under the former pass phrase that every installation reads).
+struct SealedColumn {
+    const char* table;
+    const char* column;
+};
+const SealedColumn kSealedColumns[] = {
+    {"T_DEVICE", "PASSWORD"}, {"T_CLOUD", "PASSWORD"}, {"T_WEBPAGE", "PASSWORD"}};
+
+bool ResealColumns(QSqlDatabase& database, SecretCipher& from, SecretCipher& to, std::string& reason) {
+    for (const SealedColumn& sealed : kSealedColumns) {
+        const QString table = QString::fromLatin1(sealed.table);
+        const QString column = QString::fromLatin1(sealed.column);
+        QSqlQuery select(database);
+        if (!select.exec(QStringLiteral("SELECT rowid, [%1] FROM [%2]").arg(column, table))) {
+            reason = Text(select.lastError().text());
+            return false;
+        }
+        std::vector<std::pair<QVariant, QByteArray>> updates;
+        while (select.next()) {
+            const QVariant value = select.value(1);
+            // Only BLOBs are sealed; a text value is stored in the clear by older files.
+            if (value.userType() != QMetaType::QByteArray) {
+                continue;
+            }
+            const QByteArray stored = value.toByteArray();
+            if (stored.isEmpty()) {
+                continue;
+            }
+            std::string plain;
+            if (!from.Open(stored, plain)) {
+                reason = std::string("a password of ") + sealed.table + " does not read under its key";
+                return false;
+            }
+            updates.emplace_back(select.value(0), to.Seal(plain));
+            OPENSSL_cleanse(plain.data(), plain.size());
+        }
+        for (const auto& [rowid, sealedValue] : updates) {
+            QSqlQuery update(database);
+            update.prepare(QStringLiteral("UPDATE [%2] SET [%1]=? WHERE rowid=?").arg(column, table));
+            update.addBindValue(sealedValue);
+            update.addBindValue(rowid);
+            if (!update.exec()) {
+                reason = Text(update.lastError().text());
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 // The tables a management database holds (T_VER is not among them: files of this system
 // never get one); a file without one of them is no backup of it.
@@ -40,15 +99,12 @@ const char* const kManagementTables[] = {
     "T_WEBPAGE",      "T_BOOKMARK",      "T_EVENT_SCHEDULE", "T_EVENT_RULE",      "T_SERVICE_SETTINGS",
 };
 
-std::string Text(const QString& text) {
-    return text.toStdString();
-}
 
 // The table objects Load reads through, on a connection of their own.
 struct CandidateTables {
-    CandidateTables(DatabaseConnection& connection, const QString& key)
-        : cloudTable(connection, key),
-          userTable(connection, key),
+    CandidateTables(DatabaseConnection& connection, SecretCipher& cipher)
+        : cloudTable(connection, cipher),
+          userTable(connection, cipher),
           userGroupTable(connection),
           userGroupResourceTable(connection),
           groupTable(connection),
@@ -58,9 +114,9 @@ struct CandidateTables {
           layoutTable(connection),
           layoutItemTable(connection),
           serviceTable(connection),
-          deviceTable(connection, key),
+          deviceTable(connection, cipher),
           channelTable(connection),
-          webPageTable(connection, key),
+          webPageTable(connection, cipher),
           bookmarkTable(connection),
           eventRuleTable(connection),
           eventScheduleTable(connection),
@@ -86,7 +142,7 @@ struct CandidateTables {
     ServiceSettingsTable serviceSettingsTable;
 };
 
-bool CheckCandidate(QSqlDatabase& database, DatabaseConnection& connection, const QString& key, std::string& reason) {
+bool CheckCandidate(QSqlDatabase& database, DatabaseConnection& connection, SecretCipher& cipher, std::string& reason) {
     {
         QSqlQuery query(database);
         if (!query.exec(QStringLiteral("PRAGMA integrity_check"))) {
@@ -124,8 +180,26 @@ bool CheckCandidate(QSqlDatabase& database, DatabaseConnection& connection, cons
             }
         }
     }
+    // Every sealed password must read: the tables read a value that does not as empty, and
+    // a file sealed under another key would lose every stored password without a word.
+    for (const SealedColumn& sealed : kSealedColumns) {
+        QSqlQuery query(database);
+        if (!query.exec(QStringLiteral("SELECT [%1] FROM [%2]").arg(QLatin1String(sealed.column), QLatin1String(sealed.table)))) {
+            reason = Text(query.lastError().text());
+            return false;
+        }
+        while (query.next()) {
+            const QVariant value = query.value(0);
+            std::string plain;
+            if (value.userType() == QMetaType::QByteArray && !cipher.Open(value.toByteArray(), plain)) {
+                reason = std::string("a password of ") + sealed.table + " does not read under its key";
+                return false;
+            }
+            OPENSSL_cleanse(plain.data(), plain.size());
+        }
+    }
     try {
-        CandidateTables candidate(connection, key);
+        CandidateTables candidate(connection, cipher);
         ManagementData data;
         ReadManagementData(candidate, data);
     } catch (const ManagementDatabaseException& e) {
@@ -137,7 +211,37 @@ bool CheckCandidate(QSqlDatabase& database, DatabaseConnection& connection, cons
 
 } // namespace
 
-bool IsRestorableManagementDatabase(const QString& file, const QString& key) {
+const char kSecretKeyTrailer[8] = {'V', 'N', 'K', 'E', 'Y', '0', '1', '\n'};
+
+bool ResealSecrets(const QString& file, SecretCipher& from, SecretCipher& to) {
+    if (!QFile::exists(file) || QSqlDatabase::contains(kResealConnection)) {
+        return false;
+    }
+    std::string reason;
+    bool done = false;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kResealConnection);
+        database.setDatabaseName(file);
+        if (database.open()) {
+            // One transaction: a value that does not read leaves the file as it was.
+            done = database.transaction() && ResealColumns(database, from, to, reason);
+            done = done ? database.commit() : (database.rollback(), false);
+            if (!done && reason.empty()) {
+                reason = Text(database.lastError().text());
+            }
+            database.close();
+        } else {
+            reason = Text(database.lastError().text());
+        }
+    }
+    QSqlDatabase::removeDatabase(kResealConnection);
+    if (!done) {
+        VLOG_ERROR(kPrefix, "Cannot seal the stored passwords anew. path={} Error={}", Text(file), reason);
+    }
+    return done;
+}
+
+bool IsRestorableManagementDatabase(const QString& file, const QString& key, const QString& former) {
     if (!QFile::exists(file) || QSqlDatabase::contains(kCheckConnection)) {
         return false;
     }
@@ -150,7 +254,8 @@ bool IsRestorableManagementDatabase(const QString& file, const QString& key) {
         database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kCheckConnection);
         database.setDatabaseName(file);
         if (database.open()) {
-            restorable = CheckCandidate(database, connection, key, reason);
+            SecretCipher cipher(key, former);
+            restorable = CheckCandidate(database, connection, cipher, reason);
             database.close();
         } else {
             reason = Text(database.lastError().text());
@@ -164,7 +269,7 @@ bool IsRestorableManagementDatabase(const QString& file, const QString& key) {
     return restorable;
 }
 
-bool CompressDatabase(const QString& databaseFile, const QString& backupFile) {
+bool CompressDatabase(const QString& databaseFile, const QString& backupFile, const QString& secretKey) {
     VLOG_DEBUG(kPrefix, "[DatabaseManager] CompressDatabase{} {}", Text(databaseFile), Text(backupFile));
     QFile source(databaseFile);
     if (!source.open(QIODevice::ReadOnly)) {
@@ -230,6 +335,12 @@ bool CompressDatabase(const QString& databaseFile, const QString& backupFile) {
     deflateEnd(&stream);
     // The file must be what its header announces: one that grew or shrank meanwhile is no backup.
     ok = ok && read == size;
+    if (ok && !secretKey.isEmpty()) {
+        const QByteArray key = secretKey.toLatin1();
+        ok = key.size() == kSecretKeyLength && target.write(kSecretKeyTrailer, sizeof(kSecretKeyTrailer)) ==
+                                                    static_cast<qint64>(sizeof(kSecretKeyTrailer)) &&
+             target.write(key) == key.size();
+    }
     if (!ok) {
         target.cancelWriting();
         VLOG_ERROR(kPrefix, "[DatabaseManager] CompressDatabase failed for {}", Text(backupFile));
@@ -243,7 +354,10 @@ bool CompressDatabase(const QString& databaseFile, const QString& backupFile) {
     return true;
 }
 
-bool UnCompressDatabase(const QString& backupFile, const QString& folder) {
+bool UnCompressDatabase(const QString& backupFile, const QString& folder, QString* secretKey) {
+    if (secretKey != nullptr) {
+        secretKey->clear();
+    }
     VLOG_DEBUG(kPrefix, "[DatabaseManager] UnCompressDatabase start{}", Text(backupFile));
     QFile source(backupFile);
     if (!source.open(QIODevice::ReadOnly)) {
@@ -300,12 +414,29 @@ bool UnCompressDatabase(const QString& backupFile, const QString& folder) {
             }
         } while (stream.avail_out == 0 && state != Z_STREAM_END);
     }
+    QByteArray trailer;
+    if (ok && state == Z_STREAM_END) {
+        trailer = QByteArray(reinterpret_cast<const char*>(stream.next_in), static_cast<int>(stream.avail_in));
+        trailer += source.read(sizeof(kSecretKeyTrailer) + kSecretKeyLength + 1 - trailer.size());
+    }
     inflateEnd(&stream);
     ok = ok && state == Z_STREAM_END && produced == expected;
+    // Bytes after the stream were never read by older versions; a key trailer must be whole.
+    const QByteArray magic(kSecretKeyTrailer, sizeof(kSecretKeyTrailer));
+    QString key;
+    if (ok && trailer.startsWith(magic)) {
+        const QByteArray text = trailer.mid(magic.size());
+        ok = text.size() == kSecretKeyLength &&
+             QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors).decoded.size() == 32;
+        key = QString::fromLatin1(text);
+    }
     if (!ok) {
         target.cancelWriting();
         VLOG_ERROR(kPrefix, "[DatabaseManager] UnCompressDatabase: not a backup file {}", Text(backupFile));
         return false;
+    }
+    if (secretKey != nullptr) {
+        *secretKey = key;
     }
     if (!target.commit()) {
         VLOG_ERROR(kPrefix, "[DatabaseManager] UnCompressDatabase cannot write into {}", Text(folder));
@@ -333,8 +464,15 @@ ErrorCode DatabaseManager::BackupService(const std::string& folder, std::string&
         // A fresh private folder for the copy, removed with its content when done; a
         // folder of the operator's is never touched.
         QTemporaryDir work(target + "/VantoraViewer-XXXXXX");
-        if (work.isValid() && CopyDBFile(m_dataFolder, work.path(), false) && m_database->OpenClose(work.path()) &&
-            CompressDatabase(work.path() + "/" + ManagementDatabase::FILENAME, target + "/" + name)) {
+        // The copy's passwords are sealed under a key of the backup's own, carried in the
+        // file, so that a restore on another installation reads them and the backup never
+        // reveals this installation's key.
+        const QString backupKey = NewSecretKey();
+        SecretCipher backupCipher(backupKey);
+        const QString copy = work.path() + "/" + ManagementDatabase::FILENAME;
+        if (work.isValid() && !backupKey.isEmpty() && CopyDBFile(m_dataFolder, work.path(), false) &&
+            m_database->OpenClose(work.path()) && ResealSecrets(copy, m_database->Cipher(), backupCipher) &&
+            m_database->OpenClose(work.path()) && CompressDatabase(copy, target + "/" + name, backupKey)) {
             result = NoError;
         }
     }
@@ -353,8 +491,15 @@ ErrorCode DatabaseManager::RestoreService(const std::string& path) {
         // The file is unpacked and checked apart from the staging folder, so that a refused
         // file leaves an earlier staged restore and the live database as they were.
         QTemporaryDir incoming(m_dataFolder + "/RestoreCheck-XXXXXX");
-        staged = incoming.isValid() && UnCompressDatabase(backupFile, incoming.path()) &&
-                 IsRestorableManagementDatabase(incoming.path() + "/" + ManagementDatabase::FILENAME, m_database->Key()) &&
+        const QString file = incoming.path() + "/" + ManagementDatabase::FILENAME;
+        QString backupKey;
+        staged = incoming.isValid() && UnCompressDatabase(backupFile, incoming.path(), &backupKey);
+        // A backup without a key of its own comes from before backups had one: its values are
+        // sealed under this installation's key or the former pass phrase.
+        const QString key = backupKey.isEmpty() ? m_database->Key() : backupKey;
+        SecretCipher backupCipher(key, m_database->FormerKey());
+        staged = staged && IsRestorableManagementDatabase(file, key, m_database->FormerKey()) &&
+                 ResealSecrets(file, backupCipher, m_database->Cipher()) &&
                  QDir().mkpath(staging) && CopyDBFile(incoming.path(), staging, true);
     }
     if (!staged) {

@@ -10,9 +10,7 @@ namespace Vantora::Core {
 
 using Exception = ManagementDatabaseException;
 
-DeviceTable::DeviceTable(DatabaseConnection& database, const QString& key) : m_database(database) {
-    m_crypto.Init(key);
-}
+DeviceTable::DeviceTable(DatabaseConnection& database, SecretCipher& cipher) : m_database(database), m_cipher(cipher) {}
 
 void DeviceTable::CreateTable() {
     DatabaseConnection::Use use(m_database);
@@ -58,7 +56,7 @@ void DeviceTable::GetAll(std::map<std::string, Device::Device>& devices) {
         info.productP2PID = Sql::Out(query.value(9));
         device.deviceType = static_cast<decltype(device.deviceType)>(query.value(10).toInt());
         info.user = Sql::Out(query.value(11));
-        info.password = m_crypto.Decrypt(query.value(12).toByteArray()).toStdString();
+        info.password = m_cipher.OpenOrEmpty(query.value(12).toByteArray());
         device.model = Sql::Out(query.value(13));
         device.macAddress = Sql::Out(query.value(14));
         device.name = Sql::Out(query.value(15));
@@ -79,7 +77,7 @@ void DeviceTable::Save(const Device::Device& device) {
         device.deviceID, info.use, static_cast<int>(info.deviceProtocolType), static_cast<int>(info.mediaProtocolType),
         static_cast<int>(info.connectionType), static_cast<int>(info.connectedType), info.isSSL, info.host,
         static_cast<int>(info.isSSL ? info.sslPort : info.port), info.productP2PID, static_cast<int>(device.deviceType),
-        info.user, m_crypto.Encrypt(Sql::In(info.password)), device.model, device.macAddress, device.name);
+        info.user, m_cipher.Seal(info.password), device.model, device.macAddress, device.name);
 }
 
 void DeviceTable::Remove(const std::string& deviceID) {

@@ -2,7 +2,7 @@
 
 #include "DatabaseConnection.h"
 
-#include "CCrypto.h"
+#include "SecretCipher.h"
 
 #include <QString>
 
@@ -19,7 +19,7 @@ namespace Vantora::Core {
 // must be sent to the device, so it is kept AES-encrypted under the database key.
 class DeviceTable {
 public:
-    DeviceTable(DatabaseConnection& database, const QString& key);
+    DeviceTable(DatabaseConnection& database, SecretCipher& cipher);
 
     void CreateTable();
     void GetAll(std::map<std::string, Device::Device>& devices);
@@ -28,7 +28,7 @@ public:
 
 private:
     DatabaseConnection& m_database;
-    Library::CCrypto m_crypto;
+    SecretCipher& m_cipher;
 };
 
 } // namespace Vantora::Core

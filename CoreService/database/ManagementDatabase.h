@@ -16,6 +16,7 @@
 #include "SequenceItemTable.h"
 #include "SequenceTable.h"
 #include "ServiceSettingsTable.h"
+#include "SecretCipher.h"
 #include "ServiceTable.h"
 #include "SqliteDatabase.h"
 #include "UserGroupResourceTable.h"
@@ -40,7 +41,12 @@ public:
     // installation that its owner reads, the same in every run. Never logged.
     explicit ManagementDatabase(const QString& key);
 
-    const QString& Key() const { return m_key; }
+    // The installation's key and the former pass phrase that values from before it still
+    // read under; set before Open.
+    void SetKeys(const QString& key, const QString& former) { m_cipher.SetKeys(key, former); }
+    const QString& Key() const { return m_cipher.Key(); }
+    const QString& FormerKey() const { return m_cipher.Former(); }
+    SecretCipher& Cipher() { return m_cipher; }
 
     // Opens FILENAME of the folder under "MANAGEMENT_TEMP", applies the pragmas and closes
     // it again, which folds a copied write-ahead log into the copied file.
@@ -49,7 +55,7 @@ public:
 
 private:
     // Declared before the tables, which take it at construction.
-    const QString m_key;
+    SecretCipher m_cipher;
 
 public:
     CloudTable cloudTable;

@@ -27,9 +27,7 @@ bool SameText(const QByteArray& a, const std::string& b) {
 
 } // namespace
 
-UserTable::UserTable(DatabaseConnection& database, const QString& key) : m_database(database) {
-    m_crypto.Init(key);
-}
+UserTable::UserTable(DatabaseConnection& database, SecretCipher& cipher) : m_database(database), m_cipher(cipher) {}
 
 void UserTable::CreateTable() {
     DatabaseConnection::Use use(m_database);
@@ -132,9 +130,9 @@ bool UserTable::CheckPassword(const std::string& loginId, const std::string& pas
             if (!stored.isEmpty() && !PasswordHash::IsHash(stored)) {
                 // A file from before the hashed form: the AES-encrypted password.
                 legacy = true;
-                QByteArray decrypted = m_crypto.Decrypt(stored).toUtf8();
-                legacyMatch = SameText(decrypted, password);
-                OPENSSL_cleanse(decrypted.data(), static_cast<std::size_t>(decrypted.size()));
+                std::string decrypted;
+                legacyMatch = m_cipher.Open(stored, decrypted) && SameText(QByteArray::fromStdString(decrypted), password);
+                OPENSSL_cleanse(decrypted.data(), decrypted.size());
             }
         }
     }

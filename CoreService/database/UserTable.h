@@ -2,7 +2,7 @@
 
 #include "DatabaseConnection.h"
 
-#include "CCrypto.h"
+#include "SecretCipher.h"
 
 #include <QString>
 
@@ -21,7 +21,7 @@ class UserTable {
 public:
     // The pass phrase only serves to check passwords of files that still hold them
     // AES-encrypted.
-    UserTable(DatabaseConnection& database, const QString& key);
+    UserTable(DatabaseConnection& database, SecretCipher& cipher);
 
     void CreateTable();
     // One user per row, keyed by user id (an id already in the map is left unchanged);
@@ -38,7 +38,7 @@ public:
 
 private:
     DatabaseConnection& m_database;
-    Library::CCrypto m_crypto;
+    SecretCipher& m_cipher;
 };
 
 } // namespace Vantora::Core

@@ -13,9 +13,7 @@ using Exception = ManagementDatabaseException;
 
 const QString WebPageTable::TUTORIAL_URL = QStringLiteral("https://videos.vantora.net/playlist?list=vantora-tutorial");
 
-WebPageTable::WebPageTable(DatabaseConnection& database, const QString& key) : m_database(database) {
-    m_crypto.Init(key);
-}
+WebPageTable::WebPageTable(DatabaseConnection& database, SecretCipher& cipher) : m_database(database), m_cipher(cipher) {}
 
 void WebPageTable::CreateTable() {
     DatabaseConnection::Use use(m_database);
@@ -49,7 +47,7 @@ void WebPageTable::GetAll(std::map<std::string, Webpage>& webpages) {
             page.userName = Sql::Out(query.value(4));
             const QVariant password = query.value(5);
             page.password = password.userType() == QMetaType::QByteArray
-                                ? m_crypto.Decrypt(password.toByteArray()).toStdString()
+                                ? m_cipher.OpenOrEmpty(password.toByteArray())
                                 : Sql::Out(password);
         }
         webpages.emplace(page.webpageID, std::move(page));
@@ -63,7 +61,7 @@ void WebPageTable::Save(const Webpage& webpage) {
                             QStringLiteral("INSERT OR REPLACE INTO [T_WEBPAGE]             (WEBPAGE_ID,NAME,URL,USE_AUTH,"
                                            "USERNAME,PASSWORD)             VALUES (?, ?, ?, ?, ?, ?)"),
                             webpage.webpageID, webpage.name, webpage.url, webpage.useAuth, webpage.userName,
-                            m_crypto.Encrypt(Sql::In(webpage.password)));
+                            m_cipher.Seal(webpage.password));
 }
 
 void WebPageTable::Remove(const std::string& webpageId) {

@@ -2,7 +2,7 @@
 
 #include "DatabaseConnection.h"
 
-#include "CCrypto.h"
+#include "SecretCipher.h"
 
 #include <QString>
 
@@ -21,7 +21,7 @@ public:
     // Address of the tutorial page written into a new table.
     static const QString TUTORIAL_URL;
 
-    WebPageTable(DatabaseConnection& database, const QString& key);
+    WebPageTable(DatabaseConnection& database, SecretCipher& cipher);
 
     void CreateTable();
     // One page per row (an id already in the map is left unchanged); user name and
@@ -32,7 +32,7 @@ public:
 
 private:
     DatabaseConnection& m_database;
-    Library::CCrypto m_crypto;
+    SecretCipher& m_cipher;
 };
 
 } // namespace Vantora::Core

@@ -156,7 +156,16 @@ void CoreService::Start() {
     m_config.Read(dataFolder);
 
     bool storageOpen = true;
-    if (!m_databaseManager->Open()) {
+    // Without its key the management database stays shut: values sealed under a key made
+    // up now could never be read again.
+    const QString key = CoreServiceConfig::InstallationKey(dataFolder);
+    if (key.isEmpty()) {
+        VLOG_ERROR(kPrefix, "Failed to read the installation's key.");
+        storageOpen = false;
+    } else {
+        m_databaseManager->SetKeys(key, CoreServiceConfig::FormerManagementDatabaseKey());
+    }
+    if (!storageOpen || !m_databaseManager->Open()) {
         VLOG_ERROR(kPrefix, "Failed to open a management database.");
         storageOpen = false;
     }

@@ -2,6 +2,7 @@
 
 #include "Logging.h"
 #include "TextCodec.h"
+#include "database/SecretCipher.h"
 
 #include <QDir>
 
@@ -19,10 +20,10 @@ namespace {
 
 constexpr const char* kPrefix = "[SERVICE] ";
 
-// The installation's default pass phrase of the management database (24 characters).
-// Changing it makes every stored password unreadable: override it only for a new
-// installation, through the environment variable.
-constexpr const char* kDefaultManagementDatabaseKey = "Vn7#qT2!xR9$mK4@wL6^pZ3&";
+// The pass phrase all installations shared before each had a key of its own (24
+// characters): kept only so that values stored under it still read.
+constexpr const char* kDefaultFormerManagementDatabaseKey = "Vn7#qT2!xR9$mK4@wL6^pZ3&";
+constexpr const char* kFormerManagementDatabaseKeyVariable = "VANTORA_FORMER_MANAGEMENT_DB_KEY";
 constexpr const char* kManagementDatabaseKeyVariable = "VANTORA_MANAGEMENT_DB_KEY";
 
 constexpr const char* kDefaultIotHubUrl = "iothub.prod.vantoracloud.example:5000";
@@ -146,9 +147,27 @@ std::string missingSection(const char* name) { return fmt::format("table [{}] no
 
 const QString CoreServiceConfig::CONFIG_NAME = QStringLiteral("coreservice_settings.conf");
 
+const QString CoreServiceConfig::KEY_FILE_NAME = QStringLiteral("management.key");
+
 QString CoreServiceConfig::ManagementDatabaseKey() {
     const QString configured = qEnvironmentVariable(kManagementDatabaseKeyVariable);
-    return configured.isEmpty() ? QString::fromLatin1(kDefaultManagementDatabaseKey) : configured;
+    return configured.isEmpty() ? FormerManagementDatabaseKey() : configured;
+}
+
+QString CoreServiceConfig::FormerManagementDatabaseKey() {
+    const QString configured = qEnvironmentVariable(kFormerManagementDatabaseKeyVariable);
+    return configured.isEmpty() ? QString::fromLatin1(kDefaultFormerManagementDatabaseKey) : configured;
+}
+
+QString CoreServiceConfig::InstallationKey(const QString& dataFolder) {
+    const QString configured = qEnvironmentVariable(kManagementDatabaseKeyVariable);
+    if (!configured.isEmpty()) {
+        return configured;
+    }
+    if (dataFolder.isEmpty()) {
+        return {};
+    }
+    return LoadOrCreateKeyFile(dataFolder + "/" + KEY_FILE_NAME);
 }
 
 void CoreServiceConfig::setDefaultCloudSection() {

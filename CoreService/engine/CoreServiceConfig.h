@@ -15,11 +15,20 @@ class CoreServiceConfig {
 public:
     static const QString CONFIG_NAME;
 
-    // Pass phrase of the encrypted password columns of the management database: the
-    // environment variable VANTORA_MANAGEMENT_DB_KEY when set and not empty, else the
-    // installation default. Stored passwords are readable only under the key that wrote
-    // them. Never log it.
+    // A fixed pass phrase for a database opened without the installation's key file (tools
+    // and tests): the environment variable VANTORA_MANAGEMENT_DB_KEY when set and not empty,
+    // else the former pass phrase. The service itself seals under InstallationKey. Never
+    // log it.
     static QString ManagementDatabaseKey();
+    // The pass phrase every installation shared before it had a key of its own: values
+    // stored under it still read, and are sealed under the installation's key when saved
+    // again. VANTORA_FORMER_MANAGEMENT_DB_KEY when set and not empty, else its old value.
+    static QString FormerManagementDatabaseKey();
+    // The key the password columns are sealed under: VANTORA_MANAGEMENT_DB_KEY when set and
+    // not empty (tests), else the installation's random key in KEY_FILE_NAME of the data
+    // folder, made at the first start. Empty when that file cannot be made or read.
+    static QString InstallationKey(const QString& dataFolder);
+    static const QString KEY_FILE_NAME;
 
     CoreServiceConfig() = default;
 

@@ -262,6 +262,9 @@ public:
     void SetRtspProbeFactory(RtspPortProbeFactory factory);
     // Clocks of the keep-alive's silence and relay checks (set before the first connect).
     void SetClocks(SteadyClock steadyNow, WallClock wallNow);
+    // How long the updating state outlives a successful firmware update whose device does
+    // not reconnect (default: the upload's own 120 s time-out; set before the update).
+    void SetFirmwareSettleBound(std::chrono::milliseconds bound);
     // Runs one keep-alive check now, as if a cycle armed with `seconds` had expired.
     void RunKeepAliveCheck(long long seconds);
     // The period of the keep-alive cycle armed last (0 before any).
@@ -288,6 +291,9 @@ private:
     void startFirmwareUpdate(const std::shared_ptr<DeviceFirmwareUpdateRequest>& request, const Callback& handler);
     void stopFirmwareUpdate();
     void onFirmwareAnswer(const std::shared_ptr<FirmwareUpdateRun>& run, const std::shared_ptr<ResponseBase>& response);
+    // After the final success answer: the updating state ends at the reconnect or at the bound.
+    void armFirmwareSettle();
+    void settleFirmwareUpdate();
 
     using CommandMaker = std::function<std::shared_ptr<BaseCommand>()>;
     void runOperation(std::shared_ptr<HttpSession> VxapiDeviceClientImpl::*session, CommandMaker make,
@@ -375,6 +381,8 @@ private:
     std::shared_ptr<Library::CloudService> cloudService;
     boost::asio::steady_timer keepAliveTimer;
     boost::asio::steady_timer m_configUriTimer;
+    boost::asio::steady_timer m_firmwareSettleTimer;
+    std::chrono::milliseconds m_firmwareSettleBound{std::chrono::seconds(120)};
     // The views named by the notices since the last batch started.
     std::uint32_t m_configUriFlags = 0;
     // Opened by the first completed connect, never closed: notices before it are discarded.

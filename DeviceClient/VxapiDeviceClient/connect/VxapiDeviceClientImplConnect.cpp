@@ -63,6 +63,7 @@ void VxapiDeviceClientImpl::connectStart(const std::shared_ptr<DeviceConnectRequ
     }
     isConnecting = true;
     m_isFwupdating = false;
+    m_firmwareSettleTimer.cancel();
     if (request->addingDevice) {
         // A registration trusts the certificate the device shows now, not an earlier one.
         request->connectInfo.certificateFingerprint.clear();

@@ -45,7 +45,9 @@ void VxapiDeviceClientImpl::getSystemDeviceInfo(const std::shared_ptr<DeviceConn
     auto onSuccess = [this, request, command, response] {
         auto composer = std::make_shared<DeviceObjectComposer>();
         composer->setSystemDeviceInfoView(command->viewResult);
-        if (request->addingDevice && command->viewResult.deviceType != Recorder) {
+        // Only for devices the connect accepts: a camera or encoder is refused at its end,
+        // and a profile added to it would be a change to a device that was never registered.
+        if (request->addingDevice && composer->isRecorder()) {
             VLOG_DEBUG(logPrefix.c_str(), "Try to create low video profile");
             createVideoProfile(composer, response);
             return;

@@ -41,6 +41,7 @@ void VxapiDeviceClientImpl::teardown() {
     eventSessionEnabled = false;
     eventSessionAlive = false;
     m_isFwupdating = false;
+    m_firmwareSettleTimer.cancel();
     // Outputs may change while nobody watches: a switch after a reconnect must reach the device.
     alarmOutputStates.clear();
     eventSession->Close();

@@ -8,6 +8,7 @@
 #include "WeakCallback.h"
 
 #include <boost/asio/dispatch.hpp>
+#include <boost/asio/post.hpp>
 
 #include <chrono>
 #include <filesystem>
@@ -95,6 +96,7 @@ void VxapiDeviceClientImpl::startFirmwareUpdate(const std::shared_ptr<DeviceFirm
     eventSessionAlive = false;
     eventSession->Close();
     transferSession->Close();
+    m_firmwareSettleTimer.cancel();
     m_isFwupdating = true;
     fwupdateStopRequested = false;
     closeAllMediaSession();
@@ -152,12 +154,44 @@ void VxapiDeviceClientImpl::onFirmwareAnswer(const std::shared_ptr<FirmwareUpdat
         return;
     }
     if (!response->isContinue) {
-        // The device's reply is over. The update state stays until the device reconnects.
+        // The device's reply is over. A device that reboots ends the update state at its
+        // reconnect; one that does not would otherwise refuse media and stay silent for good.
         run->finished = true;
         m_firmwareRun.reset();
+        armFirmwareSettle();
     }
     if (run->handler) {
         run->handler(response);
+    }
+}
+
+void VxapiDeviceClientImpl::SetFirmwareSettleBound(std::chrono::milliseconds bound) {
+    asio::dispatch(strand, weak_callback(weak_from_this(), [this, bound] { m_firmwareSettleBound = bound; }));
+}
+
+void VxapiDeviceClientImpl::armFirmwareSettle() {
+    m_firmwareSettleTimer.expires_after(m_firmwareSettleBound);
+    std::weak_ptr<VxapiDeviceClientImpl> weak = weak_from_this();
+    m_firmwareSettleTimer.async_wait([weak](const boost::system::error_code& ec) {
+        if (ec) {
+            return;
+        }
+        if (auto self = weak.lock()) {
+            asio::post(self->strand, weak_callback(weak, [self = self.get()] { self->settleFirmwareUpdate(); }));
+        }
+    });
+}
+
+void VxapiDeviceClientImpl::settleFirmwareUpdate() {
+    // A reconnect, a disconnect or a new update has settled the state already.
+    if (!m_isFwupdating || m_firmwareRun) {
+        return;
+    }
+    VLOG_INFO(logPrefix.c_str(), "DeviceFirmwareUpdate: no reconnect after the update; media and events resume");
+    m_isFwupdating = false;
+    fwupdateStopRequested = false;
+    if (objectComposer->status().status == Connected) {
+        startEventSession();
     }
 }
 

@@ -34,7 +34,7 @@ protected:
     void TearDown() override;
 
     // Opens a new manager on the data folder.
-    void OpenManager();
+    virtual void OpenManager();
     // Close, then a new manager opened on the same files.
     void Reopen();
     // Fills the data set; the users are written by the sqlite3 program (their passwords

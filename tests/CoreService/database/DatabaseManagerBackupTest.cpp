@@ -185,8 +185,13 @@ TEST_F(DatabaseManagerBackupTest, RestoreTakesEffectAtTheNextStart) {
 TEST_F(DatabaseManagerBackupTest, RestoreRefusesFilesWithoutASoundManagementDatabase) {
     Seed();
     const std::string seeded = StoredModelText(*m_manager);
-    const QByteArray database = qUncompress(ReadBytes(Backup()));
+    const QByteArray backupBytes = ReadBytes(Backup());
+    const QByteArray database = qUncompress(backupBytes);
     ASSERT_FALSE(database.isEmpty());
+    // The key the backup's passwords are sealed under follows its stream; every file below
+    // carries it, so that each is refused for its own fault.
+    const QByteArray trailer = backupBytes.right(52);
+    ASSERT_TRUE(trailer.startsWith("VNKEY01\n"));
     const QString work = QString::fromStdString(m_target.path());
 
     // A database changed by the sqlite3 program, compressed by Qt.
@@ -195,7 +200,7 @@ TEST_F(DatabaseManagerBackupTest, RestoreRefusesFilesWithoutASoundManagementData
         QFile::remove(file);
         WriteBytes(file, database);
         Sqlite(file, sql);
-        return qCompress(ReadBytes(file), 1);
+        return qCompress(ReadBytes(file), 1) + trailer;
     };
     const auto damagedPage = [&] {
         const QString file = work + "/probe.sqlite";
@@ -205,9 +210,9 @@ TEST_F(DatabaseManagerBackupTest, RestoreRefusesFilesWithoutASoundManagementData
         const int rootPage = std::stoi(Sqlite(file, "SELECT rootpage FROM sqlite_master WHERE name='T_DEVICE'"));
         QByteArray bytes = database;
         bytes[(rootPage - 1) * pageSize] = 0x07; // no b-tree page type
-        return qCompress(bytes, 1);
+        return qCompress(bytes, 1) + trailer;
     };
-    const QByteArray genuine = qCompress(database, 1);
+    const QByteArray genuine = qCompress(database, 1) + trailer;
     QByteArray longer = genuine;
     longer[3] = static_cast<char>(longer[3] + 1);
     QByteArray shorter = genuine;
@@ -225,7 +230,7 @@ TEST_F(DatabaseManagerBackupTest, RestoreRefusesFilesWithoutASoundManagementData
         {"stream cut short", [&] { return genuine.left(genuine.size() - 64); }},
         {"length beyond the stream", [&] { return longer; }},
         {"length short of the stream", [&] { return shorter; }},
-        {"text, not a database", [] { return qCompress(QByteArray(5000, 'x'), 1); }},
+        {"text, not a database", [&] { return qCompress(QByteArray(5000, 'x'), 1) + trailer; }},
         {"database without the management tables",
          [&] { return edited("DROP TABLE T_DEVICE"); }},
         {"table missing columns",
@@ -241,7 +246,13 @@ TEST_F(DatabaseManagerBackupTest, RestoreRefusesFilesWithoutASoundManagementData
     ASSERT_EQ(m_manager->RestoreService(controlFile.toStdString()), NoError) << "Qt's compressor, read by ours";
     const QString staged = DataFolder() + "/Restore/management.sqlite";
     const QByteArray stagedBytes = ReadBytes(staged);
-    ASSERT_EQ(stagedBytes, database);
+    // The same data, its passwords sealed anew under this installation's key.
+    const QString original = work + "/original.sqlite";
+    WriteBytes(original, database);
+    const QString rows = QStringLiteral("SELECT DEVICE_ID, NAME, USERNAME FROM T_DEVICE ORDER BY 1");
+    const QString secrets = QStringLiteral("SELECT hex(PASSWORD) FROM T_DEVICE ORDER BY DEVICE_ID");
+    ASSERT_EQ(Sqlite(staged, rows), Sqlite(original, rows));
+    EXPECT_NE(Sqlite(staged, secrets), Sqlite(original, secrets));
     const QStringList entries = DataFolderEntries();
 
     for (const Case& c : cases) {

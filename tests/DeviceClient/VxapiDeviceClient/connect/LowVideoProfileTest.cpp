@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-// The client's own low-resolution profile, added while a camera or encoder is registered:
-// sized from the channel's base profile and the sizes the device's H.264 encoder offers.
-// Such devices are then refused as not supported; the profile stays on them.
+// The client's own low-resolution profile, added while a recorder is registered: sized from
+// the channel's base profile and the sizes the device's H.264 encoder offers. Cameras and
+// encoders, which the connect refuses as not supported, are left untouched.
 namespace {
 
 using namespace Vantora;
@@ -49,32 +49,33 @@ std::shared_ptr<ResponseBase> Register(OperationHarness& h, bool adding) {
 TEST(LowVideoProfile, AddedAtRegistrationOnlyWhereAnOfferedSizeFits) {
     using K = RecorderSim::DeviceKind;
     const ProfileCase cases[] = {
-        {"exact 640x360 from a 1920x1080 base", K::Camera, true, kDefaultProfiles, kDefaultSizes, true, "640x360"},
-        {"base 1280x1024: the first size inside 640x512", K::Camera, true,
+        {"exact 640x360 from a 1920x1080 base", K::Recorder, true, kDefaultProfiles, kDefaultSizes, true, "640x360"},
+        {"base 1280x1024: the first size inside 640x512", K::Recorder, true,
          {{1, "H.264", "H264", 1280, 1024, 30, 4096}}, {{1280, 1024}, {640, 480}, {320, 240}}, true, "640x480"},
-        {"base 704x480 gives 640x436", K::Encoder, true, {{1, "H.264", "H264", 704, 480, 30, 2048}},
+        {"base 704x480 gives 640x436", K::Recorder, true, {{1, "H.264", "H264", 704, 480, 30, 2048}},
          {{704, 480}, {640, 436}}, true, "640x436"},
-        {"only sizes larger than the box: no profile", K::Camera, true, kDefaultProfiles,
+        {"only sizes larger than the box: no profile", K::Recorder, true, kDefaultProfiles,
          {{1920, 1080}, {1280, 720}}, true, ""},
-        {"no H.264 size at all: no profile", K::Camera, true, kDefaultProfiles, {}, true, ""},
-        {"MJPEG-only channel is sized from its first profile", K::Camera, true,
+        {"no H.264 size at all: no profile", K::Recorder, true, kDefaultProfiles, {}, true, ""},
+        {"MJPEG-only channel is sized from its first profile", K::Recorder, true,
          {{1, "MJPEG", "MJPEG", 1920, 1080, 15, 8192}}, kDefaultSizes, true, "640x360"},
-        {"the H.264 profile named H.264 is the base", K::Camera, true,
+        {"the H.264 profile named H.264 is the base", K::Recorder, true,
          {{1, "H.264", "H264", 1920, 1080, 30, 4096}, {2, "Portrait", "H264", 1080, 1920, 30, 4096}},
          {{360, 640}, {640, 360}}, true, "640x360"},
-        {"else the last H.264 profile is the base", K::Camera, true,
+        {"else the last H.264 profile is the base", K::Recorder, true,
          {{1, "Main", "H264", 1920, 1080, 30, 4096}, {2, "Portrait", "H264", 1080, 1920, 30, 4096}},
          {{640, 360}, {360, 640}}, true, "360x640"},
-        {"sizes near the int limit keep their aspect", K::Camera, true,
+        {"sizes near the int limit keep their aspect", K::Recorder, true,
          {{1, "H.264", "H264", 2000000000, 1500000000, 30, 4096}}, {{640, 480}}, true, "640x480"},
-        {"the client's profile exists already", K::Camera, true,
+        {"the client's profile exists already", K::Recorder, true,
          {{1, "H.264", "H264", 1920, 1080, 30, 4096}, {2, "Revi4ZAZ", "H264", 640, 360, 15, 512}}, kDefaultSizes,
          false, ""},
-        {"the older software's profile exists already", K::Camera, true,
+        {"the older software's profile exists already", K::Recorder, true,
          {{1, "H.264", "H264", 1920, 1080, 30, 4096}, {2, "Low4QZF", "H264", 640, 360, 15, 512}}, kDefaultSizes,
          false, ""},
-        {"a plain connect adds nothing", K::Camera, false, kDefaultProfiles, kDefaultSizes, false, ""},
-        {"a recorder gets no profile", K::Recorder, true, kDefaultProfiles, kDefaultSizes, false, ""},
+        {"a plain connect adds nothing", K::Recorder, false, kDefaultProfiles, kDefaultSizes, false, ""},
+        {"a camera is refused and gets no profile", K::Camera, true, kDefaultProfiles, kDefaultSizes, false, ""},
+        {"an encoder is refused and gets no profile", K::Encoder, true, kDefaultProfiles, kDefaultSizes, false, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -86,7 +87,7 @@ TEST(LowVideoProfile, AddedAtRegistrationOnlyWhereAnOfferedSizeFits) {
         h.sim->profiles().SetProfiles(0, c.profiles);
         h.sim->profiles().SetH264Resolutions(0, c.sizes);
 
-        // The connect runs to its end; only recorders are then accepted.
+        // The connect runs to its end; only recorders are accepted.
         const auto answer = Register(h, c.adding);
         ASSERT_TRUE(answer);
         EXPECT_EQ(answer->errorCode, c.kind == K::Recorder ? NoError : NotSupportedDevice);
@@ -110,14 +111,14 @@ TEST(LowVideoProfile, AddedAtRegistrationOnlyWhereAnOfferedSizeFits) {
 
 TEST(LowVideoProfile, EveryChannelIsAskedFirstThenAddedAndTheConnectWaitsForTheLastAdd) {
     RecorderSim::SimConfig config;
-    config.deviceKind = RecorderSim::DeviceKind::Encoder;
+    config.deviceKind = RecorderSim::DeviceKind::Recorder;
     config.channels = 3;
     OperationHarness h(config);
     ASSERT_TRUE(h.started);
 
     const auto answer = Register(h, true);
     ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->errorCode, NotSupportedDevice);
+    EXPECT_EQ(answer->errorCode, NoError);
 
     std::vector<std::string> job;
     std::size_t lastAddAt = 0;
@@ -152,7 +153,7 @@ TEST(LowVideoProfile, EveryChannelIsAskedFirstThenAddedAndTheConnectWaitsForTheL
     h.sim->clearRequestLog();
     const auto again = Register(h, true);
     ASSERT_TRUE(again);
-    EXPECT_EQ(again->errorCode, NotSupportedDevice);
+    EXPECT_EQ(again->errorCode, NoError);
     EXPECT_EQ(h.sim->profiles().Adds().size(), 3u);
     EXPECT_EQ(CountOf(h.Targets(), "videocodecinfo"), 0u);
 }
