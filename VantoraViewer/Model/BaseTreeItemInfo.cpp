@@ -1,10 +1,12 @@
 #include "BaseTreeItemInfo.h"
 
+#include "TreeLogging.h"
+
 #include <QDebug>
 
 BaseTreeItemInfo::BaseTreeItemInfo(QObject* parent) : QObject(parent) {}
 
-BaseTreeItemInfo::~BaseTreeItemInfo() { qDebug() << "TreeItemInfo::~BaseTreeItemInfo()"; }
+BaseTreeItemInfo::~BaseTreeItemInfo() { qCDebug(lcTreeModel) << "TreeItemInfo::~BaseTreeItemInfo()"; }
 
 void BaseTreeItemInfo::setItemStatus(int status) {
     m_itemStatus = status;

@@ -1,11 +1,13 @@
 #include "BaseTreeModel.h"
 
+#include "TreeLogging.h"
+
 #include <QDebug>
 
-BaseTreeModel::BaseTreeModel(QObject* parent) : QAbstractItemModel(parent) { qDebug() << "BaseTreeModel()"; }
+BaseTreeModel::BaseTreeModel(QObject* parent) : QAbstractItemModel(parent) { qCDebug(lcTreeModel) << "BaseTreeModel()"; }
 
 BaseTreeModel::~BaseTreeModel() {
-    qDebug() << "~BaseTreeModel()";
+    qCDebug(lcTreeModel) << "~BaseTreeModel()";
     delete m_rootItem;
 }
 

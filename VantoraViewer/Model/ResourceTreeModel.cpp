@@ -6,6 +6,8 @@
 #include "DeviceStatusEvents.h"
 #include "ServiceEvents.h"
 
+#include "TreeLogging.h"
+
 #include <QDebug>
 #include <QSet>
 #include <QUuid>
@@ -37,7 +39,7 @@ const Event& as(const EventBase& event) {
 } // namespace
 
 ResourceTreeModel::ResourceTreeModel(QObject* parent) : BaseTreeModel(parent) {
-    qDebug() << "ResourceTreeModel()";
+    qCDebug(lcTreeModel) << "ResourceTreeModel()";
     m_roleNames[kDisplayRole] = "display";
     setupCategoryTree();
     qRegisterMetaType<QCoreServiceEventPtr>("QCoreServiceEventPtr");
@@ -48,7 +50,7 @@ ResourceTreeModel::ResourceTreeModel(QObject* parent) : BaseTreeModel(parent) {
 }
 
 ResourceTreeModel::~ResourceTreeModel() {
-    qDebug() << "~ResourceTreeModel()";
+    qCDebug(lcTreeModel) << "~ResourceTreeModel()";
     m_treeItemModelMap.clear();
     delete m_rootItem;
     m_rootItem = nullptr;
@@ -73,7 +75,7 @@ void ResourceTreeModel::setupCategoryTree() {
 }
 
 void ResourceTreeModel::clear() {
-    qDebug() << "ResourceTreeModel::clear()";
+    qCDebug(lcTreeModel) << "ResourceTreeModel::clear()";
     beginResetModel();
     m_treeItemModelMap.clear();
     delete m_rootItem;
@@ -120,7 +122,7 @@ void ResourceTreeModel::addNode(TreeItemModel* parentNode, BaseTreeItemInfo* inf
 // ---- building ------------------------------------------------------------------------------
 
 void ResourceTreeModel::initializeTree() {
-    qDebug() << "ResourceTreeModel::initializeTree()";
+    qCDebug(lcTreeModel) << "ResourceTreeModel::initializeTree()";
     QCoreServiceManager* bridge = QCoreServiceManager::Instance();
     QCoreServiceDatabase* db = bridge ? bridge->DB().data() : nullptr;
     if (!db) {
@@ -157,14 +159,14 @@ TreeItemModel* ResourceTreeModel::addGroup(const Core::Group& group, const Group
     const QString name = q(group.name);
     const QString parentID = q(group.parentGroupID);
     if (TreeItemModel* existing = findNode(id)) {
-        qDebug() << "AddTreeGroupItem - already added : " << name << ", uuid : " << id;
+        qCDebug(lcTreeModel) << "AddTreeGroupItem - already added : " << name << ", uuid : " << id;
         return existing;
     }
     if (parentID == kEmptyUuid) {
-        qDebug() << "AddTreeGroupItem1 parentGroupID == emptyUuidString" << name << ", uuid : " << id
+        qCDebug(lcTreeModel) << "AddTreeGroupItem1 parentGroupID == emptyUuidString" << name << ", uuid : " << id
                  << ", parent : " << parentID;
     } else {
-        qDebug() << "AddTreeGroupItem - has parent" << name << ", uuid : " << id << ", parent : " << parentID;
+        qCDebug(lcTreeModel) << "AddTreeGroupItem - has parent" << name << ", uuid : " << id << ", parent : " << parentID;
     }
     // Walk up to the first ancestor that has a node, each group once: stored groups whose
     // parent chain loops or ends at an unknown group must not recurse or be half added.
@@ -179,11 +181,11 @@ TreeItemModel* ResourceTreeModel::addGroup(const Core::Group& group, const Group
         }
         const auto up = groups.find(chain.back()->parentGroupID);
         if (up == groups.end()) {
-            qDebug() << "AddTreeGroupItem - error " << name << id << "unknown parent" << upID;
+            qCDebug(lcTreeModel) << "AddTreeGroupItem - error " << name << id << "unknown parent" << upID;
             return nullptr;
         }
         if (visited.contains(upID)) {
-            qDebug() << "AddTreeGroupItem - error " << name << id << "parent chain loops at" << upID;
+            qCDebug(lcTreeModel) << "AddTreeGroupItem - error " << name << id << "parent chain loops at" << upID;
             return nullptr;
         }
         visited.insert(upID);
@@ -265,7 +267,7 @@ void ResourceTreeModel::AddTreeChannelItemToRoot(const Device::Device::Channel& 
 void ResourceTreeModel::UpdateTreeGroupItem(const Core::Group& group) {
     const QString id = q(group.groupID);
     const QString name = q(group.name);
-    qDebug() << "UpdateTreeGroupItem " << name << ", GroupId : " << id;
+    qCDebug(lcTreeModel) << "UpdateTreeGroupItem " << name << ", GroupId : " << id;
     TreeItemModel* node = findNode(id);
     if (!node) {
         return;
@@ -275,11 +277,11 @@ void ResourceTreeModel::UpdateTreeGroupItem(const Core::Group& group) {
     if (!sameParent) {
         // An unknown new parent leaves the group where it is.
         if (TreeItemModel* newParent = findNode(parentID)) {
-            qDebug() << "UpdateTreeGroupItem 1";
+            qCDebug(lcTreeModel) << "UpdateTreeGroupItem 1";
             unlinkNode(node);
-            qDebug() << "UpdateTreeGroupItem 2";
+            qCDebug(lcTreeModel) << "UpdateTreeGroupItem 2";
             appendNode(newParent, node);
-            qDebug() << "UpdateTreeGroupItem 3";
+            qCDebug(lcTreeModel) << "UpdateTreeGroupItem 3";
         }
     }
     // One save may move and rename at once: the name follows the save in either case.
@@ -371,12 +373,12 @@ void ResourceTreeModel::coreServiceEventTriggered(QCoreServiceEventPtr event) {
 
 void ResourceTreeModel::onDeviceStatus(const EventBase& event) {
     const auto& ev = as<Device::DeviceStatusEvent>(event);
-    qDebug() << "ResourceTreeModel::Event_DeviceStatus deviceUuid " << q(ev.deviceID);
+    qCDebug(lcTreeModel) << "ResourceTreeModel::Event_DeviceStatus deviceUuid " << q(ev.deviceID);
     for (const auto& [channelID, channelStatus] : ev.deviceStatus.channelStatuses) {
         const QString key = q(ev.deviceID + "_" + channelID);
         if (TreeItemModel* node = findNode(key)) {
             const int status = channelItemStatus(channelStatus.status);
-            qDebug() << "ResourceTreeModel::Event_DeviceStatus channelUuid [" << key << "] status [" << status << "]";
+            qCDebug(lcTreeModel) << "ResourceTreeModel::Event_DeviceStatus channelUuid [" << key << "] status [" << status << "]";
             node->getTreeItemInfo()->setItemStatus(status);
         }
     }
@@ -389,7 +391,7 @@ void ResourceTreeModel::onChannelStatus(const EventBase& event) {
         const QString key = q(channelStatus.deviceID + "_" + channelStatus.channelID);
         if (TreeItemModel* node = findNode(key)) {
             const int status = channelItemStatus(channelStatus.status);
-            qDebug() << "Event_DeviceStatus channelUuid [" << key << "] status [" << status << "]";
+            qCDebug(lcTreeModel) << "Event_DeviceStatus channelUuid [" << key << "] status [" << status << "]";
             node->getTreeItemInfo()->setItemStatus(status);
         }
     }
@@ -397,7 +399,7 @@ void ResourceTreeModel::onChannelStatus(const EventBase& event) {
 
 void ResourceTreeModel::onFullInfo(const EventBase& event) {
     const auto& ev = as<Core::FullInfoEvent>(event);
-    qDebug() << "ResourceTreeModel::Event_FullInfo() groups:" << ev.groups.size() << ", devices:" << ev.devices.size()
+    qCDebug(lcTreeModel) << "ResourceTreeModel::Event_FullInfo() groups:" << ev.groups.size() << ", devices:" << ev.devices.size()
              << ", webpages:" << ev.webpages.size();
     // The event is one consistent snapshot; the cache may already hold later changes.
     fill(ev.groups, ev.devices, ev.devicesStatus, ev.webpages, ev.channelGroupMappings);
@@ -437,7 +439,7 @@ void ResourceTreeModel::onRemoveDevices(const EventBase& event) {
 }
 
 void ResourceTreeModel::onSaveChannels(const EventBase& event) {
-    qDebug() << "ResourceTreeModel::Event_SaveChannels()";
+    qCDebug(lcTreeModel) << "ResourceTreeModel::Event_SaveChannels()";
     for (const auto& channel : as<Core::SaveChannelsEvent>(event).channels) {
         const QString key = q(channel.deviceID + "_" + channel.channelID);
         if (!channel.use) {
@@ -451,7 +453,7 @@ void ResourceTreeModel::onSaveChannels(const EventBase& event) {
 }
 
 void ResourceTreeModel::onSaveGroup(const EventBase& event) {
-    qDebug() << "ResourceTreeModel::Event_SaveGroup()";
+    qCDebug(lcTreeModel) << "ResourceTreeModel::Event_SaveGroup()";
     const auto& group = as<Core::SaveGroupEvent>(event).group;
     if (findNode(q(group.groupID))) {
         UpdateTreeGroupItem(group);
@@ -462,7 +464,7 @@ void ResourceTreeModel::onSaveGroup(const EventBase& event) {
 }
 
 void ResourceTreeModel::onRemoveGroups(const EventBase& event) {
-    qDebug() << "ResourceTreeModel::Event_RemoveGroup()";
+    qCDebug(lcTreeModel) << "ResourceTreeModel::Event_RemoveGroup()";
     for (const auto& id : as<Core::RemoveGroupsEvent>(event).groupIDs) {
         TreeItemModel* node = findNode(q(id));
         if (!node) {
@@ -474,7 +476,7 @@ void ResourceTreeModel::onRemoveGroups(const EventBase& event) {
 }
 
 void ResourceTreeModel::onAddGroupMapping(const EventBase& event) {
-    qDebug() << "ResourceTreeModel::Event_AddGroupMapping()";
+    qCDebug(lcTreeModel) << "ResourceTreeModel::Event_AddGroupMapping()";
     const auto& ev = as<Core::AddGroupMappingEvent>(event);
     TreeItemModel* groupNode = findNode(q(ev.groupID));
     if (!groupNode) {
@@ -485,17 +487,17 @@ void ResourceTreeModel::onAddGroupMapping(const EventBase& event) {
     for (const auto& item : ev.items) {
         const QString id = q(item.id);
         if (TreeItemModel* node = findNode(id)) {
-            qDebug() << "ResourceTreeModel::Event_AddGroupMapping() move" << id;
+            qCDebug(lcTreeModel) << "ResourceTreeModel::Event_AddGroupMapping() move" << id;
             moveNode(node, groupNode);
             continue;
         }
-        qDebug() << "ResourceTreeModel::Event_AddGroupMapping() add" << id;
+        qCDebug(lcTreeModel) << "ResourceTreeModel::Event_AddGroupMapping() add" << id;
         if (!id.contains(QLatin1Char('_'))) {
             continue;  // web pages are only moved, never made here
         }
         const QStringList parts = id.split(QLatin1Char('_'));
         if (parts.size() != 2) {
-            qDebug() << "Event_AddGroupMapping() continue 1";
+            qCDebug(lcTreeModel) << "Event_AddGroupMapping() continue 1";
             continue;
         }
         const std::string deviceID = parts[0].toStdString();
@@ -504,26 +506,26 @@ void ResourceTreeModel::onAddGroupMapping(const EventBase& event) {
         Device::Device::Channel channel;
         Device::ChannelStatus channelStatus;
         if (!db || !db->FindDevice(deviceID, device)) {
-            qDebug() << "Event_AddGroupMapping() cannot find device : continue 2 " << parts[0];
+            qCDebug(lcTreeModel) << "Event_AddGroupMapping() cannot find device : continue 2 " << parts[0];
             continue;
         }
         if (!db->FindChannel(deviceID, channelID, channel)) {
-            qDebug() << "Event_AddGroupMapping() cannot find channel : continue 2 " << parts[0] << parts[1];
+            qCDebug(lcTreeModel) << "Event_AddGroupMapping() cannot find channel : continue 2 " << parts[0] << parts[1];
             continue;
         }
         if (!db->FindChannelStatus(deviceID, channelID, channelStatus)) {
-            qDebug() << "Event_AddGroupMapping() cannot find channel status : continue 2 " << parts[0] << parts[1];
+            qCDebug(lcTreeModel) << "Event_AddGroupMapping() cannot find channel status : continue 2 " << parts[0] << parts[1];
             continue;
         }
         const QString reported = q(channel.channelName);
         addNode(groupNode, newTreeItemInfo(id, ItemType::Camera, channelItemStatus(channelStatus.status), q(channel.name),
                                            reported, reported, q(device.connectInfo.host), parts[1].toInt(), QString()));
-        qDebug() << "Event_AddGroupMapping() END";
+        qCDebug(lcTreeModel) << "Event_AddGroupMapping() END";
     }
 }
 
 void ResourceTreeModel::onRemoveGroupMapping(const EventBase& event) {
-    qDebug() << "ResourceTreeModel::Event_RemoveGroupMapping()";
+    qCDebug(lcTreeModel) << "ResourceTreeModel::Event_RemoveGroupMapping()";
     const auto& ev = as<Core::RemoveGroupMappingEvent>(event);
     TreeItemModel* groupNode = findNode(q(ev.groupID));
     if (!groupNode) {
@@ -536,20 +538,20 @@ void ResourceTreeModel::onRemoveGroupMapping(const EventBase& event) {
         }
         const int row = groupNode->indexOfChild(node);
         if (row < 0) {
-            qDebug() << "ResourceTreeModel::Event_RemoveGroupMapping() beginRemove continue " << node->getName() << row;
+            qCDebug(lcTreeModel) << "ResourceTreeModel::Event_RemoveGroupMapping() beginRemove continue " << node->getName() << row;
             continue;
         }
-        qDebug() << "ResourceTreeModel::Event_RemoveGroupMapping() beginRemove " << node->getName() << row;
+        qCDebug(lcTreeModel) << "ResourceTreeModel::Event_RemoveGroupMapping() beginRemove " << node->getName() << row;
         unlinkNode(node);
-        qDebug() << "ResourceTreeModel::Event_RemoveGroupMapping() unlinkResult " << node->getName() << row << "true";
-        qDebug() << "ResourceTreeModel::Event_RemoveGroupMapping() beginInsert " << node->getName()
+        qCDebug(lcTreeModel) << "ResourceTreeModel::Event_RemoveGroupMapping() unlinkResult " << node->getName() << row << "true";
+        qCDebug(lcTreeModel) << "ResourceTreeModel::Event_RemoveGroupMapping() beginInsert " << node->getName()
                  << m_resourceRootItem->childCount();
         appendNode(m_resourceRootItem, node);
     }
 }
 
 void ResourceTreeModel::onUpdateGroupMapping(const EventBase& event) {
-    qDebug() << "ResourceTreeModel::Event_UpdateGroupMapping()";
+    qCDebug(lcTreeModel) << "ResourceTreeModel::Event_UpdateGroupMapping()";
     const auto& ev = as<Core::UpdateGroupMappingEvent>(event);
     TreeItemModel* from = findNode(q(ev.fromGroupID));
     TreeItemModel* to = findNode(q(ev.toGroupID));

@@ -2,13 +2,15 @@
 
 #include "BaseTreeItemInfo.h"
 
+#include "TreeLogging.h"
+
 #include <QDebug>
 
 TreeItemModel::TreeItemModel(BaseTreeItemInfo* info, TreeItemModel* parent)
     : m_treeItemInfo(info), m_itemData(QVariant::fromValue(info)), m_parentItem(parent) {}
 
 TreeItemModel::~TreeItemModel() {
-    qDebug() << "TreeItemModel::~TreeItemModel()";
+    qCDebug(lcTreeModel) << "TreeItemModel::~TreeItemModel()";
     if (m_treeItemInfo) {
         m_treeItemInfo->deleteLater();
     }

@@ -3,6 +3,8 @@
 #include "BaseTreeItemInfo.h"
 #include "BaseTreeModel.h"
 
+#include "TreeLogging.h"
+
 #include <QDebug>
 #include <QMetaEnum>
 #include <QRegularExpression>
@@ -16,11 +18,11 @@ BaseTreeItemInfo* payloadOf(const QModelIndex& index) {
 } // namespace
 
 TreeProxyModel::TreeProxyModel(QObject* parent) : QSortFilterProxyModel(parent), m_collator(QLocale()) {
-    qDebug() << "TreeProxyModel()";
+    qCDebug(lcTreeModel) << "TreeProxyModel()";
     setRecursiveFilteringEnabled(true);
 }
 
-TreeProxyModel::~TreeProxyModel() { qDebug() << "~TreeProxyModel()"; }
+TreeProxyModel::~TreeProxyModel() { qCDebug(lcTreeModel) << "~TreeProxyModel()"; }
 
 bool TreeProxyModel::isFixedOrderKind(int itemType) {
     // ResourceRoot, LayoutRoot, SequenceRoot, SequenceItem, WebPageRoot, UserRoot, LocalFileRoot.
@@ -28,7 +30,7 @@ bool TreeProxyModel::isFixedOrderKind(int itemType) {
 }
 
 void TreeProxyModel::setFilterText(QString value) {
-    qDebug() << "setfilter text: " << value;
+    qCDebug(lcTreeModel) << "setfilter text: " << value;
     // Stored before the expression changes: the re-filter that follows reads it.
     m_filterText = value;
     setFilterRegularExpression(
@@ -37,7 +39,7 @@ void TreeProxyModel::setFilterText(QString value) {
 }
 
 void TreeProxyModel::doSort(Qt::SortOrder order) {
-    qDebug() << "doSort " << QMetaEnum::fromType<Qt::SortOrder>().valueToKey(order);
+    qCDebug(lcTreeModel) << "doSort " << QMetaEnum::fromType<Qt::SortOrder>().valueToKey(order);
     sort(0, order);
 }
 
@@ -60,11 +62,11 @@ bool TreeProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right)
     BaseTreeItemInfo* leftItem = payloadOf(left);
     BaseTreeItemInfo* rightItem = payloadOf(right);
     if (!leftItem) {
-        qDebug() << "leftTreeItem == nullptr";
+        qCDebug(lcTreeModel) << "leftTreeItem == nullptr";
         return false;
     }
     if (!rightItem) {
-        qDebug() << "rightTreeItem == nullptr";
+        qCDebug(lcTreeModel) << "rightTreeItem == nullptr";
         return true;
     }
     if (isFixedOrderKind(leftItem->itemType()) || isFixedOrderKind(rightItem->itemType())) {

@@ -1,6 +1,7 @@
 // The resource tree over the real bridge on the scripted service: one table of (cache, event
 // script) to the tree it must show, with the item-model tester on the tree and on a sorted
 // proxy throughout.
+#include "LogCapture.h"
 #include "ModelTestSupport.h"
 #include "ScriptedBridge.h"
 
@@ -358,6 +359,37 @@ TEST(ResourceTree, AStatusEventReachesTheBoundPayloadAndARenameAsksToRefilter) {
     EXPECT_EQ(status.at(0).at(0).toInt(), VantoraViewerDefine::VantoraItemStatus::Abnormal);
     ScriptedBridge::Send(saveGroup("g2", "Hallway", "g1"));
     EXPECT_EQ(invalidated.count(), 1);
+    RunPostedEvents();
+}
+
+LogCapture* g_qtLines = nullptr;
+
+// Qt's messages into the capture while it lives.
+LogCapture::Attach QtMessages() {
+    return [](LogCapture& capture) {
+        g_qtLines = &capture;
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { g_qtLines->Add(text.toStdString()); });
+        return std::function<void()>([previous] {
+            qInstallMessageHandler(previous);
+            g_qtLines = nullptr;
+        });
+    };
+}
+
+TEST(ResourceTree, EachGroupOfALoopingOrBrokenChainIsRefusedOnceWithADebugLine) {
+    auto info = std::make_shared<FullInfoEvent>();
+    info->groups = {{"a", MakeGroup("a", "A", "b")}, {"b", MakeGroup("b", "B", "a")},
+                    {"c", MakeGroup("c", "C", "missing")}, {"d", MakeGroup("d", "D", "c")}};
+    ResourceTreeModel model;
+    {
+        LogCapture lines(QtMessages());
+        ScriptedBridge::Send(info);
+        EXPECT_EQ(lines.Count("AddTreeGroupItem - error "), 4) << lines.Text();
+        EXPECT_EQ(lines.Count("parent chain loops"), 2);
+        EXPECT_EQ(lines.Count("unknown parent"), 2);
+    }
+    EXPECT_EQ(DumpTree(model), "ResourceRoot Root Normal\n" + kLocalFiles);
     RunPostedEvents();
 }
 
