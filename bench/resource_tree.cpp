@@ -193,6 +193,9 @@ std::vector<std::shared_ptr<Device::DeviceStatusEvent>> StatusEvents() {
 
 void report(benchmark::State& state, double product, double anchor, int items) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * items);
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["product_ms"] = product * 1000 / iterations;
+    state.counters["anchor_ms"] = anchor * 1000 / iterations;
     if (anchor > 0) {
         state.counters["vs_standard_item"] = product / anchor;
     }
@@ -201,22 +204,33 @@ void report(benchmark::State& state, double product, double anchor, int items) {
 void BM_ResourceTreeFill(benchmark::State& state) {
     double product = 0;
     double anchor = 0;
+    double productTeardown = 0;
+    double anchorTeardown = 0;
     for (auto _ : state) {
-        {
-            const auto start = Clock::now();
-            Product tree;
-            tree.fill();
-            benchmark::DoNotOptimize(tree.proxy.rowCount());
-            product += seconds(start);
-        }
+        auto start = Clock::now();
+        auto productTree = std::make_unique<Product>();
+        productTree->fill();
+        benchmark::DoNotOptimize(productTree->proxy.rowCount());
+        product += seconds(start);
+        start = Clock::now();
+        productTree.reset();
         runDeferredDeletes();
-        const auto start = Clock::now();
-        Anchor tree;
-        tree.fill();
-        benchmark::DoNotOptimize(tree.proxy.rowCount());
+        productTeardown += seconds(start);
+
+        start = Clock::now();
+        auto anchorTree = std::make_unique<Anchor>();
+        anchorTree->fill();
+        benchmark::DoNotOptimize(anchorTree->proxy.rowCount());
         anchor += seconds(start);
+        start = Clock::now();
+        anchorTree.reset();
+        anchorTeardown += seconds(start);
     }
     report(state, product, anchor, kDevices * kChannels);
+    // A window closing with its tree: every payload goes with the model.
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["product_teardown_ms"] = productTeardown * 1000 / iterations;
+    state.counters["anchor_teardown_ms"] = anchorTeardown * 1000 / iterations;
 }
 BENCHMARK(BM_ResourceTreeFill)->Unit(benchmark::kMillisecond)->UseRealTime();
 

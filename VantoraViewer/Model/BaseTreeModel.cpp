@@ -8,7 +8,15 @@ BaseTreeModel::BaseTreeModel(QObject* parent) : QAbstractItemModel(parent) { qCD
 
 BaseTreeModel::~BaseTreeModel() {
     qCDebug(lcTreeModel) << "~BaseTreeModel()";
+    destroyTree();
+}
+
+void BaseTreeModel::destroyTree() {
+    if (m_rootItem) {
+        m_rootItem->releasePayloads();
+    }
     delete m_rootItem;
+    m_rootItem = nullptr;
 }
 
 TreeItemModel* BaseTreeModel::nodeOf(const QModelIndex& index) const {

@@ -37,6 +37,8 @@ protected:
     void removeNode(TreeItemModel* node);  // deletes the node and its subtree
     TreeItemModel* unlinkNode(TreeItemModel* node);  // keeps it, for a move
     void moveNode(TreeItemModel* node, TreeItemModel* newParent);
+    // Deletes the whole tree, its payloads left to the model's own end; for that end only.
+    void destroyTree();
 
     TreeItemModel* m_rootItem = nullptr;
     QHash<int, QByteArray> m_roleNames;

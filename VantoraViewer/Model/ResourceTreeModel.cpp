@@ -52,8 +52,7 @@ ResourceTreeModel::ResourceTreeModel(QObject* parent) : BaseTreeModel(parent) {
 ResourceTreeModel::~ResourceTreeModel() {
     qCDebug(lcTreeModel) << "~ResourceTreeModel()";
     m_treeItemModelMap.clear();
-    delete m_rootItem;
-    m_rootItem = nullptr;
+    destroyTree();
 }
 
 void ResourceTreeModel::buildCategoryTree() {

@@ -54,6 +54,17 @@ void TreeItemModel::removeAllChild() {
     qDeleteAll(children);
 }
 
+void TreeItemModel::releasePayloads() {
+    for (TreeItemModel* child : m_childItems) {
+        child->releasePayloads();
+    }
+    if (m_treeItemInfo && !m_treeItemInfo->parent()) {
+        delete m_treeItemInfo;
+    }
+    m_treeItemInfo = nullptr;
+    m_itemData = QVariant();
+}
+
 int TreeItemModel::row() const {
     if (!m_parentItem) {
         return 0;

@@ -30,6 +30,11 @@ public:
     // Deletes the child and its subtree.
     bool removeChild(int row);
     void removeAllChild();
+    // For a tree whose model is going away: hands this subtree's payloads to their QObject
+    // parent (the model, which deletes them all at its end) instead of scheduling each, since
+    // a payload still waiting for its deferred deletion costs a scan of the whole event queue
+    // when its parent deletes it. Payloads without a parent are deleted at once.
+    void releasePayloads();
 
     int row() const;
     int indexOfChild(TreeItemModel* child) const { return m_childItems.indexOf(child); }
