@@ -46,7 +46,7 @@ Core::Group MakeGroup(const std::string& id, const std::string& name, const std:
 }
 
 void AddDevice(Core::FullInfoEvent& info, const std::string& id, const std::string& host, int deviceStatus,
-               const std::vector<ChannelSpec>& channels) {
+               const std::vector<ChannelSetup>& channels) {
     Device::Device device;
     device.deviceID = id;
     device.connectInfo.host = host;
@@ -55,20 +55,20 @@ void AddDevice(Core::FullInfoEvent& info, const std::string& id, const std::stri
     Device::DeviceStatus status;
     status.deviceID = id;
     status.status = static_cast<Device::DeviceStatusType>(deviceStatus);
-    for (const auto& spec : channels) {
+    for (const auto& wanted : channels) {
         Device::Device::Channel channel;
         channel.deviceID = id;
-        channel.channelID = spec.id;
-        channel.name = spec.name;
-        channel.channelName = "reported-" + spec.name;
-        channel.use = spec.use;
-        device.channels[spec.id] = channel;
-        if (spec.status >= 0) {
+        channel.channelID = wanted.id;
+        channel.name = wanted.name;
+        channel.channelName = "reported-" + wanted.name;
+        channel.use = wanted.use;
+        device.channels[wanted.id] = channel;
+        if (wanted.status >= 0) {
             Device::ChannelStatus channelStatus;
             channelStatus.deviceID = id;
-            channelStatus.channelID = spec.id;
-            channelStatus.status = spec.status;
-            status.channelStatuses[spec.id] = channelStatus;
+            channelStatus.channelID = wanted.id;
+            channelStatus.status = wanted.status;
+            status.channelStatuses[wanted.id] = channelStatus;
         }
     }
     info.devices[id] = device;

@@ -25,7 +25,7 @@ std::string DumpTree(const QAbstractItemModel& model, const QModelIndex& parent 
 
 Core::Group MakeGroup(const std::string& id, const std::string& name, const std::string& parent = kNil);
 
-struct ChannelSpec {
+struct ChannelSetup {
     std::string id;
     std::string name;
     bool use = true;
@@ -33,7 +33,7 @@ struct ChannelSpec {
 };
 // Adds a device with its channels and its status (the device status value given).
 void AddDevice(Core::FullInfoEvent& info, const std::string& id, const std::string& host, int deviceStatus,
-               const std::vector<ChannelSpec>& channels);
+               const std::vector<ChannelSetup>& channels);
 void AddWebpage(Core::FullInfoEvent& info, const std::string& id, const std::string& name);
 
 } // namespace Vantora::Test
