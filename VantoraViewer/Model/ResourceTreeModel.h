@@ -1,0 +1,102 @@
+#pragma once
+
+#include "BaseTreeModel.h"
+#include "DeviceTreeItemInfo.h"
+
+#include "QCoreServiceEvent.h"
+
+#include "DeviceRecords.h"
+#include "ManagementRecords.h"
+
+#include <QMap>
+#include <QString>
+
+#include <map>
+#include <string>
+
+// The resource panel's tree: the operator's groups to any depth, the used camera channels and
+// web pages under their mapped group or at the top of the resource category, and the
+// local-file category. Built from the bridge's cache or its full-information event, then kept
+// in step by the service events, one at a time in arrival order; it never changes itself in
+// answer to its own requests.
+class ResourceTreeModel : public BaseTreeModel {
+    Q_OBJECT
+public:
+    // The id of the resource category and the parent of every top-level group.
+    static const QString kEmptyUuid;
+
+    explicit ResourceTreeModel(QObject* parent = nullptr);
+    ~ResourceTreeModel() override;
+
+    // Back to the bare category tree.
+    Q_INVOKABLE void clear();
+    // Fills the tree from the cache; for a window opened while the operator stays logged in.
+    void initializeTree();
+
+    // The node of a group id, channel key, web page id or the nil uuid; null when absent.
+    TreeItemModel* findNode(const QString& key) const { return m_treeItemModelMap.value(key, nullptr); }
+    TreeItemModel* resourceRoot() const { return m_resourceRootItem; }
+    TreeItemModel* localFileRoot() const { return m_localFileRootItem; }
+    TreeItemModel* rootItem() const { return m_rootItem; }
+
+    BaseTreeItemInfo* newTreeItemInfo(const QString& uuid, VantoraViewerDefine::VantoraItemType::ItemType type,
+                                      int status, const QString& displayName);
+    DeviceTreeItemInfo* newTreeItemInfo(const QString& uuid, VantoraViewerDefine::VantoraItemType::ItemType type,
+                                        int status, const QString& displayName, const QString& modelName,
+                                        const QString& deviceName, const QString& address, int channelNumber,
+                                        const QString& deviceUuid);
+
+    // Each looks into a fresh copy of the cache; the fills pass one copy to the whole run.
+    TreeItemModel* AddTreeGroupItem(const Vantora::Core::Group& group);
+    void AddTreeDeviceItem(const Vantora::Device::Device& device, const Vantora::Device::DeviceStatus& status);
+    void AddTreeWebpageItem(const Vantora::Core::Webpage& webpage);
+    void AddTreeChannelItemToRoot(const Vantora::Device::Device::Channel& channel);
+    void UpdateTreeGroupItem(const Vantora::Core::Group& group);
+    void UpdateTreeChannelItem(const Vantora::Device::Device::Channel& channel);
+    void UpdateTreeWebpageItem(const Vantora::Core::Webpage& webpage);
+    void RemoveTreeChannelItem(const QString& key);
+
+signals:
+    void invalidate();
+    void expandRoot();
+    void expandSelectedIndex();
+
+public slots:
+    void coreServiceEventTriggered(QCoreServiceEventPtr event);
+
+private:
+    using Groups = std::map<std::string, Vantora::Core::Group>;
+    using Mappings = std::map<std::string, std::string>;
+
+    void setupCategoryTree();
+    void buildCategoryTree();
+    void fill(const Groups& groups, const std::map<std::string, Vantora::Device::Device>& devices,
+              const std::map<std::string, Vantora::Device::DeviceStatus>& statuses,
+              const std::map<std::string, Vantora::Core::Webpage>& webpages, const Mappings& mappings);
+    TreeItemModel* addGroup(const Vantora::Core::Group& group, const Groups& groups);
+    void addDevice(const Vantora::Device::Device& device, const Vantora::Device::DeviceStatus& status,
+                   const Mappings& mappings);
+    void addWebpage(const Vantora::Core::Webpage& webpage, const Mappings& mappings);
+    // Under the mapped group's node, or the resource category when unmapped; null when the
+    // mapped group has no node (the item then gets none).
+    TreeItemModel* placeFor(const std::string& key, const Mappings& mappings) const;
+    void addNode(TreeItemModel* parentNode, BaseTreeItemInfo* info);
+    void forgetSubtree(TreeItemModel* node);
+
+    void onDeviceStatus(const Vantora::EventBase& event);
+    void onChannelStatus(const Vantora::EventBase& event);
+    void onFullInfo(const Vantora::EventBase& event);
+    void onSaveWebpage(const Vantora::EventBase& event);
+    void onRemoveWebpages(const Vantora::EventBase& event);
+    void onRemoveDevices(const Vantora::EventBase& event);
+    void onSaveChannels(const Vantora::EventBase& event);
+    void onSaveGroup(const Vantora::EventBase& event);
+    void onRemoveGroups(const Vantora::EventBase& event);
+    void onAddGroupMapping(const Vantora::EventBase& event);
+    void onRemoveGroupMapping(const Vantora::EventBase& event);
+    void onUpdateGroupMapping(const Vantora::EventBase& event);
+
+    TreeItemModel* m_resourceRootItem = nullptr;
+    TreeItemModel* m_localFileRootItem = nullptr;
+    QMap<QString, TreeItemModel*> m_treeItemModelMap;
+};

@@ -1,0 +1,3 @@
+#include "TreeLogging.h"
+
+Q_LOGGING_CATEGORY(lcTreeModel, "vantora.model")

@@ -1,0 +1,76 @@
+#include "TreeProxyModel.h"
+
+#include "BaseTreeItemInfo.h"
+#include "BaseTreeModel.h"
+
+#include "TreeLogging.h"
+
+#include <QDebug>
+#include <QMetaEnum>
+#include <QRegularExpression>
+
+namespace {
+
+BaseTreeItemInfo* payloadOf(const QModelIndex& index) {
+    return qobject_cast<BaseTreeItemInfo*>(index.data(BaseTreeModel::kDisplayRole).value<QObject*>());
+}
+
+} // namespace
+
+TreeProxyModel::TreeProxyModel(QObject* parent) : QSortFilterProxyModel(parent), m_collator(QLocale()) {
+    qCDebug(lcTreeModel) << "TreeProxyModel()";
+    setRecursiveFilteringEnabled(true);
+}
+
+TreeProxyModel::~TreeProxyModel() { qCDebug(lcTreeModel) << "~TreeProxyModel()"; }
+
+bool TreeProxyModel::isFixedOrderKind(int itemType) {
+    // ResourceRoot, LayoutRoot, SequenceRoot, SequenceItem, WebPageRoot, UserRoot, LocalFileRoot.
+    return itemType >= 1 && itemType <= 16 && ((0x96A1 >> (itemType - 1)) & 1) != 0;
+}
+
+void TreeProxyModel::setFilterText(QString value) {
+    qCDebug(lcTreeModel) << "setfilter text: " << value;
+    // Stored before the expression changes: the re-filter that follows reads it.
+    m_filterText = value;
+    setFilterRegularExpression(
+        QRegularExpression(QRegularExpression::escape(value), QRegularExpression::CaseInsensitiveOption));
+    emit filterTextChanged();
+}
+
+void TreeProxyModel::doSort(Qt::SortOrder order) {
+    qCDebug(lcTreeModel) << "doSort " << QMetaEnum::fromType<Qt::SortOrder>().valueToKey(order);
+    sort(0, order);
+}
+
+bool TreeProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
+    if (!sourceModel()) {
+        return false;
+    }
+    BaseTreeItemInfo* info = payloadOf(sourceModel()->index(sourceRow, 0, sourceParent));
+    if (!info) {
+        return false;
+    }
+    const bool matched = filterRegularExpression().match(info->displayName()).hasMatch();
+    if (m_filterText.isEmpty()) {
+        return matched;
+    }
+    return matched && !isFixedOrderKind(info->itemType());
+}
+
+bool TreeProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    BaseTreeItemInfo* leftItem = payloadOf(left);
+    BaseTreeItemInfo* rightItem = payloadOf(right);
+    if (!leftItem) {
+        qCDebug(lcTreeModel) << "leftTreeItem == nullptr";
+        return false;
+    }
+    if (!rightItem) {
+        qCDebug(lcTreeModel) << "rightTreeItem == nullptr";
+        return true;
+    }
+    if (isFixedOrderKind(leftItem->itemType()) || isFixedOrderKind(rightItem->itemType())) {
+        return false;
+    }
+    return m_collator.compare(leftItem->displayName(), rightItem->displayName()) < 0;
+}
