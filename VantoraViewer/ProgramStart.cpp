@@ -28,6 +28,7 @@
 #include <QVersionNumber>
 #include <QtWebEngine/QtWebEngine>
 
+#include <cstdio>
 #include <memory>
 #include <sstream>
 
@@ -73,7 +74,7 @@ bool anotherInstanceRuns(QSharedMemory& memory, bool restart, const std::functio
             return true;
         }
         VLOG_INFO(kPrefix, "Program is still running.. check restart option, PID={}, SHM_KEY={}",
-                  QCoreApplication::applicationPid(), kSingleInstanceKey);
+                  QCoreApplication::applicationPid(), memory.key().toStdString());
         if (retries == 0) {
             return true;
         }
@@ -126,6 +127,11 @@ int runProgram(int& argc, char** argv) {
     applyProgramIdentity();
     registerQmlTypes();
     QCoreServiceManager::Instance()->Settings()->loadSetting();
+    // Every way out releases the bridge while the loggers still exist (a second release is
+    // harmless); left to static destruction, its service would log into freed loggers.
+    struct ReleaseBridge {
+        ~ReleaseBridge() { QCoreServiceManager::Release(); }
+    } releaseBridge;
 
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     initProgramResources();
@@ -139,7 +145,13 @@ int runProgram(int& argc, char** argv) {
     const QCommandLineOption restartOption(QStringLiteral("restart"), QStringLiteral("restart sw internally"));
     parser->addOption(disableFlogOption);
     parser->addOption(restartOption);
-    parser->process(*application);
+    // What QCommandLineParser::process does with an undefined option, but by returning: an
+    // exit() here would destroy the bridge after the loggers it logs to on its way out.
+    if (!parser->parse(QCoreApplication::arguments())) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                     qPrintable(parser->errorText()));
+        return 1;
+    }
     const bool disableFileLog = parser->isSet(disableFlogOption);
     const bool restart = parser->isSet(restartOption);
 
@@ -152,7 +164,7 @@ int runProgram(int& argc, char** argv) {
     QSharedMemory memory(QString::fromLatin1(kSingleInstanceKey));
     if (anotherInstanceRuns(memory, restart, [] { QThread::sleep(1); })) {
         VLOG_INFO(kPrefix, "Program is already running.. exit process, PID={}, SHM_KEY={}",
-                  QCoreApplication::applicationPid(), kSingleInstanceKey);
+                  QCoreApplication::applicationPid(), memory.key().toStdString());
         return runAlreadyRunningDialog();
     }
 
