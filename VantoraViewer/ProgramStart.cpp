@@ -115,6 +115,7 @@ void writeStartBanner(bool restart, bool disableFileLog) {
 }
 
 void initProgramResources() {
+    // The media framework's bundle joins here once that library exists.
     initVantoraLanguageResources();
 #ifdef VANTORA_HAS_STYLE
     initVantoraStyleResources();

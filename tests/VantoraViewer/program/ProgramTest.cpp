@@ -134,6 +134,8 @@ TEST_F(Program, AFirstStartWritesTheDefaultLoggingFileTheBannerAndStartsTheServi
     EXPECT_TRUE(QFile::exists(first->logs() + "/stat.log"));
     EXPECT_FALSE(QFile::exists(first->logs() + "/qt.log"));
     EXPECT_TRUE(first->running());
+    // Qt's messages stay on standard error without qt.log: no QML file complained.
+    EXPECT_FALSE(first->errors().contains(".qml")) << first->errors().toStdString();
 }
 
 TEST_F(Program, AnUndefinedOptionEndsWithStatusOneAndLogsNothing) {
@@ -170,6 +172,7 @@ TEST_F(Program, ASecondStartShowsTheDialogAndLeavesTheFirstRunning) {
     EXPECT_FALSE(second->log().contains(kStarted));
     EXPECT_FALSE(second->log().contains("engine load failed"));
     EXPECT_EQ(second->log().count(kStillRunning), 0);
+    EXPECT_FALSE(second->errors().contains(".qml")) << second->errors().toStdString();
     second->killHard();
     EXPECT_TRUE(first->running());
     EXPECT_EQ(first->log().count(kBanner), 1);
