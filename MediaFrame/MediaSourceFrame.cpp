@@ -19,8 +19,16 @@ const char* VideoCodecName(VideoCodecType codec) {
 
 MediaSourceFrameBase::MediaSourceFrameBase(const uint8_t* bytes, size_t size) {
     if (bytes != nullptr && size > 0) {
-        data = new uint8_t[size];
+        data = new uint8_t[size + kPayloadPadding];
         std::memcpy(data, bytes, size);
+        std::memset(data + size, 0, kPayloadPadding);
+        dataSize = size;
+    }
+}
+
+MediaSourceFrameBase::MediaSourceFrameBase(std::unique_ptr<uint8_t[]> payload, size_t size) {
+    if (payload && size > 0) {
+        data = payload.release();
         dataSize = size;
     }
 }

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <utility>
 
 namespace Vantora::Media {
 
@@ -43,6 +45,7 @@ enum MediaType : int {
     MediaTypeAudio = 2,
     MediaTypeMetadata = 3,
     MediaTypeCodecParameter = 4,  // the media framework's own record; no RTP source makes it
+    MediaTypeAudioCodecParameter = 5,  // the same for an audio stream
 };
 
 // "UNKNOWN", "H265", "H264", "MJPEG", "MPEG4", "VP8", "VP9", "AV1"; values out of range give "UNKNOWN".
@@ -52,8 +55,17 @@ const char* VideoCodecName(VideoCodecType codec);
 // Immutable once handed to a frame callback; shared through shared_ptr.
 class MediaSourceFrameBase {
 public:
-    // Copies [bytes, bytes + size) into an owned array; a null or empty range leaves data null.
+    // Zeroed bytes owned after the payload: libavcodec may read this far past its input
+    // (its AV_INPUT_BUFFER_PADDING_SIZE), so every frame can be decoded in place.
+    static constexpr size_t kPayloadPadding = 64;
+
+    // Copies [bytes, bytes + size) into an owned array followed by kPayloadPadding zeroed
+    // bytes (dataSize stays `size`); a null or empty range leaves data null.
     MediaSourceFrameBase(const uint8_t* bytes, size_t size);
+    // Takes over a payload made with new[] that already has kAdoptedPadding zeroed bytes
+    // after `size` (the decoder reads past the end): the depacketizer's frame, uncopied.
+    MediaSourceFrameBase(std::unique_ptr<uint8_t[]> payload, size_t size);
+    static constexpr size_t kAdoptedPadding = 64;
     virtual ~MediaSourceFrameBase();
     virtual int getMediaType() const = 0;
 
@@ -72,6 +84,7 @@ public:
 class VideoSourceFrame final : public MediaSourceFrameBase {
 public:
     VideoSourceFrame(const uint8_t* bytes, size_t size) : MediaSourceFrameBase(bytes, size) {}
+    VideoSourceFrame(std::unique_ptr<uint8_t[]> payload, size_t size) : MediaSourceFrameBase(std::move(payload), size) {}
     int getMediaType() const override { return MediaTypeVideo; }
 
     VideoFrameType frameType = VideoFrameType::Undecided;
@@ -86,6 +99,7 @@ public:
 class AudioSourceFrame final : public MediaSourceFrameBase {
 public:
     AudioSourceFrame(const uint8_t* bytes, size_t size) : MediaSourceFrameBase(bytes, size) {}
+    AudioSourceFrame(std::unique_ptr<uint8_t[]> payload, size_t size) : MediaSourceFrameBase(std::move(payload), size) {}
     int getMediaType() const override { return MediaTypeAudio; }
 
     AudioCodecType codecType = AudioCodecType::None;
@@ -98,6 +112,7 @@ public:
 class MetadataSourceFrame final : public MediaSourceFrameBase {
 public:
     MetadataSourceFrame(const uint8_t* bytes, size_t size) : MediaSourceFrameBase(bytes, size) {}
+    MetadataSourceFrame(std::unique_ptr<uint8_t[]> payload, size_t size) : MediaSourceFrameBase(std::move(payload), size) {}
     int getMediaType() const override { return MediaTypeMetadata; }
 
     MetadataType metadataType = MetadataType::None;

@@ -102,7 +102,7 @@ Window {
     Rectangle {
         id: frame
         anchors.fill: parent
-        color: "transparent"
+        color: root.color
         border.color: VantoraGui.contrast_08_dark_grey
         border.width: 1
 

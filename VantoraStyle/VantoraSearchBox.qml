@@ -17,10 +17,11 @@ Rectangle {
 
     signal searchTextChanged(string text)
 
+    // Clears the entry without emitting: the owner resets its own filter.
     function reset() {
-        searchTimer.stop()
         field.text = ""
         lastDisplayText = ""
+        searchTimer.stop()
     }
 
     implicitWidth: 200

@@ -1,6 +1,8 @@
 // Connect of a 64-channel recorder (the recorder simulator on loopback): wall time and the
-// requests it takes, against the same number of sequential digest-authorised GETs made by a
-// plain synchronous Beast client on one kept-alive connection to the same simulator.
+// requests it takes, against a plain synchronous Beast client replaying the exact request
+// sequence the simulator logged for that connect (the same methods and targets, challenged
+// where the client was, so the same reply bodies) on one kept-alive connection. Both run
+// in every iteration, interleaved.
 #include "DigestAuth.h"
 #include "Simulator.h"
 #include "ThreadPool.h"
@@ -14,11 +16,13 @@
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -75,48 +79,65 @@ bool ConnectOnce(Vantora::Library::ThreadPool& pool, const RecorderSim::Simulato
     return ok;
 }
 
-// `count` GETs on one connection, the first one challenged, the rest authorised.
-bool PlainRequests(unsigned short port, std::size_t count) {
+// The requests of one connect as the simulator logged them, the event stream left out.
+std::vector<RecorderSim::RequestRecord> ConnectSequence(const RecorderSim::Simulator& sim) {
+    std::vector<RecorderSim::RequestRecord> sequence;
+    for (const auto& record : sim.requests()) {
+        if (record.target.find("monitordiff") == std::string::npos && record.outcome != "stream") {
+            sequence.push_back(record);
+        }
+    }
+    return sequence;
+}
+
+// Replays `sequence` on one kept-alive connection (a new one when the device closes it):
+// requests the client sent unauthorised go without Authorization, the rest with a digest
+// answer to the last challenge. The reply body bytes are added to `bodyBytes`.
+bool PlainReplay(unsigned short port, const std::vector<RecorderSim::RequestRecord>& sequence, std::size_t& bodyBytes) {
     asio::io_context context;
     tcp::socket socket(context);
     boost::system::error_code ec;
-    socket.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port), ec);
-    if (ec) {
-        return false;
-    }
     boost::beast::flat_buffer buffer;
     Vantora::Library::DigestAuthState digest;
-    for (std::size_t i = 0; i < count; ++i) {
-        http::request<http::string_body> request(http::verb::get, kTarget, 11);
+    for (const auto& record : sequence) {
+        if (!socket.is_open()) {
+            buffer.clear();
+            socket.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port), ec);
+            if (ec) {
+                return false;
+            }
+        }
+        const http::verb verb = http::string_to_verb(record.method);
+        http::request<http::string_body> request(verb == http::verb::unknown ? http::verb::get : verb, record.target,
+                                                 11);
         request.set(http::field::host, "127.0.0.1");
         request.set(http::field::connection, "keep-alive");
-        if (digest.hasChallenge) {
-            Vantora::Library::makeDigestAuthorization(digest, "GET", kTarget);
+        if (record.authorised && digest.hasChallenge) {
+            Vantora::Library::makeDigestAuthorization(digest, record.method, record.target);
             request.set(http::field::authorization, digest.authorization);
         }
+        request.prepare_payload();
         http::write(socket, request, ec);
-        http::response<http::string_body> response;
-        http::read(socket, buffer, response, ec);
+        http::response_parser<http::string_body> parser;
+        parser.body_limit(64 * 1024 * 1024);
+        http::read(socket, buffer, parser, ec);
         if (ec) {
             return false;
         }
+        const auto& response = parser.get();
         if (response.result_int() == 401) {
             Vantora::Library::parseDigestChallenge(digest, std::string(response[http::field::www_authenticate]),
                                                    kUser, kPassword);
         }
+        bodyBytes += response.body().size();
         benchmark::DoNotOptimize(response.body().data());
+        if (!response.keep_alive()) {
+            socket.shutdown(tcp::socket::shutdown_both, ec);
+            socket.close(ec);
+        }
     }
     socket.shutdown(tcp::socket::shutdown_both, ec);
     return true;
-}
-
-// Requests of one connect, the event stream left out.
-std::size_t ConnectRequests(const RecorderSim::Simulator& sim) {
-    std::size_t n = 0;
-    for (const auto& record : sim.requests()) {
-        n += record.target.find("monitordiff") == std::string::npos ? 1 : 0;
-    }
-    return n;
 }
 
 void BM_DeviceConnect64Channels(benchmark::State& state) {
@@ -125,11 +146,15 @@ void BM_DeviceConnect64Channels(benchmark::State& state) {
         state.SkipWithError("simulator did not start");
         return;
     }
-    Vantora::Library::ThreadPool pool(4);
+    // The device pool as the service runs it.
+    Vantora::Library::ThreadPool pool(16, Vantora::Library::ThreadPool::Spread::ContextPerThread);
     pool.Start();
     std::size_t requests = 0;
+    std::size_t connections = 0;
+    std::size_t bodyBytes = 0;
     double connectSeconds = 0;
     double plainSeconds = 0;
+    std::vector<double> ratios;
     for (auto _ : state) {
         sim->clearRequestLog();
         const auto start = Clock::now();
@@ -140,44 +165,62 @@ void BM_DeviceConnect64Channels(benchmark::State& state) {
             break;
         }
         state.PauseTiming();
-        requests = ConnectRequests(*sim);
+        const auto sequence = ConnectSequence(*sim);
+        requests = sequence.size();
+        connections = 0;
+        for (const auto& record : sim->requests()) {
+            connections = std::max<std::size_t>(connections, record.connection);
+        }
+        bodyBytes = 0;
         const auto plainStart = Clock::now();
-        if (!PlainRequests(sim->port(), requests)) {
+        if (!PlainReplay(sim->port(), sequence, bodyBytes)) {
             state.SkipWithError("plain requests failed");
             break;
         }
-        plainSeconds += std::chrono::duration<double>(Clock::now() - plainStart).count();
-        connectSeconds += std::chrono::duration<double>(connected - start).count();
+        const double plain = std::chrono::duration<double>(Clock::now() - plainStart).count();
+        const double connect = std::chrono::duration<double>(connected - start).count();
+        plainSeconds += plain;
+        connectSeconds += connect;
+        ratios.push_back(connect / plain);
         state.ResumeTiming();
     }
     state.counters["requests"] = static_cast<double>(requests);
-    if (plainSeconds > 0) {
+    state.counters["body_bytes"] = static_cast<double>(bodyBytes);
+    // Connections the simulator has accepted since it started (the product opens several).
+    state.counters["connections_so_far"] = static_cast<double>(connections);
+    if (!ratios.empty()) {
+        std::sort(ratios.begin(), ratios.end());
         state.counters["vs_plain_beast"] = connectSeconds / plainSeconds;
+        state.counters["vs_plain_beast_min"] = ratios.front();
+        state.counters["vs_plain_beast_median"] = ratios[ratios.size() / 2];
     }
     pool.Stop();
 }
 BENCHMARK(BM_DeviceConnect64Channels)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The anchor alone: the sequential requests a connect takes, from the plain Beast client.
-void BM_PlainBeastSequentialRequests(benchmark::State& state) {
+// The anchor alone: the logged request sequence of one connect, from the plain Beast client.
+void BM_PlainBeastReplayOfTheConnect(benchmark::State& state) {
     auto sim = StartRecorder();
     if (!sim) {
         state.SkipWithError("simulator did not start");
         return;
     }
-    Vantora::Library::ThreadPool pool(4);
+    Vantora::Library::ThreadPool pool(16, Vantora::Library::ThreadPool::Spread::ContextPerThread);
     pool.Start();
     ConnectOnce(pool, *sim);
-    const std::size_t requests = ConnectRequests(*sim);
+    const auto sequence = ConnectSequence(*sim);
     pool.Stop();
+    std::size_t bodyBytes = 0;
     for (auto _ : state) {
-        if (!PlainRequests(sim->port(), requests)) {
+        bodyBytes = 0;
+        if (!PlainReplay(sim->port(), sequence, bodyBytes)) {
             state.SkipWithError("plain requests failed");
             break;
         }
     }
-    state.counters["requests"] = static_cast<double>(requests);
+    state.counters["requests"] = static_cast<double>(sequence.size());
+    state.counters["body_bytes"] = static_cast<double>(bodyBytes);
 }
-BENCHMARK(BM_PlainBeastSequentialRequests)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlainBeastReplayOfTheConnect)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -1,5 +1,6 @@
 // Requests per second over one kept-alive loopback connection: HttpSession against a plain
-// synchronous Boost.Beast client loop talking to the same server.
+// synchronous Boost.Beast client loop talking to the same server, alone and paired in the
+// same iterations (vs_plain_beast: the session's requests/s over the loop's).
 #include "HttpSession.h"
 #include "ThreadPool.h"
 
@@ -10,7 +11,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -100,7 +103,9 @@ void BM_HttpSessionKeptAlive(benchmark::State& state) {
         std::lock_guard<std::mutex> lock(mutex);
         ++answered;
         failed += response->failed ? 1 : 0;
-        done.notify_one();
+        if (answered == kBatch) {
+            done.notify_one();  // once per batch: a wake-up per reply would be the benchmark's cost
+        }
     };
     for (auto _ : state) {
         {
@@ -145,5 +150,79 @@ void BM_PlainBeastSyncLoop(benchmark::State& state) {
     socket.shutdown(tcp::socket::shutdown_both, ignored);
 }
 BENCHMARK(BM_PlainBeastSyncLoop)->UseRealTime();
+
+// Both clients in every iteration, one batch each, the session on the device pool as the
+// service runs it.
+void BM_HttpSessionVsPlainBeast(benchmark::State& state) {
+    LoopbackServer server;
+    Vantora::Library::ThreadPool pool(16, Vantora::Library::ThreadPool::Spread::ContextPerThread);
+    pool.Start();
+    auto session = std::make_shared<Vantora::Device::HttpSession>(pool.ioContext());
+    session->SetConnection("127.0.0.1", server.port(), "admin", "secret", false, 10);
+    std::mutex mutex;
+    std::condition_variable done;
+    int answered = 0;
+    int failed = 0;
+    auto callback = [&](const std::shared_ptr<Vantora::Device::HttpResponse>& response) {
+        std::lock_guard<std::mutex> lock(mutex);
+        ++answered;
+        failed += response->failed ? 1 : 0;
+        if (answered == kBatch) {
+            done.notify_one();  // once per batch: a wake-up per reply would be the benchmark's cost
+        }
+    };
+    asio::io_context context;
+    tcp::socket socket(context);
+    socket.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), server.port()));
+    boost::beast::flat_buffer buffer;
+    double sessionSeconds = 0;
+    double plainSeconds = 0;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            answered = 0;
+        }
+        for (int i = 0; i < kBatch; ++i) {
+            session->HttpGetRequest(kTarget, false, callback, 10);
+        }
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            done.wait(lock, [&] { return answered == kBatch; });
+        }
+        const auto sessionDone = std::chrono::steady_clock::now();
+        for (int i = 0; i < kBatch; ++i) {
+            http::request<http::string_body> request(http::verb::get, kTarget, 11);
+            request.set(http::field::host, "127.0.0.1");
+            request.set(http::field::connection, "keep-alive");
+            http::write(socket, request);
+            http::response<http::string_body> response;
+            http::read(socket, buffer, response);
+            benchmark::DoNotOptimize(response.body().data());
+        }
+        const auto plainDone = std::chrono::steady_clock::now();
+        const double s = std::chrono::duration<double>(sessionDone - start).count();
+        const double p = std::chrono::duration<double>(plainDone - sessionDone).count();
+        sessionSeconds += s;
+        plainSeconds += p;
+        ratios.push_back(p / s);
+    }
+    if (failed > 0) {
+        state.SkipWithError("requests failed");
+    }
+    state.SetItemsProcessed(state.iterations() * kBatch);
+    if (!ratios.empty()) {
+        std::sort(ratios.begin(), ratios.end());
+        state.counters["vs_plain_beast"] = plainSeconds / sessionSeconds;
+        state.counters["vs_plain_beast_min"] = ratios.front();
+        state.counters["vs_plain_beast_median"] = ratios[ratios.size() / 2];
+    }
+    boost::system::error_code ignored;
+    socket.shutdown(tcp::socket::shutdown_both, ignored);
+    session.reset();
+    pool.Stop();
+}
+BENCHMARK(BM_HttpSessionVsPlainBeast)->UseRealTime();
 
 } // namespace

@@ -1,9 +1,13 @@
 // Throughput of the H.264 depacketizer on a recorded stream of FFmpeg's RTP muxer (a 10 s
 // 1280x720 25 fps clip in 1200-byte packets). Anchors in the same run: memcpy of the same
 // bytes (the limit), and FFmpeg's own RTP demuxer receiving the same packets over loopback
-// UDP next to ours receiving them the same way (the ratio).
+// UDP next to the product's whole receive path (RtpSession, its UDP socket and reordering
+// window on the streaming pool) receiving them the same way, both compared by CPU per MB.
+// The clip and the SDP live in a temporary folder removed when the program ends.
 
 #include "H264RtpSource.h"
+#include "RtpSession.h"
+#include "ThreadPool.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,14 +17,23 @@ extern "C" {
 }
 
 #include <arpa/inet.h>
+#include <pthread.h>
+#include <time.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <thread>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -31,6 +44,20 @@ using Vantora::Rtsp::H264RtpSource;
 using Vantora::Rtsp::MediaStreamInfo;
 
 struct Recorded {
+    Recorded() = default;
+    Recorded(const Recorded&) = delete;
+    Recorded& operator=(const Recorded&) = delete;
+    Recorded(Recorded&& other) noexcept
+        : packets(std::move(other.packets)), frameEnds(std::move(other.frameEnds)), bytes(other.bytes),
+          dir(std::move(other.dir)) {
+        other.dir.clear();
+    }
+    ~Recorded() {
+        if (!dir.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(dir, ec);
+        }
+    }
     std::vector<std::vector<uint8_t>> packets;
     std::vector<size_t> frameEnds;  // index one past the last packet of each frame
     size_t bytes = 0;
@@ -95,6 +122,8 @@ Recorded Record() {
     avio_context_free(&out->pb);
     avformat_free_context(out);
     avformat_close_input(&in);
+    std::error_code ec;
+    std::filesystem::remove(clip, ec);  // the packets are held; the 8 MB clip is not needed
     return r;
 }
 
@@ -131,25 +160,67 @@ void Continue(std::vector<uint8_t>& packet, uint16_t sequenceOffset, uint32_t ti
     }
 }
 
+double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// Copies the packet payloads of each frame into one frame buffer, as a depacketizer must at least.
+size_t MemcpyPass(const Recorded& r, std::vector<uint8_t>& frame) {
+    size_t at = 0;
+    size_t next = 0;
+    size_t frames = 0;
+    for (size_t i = 0; i < r.packets.size(); ++i) {
+        const auto& p = r.packets[i];
+        std::memcpy(frame.data() + at, p.data() + 12, p.size() - 12);
+        at += p.size() - 12;
+        if (i + 1 == r.frameEnds[next]) {
+            benchmark::DoNotOptimize(frame.data());
+            benchmark::ClobberMemory();
+            at = 0;
+            ++next;
+            ++frames;
+        }
+    }
+    return frames;
+}
+
+// The depacketizer as the receive paths drive it (packets read in place), and memcpy of the
+// same bytes in the same iteration: vs_memcpy is memcpy's time over the depacketizer's.
 void BM_H264Depacketize(benchmark::State& state) {
     const Recorded& r = Stream();
     size_t frames = 0;
     auto source = MakeSource(frames);
-    std::vector<std::vector<uint8_t>> packets = r.packets;
-    const auto sequenceStep = static_cast<uint16_t>(packets.size());
+    std::vector<std::vector<uint8_t>> pristine = r.packets;
+    std::vector<std::vector<uint8_t>> packets = pristine;
+    std::vector<uint8_t> frame(1 << 22);
+    const auto sequenceStep = static_cast<uint16_t>(pristine.size());
+    double depacketize = 0;
+    double copy = 0;
+    std::vector<double> ratios;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         for (auto& p : packets) {
-            source->ReadData(p.data(), p.size());
+            source->ReadPacketInPlace(p.data(), p.size());
         }
-        state.PauseTiming();
-        for (auto& p : packets) {
-            Continue(p, sequenceStep, 250 * 3600);
+        const auto depacketized = std::chrono::steady_clock::now();
+        MemcpyPass(r, frame);
+        const auto copied = std::chrono::steady_clock::now();
+        const double d = Seconds(depacketized - start);
+        const double c = Seconds(copied - depacketized);
+        depacketize += d;
+        copy += c;
+        ratios.push_back(c / d);
+        state.SetIterationTime(d);
+        for (size_t i = 0; i < pristine.size(); ++i) {
+            Continue(pristine[i], sequenceStep, 250 * 3600);
+            packets[i] = pristine[i];
         }
-        state.ResumeTiming();
     }
     Counters(state, frames, r.bytes * static_cast<size_t>(state.iterations()));
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["vs_memcpy"] = copy / depacketize;
+    state.counters["vs_memcpy_min"] = ratios.front();
+    state.counters["vs_memcpy_median"] = ratios[ratios.size() / 2];
 }
-BENCHMARK(BM_H264Depacketize)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_H264Depacketize)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_MemcpyOfTheSameBytes(benchmark::State& state) {
     const Recorded& r = Stream();
@@ -175,38 +246,6 @@ void BM_MemcpyOfTheSameBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyOfTheSameBytes)->Unit(benchmark::kMillisecond);
 
-// Loopback UDP shared by both receivers: the sender keeps a few frames ahead of the reader.
-class LoopbackSender {
-public:
-    explicit LoopbackSender(uint16_t toPort) {
-        fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-        to.sin_family = AF_INET;
-        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        to.sin_port = htons(toPort);
-    }
-    ~LoopbackSender() { ::close(fd); }
-    // Sends the next frame's packets of the endless stream.
-    void SendFrame() {
-        const Recorded& r = Stream();
-        const size_t begin = frame == 0 ? 0 : r.frameEnds[frame - 1];
-        for (size_t i = begin; i < r.frameEnds[frame]; ++i) {
-            std::vector<uint8_t> p = r.packets[i];
-            Continue(p, static_cast<uint16_t>(pass * r.packets.size()), static_cast<uint32_t>(pass * 250 * 3600));
-            ::sendto(fd, p.data(), p.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
-        }
-        if (++frame == r.frameEnds.size()) {
-            frame = 0;
-            ++pass;
-        }
-    }
-
-private:
-    int fd;
-    sockaddr_in to{};
-    size_t frame = 0;
-    size_t pass = 0;
-};
-
 uint16_t FreeEvenUdpPort() {
     for (;;) {
         int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
@@ -224,82 +263,197 @@ uint16_t FreeEvenUdpPort() {
     }
 }
 
-constexpr size_t kAhead = 4;
-
-void BM_OursOverLoopbackUdp(benchmark::State& state) {
-    const Recorded& r = Stream();
-    const uint16_t port = FreeEvenUdpPort();
-    int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    int rcvbuf = 4 << 20;
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &rcvbuf, sizeof rcvbuf);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = htons(port);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    LoopbackSender sender(port);
-    size_t frames = 0;
-    auto source = MakeSource(frames);
-    std::vector<uint8_t> datagram(65535);
-    size_t sent = 0;
-    for (auto _ : state) {
-        const size_t target = frames + r.frameEnds.size();
-        while (frames < target) {
-            while (sent < frames + kAhead) {
-                sender.SendFrame();
-                ++sent;
-            }
-            const ssize_t n = ::recv(fd, datagram.data(), datagram.size(), 0);
-            if (n > 0) {
-                source->ReadData(datagram.data(), static_cast<size_t>(n));
-            }
+// One endless stream over loopback UDP from a bound port (the product takes datagrams only
+// from the server's port), frame by frame at a fixed pace, from a thread of its own whose CPU
+// is left out of the receivers' figures.
+class PacedSender {
+public:
+    PacedSender() {
+        fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        socklen_t len = sizeof a;
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+        port = ntohs(a.sin_port);
+    }
+    ~PacedSender() {
+        Stop();
+        ::close(fd);
+    }
+    void Start(uint16_t toPort) {
+        to.sin_family = AF_INET;
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        to.sin_port = htons(toPort);
+        running = true;
+        thread = std::thread([this] { Run(); });
+        pthread_getcpuclockid(thread.native_handle(), &cpuClock);
+    }
+    void Stop() {
+        running = false;
+        if (thread.joinable()) {
+            thread.join();
         }
     }
-    ::close(fd);
-    Counters(state, frames, r.bytes * static_cast<size_t>(state.iterations()));
-}
-BENCHMARK(BM_OursOverLoopbackUdp)->Unit(benchmark::kMillisecond)->UseRealTime();
+    double CpuSeconds() const {
+        timespec t{};
+        clock_gettime(cpuClock, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+    }
+    uint16_t port = 0;
 
-void BM_FfmpegRtpDemuxerOverLoopbackUdp(benchmark::State& state) {
-    const Recorded& r = Stream();
-    const uint16_t port = FreeEvenUdpPort();
-    const std::string sdpPath = r.dir + "/stream.sdp";
-    std::ofstream(sdpPath) << "v=0\r\no=- 0 0 IN IP4 127.0.0.1\r\ns=bench\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\n"
-                           << "m=video " << port << " RTP/AVP 96\r\na=rtpmap:96 H264/90000\r\n"
-                           << "a=fmtp:96 packetization-mode=1\r\n";
+private:
+    void Run() {
+        const Recorded& r = Stream();
+        auto next = std::chrono::steady_clock::now();
+        while (running) {
+            const size_t begin = frame == 0 ? 0 : r.frameEnds[frame - 1];
+            for (size_t i = begin; i < r.frameEnds[frame]; ++i) {
+                std::vector<uint8_t> p = r.packets[i];
+                Continue(p, static_cast<uint16_t>(pass * r.packets.size()), static_cast<uint32_t>(pass * 250 * 3600));
+                ::sendto(fd, p.data(), p.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+            }
+            if (++frame == r.frameEnds.size()) {
+                frame = 0;
+                ++pass;
+            }
+            next += kFrameInterval;
+            std::this_thread::sleep_until(next);  // the pace of the stream, not a wait for a result
+        }
+    }
+
+    // 1000 frames per second: about ten times a camera's rate, far below what either
+    // receiver can take, so neither drops and both are compared on the same work.
+    static constexpr std::chrono::microseconds kFrameInterval{1000};
+    int fd = -1;
+    sockaddr_in to{};
+    std::thread thread;
+    clockid_t cpuClock{};
+    std::atomic<bool> running{false};
+    size_t frame = 0;
+    size_t pass = 0;
+};
+
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// Frames the product's track delivered, waited on with a bound.
+struct Delivered {
+    std::mutex mutex;
+    std::condition_variable changed;
+    size_t frames = 0;
+    bool WaitFor(size_t count) {
+        std::unique_lock<std::mutex> lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(20), [&] { return frames >= count; });
+    }
+};
+
+// CPU seconds (the sender's left out) while the product's UDP track delivers one clip's frames.
+double ProductPass(Vantora::Library::ThreadPool& pool, PacedSender& sender, size_t frameCount) {
+    auto delivered = std::make_shared<Delivered>();
+    auto track = std::make_shared<Vantora::Rtsp::RtpSession>(pool.ioContext());
+    MediaStreamInfo info;
+    info.codecName = "H264";
+    info.clockRate = 90000;
+    track->Initialize("rtsp://127.0.0.1/bench", Vantora::Rtsp::Live, info,
+                      [delivered](const std::shared_ptr<Vantora::Media::MediaSourceFrameBase>&) {
+                          std::lock_guard<std::mutex> lock(delivered->mutex);
+                          ++delivered->frames;
+                          delivered->changed.notify_all();
+                      });
+    track->CreateUDPSocket(false, 0);
+    track->SetupUDPSocket(false, false, "127.0.0.1", track->RtpLocalPort(), track->RtcpLocalPort(), sender.port,
+                          static_cast<uint16_t>(sender.port + 1));
+    track->CreateRtpSource(std::chrono::steady_clock::now());
+    track->StartPlaying();
+    const double cpu = ProcessCpuSeconds();
+    sender.Start(track->RtpLocalPort());
+    const double startSender = sender.CpuSeconds();
+    const bool ok = delivered->WaitFor(frameCount);
+    const double used = ProcessCpuSeconds() - cpu - (sender.CpuSeconds() - startSender);
+    sender.Stop();
+    track->Close();
+    return ok ? used : -1.0;
+}
+
+// The same for FFmpeg's RTP demuxer reading an SDP of the same stream.
+double FfmpegPass(PacedSender& sender, size_t frameCount, const std::string& sdpPath, uint16_t port) {
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file,udp,rtp", 0);
     av_dict_set(&options, "buffer_size", "4194304", 0);
     AVFormatContext* in = nullptr;
-    if (avformat_open_input(&in, sdpPath.c_str(), av_find_input_format("sdp"), &options) < 0) {
-        av_dict_free(&options);
-        state.SkipWithError("FFmpeg could not open the SDP");
-        return;
-    }
+    const int opened = avformat_open_input(&in, sdpPath.c_str(), av_find_input_format("sdp"), &options);
     av_dict_free(&options);
-    LoopbackSender sender(port);
-    AVPacket* pkt = av_packet_alloc();
-    size_t frames = 0;
-    size_t sent = 0;
-    for (auto _ : state) {
-        const size_t target = frames + r.frameEnds.size();
-        while (frames < target) {
-            while (sent < frames + kAhead) {
-                sender.SendFrame();
-                ++sent;
-            }
-            if (av_read_frame(in, pkt) < 0) {
-                state.SkipWithError("FFmpeg stopped reading");
-                break;
-            }
-            av_packet_unref(pkt);
-            ++frames;
-        }
+    if (opened < 0) {
+        return -1.0;
     }
+    AVPacket* pkt = av_packet_alloc();
+    const double cpu = ProcessCpuSeconds();
+    sender.Start(port);
+    const double startSender = sender.CpuSeconds();
+    size_t frames = 0;
+    bool ok = true;
+    while (frames < frameCount) {
+        if (av_read_frame(in, pkt) < 0) {
+            ok = false;
+            break;
+        }
+        av_packet_unref(pkt);
+        ++frames;
+    }
+    const double used = ProcessCpuSeconds() - cpu - (sender.CpuSeconds() - startSender);
+    sender.Stop();
     av_packet_free(&pkt);
     avformat_close_input(&in);
-    Counters(state, frames, r.bytes * static_cast<size_t>(state.iterations()));
+    return ok ? used : -1.0;
 }
-BENCHMARK(BM_FfmpegRtpDemuxerOverLoopbackUdp)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The product's real UDP receive (RtpSession on the 16-thread streaming pool, one context per
+// thread) against FFmpeg's RTP demuxer, interleaved, one clip (250 frames) each per
+// iteration: vs_ffmpeg is how many times less CPU per MB the product takes (goal >= 1.5).
+void BM_RtpUdpReceiveVsFfmpeg(benchmark::State& state) {
+    const Recorded& r = Stream();
+    const uint16_t ffmpegPort = FreeEvenUdpPort();
+    const std::string sdpPath = r.dir + "/stream.sdp";
+    std::ofstream(sdpPath) << "v=0\r\no=- 0 0 IN IP4 127.0.0.1\r\ns=bench\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\n"
+                           << "m=video " << ffmpegPort << " RTP/AVP 96\r\na=rtpmap:96 H264/90000\r\n"
+                           << "a=fmtp:96 packetization-mode=1\r\n";
+    Vantora::Library::ThreadPool pool(16, Vantora::Library::ThreadPool::Spread::ContextPerThread);
+    pool.Start();
+    PacedSender toProduct;
+    PacedSender toFfmpeg;
+    const size_t frameCount = r.frameEnds.size();
+    double ours = 0;
+    double theirs = 0;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const double o = ProductPass(pool, toProduct, frameCount);
+        const double t = FfmpegPass(toFfmpeg, frameCount, sdpPath, ffmpegPort);
+        if (o <= 0 || t <= 0) {
+            state.SkipWithError("a receiver did not get the clip");
+            break;
+        }
+        ours += o;
+        theirs += t;
+        ratios.push_back(t / o);
+    }
+    pool.Stop();
+    std::filesystem::remove(sdpPath);
+    if (ratios.empty()) {
+        return;
+    }
+    std::sort(ratios.begin(), ratios.end());
+    const double mb = static_cast<double>(r.bytes * ratios.size()) / 1e6;
+    state.counters["cpu_ms_per_MB"] = 1000.0 * ours / mb;
+    state.counters["ffmpeg_cpu_ms_per_MB"] = 1000.0 * theirs / mb;
+    state.counters["vs_ffmpeg"] = theirs / ours;
+    state.counters["vs_ffmpeg_min"] = ratios.front();
+    state.counters["vs_ffmpeg_median"] = ratios[ratios.size() / 2];
+}
+BENCHMARK(BM_RtpUdpReceiveVsFfmpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -36,8 +36,9 @@ constexpr std::size_t kBookmarkTimerThreads = 2;
 constexpr std::size_t kLogTimerThreads = 1;
 constexpr std::size_t kAlarmTimerThreads = 1;
 
-std::shared_ptr<Library::ThreadPool> MakePool(std::size_t threads) {
-    return std::make_shared<Library::ThreadPool>(threads);
+std::shared_ptr<Library::ThreadPool> MakePool(std::size_t threads,
+                                              Library::ThreadPool::Spread spread = Library::ThreadPool::Spread::SharedContext) {
+    return std::make_shared<Library::ThreadPool>(threads, spread);
 }
 
 } // namespace
@@ -66,8 +67,10 @@ CoreService::Options DefaultOptions() {
 CoreService::CoreService() : CoreService(DefaultOptions()) {}
 
 CoreService::CoreService(Options options)
-    : m_deviceIoContextPool(MakePool(kDeviceThreads)),
-      m_streamIoContextPool(MakePool(kStreamThreads)),
+    // Device and stream connections each keep to one thread of their pool: a read completes
+    // on the thread that waited for it instead of waking another one.
+    : m_deviceIoContextPool(MakePool(kDeviceThreads, Library::ThreadPool::Spread::ContextPerThread)),
+      m_streamIoContextPool(MakePool(kStreamThreads, Library::ThreadPool::Spread::ContextPerThread)),
       m_discoveryIoContextPool(MakePool(kDiscoveryThreads)),
       m_commandContextPool(MakePool(kCommandThreads)),
       m_logContextPool(MakePool(kLogThreads)),
@@ -257,13 +260,13 @@ void CoreService::runOnStrand(const std::function<void()>& work) {
 }
 
 void CoreService::stopPool(std::shared_ptr<Library::ThreadPool>& pool) {
-    if (!pool->ioContext().get_executor().running_in_this_thread()) {
+    if (!pool->RunningInThisThread()) {
         pool->Stop();
         return;
     }
     // A pool cannot join the thread it is asked from: stop its loop here and leave the join
     // (and the pool) to a thread that waits until this thread has returned to it.
-    pool->ioContext().stop();
+    pool->StopLoops();
     std::thread([pool = std::move(pool)]() mutable {
         pool->Stop();
         pool.reset();

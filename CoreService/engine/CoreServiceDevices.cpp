@@ -16,7 +16,10 @@ constexpr const char* kPrefix = kServicePrefix;
 CoreService::DeviceClientFactory CoreService::VxapiDeviceClientFactory() {
     return [](CoreService& service, const std::string& deviceID) -> std::shared_ptr<Device::BaseDeviceClient> {
         const CoreServiceConfig& config = service.config();
-        return std::make_shared<Device::VxapiDeviceClient>(service.deviceIoContext(), service.streamIoContext(),
+        return std::make_shared<Device::VxapiDeviceClient>(service.deviceIoContext(),
+                                                            [&service]() -> boost::asio::io_context& {
+                                                                return service.streamIoContext();
+                                                            },
                                                             deviceID, service.cloudService(),
                                                             config.keepAliveTime, config.allowRelay);
     };

@@ -7,9 +7,15 @@ namespace Vantora::Device {
 VxapiDeviceClient::VxapiDeviceClient(boost::asio::io_context& deviceContext, boost::asio::io_context& streamContext,
                                      std::string deviceId, std::shared_ptr<Library::CloudService> cloudService,
                                      long long keepAliveTime, bool allowRelay)
+    : VxapiDeviceClient(deviceContext, [&streamContext]() -> boost::asio::io_context& { return streamContext; },
+                        std::move(deviceId), std::move(cloudService), keepAliveTime, allowRelay) {}
+
+VxapiDeviceClient::VxapiDeviceClient(boost::asio::io_context& deviceContext, StreamContexts streamContexts,
+                                     std::string deviceId, std::shared_ptr<Library::CloudService> cloudService,
+                                     long long keepAliveTime, bool allowRelay)
     : BaseDeviceClient(deviceId, Vxapi),
-      m_impl(std::make_shared<VxapiDeviceClientImpl>(deviceContext, streamContext, deviceId, std::move(cloudService),
-                                                     keepAliveTime, allowRelay)) {}
+      m_impl(std::make_shared<VxapiDeviceClientImpl>(deviceContext, std::move(streamContexts), deviceId,
+                                                     std::move(cloudService), keepAliveTime, allowRelay)) {}
 
 VxapiDeviceClient::~VxapiDeviceClient() = default;
 

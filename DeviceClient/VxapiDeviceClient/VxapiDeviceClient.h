@@ -5,6 +5,7 @@
 
 #include <boost/asio/io_context.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,9 +17,14 @@ class VxapiDeviceClientImpl;
 // to its VxapiDeviceClientImpl, which owns the device's strand, sessions and state.
 class VxapiDeviceClient : public BaseDeviceClient, public std::enable_shared_from_this<VxapiDeviceClient> {
 public:
+    // Gives the context of each new stream, so that one device's streams spread over a pool.
+    using StreamContexts = std::function<boost::asio::io_context&()>;
+
     VxapiDeviceClient(boost::asio::io_context& deviceContext, boost::asio::io_context& streamContext,
                       std::string deviceId, std::shared_ptr<Library::CloudService> cloudService,
                       long long keepAliveTime, bool allowRelay);
+    VxapiDeviceClient(boost::asio::io_context& deviceContext, StreamContexts streamContexts, std::string deviceId,
+                      std::shared_ptr<Library::CloudService> cloudService, long long keepAliveTime, bool allowRelay);
     ~VxapiDeviceClient() override;
 
     void DeviceConnect(const std::shared_ptr<RequestBase>& request, const ResponseHandler& callback) override;

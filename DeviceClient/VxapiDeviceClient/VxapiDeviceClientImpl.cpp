@@ -108,12 +108,13 @@ bool ParseSSLPortFromUrl(const std::string& location, std::uint16_t& port) {
     return true;
 }
 
-VxapiDeviceClientImpl::VxapiDeviceClientImpl(asio::io_context& deviceContext, asio::io_context& streamContext,
+VxapiDeviceClientImpl::VxapiDeviceClientImpl(asio::io_context& deviceContext,
+                                             std::function<asio::io_context&()> streamContexts,
                                              std::string id, std::shared_ptr<Library::CloudService> cloud,
                                              long long keepAlive, bool relay)
     : strand(asio::make_strand(deviceContext)),
       deviceIoContext(deviceContext),
-      streamIoContext(streamContext),
+      streamIoContext(std::move(streamContexts)),
       deviceId(std::move(id)),
       logPrefix("[VxapiClient](" + deviceId + ") "),
       commandSession(std::make_shared<HttpSession>(deviceContext)),

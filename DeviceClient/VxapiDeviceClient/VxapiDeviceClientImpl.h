@@ -65,7 +65,7 @@ public:
     static constexpr long long kAuthRetrySeconds = 60;
     static constexpr std::int64_t kRelayLimitSeconds = 300;
 
-    VxapiDeviceClientImpl(boost::asio::io_context& deviceContext, boost::asio::io_context& streamContext,
+    VxapiDeviceClientImpl(boost::asio::io_context& deviceContext, std::function<boost::asio::io_context&()> streamContexts,
                           std::string deviceId, std::shared_ptr<Library::CloudService> cloudService,
                           long long keepAliveTime, bool allowRelay);
     ~VxapiDeviceClientImpl();
@@ -346,7 +346,8 @@ private:
 
     Strand strand;
     boost::asio::io_context& deviceIoContext;
-    boost::asio::io_context& streamIoContext;
+    // The context of each new RTSP client, in turn.
+    std::function<boost::asio::io_context&()> streamIoContext;
     std::string deviceId;
     std::string logPrefix;
     DeviceEventHandler deviceEventHandler;

@@ -159,6 +159,12 @@ void RtpSession::ReadRawRtpData(const uint8_t* data, size_t size) {
     }
 }
 
+void RtpSession::ReadRtpPacketInPlace(uint8_t* data, size_t size) {
+    if (rtpSource) {
+        rtpSource->ReadPacketInPlace(data, size);
+    }
+}
+
 void RtpSession::ReadRawRtcpData(const uint8_t* data, size_t size) {
     if (size < 4) {
         VLOG_DEBUG(kTag, "ReadRawRtcpData() rejected bad RTCP subpacket: header {}, url={}", 0, logUrl);

@@ -45,6 +45,8 @@ public:
 
     // One RTP packet / one RTCP compound packet, from a UDP socket or an interleaved frame.
     void ReadRawRtpData(const uint8_t* data, size_t size);
+    // The same for a packet in the caller's own buffer, which the depacketizer may rewrite.
+    void ReadRtpPacketInPlace(uint8_t* data, size_t size);
     void ReadRawRtcpData(const uint8_t* data, size_t size);
 
     void ProcessSenderReport(uint32_t ssrc, uint32_t ntpSeconds, uint32_t ntpFraction, uint32_t rtpTimestamp);

@@ -24,8 +24,15 @@ bool SequenceLater(uint16_t a, uint16_t b) {
     return (d > 0 && d < 32768) || d < -32768;
 }
 
+// Datagrams read per readiness before yielding the thread to other connections.
+constexpr int kReadsPerWakeup = 64;
+// Buffers kept for reuse beyond those the window holds.
+constexpr size_t kMaxSparePackets = 64;
+// The least a packet buffer is given, so that one buffer fits any usual datagram.
+constexpr size_t kPacketRoom = 2048;
+
 struct EarliestOnTop {
-    bool operator()(const std::shared_ptr<ReorderingBuffer>& a, const std::shared_ptr<ReorderingBuffer>& b) const {
+    bool operator()(const std::unique_ptr<ReorderingBuffer>& a, const std::unique_ptr<ReorderingBuffer>& b) const {
         return SequenceLater(a->sequenceNumber, b->sequenceNumber);
     }
 };
@@ -37,21 +44,11 @@ uint64_t WholeMs(std::chrono::steady_clock::duration d) {
 
 } // namespace
 
-ReorderingBuffer::ReorderingBuffer(uint16_t sequence, const uint8_t* bytes, size_t length)
-    : sequenceNumber(sequence), data(new uint8_t[length]), size(length) {
-    std::memcpy(data.get(), bytes, length);
-}
-
-_AsioStreamBuf::_AsioStreamBuf() : boost::asio::streambuf() { VLOG_DEBUG(kTag, "_AsioStreamBuf()"); }
-_AsioStreamBuf::~_AsioStreamBuf() { VLOG_DEBUG(kTag, "~_AsioStreamBuf()"); }
-
 RtpUdpSocket::RtpUdpSocket(RtpSession& owner, boost::asio::io_context& context, uint16_t port)
     : ioContext(context),
       strand(boost::asio::make_strand(context)),
       session(owner.weak_from_this()),
-      bufferingTimer(context),
-      receiveBuffer(std::make_shared<_AsioStreamBuf>()) {
-    receiveBuffer->prepare(kDatagramSize);
+      bufferingTimer(context) {
     socket = std::make_shared<udp::socket>(context);
     if (port != 0) {
         boost::system::error_code ec;
@@ -71,6 +68,8 @@ RtpUdpSocket::RtpUdpSocket(RtpSession& owner, boost::asio::io_context& context, 
         socket->set_option(udp::socket::reuse_address(true));
     }
     boost::system::error_code ec;
+    // Datagrams are taken without blocking until none is left; see HandleReadable.
+    socket->non_blocking(true, ec);
     socket->set_option(boost::asio::socket_base::receive_buffer_size(1024000), ec);
     if (!ec) {
         boost::asio::socket_base::receive_buffer_size size;
@@ -128,36 +127,35 @@ void RtpUdpSocket::StartPlaying() {
         }
         self->bufferingStart = self->lastPacketTime = self->now();
         self->isReleasing = false;
-        self->startBufferingTimer();
         self->continuePlaying();
     });
 }
 
 void RtpUdpSocket::startBufferingTimer() {
-    if (isRtcp) {
+    if (isRtcp || timerArmed) {
         return;
     }
+    timerArmed = true;
     bufferingTimer.expires_after(std::chrono::milliseconds(reorderDelayMs));
     bufferingTimer.async_wait(boost::asio::bind_executor(strand, [weak = weak_from_this()](const boost::system::error_code& ec) {
-        if (ec) {
+        auto self = weak.lock();
+        if (!self) {
             return;
         }
-        if (auto self = weak.lock()) {
+        self->timerArmed = false;
+        if (!ec) {
             self->HandleBufferingTimer();
         }
     }));
 }
 
 void RtpUdpSocket::continuePlaying() {
-    auto area = receiveBuffer->prepare(kDatagramSize);
-    socket->async_receive_from(
-        boost::asio::buffer(area.data(), kDatagramSize), senderEndpoint,
-        boost::asio::bind_executor(strand, [weak = weak_from_this(), buffer = receiveBuffer](
-                                               const boost::system::error_code& ec, size_t bytes) {
-            if (auto self = weak.lock()) {
-                self->HandleReadPacket(ec, bytes);
-            }
-        }));
+    socket->async_wait(udp::socket::wait_read,
+                       boost::asio::bind_executor(strand, [weak = weak_from_this()](const boost::system::error_code& ec) {
+                           if (auto self = weak.lock()) {
+                               self->HandleReadable(ec);
+                           }
+                       }));
 }
 
 bool RtpUdpSocket::SenderAccepted() const {
@@ -168,15 +166,69 @@ bool RtpUdpSocket::SenderAccepted() const {
            senderEndpoint.port() == destinationEndpoint.port() && destinationEndpoint.port() != 0;
 }
 
-void RtpUdpSocket::HandleReadPacket(const boost::system::error_code& error, size_t bytes) {
+std::unique_ptr<ReorderingBuffer> RtpUdpSocket::SparePacket(size_t room) {
+    std::unique_ptr<ReorderingBuffer> packet;
+    if (!sparePackets.empty()) {
+        packet = std::move(sparePackets.back());
+        sparePackets.pop_back();
+    } else {
+        packet = std::make_unique<ReorderingBuffer>();
+    }
+    if (packet->data.size() < room) {
+        packet->data.resize(room);
+    }
+    return packet;
+}
+
+void RtpUdpSocket::Recycle(std::unique_ptr<ReorderingBuffer> packet) {
+    // An outsized buffer (a rare large datagram) is not kept.
+    if (sparePackets.size() < kMaxSparePackets && packet->data.size() <= 4 * kPacketRoom) {
+        sparePackets.push_back(std::move(packet));
+    }
+}
+
+void RtpUdpSocket::HandleReadable(const boost::system::error_code& error) {
     if (error) {
         VLOG_INFO(kTag, "Read error! error={}, message={}", error.value(), error.message());
-        if (error == boost::asio::error::eof) {
-            VLOG_ERROR(kTag, "Disconnected by host...");
-        }
         return;
     }
-    const auto* data = static_cast<const uint8_t*>(receiveBuffer->prepare(kDatagramSize).data());
+    for (int i = 0; i < kReadsPerWakeup; ++i) {
+        boost::system::error_code ec;
+        // The size of the next datagram (of all queued bytes on some systems: at least as much).
+        const size_t pending = socket->available(ec);
+        if (ec) {
+            VLOG_INFO(kTag, "Read error! error={}, message={}", ec.value(), ec.message());
+            return;
+        }
+        if (pending == 0 && i > 0) {
+            break;  // nothing more queued; only a first read takes an empty datagram off
+        }
+        auto packet = SparePacket(std::min(std::max(pending, kPacketRoom), kDatagramSize));
+        const size_t bytes =
+            socket->receive_from(boost::asio::buffer(packet->data.data(), packet->data.size()), senderEndpoint, 0, ec);
+        if (ec == boost::asio::error::would_block || ec == boost::asio::error::try_again) {
+            Recycle(std::move(packet));
+            break;
+        }
+        if (ec) {
+            VLOG_INFO(kTag, "Read error! error={}, message={}", ec.value(), ec.message());
+            if (ec == boost::asio::error::eof) {
+                VLOG_ERROR(kTag, "Disconnected by host...");
+            }
+            return;
+        }
+        packet->size = bytes;
+        HandleReadPacket(std::move(packet));
+        if (!socket->is_open()) {
+            return;
+        }
+    }
+    continuePlaying();
+}
+
+void RtpUdpSocket::HandleReadPacket(std::unique_ptr<ReorderingBuffer> packet) {
+    const uint8_t* data = packet->data.data();
+    const size_t bytes = packet->size;
     if (bytes <= 11) {
         VLOG_ERROR(kTag, "RTP size is too small, size={}", bytes);
     } else if (!SenderAccepted()) {
@@ -187,9 +239,10 @@ void RtpUdpSocket::HandleReadPacket(const boost::system::error_code& error, size
             owner->ReadRawRtcpData(data, bytes);
         }
     } else {
-        BufferingRtpData(data, bytes);
+        BufferingRtpData(std::move(packet));
+        return;
     }
-    continuePlaying();
+    Recycle(std::move(packet));
 }
 
 void RtpUdpSocket::ReleaseEarliest() {
@@ -198,14 +251,24 @@ void RtpUdpSocket::ReleaseEarliest() {
     reorderQueue.pop_back();
     heldBytes -= packet->size;
     if (auto owner = session.lock()) {
-        owner->ReadRawRtpData(packet->data.get(), packet->size);
+        owner->ReadRtpPacketInPlace(packet->data.data(), packet->size);
     }
+    Recycle(std::move(packet));
 }
 
-void RtpUdpSocket::BufferingRtpData(const uint8_t* data, size_t size) {
-    lastPacketTime = now();
-    const auto sequence = static_cast<uint16_t>((data[2] << 8) | data[3]);
-    reorderQueue.push_back(std::make_shared<ReorderingBuffer>(sequence, data, size));
+void RtpUdpSocket::BufferingRtpData(std::unique_ptr<ReorderingBuffer> packet) {
+    const auto arrival = now();
+    if (!timerArmed && WholeMs(arrival - lastPacketTime) > reorderDelayMs) {
+        // What the window's timer does after a quiet spell, done now since it was not
+        // running while nothing was held: the next packets open a new window.
+        bufferingStart = arrival;
+        isReleasing = false;
+    }
+    lastPacketTime = arrival;
+    const uint8_t* data = packet->data.data();
+    packet->sequenceNumber = static_cast<uint16_t>((data[2] << 8) | data[3]);
+    const size_t size = packet->size;
+    reorderQueue.push_back(std::move(packet));
     std::push_heap(reorderQueue.begin(), reorderQueue.end(), EarliestOnTop{});
     heldBytes += size;
 
@@ -215,12 +278,16 @@ void RtpUdpSocket::BufferingRtpData(const uint8_t* data, size_t size) {
     }
     if (!isReleasing) {
         if (WholeMs(lastPacketTime - bufferingStart) <= reorderDelayMs) {
+            startBufferingTimer();
             return;
         }
         isReleasing = true;
     }
     if (!reorderQueue.empty()) {
         ReleaseEarliest();
+    }
+    if (!reorderQueue.empty()) {
+        startBufferingTimer();
     }
 }
 
@@ -233,7 +300,9 @@ void RtpUdpSocket::HandleBufferingTimer() {
         bufferingStart = lastPacketTime = current;
         isReleasing = false;
     }
-    startBufferingTimer();
+    if (!reorderQueue.empty()) {
+        startBufferingTimer();
+    }
 }
 
 void RtpUdpSocket::WriteBackChannelData(const uint8_t* data, size_t size) {

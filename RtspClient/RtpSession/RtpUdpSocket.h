@@ -4,7 +4,6 @@
 #include <boost/asio/ip/udp.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
-#include <boost/asio/streambuf.hpp>
 
 #include <chrono>
 #include <cstdint>
@@ -17,23 +16,18 @@ namespace Vantora::Rtsp {
 
 class RtpSession;
 
-// One held RTP packet of the reordering window.
+// One held RTP packet of the reordering window. The datagram is received straight into
+// it and the buffer goes back to a spare list once the packet is read, so a steady stream
+// neither allocates nor copies on its way to the depacketizer.
 struct ReorderingBuffer {
-    ReorderingBuffer(uint16_t sequence, const uint8_t* bytes, size_t length);
-    uint16_t sequenceNumber;
-    std::unique_ptr<uint8_t[]> data;
-    size_t size;
-};
-
-// The datagram buffer; only its construction and destruction are logged.
-class _AsioStreamBuf : public boost::asio::streambuf {
-public:
-    _AsioStreamBuf();
-    ~_AsioStreamBuf();
+    uint16_t sequenceNumber = 0;
+    std::vector<uint8_t> data;
+    size_t size = 0;
 };
 
 // One local UDP port of a track (RTP, RTCP, or both when multiplexed). Receives until
-// closed, puts RTP through a 100 ms reordering window, and sends the talk packets.
+// closed, puts RTP through a 100 ms reordering window, and sends the talk packets. The
+// window's timer runs only while it holds packets.
 // A unicast socket takes only datagrams from the server address and port given to
 // SetDestination; a multicast socket takes what arrives for its group and port, since the
 // SETUP reply names the group but not the sender.
@@ -57,6 +51,7 @@ public:
     uint16_t LocalPort() const;
     // Read on the strand only.
     size_t HeldPackets() const { return reorderQueue.size(); }
+    bool WindowTimerArmed() const { return timerArmed; }
 
     // The reordering window's clock: the steady clock unless a test drives its own. Set
     // before StartPlaying.
@@ -78,8 +73,11 @@ public:
 private:
     void startBufferingTimer();
     void continuePlaying();
-    void HandleReadPacket(const boost::system::error_code& error, size_t bytes);
-    void BufferingRtpData(const uint8_t* data, size_t size);
+    void HandleReadable(const boost::system::error_code& error);
+    void HandleReadPacket(std::unique_ptr<ReorderingBuffer> packet);
+    void BufferingRtpData(std::unique_ptr<ReorderingBuffer> packet);
+    std::unique_ptr<ReorderingBuffer> SparePacket(size_t room);
+    void Recycle(std::unique_ptr<ReorderingBuffer> packet);
     void HandleBufferingTimer();
     void ReleaseEarliest();
     bool SenderAccepted() const;
@@ -90,8 +88,9 @@ private:
     bool isReleasing = false;
     std::chrono::steady_clock::time_point bufferingStart{};
     std::chrono::steady_clock::time_point lastPacketTime{};
-    std::shared_ptr<_AsioStreamBuf> receiveBuffer;
-    std::vector<std::shared_ptr<ReorderingBuffer>> reorderQueue;
+    bool timerArmed = false;
+    std::vector<std::unique_ptr<ReorderingBuffer>> reorderQueue;
+    std::vector<std::unique_ptr<ReorderingBuffer>> sparePackets;
     size_t heldBytes = 0;
     Clock now = [] { return std::chrono::steady_clock::now(); };
 };

@@ -42,7 +42,8 @@ void RtpAudioSource::CallbackData() {
     if (!frameCallback) {
         return;
     }
-    auto frame = std::make_shared<Media::AudioSourceFrame>(frameBuffer->data, frameBuffer->length);
+    const size_t size = frameBuffer->length;
+    auto frame = std::make_shared<Media::AudioSourceFrame>(frameBuffer->TakePayload(), size);
     frame->sourceType = 1;
     frame->ptsMsec = ptsMsec;
     frame->frameSequence = frameSequence;

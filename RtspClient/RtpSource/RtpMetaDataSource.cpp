@@ -25,7 +25,8 @@ void RtpMetaDataSource::CallbackData() {
     if (!frameCallback) {
         return;
     }
-    auto frame = std::make_shared<Media::MetadataSourceFrame>(frameBuffer->data, frameBuffer->length);
+    const size_t size = frameBuffer->length;
+    auto frame = std::make_shared<Media::MetadataSourceFrame>(frameBuffer->TakePayload(), size);
     frame->sourceType = 1;
     frame->ptsMsec = ptsMsec;
     frame->frameSequence = frameSequence;

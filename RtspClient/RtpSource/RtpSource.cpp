@@ -32,10 +32,23 @@ int64_t TicksToMsec(int64_t ticks, uint32_t clockRate) {
 
 } // namespace
 
+namespace {
+// Room for the zeroed tail a frame payload carries once handed over.
+constexpr size_t kPadding = Media::MediaSourceFrameBase::kAdoptedPadding;
+} // namespace
+
 MediaFrame::MediaFrame(size_t initialCapacity) {
     capacity = initialCapacity > 0 ? initialCapacity : 1;
-    data = new uint8_t[capacity];
+    data = new uint8_t[capacity + kPadding];
     writePtr = data;
+}
+
+std::unique_ptr<uint8_t[]> MediaFrame::TakePayload() {
+    std::memset(data + length, 0, kPadding);
+    std::unique_ptr<uint8_t[]> payload(data);
+    data = new uint8_t[capacity + kPadding];
+    Reset();
+    return payload;
 }
 
 MediaFrame::~MediaFrame() { delete[] data; }
@@ -53,7 +66,7 @@ bool MediaFrame::Append(const uint8_t* bytes, size_t n) {
     }
     if (length + n >= capacity) {
         const size_t newCapacity = 2 * (length + n);
-        auto* grown = new uint8_t[newCapacity];
+        auto* grown = new uint8_t[newCapacity + kPadding];
         if (length > 0) {
             std::memcpy(grown, data, length);
         }
@@ -197,10 +210,21 @@ void RtpSource::ReadData(const uint8_t* packet, size_t size) {
         VLOG_DEBUG(kTag, "ReadData() Rtp should be bigger than 12 bytes:: bytes={}, url={}", size, url);
         return;
     }
+    packetCopy.assign(packet, packet + size);
+    ReadWritable(packetCopy.data(), size);
+}
+
+void RtpSource::ReadPacketInPlace(uint8_t* packet, size_t size) {
+    if (size <= 11) {
+        VLOG_DEBUG(kTag, "ReadData() Rtp should be bigger than 12 bytes:: bytes={}, url={}", size, url);
+        return;
+    }
+    ReadWritable(packet, size);
+}
+
+void RtpSource::ReadWritable(uint8_t* p, size_t size) {
     TakePendingTimeBase();
 
-    packetCopy.assign(packet, packet + size);
-    uint8_t* p = packetCopy.data();
     timestamp = Read32(p + 4);
     packetData = p;
     packetSize = size;

@@ -14,7 +14,7 @@
 namespace Vantora::Rtsp {
 
 // The growable assembly buffer of a depacketizer. It only ever grows (to twice the size
-// needed), so steady streams assemble without allocating; it never grows past
+// needed), so steady streams assemble without copying on the way; it never grows past
 // kMaxFrameSize: an append that would is refused and marks the buffer overflowed, and the
 // source then drops the frame.
 struct MediaFrame {
@@ -26,6 +26,9 @@ struct MediaFrame {
     MediaFrame& operator=(const MediaFrame&) = delete;
 
     bool Append(const uint8_t* bytes, size_t n);
+    // Hands the assembled bytes over (zero-padded as a frame payload must be) and starts
+    // an empty buffer of the same capacity, so a frame leaves without being copied.
+    std::unique_ptr<uint8_t[]> TakePayload();
     void Reset() {
         writePtr = data;
         length = 0;
@@ -56,6 +59,9 @@ public:
 
     // One RTP packet. The bytes are copied before any depacketizer rewrites them in place.
     void ReadData(const uint8_t* packet, size_t size);
+    // One RTP packet in a buffer the caller hands over for this call: a depacketizer may
+    // rewrite its header bytes in place, so the payload is copied once, into the frame.
+    void ReadPacketInPlace(uint8_t* packet, size_t size);
 
     // Live start time (from the PLAY reply's Date) and RTCP sender-report pairs. Both may be
     // called from another strand than ReadData; they hand the values over under a lock and
@@ -123,6 +129,7 @@ private:
     void TakePendingTimeBase();
     void TimeCompletedFrame();
     void ReadReplayExtension(const uint8_t* ext);
+    void ReadWritable(uint8_t* p, size_t size);
     void DeliverFrame();
 
     // Sequence and time-stamp continuity.
@@ -138,7 +145,7 @@ private:
     bool droppingPicture = false;
     uint32_t droppedTimestamp = 0;
 
-    // Writable copy of the packet being read; reused, so it allocates only when it grows.
+    // Writable copy of a packet given read-only; reused, so it allocates only when it grows.
     std::vector<uint8_t> packetCopy;
 
     // Hand-over of the time bases from the RTSP and RTCP strands.

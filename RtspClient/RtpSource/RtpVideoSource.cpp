@@ -6,9 +6,9 @@ namespace Vantora::Rtsp {
 namespace {
 
 // The media framework's statistics logger: "stat" when registered, else the default one.
-spdlog::logger* statLogger() {
+std::shared_ptr<spdlog::logger> statLogger() {
     auto stat = spdlog::get("stat");
-    return stat ? stat.get() : spdlog::default_logger_raw();
+    return stat ? stat : spdlog::default_logger();
 }
 
 uint64_t MsBetween(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {
@@ -32,6 +32,8 @@ void RtpVideoSource::Setup(MediaStreamInfo& info) {
 }
 
 void RtpVideoSource::InitStatistics() {
+    // Looked up here, once per stream: the registry lookup takes a lock.
+    statLog = statLogger();
     firstFrame = true;
     frameCount = 0;
     maxFrameGapMs = 0;
@@ -39,7 +41,10 @@ void RtpVideoSource::InitStatistics() {
 }
 
 void RtpVideoSource::Statistics() {
-    spdlog::logger* logger = statLogger();
+    if (!statLog) {
+        statLog = statLogger();
+    }
+    spdlog::logger* logger = statLog.get();
     const auto level = logger->level();
     if (level > spdlog::level::info) {
         return;
@@ -88,7 +93,8 @@ void RtpVideoSource::CallbackData() {
     if (playControlType == Live) {
         Statistics();
     }
-    auto frame = std::make_shared<Media::VideoSourceFrame>(frameBuffer->data, frameBuffer->length);
+    const size_t size = frameBuffer->length;
+    auto frame = std::make_shared<Media::VideoSourceFrame>(frameBuffer->TakePayload(), size);
     frame->sourceType = 1;
     frame->ptsMsec = ptsMsec;
     frame->rtpTimeMsec = rtpTimeMsec;

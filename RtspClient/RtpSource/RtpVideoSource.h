@@ -4,6 +4,11 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
+
+namespace spdlog {
+class logger;
+}
 
 namespace Vantora::Rtsp {
 
@@ -32,6 +37,7 @@ protected:
     uint64_t maxFrameGapMs = 0;
     uint64_t minFrameGapMs = 0;
     bool firstFrame = true;
+    std::shared_ptr<spdlog::logger> statLog;
 };
 
 } // namespace Vantora::Rtsp

@@ -199,10 +199,11 @@ void RtspSocket::SetInterleavedRtpSessionPtr(const std::shared_ptr<RtpSession>& 
         return;
     }
     RtpSession* track = session.get();
-    SetInterleavedReceiver(
-        session->rtpChannel, session->rtcpChannel,
-        [track](const uint8_t* data, std::size_t size) { track->ReadRawRtpData(data, size); },
-        [track](const uint8_t* data, std::size_t size) { track->ReadRawRtcpData(data, size); }, session);
+    InterleavedReceiver receiver{[track](const uint8_t* data, std::size_t size) { track->ReadRawRtpData(data, size); },
+                                 [track](const uint8_t* data, std::size_t size) { track->ReadRawRtcpData(data, size); },
+                                 session,
+                                 [track](uint8_t* data, std::size_t size) { track->ReadRtpPacketInPlace(data, size); }};
+    InstallReceiver(session->rtpChannel, session->rtcpChannel, receiver);
 }
 
 void RtspSocket::SetInterleavedReceiver(uint32_t rtpChannel, uint32_t rtcpChannel,
@@ -210,7 +211,10 @@ void RtspSocket::SetInterleavedReceiver(uint32_t rtpChannel, uint32_t rtcpChanne
                                         std::function<void(const uint8_t*, std::size_t)> rtcp,
                                         std::shared_ptr<void> owner) {
     // Filled while a stream is set up, before its PLAY; the reader reads it on the strand.
-    InterleavedReceiver receiver{std::move(rtp), std::move(rtcp), std::move(owner)};
+    InstallReceiver(rtpChannel, rtcpChannel, InterleavedReceiver{std::move(rtp), std::move(rtcp), std::move(owner), {}});
+}
+
+void RtspSocket::InstallReceiver(uint32_t rtpChannel, uint32_t rtcpChannel, const InterleavedReceiver& receiver) {
     boost::asio::dispatch(strand, [weak = WeakSelf(), rtpChannel, rtcpChannel, receiver]() {
         if (auto self = weak.lock()) {
             self->interleavedSessions[rtpChannel] = receiver;
@@ -677,6 +681,9 @@ void RtspSocket::HandleRtpData(uint8_t channel, const uint8_t* data, std::size_t
         if (receiver.rtcp) {
             receiver.rtcp(data, size);
         }
+    } else if (receiver.rtpInPlace) {
+        // The frame lies in readBuffer, which this socket owns and consumes right after.
+        receiver.rtpInPlace(const_cast<uint8_t*>(data), size);
     } else if (receiver.rtp) {
         receiver.rtp(data, size);
     }

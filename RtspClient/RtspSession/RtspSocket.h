@@ -139,7 +139,11 @@ protected:
         std::function<void(const uint8_t*, std::size_t)> rtp;
         std::function<void(const uint8_t*, std::size_t)> rtcp;
         std::shared_ptr<void> owner;
+        // Takes RTP in place (the bytes lie in this socket's read buffer), instead of `rtp`.
+        std::function<void(uint8_t*, std::size_t)> rtpInPlace;
     };
+
+    void InstallReceiver(uint32_t rtpChannel, uint32_t rtcpChannel, const InterleavedReceiver& receiver);
 
     using WriteDone = std::function<void(const boost::system::error_code&, std::size_t)>;
 

@@ -9,6 +9,9 @@
 #include <condition_variable>
 #include <future>
 #include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -63,6 +66,75 @@ TEST(ThreadPool, StoppedPoolNeverRunsQueuedWork) {
         pool.Start();  // a stopped context is not restarted
     }
     EXPECT_EQ(runs.load(), 0);
+}
+
+// Per-thread contexts: everything bound to one handed-out context runs on one thread, and
+// the contexts handed out in turn reach every thread of the pool.
+TEST(ThreadPool, ContextPerThreadKeepsEachContextToOneThread) {
+    constexpr std::size_t kThreads = 4;
+    constexpr int kPostsPerContext = 50;
+    ThreadPool pool(kThreads, ThreadPool::Spread::ContextPerThread);
+    pool.Start();
+    std::vector<boost::asio::io_context*> contexts;
+    for (std::size_t i = 0; i < 2 * kThreads; ++i) {
+        contexts.push_back(&pool.ioContext());
+    }
+    EXPECT_EQ(std::set<boost::asio::io_context*>(contexts.begin(), contexts.end()).size(), kThreads);
+
+    std::mutex m;
+    std::vector<std::set<std::thread::id>> seen(contexts.size());
+    std::promise<void> all;
+    std::atomic<int> left{static_cast<int>(contexts.size()) * kPostsPerContext};
+    std::atomic<bool> onPoolThread{true};
+    std::vector<std::thread> posters;
+    for (int t = 0; t < 3; ++t) {
+        posters.emplace_back([&] {
+            for (int k = 0; k < kPostsPerContext / 2 + 1; ++k) {
+                for (std::size_t i = 0; i < contexts.size(); ++i) {
+                    boost::asio::post(*contexts[i], [&, i] {
+                        if (left.load() <= 0) {
+                            return;
+                        }
+                        onPoolThread = onPoolThread && pool.RunningInThisThread();
+                        std::lock_guard<std::mutex> lock(m);
+                        seen[i].insert(std::this_thread::get_id());
+                        if (--left == 0) {
+                            all.set_value();
+                        }
+                    });
+                }
+            }
+        });
+    }
+    for (auto& p : posters) {
+        p.join();
+    }
+    ASSERT_EQ(all.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    std::set<std::thread::id> threads;
+    for (const auto& ids : seen) {
+        EXPECT_EQ(ids.size(), 1u);
+        threads.insert(ids.begin(), ids.end());
+    }
+    EXPECT_EQ(threads.size(), kThreads);
+    EXPECT_TRUE(onPoolThread.load());
+    EXPECT_FALSE(pool.RunningInThisThread());
+    pool.Stop();
+}
+
+// Stopping from one of its own threads ends every loop; the join is left to another thread.
+TEST(ThreadPool, StopLoopsFromAPoolThreadEndsEveryContext) {
+    ThreadPool pool(3, ThreadPool::Spread::ContextPerThread);
+    pool.Start();
+    std::promise<void> stopped;
+    boost::asio::post(pool.ioContext(), [&] {
+        pool.StopLoops();
+        stopped.set_value();
+    });
+    ASSERT_EQ(stopped.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(pool.ioContext().stopped());
+    }
+    pool.Stop();
 }
 
 TEST(WeakCallback, DoesNothingOnceOwnerIsGone) {

@@ -1,4 +1,5 @@
 #include "StyleTestSetup.h"
+#include "TestModels.h"
 
 #include <QtCore/QObject>
 #include <QtQml/QQmlEngine>
@@ -8,7 +9,11 @@
 class StyleQuickTestSetup : public QObject {
     Q_OBJECT
 public:
-    StyleQuickTestSetup() { Vantora::Test::initStyleResources(); }
+    StyleQuickTestSetup()
+    {
+        Vantora::Test::initStyleResources();
+        Vantora::Test::registerTestModels();
+    }
 
 public slots:
     void qmlEngineAvailable(QQmlEngine* engine) { Vantora::Test::addStyleImportPath(*engine); }

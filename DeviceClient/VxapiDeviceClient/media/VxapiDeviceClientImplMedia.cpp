@@ -126,7 +126,7 @@ void VxapiDeviceClientImpl::mediaOpen(const std::shared_ptr<DeviceMediaOpenReque
         return;
     }
 
-    auto agent = std::make_shared<MediaAgent>(streamIoContext, deviceId, request->channelID, info.streamType,
+    auto agent = std::make_shared<MediaAgent>(streamIoContext(), deviceId, request->channelID, info.streamType,
                                               info.profileId, info.sessionId);
     std::weak_ptr<VxapiDeviceClientImpl> weak = weak_from_this();
     // Copies: the handler runs on the RTSP client's thread, away from the strand's state.

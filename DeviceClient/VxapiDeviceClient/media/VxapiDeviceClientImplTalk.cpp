@@ -80,7 +80,7 @@ void VxapiDeviceClientImpl::talk(const std::shared_ptr<DeviceTalkRequest>& reque
         return;
     }
 
-    auto client = std::make_shared<Rtsp::RtspClient>(streamIoContext);
+    auto client = std::make_shared<Rtsp::RtspClient>(streamIoContext());
     talkClients[key] = client;
     talkSetups[key] = {response};
     std::string channelID = key;

@@ -64,6 +64,7 @@ const std::string HttpSession::uploadBoundary = "+=================marqen_vantor
 const std::string HttpSession::uploadClosingDelimiter = "\r\n--" + HttpSession::uploadBoundary + "--\r\n";
 
 HttpIoStruct::HttpIoStruct(const Strand& strand) : executor(strand), stream(std::make_shared<TcpStream>(strand)) {
+    buffer.reserve(kReadBufferSize);
     uploadRequest.body().data = nullptr;
     uploadRequest.body().size = 0;
     uploadRequest.body().more = true;
@@ -614,7 +615,7 @@ void HttpSession::fail(error_code error, const Task& task, unsigned status) {
     }
 }
 
-void HttpSession::success(const Task& task, const std::string& contentType, const std::string& body,
+void HttpSession::success(const Task& task, const std::string& contentType, std::string body,
                           bool intermediate) {
     if (stopIfCancelled(task)) {
         return;
@@ -643,8 +644,8 @@ void HttpSession::success(const Task& task, const std::string& contentType, cons
             }
         }
     } else {
-        response->body = body;
         VLOG_TRACE(logPrefix.c_str(), "HTTP response={}{}", "\n", masked(body));
+        response->body = std::move(body);
     }
     if (!intermediate && isPostKind(task->kind)) {
         closeConnectionOf(task);

@@ -110,6 +110,8 @@ struct HttpIoStruct {
     using TcpStream = boost::beast::tcp_stream;
     using SslStream = boost::beast::ssl_stream<boost::beast::tcp_stream>;
 
+    static constexpr std::size_t kReadBufferSize = 64 * 1024;
+
     explicit HttpIoStruct(const Strand& strand);
 
     TcpStream& tcpStream();
@@ -124,6 +126,8 @@ struct HttpIoStruct {
     boost::beast::http::request<boost::beast::http::string_body> request;
     boost::beast::http::request<boost::beast::http::buffer_body> uploadRequest;
     std::vector<char> uploadChunk;
+    // Reserved once (kReadBufferSize): Beast reads as much as the free room, so an unreserved
+    // buffer reads a reply 512 bytes at a time.
     boost::beast::flat_buffer buffer;
     boost::beast::http::response<boost::beast::http::string_body> response;
     boost::optional<boost::beast::http::response_parser<boost::beast::http::empty_body>> headerParser;
@@ -211,7 +215,8 @@ private:
     bool judgePeerCertificate();
     void asyncWrite(const Task& task, bool reused);
     void fail(boost::system::error_code error, const Task& task, unsigned status);
-    void success(const Task& task, const std::string& contentType, const std::string& body, bool intermediate);
+    // Takes the body by value: a whole reply moves its parsed body in, uncopied.
+    void success(const Task& task, const std::string& contentType, std::string body, bool intermediate);
     static bool isConnectionClosedError(const boost::system::error_code& error);
     void closeConnectionOf(const Task& task);
 

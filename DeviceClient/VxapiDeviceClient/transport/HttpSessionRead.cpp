@@ -148,10 +148,9 @@ void HttpSession::onReply(const Task& task, bool fromAsyncRead) {
         fail(HttpSessionError::BodyNotSent, task, 200);
         return;
     }
-    // success() may start the next task, which reuses `io->response`: hand over copies.
+    // success() may start the next task, which reuses `io->response`: take the body out first.
     const std::string contentType = fieldValue(reply, http::field::content_type);
-    const std::string body = reply.body();
-    success(task, contentType, body, false);
+    success(task, contentType, std::move(io->response.body()), false);
 }
 
 void HttpSession::asyncReadHeader(const Task& task) {

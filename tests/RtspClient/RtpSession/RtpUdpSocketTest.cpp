@@ -2,6 +2,7 @@
 #include "RtpUdpSocket.h"
 
 #include "../RtpSource/RtpTestSupport.h"
+#include "WaitUntil.h"
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/post.hpp>
@@ -70,6 +71,11 @@ public:
             std::this_thread::yield();
         }
         return true;
+    }
+    bool TimerArmed() {
+        std::promise<bool> armed;
+        boost::asio::post(track->rtpSocket->strand, [&] { armed.set_value(track->rtpSocket->WindowTimerArmed()); });
+        return armed.get_future().get();
     }
     std::vector<std::string> Texts() {
         std::vector<std::string> out;
@@ -140,6 +146,30 @@ TEST(RtpUdpSocket, ArrivalsAfterTheWindowReleaseOnePacketEach) {
     t.clockMs += 150;
     ASSERT_TRUE(t.frames.WaitFor(5, std::chrono::seconds(5)));
     EXPECT_EQ(t.Texts(), Texts({1, 2, 3, 4, 5}));
+}
+
+// An idle track costs no timer wake-ups: the window's timer runs only while it holds
+// packets, and a packet after a quiet spell opens a new window as before.
+TEST(RtpUdpSocket, WindowTimerRunsOnlyWhilePacketsAreHeld) {
+    UdpTrack t;
+    EXPECT_FALSE(t.TimerArmed());
+    t.Send(1);
+    ASSERT_TRUE(t.WaitTaken(1));
+    EXPECT_TRUE(t.TimerArmed());
+    t.clockMs += 150;
+    ASSERT_TRUE(t.frames.WaitFor(1, std::chrono::seconds(5)));
+    ASSERT_TRUE(Vantora::Test::WaitUntil([&] { return !t.TimerArmed(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(t.HeldAndDelivered(), 1u);
+
+    t.clockMs += 1000;  // long after the flush: packets are held in a fresh window
+    t.Send(3);
+    t.Send(2);
+    ASSERT_TRUE(t.WaitTaken(3));
+    EXPECT_EQ(t.frames.Count(), 1u);
+    EXPECT_TRUE(t.TimerArmed());
+    t.clockMs += 150;
+    ASSERT_TRUE(t.frames.WaitFor(3, std::chrono::seconds(5)));
+    EXPECT_EQ(t.Texts(), Texts({1, 2, 3}));
 }
 
 TEST(RtpUdpSocket, OnlyDatagramsFromTheServerPortAreTaken) {

@@ -28,6 +28,10 @@ TestCase {
             availableDesktopHeight: 1080
         }
     }
+    Component {
+        id: askComponent
+        VantoraSetupAskDialog {}
+    }
     SignalSpy { id: applySpy; signalName: "applyButtonClicked" }
     SignalSpy { id: cancelSpy; signalName: "cancelButtonClicked" }
 
@@ -165,6 +169,20 @@ TestCase {
         compare(window.x, data.x)
     }
 
+    // The 5-pixel band along the right edge, dragged with the mouse.
+    function test_rightBandResizes_data() {
+        return [ { tag: "enabled", enabled: true, width: 650 },
+                 { tag: "disabled", enabled: false, width: 600 } ]
+    }
+    function test_rightBandResizes(data) {
+        window.resizeEnabled = data.enabled
+        var item = window.contentItem
+        mousePress(item, 598, 200)
+        mouseMove(item, 648, 200, -1, Qt.LeftButton)
+        mouseRelease(item, 648, 200)
+        tryCompare(window, "width", data.width)
+    }
+
     function test_noResizeWhenDisabledOrMaximized() {
         window.resizeEnabled = false
         window.resizeEdges(Qt.RightEdge, 50, 0)
@@ -216,5 +234,21 @@ TestCase {
         tryCompare(d, "x", 1910)
         mouseDoubleClickSequence(bar, 50, 20)
         compare(d.maximized, false)
+    }
+
+    function test_askDialog() {
+        var d = createTemporaryObject(askComponent, testCase)
+        showWindow(d)
+        compare(d.msg, "Device delete confirm message")
+        compare(findChild(d.contentItem, "messageText").text, d.msg)
+        var box = findChild(d.contentItem, "dontAskAgainBox")
+        compare(box.text, "Don't ask again.")
+        compare(d.dontAskAgain, false)
+        mouseClick(box)
+        compare(d.dontAskAgain, true)
+        d.dontAskVisible = false
+        verify(!box.visible)
+        mouseClick(findChild(d.contentItem, "applyButton"))
+        verify(!d.visible)
     }
 }

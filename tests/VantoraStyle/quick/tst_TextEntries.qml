@@ -139,6 +139,16 @@ Item {
             compare(searchSpy.count, data.emits)
         }
 
+        function test_searchBoxResetIsSilent() {
+            typeText(searchBox.textField, "ab")
+            searchBox.searchTimer.triggered()
+            searchBox.reset()
+            compare(searchBox.textField.text, "")
+            compare(searchBox.lastDisplayText, "")
+            verify(!searchBox.searchTimer.running)
+            compare(searchSpy.count, 1)
+        }
+
         // The real timer: typing without a pause emits once, with the final text.
         function test_searchBoxRealTimerEmitsOnce() {
             typeText(searchBox.textField, "cam")

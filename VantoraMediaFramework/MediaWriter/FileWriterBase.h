@@ -1,0 +1,56 @@
+#pragma once
+
+#include "MediaSourceFrame.h"
+#include "MediaSourceFrameQueue.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace Vantora::Media {
+
+// The QObject base of the file writers: holds the writer's input queue, filters the frames
+// that may be written, and reports the end of writing by one signal. A concrete writer also
+// derives from the media runnable, whose loop calls loopTask().
+class FileWriterBase : public QObject {
+    Q_OBJECT
+public:
+    enum ErrorCode {
+        NoError = 0,
+        SetupFailed = 1,
+        FileWriteFailed = 2,
+        Timeout = 3,
+        DiskFull = 4,
+    };
+    Q_ENUM(ErrorCode)
+
+    FileWriterBase(std::shared_ptr<MediaSourceFrameQueue> queue, QObject* parent);
+    ~FileWriterBase() override;
+
+    // 1 the standard-container writer, 2 the .vzm writer.
+    virtual int GetWriterType() = 0;
+    // Asks the writer to finish its file; returns at once.
+    virtual bool StopFileWrite() = 0;
+    // One pass of the writer's loop.
+    virtual void loopTask() = 0;
+
+    // Queues video and audio frames of a known codec that carry data; refuses the rest.
+    bool PushMediaSourceFrame(const std::shared_ptr<MediaSourceFrameBase>& frame);
+
+    const std::shared_ptr<MediaSourceFrameQueue>& sourceFrameQueue() const { return m_queue; }
+
+signals:
+    void writeFinished(FileWriterBase::ErrorCode errorCode);
+
+public slots:
+    // The output context's failure: stop the writer first, then tell the receivers.
+    void onWriteFailed(const QString& message);
+
+protected:
+    std::shared_ptr<MediaSourceFrameQueue> m_queue;
+};
+
+} // namespace Vantora::Media
+
+Q_DECLARE_METATYPE(Vantora::Media::FileWriterBase::ErrorCode)

@@ -1,0 +1,169 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as C1
+import QtQml.Models 2.15
+
+// What the three selection trees share: a search box feeding the proxy model's filterText,
+// an "all" switch, and a tree whose selection becomes the list of the selected rows'
+// payloads (role 257), or null while nothing is selected and the switch is on.
+Item {
+    id: root
+
+    property var treeModel: null
+    property var selectedValue: null
+    property bool searchVisible: true
+    property bool allSwitchVisible: true
+    property bool checkMarks: true
+    property int selectionMode: C1.SelectionMode.MultiSelection
+    property bool visibleImage: true
+    property alias allText: allSwitch.text
+    property alias allSelectedIcon: allSwitch.selectedIcon
+    property alias allHoveredIcon: allSwitch.hoveredIcon
+    property alias allNormalIcon: allSwitch.normalIcon
+    readonly property bool allChecked: allSwitch.checked
+    // Overridden per tree: the text and the icon of a row's payload.
+    property var rowText: function(payload) { return payload ? String(payload.displayName) : "" }
+    property var rowIcon: function(payload) { return "" }
+
+    readonly property alias treeView: treeView
+    readonly property alias searchBox: searchBox
+    readonly property alias allSwitch: allSwitch
+    readonly property alias selection: selectionModel
+    readonly property int payloadRole: 257
+
+    signal selectionUpdated()
+
+    function payloadOf(index) {
+        return treeModel.data(index, payloadRole)
+    }
+
+    function expandAll() {
+        if (!treeModel)
+            return
+        var pending = []
+        for (var r = 0; r < treeModel.rowCount(); ++r)
+            pending.push(treeModel.index(r, 0))
+        while (pending.length > 0) {
+            var index = pending.shift()
+            var count = treeModel.rowCount(index)
+            if (count > 0) {
+                treeView.expand(index)
+                for (var c = 0; c < count; ++c)
+                    pending.push(treeModel.index(c, 0, index))
+            }
+        }
+    }
+
+    function applySearch(text) {
+        if (treeModel)
+            treeModel.filterText = text
+        expandAll()
+    }
+
+    function updateSelection() {
+        var rows = selectionModel.selectedIndexes
+        if (rows.length === 0) {
+            allSwitch.checked = true
+            selectedValue = null
+        } else {
+            allSwitch.checked = false
+            var values = []
+            for (var i = 0; i < rows.length; ++i)
+                values.push(payloadOf(rows[i]))
+            selectedValue = values
+        }
+        selectionUpdated()
+    }
+
+    function selectIndex(index, selected) {
+        if (index && index.valid)
+            selectionModel.select(index, selected ? ItemSelectionModel.Select : ItemSelectionModel.Deselect)
+    }
+
+    function reset() {
+        searchBox.reset()
+        if (treeModel)
+            treeModel.filterText = ""
+        selectionModel.clear()
+        updateSelection()
+    }
+
+    ItemSelectionModel {
+        id: selectionModel
+        model: root.treeModel
+        onSelectionChanged: root.updateSelection()
+    }
+
+    VantoraSearchBox {
+        id: searchBox
+        objectName: "treeSearchBox"
+        visible: root.searchVisible
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: visible ? 32 : 0
+        onSearchTextChanged: root.applySearch(text)
+    }
+
+    VantoraAllDeviceCheckBox {
+        id: allSwitch
+        objectName: "allSwitch"
+        visible: root.allSwitchVisible
+        checked: true
+        anchors { left: parent.left; right: parent.right; top: searchBox.bottom; topMargin: searchBox.visible ? 4 : 0 }
+        height: visible ? 32 : 0
+        onCheckStateChanged: {
+            // Switching it on clears the selection; it goes off only by selecting rows.
+            if (state)
+                selectionModel.clear()
+            else if (!selectionModel.hasSelection)
+                checked = true
+        }
+    }
+
+    C1.TreeView {
+        id: treeView
+        objectName: "selectionTreeView"
+        anchors { left: parent.left; right: parent.right; top: allSwitch.bottom; bottom: parent.bottom; topMargin: 4 }
+        model: root.treeModel
+        selection: selectionModel
+        selectionMode: root.selectionMode
+        headerVisible: false
+        alternatingRowColors: false
+        style: VantoraTreeViewStyle {}
+        onDoubleClicked: {
+            if (isExpanded(index))
+                collapse(index)
+            else
+                expand(index)
+        }
+
+        C1.TableViewColumn {
+            role: "display"
+            width: treeView.viewport.width
+            delegate: Item {
+                Row {
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 6
+                    Image {
+                        visible: root.checkMarks
+                        anchors.verticalCenter: parent.verticalCenter
+                        sourceSize: Qt.size(16, 16)
+                        source: styleData.selected ? VantoraImage.check_on : VantoraImage.check_off
+                    }
+                    Image {
+                        visible: root.visibleImage && source != ""
+                        anchors.verticalCenter: parent.verticalCenter
+                        sourceSize: Qt.size(18, 18)
+                        source: root.rowIcon(styleData.value)
+                    }
+                    Text {
+                        objectName: "rowText"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.rowText(styleData.value)
+                        font.pixelSize: 13
+                        color: styleData.selected ? VantoraGui.contrast_00_white : VantoraGui.treeTextColorNormal
+                        elide: Text.ElideRight
+                    }
+                }
+            }
+        }
+    }
+}

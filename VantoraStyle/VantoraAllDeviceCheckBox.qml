@@ -1,0 +1,48 @@
+import QtQuick 2.15
+import VantoraLanguage 1.0
+
+// The "all" switch of the selection trees.
+Item {
+    id: root
+    property url selectedIcon: VantoraImage.all_device_select
+    property url hoveredIcon: VantoraImage.all_device_hover
+    property url normalIcon: VantoraImage.all_device_normal
+    property bool checked: false
+    property string text: VantoraLinguist.allDevices
+
+    signal checkStateChanged(bool state)
+
+    function changeCheckBoxText(newText) {
+        text = newText
+    }
+
+    implicitWidth: 200
+    implicitHeight: 32
+
+    Row {
+        anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
+        spacing: 8
+        Image {
+            anchors.verticalCenter: parent.verticalCenter
+            sourceSize: Qt.size(20, 20)
+            source: root.checked ? root.selectedIcon : area.containsMouse ? root.hoveredIcon : root.normalIcon
+        }
+        Text {
+            objectName: "allText"
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.text
+            font.pixelSize: 13
+            color: root.checked ? VantoraGui.color_primary : VantoraGui.contrast_03_light_grey
+        }
+    }
+    MouseArea {
+        id: area
+        objectName: "allArea"
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: {
+            root.checked = !root.checked
+            root.checkStateChanged(root.checked)
+        }
+    }
+}

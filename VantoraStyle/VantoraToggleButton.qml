@@ -1,0 +1,48 @@
+import QtQuick 2.15
+
+// An on/off switch showing "On" or "Off". containsMouseChanged names the row it sits in.
+Rectangle {
+    id: root
+    property bool checked: false
+    property int row: -1
+
+    signal clicked()
+    signal containsMouseChanged(int row, bool containsMouse)
+
+    implicitWidth: 56
+    implicitHeight: 24
+    radius: height / 2
+    color: !enabled ? VantoraGui.contrast_08_dark_grey : checked ? VantoraGui.color_primary : VantoraGui.contrast_07_grey
+
+    Rectangle {
+        id: knob
+        width: parent.height - 6
+        height: width
+        radius: width / 2
+        y: 3
+        x: root.checked ? parent.width - width - 3 : 3
+        color: VantoraGui.contrast_00_white
+    }
+    Text {
+        objectName: "toggleText"
+        anchors { verticalCenter: parent.verticalCenter
+                  left: root.checked ? parent.left : knob.right
+                  right: root.checked ? knob.left : parent.right }
+        horizontalAlignment: Text.AlignHCenter
+        text: root.checked ? "On" : "Off"
+        font.pixelSize: 11
+        color: VantoraGui.contrast_00_white
+    }
+    MouseArea {
+        id: area
+        objectName: "toggleArea"
+        anchors.fill: parent
+        hoverEnabled: true
+        enabled: root.enabled
+        onClicked: {
+            root.checked = !root.checked
+            root.clicked()
+        }
+        onContainsMouseChanged: root.containsMouseChanged(root.row, containsMouse)
+    }
+}

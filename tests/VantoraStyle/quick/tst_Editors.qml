@@ -1,0 +1,204 @@
+import QtQuick 2.15
+import QtTest 1.15
+import VantoraStyle 1.0
+
+Item {
+    id: page
+    width: 600
+    height: 300
+
+    Component {
+        id: dateComponent
+        VantoraDateEditor { maximumYear: 2024; dateFormat: "yyyy-MM-dd" }
+    }
+    Component {
+        id: timeComponent
+        VantoraTimeEditor { buttonVisible: true }
+    }
+
+    TestCase {
+        id: testCase
+        name: "Editors"
+        when: windowShown
+
+        function typeInto(field, text) {
+            field.forceActiveFocus()
+            field.text = ""
+            for (var i = 0; i < text.length; ++i)
+                keyClick(text[i])
+        }
+
+        function test_dateOrderFromFormat_data() {
+            return [
+                { tag: "year first", format: "yyyy-MM-dd", order: ["y", "m", "d"], sep: "-" },
+                { tag: "month first", format: "M/d/yy", order: ["m", "d", "y"], sep: "/" },
+                { tag: "day first", format: "dd.MM.yyyy", order: ["d", "m", "y"], sep: "." },
+                { tag: "upper case and blank", format: "YYYY. MM. DD", order: ["y", "m", "d"], sep: ". " },
+                { tag: "leading blank ignored", format: " d/M/yyyy", order: ["d", "m", "y"], sep: "/" }
+            ]
+        }
+        function test_dateOrderFromFormat(data) {
+            var editor = createTemporaryObject(dateComponent, page, { dateFormat: data.format })
+            compare(editor.order, data.order)
+            compare(editor.separator, data.sep)
+            // The fields are laid out in that order.
+            var first = findChild(editor, { "y": "yearField", "m": "monthField", "d": "dayField" }[data.order[0]])
+            var last = findChild(editor, { "y": "yearField", "m": "monthField", "d": "dayField" }[data.order[2]])
+            verify(first.x < last.x)
+        }
+
+        function test_dateTypingClamps_data() {
+            return [
+                { tag: "year above maximum", field: "yearField", typed: "2031", y: 2031, m: 1, d: 1, expected: "2024" },
+                { tag: "month above 12", field: "monthField", typed: "13", y: 2023, m: 1, d: 1, expected: "12" },
+                { tag: "day 31 in February", field: "dayField", typed: "31", y: 2023, m: 2, d: 1, expected: "28" },
+                { tag: "day 31 in leap February", field: "dayField", typed: "31", y: 2020, m: 2, d: 1, expected: "29" },
+                { tag: "day 31 in April", field: "dayField", typed: "31", y: 2023, m: 4, d: 1, expected: "30" },
+                { tag: "letters refused", field: "monthField", typed: "a1", y: 2023, m: 1, d: 1, expected: "1" }
+            ]
+        }
+        function test_dateTypingClamps(data) {
+            var editor = createTemporaryObject(dateComponent, page)
+            editor.setDateText(data.y, data.m, data.d)
+            var field = findChild(editor, data.field)
+            typeInto(field, data.typed)
+            compare(field.text, data.expected)
+        }
+
+        function test_dateLeavingPadsAndRaises_data() {
+            return [
+                { tag: "month padded", field: "monthField", typed: "3", expected: "03" },
+                { tag: "day zero raised", field: "dayField", typed: "0", expected: "01" },
+                { tag: "empty month", field: "monthField", typed: "", expected: "01" },
+                { tag: "year raised to minimum", field: "yearField", typed: "19", expected: "1970" }
+            ]
+        }
+        function test_dateLeavingPadsAndRaises(data) {
+            var editor = createTemporaryObject(dateComponent, page)
+            editor.setDateText(2023, 5, 5)
+            var field = findChild(editor, data.field)
+            typeInto(field, data.typed)
+            keyClick(Qt.Key_Return)
+            verify(!editor.controlFocus)
+            compare(field.text, data.expected)
+        }
+
+        function test_dateStepping_data() {
+            return [
+                { tag: "year down at minimum", field: "yearField", y: 1970, m: 6, d: 6, key: Qt.Key_Down, expected: "1970" },
+                { tag: "year up", field: "yearField", y: 2000, m: 6, d: 6, key: Qt.Key_Up, expected: "2001" },
+                { tag: "month down at 1", field: "monthField", y: 2000, m: 1, d: 6, key: Qt.Key_Down, expected: "01" },
+                { tag: "day down at 1", field: "dayField", y: 2000, m: 6, d: 1, key: Qt.Key_Down, expected: "01" },
+                { tag: "day up", field: "dayField", y: 2000, m: 6, d: 9, key: Qt.Key_Up, expected: "10" }
+            ]
+        }
+        function test_dateStepping(data) {
+            var editor = createTemporaryObject(dateComponent, page)
+            editor.setDateText(data.y, data.m, data.d)
+            var field = findChild(editor, data.field)
+            field.forceActiveFocus()
+            keyClick(data.key)
+            compare(field.text, data.expected)
+        }
+
+        function test_dateTabCyclesYearMonthDay() {
+            var editor = createTemporaryObject(dateComponent, page, { dateFormat: "dd/MM/yyyy" })
+            findChild(editor, "yearField").forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+            verify(findChild(editor, "monthField").activeFocus)
+            keyClick(Qt.Key_Tab)
+            verify(findChild(editor, "dayField").activeFocus)
+            keyClick(Qt.Key_Tab)
+            verify(findChild(editor, "yearField").activeFocus)
+            keyClick(Qt.Key_Escape)
+            verify(!editor.controlFocus)
+        }
+
+        function test_getDateText_data() {
+            return [
+                { tag: "plain", y: 2023, m: 7, d: 4, expected: "2023-07-04" },
+                { tag: "day past month end", y: 2023, m: 2, d: 30, expected: "2023-02-28" },
+                { tag: "year below minimum", y: 1800, m: 1, d: 1, expected: "1970-01-01" },
+                { tag: "year above maximum", y: 2099, m: 12, d: 31, expected: "2024-12-31" }
+            ]
+        }
+        function test_getDateText(data) {
+            var editor = createTemporaryObject(dateComponent, page)
+            editor.setDateText(data.y, data.m, data.d)
+            compare(editor.getDateText(), data.expected)
+        }
+
+        function test_getDateTextRepairsTypedFields() {
+            var editor = createTemporaryObject(dateComponent, page)
+            editor.setDateText(2023, 3, 31)
+            // The month changes under a day that no longer fits.
+            findChild(editor, "monthField").text = "4"
+            compare(editor.getDateText(), "2023-04-30")
+            compare(editor.getDate().getDate(), 30)
+            editor.setDate(new Date(2022, 10, 5))
+            compare(editor.getDateText(), "2022-11-05")
+        }
+
+        function test_timeTypingClamps_data() {
+            return [
+                { tag: "hour above 23", field: "hourField", typed: "25", expected: "23" },
+                { tag: "minute above 59", field: "minuteField", typed: "75", expected: "59" },
+                { tag: "second above 59", field: "secondField", typed: "60", expected: "59" },
+                { tag: "hour in range", field: "hourField", typed: "07", expected: "07" }
+            ]
+        }
+        function test_timeTypingClamps(data) {
+            var editor = createTemporaryObject(timeComponent, page)
+            var field = findChild(editor, data.field)
+            typeInto(field, data.typed)
+            compare(field.text, data.expected)
+        }
+
+        function test_timeLeavingPads() {
+            var editor = createTemporaryObject(timeComponent, page)
+            var field = findChild(editor, "minuteField")
+            typeInto(field, "5")
+            keyClick(Qt.Key_Enter)
+            compare(field.text, "05")
+        }
+
+        function test_timeButtonsStepWithoutWrap_data() {
+            return [
+                { tag: "seconds by default, down at 00", focus: "", start: [0, 0, 0], button: "downButton", expected: "00:00:00" },
+                { tag: "seconds up", focus: "", start: [0, 0, 58], button: "upButton", expected: "00:00:59" },
+                { tag: "seconds up at 59", focus: "", start: [0, 0, 59], button: "upButton", expected: "00:00:59" },
+                { tag: "hour up at 23", focus: "hourField", start: [23, 0, 0], button: "upButton", expected: "23:00:00" },
+                { tag: "hour down", focus: "hourField", start: [10, 0, 0], button: "downButton", expected: "09:00:00" },
+                { tag: "minute down at 00", focus: "minuteField", start: [1, 0, 1], button: "downButton", expected: "01:00:01" }
+            ]
+        }
+        function test_timeButtonsStepWithoutWrap(data) {
+            var editor = createTemporaryObject(timeComponent, page)
+            editor.setTimeText(data.start[0], data.start[1], data.start[2])
+            if (data.focus !== "")
+                findChild(editor, data.focus).forceActiveFocus()
+            mouseClick(findChild(editor, data.button))
+            compare(editor.getTimeText(), data.expected)
+        }
+
+        function test_timeKeysStepFocusedField() {
+            var editor = createTemporaryObject(timeComponent, page)
+            editor.setTimeText(5, 5, 5)
+            findChild(editor, "minuteField").forceActiveFocus()
+            keyClick(Qt.Key_Up)
+            keyClick(Qt.Key_Tab)
+            verify(findChild(editor, "secondField").activeFocus)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Tab)
+            verify(findChild(editor, "hourField").activeFocus)
+            compare(editor.getTimeText(), "05:06:04")
+        }
+
+        function test_timeTakesFocusWhenShown() {
+            var editor = createTemporaryObject(timeComponent, page, { visible: false })
+            verify(!editor.controlFocus)
+            editor.visible = true
+            verify(findChild(editor, "secondField").activeFocus)
+        }
+    }
+}
