@@ -1596,8 +1596,8 @@
         <translation>Product id</translation>
     </message>
     <message>
-        <source>Already registered</source>
-        <translation>Already registered</translation>
+        <source>Already Registered</source>
+        <translation>Already Registered</translation>
     </message>
     <message>
         <source>Channel number</source>
@@ -1624,88 +1624,88 @@
         <translation>Not support device</translation>
     </message>
     <message>
-        <source>Account blocked</source>
-        <translation>Account blocked</translation>
+        <source>Account Blocked</source>
+        <translation>Account Blocked</translation>
     </message>
     <message>
-        <source>Management database error</source>
-        <translation>Management database error</translation>
+        <source>Management database Error</source>
+        <translation>Management database Error</translation>
     </message>
     <message>
-        <source>Strong password is required</source>
-        <translation>Strong password is required</translation>
+        <source>Strong Password is required</source>
+        <translation>Strong Password is required</translation>
     </message>
     <message>
-        <source>User full</source>
-        <translation>User full</translation>
+        <source>User Full</source>
+        <translation>User Full</translation>
     </message>
     <message>
-        <source>Permission denied</source>
-        <translation>Permission denied</translation>
+        <source>Permission Denied</source>
+        <translation>Permission Denied</translation>
     </message>
     <message>
-        <source>In compatible file</source>
-        <translation>In compatible file</translation>
+        <source>InCompatible File</source>
+        <translation>InCompatible File</translation>
     </message>
     <message>
-        <source>Update fail</source>
-        <translation>Update fail</translation>
+        <source>UpdateFail</source>
+        <translation>UpdateFail</translation>
     </message>
     <message>
-        <source>D dns error</source>
-        <translation>D dns error</translation>
+        <source>DDNS Error</source>
+        <translation>DDNS Error</translation>
     </message>
     <message>
-        <source>Cloud connect error</source>
-        <translation>Cloud connect error</translation>
+        <source>Failed to connect to Vantora Cloud</source>
+        <translation>Failed to connect to Vantora Cloud</translation>
     </message>
     <message>
-        <source>Cloud invaild server value</source>
-        <translation>Cloud invaild server value</translation>
+        <source>Failed to get P2P serverinformation from Vantora Cloud.</source>
+        <translation>Failed to get P2P serverinformation from Vantora Cloud.</translation>
     </message>
     <message>
-        <source>Cloud adding user error</source>
-        <translation>Cloud adding user error</translation>
+        <source>Failed to add user to Vantora Cloud</source>
+        <translation>Failed to add user to Vantora Cloud</translation>
     </message>
     <message>
-        <source>Cloud adding device error</source>
-        <translation>Cloud adding device error</translation>
+        <source>Failed to add device to Vantora Cloud</source>
+        <translation>Failed to add device to Vantora Cloud</translation>
     </message>
     <message>
-        <source>P2 p connect error</source>
-        <translation>P2 p connect error</translation>
+        <source>Failed to connect via P2P</source>
+        <translation>Failed to connect via P2P</translation>
     </message>
     <message>
-        <source>Backup service error</source>
-        <translation>Backup service error</translation>
+        <source>Backup Service Error</source>
+        <translation>Backup Service Error</translation>
     </message>
     <message>
-        <source>Restore service error</source>
-        <translation>Restore service error</translation>
+        <source>Restore Service Error</source>
+        <translation>Restore Service Error</translation>
     </message>
     <message>
-        <source>Reset service error</source>
-        <translation>Reset service error</translation>
+        <source>Reset Service Error</source>
+        <translation>Reset Service Error</translation>
     </message>
     <message>
-        <source>Device mismatch error</source>
-        <translation>Device mismatch error</translation>
+        <source>Device mismatch Error</source>
+        <translation>Device mismatch Error</translation>
     </message>
     <message>
         <source>Unrecognized error</source>
         <translation>Unrecognized error</translation>
     </message>
     <message>
-        <source>System menu used</source>
-        <translation>System menu used</translation>
+        <source>System Menu Used</source>
+        <translation>System Menu Used</translation>
     </message>
     <message>
-        <source>Mutual authentication error</source>
-        <translation>Mutual authentication error</translation>
+        <source>Mutual Authentication Error</source>
+        <translation>Mutual Authentication Error</translation>
     </message>
     <message>
-        <source>Id does not exist</source>
-        <translation>Id does not exist</translation>
+        <source>ID does not exist.</source>
+        <translation>ID does not exist.</translation>
     </message>
     <message>
         <source>Firmware update</source>

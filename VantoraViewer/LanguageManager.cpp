@@ -1,0 +1,125 @@
+#include "LanguageManager.h"
+
+#include "Logging.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QStringList>
+
+#include <array>
+
+namespace Vantora::Viewer {
+namespace {
+
+constexpr const char* kPrefix = "";
+
+struct LanguageRow {
+    const char* name;
+    const char* code;
+};
+
+// In the order of the `Language` enumeration.
+constexpr std::array<LanguageRow, kLanguageCount> kLanguages = {{
+    {"Korean", "ko"},     {"English", "en"},   {"Chinese", "zh-cn"},  {"Croatian", "hr"},  {"Czech", "cs"},
+    {"Danish", "da"},     {"Dutch", "nl"},     {"Finnish", "sv-fi"},  {"French", "fr"},    {"German", "de"},
+    {"Greek", "el"},      {"Hungarian", "hu"}, {"Italian", "it"},     {"Japanese", "ja"},  {"Norwegian", "nb"},
+    {"Polish", "pl"},     {"Portuguese", "pt"}, {"Romanian", "ro"},   {"Russian", "ru"},   {"Serbian", "sr"},
+    {"Spanish", "es"},    {"Taiwanese", "zh-tw"}, {"Turkish", "tr"},
+}};
+constexpr int kEnglish = 1;
+
+const LanguageRow& row(int index) {
+    return index >= 0 && index < kLanguageCount ? kLanguages[static_cast<std::size_t>(index)] : kLanguages[kEnglish];
+}
+
+const QStringList kKoreanFonts = {
+    QStringLiteral(":/Assets/font/Noto_Sans_KR/NotoSansKR-Bold.otf"),
+    QStringLiteral(":/Assets/font/Noto_Sans_KR/NotoSansKR-Regular.otf"),
+};
+const QStringList kLatinFonts = {
+    QStringLiteral(":/Assets/font/Noto_Sans/NotoSans-Regular.ttf"),
+    QStringLiteral(":/Assets/font/Noto_Sans/NotoSans-Italic.ttf"),
+    QStringLiteral(":/Assets/font/Noto_Sans/NotoSans-Bold.ttf"),
+    QStringLiteral(":/Assets/font/Noto_Sans/NotoSans-BoldItalic.ttf"),
+};
+
+std::string fontText(const QFont& font) {
+    return font.toString().toStdString();
+}
+
+} // namespace
+
+QString languageName(int index) {
+    return QString::fromLatin1(row(index).name);
+}
+
+QString translationFile(int index) {
+    return QStringLiteral(":/VantoraLanguage/lang_%1.qm").arg(QLatin1String(row(index).code));
+}
+
+} // namespace Vantora::Viewer
+
+LanguageManager::LanguageManager(QObject* parent) : QObject(parent) {}
+
+LanguageManager::~LanguageManager() {
+    QCoreApplication::removeTranslator(&m_translator);
+}
+
+void LanguageManager::setLanguage(int index) {
+    if (index == m_language) {
+        return;
+    }
+    QCoreApplication::removeTranslator(&m_translator);
+    if (m_translator.load(Vantora::Viewer::translationFile(index))) {
+        QCoreApplication::installTranslator(&m_translator);
+    } else {
+        VLOG_DEBUG("", "set will be default language.");
+    }
+    m_language = index;
+    emit languageChanged();
+}
+
+void LanguageManager::setLanguageString(QString& lang) {
+    VLOG_DEBUG("", "LanguageManager::setLanguageString:{}", lang.toStdString());
+    setLanguage(languageIndexFromName(lang));
+}
+
+int languageIndexFromName(const QString& name) {
+    for (int i = 0; i < Vantora::Viewer::kLanguageCount; ++i) {
+        if (name == QLatin1String(Vantora::Viewer::kLanguages[static_cast<std::size_t>(i)].name)) {
+            return i;
+        }
+    }
+    return Vantora::Viewer::kEnglish;
+}
+
+void setupFontFamily(QGuiApplication& application, int language) {
+    using namespace Vantora::Viewer;
+    VLOG_DEBUG(kPrefix, "--------setupFontFamily START, language = {}", language);
+    const QStringList* files = &kLatinFonts;
+    const char* family = kLatinFontFamily;
+    if (language == 0 || language == 13) {
+        files = &kKoreanFonts;
+        family = kKoreanFontFamily;
+    } else if (language == 2 || language == 21) {
+        return;
+    }
+    for (const QString& path : *files) {
+        const int id = QFontDatabase::addApplicationFont(path);
+        if (id < 0) {
+            VLOG_INFO(kPrefix, "Cannot add font, path={}", path.toStdString());
+            return;
+        }
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        VLOG_DEBUG(kPrefix, "Add font into font database, path={}, family={}", path.toStdString(),
+                   families.isEmpty() ? std::string() : families.first().toStdString());
+    }
+    VLOG_DEBUG(kPrefix, ">> Current Font settings:{}", fontText(application.font()));
+    QFont font(QString::fromLatin1(family));
+    font.setItalic(false);
+    application.setFont(font);
+    VLOG_DEBUG(kPrefix, ">> New Font settings:{}", fontText(application.font()));
+    VLOG_DEBUG(kPrefix, "--------setupFontFamily END");
+}

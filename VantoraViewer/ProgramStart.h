@@ -1,0 +1,47 @@
+#pragma once
+
+// The program's start-up and shutdown: main is a thin call into runProgram, so tests run the
+// real steps in-process or the built program as a process.
+#include <QString>
+
+#include <functional>
+
+class QGuiApplication;
+class QSharedMemory;
+
+namespace Vantora::Viewer {
+
+// The fixed key of the single-instance segment, the same for every copy of the program.
+inline constexpr const char* kSingleInstanceKey = "5C1E7A90-3B6D-4F2A-8E41-9D07B3C6A2F8";
+inline constexpr int kSingleInstanceSegmentSize = 16;
+// With "restart", how many times the check is tried again, one second apart.
+inline constexpr int kRestartRetries = 6;
+
+// Step 2: organisation, application name and version.
+void applyProgramIdentity();
+
+// The log folder: the application-local data location and "/logs", in native separators.
+QString logFolder();
+
+// The single-instance rule: true when another instance still holds the segment. With
+// `restart` it waits (through `waitOneSecond`) and tries again, at most kRestartRetries times.
+bool anotherInstanceRuns(QSharedMemory& memory, bool restart, const std::function<void()>& waitOneSecond);
+
+// Loads "qrc:/Qml/View/AlreadyRunningDialog.qml" and runs the event loop until it closes;
+// -1 when it cannot be loaded.
+int runAlreadyRunningDialog();
+
+// The start banner, to the default logger.
+void writeStartBanner(bool restart, bool disableFileLog);
+
+// The compiled-in resources of the program and of the modules it carries.
+void initProgramResources();
+
+// main's whole life: start-up, event loop, shutdown; returns the exit status.
+int runProgram(int& argc, char** argv);
+
+} // namespace Vantora::Viewer
+
+// True when another process holds the segment. A segment left by an instance that ended
+// without detaching is removed first (attach and detach), so it never blocks a start.
+bool checkRunning(QSharedMemory& memory);

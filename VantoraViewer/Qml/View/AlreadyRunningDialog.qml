@@ -1,0 +1,21 @@
+import QtQuick 2.15
+import VantoraStyle 1.0
+import VantoraLanguage 1.0
+
+// Shown by a second copy of the program instead of its window; closing it ends that copy.
+VantoraMessageDialog {
+    id: dialog
+    objectName: "alreadyRunningDialog"
+    visible: true
+    message: VantoraLinguist.alreadyRunningMessage
+    applyButtonVisible: false
+    cancelButtonText: VantoraLinguist.close
+
+    // The program's colour marks the dialog as the viewer's own.
+    Rectangle {
+        objectName: "accent"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 3
+        color: VantoraGui.color_primary
+    }
+}

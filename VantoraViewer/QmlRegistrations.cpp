@@ -1,0 +1,36 @@
+#include "QmlRegistrations.h"
+
+#include "VantoraViewerDefine.h"
+
+#include <QDataStream>
+#include <QList>
+#include <QMetaType>
+#include <QStringList>
+#include <QtQml>
+
+void registerQmlTypes() {
+    static const bool registered = [] {
+        using namespace VantoraViewerDefine;
+        // 1-6: the enumeration holders of "Vantora.Define".
+        qmlRegisterType<VantoraItemType>("Vantora.Define", 1, 0, "ItemType");
+        qmlRegisterType<VantoraItemStatus>("Vantora.Define", 1, 0, "ItemStatus");
+        qmlRegisterType<VantoraLanguage>("Vantora.Define", 1, 0, "Language");
+        qmlRegisterType<VantoraLoginErrorCode>("Vantora.Define", 1, 0, "LoginErrorCode");
+        qmlRegisterType<VantoraPasswordStrength>("Vantora.Define", 1, 0, "PasswordStrength");
+        qmlRegisterType<VantoraRecordFilterType>("Vantora.Define", 1, 0, "RecordFilterType");
+
+        // 7-9: EventLogThread::registerQml, AuditLogThread::registerQml and
+        // VantoraMediaPlayer::registerQml join here, in this order, as those classes appear.
+
+        // 10-11: the list types the local settings store, with their stream operators.
+        qRegisterMetaType<QList<QStringList>>("viewer_settings");
+        qRegisterMetaTypeStreamOperators<QList<QStringList>>("QList<QStringList>");
+        qRegisterMetaType<QStringList>("qStringList");
+        qRegisterMetaTypeStreamOperators<QStringList>("QStringList");
+
+        // 12-53: the media controller, tree, log, setup and main-window view models join here,
+        // in the order of the table, as their classes appear.
+        return true;
+    }();
+    (void)registered;
+}

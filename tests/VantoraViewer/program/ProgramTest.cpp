@@ -1,0 +1,220 @@
+// The built program as a person starts it: processes on an Xvfb display of the test's own,
+// each with its own HOME and data folder; TMPDIR, which keys the single-instance segment,
+// is shared by the instances of one test and by no other test.
+#include "LogSettings.h"
+#include "ProgramStart.h"
+#include "WaitUntil.h"
+#include "XvfbDisplay.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+
+#include <signal.h>
+
+using namespace Vantora::Viewer;
+using Vantora::Test::WaitUntil;
+
+namespace {
+
+// A sanitizer build with the web engine starts in seconds; well beyond that is a fault.
+constexpr std::chrono::seconds kStartBound(60);
+
+QString readText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+class Instance {
+public:
+    Instance(const std::string& display, const QString& tmpDir) {
+        m_home.setAutoRemove(true);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        const QString home = m_home.path();
+        env.insert("HOME", home);
+        env.insert("XDG_DATA_HOME", home + "/data");
+        env.insert("XDG_CONFIG_HOME", home + "/config");
+        env.insert("XDG_CACHE_HOME", home + "/cache");
+        env.insert("XDG_RUNTIME_DIR", home);
+        env.insert("TMPDIR", tmpDir);
+        env.insert("DISPLAY", QString::fromStdString(display));
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        // The instances end by signal, so leak checks would not run; libxkbcommon's bounded
+        // strndup over unterminated names trips strict string checks.
+        env.insert("ASAN_OPTIONS", "detect_leaks=0:abort_on_error=0:strict_string_checks=0");
+        m_process.setProcessEnvironment(env);
+        m_process.setStandardOutputFile(home + "/stdout.txt");
+        m_process.setStandardErrorFile(home + "/stderr.txt");
+        m_logs = home + "/data/Marqen Stavlor/VantoraViewer/logs";
+    }
+    ~Instance() {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(10000);
+        }
+    }
+
+    void start(const QStringList& arguments = {}) {
+        m_process.start(QStringLiteral(VANTORA_VIEWER_PROGRAM), arguments);
+        ASSERT_TRUE(m_process.waitForStarted(10000)) << m_process.errorString().toStdString();
+    }
+    QString log(const char* name = "app.log") const { return readText(m_logs + "/" + name); }
+    QString logs() const { return m_logs; }
+    QString output() const { return readText(m_home.path() + "/stdout.txt"); }
+    QString errors() const { return readText(m_home.path() + "/stderr.txt"); }
+    // Until the app.log (or the console, with disable-flog) holds `text` at least `count` times.
+    bool waitFor(const QString& text, int count = 1, bool console = false) {
+        return WaitUntil(
+            [&] { return (console ? output() : log()).count(text) >= count || !running(); }, kStartBound) &&
+               (console ? output() : log()).count(text) >= count;
+    }
+    bool running() const { return m_process.state() == QProcess::Running; }
+    bool waitForEnd() { return m_process.waitForFinished(static_cast<int>(kStartBound.count() * 1000)); }
+    int exitCode() const { return m_process.exitCode(); }
+    void killHard() {
+        ::kill(static_cast<pid_t>(m_process.processId()), SIGKILL);
+        m_process.waitForFinished(10000);
+    }
+
+private:
+    QTemporaryDir m_home;
+    QProcess m_process;
+    QString m_logs;
+};
+
+class Program : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VANTORA_REQUIRE_PROGRAM("Xvfb", "xvfb");
+        ASSERT_TRUE(m_display.Start()) << m_display.error();
+        ASSERT_TRUE(m_tmp.isValid());
+    }
+    std::unique_ptr<Instance> instance() { return std::make_unique<Instance>(m_display.display(), m_tmp.path()); }
+
+    Vantora::Test::XvfbDisplay m_display;
+    QTemporaryDir m_tmp;
+};
+
+const char* const kBanner = "START VANTORA VIEWER BY MARQEN STAVLOR";
+const char* const kStarted = "Start QCoreServiceManager";
+const char* const kStillRunning = "Program is still running.. check restart option";
+const char* const kAlreadyRunning = "Program is already running.. exit process";
+
+} // namespace
+
+TEST_F(Program, AFirstStartWritesTheDefaultLoggingFileTheBannerAndStartsTheService) {
+    auto first = instance();
+    first->start();
+    ASSERT_TRUE(first->waitFor(kStarted)) << first->log().toStdString() << first->errors().toStdString();
+    EXPECT_EQ(first->log("log_settings.conf").toStdString(), defaultLogSettingsText());
+    const QString log = first->log();
+    // The written default's pattern: date, time, thread, level in six columns, tag, message.
+    const QRegularExpression banner(QStringLiteral(
+        "\\| +INFO \\| \\n[^\\n]*\\| +CRITC \\| ={69}\\n"
+        "[^\\n]*\\| +CRITC \\|  START VANTORA VIEWER BY MARQEN STAVLOR\\n"
+        "[^\\n]*\\| +CRITC \\|  APP VER=1\\.0\\.0, ABI=[^,]+, DATE=[A-Z][a-z]{2} \\d{1,2} \\d{4}, PID=\\d+, RESTART=false\\n"
+        "[^\\n]*\\| +CRITC \\|  - OS = [^\\n]+ / \\d+\\.\\d+\\.\\d+, ProductName = [^\\n]*\\n"
+        "[^\\n]*\\| +CRITC \\|  - CPU = [^\\n]+, Kernel Type = [^\\n]+, Version = [^\\n]+\\n"
+        "[^\\n]*\\| +CRITC \\| ={69}\\n"
+        "[^\\n]*\\| +INFO \\| \\n"
+        "[^\\n]*\\| +INFO \\| Log initialize, flag=false\\n"));
+    EXPECT_TRUE(banner.match(log).hasMatch()) << log.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} \\| +\\d+ \\|  DEBUG \\| "))
+                    .match(log).hasMatch());
+    // The service starts after the banner, and the debug lines of the start reach app.log.
+    EXPECT_LT(log.indexOf(kBanner), log.indexOf(kStarted));
+    EXPECT_TRUE(log.contains("setupFontFamily START, language = 1"));
+    EXPECT_TRUE(QFile::exists(first->logs() + "/stat.log"));
+    EXPECT_FALSE(QFile::exists(first->logs() + "/qt.log"));
+    EXPECT_TRUE(first->running());
+    // Qt's messages stay on standard error without qt.log: no QML file complained.
+    EXPECT_FALSE(first->errors().contains(".qml")) << first->errors().toStdString();
+}
+
+TEST_F(Program, AnUndefinedOptionEndsWithStatusOneAndLogsNothing) {
+    auto first = instance();
+    first->start({"-no-such-option"});
+    ASSERT_TRUE(first->waitForEnd());
+    EXPECT_EQ(first->exitCode(), 1);
+    EXPECT_TRUE(first->errors().contains("Unknown option 'no-such-option'")) << first->errors().toStdString();
+    EXPECT_FALSE(QFile::exists(first->logs() + "/app.log"));
+}
+
+TEST_F(Program, DisableFlogLogsToTheConsoleOnlyWithSourceLocations) {
+    auto first = instance();
+    first->start({"-disable-flog"});
+    ASSERT_TRUE(first->waitFor(kStarted, 1, true)) << first->output().toStdString();
+    const QString output = first->output();
+    EXPECT_TRUE(output.contains(kBanner));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("Log initialize, flag=true \\(ProgramStart\\.cpp:\\d+\\)"))
+                    .match(output).hasMatch()) << output.toStdString();
+    EXPECT_FALSE(QFile::exists(first->logs() + "/app.log"));
+    EXPECT_FALSE(QFile::exists(first->logs() + "/stat.log"));
+}
+
+TEST_F(Program, ASecondStartShowsTheDialogAndLeavesTheFirstRunning) {
+    auto first = instance();
+    first->start();
+    ASSERT_TRUE(first->waitFor(kStarted)) << first->log().toStdString();
+    auto second = instance();
+    second->start();
+    ASSERT_TRUE(second->waitFor(kAlreadyRunning)) << second->log().toStdString();
+    // The dialog holds the second open; it never started the service.
+    EXPECT_TRUE(second->running());
+    EXPECT_FALSE(second->log().contains(kBanner));
+    EXPECT_FALSE(second->log().contains(kStarted));
+    EXPECT_FALSE(second->log().contains("engine load failed"));
+    EXPECT_EQ(second->log().count(kStillRunning), 0);
+    EXPECT_FALSE(second->errors().contains(".qml")) << second->errors().toStdString();
+    second->killHard();
+    EXPECT_TRUE(first->running());
+    EXPECT_EQ(first->log().count(kBanner), 1);
+}
+
+TEST_F(Program, RestartTriesSevenTimesWhileTheFirstRunsOnThenShowsTheDialog) {
+    auto first = instance();
+    first->start();
+    ASSERT_TRUE(first->waitFor(kStarted)) << first->log().toStdString();
+    auto second = instance();
+    second->start({"--restart"});
+    ASSERT_TRUE(second->waitFor(kAlreadyRunning)) << second->log().toStdString();
+    EXPECT_EQ(second->log().count(kStillRunning), 7);
+    EXPECT_FALSE(second->log().contains(kStarted));
+    EXPECT_TRUE(first->running());
+}
+
+TEST_F(Program, SingleDashRestartStartsOnceTheFirstHasEnded) {
+    auto first = instance();
+    first->start();
+    ASSERT_TRUE(first->waitFor(kStarted)) << first->log().toStdString();
+    auto second = instance();
+    second->start({"-restart"});
+    ASSERT_TRUE(second->waitFor(kStillRunning)) << second->log().toStdString();
+    first->killHard();
+    ASSERT_TRUE(second->waitFor(kStarted)) << second->log().toStdString();
+    const QString log = second->log();
+    EXPECT_TRUE(log.contains("RESTART=true"));
+    EXPECT_LE(log.count(kStillRunning), 7);
+    EXPECT_FALSE(log.contains(kAlreadyRunning));
+}
+
+TEST_F(Program, ASegmentLeftByAKilledInstanceDoesNotBlockAStart) {
+    auto first = instance();
+    first->start();
+    ASSERT_TRUE(first->waitFor(kStarted)) << first->log().toStdString();
+    first->killHard();
+    auto second = instance();
+    second->start();
+    ASSERT_TRUE(second->waitFor(kStarted)) << second->log().toStdString();
+    const QString log = second->log();
+    EXPECT_TRUE(log.contains("shared.create() fail (1)"));
+    EXPECT_FALSE(log.contains("shared.create() fail (2)"));
+    EXPECT_FALSE(log.contains(kAlreadyRunning));
+}

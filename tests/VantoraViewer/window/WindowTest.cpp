@@ -1,0 +1,170 @@
+#include "QmlWarnings.h"
+
+#include "LanguageManager.h"
+#include "ProgramStart.h"
+#include "QmlRegistrations.h"
+#include "VantoraViewer.h"
+
+#include "QCoreServiceManager.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace Vantora::Viewer;
+
+namespace {
+
+const QColor kPrimary(0xF3, 0x73, 0x21);
+
+class Windows : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        initProgramResources();
+        registerQmlTypes();
+    }
+    // The first window's view model made the bridge: it goes while the loggers still exist.
+    static void TearDownTestSuite() { QCoreServiceManager::Release(); }
+    void SetUp() override { m_language.setLanguage(1); }
+
+    // Saves the grab where a person looks at it: <build>/screenshots/<name>.png.
+    static QImage grabAndSave(QQuickWindow* window, const QString& name) {
+        const QImage image = window->grabWindow();
+        const QString folder = QStringLiteral(VANTORA_BINARY_DIR "/screenshots");
+        QDir().mkpath(folder);
+        image.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+        return image;
+    }
+    static int pixelsOf(const QImage& image, const QColor& colour) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                count += image.pixelColor(x, y).rgb() == colour.rgb() ? 1 : 0;
+            }
+        }
+        return count;
+    }
+    template <typename T>
+    static T* child(QObject* root, const char* name) {
+        return root->findChild<T*>(QString::fromLatin1(name));
+    }
+
+    LanguageManager m_language;
+    QmlWarnings m_warnings;
+};
+
+QQuickWindow* topLevelWindow(const char* objectName) {
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window->objectName() == QLatin1String(objectName) && window->isExposed()) {
+            return qobject_cast<QQuickWindow*>(window);
+        }
+    }
+    return nullptr;
+}
+
+// Runs `check` once the window is on screen, from inside the event loop `run` starts.
+void whenShown(const char* objectName, const std::function<void(QQuickWindow*)>& check) {
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, objectName, check] {
+        if (QQuickWindow* window = topLevelWindow(objectName)) {
+            poll->stop();
+            poll->deleteLater();
+            check(window);
+        }
+    });
+    poll->start();
+}
+
+} // namespace
+
+TEST_F(Windows, AlreadyRunningDialogShowsItsMessageAndOneCloseButtonAndEndsWhenClosed) {
+    bool checked = false;
+    whenShown("alreadyRunningDialog", [&](QQuickWindow* dialog) {
+        const QImage image = grabAndSave(dialog, QStringLiteral("already-running-dialog"));
+        EXPECT_GT(pixelsOf(image, kPrimary), 0);
+        auto* message = child<QQuickItem>(dialog, "messageText");
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->property("text").toString(), QStringLiteral("Vantora Viewer is already running."));
+        auto* apply = child<QQuickItem>(dialog, "applyButton");
+        ASSERT_NE(apply, nullptr);
+        EXPECT_FALSE(apply->isVisible());
+        auto* close = child<QQuickItem>(dialog, "cancelButton");
+        ASSERT_NE(close, nullptr);
+        EXPECT_TRUE(close->isVisible());
+        EXPECT_EQ(close->property("text").toString(), QStringLiteral("Close"));
+        checked = true;
+        QMetaObject::invokeMethod(close, "clicked");
+    });
+    // Bounds the loop should the dialog never show or never close.
+    QTimer::singleShot(30000, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(runAlreadyRunningDialog(), 0);
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(m_warnings.list().isEmpty()) << m_warnings.list().join('\n').toStdString();
+}
+
+TEST_F(Windows, TheFirstWindowIsFramelessTitledAndNeverSmallerThan1280By720) {
+    auto viewer = std::make_unique<VantoraViewer>(&m_language);
+    ASSERT_NE(viewer->window(), nullptr);
+    ASSERT_EQ(viewer->window()->rootObjects().size(), 1);
+    auto* window = qobject_cast<QQuickWindow*>(viewer->window()->rootObjects().first());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->title(), QStringLiteral("Vantora Viewer"));
+    EXPECT_EQ(window->minimumSize(), QSize(1280, 720));
+    EXPECT_EQ(window->size(), QSize(1280, 720));
+    EXPECT_TRUE(window->flags() & Qt::FramelessWindowHint);
+    bool shown = false;
+    whenShown("mainWindow", [&](QQuickWindow* shownWindow) {
+        const QImage image = grabAndSave(shownWindow, QStringLiteral("main-window"));
+        EXPECT_GT(pixelsOf(image, kPrimary), 0);
+        shown = true;
+        shownWindow->close();
+    });
+    QTimer::singleShot(30000, [] { QCoreApplication::exit(99); });
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, &QCoreApplication::quit);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(shown);
+    // Closing the last window deleted it as the loop returned.
+    EXPECT_EQ(viewer->window(), nullptr);
+    EXPECT_TRUE(m_warnings.list().isEmpty()) << m_warnings.list().join('\n').toStdString();
+}
+
+struct FontCase {
+    int language;
+    const char* family;  // null: the application font stays
+};
+
+TEST_F(Windows, TheLanguageChoosesTheFontsAndTheirFamily) {
+    const FontCase cases[] = {
+        {1, kLatinFontFamily}, {0, kKoreanFontFamily}, {9, kLatinFontFamily},  {13, kKoreanFontFamily},
+        {2, nullptr},          {21, nullptr},          {22, kLatinFontFamily}, {-1, kLatinFontFamily},
+    };
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    ASSERT_NE(app, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const QFont marker(QStringLiteral("DejaVu Serif"));
+        QGuiApplication::setFont(marker);
+        setupFontFamily(*app, c.language);
+        const QFont font = QGuiApplication::font();
+        if (c.family == nullptr) {
+            EXPECT_EQ(font.family(), marker.family());
+            continue;
+        }
+        EXPECT_EQ(font.family(), QString::fromLatin1(c.family));
+        EXPECT_FALSE(font.italic());
+        // The family is really there: the font database resolves it to itself.
+        EXPECT_EQ(QFontInfo(font).family(), QString::fromLatin1(c.family));
+    }
+}
