@@ -1,5 +1,6 @@
 #include "QmlRegistrations.h"
 
+#include "Model/TreeProxyModel.h"
 #include "VantoraViewerDefine.h"
 
 #include <QDataStream>
@@ -28,8 +29,13 @@ void registerQmlTypes() {
         qRegisterMetaType<QStringList>("qStringList");
         qRegisterMetaTypeStreamOperators<QStringList>("QStringList");
 
-        // 12-53: the media controller, tree, log, setup and main-window view models join here,
-        // in the order of the table, as their classes appear.
+        // 12-21: the media controller view models and the device selection tree join here.
+
+        // 22: the resource tree's filter proxy.
+        qmlRegisterType<TreeProxyModel>("Vantora.ResourceTreeProxyModel", 1, 0, "ResourceTreeProxyModel");
+
+        // 23-53: the log, tree, setup and main-window view models join here, in the order of
+        // the table, as their classes appear.
         return true;
     }();
     (void)registered;

@@ -1,6 +1,7 @@
 #include "VantoraViewer.h"
 
 #include "LanguageManager.h"
+#include "Model/UserGroupModel.h"
 #include "ViewModel/LocalSettingViewModel.h"
 
 #include <QGuiApplication>
@@ -14,6 +15,8 @@ VantoraViewer::VantoraViewer(LanguageManager* languageManager)
     QQmlContext* context = m_window->rootContext();
     context->setContextProperty(QStringLiteral("languageManager"), m_languageManager);
     context->setContextProperty(QStringLiteral("localSettingViewModel"), LocalSettingViewModel::getInstance());
+    // The logged-in user's rights, for gating screens; the service still checks every request.
+    context->setContextProperty(QStringLiteral("userGroupModel"), new UserGroupModel(m_window.data()));
     // A language switch rewords every binding to VantoraLinguist at once.
     connect(m_languageManager, &LanguageManager::languageChanged, m_window.data(), &QQmlEngine::retranslate);
     // The window goes with the event loop, before the service is stopped: its deferred

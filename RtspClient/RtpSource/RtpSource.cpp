@@ -2,6 +2,7 @@
 
 #include "Logging.h"
 
+#include <chrono>
 #include <cstring>
 
 namespace Vantora::Rtsp {
@@ -135,6 +136,9 @@ void RtpSource::TakePendingTimeBase() {
         return;
     }
     std::lock_guard<std::mutex> lock(timeBaseMutex);
+    if (pendingStartTime || pendingRtcp) {
+        haveTimeBase = true;
+    }
     if (pendingStartTime) {
         pendingStartTime = false;
         ptsMsec = pendingStartMsec;
@@ -199,6 +203,12 @@ void RtpSource::TimeCompletedFrame() {
             ptsMsec = rtcpNtpMsec + d * 1000 / static_cast<int64_t>(clockRate);
         } else if (havePreviousFrameTime) {
             ptsMsec += frameMsec - previousFrameMsec;
+        } else if (!haveTimeBase) {
+            // The stream's first RTP can be read before its PLAY reply's date is taken:
+            // the local clock stands in until then, rather than a time in 1970.
+            ptsMsec = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          std::chrono::system_clock::now().time_since_epoch())
+                          .count();
         }
     }
     previousFrameMsec = frameMsec;

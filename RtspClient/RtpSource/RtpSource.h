@@ -138,6 +138,7 @@ private:
     uint32_t lastTimestamp = 0;
     int64_t unwrappedTimestamp = 0;
     bool havePreviousFrameTime = false;
+    bool haveTimeBase = false;  // a PLAY date or a sender report has been taken
     int64_t previousFrameMsec = 0;
     bool frameTimestampValid = false;
     uint32_t frameTimestamp = 0;

@@ -217,11 +217,15 @@ TEST(KitPage, EveryComponentIsInTheModule)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    Vantora::Test::initStyleResources();
-    Vantora::Test::registerTestModels();
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+// The window test main (an Xvfb display of the run's own) creates the application; the
+// style's resources and the test models are set up before the first test.
+class StyleEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        Vantora::Test::initStyleResources();
+        Vantora::Test::registerTestModels();
+    }
+};
+
+const ::testing::Environment* const kStyleEnvironment = ::testing::AddGlobalTestEnvironment(new StyleEnvironment);

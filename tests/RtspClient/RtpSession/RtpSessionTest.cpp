@@ -123,11 +123,13 @@ TEST(RtpSession, RtcpCompoundWalkTakesEverySenderReportItCanReach) {
         FrameCollector frames;
         auto track = MakeTrack(io, "PCMU", Live, &frames);
         ASSERT_TRUE(track->CreateRtpSource(std::chrono::steady_clock::now()));
+        // The PLAY reply's date, 2 s before the sender report's time: a frame shows which one it took.
+        track->SetStartTimeWithPlayResponse("Sun, 14 Jan 2024 23:59:58 GMT");
         track->ReadRawRtcpData(c.rtcp.data(), c.rtcp.size());
         const Bytes rtp = MakeRtp(1, 90000 + 90000, true, {0xFF}, {}, 0);
         track->ReadRawRtpData(rtp.data(), rtp.size());
         ASSERT_EQ(frames.Count(), 1u) << c.what;
-        EXPECT_EQ(frames.Frames()[0]->ptsMsec, c.synchronized ? 1705276800000 + 1000 : 0) << c.what;
+        EXPECT_EQ(frames.Frames()[0]->ptsMsec, c.synchronized ? 1705276800000 + 1000 : 1705276798000) << c.what;
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 using namespace Vantora;
 using namespace Vantora::Rtsp;
 using namespace Vantora::Test::Rtp;
@@ -104,6 +106,28 @@ TEST(RtpSource, LiveTimeFollowsThePlayDateAndRtpDeltas) {
     EXPECT_EQ(f[2]->ptsMsec, start + 67);
 }
 
+TEST(RtpSource, LiveFramesBeforeThePlayDateAreStampedWithTheLocalClock) {
+    AudioTrack t(Live, 90000, "PCMU");
+    const auto nowMsec = [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+    const int64_t before = nowMsec();
+    t.Read(MakeRtp(1, 90000, true, {0xFF}));
+    t.Read(MakeRtp(2, 93000, true, {0xFF}));
+    const int64_t after = nowMsec();
+    const int64_t date = 1705276800000;
+    t.source->SetCurrentTimveVal(date);  // the PLAY reply handled after the first packets
+    t.Read(MakeRtp(3, 96000, true, {0xFF}));
+    auto f = t.Frames();
+    ASSERT_EQ(f.size(), 3u);
+    EXPECT_GE(f[0]->ptsMsec, before);
+    EXPECT_LE(f[0]->ptsMsec, after);
+    EXPECT_EQ(f[1]->ptsMsec, f[0]->ptsMsec + 33);
+    EXPECT_EQ(f[2]->ptsMsec, date);
+}
+
 TEST(RtpSource, SenderReportGivesWallClockTimes) {
     AudioTrack t(Live, 90000);
     const int64_t wall = 1705276800123;
@@ -190,8 +214,10 @@ TEST(RtpSource, ReplayExtensionTimesAndRequestByte) {
 
 TEST(RtpSource, LiveStreamsIgnoreTheReplayExtension) {
     AudioTrack t(Live);
+    const int64_t date = 1705276800000;
+    t.source->SetCurrentTimveVal(date);
     t.Read(MakeRtp(1, 0, true, {0xFF}, ReplayExtension(0xABAC, kNtpUnixEpoch + 100, 0, 7)));
-    EXPECT_EQ(t.Frames().at(0)->ptsMsec, 0);
+    EXPECT_EQ(t.Frames().at(0)->ptsMsec, date);
     EXPECT_EQ(t.source->CSeq(), 0);
 }
 

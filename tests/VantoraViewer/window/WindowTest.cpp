@@ -17,6 +17,8 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <QQmlContext>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -124,6 +126,10 @@ TEST_F(Windows, TheFirstWindowIsFramelessTitledAndNeverSmallerThan1280By720) {
     EXPECT_EQ(window->minimumSize(), QSize(1280, 720));
     EXPECT_EQ(window->size(), QSize(1280, 720));
     EXPECT_TRUE(window->flags() & Qt::FramelessWindowHint);
+    for (const char* name : {"languageManager", "localSettingViewModel", "userGroupModel"}) {
+        EXPECT_NE(viewer->window()->rootContext()->contextProperty(QString::fromLatin1(name)).value<QObject*>(), nullptr)
+            << name;
+    }
     bool shown = false;
     whenShown("mainWindow", [&](QQuickWindow* shownWindow) {
         const QImage image = grabAndSave(shownWindow, QStringLiteral("main-window"));
