@@ -4,6 +4,7 @@
 // filtering QSortFilterProxyModel: the fill, 1,000 device status events, one filter
 // keystroke and its clearing, and the removal of 100 devices. Each benchmark times both in
 // the same iteration and reports the product's time over the anchor's as "vs_standard_item".
+#include "TemporaryHome.h"
 #include "ScriptedCoreService.h"
 
 #include "Model/ResourceTreeModel.h"
@@ -323,13 +324,9 @@ BENCHMARK(BM_ResourceTreeRemoveDevices)->Unit(benchmark::kMillisecond)->UseRealT
 int main(int argc, char** argv) {
     // The bridge's settings go into a folder of this run, never the user's own.
     QTemporaryDir home;
-    if (!home.isValid()) {
+    if (!Vantora::Test::UseTemporaryHome(home)) {
         return 2;
     }
-    const QByteArray root = home.path().toUtf8();
-    ::setenv("HOME", root.constData(), 1);
-    ::setenv("XDG_DATA_HOME", (root + "/data").constData(), 1);
-    ::setenv("XDG_CONFIG_HOME", (root + "/config").constData(), 1);
     QCoreApplication app(argc, argv);
     // The program's filter rules decide what the trace lines cost; here they are off, so the
     // models' own work is measured.

@@ -1,5 +1,6 @@
 // Qt Quick Test runner over the program's resources and registrations: the QML here imports
 // what the program's views import. A Qt warning during the run fails it.
+#include "TemporaryHome.h"
 #include "ProgramStart.h"
 #include "QmlRegistrations.h"
 
@@ -38,14 +39,9 @@ public slots:
 int main(int argc, char** argv) {
     // Data folders of the run's own, as in the other test mains.
     QTemporaryDir home;
-    if (!home.isValid()) {
+    if (!Vantora::Test::UseTemporaryHome(home)) {
         return 2;
     }
-    const QByteArray root = home.path().toUtf8();
-    ::setenv("HOME", root.constData(), 1);
-    ::setenv("XDG_DATA_HOME", (root + "/data").constData(), 1);
-    ::setenv("XDG_CONFIG_HOME", (root + "/config").constData(), 1);
-    ::setenv("XDG_RUNTIME_DIR", root.constData(), 1);
     g_previous = qInstallMessageHandler(countWarnings);
     Setup setup;
     const int failed = quick_test_main_with_setup(argc, argv, "VantoraViewerQuick", QUICK_TEST_SOURCE_DIR, &setup);
