@@ -84,7 +84,9 @@ TEST(ThreadPool, ContextPerThreadKeepsEachContextToOneThread) {
     std::mutex m;
     std::vector<std::set<std::thread::id>> seen(contexts.size());
     std::promise<void> all;
-    std::atomic<int> left{static_cast<int>(contexts.size()) * kPostsPerContext};
+    // Counted per context: a context starved under load still records its own posts.
+    std::vector<int> recorded(contexts.size(), 0);
+    std::size_t complete = 0;
     std::atomic<bool> onPoolThread{true};
     std::vector<std::thread> posters;
     for (int t = 0; t < 3; ++t) {
@@ -92,13 +94,14 @@ TEST(ThreadPool, ContextPerThreadKeepsEachContextToOneThread) {
             for (int k = 0; k < kPostsPerContext / 2 + 1; ++k) {
                 for (std::size_t i = 0; i < contexts.size(); ++i) {
                     boost::asio::post(*contexts[i], [&, i] {
-                        if (left.load() <= 0) {
+                        const bool onPool = pool.RunningInThisThread();
+                        std::lock_guard<std::mutex> lock(m);
+                        if (recorded[i] >= kPostsPerContext) {
                             return;
                         }
-                        onPoolThread = onPoolThread && pool.RunningInThisThread();
-                        std::lock_guard<std::mutex> lock(m);
+                        onPoolThread = onPoolThread && onPool;
                         seen[i].insert(std::this_thread::get_id());
-                        if (--left == 0) {
+                        if (++recorded[i] == kPostsPerContext && ++complete == contexts.size()) {
                             all.set_value();
                         }
                     });
