@@ -1,10 +1,15 @@
 #include "Decoder/AudioDecoder.h"
+#include "MediaSource/FFmpegCodecParam.h"
 
 #include "ElementaryStreamFeeder.h"
 #include "LogCapture.h"
 #include "MediaClips.h"
 
 #include <gtest/gtest.h>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
 
 #include <cstdlib>
 #include <cstring>
@@ -229,6 +234,45 @@ TEST(AudioDecoderReopenTest, NewRateReopensAndRefusedCodecsDecodeNothing) {
         EXPECT_EQ(decoder.decodeStart(SourceFrame(other, payload, 0), kept), 2);
         EXPECT_EQ(kept, out);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Opened from a file's codec parameters, the decoder keeps them: frames that say otherwise
+// do not reopen it, and after release it stays closed instead of opening from a frame.
+TEST(AudioDecoderParamTest, ParametersHoldAgainstTheFramesFields) {
+    AVCodecParameters* parameters = avcodec_parameters_alloc();
+    parameters->codec_type = AVMEDIA_TYPE_AUDIO;
+    parameters->codec_id = AV_CODEC_ID_PCM_ALAW;
+    parameters->sample_rate = 8000;
+    parameters->ch_layout.order = AV_CHANNEL_ORDER_UNSPEC;  // no layout: the default of its count
+    parameters->ch_layout.nb_channels = 2;
+    auto param = std::make_shared<FFmpegCodecParam>(parameters, MediaTypeAudioCodecParameter);
+    avcodec_parameters_free(&parameters);
+
+    AudioDecoder decoder;
+    ASSERT_EQ(decoder.openWithFFmpegCodecParam(param), 0);
+    EXPECT_EQ(decoder.outputFormat().channelCount(), 2);
+    EXPECT_EQ(decoder.outputFormat().sampleSize(), 16);
+
+    AudioCase mono = kAudioCases[0];
+    mono.sampleRate = 16000;
+    const std::string payload(160, '\x55');
+    LogCapture logs;
+    std::shared_ptr<AudioOutputFrame> out;
+    ASSERT_EQ(decoder.decodeStart(SourceFrame(mono, payload, 0), out), 0);
+    EXPECT_EQ(out->format.sampleRate(), 8000);
+    EXPECT_EQ(out->format.channelCount(), 2);
+    EXPECT_EQ(out->dataSize(), 320u);  // 160 A-law bytes: 80 stereo pairs of 16 bits
+    EXPECT_FALSE(logs.Contains("reset decoder"));
+
+    decoder.release();
+    std::shared_ptr<AudioOutputFrame> none;
+    EXPECT_EQ(decoder.decodeStart(SourceFrame(mono, payload, 0), none), 2);
+    EXPECT_FALSE(none);
+    EXPECT_TRUE(logs.Contains("decodeStart() codec context or frame is nullptr"));
 }
 
 } // namespace
