@@ -1,0 +1,1 @@
+#include "Decoder/BaseDecoder.h"

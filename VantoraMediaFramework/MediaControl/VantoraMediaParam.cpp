@@ -1,0 +1,1 @@
+#include "MediaControl/VantoraMediaParam.h"
