@@ -6,7 +6,9 @@
 #include "WaitUntil.h"
 #include "XvfbDisplay.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -18,6 +20,9 @@
 #include <memory>
 
 #include <signal.h>
+#include <sys/ipc.h>
+#include <sys/sem.h>
+#include <sys/shm.h>
 
 using namespace Vantora::Viewer;
 using Vantora::Test::WaitUntil;
@@ -95,6 +100,31 @@ protected:
         VANTORA_REQUIRE_PROGRAM("Xvfb", "xvfb");
         ASSERT_TRUE(m_display.Start()) << m_display.error();
         ASSERT_TRUE(m_tmp.isValid());
+    }
+    // Instances end by signal here, and the kernel keeps what a killed one held: its
+    // single-instance segment and the semaphore that guards it. Their keys come from ftok() on
+    // files of this test's folder, and ftok keys repeat as inode numbers are reused, so a
+    // leftover could later refuse a fresh segment elsewhere. Remove what nothing holds.
+    void TearDown() override {
+        const QFileInfoList files = QDir(m_tmp.path()).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+        for (const QFileInfo& file : files) {
+            const key_t key = ::ftok(QFile::encodeName(file.absoluteFilePath()).constData(), 'Q');
+            if (key == -1) {
+                continue;
+            }
+            if (file.fileName().startsWith(QLatin1String("qipc_sharedmemory_"))) {
+                const int segment = ::shmget(key, 0, 0);
+                shmid_ds info{};
+                if (segment != -1 && ::shmctl(segment, IPC_STAT, &info) == 0 && info.shm_nattch == 0) {
+                    ::shmctl(segment, IPC_RMID, nullptr);
+                }
+            } else if (file.fileName().startsWith(QLatin1String("qipc_systemsem_"))) {
+                const int semaphore = ::semget(key, 1, 0);
+                if (semaphore != -1) {
+                    ::semctl(semaphore, 0, IPC_RMID);
+                }
+            }
+        }
     }
     std::unique_ptr<Instance> instance() { return std::make_unique<Instance>(m_display.display(), m_tmp.path()); }
 
