@@ -1,0 +1,235 @@
+// The window manager over the bridge on the scripted service, with real windows on Xvfb.
+#include "QmlWarnings.h"
+
+#include "FilePathConveter.h"
+#include "LanguageManager.h"
+#include "MultiWindow.h"
+#include "MultiWindowHandler.h"
+#include "ProgramStart.h"
+#include "QmlRegistrations.h"
+
+#include "QCoreServiceManager.h"
+#include "QLocalSettings.h"
+#include "ScriptedCoreService.h"
+#include "ServiceEvents.h"
+#include "WaitUntil.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Vantora::Viewer;
+using VantoraViewerDefine::makeViewerRequest;
+
+namespace {
+
+QString settingsFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/viewer_settings.ini";
+}
+
+void runPosted() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+class WindowManager : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        initProgramResources();
+        registerQmlTypes();
+    }
+    // One bridge per process: this executable's, over the scripted service.
+    static void TearDownTestSuite() {
+        QCoreServiceManager::Instance()->Stop();
+        runPosted();
+        QCoreServiceManager::Release();
+        s_service.reset();
+    }
+    void SetUp() override {
+        if (!s_service) {
+            s_service = std::make_shared<Vantora::Test::ScriptedCoreService>();
+            QCoreServiceManager::CreateInstance(s_service)->Start();
+        }
+        QFile::remove(settingsFile());
+        m_language.setLanguage(1);
+        m_handler = std::make_unique<MultiWindowHandler>(&m_language);
+    }
+    void TearDown() override {
+        for (const QString& key : m_handler->windowKeys()) {
+            m_handler->destroyWindow(key);
+        }
+        runPosted();
+        m_handler.reset();
+        EXPECT_TRUE(m_warnings.list().isEmpty()) << m_warnings.list().join('\n').toStdString();
+    }
+
+    QList<MultiWindow*> openWindows(int count) {
+        QList<MultiWindow*> windows;
+        for (int i = 0; i < count; ++i) {
+            windows.append(m_handler->window(m_handler->initializeNewWindow(i == 0)));
+        }
+        return windows;
+    }
+    // Moves every window as the window manager does and lets the platform take the moves.
+    static void place(const QList<MultiWindow*>& windows) {
+        for (int i = 0; i < windows.size(); ++i) {
+            windows[i]->setPosition(100 + 10 * i, 50 + 5 * i);
+        }
+        runPosted();
+    }
+    static QString positionOf(MultiWindow* window) {
+        window->refreshWindowPosition();
+        return window->positionInfo();
+    }
+    static QStringList screens() {
+        QStringList list;
+        for (QScreen* screen : QGuiApplication::screens()) {
+            const QRect g = screen->geometry();
+            list << QStringLiteral("%1:%2:%3:%4:%5").arg(screen->name()).arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+        }
+        return list;
+    }
+
+    static inline std::shared_ptr<Vantora::Test::ScriptedCoreService> s_service;
+    LanguageManager m_language;
+    std::unique_ptr<MultiWindowHandler> m_handler;
+    QmlWarnings m_warnings;
+};
+
+struct RequestCase {
+    unsigned type;
+    const char* signal;  // the view model's signal every window receives; null: none
+    bool loggedIn;
+};
+
+TEST_F(WindowManager, ARequestOfOneWindowReachesEveryWindow) {
+    const RequestCase cases[] = {
+        {2, SIGNAL(showMonitoringView()), true},
+        {1, SIGNAL(showLoginView()), false},
+        {2, SIGNAL(showMonitoringView()), true},
+        {0, SIGNAL(showPasswordChangeView()), false},
+        {7, nullptr, false},
+    };
+    const QList<MultiWindow*> windows = openWindows(3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        for (MultiWindow* window : windows) {
+            spies.push_back(std::make_unique<QSignalSpy>(window->mainViewModel(), c.signal ? c.signal : SIGNAL(close())));
+        }
+        windows[1]->Request(makeViewerRequest(c.type));
+        for (std::size_t i = 0; i < spies.size(); ++i) {
+            EXPECT_EQ(spies[i]->count(), c.signal ? 1 : 0) << i;
+            EXPECT_EQ(windows[int(i)]->mainViewModel()->loginStatus(), c.loggedIn) << i;
+        }
+        EXPECT_EQ(m_handler->isLoggedIn(), c.loggedIn);
+    }
+    // A window opened while logged in starts logged in.
+    windows[0]->Request(makeViewerRequest(2));
+    EXPECT_TRUE(m_handler->window(m_handler->initializeNewWindow(false))->mainViewModel()->loginStatus());
+}
+
+TEST_F(WindowManager, LogoutKeepsTheOldestWindowAndSavesEveryWindowUnderTheLoginId) {
+    QCoreServiceManager::Instance()->Settings()->setLoginId(QStringLiteral("operator"));
+    const QList<MultiWindow*> windows = openWindows(3);
+    const QString oldest = windows[0]->guid();
+    place(windows);
+    QStringList expected;
+    for (MultiWindow* window : windows) {
+        expected << positionOf(window);
+    }
+    EXPECT_EQ(expected.first(), QStringLiteral("100:50:0"));
+
+    windows[2]->Request(makeViewerRequest(1));
+    windows[2]->Request(makeViewerRequest(3));
+    runPosted();
+
+    EXPECT_EQ(m_handler->windowCount(), 1);
+    EXPECT_EQ(m_handler->windowKeys(), QStringList{oldest});
+    QSettings file(settingsFile(), QSettings::IniFormat);
+    EXPECT_EQ(file.value("WindowPosition/operator").toStringList(), expected);
+    EXPECT_EQ(file.value("Screen/operator").toStringList(), screens());
+    EXPECT_TRUE(file.contains("Layout/operator"));
+}
+
+struct RestoreCase {
+    const char* name;
+    bool sameScreens;
+    const char* secondPosition;
+    bool firstMoves;
+    bool secondMoves;
+};
+
+TEST_F(WindowManager, TheNextLoginReopensTheSavedWindowsAndMovesThemOnTheSameScreensOnly) {
+    const RestoreCase cases[] = {
+        {"same screens", true, "300:200:0", true, true},
+        {"other screens", false, "300:200:0", false, false},
+        {"short entry", true, "300:200", true, false},
+    };
+    QLocalSettings* settings = QCoreServiceManager::Instance()->Settings();
+    settings->setLoginId(QStringLiteral("operator"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList saved = screens();
+        if (!c.sameScreens) {
+            saved.first().append(QStringLiteral("0"));
+        }
+        settings->saveLayouts(QStringLiteral("operator"), {QStringList(), QStringList()});
+        settings->saveScreen(QStringLiteral("operator"), saved);
+        settings->saveWindowPosition(QStringLiteral("operator"),
+                                     {QStringLiteral("120:80:0"), QString::fromLatin1(c.secondPosition)});
+        MultiWindow* first = openWindows(1).first();
+        const QString firstBefore = positionOf(first);
+
+        auto event = QCoreServiceEventPtr::create();
+        event->eventData = std::make_shared<Vantora::Core::LoadLatestSettingsEvent>();
+        emit QCoreServiceManager::Instance()->coreServiceEventTriggered(event);
+        ASSERT_TRUE(Vantora::Test::WaitUntil([&] {
+            runPosted();
+            return m_handler->windowCount() == 2;
+        }));
+        runPosted();
+        MultiWindow* second = m_handler->window(m_handler->windowKeys().at(1));
+        EXPECT_EQ(positionOf(first) == QStringLiteral("120:80:0"), c.firstMoves) << positionOf(first).toStdString();
+        if (!c.firstMoves) {
+            EXPECT_EQ(positionOf(first), firstBefore);
+        }
+        EXPECT_EQ(positionOf(second) == QStringLiteral("300:200:0"), c.secondMoves) << positionOf(second).toStdString();
+
+        m_handler->exitProgram();
+        runPosted();
+        EXPECT_EQ(m_handler->windowCount(), 0);
+    }
+}
+
+TEST_F(WindowManager, ExitWhileLoggedOutSavesNothing) {
+    QCoreServiceManager::Instance()->Settings()->setLoginId(QStringLiteral("operator"));
+    openWindows(2);
+    m_handler->exitProgram();
+    runPosted();
+    EXPECT_EQ(m_handler->windowCount(), 0);
+    QSettings file(settingsFile(), QSettings::IniFormat);
+    EXPECT_FALSE(file.contains("WindowPosition/operator"));
+    m_handler->destroyWindow(QStringLiteral("{not-a-window}"));
+    EXPECT_EQ(m_handler->windowCount(), 0);
+}
+
+TEST(FilePathConveterTest, ConvertsBetweenFileUrlsAndLocalPaths) {
+    FilePathConveter* converter = FilePathConveter::getInstance();
+    const QUrl url = QUrl::fromLocalFile(QStringLiteral("/tmp/a.b.mp4"));
+    EXPECT_EQ(converter->getExtensionByUrl(url), QStringLiteral("mp4"));
+    EXPECT_EQ(converter->getFileNameByUrl(url), QStringLiteral("a.b.mp4"));
+    EXPECT_EQ(converter->getPathByUrl(url), QStringLiteral("/tmp/a.b.mp4"));
+    EXPECT_EQ(converter->getUrlNameByFileName(QStringLiteral("/tmp/a b.mp4")), QUrl(QStringLiteral("file:///tmp/a%20b.mp4")));
+}
+
+} // namespace
