@@ -5,6 +5,7 @@
 #include "Model/UserGroupModel.h"
 #include "MultiWindowHandler.h"
 #include "ViewModel/LocalSettingViewModel.h"
+#include "ViewModel/LoginViewModel.h"
 
 #include "QCoreServiceManager.h"
 #include "QLocalSettings.h"
@@ -35,9 +36,11 @@ MultiWindow::MultiWindow(QString guid, MultiWindowHandler* handler, LanguageMana
       m_languageManager(languageManager),
       m_engine(std::make_unique<QQmlApplicationEngine>()),
       m_mainViewModel(std::make_unique<MainViewModel>()),
+      m_loginViewModel(std::make_unique<LoginViewModel>()),
       m_userGroupModel(std::make_unique<UserGroupModel>()) {
     m_mainViewModel->setViewerMode(viewerMode);
     m_mainViewModel->setBuildDate(buildDateText());
+    connect(m_loginViewModel.get(), &LoginViewModel::SendRequest, this, &MultiWindow::Request);
     // A window opened while logged in starts logged in.
     SetLoginStatus(m_handler->isLoggedIn());
 
@@ -52,6 +55,7 @@ MultiWindow::MultiWindow(QString guid, MultiWindowHandler* handler, LanguageMana
     context->setContextProperty(QStringLiteral("windowHandler"), m_handler);
     context->setContextProperty(QStringLiteral("windowGuid"), m_guid);
     context->setContextProperty(QStringLiteral("mainViewModel"), m_mainViewModel.get());
+    context->setContextProperty(QStringLiteral("loginViewModel"), m_loginViewModel.get());
     // The logged-in user's rights, for gating screens; the service still checks every request.
     context->setContextProperty(QStringLiteral("userGroupModel"), m_userGroupModel.get());
     m_engine->load(QUrl(QStringLiteral("qrc:/Qml/View/VantoraViewer.qml")));
@@ -63,6 +67,7 @@ MultiWindow::~MultiWindow() {
     // reads and warnings while the window is torn down.
     m_engine.reset();
     m_userGroupModel.reset();
+    m_loginViewModel.reset();
     m_mainViewModel.reset();
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 
 class LanguageManager;
+class LoginViewModel;
 class MultiWindowHandler;
 class QQmlApplicationEngine;
 class UserGroupModel;
@@ -26,6 +27,7 @@ public:
     QString guid() const { return m_guid; }
     QQmlApplicationEngine* engine() const { return m_engine.get(); }
     MainViewModel* mainViewModel() const { return m_mainViewModel.get(); }
+    LoginViewModel* loginViewModel() const { return m_loginViewModel.get(); }
 
     void ShowPasswordChangeView();
     void ShowLoginView();
@@ -57,5 +59,6 @@ private:
     // Created in this order; the destructor deletes the engine with its QML first.
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<MainViewModel> m_mainViewModel;
+    std::unique_ptr<LoginViewModel> m_loginViewModel;
     std::unique_ptr<UserGroupModel> m_userGroupModel;
 };

@@ -30,8 +30,18 @@ Window {
         }
     }
 
+    Component.onCompleted: mainViewModel.getServiceInformation()
+
     Connections {
         target: mainViewModel
+        function onShowLoginView() {
+            pageLoader.source = "qrc:/Qml/View/MainWindow/Content/Login/LoginView.qml"
+            loginViewModel.loadLocalSetting()
+            if (loginViewModel.autologinChecked && !loginViewModel.logout && !mainViewModel.LoginStatus)
+                loginViewModel.loginExecute()
+        }
+        function onShowPasswordChangeView() { pageLoader.source = "" }
+        function onShowMonitoringView() { pageLoader.source = "" }
         function onClose() { mainWindow.close() }
         function onRefreshScreen() {
             var list = []
@@ -84,5 +94,12 @@ Window {
             // The close dialog for several windows joins with the window controls.
             onClicked: windowHandler.exitProgram()
         }
+    }
+
+    // Full-window pages: licence, login; empty while the monitoring view shows.
+    Loader {
+        id: pageLoader
+        objectName: "pageLoader"
+        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
     }
 }

@@ -7,15 +7,22 @@
 #include "MultiWindowHandler.h"
 #include "ProgramStart.h"
 #include "QmlRegistrations.h"
+#include "VantoraViewerDefine.h"
+#include "ViewModel/LoginViewModel.h"
 
 #include "QCoreServiceManager.h"
 #include "QLocalSettings.h"
 #include "ScriptedCoreService.h"
 #include "ServiceEvents.h"
+#include "ServiceRequests.h"
 #include "WaitUntil.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -60,6 +67,13 @@ protected:
             QCoreServiceManager::CreateInstance(s_service)->Start();
         }
         QFile::remove(settingsFile());
+        QLocalSettings* settings = QCoreServiceManager::Instance()->Settings();
+        settings->setId(QString());
+        settings->setPassword(QString());
+        settings->setSavePassword(false);
+        settings->setAutoLogin(false);
+        settings->saveSetting();
+        s_service->Answer("Login", nullptr);
         m_language.setLanguage(1);
         m_handler = std::make_unique<MultiWindowHandler>(&m_language);
     }
@@ -149,9 +163,18 @@ TEST_F(WindowManager, LogoutKeepsTheOldestWindowAndSavesEveryWindowUnderTheLogin
     }
     EXPECT_EQ(expected.first(), QStringLiteral("100:50:0"));
 
-    windows[2]->Request(makeViewerRequest(1));
-    windows[2]->Request(makeViewerRequest(3));
+    windows[0]->Request(makeViewerRequest(2));
+    QSignalSpy requests(windows[2]->loginViewModel(), &LoginViewModel::SendRequest);
+    QSignalSpy loginShown(windows[0]->mainViewModel(), &MainViewModel::showLoginView);
+    windows[2]->loginViewModel()->logoutExecute();
     runPosted();
+
+    ASSERT_EQ(requests.count(), 2);
+    EXPECT_EQ(requests.at(0).at(0).value<VantoraViewerDefine::ViewerRequestSharedPtr>()->type, 1u);
+    EXPECT_EQ(requests.at(1).at(0).value<VantoraViewerDefine::ViewerRequestSharedPtr>()->type, 3u);
+    EXPECT_EQ(loginShown.count(), 1);
+    EXPECT_FALSE(windows[0]->mainViewModel()->loginStatus());
+    EXPECT_TRUE(s_service->WaitCalls("Logout", 1));
 
     EXPECT_EQ(m_handler->windowCount(), 1);
     EXPECT_EQ(m_handler->windowKeys(), QStringList{oldest});
@@ -221,6 +244,178 @@ TEST_F(WindowManager, ExitWhileLoggedOutSavesNothing) {
     EXPECT_FALSE(file.contains("WindowPosition/operator"));
     m_handler->destroyWindow(QStringLiteral("{not-a-window}"));
     EXPECT_EQ(m_handler->windowCount(), 0);
+}
+
+// Collects every Qt message while it lives.
+class AllMessages {
+public:
+    AllMessages() { s_list.clear(); m_previous = qInstallMessageHandler(&AllMessages::handle); }
+    ~AllMessages() { qInstallMessageHandler(m_previous); }
+    static QString joined() { return s_list.join('\n'); }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext&, const QString& message) { s_list << message; }
+    static inline QStringList s_list;
+    QtMessageHandler m_previous = nullptr;
+};
+
+struct LoginCase {
+    const char* name;
+    Vantora::ErrorCode code;
+    int lockSeconds;
+    bool save;
+    int dialog;               // -1: no dialog
+    int seconds;
+    const char* savedId;
+    const char* savedPassword;  // what a later start reads back
+};
+
+TEST_F(WindowManager, ALoginReplyShowsItsMessageAndOnlyAnAcceptedPasswordIsStored) {
+    using Code = VantoraViewerDefine::VantoraLoginErrorCode;
+    const LoginCase cases[] = {
+        {"locked", Vantora::AccountBlocked, 42, true, Code::AccountBlocked, 42, "admin", "saved-before"},
+        {"wrong password", Vantora::AuthenticationFailed, 0, true, Code::InvalidIdOrPassword, 0, "admin", "saved-before"},
+        {"other error", Vantora::ErrorCode(14), 9, true, Code::InvalidIdOrPassword, 0, "admin", "saved-before"},
+        {"accepted", Vantora::NoError, 0, true, -1, 0, "admin", "typed-secret"},
+        {"accepted, box unticked", Vantora::NoError, 0, false, -1, 0, "", ""},
+    };
+    MultiWindow* window = openWindows(1).first();
+    LoginViewModel* login = window->loginViewModel();
+    QLocalSettings* settings = QCoreServiceManager::Instance()->Settings();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings->setId(QStringLiteral("admin"));
+        settings->setPassword(QStringLiteral("saved-before"));
+        settings->setSavePassword(true);
+        settings->saveSetting();
+        s_service->Answer("Login", [c](const std::shared_ptr<Vantora::RequestBase>&) {
+            auto response = std::make_shared<Vantora::Core::LoginResponse>();
+            response->errorCode = c.code;
+            response->remainingLockSeconds = c.lockSeconds;
+            return std::vector<std::shared_ptr<Vantora::ResponseBase>>{response};
+        });
+        QSignalSpy dialogs(login, &LoginViewModel::openErrorMessageDialog);
+        QSignalSpy requests(login, &LoginViewModel::SendRequest);
+        login->setId(QStringLiteral("admin"));
+        login->setPassword(QStringLiteral("typed-secret"));
+        login->setSavePasswordChecked(c.save);
+        login->setAutologinChecked(false);
+        {
+            AllMessages messages;
+            login->loginExecute();
+            ASSERT_TRUE(Vantora::Test::WaitUntil([&] {
+                runPosted();
+                return dialogs.count() + requests.count() > 0;
+            }));
+            EXPECT_FALSE(messages.joined().contains(QStringLiteral("typed-secret")));
+        }
+        EXPECT_EQ(login->loginId(), QStringLiteral("admin"));
+        if (c.dialog < 0) {
+            EXPECT_EQ(dialogs.count(), 0);
+            ASSERT_EQ(requests.count(), 1);
+            EXPECT_EQ(requests.at(0).at(0).value<VantoraViewerDefine::ViewerRequestSharedPtr>()->type, 2u);
+            EXPECT_TRUE(m_handler->isLoggedIn());
+        } else {
+            ASSERT_EQ(dialogs.count(), 1);
+            EXPECT_EQ(dialogs.at(0).at(0).toInt(), c.dialog);
+            EXPECT_EQ(dialogs.at(0).at(1).toInt(), c.seconds);
+            EXPECT_EQ(requests.count(), 0);
+        }
+        QLocalSettings stored(settingsFile(), QSettings::IniFormat, nullptr);
+        stored.loadSetting();
+        EXPECT_EQ(stored.id(), QString::fromLatin1(c.savedId));
+        EXPECT_EQ(stored.password(), QString::fromLatin1(c.savedPassword));
+        EXPECT_EQ(stored.savePassword(), c.save);
+        EXPECT_FALSE(stored.autoLogin());
+        QFile raw(settingsFile());
+        ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(raw.readAll().contains("typed-secret"));
+    }
+}
+
+TEST_F(WindowManager, UntickingSaveIdPasswordForgetsTheSavedLoginAtOnce) {
+    QLocalSettings* settings = QCoreServiceManager::Instance()->Settings();
+    settings->setId(QStringLiteral("admin"));
+    settings->setPassword(QStringLiteral("kept"));
+    settings->setSavePassword(true);
+    settings->setAutoLogin(true);
+    settings->saveSetting();
+    LoginViewModel login;
+    EXPECT_EQ(login.id(), QStringLiteral("admin"));
+    EXPECT_EQ(login.password(), QStringLiteral("kept"));
+    login.setSavePasswordChecked(false);
+    QLocalSettings stored(settingsFile(), QSettings::IniFormat, nullptr);
+    stored.loadSetting();
+    EXPECT_EQ(stored.id(), QString());
+    EXPECT_EQ(stored.password(), QString());
+    EXPECT_FALSE(stored.savePassword());
+    EXPECT_FALSE(stored.autoLogin());
+}
+
+TEST_F(WindowManager, TheLoginScreenLogsInAutomaticallyOnlyUntilTheUserLogsOut) {
+    QLocalSettings* settings = QCoreServiceManager::Instance()->Settings();
+    settings->setId(QStringLiteral("admin"));
+    settings->setPassword(QStringLiteral("kept"));
+    settings->setSavePassword(true);
+    settings->setAutoLogin(true);
+    settings->saveSetting();
+    const std::size_t before = s_service->CallsOf("Login").size();
+    MultiWindow* window = openWindows(1).first();
+    ASSERT_TRUE(s_service->WaitCalls("Login", before + 1));
+    ASSERT_TRUE(Vantora::Test::WaitUntil([&] {
+        runPosted();
+        return m_handler->isLoggedIn();
+    }));
+    window->loginViewModel()->logoutExecute();
+    runPosted();
+    EXPECT_TRUE(window->loginViewModel()->logout());
+    window->ShowLoginView();
+    runPosted();
+    EXPECT_EQ(s_service->CallsOf("Login").size(), before + 1);
+    EXPECT_FALSE(m_handler->isLoggedIn());
+}
+
+TEST_F(WindowManager, TheLoginScreenShowsItsFormAndTheLockMessage) {
+    s_service->Answer("Login", [](const std::shared_ptr<Vantora::RequestBase>&) {
+        auto response = std::make_shared<Vantora::Core::LoginResponse>();
+        response->errorCode = Vantora::AccountBlocked;
+        response->remainingLockSeconds = 30;
+        return std::vector<std::shared_ptr<Vantora::ResponseBase>>{response};
+    });
+    MultiWindow* window = openWindows(1).first();
+    auto* root = qobject_cast<QQuickWindow*>(window->engine()->rootObjects().first());
+    ASSERT_NE(root, nullptr);
+    ASSERT_TRUE(Vantora::Test::WaitUntil([&] {
+        runPosted();
+        return root->isExposed() && root->findChild<QQuickItem*>(QStringLiteral("loginButton")) != nullptr;
+    }));
+    auto* button = root->findChild<QQuickItem*>(QStringLiteral("loginButton"));
+    EXPECT_EQ(button->property("text").toString(), QStringLiteral("Log in"));
+    EXPECT_EQ(root->findChild<QQuickItem*>(QStringLiteral("idField"))->property("placeholderText").toString(), QStringLiteral("ID"));
+    EXPECT_EQ(root->findChild<QQuickItem*>(QStringLiteral("savePasswordCheck"))->property("text").toString(),
+              QStringLiteral("Save ID/password"));
+    const QString folder = QStringLiteral(VANTORA_BINARY_DIR "/screenshots");
+    QDir().mkpath(folder);
+    root->grabWindow().save(folder + QStringLiteral("/login-screen.png"));
+
+    window->loginViewModel()->setId(QStringLiteral("admin"));
+    QMetaObject::invokeMethod(button, "clicked");
+    QWindow* dialog = nullptr;
+    ASSERT_TRUE(Vantora::Test::WaitUntil([&] {
+        runPosted();
+        for (QWindow* top : QGuiApplication::topLevelWindows()) {
+            if (top->objectName() == QLatin1String("loginErrorDialog") && top->isExposed()) {
+                dialog = top;
+            }
+        }
+        return dialog != nullptr;
+    }));
+    auto* message = dialog->findChild<QQuickItem*>(QStringLiteral("messageText"));
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->property("text").toString(),
+              QStringLiteral("The user account has been locked. Please try again in 30 second(s)."));
+    qobject_cast<QQuickWindow*>(dialog)->grabWindow().save(folder + QStringLiteral("/login-locked-dialog.png"));
+    dialog->close();
 }
 
 TEST(FilePathConveterTest, ConvertsBetweenFileUrlsAndLocalPaths) {
