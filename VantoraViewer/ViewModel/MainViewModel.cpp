@@ -1,8 +1,19 @@
 #include "MainViewModel.h"
 
-#include <QDebug>
+#include "QCoreServiceManager.h"
+#include "QLocalSettings.h"
 
-MainViewModel::MainViewModel(QObject* parent) : QObject(parent) {}
+#include "ManagementRecords.h"
+#include "ServiceRequests.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QUrl>
+
+MainViewModel::MainViewModel(QObject* parent) : QObject(parent) {
+    qRegisterMetaType<MainViewModel::ViewerMode>("MainViewModel::ViewerMode");
+}
 
 MainViewModel::~MainViewModel() = default;
 
@@ -25,10 +36,29 @@ void MainViewModel::getServiceInformation() {
         emit showMonitoringView();
         return;
     }
-    emit showLoginView();
+    QCoreServiceManager::Instance()->RequestToCoreService(
+        &Vantora::Core::ICoreService::GetServiceInformation, this,
+        std::make_shared<Vantora::Core::GetServiceInformationRequest>(), [this](const QCoreServiceReplyPtr& reply) {
+            if (!QCoreServiceManager::Instance()->Settings()->licenseAgreed()) {
+                emit showLicenseAgreementView();
+                return;
+            }
+            // The operation answers with a GetServiceInformationResponse only.
+            const auto response =
+                std::static_pointer_cast<Vantora::Core::GetServiceInformationResponse>(reply->responseData);
+            // "None" until the first-run setup has given the service its id.
+            if (response && response->serviceID == "None") {
+                emit showPasswordChangeView();
+            } else {
+                emit showLoginView();
+            }
+        });
 }
 
-void MainViewModel::setLicenseAgreed() { getServiceInformation(); }
+void MainViewModel::setLicenseAgreed() {
+    QCoreServiceManager::Instance()->Settings()->setLicenseAgreed();
+    getServiceInformation();
+}
 
 void MainViewModel::setScreen(QStringList info) { m_screens = std::move(info); }
 
@@ -40,4 +70,12 @@ void MainViewModel::setWindowPosition(int x, int y, int viewerMode) {
     m_viewerMode = static_cast<ViewerMode>(viewerMode);
 }
 
-void MainViewModel::openManual() {}
+void MainViewModel::openManual() {
+    QString language = QCoreServiceManager::Instance()->Settings()->language();
+    // Only these two manuals ship; every other language reads the English one.
+    if (language != QLatin1String("Korean") && language != QLatin1String("English")) {
+        language = QStringLiteral("English");
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/Manual/") +
+                                                  language + QStringLiteral("/index.html")));
+}

@@ -9,7 +9,7 @@
 class MainViewModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool LoginStatus READ loginStatus WRITE setLoginStatus NOTIFY LoginStatusChangedEvent)
-    Q_PROPERTY(ViewerMode viewerMode READ viewerMode WRITE setViewerMode NOTIFY viewerModeChanged)
+    Q_PROPERTY(MainViewModel::ViewerMode viewerMode READ viewerMode WRITE setViewerMode NOTIFY viewerModeChanged)
     Q_PROPERTY(QString buildDate READ buildDate CONSTANT)
 public:
     enum ViewerMode {
@@ -43,7 +43,7 @@ public slots:
 
 signals:
     void LoginStatusChangedEvent(bool status);
-    void viewerModeChanged(ViewerMode mode);
+    void viewerModeChanged(MainViewModel::ViewerMode mode);
     void showLicenseAgreementView();
     void showPasswordChangeView();
     void showLoginView();

@@ -40,6 +40,10 @@ Window {
             if (loginViewModel.autologinChecked && !loginViewModel.logout && !mainViewModel.LoginStatus)
                 loginViewModel.loginExecute()
         }
+        function onShowLicenseAgreementView() {
+            pageLoader.source = "qrc:/Qml/View/MainWindow/Content/LicenseAgreement/LicenseAgreementView.qml"
+        }
+        // The first-run password screen joins later; until then the page stays empty.
         function onShowPasswordChangeView() { pageLoader.source = "" }
         function onShowMonitoringView() { pageLoader.source = "" }
         function onClose() { mainWindow.close() }

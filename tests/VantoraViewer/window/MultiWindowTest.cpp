@@ -14,10 +14,12 @@
 #include "QLocalSettings.h"
 #include "ScriptedCoreService.h"
 #include "ServiceEvents.h"
+#include "ManagementRecords.h"
 #include "ServiceRequests.h"
 #include "WaitUntil.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QQmlApplicationEngine>
@@ -66,14 +68,13 @@ protected:
             s_service = std::make_shared<Vantora::Test::ScriptedCoreService>();
             QCoreServiceManager::CreateInstance(s_service)->Start();
         }
+        // A fresh installation whose agreement is accepted and whose service is set up.
         QFile::remove(settingsFile());
         QLocalSettings* settings = QCoreServiceManager::Instance()->Settings();
-        settings->setId(QString());
-        settings->setPassword(QString());
-        settings->setSavePassword(false);
-        settings->setAutoLogin(false);
-        settings->saveSetting();
+        settings->loadSetting();
+        settings->setLicenseAgreed();
         s_service->Answer("Login", nullptr);
+        answerServiceId("service-1");
         m_language.setLanguage(1);
         m_handler = std::make_unique<MultiWindowHandler>(&m_language);
     }
@@ -84,6 +85,14 @@ protected:
         runPosted();
         m_handler.reset();
         EXPECT_TRUE(m_warnings.list().isEmpty()) << m_warnings.list().join('\n').toStdString();
+    }
+
+    static void answerServiceId(const std::string& serviceId) {
+        s_service->Answer("GetServiceInformation", [serviceId](const std::shared_ptr<Vantora::RequestBase>&) {
+            auto response = std::make_shared<Vantora::Core::GetServiceInformationResponse>();
+            response->serviceID = serviceId;
+            return std::vector<std::shared_ptr<Vantora::ResponseBase>>{response};
+        });
     }
 
     QList<MultiWindow*> openWindows(int count) {
@@ -361,11 +370,11 @@ TEST_F(WindowManager, TheLoginScreenLogsInAutomaticallyOnlyUntilTheUserLogsOut) 
     settings->saveSetting();
     const std::size_t before = s_service->CallsOf("Login").size();
     MultiWindow* window = openWindows(1).first();
-    ASSERT_TRUE(s_service->WaitCalls("Login", before + 1));
     ASSERT_TRUE(Vantora::Test::WaitUntil([&] {
         runPosted();
         return m_handler->isLoggedIn();
     }));
+    EXPECT_EQ(s_service->CallsOf("Login").size(), before + 1);
     window->loginViewModel()->logoutExecute();
     runPosted();
     EXPECT_TRUE(window->loginViewModel()->logout());
@@ -418,6 +427,90 @@ TEST_F(WindowManager, TheLoginScreenShowsItsFormAndTheLockMessage) {
     dialog->close();
 }
 
+TEST_F(WindowManager, AWindowShowsTheAgreementThenTheFirstRunScreenThenTheLoginScreen) {
+    QFile::remove(settingsFile());
+    QCoreServiceManager::Instance()->Settings()->loadSetting();
+    answerServiceId("None");
+    MultiWindow* window = openWindows(1).first();
+    QSignalSpy firstRun(window->mainViewModel(), &MainViewModel::showPasswordChangeView);
+    auto* root = qobject_cast<QQuickWindow*>(window->engine()->rootObjects().first());
+    QQuickItem* ok = nullptr;
+    ASSERT_TRUE(Vantora::Test::WaitUntil([&] {
+        runPosted();
+        ok = root->findChild<QQuickItem*>(QStringLiteral("okButton"));
+        return root->isExposed() && ok != nullptr;
+    }));
+    EXPECT_EQ(root->findChild<QQuickItem*>(QStringLiteral("licenseTitle"))->property("text").toString(),
+              QStringLiteral("License agreement"));
+    EXPECT_FALSE(ok->isEnabled());
+    const QString folder = QStringLiteral(VANTORA_BINARY_DIR "/screenshots");
+    QDir().mkpath(folder);
+    root->grabWindow().save(folder + QStringLiteral("/license-agreement.png"));
+    root->findChild<QQuickItem*>(QStringLiteral("acceptCheck"))->setProperty("checked", true);
+    EXPECT_TRUE(ok->isEnabled());
+    QMetaObject::invokeMethod(ok, "clicked");
+    ASSERT_TRUE(Vantora::Test::WaitUntil([&] {
+        runPosted();
+        return firstRun.count() == 1;
+    }));
+    EXPECT_TRUE(QSettings(settingsFile(), QSettings::IniFormat).value("Login/LicenseAgreed").toBool());
+
+    answerServiceId("service-1");
+    MultiWindow* second = openWindows(2).last();
+    QSignalSpy login(second->mainViewModel(), &MainViewModel::showLoginView);
+    ASSERT_TRUE(Vantora::Test::WaitUntil([&] {
+        runPosted();
+        return login.count() == 1;
+    }));
+    // A window opened while logged in goes straight to the monitoring view.
+    m_handler->Request(makeViewerRequest(2));
+    const std::size_t asked = s_service->CallsOf("GetServiceInformation").size();
+    MultiWindow* third = m_handler->window(m_handler->initializeNewWindow(false));
+    QSignalSpy monitoring(third->mainViewModel(), &MainViewModel::showMonitoringView);
+    third->mainViewModel()->getServiceInformation();
+    EXPECT_EQ(monitoring.count(), 1);
+    runPosted();
+    EXPECT_EQ(s_service->CallsOf("GetServiceInformation").size(), asked);
+}
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+TEST_F(WindowManager, TheManualOpensInKoreanOrEnglish) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Korean", "Korean"}, {"English", "English"}, {"Japanese", "English"}, {"", "English"}};
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    MainViewModel model;
+    for (const auto& [language, manual] : cases) {
+        SCOPED_TRACE(language);
+        QCoreServiceManager::Instance()->Settings()->setLanguage(QString::fromLatin1(language));
+        catcher.urls.clear();
+        model.openManual();
+        ASSERT_EQ(catcher.urls.size(), 1);
+        EXPECT_EQ(catcher.urls.first(), QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + "/Manual/" +
+                                                             QString::fromLatin1(manual) + "/index.html"));
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCoreServiceManager::Instance()->Settings()->setLanguage(QStringLiteral("English"));
+}
+
+TEST_F(WindowManager, AStoredPositionChangesTheModeWithoutItsSignal) {
+    MainViewModel model;
+    QSignalSpy changed(&model, &MainViewModel::viewerModeChanged);
+    model.setWindowPosition(100, 50, MainViewModel::Maximized);
+    EXPECT_EQ(model.viewerMode(), MainViewModel::Maximized);
+    model.setViewerMode(MainViewModel::Maximized);
+    EXPECT_EQ(changed.count(), 0);
+    model.setViewerMode(MainViewModel::FullScreen);
+    EXPECT_EQ(changed.count(), 1);
+}
+
 TEST(FilePathConveterTest, ConvertsBetweenFileUrlsAndLocalPaths) {
     FilePathConveter* converter = FilePathConveter::getInstance();
     const QUrl url = QUrl::fromLocalFile(QStringLiteral("/tmp/a.b.mp4"));
@@ -428,3 +521,5 @@ TEST(FilePathConveterTest, ConvertsBetweenFileUrlsAndLocalPaths) {
 }
 
 } // namespace
+
+#include "MultiWindowTest.moc"
