@@ -473,6 +473,26 @@ TEST_F(WindowManager, AWindowShowsTheAgreementThenTheFirstRunScreenThenTheLoginS
     EXPECT_EQ(s_service->CallsOf("GetServiceInformation").size(), asked);
 }
 
+TEST_F(WindowManager, ALanguageSwitchRewordsEveryOpenWindow) {
+    const QList<MultiWindow*> windows = openWindows(2);
+    auto buttonText = [](MultiWindow* window) {
+        auto* root = window->engine()->rootObjects().first();
+        auto* button = root->findChild<QQuickItem*>(QStringLiteral("loginButton"));
+        return button ? button->property("text").toString() : QString();
+    };
+    ASSERT_TRUE(Vantora::Test::WaitUntil([&] {
+        runPosted();
+        return buttonText(windows[0]) == QStringLiteral("Log in") && buttonText(windows[1]) == QStringLiteral("Log in");
+    }));
+    // Only English rewords its sources; Korean shows them as they stand.
+    m_language.setLanguage(0);
+    EXPECT_EQ(buttonText(windows[0]), QStringLiteral("Login"));
+    EXPECT_EQ(buttonText(windows[1]), QStringLiteral("Login"));
+    m_language.setLanguage(1);
+    EXPECT_EQ(buttonText(windows[0]), QStringLiteral("Log in"));
+    EXPECT_EQ(buttonText(windows[1]), QStringLiteral("Log in"));
+}
+
 class UrlCatcher : public QObject {
     Q_OBJECT
 public:
