@@ -1,29 +1,32 @@
 #include "VantoraViewer.h"
 
 #include "LanguageManager.h"
-#include "Model/UserGroupModel.h"
-#include "ViewModel/LocalSettingViewModel.h"
+#include "MultiWindow.h"
+#include "MultiWindowHandler.h"
 
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
-#include <QQmlContext>
-#include <QUrl>
 
 VantoraViewer::VantoraViewer(LanguageManager* languageManager)
-    : m_languageManager(languageManager), m_window(new QQmlApplicationEngine()) {
-    m_window->addImportPath(QStringLiteral("qrc:/"));
-    QQmlContext* context = m_window->rootContext();
-    context->setContextProperty(QStringLiteral("languageManager"), m_languageManager);
-    context->setContextProperty(QStringLiteral("localSettingViewModel"), LocalSettingViewModel::getInstance());
-    // The logged-in user's rights, for gating screens; the service still checks every request.
-    context->setContextProperty(QStringLiteral("userGroupModel"), new UserGroupModel(m_window.data()));
-    // A language switch rewords every binding to VantoraLinguist at once.
-    connect(m_languageManager, &LanguageManager::languageChanged, m_window.data(), &QQmlEngine::retranslate);
-    // The window goes with the event loop, before the service is stopped: its deferred
-    // deletion runs as the loop returns.
-    connect(qGuiApp, &QGuiApplication::lastWindowClosed, m_window.data(), &QObject::deleteLater);
-    m_window->load(QUrl(QStringLiteral("qrc:/Qml/View/VantoraViewer.qml")));
+    : m_languageManager(languageManager), m_handler(std::make_unique<MultiWindowHandler>(m_languageManager)) {
+    m_handler->initializeNewWindow(true);
+    // Windows the platform closed go with the event loop, before the service is stopped:
+    // their deferred deletion runs as the loop returns.
+    connect(qGuiApp, &QGuiApplication::lastWindowClosed, m_handler.get(), [this] {
+        for (const QString& key : m_handler->windowKeys()) {
+            m_handler->destroyWindow(key);
+        }
+    });
 }
 
-// A window still open here (the application was told to quit) ends with the process.
-VantoraViewer::~VantoraViewer() = default;
+// Windows still open here (the application was told to quit, or the platform closed them)
+// end with the application object rather than outlive their engine's loggers.
+VantoraViewer::~VantoraViewer() {
+    for (const QString& key : m_handler->windowKeys()) {
+        delete m_handler->window(key);
+    }
+}
+
+QQmlApplicationEngine* VantoraViewer::window() const {
+    const QStringList keys = m_handler->windowKeys();
+    return keys.isEmpty() ? nullptr : m_handler->window(keys.first())->engine();
+}

@@ -1,13 +1,13 @@
 #pragma once
 
-// The application object: it opens the program's top-level window and owns it until exit.
-// The window manager (one QML engine per window, saved windows per login) takes this place
-// once it exists; until then there is one window on "qrc:/Qml/View/VantoraViewer.qml".
+// The application object: it creates the window manager and, through it, the first window.
 #include <QObject>
-#include <QPointer>
-#include <QQmlApplicationEngine>
+
+#include <memory>
 
 class LanguageManager;
+class MultiWindowHandler;
+class QQmlApplicationEngine;
 
 class VantoraViewer : public QObject {
     Q_OBJECT
@@ -15,10 +15,11 @@ public:
     explicit VantoraViewer(LanguageManager* languageManager);
     ~VantoraViewer() override;
 
-    // The engine of the open window; null once the window has closed and been deleted.
-    QQmlApplicationEngine* window() const { return m_window; }
+    MultiWindowHandler* windowHandler() const { return m_handler.get(); }
+    // The engine of the oldest open window; null once every window has been deleted.
+    QQmlApplicationEngine* window() const;
 
 private:
     LanguageManager* m_languageManager;
-    QPointer<QQmlApplicationEngine> m_window;
+    std::unique_ptr<MultiWindowHandler> m_handler;
 };

@@ -3,8 +3,9 @@ import QtQuick.Window 2.15
 import VantoraStyle 1.0
 import VantoraLanguage 1.0
 
-// The program's top-level window. Its header holds only the close button until the layout
-// tabs and window controls join it.
+// One top-level window of the program. The window manager reaches it through its
+// mainViewModel; the header holds the title and the close button until the layout tabs
+// and the other window controls join it.
 Window {
     id: mainWindow
     objectName: "mainWindow"
@@ -16,6 +17,58 @@ Window {
     title: qsTr("Vantora Viewer")
     color: VantoraGui.contrast_10_dark
     visible: true
+
+    property int viewerMode: mainViewModel.viewerMode
+    property int lastViewerMode: 0
+
+    function applyViewerMode(mode) {
+        switch (mode) {
+        case 1: mainWindow.visibility = Window.Maximized; break
+        case 2: mainWindow.visibility = Window.Minimized; break
+        case 3: mainWindow.visibility = Window.FullScreen; break
+        default: mainWindow.visibility = Window.Windowed; break
+        }
+    }
+
+    Component.onCompleted: mainViewModel.getServiceInformation()
+
+    Connections {
+        target: mainViewModel
+        function onShowLoginView() {
+            pageLoader.source = "qrc:/Qml/View/MainWindow/Content/Login/LoginView.qml"
+            loginViewModel.loadLocalSetting()
+            if (loginViewModel.autologinChecked && !loginViewModel.logout && !mainViewModel.LoginStatus)
+                loginViewModel.loginExecute()
+        }
+        function onShowLicenseAgreementView() {
+            pageLoader.source = "qrc:/Qml/View/MainWindow/Content/LicenseAgreement/LicenseAgreementView.qml"
+        }
+        // The first-run password screen joins later; until then the page stays empty.
+        function onShowPasswordChangeView() { pageLoader.source = "" }
+        function onShowMonitoringView() { pageLoader.source = "" }
+        function onClose() { mainWindow.close() }
+        function onRefreshScreen() {
+            var list = []
+            var screens = Qt.application.screens
+            for (var i = 0; i < screens.length; ++i) {
+                var s = screens[i]
+                list.push([s.name, s.virtualX, s.virtualY, s.width, s.height].join(":"))
+            }
+            mainViewModel.setScreen(list)
+        }
+        function onRefreshWindowPosition() {
+            mainViewModel.setWindowPosition(mainWindow.x, mainWindow.y, mainWindow.viewerMode)
+        }
+        function onSetPosition(x, y) {
+            mainWindow.x = x
+            mainWindow.y = y
+        }
+        function onViewerModeChanged(mode) {
+            mainWindow.lastViewerMode = mainWindow.viewerMode
+            mainWindow.viewerMode = mode
+            mainWindow.applyViewerMode(mode)
+        }
+    }
 
     Rectangle {
         id: header
@@ -42,7 +95,15 @@ Window {
             normalImage: VantoraImage.popup_close_default
             hoverImage: VantoraImage.popup_close_hover
             pressImage: VantoraImage.popup_close_press
-            onClicked: mainWindow.close()
+            // The close dialog for several windows joins with the window controls.
+            onClicked: windowHandler.exitProgram()
         }
+    }
+
+    // Full-window pages: licence, login; empty while the monitoring view shows.
+    Loader {
+        id: pageLoader
+        objectName: "pageLoader"
+        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
     }
 }

@@ -1,0 +1,23 @@
+#include "FilePathConveter.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+FilePathConveter* FilePathConveter::getInstance() {
+    static FilePathConveter instance;
+    return &instance;
+}
+
+QString FilePathConveter::getPathByUrl(const QUrl& qUrlPath) const {
+    return QDir::toNativeSeparators(qUrlPath.toLocalFile());
+}
+
+QString FilePathConveter::getExtensionByUrl(const QUrl& url) const {
+    return QFileInfo(url.toLocalFile()).suffix();
+}
+
+QString FilePathConveter::getFileNameByUrl(const QUrl& url) const {
+    return QFileInfo(url.toLocalFile()).fileName();
+}
+
+QUrl FilePathConveter::getUrlNameByFileName(const QString& name) const { return QUrl::fromLocalFile(name); }

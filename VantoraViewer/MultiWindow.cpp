@@ -1,0 +1,113 @@
+#include "MultiWindow.h"
+
+#include "FilePathConveter.h"
+#include "LanguageManager.h"
+#include "Model/UserGroupModel.h"
+#include "MultiWindowHandler.h"
+#include "ViewModel/LocalSettingViewModel.h"
+#include "ViewModel/LoginViewModel.h"
+
+#include "QCoreServiceManager.h"
+#include "QLocalSettings.h"
+#include "QLocaleManager.h"
+
+#include <QDate>
+#include <QDebug>
+#include <QLocale>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QUrl>
+
+namespace {
+
+// "Mmm d yyyy" in English whatever the locale, from the compiler's date.
+QString buildDateText() {
+    const QDate date = QLocale(QLocale::C).toDate(QString::fromLatin1(__DATE__).simplified(), QStringLiteral("MMM d yyyy"));
+    return QLocale(QLocale::C).toString(date, QStringLiteral("MMM d yyyy"));
+}
+
+} // namespace
+
+MultiWindow::MultiWindow(QString guid, MultiWindowHandler* handler, LanguageManager* languageManager,
+                         MainViewModel::ViewerMode viewerMode, QObject* parent)
+    : QObject(parent),
+      m_guid(std::move(guid)),
+      m_handler(handler),
+      m_languageManager(languageManager),
+      m_engine(std::make_unique<QQmlApplicationEngine>()),
+      m_mainViewModel(std::make_unique<MainViewModel>()),
+      m_loginViewModel(std::make_unique<LoginViewModel>()),
+      m_userGroupModel(std::make_unique<UserGroupModel>()) {
+    m_mainViewModel->setViewerMode(viewerMode);
+    m_mainViewModel->setBuildDate(buildDateText());
+    connect(m_loginViewModel.get(), &LoginViewModel::SendRequest, this, &MultiWindow::Request);
+    // A window opened while logged in starts logged in.
+    SetLoginStatus(m_handler->isLoggedIn());
+
+    m_engine->addImportPath(QStringLiteral("qrc:/"));
+    QQmlContext* context = m_engine->rootContext();
+    context->setContextProperty(QStringLiteral("filePathConveter"), FilePathConveter::getInstance());
+    context->setContextProperty(QStringLiteral("localSettingViewModel"), LocalSettingViewModel::getInstance());
+    context->setContextProperty(QStringLiteral("languageManager"), m_languageManager);
+    context->setContextProperty(QStringLiteral("localeManager"), QLocaleManager::Instance());
+    QLocaleManager::Instance()->setLocale(QCoreServiceManager::Instance()->Settings()->language());
+    connect(m_languageManager, &LanguageManager::languageChanged, this, &MultiWindow::ApplyLanguage);
+    context->setContextProperty(QStringLiteral("windowHandler"), m_handler);
+    context->setContextProperty(QStringLiteral("windowGuid"), m_guid);
+    context->setContextProperty(QStringLiteral("mainViewModel"), m_mainViewModel.get());
+    context->setContextProperty(QStringLiteral("loginViewModel"), m_loginViewModel.get());
+    // The logged-in user's rights, for gating screens; the service still checks every request.
+    context->setContextProperty(QStringLiteral("userGroupModel"), m_userGroupModel.get());
+    m_engine->load(QUrl(QStringLiteral("qrc:/Qml/View/VantoraViewer.qml")));
+}
+
+MultiWindow::~MultiWindow() {
+    qDebug() << "~MultiWindow()";
+    // The QML goes first: view models deleted under live bindings would turn them to null
+    // reads and warnings while the window is torn down.
+    m_engine.reset();
+    m_userGroupModel.reset();
+    m_loginViewModel.reset();
+    m_mainViewModel.reset();
+}
+
+void MultiWindow::Request(VantoraViewerDefine::ViewerRequestSharedPtr request) {
+    qDebug() << "MultiWindow::Request()";
+    if (request && request->type <= VantoraViewerDefine::ViewerRequest::Logout) {
+        emit RequestToAllWindows(request);
+    }
+}
+
+void MultiWindow::SetLoginStatus(bool status) { m_mainViewModel->setLoginStatus(status); }
+
+void MultiWindow::ApplyLanguage() { m_engine->retranslate(); }
+
+void MultiWindow::ShowPasswordChangeView() { emit m_mainViewModel->showPasswordChangeView(); }
+void MultiWindow::ShowLoginView() { emit m_mainViewModel->showLoginView(); }
+void MultiWindow::ShowMonitoringView() { emit m_mainViewModel->showMonitoringView(); }
+void MultiWindow::close() { emit m_mainViewModel->close(); }
+void MultiWindow::refreshWindowPosition() { emit m_mainViewModel->refreshWindowPosition(); }
+void MultiWindow::setPosition(int x, int y) { emit m_mainViewModel->setPosition(x, y); }
+void MultiWindow::setViewerMode(int mode) {
+    m_mainViewModel->setViewerMode(static_cast<MainViewModel::ViewerMode>(mode));
+}
+
+// The layout tabs, resource panel and bookmarks join later; the trees of the other windows
+// are rebuilt already.
+void MultiWindow::clear() {}
+
+void MultiWindow::initializeObjects() { emit m_mainViewModel->initializeTree(); }
+
+void MultiWindow::layoutOpen(const QStringList& layoutIds) { qDebug() << "[MultiWindow] layoutOpen" << layoutIds; }
+
+QStringList MultiWindow::screenInfo() {
+    emit m_mainViewModel->refreshScreen();
+    return m_mainViewModel->screenList();
+}
+
+QString MultiWindow::positionInfo() const {
+    return QStringLiteral("%1:%2:%3")
+        .arg(m_mainViewModel->x())
+        .arg(m_mainViewModel->y())
+        .arg(static_cast<int>(m_mainViewModel->viewerMode()));
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+// One top-level window: its own QML engine, root context and per-window view models on
+// "qrc:/Qml/View/VantoraViewer.qml". Only the window manager creates and destroys windows.
+#include "ViewModel/MainViewModel.h"
+#include "ViewerRequest.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class LanguageManager;
+class LoginViewModel;
+class MultiWindowHandler;
+class QQmlApplicationEngine;
+class UserGroupModel;
+
+class MultiWindow : public QObject {
+    Q_OBJECT
+public:
+    MultiWindow(QString guid, MultiWindowHandler* handler, LanguageManager* languageManager,
+                MainViewModel::ViewerMode viewerMode, QObject* parent = nullptr);
+    ~MultiWindow() override;
+
+    QString guid() const { return m_guid; }
+    QQmlApplicationEngine* engine() const { return m_engine.get(); }
+    MainViewModel* mainViewModel() const { return m_mainViewModel.get(); }
+    LoginViewModel* loginViewModel() const { return m_loginViewModel.get(); }
+
+    void ShowPasswordChangeView();
+    void ShowLoginView();
+    void ShowMonitoringView();
+    void clear();
+    void initializeObjects();
+    void layoutOpen(const QStringList& layoutIds);
+    void close();
+    // The layout tabs join later; until then a window has no saved tabs.
+    QStringList getSavedLayoutList() const { return {}; }
+    void refreshWindowPosition();
+    QStringList screenInfo();
+    QString positionInfo() const;
+    void setPosition(int x, int y);
+    void setViewerMode(int mode);
+
+public slots:
+    void Request(VantoraViewerDefine::ViewerRequestSharedPtr request);
+    void SetLoginStatus(bool status);
+    void ApplyLanguage();
+
+signals:
+    void RequestToAllWindows(VantoraViewerDefine::ViewerRequestSharedPtr request);
+
+private:
+    QString m_guid;
+    MultiWindowHandler* m_handler;
+    LanguageManager* m_languageManager;
+    // Created in this order; the destructor deletes the engine with its QML first.
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<MainViewModel> m_mainViewModel;
+    std::unique_ptr<LoginViewModel> m_loginViewModel;
+    std::unique_ptr<UserGroupModel> m_userGroupModel;
+};

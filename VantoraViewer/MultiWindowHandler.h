@@ -1,0 +1,58 @@
+#pragma once
+
+// Owns every top-level window of the process: creates them, passes login-state requests
+// from any window to all, saves each window's tabs, the screens and the window positions
+// per login id at logout and exit, and reopens them after the next login.
+#include "QCoreServiceEvent.h"
+#include "ViewerRequest.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class LanguageManager;
+class MultiWindow;
+
+class MultiWindowHandler : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool isSettingsOpened READ isSettingsOpened WRITE setIsSettingsOpened NOTIFY isSettingsOpenedChanged)
+public:
+    explicit MultiWindowHandler(LanguageManager* languageManager, QObject* parent = nullptr);
+    ~MultiWindowHandler() override;
+
+    bool isSettingsOpened() const { return m_isSettingsOpened; }
+    void setIsSettingsOpened(bool opened);
+    bool isLoggedIn() const { return m_login; }
+
+    // The windows in creation order.
+    QStringList windowKeys() const { return m_windowsKeyList; }
+    MultiWindow* window(const QString& key) const { return m_windows.value(key, nullptr); }
+
+    Q_INVOKABLE int windowCount() const { return m_windowsKeyList.size(); }
+
+public slots:
+    QString initializeNewWindow(bool isFirst = true);
+    QString initializeNewWindowWithLayouts(const QStringList& layoutIds);
+    void destroyWindow(const QString& key);
+    void exitProgram();
+    void coreServiceEventTriggered(QCoreServiceEventPtr event);
+    void Request(VantoraViewerDefine::ViewerRequestSharedPtr request);
+
+signals:
+    void SetLogin(bool login);
+    void isSettingsOpenedChanged(bool opened);
+
+private:
+    MultiWindow* createWindow(const char* form, bool initializeObjects);
+    void saveLatestSetting();
+    void loadLatestSetting(QList<QStringList>& layouts, QStringList& screens, QStringList& positions);
+    void closeWindows(int downTo);
+
+    LanguageManager* m_languageManager;
+    QMap<QString, MultiWindow*> m_windows;
+    QStringList m_windowsKeyList;
+    bool m_login = false;
+    bool m_isSettingsOpened = false;
+};

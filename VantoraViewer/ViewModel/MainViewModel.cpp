@@ -1,0 +1,81 @@
+#include "MainViewModel.h"
+
+#include "QCoreServiceManager.h"
+#include "QLocalSettings.h"
+
+#include "ManagementRecords.h"
+#include "ServiceRequests.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QUrl>
+
+MainViewModel::MainViewModel(QObject* parent) : QObject(parent) {
+    qRegisterMetaType<MainViewModel::ViewerMode>("MainViewModel::ViewerMode");
+}
+
+MainViewModel::~MainViewModel() = default;
+
+void MainViewModel::setLoginStatus(bool status) {
+    m_loginStatus = status;
+    emit LoginStatusChangedEvent(status);
+}
+
+void MainViewModel::setViewerMode(ViewerMode mode) {
+    qDebug() << "MainViewModel::setViewerMode()" << m_viewerMode << mode;
+    if (m_viewerMode == mode) {
+        return;
+    }
+    m_viewerMode = mode;
+    emit viewerModeChanged(mode);
+}
+
+void MainViewModel::getServiceInformation() {
+    if (m_loginStatus) {
+        emit showMonitoringView();
+        return;
+    }
+    QCoreServiceManager::Instance()->RequestToCoreService(
+        &Vantora::Core::ICoreService::GetServiceInformation, this,
+        std::make_shared<Vantora::Core::GetServiceInformationRequest>(), [this](const QCoreServiceReplyPtr& reply) {
+            if (!QCoreServiceManager::Instance()->Settings()->licenseAgreed()) {
+                emit showLicenseAgreementView();
+                return;
+            }
+            // The operation answers with a GetServiceInformationResponse only.
+            const auto response =
+                std::static_pointer_cast<Vantora::Core::GetServiceInformationResponse>(reply->responseData);
+            // "None" until the first-run setup has given the service its id.
+            if (response && response->serviceID == "None") {
+                emit showPasswordChangeView();
+            } else {
+                emit showLoginView();
+            }
+        });
+}
+
+void MainViewModel::setLicenseAgreed() {
+    QCoreServiceManager::Instance()->Settings()->setLicenseAgreed();
+    getServiceInformation();
+}
+
+void MainViewModel::setScreen(QStringList info) { m_screens = std::move(info); }
+
+void MainViewModel::setWindowPosition(int x, int y, int viewerMode) {
+    qDebug() << "MainViewModel::setWindowPosition()" << x << y;
+    m_x = x;
+    m_y = y;
+    // The window manager only reads the mode here; the window already is in it.
+    m_viewerMode = static_cast<ViewerMode>(viewerMode);
+}
+
+void MainViewModel::openManual() {
+    QString language = QCoreServiceManager::Instance()->Settings()->language();
+    // Only these two manuals ship; every other language reads the English one.
+    if (language != QLatin1String("Korean") && language != QLatin1String("English")) {
+        language = QStringLiteral("English");
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/Manual/") +
+                                                  language + QStringLiteral("/index.html")));
+}
