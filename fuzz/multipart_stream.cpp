@@ -1,5 +1,5 @@
-// The event stream's multipart body as it arrives in pieces: the first byte sets the piece
-// size, the boundary is the one the recorder announces. Parts must come out whole, each
+// The event stream's multipart body as it arrives in chunks: the first byte sets the chunk
+// size, the boundary is the one the recorder announces. Each part must come out whole,
 // no larger than what was received.
 #include <cstddef>
 #include <cstdint>
@@ -14,13 +14,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1) {
         return 0;
     }
-    const std::size_t piece = 1 + data[0] % 64;
+    const std::size_t chunk = 1 + data[0] % 64;
     const std::string boundary = "--SoMe_BoUnDaRy";
     std::string streamData;
     std::string partContentType;
     std::size_t received = 0;
-    for (std::size_t at = 1; at < size; at += piece) {
-        const std::size_t n = std::min(piece, size - at);
+    for (std::size_t at = 1; at < size; at += chunk) {
+        const std::size_t n = std::min(chunk, size - at);
         streamData.append(reinterpret_cast<const char*>(data + at), n);
         received += n;
         std::vector<MultipartPart> parts;

@@ -20,13 +20,13 @@ const std::vector<std::string> kX264 = {"-c:v", "libx264", "-bf", "0", "-pix_fmt
 const std::vector<std::string> kX265 = {"-c:v", "libx265", "-pix_fmt", "yuv420p", "-preset", "ultrafast",
                                         "-x265-params", "bframes=0:log-level=error"};
 
-const std::vector<ClipSpec>& specs() {
-    static const std::vector<ClipSpec> all = [] {
+const std::vector<ClipRecipe>& recipes() {
+    static const std::vector<ClipRecipe> all = [] {
         auto with = [](std::vector<std::string> base, std::vector<std::string> more) {
             base.insert(base.end(), more.begin(), more.end());
             return base;
         };
-        return std::vector<ClipSpec>{
+        return std::vector<ClipRecipe>{
             {"h264-1080p.h264", VideoCodecType::H264, 1920, 1080, 5, kX264},
             {"hevc-2160p.hevc", VideoCodecType::H265, 3840, 2160, 3, kX265},
             {"h264-small.h264", VideoCodecType::H264, 320, 240, 10, with(kX264, {"-g", "5"})},
@@ -48,13 +48,13 @@ const std::string& MediaWorkDir() {
     return dir.path();
 }
 
-const ClipSpec& Clip(const std::string& name) {
-    for (const auto& spec : specs()) {
-        if (spec.name == name) {
-            return spec;
+const ClipRecipe& Clip(const std::string& name) {
+    for (const auto& recipe : recipes()) {
+        if (recipe.name == name) {
+            return recipe;
         }
     }
-    static const ClipSpec none{};
+    static const ClipRecipe none{};
     return none;
 }
 
@@ -63,10 +63,10 @@ std::string ClipPath(const std::string& name) {
     if (auto it = made.find(name); it != made.end()) {
         return it->second;
     }
-    const ClipSpec& spec = Clip(name);
+    const ClipRecipe& recipe = Clip(name);
     const std::string path = MediaWorkDir() + "/" + name;
-    const bool ok = !spec.name.empty() &&
-                    MakeTestClip(path, spec.width, spec.height, spec.frames, spec.encoder, MediaWorkDir() + "/ffmpeg.log");
+    const bool ok = !recipe.name.empty() && MakeTestClip(path, recipe.width, recipe.height, recipe.frames,
+                                                         recipe.encoder, MediaWorkDir() + "/ffmpeg.log");
     return made[name] = ok ? path : std::string();
 }
 
@@ -75,8 +75,8 @@ std::vector<std::shared_ptr<Media::VideoSourceFrame>> ClipFrames(const std::stri
     if (path.empty()) {
         return {};
     }
-    const ClipSpec& spec = Clip(name);
-    return FeedElementaryStream(path, {spec.codec, spec.width, spec.height, 25.0});
+    const ClipRecipe& recipe = Clip(name);
+    return FeedElementaryStream(path, {recipe.codec, recipe.width, recipe.height, 25.0});
 }
 
 void AVFrameDeleter::operator()(AVFrame* frame) const {

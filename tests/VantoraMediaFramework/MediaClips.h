@@ -13,7 +13,7 @@ struct AVFrame;
 namespace Vantora::Test {
 
 // Clips of lavfi testsrc2 that ffmpeg makes on first use in this process's temporary folder.
-struct ClipSpec {
+struct ClipRecipe {
     std::string name;  // also the file name, with the extension that picks the container
     Media::VideoCodecType codec;
     int width;
@@ -21,7 +21,7 @@ struct ClipSpec {
     int frames;
     std::vector<std::string> encoder;
 };
-const ClipSpec& Clip(const std::string& name);
+const ClipRecipe& Clip(const std::string& name);
 // The clip's file, made on first use; empty when ffmpeg failed (its log then in ffmpeg.log).
 std::string ClipPath(const std::string& name);
 std::vector<std::shared_ptr<Media::VideoSourceFrame>> ClipFrames(const std::string& name);
