@@ -13,6 +13,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Vantora::Test {
 
@@ -105,5 +107,32 @@ inline void ExpectEveryWriteEmits(QObject& object, const QVariantMap& values) {
         }
     }
 }
+
+// Spies on the notify signal of every property of an object: fired() names the properties
+// whose signal came, in property order.
+class PropertySignals {
+public:
+    explicit PropertySignals(QObject* object) {
+        const QMetaObject* meta = object->metaObject();
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            if (property.hasNotifySignal()) {
+                m_spies.emplace_back(property.name(), std::make_unique<QSignalSpy>(object, property.notifySignal()));
+            }
+        }
+    }
+    std::string fired() const {
+        std::string out;
+        for (const auto& [name, spy] : m_spies) {
+            if (!spy->isEmpty()) {
+                out += (out.empty() ? "" : " ") + name;
+            }
+        }
+        return out;
+    }
+
+private:
+    std::vector<std::pair<std::string, std::unique_ptr<QSignalSpy>>> m_spies;
+};
 
 } // namespace Vantora::Test
