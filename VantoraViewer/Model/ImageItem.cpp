@@ -10,6 +10,10 @@ void ImageItem::setImage(const QImage& image) {
 }
 
 void ImageItem::paint(QPainter* painter) {
+    // Nothing to draw, and scaling a null image only warns.
+    if (m_image.isNull()) {
+        return;
+    }
     const QRectF bounds = boundingRect();
     const QImage scaled = m_image.scaledToHeight(static_cast<int>(bounds.height()), Qt::FastTransformation);
     // The centre in whole pixels, as the picture's own pixel grid has it.
