@@ -1,5 +1,6 @@
 #include "QmlRegistrations.h"
 
+#include "Model/ImageItem.h"
 #include "Model/TreeProxyModel.h"
 #include "VantoraViewerDefine.h"
 
@@ -36,6 +37,9 @@ void registerQmlTypes() {
 
         // 23-53: the log, tree, setup and main-window view models join here, in the order of
         // the table, as their classes appear.
+
+        // 28: the painted picture of the bookmark thumbnails.
+        qmlRegisterType<ImageItem>("Vantora.ImageItem", 1, 0, "ImageItem");
         return true;
     }();
     (void)registered;

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <QString>
+#include <QVector>
+
+class EventModel;
+
+// The live events and priority alarms of a panel, newest first. The unacknowledged priority
+// alarms are always the top rows (rows 0 to alertAlarmCount - 1); ordinary events and
+// acknowledged alarms stand below them by time. The list owns every row handed to it.
+class EventListModel : public QAbstractListModel {
+    Q_OBJECT
+    Q_PROPERTY(int alertAlarmCount READ alertAlarmCount WRITE setAlertAlarmCount NOTIFY alertAlarmCountChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+public:
+    enum Roles {
+        SourceIdRole = Qt::UserRole + 1,
+        SourceNameRole,
+        AlarmTypeRole,
+        OccurrenceTimeRole,
+        UtcTimeRole,
+        IsPriorityAlarmRole,
+        PlayedRole,
+    };
+
+    explicit EventListModel(QObject* parent = nullptr);
+    ~EventListModel() override;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+    // Only "played" is writable: writing it acknowledges a waiting alarm.
+    Q_INVOKABLE bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    int alertAlarmCount() const { return m_alertAlarmCount; }
+    void setAlertAlarmCount(int count);
+    int count() const { return m_rows.size(); }
+    int maxEventCount() const { return m_maxEventCount; }
+
+    // 0 means no limit; a negative maximum counts as 0.
+    void setMaxEventCount(int maximum);
+    void applySaveChannels(const QString& sourceId, const QString& name);
+    void moveAlarm(const QModelIndex& index);
+
+    EventModel* at(int row) const { return m_rows.value(row); }
+
+signals:
+    void countChanged();
+    void alertAlarmCountChanged(int alertAlarmCount);
+
+public slots:
+    void insertFirst(EventModel* item);
+    void append(EventModel* item);
+    void removeAt(int row);
+    void removeAll();
+
+private:
+    void insertRow(int row, EventModel* item);
+    void removeRowObject(int row);
+
+    QVector<EventModel*> m_rows;
+    int m_alertAlarmCount = 0;
+    int m_maxEventCount = 0;
+};
