@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class InitialPasswordSettingViewModel;
 class LanguageManager;
 class LoginViewModel;
 class MultiWindowHandler;
@@ -28,6 +29,7 @@ public:
     QQmlApplicationEngine* engine() const { return m_engine.get(); }
     MainViewModel* mainViewModel() const { return m_mainViewModel.get(); }
     LoginViewModel* loginViewModel() const { return m_loginViewModel.get(); }
+    InitialPasswordSettingViewModel* initialPasswordSettingViewModel() const { return m_initialPasswordSettingViewModel.get(); }
 
     void ShowPasswordChangeView();
     void ShowLoginView();
@@ -61,4 +63,5 @@ private:
     std::unique_ptr<MainViewModel> m_mainViewModel;
     std::unique_ptr<LoginViewModel> m_loginViewModel;
     std::unique_ptr<UserGroupModel> m_userGroupModel;
+    std::unique_ptr<InitialPasswordSettingViewModel> m_initialPasswordSettingViewModel;
 };

@@ -43,8 +43,9 @@ Window {
         function onShowLicenseAgreementView() {
             pageLoader.source = "qrc:/Qml/View/MainWindow/Content/LicenseAgreement/LicenseAgreementView.qml"
         }
-        // The first-run password screen joins later; until then the page stays empty.
-        function onShowPasswordChangeView() { pageLoader.source = "" }
+        function onShowPasswordChangeView() {
+            pageLoader.source = "qrc:/Qml/View/MainWindow/Content/InitialPasswordSetting/InitialPasswordSettingView.qml"
+        }
         function onShowMonitoringView() { pageLoader.source = "" }
         function onClose() { mainWindow.close() }
         function onRefreshScreen() {
