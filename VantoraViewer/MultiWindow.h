@@ -13,6 +13,7 @@
 
 class InitialPasswordSettingViewModel;
 class LanguageManager;
+class MenuViewModel;
 class LoginViewModel;
 class MultiWindowHandler;
 class QQmlApplicationEngine;
@@ -30,6 +31,7 @@ public:
     MainViewModel* mainViewModel() const { return m_mainViewModel.get(); }
     LoginViewModel* loginViewModel() const { return m_loginViewModel.get(); }
     InitialPasswordSettingViewModel* initialPasswordSettingViewModel() const { return m_initialPasswordSettingViewModel.get(); }
+    MenuViewModel* menuViewModel() const { return m_menuViewModel.get(); }
 
     void ShowPasswordChangeView();
     void ShowLoginView();
@@ -64,4 +66,5 @@ private:
     std::unique_ptr<LoginViewModel> m_loginViewModel;
     std::unique_ptr<UserGroupModel> m_userGroupModel;
     std::unique_ptr<InitialPasswordSettingViewModel> m_initialPasswordSettingViewModel;
+    std::unique_ptr<MenuViewModel> m_menuViewModel;
 };

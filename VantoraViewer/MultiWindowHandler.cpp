@@ -1,6 +1,7 @@
 #include "MultiWindowHandler.h"
 
 #include "MultiWindow.h"
+#include "ViewModel/NotificationViewModel.h"
 
 #include "QCoreServiceManager.h"
 #include "QLocalSettings.h"
@@ -103,6 +104,7 @@ void MultiWindowHandler::Request(VantoraViewerDefine::ViewerRequestSharedPtr req
         for (MultiWindow* window : qAsConst(m_windows)) {
             window->clear();
         }
+        NotificationViewModel::getInstance()->clear();
         return;
     default:
         return;
