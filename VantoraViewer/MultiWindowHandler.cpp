@@ -101,10 +101,10 @@ void MultiWindowHandler::Request(VantoraViewerDefine::ViewerRequestSharedPtr req
         qDebug() << "[MultiWindowHandler] Request() Logout --1--  Windows:" << m_windowsKeyList;
         closeWindows(1);
         qDebug() << "[MultiWindowHandler] Request() Logout --2--  Windows:" << m_windowsKeyList;
+        NotificationViewModel::getInstance()->clear();
         for (MultiWindow* window : qAsConst(m_windows)) {
             window->clear();
         }
-        NotificationViewModel::getInstance()->clear();
         return;
     default:
         return;

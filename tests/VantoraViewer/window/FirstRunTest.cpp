@@ -242,6 +242,14 @@ TEST_F(FirstRun, TheScreenRatesThePasswordBoxAndEnablesOkOnlyForAValidPasswordTy
         EXPECT_EQ(status(), QString::fromUtf8(c.status));
         EXPECT_EQ(item("initialPasswordOkButton")->property("enabled").toBool(), c.okEnabled);
     }
+    // The rules beside the password box, as the English screen words them.
+    const QString rules = item("passwordRuleButton")->property("toolTipText").toString();
+    EXPECT_TRUE(rules.contains(QStringLiteral("- If the password is 10 characters or longer, it must include at least 2 "
+                                              "of the following character types")))
+        << rules.toStdString();
+    EXPECT_TRUE(rules.contains(QString::fromUtf8("- The following special characters are available for use. "
+                                                 "~`!@#$%^&*()_-+={}[]|\\;:\u2018\u201c<>.,?/")))
+        << rules.toStdString();
     // The confirmation box is shown in clear exactly when the password box's eye is on.
     EXPECT_FALSE(item("confirmPasswordBox")->property("showPassword").toBool());
     item("initialPasswordBox")->setProperty("showPassword", true);
