@@ -1,6 +1,7 @@
 // The program as a person meets it on a new installation: runProgram in this process, over
 // the real bridge and service on an empty data folder, driven through its windows on Xvfb.
 #include "QmlWarnings.h"
+#include "QtMessages.h"
 
 #include "ProgramStart.h"
 
@@ -11,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -25,6 +27,7 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+#include <spdlog/spdlog.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -118,9 +121,16 @@ std::vector<Step>* g_steps = nullptr;
 std::size_t g_next = 0;
 QByteArray g_beforeExit;
 QmlWarnings* g_warnings = nullptr;
+QtMessages* g_messages = nullptr;
 int g_failedLogins = 0;
 
 void drive() {
+    // Made once the loop runs, after the program has routed Qt's messages to its loggers, so
+    // that this recorder sees every warning and still hands each on to them.
+    if (g_warnings == nullptr) {
+        g_warnings = new QmlWarnings();
+        g_messages = new QtMessages();
+    }
     while (g_steps && g_next < g_steps->size()) {
         Step& step = (*g_steps)[g_next];
         if (!step.ready()) {
@@ -137,7 +147,6 @@ void drive() {
 }
 
 void startDriving() {
-    g_warnings = new QmlWarnings();
     auto* poll = new QTimer(qApp);
     poll->setInterval(20);
     QObject::connect(poll, &QTimer::timeout, &drive);
@@ -247,7 +256,30 @@ TEST(Startup, LicenceFirstRunLoginMonitoringLogoutThenWrongPasswordsUntilTheLock
     EXPECT_EQ(settingsText().toStdString(), g_beforeExit.toStdString());
     ASSERT_NE(g_warnings, nullptr);
     EXPECT_TRUE(g_warnings->list().isEmpty()) << g_warnings->list().join('\n').toStdString();
+    ASSERT_NE(g_messages, nullptr);
+    EXPECT_TRUE(g_messages->text().contains(QStringLiteral("InitialPasswordSettingViewModel::initializePassword()")));
+    EXPECT_FALSE(g_messages->text().contains(kPassword));
+    EXPECT_FALSE(g_messages->text().contains(kWrongPassword));
+    // In the reverse order of their making: each puts back the handler it found.
+    delete g_messages;
+    g_messages = nullptr;
     delete g_warnings;
+    g_warnings = nullptr;
+
+    // No password reached a log file: the program's own lines and the service's.
+    spdlog::apply_all([](const std::shared_ptr<spdlog::logger>& logger) { logger->flush(); });
+    QByteArray logs;
+    QDirIterator files(Vantora::Viewer::logFolder(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        const QByteArray content = file.readAll();
+        logs += content;
+        EXPECT_FALSE(content.contains(kPassword.toUtf8())) << file.fileName().toStdString();
+        EXPECT_FALSE(content.contains(kWrongPassword.toUtf8())) << file.fileName().toStdString();
+    }
+    // The files looked at are the ones the walk wrote to.
+    EXPECT_TRUE(logs.contains("Login to CoreService, Login ID=admin"));
 }
 
 } // namespace

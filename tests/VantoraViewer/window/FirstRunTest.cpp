@@ -1,6 +1,7 @@
 // The first-run password: the password rules, and the first-run screen over the bridge on
 // the scripted service, in a real window on Xvfb.
 #include "QmlWarnings.h"
+#include "QtMessages.h"
 
 #include "LanguageManager.h"
 #include "MultiWindow.h"
@@ -21,7 +22,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QMutex>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -93,31 +93,6 @@ TEST(PasswordRules, RunHelpersTakeTheirRunLength) {
     EXPECT_FALSE(checker.isConsecutiveValue(QString(), 4));
     EXPECT_FALSE(checker.isConsecutiveValue(QStringLiteral("ab"), 4));
 }
-
-// Every Qt message of every level while it lives.
-class QtMessages {
-public:
-    QtMessages() { s_previous = qInstallMessageHandler(&QtMessages::handler); }
-    ~QtMessages() { qInstallMessageHandler(s_previous); }
-    QString text() const {
-        QMutexLocker lock(&s_mutex);
-        return s_messages.join(QLatin1Char('\n'));
-    }
-
-private:
-    static void handler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        {
-            QMutexLocker lock(&s_mutex);
-            s_messages << message;
-        }
-        if (s_previous != nullptr) {
-            s_previous(type, context, message);
-        }
-    }
-    static inline QMutex s_mutex;
-    static inline QStringList s_messages;
-    static inline QtMessageHandler s_previous = nullptr;
-};
 
 QString settingsFile() {
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/viewer_settings.ini";
