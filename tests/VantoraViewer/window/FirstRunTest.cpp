@@ -28,6 +28,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -232,6 +233,22 @@ TEST_F(FirstRun, TheScreenRatesThePasswordBoxAndEnablesOkOnlyForAValidPasswordTy
     item("initialPasswordBox")->setProperty("showPassword", false);
     runPosted();
     grabAndSave(m_root, QStringLiteral("initial-password"));
+}
+
+TEST_F(FirstRun, TheBoxRefusesTheBackquoteTheRulesCountWhileItTakesTheBackslashTheRulesDoNot) {
+    ASSERT_NE(openFirstRunScreen(), nullptr);
+    m_root->requestActivate();
+    ASSERT_TRUE(Vantora::Test::WaitUntil([&] {
+        runPosted();
+        return item("initialPasswordBox")->property("textField").value<QQuickItem*>()->hasActiveFocus();
+    }));
+    for (const char c : std::string("Qwer`ty\\u")) {
+        QTest::keyClick(m_root, c);
+    }
+    runPosted();
+    EXPECT_EQ(item("initialPasswordBox")->property("text").toString(), QStringLiteral("Qwerty\\u"));
+    // Upper and lower case only for the rules, so eight characters are not enough.
+    EXPECT_EQ(PasswordStrengthChecker::getInstance()->test(QStringLiteral("Qwerty\\u")), Strength::LengthUnderTenAndNoSymbols);
 }
 
 TEST_F(FirstRun, OkSetsUpAdminSavesTheLoginWhenAskedAndShowsTheLoginScreenWithNoPasswordInAnyLog) {
