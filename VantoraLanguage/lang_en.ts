@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Password rule over ten</source>
-        <translation>Password rule over ten</translation>
+        <translation>If the password is 10 characters or longer, it must include at least 2 of the following character types: English uppercase letters, English lowercase letters, numbers, and special characters.</translation>
     </message>
     <message>
         <source>Do not use identical password with the ID.</source>
@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>Password rule special characters</source>
-        <translation>Password rule special characters</translation>
+        <translation>The following special characters are available for use. ~`!@#$%^&amp;*()_-+={}[]|\;:‘“&lt;&gt;.,?/</translation>
     </message>
     <message>
         <source>Don't use 4 or more characters consecutive together. (examples : 1234, abcd).</source>

@@ -4,8 +4,12 @@
 #include "LanguageManager.h"
 #include "Model/UserGroupModel.h"
 #include "MultiWindowHandler.h"
+#include "ViewModel/InitialPasswordSettingViewModel.h"
 #include "ViewModel/LocalSettingViewModel.h"
 #include "ViewModel/LoginViewModel.h"
+#include "ViewModel/MenuViewModel.h"
+#include "ViewModel/NotificationViewModel.h"
+#include "ViewModel/PasswordStrengthChecker.h"
 
 #include "QCoreServiceManager.h"
 #include "QLocalSettings.h"
@@ -37,10 +41,14 @@ MultiWindow::MultiWindow(QString guid, MultiWindowHandler* handler, LanguageMana
       m_engine(std::make_unique<QQmlApplicationEngine>()),
       m_mainViewModel(std::make_unique<MainViewModel>()),
       m_loginViewModel(std::make_unique<LoginViewModel>()),
-      m_userGroupModel(std::make_unique<UserGroupModel>()) {
+      m_userGroupModel(std::make_unique<UserGroupModel>()),
+      m_initialPasswordSettingViewModel(std::make_unique<InitialPasswordSettingViewModel>()),
+      m_menuViewModel(std::make_unique<MenuViewModel>()) {
     m_mainViewModel->setViewerMode(viewerMode);
     m_mainViewModel->setBuildDate(buildDateText());
     connect(m_loginViewModel.get(), &LoginViewModel::SendRequest, this, &MultiWindow::Request);
+    connect(m_initialPasswordSettingViewModel.get(), &InitialPasswordSettingViewModel::SendRequest, this,
+            &MultiWindow::Request);
     // A window opened while logged in starts logged in.
     SetLoginStatus(m_handler->isLoggedIn());
 
@@ -58,6 +66,10 @@ MultiWindow::MultiWindow(QString guid, MultiWindowHandler* handler, LanguageMana
     context->setContextProperty(QStringLiteral("loginViewModel"), m_loginViewModel.get());
     // The logged-in user's rights, for gating screens; the service still checks every request.
     context->setContextProperty(QStringLiteral("userGroupModel"), m_userGroupModel.get());
+    context->setContextProperty(QStringLiteral("initialPasswordSettingViewModel"), m_initialPasswordSettingViewModel.get());
+    context->setContextProperty(QStringLiteral("passwordStrengthChecker"), PasswordStrengthChecker::getInstance());
+    context->setContextProperty(QStringLiteral("menuViewModel"), m_menuViewModel.get());
+    context->setContextProperty(QStringLiteral("notificationViewModel"), NotificationViewModel::getInstance());
     m_engine->load(QUrl(QStringLiteral("qrc:/Qml/View/VantoraViewer.qml")));
 }
 
@@ -66,6 +78,8 @@ MultiWindow::~MultiWindow() {
     // The QML goes first: view models deleted under live bindings would turn them to null
     // reads and warnings while the window is torn down.
     m_engine.reset();
+    m_menuViewModel.reset();
+    m_initialPasswordSettingViewModel.reset();
     m_userGroupModel.reset();
     m_loginViewModel.reset();
     m_mainViewModel.reset();
@@ -78,7 +92,10 @@ void MultiWindow::Request(VantoraViewerDefine::ViewerRequestSharedPtr request) {
     }
 }
 
-void MultiWindow::SetLoginStatus(bool status) { m_mainViewModel->setLoginStatus(status); }
+void MultiWindow::SetLoginStatus(bool status) {
+    m_mainViewModel->setLoginStatus(status);
+    m_menuViewModel->setLoginStatus(status);
+}
 
 void MultiWindow::ApplyLanguage() { m_engine->retranslate(); }
 

@@ -11,7 +11,9 @@
 
 #include <memory>
 
+class InitialPasswordSettingViewModel;
 class LanguageManager;
+class MenuViewModel;
 class LoginViewModel;
 class MultiWindowHandler;
 class QQmlApplicationEngine;
@@ -28,6 +30,8 @@ public:
     QQmlApplicationEngine* engine() const { return m_engine.get(); }
     MainViewModel* mainViewModel() const { return m_mainViewModel.get(); }
     LoginViewModel* loginViewModel() const { return m_loginViewModel.get(); }
+    InitialPasswordSettingViewModel* initialPasswordSettingViewModel() const { return m_initialPasswordSettingViewModel.get(); }
+    MenuViewModel* menuViewModel() const { return m_menuViewModel.get(); }
 
     void ShowPasswordChangeView();
     void ShowLoginView();
@@ -61,4 +65,6 @@ private:
     std::unique_ptr<MainViewModel> m_mainViewModel;
     std::unique_ptr<LoginViewModel> m_loginViewModel;
     std::unique_ptr<UserGroupModel> m_userGroupModel;
+    std::unique_ptr<InitialPasswordSettingViewModel> m_initialPasswordSettingViewModel;
+    std::unique_ptr<MenuViewModel> m_menuViewModel;
 };

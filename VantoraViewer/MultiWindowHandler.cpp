@@ -1,6 +1,7 @@
 #include "MultiWindowHandler.h"
 
 #include "MultiWindow.h"
+#include "ViewModel/NotificationViewModel.h"
 
 #include "QCoreServiceManager.h"
 #include "QLocalSettings.h"
@@ -100,6 +101,7 @@ void MultiWindowHandler::Request(VantoraViewerDefine::ViewerRequestSharedPtr req
         qDebug() << "[MultiWindowHandler] Request() Logout --1--  Windows:" << m_windowsKeyList;
         closeWindows(1);
         qDebug() << "[MultiWindowHandler] Request() Logout --2--  Windows:" << m_windowsKeyList;
+        NotificationViewModel::getInstance()->clear();
         for (MultiWindow* window : qAsConst(m_windows)) {
             window->clear();
         }

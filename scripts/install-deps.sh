@@ -21,6 +21,8 @@ PACKAGES=(
   qml-module-qt-labs-settings fonts-noto-core fonts-noto-cjk
   # real windows for the screen tests
   xvfb xauth libgl1-mesa-dri
+  # the desktop handlers the program opens the manual, log folder and links with
+  xdg-utils
   # media
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
   libavfilter-dev libavdevice-dev

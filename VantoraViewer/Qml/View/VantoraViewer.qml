@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import VantoraStyle 1.0
 import VantoraLanguage 1.0
+import "MainWindow/Header"
 
 // One top-level window of the program. The window manager reaches it through its
 // mainViewModel; the header holds the title and the close button until the layout tabs
@@ -43,8 +44,9 @@ Window {
         function onShowLicenseAgreementView() {
             pageLoader.source = "qrc:/Qml/View/MainWindow/Content/LicenseAgreement/LicenseAgreementView.qml"
         }
-        // The first-run password screen joins later; until then the page stays empty.
-        function onShowPasswordChangeView() { pageLoader.source = "" }
+        function onShowPasswordChangeView() {
+            pageLoader.source = "qrc:/Qml/View/MainWindow/Content/InitialPasswordSetting/InitialPasswordSettingView.qml"
+        }
         function onShowMonitoringView() { pageLoader.source = "" }
         function onClose() { mainWindow.close() }
         function onRefreshScreen() {
@@ -89,7 +91,11 @@ Window {
             color: VantoraGui.contrast_02_light_grey
             font.pixelSize: 15
         }
+        UtilityView {
+            anchors { right: closeButton.left; rightMargin: 24; verticalCenter: parent.verticalCenter }
+        }
         VantoraImageButton {
+            id: closeButton
             objectName: "closeButton"
             anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
             normalImage: VantoraImage.popup_close_default

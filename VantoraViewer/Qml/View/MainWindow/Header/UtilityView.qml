@@ -1,0 +1,103 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import VantoraStyle 1.0
+import VantoraLanguage 1.0
+import "Notification"
+
+// The right end of the header: notifications, the user's logout menu and the manual.
+Row {
+    id: utilityView
+    objectName: "utilityView"
+    spacing: 14
+
+    readonly property int notificationCount: notificationViewModel.eventListModel.count
+
+    function alarmText(sourceName, alarmType) {
+        return "[" + sourceName + "] " + notificationViewModel.alarmTitle(alarmType)
+    }
+
+    Connections {
+        target: notificationViewModel
+        function onNewSystemAlarmReceived(sourceName, alarmType) {
+            if (notificationPopup.opened)
+                return
+            alarmToolTip.text = utilityView.alarmText(sourceName, alarmType)
+            alarmToolTip.open()
+        }
+    }
+
+    VantoraImageButton {
+        id: bellButton
+        objectName: "notificationButton"
+        anchors.verticalCenter: parent.verticalCenter
+        readonly property bool empty: utilityView.notificationCount === 0
+        normalImage: empty ? "qrc:/Qml/View/MainWindow/Header/Image/notification_empty.svg"
+                           : "qrc:/Qml/View/MainWindow/Header/Image/notification_normal.svg"
+        hoverImage: empty ? normalImage : "qrc:/Qml/View/MainWindow/Header/Image/notification_hover.svg"
+        onClicked: {
+            if (menuViewModel.LoginStatus && !empty)
+                notificationPopup.open()
+        }
+
+        ToolTip {
+            id: alarmToolTip
+            objectName: "alarmToolTip"
+            y: bellButton.height + 6
+            x: bellButton.width - width
+            timeout: 5000
+            contentItem: Text {
+                text: alarmToolTip.text
+                color: VantoraGui.contrast_02_light_grey
+                font.pixelSize: 12
+            }
+            background: Rectangle {
+                color: VantoraGui.contrast_09_dark
+                border.color: VantoraGui.contrast_07_grey
+            }
+        }
+        NotificationView {
+            id: notificationPopup
+            objectName: "notificationPopup"
+            y: bellButton.height + 10
+            x: bellButton.width - width
+            onOpened: alarmToolTip.close()
+        }
+    }
+
+    VantoraImageButton {
+        id: userButton
+        objectName: "userButton"
+        anchors.verticalCenter: parent.verticalCenter
+        normalImage: VantoraImage.user_normal
+        hoverImage: VantoraImage.user_hover
+        onClicked: {
+            if (menuViewModel.LoginStatus)
+                userMenu.open()
+        }
+
+        Menu {
+            id: userMenu
+            objectName: "userMenu"
+            y: userButton.height + 10
+            x: userButton.width - width
+            background: Rectangle {
+                implicitWidth: 180
+                color: VantoraGui.menuItemColor
+                border.color: VantoraGui.contrast_08_dark_grey
+            }
+            VantoraMenuItem {
+                objectName: "logoutMenuItem"
+                text: VantoraLinguist.logout + "(" + loginViewModel.loginId + ")"
+                onTriggered: loginViewModel.logoutExecute()
+            }
+        }
+    }
+
+    VantoraImageButton {
+        objectName: "manualButton"
+        anchors.verticalCenter: parent.verticalCenter
+        normalImage: VantoraImage.setup_question_normal
+        hoverImage: VantoraImage.setup_question_hover
+        onClicked: mainViewModel.openManual()
+    }
+}
