@@ -1,6 +1,7 @@
 #include "QmlRegistrations.h"
 
 #include "Model/TreeProxyModel.h"
+#include "ViewModel/DeviceSelectionTree/DeviceTreeSourceModels.h"
 #include "VantoraViewerDefine.h"
 
 #include <QDataStream>
@@ -36,6 +37,14 @@ void registerQmlTypes() {
 
         // 23-53: the log, tree, setup and main-window view models join here, in the order of
         // the table, as their classes appear.
+
+        // 29-33: the device pick lists.
+        qmlRegisterType<DeviceFilterTreeSourceModel>("Vantora.DeviceFilterTreeSourceModel", 1, 0,
+                                                     "DeviceFilterTreeSourceModel");
+        qmlRegisterType<DevicePhysicalTreeSourceModel>("Vantora.Tree", 1, 0, "DevicePhysicalTreeSourceModel");
+        qmlRegisterType<DeviceAlarmOutTreeSourceModel>("Vantora.Tree", 1, 0, "DeviceAlarmOutTreeSourceModel");
+        qmlRegisterType<DeviceAlarmInTreeSourceModel>("Vantora.Tree", 1, 0, "DeviceAlarmInTreeSourceModel");
+        qmlRegisterType<DeviceEventTreeSourceModel>("Vantora.Tree", 1, 0, "DeviceEventTreeSourceModel");
         return true;
     }();
     (void)registered;
