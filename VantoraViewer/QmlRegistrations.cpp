@@ -1,6 +1,7 @@
 #include "QmlRegistrations.h"
 
 #include "Model/TreeProxyModel.h"
+#include "ViewModel/DeviceSelectionTree/DeviceListTreeSourceModel.h"
 #include "ViewModel/DeviceSelectionTree/DeviceTreeSourceModels.h"
 #include "VantoraViewerDefine.h"
 
@@ -45,6 +46,10 @@ void registerQmlTypes() {
         qmlRegisterType<DeviceAlarmOutTreeSourceModel>("Vantora.Tree", 1, 0, "DeviceAlarmOutTreeSourceModel");
         qmlRegisterType<DeviceAlarmInTreeSourceModel>("Vantora.Tree", 1, 0, "DeviceAlarmInTreeSourceModel");
         qmlRegisterType<DeviceEventTreeSourceModel>("Vantora.Tree", 1, 0, "DeviceEventTreeSourceModel");
+
+        // 36: the device list page's tree.
+        qmlRegisterType<DeviceListTreeSourceModel>("Vantora.DeviceListTreeSourceModel", 1, 0,
+                                                   "DeviceListTreeSourceModel");
         return true;
     }();
     (void)registered;
