@@ -2,6 +2,7 @@
 
 #include "Model/TreeProxyModel.h"
 #include "ViewModel/DeviceSelectionTree/DeviceListTreeSourceModel.h"
+#include "ViewModel/DeviceSelectionTree/DeviceSelectionTreeSourceModel.h"
 #include "ViewModel/DeviceSelectionTree/DeviceTreeSourceModels.h"
 #include "VantoraViewerDefine.h"
 
@@ -32,6 +33,10 @@ void registerQmlTypes() {
         qRegisterMetaTypeStreamOperators<QStringList>("QStringList");
 
         // 12-21: the media controller view models and the device selection tree join here.
+
+        // 21: the event search page's channel filter.
+        qmlRegisterType<DeviceSelectionTreeSourceModel>("Vantora.DeviceSelectionTreeSourceModel", 1, 0,
+                                                        "DeviceSelectionTreeSourceModel");
 
         // 22: the resource tree's filter proxy.
         qmlRegisterType<TreeProxyModel>("Vantora.ResourceTreeProxyModel", 1, 0, "ResourceTreeProxyModel");
