@@ -2,6 +2,9 @@
 
 #include "Model/ImageItem.h"
 #include "Model/TreeProxyModel.h"
+#include "ViewModel/DeviceSelectionTree/DeviceListTreeSourceModel.h"
+#include "ViewModel/DeviceSelectionTree/DeviceSelectionTreeSourceModel.h"
+#include "ViewModel/DeviceSelectionTree/DeviceTreeSourceModels.h"
 #include "VantoraViewerDefine.h"
 
 #include <QDataStream>
@@ -32,6 +35,10 @@ void registerQmlTypes() {
 
         // 12-21: the media controller view models and the device selection tree join here.
 
+        // 21: the event search page's channel filter.
+        qmlRegisterType<DeviceSelectionTreeSourceModel>("Vantora.DeviceSelectionTreeSourceModel", 1, 0,
+                                                        "DeviceSelectionTreeSourceModel");
+
         // 22: the resource tree's filter proxy.
         qmlRegisterType<TreeProxyModel>("Vantora.ResourceTreeProxyModel", 1, 0, "ResourceTreeProxyModel");
 
@@ -40,6 +47,18 @@ void registerQmlTypes() {
 
         // 28: the painted picture of the bookmark thumbnails.
         qmlRegisterType<ImageItem>("Vantora.ImageItem", 1, 0, "ImageItem");
+
+        // 29-33: the device pick lists.
+        qmlRegisterType<DeviceFilterTreeSourceModel>("Vantora.DeviceFilterTreeSourceModel", 1, 0,
+                                                     "DeviceFilterTreeSourceModel");
+        qmlRegisterType<DevicePhysicalTreeSourceModel>("Vantora.Tree", 1, 0, "DevicePhysicalTreeSourceModel");
+        qmlRegisterType<DeviceAlarmOutTreeSourceModel>("Vantora.Tree", 1, 0, "DeviceAlarmOutTreeSourceModel");
+        qmlRegisterType<DeviceAlarmInTreeSourceModel>("Vantora.Tree", 1, 0, "DeviceAlarmInTreeSourceModel");
+        qmlRegisterType<DeviceEventTreeSourceModel>("Vantora.Tree", 1, 0, "DeviceEventTreeSourceModel");
+
+        // 36: the device list page's tree.
+        qmlRegisterType<DeviceListTreeSourceModel>("Vantora.DeviceListTreeSourceModel", 1, 0,
+                                                   "DeviceListTreeSourceModel");
         return true;
     }();
     (void)registered;

@@ -3,6 +3,7 @@
 #include "TemporaryHome.h"
 #include "ProgramStart.h"
 #include "QmlRegistrations.h"
+#include "QCoreServiceManager.h"
 
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -45,6 +46,9 @@ int main(int argc, char** argv) {
     g_previous = qInstallMessageHandler(countWarnings);
     Setup setup;
     const int failed = quick_test_main_with_setup(argc, argv, "VantoraViewerQuick", QUICK_TEST_SOURCE_DIR, &setup);
+    // Types that follow the service make the process-wide bridge; it goes before the loggers
+    // that the exit handlers would destroy first.
+    QCoreServiceManager::Release();
     if (failed == 0 && g_warnings > 0) {
         std::fprintf(stderr, "FAIL: %d Qt warning(s) during the run\n", g_warnings.load());
         return 1;

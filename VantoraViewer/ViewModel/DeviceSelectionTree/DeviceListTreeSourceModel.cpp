@@ -1,0 +1,177 @@
+#include "DeviceListTreeSourceModel.h"
+
+#include "QCoreServiceDatabase.h"
+#include "QCoreServiceManager.h"
+
+#include "Model/TreeLogging.h"
+
+#include "DeviceStatusEvents.h"
+#include "ServiceEvents.h"
+
+#include <QDebug>
+#include <QStringList>
+
+using namespace Vantora;
+using ItemType = VantoraViewerDefine::VantoraItemType;
+using ItemStatus = VantoraViewerDefine::VantoraItemStatus;
+
+namespace {
+
+template <typename Event>
+const Event& as(const EventBase& event) {
+    return static_cast<const Event&>(event);
+}
+
+} // namespace
+
+DeviceListTreeSourceModel::DeviceListTreeSourceModel(QObject* parent) : DeviceTreeSourceModelBase(parent) {
+    qCDebug(lcTreeModel) << "DeviceListTreeSourceModel()";
+    setupCategoryTree(tr("Root"));
+    connectServiceEvents();
+}
+
+DeviceListTreeSourceModel::~DeviceListTreeSourceModel() { qCDebug(lcTreeModel) << "~DeviceListTreeSourceModel()"; }
+
+void DeviceListTreeSourceModel::readDevices() {
+    beginResetModel();
+    clearCategory();
+    QCoreServiceManager* bridge = QCoreServiceManager::Instance();
+    if (QCoreServiceDatabase* db = bridge ? bridge->DB().data() : nullptr) {
+        const Devices devices = db->GetDevices();
+        const Statuses statuses = db->GetDevicesStatus();
+        qCDebug(lcTreeModel) << "DeviceListTreeSourceModel::readDevices device start count:" << devices.size();
+        for (const auto& [deviceID, device] : devices) {
+            const Device::DeviceStatus& status = statusOf(statuses, deviceID);
+            qCDebug(lcTreeModel) << "DeviceListTreeSourceModel::readDevices device:" << q(device.connectInfo.host)
+                                 << status.status;
+            addTreeDeviceItem(device, status);
+            addTreeDeviceChannelItem(device, status);
+        }
+    }
+    endResetModel();
+    emit expand();
+}
+
+void DeviceListTreeSourceModel::addTreeDeviceItem(const Device::Device& device, const Device::DeviceStatus& status) {
+    qCDebug(lcTreeModel) << "AddTreeDeviceItem device:" << q(device.name) << q(device.deviceID);
+    addSilently(m_categoryRoot, newTreeItemInfo(q(device.deviceID), ItemType::Device, deviceItemStatus(status),
+                                                q(device.name) + QStringLiteral(" (") + q(device.connectInfo.host) +
+                                                    QLatin1Char(')')));
+}
+
+void DeviceListTreeSourceModel::addTreeDeviceChannelItem(const Device::Device& device,
+                                                         const Device::DeviceStatus& status) {
+    TreeItemModel* deviceNode = findNode(q(device.deviceID));
+    if (!deviceNode) {
+        return;
+    }
+    const QString host = q(device.connectInfo.host);
+    for (const auto& [channelID, channel] : device.channels) {
+        int itemStatus = ItemStatus::Abnormal;
+        const auto entry = status.channelStatuses.find(channelID);
+        if (entry != status.channelStatuses.end()) {
+            itemStatus = channel.use ? channelItemStatus(entry->second.status) : ItemStatus::Unused;
+        }
+        const QString key = q(device.deviceID + "_" + channelID);
+        const QString reported = q(channel.channelName);
+        addSilently(deviceNode, newTreeItemInfo(key, ItemType::Camera, itemStatus, q(channel.name), reported, reported,
+                                                host, q(channelID).toInt()));
+        qCDebug(lcTreeModel) << "AddTreeDeviceItem channel:" << key << "++";
+    }
+}
+
+bool DeviceListTreeSourceModel::isSelectableType(int itemType) const {
+    return itemType == ItemType::Device || itemType == ItemType::Camera || itemType == ItemType::Channel;
+}
+
+void DeviceListTreeSourceModel::handleServiceEvent(const EventBase& event) {
+    switch (event.EventTypeId()) {
+    case Device::DeviceStatusEvent::TypeId:
+        deviceStatusEvent(event);
+        break;
+    case Device::ChannelStatusEvent::TypeId:
+        channelStatusEvent(event);
+        break;
+    case Core::FullInfoEvent::TypeId:
+    case Core::SaveChannelsEvent::TypeId:
+    case Core::UpdateDevicesEvent::TypeId:
+        readDevices();
+        break;
+    case Core::AddDeviceEvent::TypeId:
+        addDevice(event);
+        break;
+    case Core::RemoveDevicesEvent::TypeId:
+        removeDevices(event);
+        break;
+    default:
+        break;
+    }
+}
+
+void DeviceListTreeSourceModel::addDevice(const EventBase& event) {
+    qCDebug(lcTreeModel) << "DeviceListTreeSourceModel::addDevice()";
+    const auto& ev = as<Core::AddDeviceEvent>(event);
+    if (findNode(q(ev.device.deviceID))) {
+        return;
+    }
+    beginResetModel();
+    addTreeDeviceItem(ev.device, ev.deviceStatus);
+    addTreeDeviceChannelItem(ev.device, ev.deviceStatus);
+    endResetModel();
+    emit expand();
+}
+
+void DeviceListTreeSourceModel::removeDevices(const EventBase& event) {
+    qCDebug(lcTreeModel) << "DeviceListTreeSourceModel::removeDevices()";
+    beginResetModel();
+    for (const auto& deviceID : as<Core::RemoveDevicesEvent>(event).deviceIDs) {
+        const QString id = q(deviceID);
+        TreeItemModel* node = m_itemIndex.take(id);
+        if (!node) {
+            continue;
+        }
+        // The device's channel keys are one range of the ordered index: "<device id>_...".
+        const QString prefix = id + QLatin1Char('_');
+        auto it = m_itemIndex.lowerBound(prefix);
+        while (it != m_itemIndex.end() && it.key().startsWith(prefix)) {
+            it = m_itemIndex.erase(it);
+        }
+        m_categoryRoot->removeChild(node->row());
+    }
+    endResetModel();
+    emit expand();
+}
+
+void DeviceListTreeSourceModel::deviceStatusEvent(const EventBase& event) {
+    const auto& ev = as<Device::DeviceStatusEvent>(event);
+    const QString id = q(ev.deviceID);
+    qCDebug(lcTreeModel) << "DeviceListTreeSourceModel::Event_DeviceStatus deviceUuid " << id;
+    if (TreeItemModel* node = findNode(id)) {
+        const int status = deviceItemStatus(ev.deviceStatus);
+        node->getTreeItemInfo()->setItemStatus(status);
+        qCDebug(lcTreeModel) << "DeviceListTreeSourceModel::Event_DeviceStatus deviceUuid [" << id << "] status ["
+                             << status << "]";
+    }
+    for (const auto& entry : ev.deviceStatus.channelStatuses) {
+        Device::ChannelStatus status = entry.second;
+        status.channelID = entry.first;
+        patchChannel(ev.deviceID, status);
+    }
+}
+
+void DeviceListTreeSourceModel::channelStatusEvent(const EventBase& event) {
+    for (const auto& entry : as<Device::ChannelStatusEvent>(event).channelStatuses) {
+        patchChannel(entry.second.deviceID, entry.second);
+    }
+}
+
+void DeviceListTreeSourceModel::patchChannel(const std::string& deviceID, const Device::ChannelStatus& status) {
+    const QString key = q(deviceID + "_" + status.channelID);
+    if (TreeItemModel* node = findNode(key)) {
+        // The in-use flag is not looked at: an unused mark lasts only until the first status.
+        const int itemStatus = channelItemStatus(status.status);
+        node->getTreeItemInfo()->setItemStatus(itemStatus);
+        qCDebug(lcTreeModel) << "DeviceListTreeSourceModel::Event_DeviceStatus channelUuid [" << key << "] status ["
+                             << itemStatus << "]";
+    }
+}

@@ -1,0 +1,153 @@
+#include "DeviceTreeSourceModelBase.h"
+
+#include "QCoreServiceDatabase.h"
+#include "QCoreServiceManager.h"
+
+#include "Model/TreeLogging.h"
+
+#include "ServiceEvents.h"
+
+#include <QUuid>
+
+using namespace Vantora;
+using ItemType = VantoraViewerDefine::VantoraItemType;
+using ItemStatus = VantoraViewerDefine::VantoraItemStatus;
+
+const QString DeviceTreeSourceModelBase::kEmptyUuid = QStringLiteral("00000000-0000-0000-0000-000000000000");
+
+DeviceTreeSourceModelBase::DeviceTreeSourceModelBase(QObject* parent) : BaseTreeModel(parent) {
+    m_roleNames[kDisplayRole] = "display";
+}
+
+DeviceTreeSourceModelBase::~DeviceTreeSourceModelBase() {
+    m_itemIndex.clear();
+    destroyTree();
+}
+
+void DeviceTreeSourceModelBase::setupCategoryTree(const QString& rootName, ItemType::ItemType invisibleRootType) {
+    beginResetModel();
+    m_rootItem = new TreeItemModel(
+        newTreeItemInfo(QUuid::createUuid().toString(QUuid::WithoutBraces), invisibleRootType, ItemStatus::Normal,
+                        rootName),
+        nullptr);
+    m_categoryRoot = new TreeItemModel(newTreeItemInfo(kEmptyUuid, ItemType::ResourceRoot, ItemStatus::Normal, rootName),
+                                       m_rootItem);
+    m_rootItem->appendChild(m_categoryRoot);
+    m_itemIndex.insert(kEmptyUuid, m_categoryRoot);
+    endResetModel();
+}
+
+void DeviceTreeSourceModelBase::connectServiceEvents() {
+    qRegisterMetaType<QCoreServiceEventPtr>("QCoreServiceEventPtr");
+    if (QCoreServiceManager* bridge = QCoreServiceManager::Instance()) {
+        connect(bridge, &QCoreServiceManager::coreServiceEventTriggered, this,
+                &DeviceTreeSourceModelBase::coreServiceEventTriggered, Qt::QueuedConnection);
+    }
+}
+
+QModelIndex DeviceTreeSourceModelBase::getModelIndex(const QString& uuid) const {
+    TreeItemModel* node = findNode(uuid);
+    return node ? getIndex(node) : QModelIndex();
+}
+
+Qt::ItemFlags DeviceTreeSourceModelBase::flags(const QModelIndex& index) const {
+    if (!index.isValid() || index.row() < 0 || index.column() < 0 || index.model() != this) {
+        return Qt::NoItemFlags;
+    }
+    Qt::ItemFlags result = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    TreeItemModel* node = nodeOf(index);
+    if (!node || !node->getTreeItemInfo() || !isSelectableType(node->getItemType())) {
+        result &= ~Qt::ItemIsSelectable;
+    }
+    return result;
+}
+
+BaseTreeItemInfo* DeviceTreeSourceModelBase::newTreeItemInfo(const QString& uuid, ItemType::ItemType type, int status,
+                                                             const QString& displayName) {
+    auto* info = new BaseTreeItemInfo(this);
+    info->setUuid(uuid);
+    info->setType(type);
+    info->setItemStatus(status);
+    info->setDisplayName(displayName);
+    return info;
+}
+
+DeviceTreeItemInfo* DeviceTreeSourceModelBase::newTreeItemInfo(const QString& uuid, ItemType::ItemType type, int status,
+                                                               const QString& displayName, const QString& modelName,
+                                                               const QString& deviceName, const QString& address,
+                                                               int channelNumber) {
+    auto* info = new DeviceTreeItemInfo(this);
+    info->setUuid(uuid);
+    info->setType(type);
+    info->setItemStatus(status);
+    info->setDisplayName(displayName);
+    info->setModelName(modelName);
+    info->setDeviceName(deviceName);
+    info->setAddress(address);
+    info->setChannelNumber(channelNumber);
+    return info;
+}
+
+void DeviceTreeSourceModelBase::coreServiceEventTriggered(QCoreServiceEventPtr event) {
+    if (event && event->eventData) {
+        handleServiceEvent(*event->eventData);
+    }
+}
+
+void DeviceTreeSourceModelBase::handleServiceEvent(const EventBase& event) {
+    switch (event.EventTypeId()) {
+    case Core::FullInfoEvent::TypeId:
+    case Core::AddDeviceEvent::TypeId:
+    case Core::RemoveDevicesEvent::TypeId:
+    case Core::UpdateDevicesEvent::TypeId:
+        rebuildOnServiceEvent();
+        break;
+    default:
+        break;  // statuses are not followed by the pick lists
+    }
+}
+
+void DeviceTreeSourceModelBase::rebuildFromCache() {
+    beginResetModel();
+    clearCategory();
+    QCoreServiceManager* bridge = QCoreServiceManager::Instance();
+    if (QCoreServiceDatabase* db = bridge ? bridge->DB().data() : nullptr) {
+        const Devices devices = db->GetDevices();
+        const Statuses statuses = db->GetDevicesStatus();
+        for (const auto& [deviceID, device] : devices) {
+            addDeviceNodes(device, statusOf(statuses, deviceID));
+        }
+    }
+    endResetModel();
+}
+
+void DeviceTreeSourceModelBase::clearCategory() {
+    m_categoryRoot->removeAllChild();
+    m_itemIndex.clear();
+}
+
+TreeItemModel* DeviceTreeSourceModelBase::addSilently(TreeItemModel* parentNode, BaseTreeItemInfo* info) {
+    auto* node = new TreeItemModel(info, parentNode);
+    parentNode->appendChild(node);
+    m_itemIndex.insert(info->uuid(), node);
+    return node;
+}
+
+const Device::DeviceStatus& DeviceTreeSourceModelBase::statusOf(const Statuses& statuses, const std::string& deviceID) {
+    static const Device::DeviceStatus kNone{};
+    const auto found = statuses.find(deviceID);
+    return found != statuses.end() ? found->second : kNone;
+}
+
+int DeviceTreeSourceModelBase::deviceItemStatus(const Device::DeviceStatus& status) {
+    return status.status == Device::Connected ? ItemStatus::Normal : ItemStatus::Abnormal;
+}
+
+int DeviceTreeSourceModelBase::channelItemStatus(std::int32_t value) {
+    return value == 2 || value == 4 ? ItemStatus::Normal : ItemStatus::Abnormal;
+}
+
+QString DeviceTreeSourceModelBase::padded(const std::string& id, std::size_t count) {
+    const int width = count == 0 ? 0 : QString::number(static_cast<qulonglong>(count)).size();
+    return q(id).rightJustified(width, QLatin1Char('0'));
+}
