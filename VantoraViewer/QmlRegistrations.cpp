@@ -2,6 +2,8 @@
 
 #include "Model/TreeProxyModel.h"
 #include "VantoraViewerDefine.h"
+#include "ViewModel/Setup/User/UserGroupViewModel.h"
+#include "ViewModel/Setup/User/UserListViewModel.h"
 
 #include <QDataStream>
 #include <QList>
@@ -36,6 +38,9 @@ void registerQmlTypes() {
 
         // 23-53: the log, tree, setup and main-window view models join here, in the order of
         // the table, as their classes appear.
+        // 46-47: the user and user-group tables.
+        qmlRegisterType<UserListViewModel>("Vantora.Setup", 1, 0, "UserListViewModel");
+        qmlRegisterType<UserGroupViewModel>("Vantora.Setup", 1, 0, "UserGroupViewModel");
         return true;
     }();
     (void)registered;
