@@ -2,7 +2,10 @@
 
 #include "Model/TreeProxyModel.h"
 #include "VantoraViewerDefine.h"
+#include "ViewModel/Setup/User/AddUserGroupViewModel.h"
+#include "ViewModel/Setup/User/AddUserViewModel.h"
 #include "ViewModel/Setup/User/UserGroupViewModel.h"
+#include "ViewModel/Setup/User/UserLayoutTreeSourceModel.h"
 #include "ViewModel/Setup/User/UserListViewModel.h"
 
 #include <QDataStream>
@@ -38,9 +41,14 @@ void registerQmlTypes() {
 
         // 23-53: the log, tree, setup and main-window view models join here, in the order of
         // the table, as their classes appear.
-        // 46-47: the user and user-group tables.
+        // 35: the layout tree of the user-group editor.
+        qmlRegisterType<UserLayoutTreeSourceModel>("Vantora.UserLayoutTreeSourceModel", 1, 0,
+                                                   "UserLayoutTreeSourceModel");
+        // 45-48: the user and user-group editors and tables.
+        qmlRegisterType<AddUserGroupViewModel>("Vantora.Setup", 1, 0, "AddUserGroupViewModel");
         qmlRegisterType<UserListViewModel>("Vantora.Setup", 1, 0, "UserListViewModel");
         qmlRegisterType<UserGroupViewModel>("Vantora.Setup", 1, 0, "UserGroupViewModel");
+        qmlRegisterType<AddUserViewModel>("Vantora.Setup", 1, 0, "AddUserViewModel");
         return true;
     }();
     (void)registered;

@@ -20,6 +20,7 @@ std::shared_ptr<FullInfoEvent> FullInfo() {
     user("u1", "bob", "ug1", 2, "Bob");
     user("u2", "Alice", "ug-not-cached", 2, "alice");
     user("u3", "carol", "ug1", 2, "Carol");
+    info->users["u1"].password = "stored-secret"; // what an editor must never pick up
 
     auto group = [&](const char* id, const char* name) -> UserGroup& {
         UserGroup& g = info->userGroups[id];
@@ -44,6 +45,8 @@ std::shared_ptr<FullInfoEvent> FullInfo() {
     patrol.permission.exportVideo = true;
     patrol.permission.localRecording = true;
     patrol.permission.audio = true;
+    patrol.permission.mic = true;
+    patrol.resources->webpages = {"w1"};
     patrol.resources->devices["d1"].channels = {"1", "2"};
     patrol.resources->devices["d2"].channels = {"1"};
     patrol.resources->layouts = {"l1", "l2"};

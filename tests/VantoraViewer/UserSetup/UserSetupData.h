@@ -18,11 +18,12 @@ namespace Vantora::Test::UserSetup {
 
 using namespace Vantora::Core;
 
-// Users, in id order: u0 "admin" (the owner, ugA), u1 "bob" (ug1), u2 "Alice" (a group that
-// is not cached), u3 "carol" (ug1).
+// Users, in id order: u0 "admin" (the owner, ugA), u1 "bob" (ug1, with a password in its
+// record), u2 "Alice" (a group that is not cached), u3 "carol" (ug1).
 // Groups, in id order: ugA "administrator" (layout l1), ug1 "operators" (playback, PTZ, mic;
 // channel d1/1), ug2 "viewers" (all resources), ug3 "Night" (no resource record), ug4
-// "patrol" (three channels over two devices, layouts l1 and l2), ug5 "empty" (nothing; a
+// "patrol" (device control, export, local recording, audio, mic; three channels over two
+// devices, webpage w1, layouts l1 and l2), ug5 "empty" (nothing; a
 // layout that is not cached).
 std::shared_ptr<FullInfoEvent> FullInfo();
 // Sends FullInfo() through the bridge.

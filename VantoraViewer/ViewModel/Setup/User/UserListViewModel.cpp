@@ -106,6 +106,8 @@ void UserListViewModel::editUser(int row, int col, const QString& item) {
     }
     auto request = std::make_shared<Vantora::Core::SaveUserRequest>();
     request->user = user->second;
+    // Nothing secret travels back: a save without a password keeps the stored one.
+    request->user.password.clear();
     QCoreServiceManager::Instance()->RequestToCoreService(
         &Vantora::Core::ICoreService::SaveUser, this, request, [](const QCoreServiceReplyPtr& reply) {
             qDebug() << "UserListViewModel::editUser() response:"
