@@ -596,4 +596,5 @@ QtObject {
     readonly property string deviceSystemStatus: qsTr("Device system status")
     readonly property string sec: qsTr("Sec")
     readonly property string continious: qsTr("Continious")
+    readonly property string layoutCount: qsTr("Layouts")
 }

@@ -2367,5 +2367,9 @@
         <source>Continious</source>
         <translation>Continious</translation>
     </message>
+    <message>
+        <source>Layouts</source>
+        <translation>Layouts</translation>
+    </message>
 </context>
 </TS>

@@ -6,6 +6,11 @@
 #include "ViewModel/DeviceSelectionTree/DeviceSelectionTreeSourceModel.h"
 #include "ViewModel/DeviceSelectionTree/DeviceTreeSourceModels.h"
 #include "VantoraViewerDefine.h"
+#include "ViewModel/Setup/User/AddUserGroupViewModel.h"
+#include "ViewModel/Setup/User/AddUserViewModel.h"
+#include "ViewModel/Setup/User/UserGroupViewModel.h"
+#include "ViewModel/Setup/User/UserLayoutTreeSourceModel.h"
+#include "ViewModel/Setup/User/UserListViewModel.h"
 
 #include <QDataStream>
 #include <QList>
@@ -56,9 +61,19 @@ void registerQmlTypes() {
         qmlRegisterType<DeviceAlarmInTreeSourceModel>("Vantora.Tree", 1, 0, "DeviceAlarmInTreeSourceModel");
         qmlRegisterType<DeviceEventTreeSourceModel>("Vantora.Tree", 1, 0, "DeviceEventTreeSourceModel");
 
+        // 35: the layout tree of the user-group editor.
+        qmlRegisterType<UserLayoutTreeSourceModel>("Vantora.UserLayoutTreeSourceModel", 1, 0,
+                                                   "UserLayoutTreeSourceModel");
+
         // 36: the device list page's tree.
         qmlRegisterType<DeviceListTreeSourceModel>("Vantora.DeviceListTreeSourceModel", 1, 0,
                                                    "DeviceListTreeSourceModel");
+
+        // 45-48: the user and user-group editors and tables.
+        qmlRegisterType<AddUserGroupViewModel>("Vantora.Setup", 1, 0, "AddUserGroupViewModel");
+        qmlRegisterType<UserListViewModel>("Vantora.Setup", 1, 0, "UserListViewModel");
+        qmlRegisterType<UserGroupViewModel>("Vantora.Setup", 1, 0, "UserGroupViewModel");
+        qmlRegisterType<AddUserViewModel>("Vantora.Setup", 1, 0, "AddUserViewModel");
         return true;
     }();
     (void)registered;

@@ -2,6 +2,7 @@
 #include "CoreServiceDispatch.h"
 
 #include "UserSession.h"
+#include "database/DatabaseManager.h"
 
 // User groups, users, resource groups and their mappings: each body hands the request to the
 // current session, answers with its result and then announces the change, the records that
@@ -62,7 +63,9 @@ void CoreService::SaveUser(const std::shared_ptr<RequestBase>& request, const Re
             safeResponseHandler(response, completion);
             if (Succeeded(response)) {
                 auto event = std::make_shared<SaveUserEvent>();
-                event->user = save->user;
+                // The stored record: its user type is the one the service set.
+                const auto stored = m_databaseManager->Users().find(save->user.userID);
+                event->user = stored != m_databaseManager->Users().end() ? stored->second : save->user;
                 event->user.password.clear(); // the clear password never leaves the service
                 processEvent(event);
             }

@@ -40,6 +40,36 @@ bool OwnedBy(const std::string& owner, const User& user) {
     return !owner.empty() && (owner == user.userID || owner == user.loginID);
 }
 
+// The owner made by the first-run setup is the stored user of type 0; it cannot be removed.
+bool IsOwnerAccount(const DatabaseManager& databaseManager, const std::string& userID) {
+    const auto user = databaseManager.Users().find(userID);
+    return user != databaseManager.Users().end() && user->second.userType == 0;
+}
+
+bool IsAdministratorGroup(const DatabaseManager& databaseManager, const std::string& userGroupID) {
+    const auto group = databaseManager.UserGroups().find(userGroupID);
+    return group != databaseManager.UserGroups().end() && group->second.permission.isAdminGroup;
+}
+
+// Another stored user (not the one being saved) already logs in with this id.
+bool LoginHeldByAnother(const DatabaseManager& databaseManager, const User& user) {
+    for (const auto& [id, stored] : databaseManager.Users()) {
+        if (id != user.userID && stored.loginID == user.loginID) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The type is the service's to decide, never the request's: 0 stays with the owner, every
+// other user is 1 in an administrator group and 2 otherwise (also without a stored group).
+std::int32_t UserTypeFor(const DatabaseManager& databaseManager, const User& user) {
+    if (IsOwnerAccount(databaseManager, user.userID)) {
+        return 0;
+    }
+    return IsAdministratorGroup(databaseManager, user.userGroupID) ? 1 : 2;
+}
+
 // The device id and channel id of a mapping key with exactly one '_'.
 bool SplitChannelKey(const std::string& key, std::string& deviceID, std::string& channelID) {
     const std::size_t separator = key.find('_');
@@ -516,6 +546,12 @@ std::shared_ptr<ResponseBase> UserSession::RemoveUserGroups(const RemoveUserGrou
     if (!CheckAdminAuthority()) {
         return Denied();
     }
+    for (const std::string& id : request.userGroupIDs) {
+        if (IsAdministratorGroup(m_databaseManager, id)) {
+            VLOG_INFO(kPrefix, "UserSession::RemoveUserGroups refused: {} is an administrator group", id);
+            return Denied();
+        }
+    }
     std::vector<std::string> names;
     for (const std::string& id : request.userGroupIDs) {
         const auto group = m_databaseManager.UserGroups().find(id);
@@ -545,8 +581,14 @@ std::shared_ptr<ResponseBase> UserSession::SaveUser(const SaveUserRequest& reque
     if (!CheckAdminAuthority()) {
         return Denied();
     }
-    const bool existed = m_databaseManager.IsExistUser(request.user.loginID);
-    const ErrorCode result = m_databaseManager.SaveUser(request.user);
+    if (LoginHeldByAnother(m_databaseManager, request.user)) {
+        VLOG_INFO(kPrefix, "UserSession::SaveUser refused: login id {} is taken", request.user.loginID);
+        return Answer(InvalidRequest);
+    }
+    User user = request.user;
+    user.userType = UserTypeFor(m_databaseManager, user);
+    const bool existed = m_databaseManager.IsExistUser(user.loginID);
+    const ErrorCode result = m_databaseManager.SaveUser(user);
     if (result == NoError) {
         m_logManager.AddUserAuditLog(SessionID(), m_userName, Host(), existed ? Updated : Added, request.user.loginID);
         endIfUserGone();
@@ -559,6 +601,12 @@ std::shared_ptr<ResponseBase> UserSession::RemoveUsers(const RemoveUsersRequest&
                                                        std::vector<std::string>& removedSequenceLayoutIDs) {
     if (!CheckAdminAuthority()) {
         return Denied();
+    }
+    for (const std::string& id : request.userIDs) {
+        if (IsOwnerAccount(m_databaseManager, id)) {
+            VLOG_INFO(kPrefix, "UserSession::RemoveUsers refused: {} is the owner account", id);
+            return Denied();
+        }
     }
     const std::map<std::string, User> users = m_databaseManager.Users();
     for (const std::string& id : request.userIDs) {

@@ -614,12 +614,6 @@ TEST_F(UserSessionTest, SessionEndsWhenItsUserIsRemovedOrLosesItsGroup) {
              std::vector<std::string> layouts, sequences;
              return s.RemoveUsers(With(&RemoveUsersRequest::userIDs, {"u0"}), layouts, sequences)->errorCode;
          }},
-        {"group removed",
-         [](UserSession& s) {
-             std::vector<std::string> users, layouts, sequences;
-             return s.RemoveUserGroups(With(&RemoveUserGroupsRequest::userGroupIDs, {"ugA"}), users, layouts, sequences)
-                 ->errorCode;
-         }},
         {"moved to a group that is not stored",
          [this](UserSession& s) {
              User self = m_manager->Users().at("u0");
@@ -652,7 +646,7 @@ TEST_F(UserSessionTest, SessionEndsWhenItsUserIsRemovedOrLosesItsGroup) {
     EXPECT_EQ(VT::Sqlite(DataFolder() + "/log.sqlite",
                          QStringLiteral("SELECT COUNT(*), SUM(json_extract(ACTION,'$.endUtcTimeMsec')>0)"
                                         " FROM T_AUDIT_LOG WHERE ACTION_TYPE='User Login'")),
-              "3|3");
+              "2|2");
 }
 
 TEST_F(UserSessionTest, SavingAUserWithAnEmptyPasswordKeepsItsPassword) {
