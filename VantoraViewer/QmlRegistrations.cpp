@@ -1,6 +1,9 @@
 #include "QmlRegistrations.h"
 
+#include "Model/SetupTreeNode.h"
 #include "Model/TreeProxyModel.h"
+#include "ViewModel/Setup/SetupMainTreeFilterProxyModel.h"
+#include "ViewModel/Setup/SetupMainTreeViewModel.h"
 #include "VantoraViewerDefine.h"
 
 #include <QDataStream>
@@ -36,6 +39,11 @@ void registerQmlTypes() {
 
         // 23-53: the log, tree, setup and main-window view models join here, in the order of
         // the table, as their classes appear.
+
+        // 37-39: the setup window's navigation tree.
+        qmlRegisterType<SetupMainTreeFilterProxyModel>("Vantora.Setup", 1, 0, "TreeProxyModel");
+        qmlRegisterType<SetupMainTreeViewModel>("Vantora.Setup", 1, 0, "TreeModel");
+        qmlRegisterType<SetupTreeNode>("Vantora.Setup", 1, 0, "TreeElement");
         return true;
     }();
     (void)registered;
