@@ -6,6 +6,7 @@
 #include "MultiWindowHandler.h"
 #include "ViewModel/LocalSettingViewModel.h"
 #include "ViewModel/LoginViewModel.h"
+#include "ViewModel/Setup/System/SystemMaintenanceViewModel.h"
 
 #include "QCoreServiceManager.h"
 #include "QLocalSettings.h"
@@ -37,7 +38,8 @@ MultiWindow::MultiWindow(QString guid, MultiWindowHandler* handler, LanguageMana
       m_engine(std::make_unique<QQmlApplicationEngine>()),
       m_mainViewModel(std::make_unique<MainViewModel>()),
       m_loginViewModel(std::make_unique<LoginViewModel>()),
-      m_userGroupModel(std::make_unique<UserGroupModel>()) {
+      m_userGroupModel(std::make_unique<UserGroupModel>()),
+      m_systemMaintenanceViewModel(std::make_unique<SystemMaintenanceViewModel>()) {
     m_mainViewModel->setViewerMode(viewerMode);
     m_mainViewModel->setBuildDate(buildDateText());
     connect(m_loginViewModel.get(), &LoginViewModel::SendRequest, this, &MultiWindow::Request);
@@ -56,6 +58,7 @@ MultiWindow::MultiWindow(QString guid, MultiWindowHandler* handler, LanguageMana
     context->setContextProperty(QStringLiteral("windowGuid"), m_guid);
     context->setContextProperty(QStringLiteral("mainViewModel"), m_mainViewModel.get());
     context->setContextProperty(QStringLiteral("loginViewModel"), m_loginViewModel.get());
+    context->setContextProperty(QStringLiteral("systemMaintenanceViewModel"), m_systemMaintenanceViewModel.get());
     // The logged-in user's rights, for gating screens; the service still checks every request.
     context->setContextProperty(QStringLiteral("userGroupModel"), m_userGroupModel.get());
     m_engine->load(QUrl(QStringLiteral("qrc:/Qml/View/VantoraViewer.qml")));
@@ -66,6 +69,7 @@ MultiWindow::~MultiWindow() {
     // The QML goes first: view models deleted under live bindings would turn them to null
     // reads and warnings while the window is torn down.
     m_engine.reset();
+    m_systemMaintenanceViewModel.reset();
     m_userGroupModel.reset();
     m_loginViewModel.reset();
     m_mainViewModel.reset();

@@ -15,6 +15,7 @@ class LanguageManager;
 class LoginViewModel;
 class MultiWindowHandler;
 class QQmlApplicationEngine;
+class SystemMaintenanceViewModel;
 class UserGroupModel;
 
 class MultiWindow : public QObject {
@@ -28,6 +29,7 @@ public:
     QQmlApplicationEngine* engine() const { return m_engine.get(); }
     MainViewModel* mainViewModel() const { return m_mainViewModel.get(); }
     LoginViewModel* loginViewModel() const { return m_loginViewModel.get(); }
+    SystemMaintenanceViewModel* systemMaintenanceViewModel() const { return m_systemMaintenanceViewModel.get(); }
 
     void ShowPasswordChangeView();
     void ShowLoginView();
@@ -61,4 +63,5 @@ private:
     std::unique_ptr<MainViewModel> m_mainViewModel;
     std::unique_ptr<LoginViewModel> m_loginViewModel;
     std::unique_ptr<UserGroupModel> m_userGroupModel;
+    std::unique_ptr<SystemMaintenanceViewModel> m_systemMaintenanceViewModel;
 };
