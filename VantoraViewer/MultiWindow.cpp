@@ -18,6 +18,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QUrl>
+#include <QWindow>
 
 namespace {
 
@@ -66,6 +67,14 @@ MultiWindow::MultiWindow(QString guid, MultiWindowHandler* handler, LanguageMana
 
 MultiWindow::~MultiWindow() {
     qDebug() << "~MultiWindow()";
+    // A setup window that goes with this window would leave the process-wide flag set, and no
+    // window could open a setup window again.
+    if (QObject* root = m_engine->rootObjects().value(0)) {
+        auto* setup = root->property("setupWindow").value<QWindow*>();
+        if (setup != nullptr && setup->isVisible()) {
+            m_handler->setIsSettingsOpened(false);
+        }
+    }
     // The QML goes first: view models deleted under live bindings would turn them to null
     // reads and warnings while the window is torn down.
     m_engine.reset();

@@ -419,6 +419,20 @@ TEST_F(SetupWindow, OneSetupWindowInTheProcessWithItsTitleSizeAndFullTree) {
     EXPECT_GE(opened.count(), 4);
 }
 
+TEST_F(SetupWindow, ClosingTheWindowThatShowsTheSetupWindowLetsAnotherWindowOpenOne) {
+    QQuickWindow* first = openWindow(true);
+    QQuickWindow* second = openWindow(false);
+    ASSERT_NE(openSetup(first, 8), nullptr);
+    ASSERT_TRUE(m_handler->isSettingsOpened());
+    m_handler->destroyWindow(m_handler->windowKeys().first());
+    runPosted();
+    EXPECT_FALSE(m_handler->isSettingsOpened());
+    QQuickWindow* other = openSetup(second, 9);
+    ASSERT_NE(other, nullptr);
+    EXPECT_TRUE(other->isVisible());
+    QMetaObject::invokeMethod(other, "askCancelFirmwareUpdate", Q_ARG(QVariant, 10));
+}
+
 struct SelectCase {
     const char* filter;
     int page;
