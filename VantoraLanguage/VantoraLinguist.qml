@@ -597,4 +597,7 @@ QtObject {
     readonly property string sec: qsTr("Sec")
     readonly property string continious: qsTr("Continious")
     readonly property string layoutCount: qsTr("Layouts")
+    readonly property string changeLanguageQuestion: qsTr("Do you want to change language? After change language, the program will restart.")
+    readonly property string resetQuestion: qsTr("Do you want to reset it? After reset, the program resumes.")
+    readonly property string pleaseChooseAFile: qsTr("Please choose a file")
 }

@@ -2371,5 +2371,17 @@
         <source>Layouts</source>
         <translation>Layouts</translation>
     </message>
+    <message>
+        <source>Do you want to change language? After change language, the program will restart.</source>
+        <translation>Do you want to change language? After change language, the program will restart.</translation>
+    </message>
+    <message>
+        <source>Do you want to reset it? After reset, the program resumes.</source>
+        <translation>Do you want to reset it? After reset, the program resumes.</translation>
+    </message>
+    <message>
+        <source>Please choose a file</source>
+        <translation>Please choose a file</translation>
+    </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include "ViewModel/MenuViewModel.h"
 #include "ViewModel/NotificationViewModel.h"
 #include "ViewModel/PasswordStrengthChecker.h"
+#include "ViewModel/Setup/System/SystemMaintenanceViewModel.h"
 
 #include "QCoreServiceManager.h"
 #include "QLocalSettings.h"
@@ -21,6 +22,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QUrl>
+#include <QWindow>
 
 namespace {
 
@@ -43,7 +45,8 @@ MultiWindow::MultiWindow(QString guid, MultiWindowHandler* handler, LanguageMana
       m_loginViewModel(std::make_unique<LoginViewModel>()),
       m_userGroupModel(std::make_unique<UserGroupModel>()),
       m_initialPasswordSettingViewModel(std::make_unique<InitialPasswordSettingViewModel>()),
-      m_menuViewModel(std::make_unique<MenuViewModel>()) {
+      m_menuViewModel(std::make_unique<MenuViewModel>()),
+      m_systemMaintenanceViewModel(std::make_unique<SystemMaintenanceViewModel>()) {
     m_mainViewModel->setViewerMode(viewerMode);
     m_mainViewModel->setBuildDate(buildDateText());
     connect(m_loginViewModel.get(), &LoginViewModel::SendRequest, this, &MultiWindow::Request);
@@ -64,6 +67,7 @@ MultiWindow::MultiWindow(QString guid, MultiWindowHandler* handler, LanguageMana
     context->setContextProperty(QStringLiteral("windowGuid"), m_guid);
     context->setContextProperty(QStringLiteral("mainViewModel"), m_mainViewModel.get());
     context->setContextProperty(QStringLiteral("loginViewModel"), m_loginViewModel.get());
+    context->setContextProperty(QStringLiteral("systemMaintenanceViewModel"), m_systemMaintenanceViewModel.get());
     // The logged-in user's rights, for gating screens; the service still checks every request.
     context->setContextProperty(QStringLiteral("userGroupModel"), m_userGroupModel.get());
     context->setContextProperty(QStringLiteral("initialPasswordSettingViewModel"), m_initialPasswordSettingViewModel.get());
@@ -75,11 +79,20 @@ MultiWindow::MultiWindow(QString guid, MultiWindowHandler* handler, LanguageMana
 
 MultiWindow::~MultiWindow() {
     qDebug() << "~MultiWindow()";
+    // A setup window that goes with this window would leave the process-wide flag set, and no
+    // window could open a setup window again.
+    if (QObject* root = m_engine->rootObjects().value(0)) {
+        auto* setup = root->property("setupWindow").value<QWindow*>();
+        if (setup != nullptr && setup->isVisible()) {
+            m_handler->setIsSettingsOpened(false);
+        }
+    }
     // The QML goes first: view models deleted under live bindings would turn them to null
     // reads and warnings while the window is torn down.
     m_engine.reset();
     m_menuViewModel.reset();
     m_initialPasswordSettingViewModel.reset();
+    m_systemMaintenanceViewModel.reset();
     m_userGroupModel.reset();
     m_loginViewModel.reset();
     m_mainViewModel.reset();

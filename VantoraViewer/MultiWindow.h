@@ -17,6 +17,7 @@ class MenuViewModel;
 class LoginViewModel;
 class MultiWindowHandler;
 class QQmlApplicationEngine;
+class SystemMaintenanceViewModel;
 class UserGroupModel;
 
 class MultiWindow : public QObject {
@@ -32,6 +33,7 @@ public:
     LoginViewModel* loginViewModel() const { return m_loginViewModel.get(); }
     InitialPasswordSettingViewModel* initialPasswordSettingViewModel() const { return m_initialPasswordSettingViewModel.get(); }
     MenuViewModel* menuViewModel() const { return m_menuViewModel.get(); }
+    SystemMaintenanceViewModel* systemMaintenanceViewModel() const { return m_systemMaintenanceViewModel.get(); }
 
     void ShowPasswordChangeView();
     void ShowLoginView();
@@ -67,4 +69,5 @@ private:
     std::unique_ptr<UserGroupModel> m_userGroupModel;
     std::unique_ptr<InitialPasswordSettingViewModel> m_initialPasswordSettingViewModel;
     std::unique_ptr<MenuViewModel> m_menuViewModel;
+    std::unique_ptr<SystemMaintenanceViewModel> m_systemMaintenanceViewModel;
 };

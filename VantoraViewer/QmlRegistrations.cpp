@@ -1,10 +1,13 @@
 #include "QmlRegistrations.h"
 
 #include "Model/ImageItem.h"
+#include "Model/SetupTreeNode.h"
 #include "Model/TreeProxyModel.h"
 #include "ViewModel/DeviceSelectionTree/DeviceListTreeSourceModel.h"
 #include "ViewModel/DeviceSelectionTree/DeviceSelectionTreeSourceModel.h"
 #include "ViewModel/DeviceSelectionTree/DeviceTreeSourceModels.h"
+#include "ViewModel/Setup/SetupMainTreeFilterProxyModel.h"
+#include "ViewModel/Setup/SetupMainTreeViewModel.h"
 #include "VantoraViewerDefine.h"
 #include "ViewModel/Setup/User/AddUserGroupViewModel.h"
 #include "ViewModel/Setup/User/AddUserViewModel.h"
@@ -69,11 +72,17 @@ void registerQmlTypes() {
         qmlRegisterType<DeviceListTreeSourceModel>("Vantora.DeviceListTreeSourceModel", 1, 0,
                                                    "DeviceListTreeSourceModel");
 
+        // 37-39: the setup window's navigation tree.
+        qmlRegisterType<SetupMainTreeFilterProxyModel>("Vantora.Setup", 1, 0, "TreeProxyModel");
+        qmlRegisterType<SetupMainTreeViewModel>("Vantora.Setup", 1, 0, "TreeModel");
+        qmlRegisterType<SetupTreeNode>("Vantora.Setup", 1, 0, "TreeElement");
+
         // 45-48: the user and user-group editors and tables.
         qmlRegisterType<AddUserGroupViewModel>("Vantora.Setup", 1, 0, "AddUserGroupViewModel");
         qmlRegisterType<UserListViewModel>("Vantora.Setup", 1, 0, "UserListViewModel");
         qmlRegisterType<UserGroupViewModel>("Vantora.Setup", 1, 0, "UserGroupViewModel");
         qmlRegisterType<AddUserViewModel>("Vantora.Setup", 1, 0, "AddUserViewModel");
+
         return true;
     }();
     (void)registered;

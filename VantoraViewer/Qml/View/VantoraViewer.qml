@@ -3,6 +3,7 @@ import QtQuick.Window 2.15
 import VantoraStyle 1.0
 import VantoraLanguage 1.0
 import "MainWindow/Header"
+import "qrc:/Qml/View/Popup"
 
 // One top-level window of the program. The window manager reaches it through its
 // mainViewModel; the header holds the title and the close button until the layout tabs
@@ -33,11 +34,34 @@ Window {
 
     Component.onCompleted: mainViewModel.getServiceInformation()
 
+    // This window's setup window, made when it first opens.
+    property var setupWindow: null
+    Component {
+        id: setupWindowComponent
+        SetupMainView {}
+    }
+    // Opens the setup window at a page. While one is open anywhere in the process, only this
+    // window's own setup window is raised, so there is never a second one.
+    function openSetupWindow(page) {
+        if (windowHandler.isSettingsOpened) {
+            if (setupWindow && setupWindow.visible) {
+                setupWindow.raise()
+                setupWindow.requestActivate()
+            }
+            return
+        }
+        if (!setupWindow)
+            setupWindow = setupWindowComponent.createObject(mainWindow)
+        setupWindow.openAt(page)
+    }
+
     Connections {
         target: mainViewModel
         function onShowLoginView() {
             pageLoader.source = "qrc:/Qml/View/MainWindow/Content/Login/LoginView.qml"
             loginViewModel.loadLocalSetting()
+            if (mainWindow.setupWindow)
+                mainWindow.setupWindow.close()
             if (loginViewModel.autologinChecked && !loginViewModel.logout && !mainViewModel.LoginStatus)
                 loginViewModel.loginExecute()
         }

@@ -1,0 +1,224 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtQuick.Layouts 1.15
+import QtQuick.Controls 1.4 as C1
+import QtQml.Models 2.15
+import VantoraStyle 1.0
+import VantoraLanguage 1.0
+import Vantora.Setup 1.0
+import "qrc:/Qml/View/Popup/Setup"
+import "qrc:/Qml/View/Popup/Setup/System"
+
+// The setup window: the navigation tree on the left, the chosen page on the right. Its
+// visibility is the window manager's isSettingsOpened, so one is shown in the whole process.
+Window {
+    id: setupWindow
+    objectName: "setupWindow"
+    flags: Qt.Window | Qt.FramelessWindowHint
+    width: 1280
+    height: 800
+    minimumWidth: 1024
+    minimumHeight: 700
+    title: VantoraLinguist.setup
+    color: VantoraGui.contrast_10_dark
+
+    readonly property alias pageStack: pageStack
+    readonly property alias treeView: treeView
+    readonly property alias proxyModel: proxyModel
+    readonly property alias selection: selectionModel
+
+    onVisibleChanged: windowHandler.isSettingsOpened = visible
+
+    function openAt(page) {
+        show()
+        raise()
+        requestActivate()
+        selectTree(page)
+    }
+
+    // The page index of a source row: the pages of the sections above plus its own row.
+    function pageIndexOf(sourceIndex) {
+        var section = sourceIndex.parent
+        var total = 0
+        for (var s = 0; s < section.row; ++s)
+            total += treeModel.rowCount(treeModel.index(s, 0))
+        return total + sourceIndex.row
+    }
+
+    function selectTree(subIndexRow) {
+        var total = 0
+        for (var s = 0; s < treeModel.rowCount(); ++s) {
+            var section = treeModel.index(s, 0)
+            var pages = treeModel.rowCount(section)
+            if (subIndexRow < total + pages) {
+                pageStack.currentIndex = subIndexRow
+                var row = proxyModel.mapFromSource(treeModel.index(subIndexRow - total, 0, section))
+                selectionModel.clear()
+                selectionModel.setCurrentIndex(row, ItemSelectionModel.ClearAndSelect)
+                return
+            }
+            total += pages
+        }
+    }
+
+    // The device maintenance page holds back a page change while a firmware update runs;
+    // until that page exists every change passes.
+    function askCancelFirmwareUpdate(index) {
+        changePage(index)
+    }
+
+    function changePage(index) {
+        if (index === VantoraSetupTree.SetupQuit)
+            setupWindow.hide()
+        else
+            selectTree(index)
+    }
+
+    function expandAll() {
+        for (var i = 0; i < proxyModel.rowCount(); ++i)
+            treeView.expand(proxyModel.index(i, 0))
+    }
+
+    SetupTreeModel { id: treeModel }
+
+    TreeProxyModel {
+        id: proxyModel
+        sourceModel: treeModel
+    }
+
+    ItemSelectionModel {
+        id: selectionModel
+        model: proxyModel
+    }
+
+    Rectangle {
+        id: titleBar
+        objectName: "setupTitleBar"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 40
+        color: VantoraGui.contrast_09_dark
+
+        MouseArea {
+            anchors.fill: parent
+            property point pressPoint
+            onPressed: pressPoint = Qt.point(mouse.x, mouse.y)
+            onPositionChanged: {
+                setupWindow.x += mouse.x - pressPoint.x
+                setupWindow.y += mouse.y - pressPoint.y
+            }
+        }
+        Text {
+            objectName: "setupTitle"
+            anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
+            text: setupWindow.title
+            color: VantoraGui.contrast_02_light_grey
+            font.pixelSize: 15
+        }
+        VantoraImageButton {
+            objectName: "setupCloseButton"
+            anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
+            normalImage: VantoraImage.popup_close_default
+            hoverImage: VantoraImage.popup_close_hover
+            pressImage: VantoraImage.popup_close_press
+            onClicked: setupWindow.askCancelFirmwareUpdate(VantoraSetupTree.SetupQuit)
+        }
+    }
+
+    Rectangle {
+        id: sidePanel
+        anchors { left: parent.left; top: titleBar.bottom; bottom: parent.bottom }
+        width: 240
+        color: VantoraGui.contrast_11_bg
+
+        VantoraSearchBox {
+            id: searchBox
+            objectName: "setupSearchBox"
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 8 }
+            height: 32
+            onSearchTextChanged: {
+                proxyModel.setFilterText(text)
+                setupWindow.expandAll()
+            }
+        }
+
+        C1.TreeView {
+            id: treeView
+            objectName: "setupTreeView"
+            anchors { left: parent.left; right: parent.right; top: searchBox.bottom; bottom: parent.bottom; topMargin: 8 }
+            model: proxyModel
+            selection: selectionModel
+            headerVisible: false
+            alternatingRowColors: false
+            // The whole tree fits in the window's minimum height.
+            verticalScrollBarPolicy: Qt.ScrollBarAlwaysOff
+            horizontalScrollBarPolicy: Qt.ScrollBarAlwaysOff
+            style: VantoraTreeViewStyle {
+                rowDelegate: Rectangle {
+                    height: 32
+                    color: VantoraGui.contrast_11_bg
+                }
+            }
+            Component.onCompleted: setupWindow.expandAll()
+            onClicked: {
+                var node = proxyModel.data(index, 0)
+                if (!node)
+                    return
+                if (node.status === VantoraSetupTree.Main) {
+                    if (isExpanded(index))
+                        collapse(index)
+                    else
+                        expand(index)
+                    return
+                }
+                setupWindow.askCancelFirmwareUpdate(setupWindow.pageIndexOf(proxyModel.mapToSource(index)))
+            }
+
+            C1.TableViewColumn {
+                role: "displayRole"
+                width: treeView.viewport.width
+                delegate: Item {
+                    readonly property var node: styleData.value
+                    readonly property bool isSection: node ? node.status === VantoraSetupTree.Main : false
+                    Row {
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 8
+                        Image {
+                            visible: isSection
+                            anchors.verticalCenter: parent.verticalCenter
+                            sourceSize: Qt.size(18, 18)
+                            source: isSection ? node.icon : ""
+                        }
+                        Text {
+                            objectName: "setupTreeRowText"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: node ? node.display : ""
+                            font.pixelSize: isSection ? 14 : 13
+                            font.bold: isSection
+                            color: styleData.selected ? VantoraGui.contrast_00_white : VantoraGui.treeTextColorNormal
+                            elide: Text.ElideRight
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // The pages in page-index order; those of later work stay blank.
+    StackLayout {
+        id: pageStack
+        objectName: "setupPageStack"
+        anchors { left: sidePanel.right; right: parent.right; top: titleBar.bottom; bottom: parent.bottom }
+        currentIndex: VantoraSetupTree.EventLog
+
+        Item { objectName: "deviceListPage" }
+        Item { objectName: "deviceMaintenancePage" }
+        Item { objectName: "userListPage" }
+        Item { objectName: "userGroupPage" }
+        Item { objectName: "eventRulesPage" }
+        Item { objectName: "eventLogPage" }
+        Item { objectName: "systemLogPage" }
+        Item { objectName: "auditLogPage" }
+        SystemLocalSettingsView {}
+        SystemMaintenanceView {}
+    }
+}
