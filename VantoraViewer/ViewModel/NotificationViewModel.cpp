@@ -1,6 +1,7 @@
 #include "NotificationViewModel.h"
 
 #include "Logging.h"
+#include "Model/EventModel.h"
 #include "QCoreServiceDatabase.h"
 #include "QCoreServiceManager.h"
 #include "QLocaleManager.h"
@@ -70,7 +71,7 @@ NotificationViewModel* NotificationViewModel::getInstance() {
 }
 
 NotificationViewModel::NotificationViewModel(QObject* parent)
-    : QObject(parent), m_eventListModel(new NotificationListModel(this)) {
+    : QObject(parent), m_eventListModel(new EventListModel(this)) {
     // Service events come on a service thread; the list changes on the GUI thread only.
     connect(QCoreServiceManager::Instance(), &QCoreServiceManager::coreServiceEventTriggered, this,
             &NotificationViewModel::onCoreServiceEvent, Qt::QueuedConnection);
@@ -117,13 +118,16 @@ void NotificationViewModel::onCoreServiceEvent(QCoreServiceEventPtr event) {
     if (db == nullptr || !db->FindDevice(record.deviceID, device)) {
         return;
     }
-    NotificationListModel::Row row;
-    row.sourceId = QString::fromStdString(record.deviceID);
-    row.sourceName = QString::fromStdString(device.name);
-    row.alarmType = QString::fromStdString(record.type);
-    row.occurrenceTime =
-        QLocaleManager::Instance()->getDateTime(QDateTime::fromMSecsSinceEpoch(record.serviceUtcTimeMsec).toLocalTime());
-    row.utcTime = record.serviceUtcTimeMsec;
-    m_eventListModel->append(row);
-    emit newSystemAlarmReceived(row.sourceName, row.alarmType);
+    auto* item = new EventModel;
+    item->setSourceId(QString::fromStdString(record.deviceID));
+    item->setSourceName(QString::fromStdString(device.name));
+    item->setAlarmType(QString::fromStdString(record.type));
+    item->setOccurrenceTime(
+        QLocaleManager::Instance()->getDateTime(QDateTime::fromMSecsSinceEpoch(record.serviceUtcTimeMsec).toLocalTime()));
+    item->setUtcTime(record.serviceUtcTimeMsec);
+    const QString sourceName = item->sourceName();
+    const QString alarmType = item->alarmType();
+    // The list owns the row from here on.
+    m_eventListModel->append(item);
+    emit newSystemAlarmReceived(sourceName, alarmType);
 }

@@ -2,8 +2,8 @@
 
 // The process's system-alarm notifications for the bell of every window's header: each
 // device record the service puts on the system alarm panel becomes one row, announced so
-// that the header can show a short tooltip.
-#include "NotificationListModel.h"
+// that the header can show a short tooltip. The list has no maximum: the oldest stays first.
+#include "Model/EventListModel.h"
 
 #include "QCoreServiceEvent.h"
 
@@ -12,7 +12,7 @@
 
 class NotificationViewModel : public QObject {
     Q_OBJECT
-    Q_PROPERTY(NotificationListModel* eventListModel READ eventListModel NOTIFY eventListModelChangedEvent)
+    Q_PROPERTY(EventListModel* eventListModel READ eventListModel NOTIFY eventListModelChangedEvent)
 public:
     // Made on first use (the first window), kept until the process ends.
     static NotificationViewModel* getInstance();
@@ -20,7 +20,7 @@ public:
     explicit NotificationViewModel(QObject* parent = nullptr);
     ~NotificationViewModel() override;
 
-    NotificationListModel* eventListModel() const { return m_eventListModel; }
+    EventListModel* eventListModel() const { return m_eventListModel; }
     // Empties the list; the window manager calls it on logout.
     void clear();
 
@@ -30,12 +30,12 @@ public:
     Q_INVOKABLE QString alarmMessage(const QString& alarmType) const;
 
 signals:
-    void eventListModelChangedEvent(NotificationListModel* arg);
+    void eventListModelChangedEvent(EventListModel* arg);
     void newSystemAlarmReceived(QString sourceName, QString alarmType);
 
 private slots:
     void onCoreServiceEvent(QCoreServiceEventPtr event);
 
 private:
-    NotificationListModel* m_eventListModel;
+    EventListModel* m_eventListModel;
 };

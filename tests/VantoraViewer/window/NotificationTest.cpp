@@ -8,6 +8,8 @@
 #include "ProgramStart.h"
 #include "QmlRegistrations.h"
 #include "VantoraViewerDefine.h"
+#include "Model/EventListModel.h"
+#include "Model/EventModel.h"
 #include "ViewModel/MenuViewModel.h"
 #include "ViewModel/NotificationViewModel.h"
 
@@ -22,6 +24,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -29,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Vantora::Viewer;
@@ -110,7 +114,7 @@ protected:
         EXPECT_TRUE(m_warnings.list().isEmpty()) << m_warnings.list().join('\n').toStdString();
     }
 
-    static NotificationListModel* model() { return NotificationViewModel::getInstance()->eventListModel(); }
+    static EventListModel* model() { return NotificationViewModel::getInstance()->eventListModel(); }
     // Sends the event, then a marker alarm, and waits for the marker's row: events keep their
     // order, so whatever the first one did is done by then. The marker's row is removed.
     static bool deliver(const std::shared_ptr<Vantora::EventBase>& event) {
@@ -121,7 +125,7 @@ protected:
         const bool seen = Vantora::Test::WaitUntil([&] {
             runPosted();
             return model()->count() > before &&
-                   model()->row(model()->count() - 1).alarmType == QLatin1String("Marker");
+                   model()->at(model()->count() - 1)->alarmType() == QLatin1String("Marker");
         });
         if (seen) {
             model()->removeAt(model()->count() - 1);
@@ -282,6 +286,59 @@ TEST_F(Notifications, TheBellOpensThePopUpOnlyWhenLoggedInAndNotEmptyAndTheLastR
     window->Request(makeViewerRequest(VantoraViewerDefine::ViewerRequest::Logout));
     EXPECT_EQ(model()->count(), 0);
 
+}
+
+TEST_F(Notifications, ThePopUpsCloseButtonAndClearEntryRemoveRowsOfTheList) {
+    LanguageManager language;
+    language.setLanguage(1);
+    std::unique_ptr<MultiWindowHandler> handler(new MultiWindowHandler(&language));
+    struct CloseWindows {
+        std::unique_ptr<MultiWindowHandler>& handler;
+        ~CloseWindows() {
+            for (const QString& key : handler->windowKeys()) {
+                handler->destroyWindow(key);
+            }
+            runPosted();
+            handler.reset();
+        }
+    } closeWindows{handler};
+    MultiWindow* window = handler->window(handler->initializeNewWindow(true));
+    auto* root = qobject_cast<QQuickWindow*>(window->engine()->rootObjects().value(0));
+    ASSERT_NE(root, nullptr);
+    QObject* bell = root->findChild<QObject*>(QStringLiteral("notificationButton"));
+    QObject* popup = root->findChild<QObject*>(QStringLiteral("notificationPopup"));
+    ASSERT_NE(bell, nullptr);
+    ASSERT_NE(popup, nullptr);
+    for (const char* type : {"SystemEvent.FanError", "SystemEvent.HDDFull", "SystemEvent.HDDFail"}) {
+        ASSERT_TRUE(deliver(systemAlarm(false, true, "nvr-1", type)));
+    }
+    window->Request(makeViewerRequest(VantoraViewerDefine::ViewerRequest::LoggedIn));
+    QMetaObject::invokeMethod(bell, "clicked");
+    QList<QQuickItem*> closeButtons;
+    ASSERT_TRUE(Vantora::Test::WaitUntil([&] {
+        runPosted();
+        closeButtons.clear();
+        collect(root->contentItem(), QStringLiteral("notificationRemoveButton"), closeButtons);
+        return popup->property("opened").toBool() && closeButtons.size() == 3;
+    }));
+    // The delegates hand their own row to the list: the first entry's button removes the oldest.
+    auto rowOf = [](QQuickItem* item) { return qmlContext(item)->contextProperty(QStringLiteral("index")).toInt(); };
+    QQuickItem* first = *std::min_element(closeButtons.begin(), closeButtons.end(),
+                                          [&](QQuickItem* a, QQuickItem* b) { return rowOf(a) < rowOf(b); });
+    QMetaObject::invokeMethod(first, "clicked");
+    runPosted();
+    ASSERT_EQ(model()->count(), 2);
+    EXPECT_EQ(model()->at(0)->alarmType().toStdString(), "SystemEvent.HDDFull");
+    EXPECT_TRUE(popup->property("opened").toBool());
+
+    QObject* clear = popup->findChild<QObject*>(QStringLiteral("notificationClearItem"));
+    ASSERT_NE(clear, nullptr);
+    QMetaObject::invokeMethod(clear, "triggered");
+    EXPECT_EQ(model()->count(), 0);
+    ASSERT_TRUE(Vantora::Test::WaitUntil([&] {
+        runPosted();
+        return !popup->property("opened").toBool();
+    }));
 }
 
 } // namespace
