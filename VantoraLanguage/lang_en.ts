@@ -2383,5 +2383,293 @@
         <source>Please choose a file</source>
         <translation>Please choose a file</translation>
     </message>
+    <message>
+        <source>SystemEvent.DualSMPSFail</source>
+        <translation>Power supply failure</translation>
+    </message>
+    <message>
+        <source>SystemEvent.DualSMPSFail.Message</source>
+        <translation>A power supply unit has failed.</translation>
+    </message>
+    <message>
+        <source>SystemEvent.FanError</source>
+        <translation>Fan error</translation>
+    </message>
+    <message>
+        <source>SystemEvent.FanError.Message</source>
+        <translation>A fan has stopped or is failing.</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CPUFanError</source>
+        <translation>CPU fan error</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CPUFanError.Message</source>
+        <translation>The CPU fan has stopped or is failing.</translation>
+    </message>
+    <message>
+        <source>SystemEvent.FrameFanError</source>
+        <translation>Frame fan error</translation>
+    </message>
+    <message>
+        <source>SystemEvent.FrameFanError.Message</source>
+        <translation>The frame fan has stopped or is failing.</translation>
+    </message>
+    <message>
+        <source>SystemEvent.LeftFanError</source>
+        <translation>Left fan error</translation>
+    </message>
+    <message>
+        <source>SystemEvent.LeftFanError.Message</source>
+        <translation>The left fan has stopped or is failing.</translation>
+    </message>
+    <message>
+        <source>SystemEvent.RightFanError</source>
+        <translation>Right fan error</translation>
+    </message>
+    <message>
+        <source>SystemEvent.RightFanError.Message</source>
+        <translation>The right fan has stopped or is failing.</translation>
+    </message>
+    <message>
+        <source>SystemEvent.HDDFull</source>
+        <translation>HDD full</translation>
+    </message>
+    <message>
+        <source>SystemEvent.HDDFull.Message</source>
+        <translation>A hard disk is full.</translation>
+    </message>
+    <message>
+        <source>SystemEvent.SDFull</source>
+        <translation>SD card full</translation>
+    </message>
+    <message>
+        <source>SystemEvent.SDFull.Message</source>
+        <translation>The SD card is full.</translation>
+    </message>
+    <message>
+        <source>SystemEvent.NASFull</source>
+        <translation>NAS full</translation>
+    </message>
+    <message>
+        <source>SystemEvent.NASFull.Message</source>
+        <translation>The NAS storage is full.</translation>
+    </message>
+    <message>
+        <source>SystemEvent.HDDNone</source>
+        <translation>No HDD</translation>
+    </message>
+    <message>
+        <source>SystemEvent.HDDNone.Message</source>
+        <translation>No hard disk is installed.</translation>
+    </message>
+    <message>
+        <source>SystemEvent.HDDFail</source>
+        <translation>HDD failure</translation>
+    </message>
+    <message>
+        <source>SystemEvent.HDDFail.Message</source>
+        <translation>A hard disk has failed.</translation>
+    </message>
+    <message>
+        <source>SystemEvent.SDFail</source>
+        <translation>SD card failure</translation>
+    </message>
+    <message>
+        <source>SystemEvent.SDFail.Message</source>
+        <translation>The SD card has failed.</translation>
+    </message>
+    <message>
+        <source>SystemEvent.NASFail</source>
+        <translation>NAS failure</translation>
+    </message>
+    <message>
+        <source>SystemEvent.NASFail.Message</source>
+        <translation>The NAS storage has failed.</translation>
+    </message>
+    <message>
+        <source>SystemEvent.HDDError</source>
+        <translation>HDD error</translation>
+    </message>
+    <message>
+        <source>SystemEvent.HDDError.Message</source>
+        <translation>A hard disk reports an error.</translation>
+    </message>
+    <message>
+        <source>SystemEvent.RAIDDegrade</source>
+        <translation>RAID degraded</translation>
+    </message>
+    <message>
+        <source>SystemEvent.RAIDDegrade.Message</source>
+        <translation>The RAID array is degraded.</translation>
+    </message>
+    <message>
+        <source>SystemEvent.RAIDRebuildStart</source>
+        <translation>RAID rebuild started</translation>
+    </message>
+    <message>
+        <source>SystemEvent.RAIDRebuildStart.Message</source>
+        <translation>The RAID array has started rebuilding.</translation>
+    </message>
+    <message>
+        <source>SystemEvent.RAIDFail</source>
+        <translation>RAID failure</translation>
+    </message>
+    <message>
+        <source>SystemEvent.RAIDFail.Message</source>
+        <translation>The RAID array has failed.</translation>
+    </message>
+    <message>
+        <source>SystemEvent.iSCSIDisconnect</source>
+        <translation>iSCSI disconnected</translation>
+    </message>
+    <message>
+        <source>SystemEvent.iSCSIDisconnect.Message</source>
+        <translation>The iSCSI storage is disconnected.</translation>
+    </message>
+    <message>
+        <source>SystemEvent.NASDisconnect</source>
+        <translation>NAS disconnected</translation>
+    </message>
+    <message>
+        <source>SystemEvent.NASDisconnect.Message</source>
+        <translation>The NAS storage is disconnected.</translation>
+    </message>
+    <message>
+        <source>SystemEvent.RecordFiltering</source>
+        <translation>Recording filtered</translation>
+    </message>
+    <message>
+        <source>SystemEvent.RecordFiltering.Message</source>
+        <translation>Recording is being filtered because the recording load is too high.</translation>
+    </message>
+    <message>
+        <source>SystemEvent.RecordingError</source>
+        <translation>Recording error</translation>
+    </message>
+    <message>
+        <source>SystemEvent.RecordingError.Message</source>
+        <translation>The device cannot record.</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CpuOverload</source>
+        <translation>CPU overload</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CpuOverload.Message</source>
+        <translation>The device's CPU is overloaded.</translation>
+    </message>
+    <message>
+        <source>SystemEvent.NetTxTrafficOverflow</source>
+        <translation>Network traffic overflow</translation>
+    </message>
+    <message>
+        <source>SystemEvent.NetTxTrafficOverflow.Message</source>
+        <translation>The outgoing network traffic exceeds the limit.</translation>
+    </message>
+    <message>
+        <source>SystemEvent.NetCamTrafficOverFlow</source>
+        <translation>Camera traffic overflow</translation>
+    </message>
+    <message>
+        <source>SystemEvent.NetCamTrafficOverFlow.Message</source>
+        <translation>The incoming camera traffic exceeds the limit.</translation>
+    </message>
+    <message>
+        <source>SystemEvent.VPUError</source>
+        <translation>VPU error</translation>
+    </message>
+    <message>
+        <source>SystemEvent.VPUError.Message</source>
+        <translation>The video processing unit reports an error.</translation>
+    </message>
+    <message>
+        <source>SystemEvent.MemoryError</source>
+        <translation>Memory error</translation>
+    </message>
+    <message>
+        <source>SystemEvent.MemoryError.Message</source>
+        <translation>The device reports a memory error.</translation>
+    </message>
+    <message>
+        <source>SystemEvent.NewFWAvailable</source>
+        <translation>New firmware available</translation>
+    </message>
+    <message>
+        <source>SystemEvent.NewFWAvailable.Message</source>
+        <translation>A new firmware version is available for the device.</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CoreService.DeviceConnected</source>
+        <translation>Device connected</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CoreService.DeviceConnected.Message</source>
+        <translation>The device is connected.</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CoreService.DeviceDisconnectedByService</source>
+        <translation>Device disconnected</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CoreService.DeviceDisconnectedByService.Message</source>
+        <translation>The device was disconnected by the service.</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CoreService.DeviceDisconnectedWithError</source>
+        <translation>Device disconnected with an error</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CoreService.DeviceDisconnectedWithError.Message</source>
+        <translation>The device was disconnected because of an error.</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CoreService.DeviceDisconnectedWithUnauthorized</source>
+        <translation>Device disconnected: unauthorized</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CoreService.DeviceDisconnectedWithUnauthorized.Message</source>
+        <translation>The device was disconnected because the login was refused.</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CoreService.DeviceDisconnectedWithRestriction</source>
+        <translation>Device disconnected: restricted</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CoreService.DeviceDisconnectedWithRestriction.Message</source>
+        <translation>The device was disconnected because its access is restricted.</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CoreService.FirmwareUpgrade</source>
+        <translation>Firmware upgrade</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CoreService.FirmwareUpgrade.Message</source>
+        <translation>The device's firmware is being upgraded.</translation>
+    </message>
+    <message>
+        <source>SDFull</source>
+        <translation>SD card full</translation>
+    </message>
+    <message>
+        <source>SDFull.Message</source>
+        <translation>The SD card is full.</translation>
+    </message>
+    <message>
+        <source>SDFail</source>
+        <translation>SD card failure</translation>
+    </message>
+    <message>
+        <source>SDFail.Message</source>
+        <translation>The SD card has failed.</translation>
+    </message>
+    <message>
+        <source>Alarm input occured.</source>
+        <translation>Alarm input occurred.</translation>
+    </message>
+    <message>
+        <source>AlarmInput</source>
+        <translation>Alarm input</translation>
+    </message>
 </context>
 </TS>
