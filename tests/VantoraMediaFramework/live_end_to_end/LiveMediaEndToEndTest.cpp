@@ -3,6 +3,7 @@
 // media control's frame source turns its stream into video-buffer pictures; a dropped RTSP
 // connection shows Failed_MediaDisconnected and then a reopen. A QML VideoOutput fed by a
 // small test surface provider shows the pictures in a real window.
+#include "LogCapture.h"
 #include "RecorderSimProcess.h"
 #include "RecorderSimSetup.h"
 #include "TestPaths.h"
@@ -57,12 +58,15 @@ bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds bound
         bound);
 }
 
-// The simulator with four channels playing a 320 x 240 clip, registered with the service.
+// The simulator with four channels playing a 320 x 240 clip and a mu-law tone, registered
+// with the service.
 class LiveWorld : public ::testing::Environment {
 public:
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(RecorderSimSetup::StartRecorder(recorder, dir, {}, error)) << error;
+        RecorderSimSetup::Options options;
+        options.simOptions = {"--rtsp-audio"};
+        ASSERT_TRUE(RecorderSimSetup::StartRecorder(recorder, dir, options, error)) << error;
         const QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
         ASSERT_TRUE(QDir().mkpath(data));
         // A short reconnect period, so that the reopen after a drop comes within the test.
@@ -155,6 +159,7 @@ TEST(LiveMediaEndToEnd, StreamBecomesPicturesAndADroppedConnectionReopens) {
     EXPECT_TRUE(mapped);
     EXPECT_EQ(control->source()->status.load(), FrameSourceBase::Loaded);
     EXPECT_EQ(control->source()->videoCodec, "H.264");
+    EXPECT_TRUE(RunUntil([&] { return control->source()->audioCodec == "G.711U"; }));
 
     // The recorder resets the connection: the stream is reported lost, then reopened after
     // the reconnect period, and pictures come again.
@@ -169,6 +174,40 @@ TEST(LiveMediaEndToEnd, StreamBecomesPicturesAndADroppedConnectionReopens) {
     const int before = pictures;
     EXPECT_TRUE(RunUntil([&] { return pictures >= before + 10; }));
     EXPECT_EQ(control->source()->status.load(), FrameSourceBase::Loaded);
+    control.reset();
+    QCoreApplication::processEvents();
+}
+
+// A paused playback stream played again from another time: the device starts a new PLAY,
+// and no picture of the old one is shown after the play.
+TEST(LiveMediaEndToEnd, ReplayedPlaybackDropsTheOldPlaysFrames) {
+    LogCapture log;
+    auto control = LiveControl("3");
+    const qint64 start = 1614834367000LL;  // 2021-03-04 05:06:07 UTC
+    const qint64 later = start + 3600000;
+    control->mediaParam.streamType = Media::VantoraMediaParam::PlaybackHigh;
+    control->mediaParam.startTime = start;
+    control->mediaParam.sessionId = QCoreServiceManager::CreateNewUUidQString();
+    std::vector<MediaControlBase::Error> results;
+    QObject::connect(control.get(), &MediaControlBase::openResult,
+                     [&](MediaControlBase::Error error) { results.push_back(error); });
+    std::vector<qint64> times;
+    QObject::connect(control->source(), &FrameSourceBase::newVideoFrame, control.get(),
+                     [&](const QVideoFrame&, qlonglong pts, bool) { times.push_back(pts); });
+    control->open();
+    ASSERT_TRUE(RunUntil([&] { return !results.empty() && times.size() >= 10; })) << times.size();
+    EXPECT_EQ(results[0], MediaControlBase::NoError);
+    EXPECT_GE(times.front(), start);
+    EXPECT_LT(times.back(), later);
+
+    control->pause();
+    control->play(later);
+    const std::size_t before = times.size();
+    ASSERT_TRUE(RunUntil([&] { return times.size() >= before + 10; }));
+    for (std::size_t i = before; i < times.size(); ++i) {
+        EXPECT_GE(times[i], later) << i;
+    }
+    EXPECT_TRUE(log.Contains("checkFrameCseq() receive new sequence frame"));
     control.reset();
     QCoreApplication::processEvents();
 }
