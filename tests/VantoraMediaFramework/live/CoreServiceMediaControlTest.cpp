@@ -3,6 +3,7 @@
 // requests the service saw, the frames left queued, the frame source's status, the open
 // results and the pending reopen timer.
 #include "LiveTestSupport.h"
+#include "MediaClips.h"
 #include "WaitUntil.h"
 
 #include "MediaControl/CoreServiceMediaControl.h"
@@ -14,6 +15,7 @@
 #include "DeviceRequests.h"
 #include "DeviceStatusEvents.h"
 #include "QCoreServiceDatabase.h"
+#include "QLocalSettings.h"
 #include "ServiceEvents.h"
 
 #include <QMetaObject>
@@ -418,6 +420,64 @@ TEST(CoreServiceMediaControlLifetime, DestructionWaitsForTheDeliveryInProgress) 
         Settle();
     }
     Service().Answer("DeviceMediaOpen", nullptr);
+}
+
+// Real pictures flowing from a stream thread through the control, the frame source's loop
+// decoding them on its media thread and the GUI thread reading what the loop measured, while
+// the control is opened, closed, opened again and destroyed. The thread sanitizer's case.
+TEST(CoreServiceMediaControlLifetime, OpenCloseAndDestroyWhileFramesFlow) {
+    const auto clip = ClipFrames("h264-small.h264");
+    ASSERT_FALSE(clip.empty()) << "ffmpeg could not make the clip";
+    Send(Snapshot());
+    Bridge().Settings()->setLiveBufferLength(0);
+    FrameFunction handler;
+    Service().Answer("DeviceMediaOpen", [&](const std::shared_ptr<RequestBase>& request) {
+        handler = static_cast<const Device::DeviceMediaOpenRequest&>(*request).mediaRequestInfo.mediaStreamHandler;
+        return std::vector<std::shared_ptr<ResponseBase>>{std::make_shared<ResponseBase>()};
+    });
+    for (int round = 0; round < 3; ++round) {
+        auto control = std::make_unique<CoreServiceMediaControl>();
+        control->mediaParam.deviceId = QString::fromStdString(kDevice);
+        control->mediaParam.channelId = "1";
+        std::atomic<int> pictures{0};
+        QObject::connect(control->source(), &FrameSourceBase::newVideoFrame, control.get(),
+                         [&](const QVideoFrame&, qlonglong, bool) { ++pictures; }, Qt::QueuedConnection);
+        control->open();
+        Settle();
+        ASSERT_TRUE(handler);
+        std::atomic<bool> stop{false};
+        const auto queue = control->frameQueue();
+        std::thread stream([&, deliver = handler] {
+            for (uint32_t i = 0; !stop.load(); ++i) {
+                const auto& like = *clip[i % clip.size()];
+                auto frame = CopyFrame(like, like.data, like.dataSize);
+                frame->rtpTimeMsec = 40 * i;
+                deliver(frame);
+                // Keeps a few frames waiting, as a stream at its own pace would.
+                while (!stop.load() && queue->videoSize() > 4) {
+                    std::this_thread::yield();
+                }
+            }
+        });
+        const auto seen = [&](int count) {
+            return Vantora::Test::WaitUntil([&] {
+                RunPostedEvents();
+                return pictures.load() >= count && control->source()->videoSize == QSize(320, 240);
+            });
+        };
+        EXPECT_TRUE(seen(3));
+        control->close();
+        RunPostedEvents();
+        control->open();
+        Settle();
+        EXPECT_TRUE(seen(pictures.load() + 3));
+        control.reset();
+        stop = true;
+        stream.join();
+        Settle();
+    }
+    Service().Answer("DeviceMediaOpen", nullptr);
+    Bridge().Settings()->setLiveBufferLength(100);
 }
 
 } // namespace
