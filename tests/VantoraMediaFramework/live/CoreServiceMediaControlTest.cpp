@@ -423,8 +423,9 @@ TEST(CoreServiceMediaControlLifetime, DestructionWaitsForTheDeliveryInProgress) 
 }
 
 // Real pictures flowing from a stream thread through the control, the frame source's loop
-// decoding them on its media thread and the GUI thread reading what the loop measured, while
-// the control is opened, closed, opened again and destroyed. The thread sanitizer's case.
+// decoding them on its media thread, while the control is opened, closed, opened again and
+// destroyed: the thread sanitizer's case. The GUI thread takes in what the loop measured only
+// while the loop is closed or gone, since Qt's event queue is hidden from the sanitizer.
 TEST(CoreServiceMediaControlLifetime, OpenCloseAndDestroyWhileFramesFlow) {
     const auto clip = ClipFrames("h264-small.h264");
     ASSERT_FALSE(clip.empty()) << "ffmpeg could not make the clip";
@@ -441,9 +442,9 @@ TEST(CoreServiceMediaControlLifetime, OpenCloseAndDestroyWhileFramesFlow) {
         control->mediaParam.channelId = "1";
         std::atomic<int> pictures{0};
         QObject::connect(control->source(), &FrameSourceBase::newVideoFrame, control.get(),
-                         [&](const QVideoFrame&, qlonglong, bool) { ++pictures; }, Qt::QueuedConnection);
+                         [&](const QVideoFrame&, qlonglong, bool) { ++pictures; }, Qt::DirectConnection);
         control->open();
-        Settle();
+        ASSERT_TRUE(Service().Drain());
         ASSERT_TRUE(handler);
         std::atomic<bool> stop{false};
         const auto queue = control->frameQueue();
@@ -459,18 +460,18 @@ TEST(CoreServiceMediaControlLifetime, OpenCloseAndDestroyWhileFramesFlow) {
                 }
             }
         });
-        const auto seen = [&](int count) {
-            return Vantora::Test::WaitUntil([&] {
-                RunPostedEvents();
-                return pictures.load() >= count && control->source()->videoSize == QSize(320, 240);
-            });
+        const auto morePictures = [&](int count) {
+            const int target = pictures.load() + count;
+            return Vantora::Test::WaitUntil([&] { return pictures.load() >= target; });
         };
-        EXPECT_TRUE(seen(3));
+        EXPECT_TRUE(morePictures(3));
         control->close();
-        RunPostedEvents();
-        control->open();
+        ASSERT_TRUE(Vantora::Test::WaitUntil([&] { return control->frameSource()->isClosed(); }));
         Settle();
-        EXPECT_TRUE(seen(pictures.load() + 3));
+        EXPECT_EQ(control->source()->videoSize, QSize(320, 240));
+        control->open();
+        ASSERT_TRUE(Service().Drain());
+        EXPECT_TRUE(morePictures(3));
         control.reset();
         stop = true;
         stream.join();
