@@ -15,12 +15,15 @@ targets=(CoreServiceTests VxapiDeviceClientTests RtspClientTests)
 # The bridge's cache is read from any thread while events update it: its tests run too. (Its
 # other tests cross threads only through Qt's queued events, inside the uninstrumented Qt.)
 bridge=QCoreServiceManagerTests
+# The device media control's lifetime cases: frames flow from a stream thread into a frame
+# source decoding on its media thread while the control opens, closes and goes.
+media=CoreServiceMediaTests
 # The helper programs the tests start as child processes are built with them.
 helpers=(discovery-responder rtsp-test-server recorder-sim)
 
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" -DVANTORA_TSAN=ON \
   -DVANTORA_BUILD_TESTS=ON
-cmake --build "$BUILD_DIR" -j "$JOBS" --target "${targets[@]}" "$bridge" "${helpers[@]}"
+cmake --build "$BUILD_DIR" -j "$JOBS" --target "${targets[@]}" "$bridge" "$media" "${helpers[@]}"
 
 export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/tsan.supp}
 export QT_QPA_PLATFORM=offscreen
@@ -29,6 +32,7 @@ label=$(IFS='|'; echo "^(${targets[*]})\$")
 status=0
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$TEST_JOBS" -L "$label" -LE timing "$@" || status=$?
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$TEST_JOBS" -L "^$bridge\$" -R '^Cache' "$@" || status=$?
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$TEST_JOBS" -L "^$media\$" -R 'Lifetime' "$@" || status=$?
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$TEST_JOBS" -L "$label" -L timing \
   --repeat until-pass:2 --no-tests=ignore "$@" || status=$?
 exit "$status"

@@ -259,6 +259,14 @@ std::string ControlServer::Execute(const std::string& line) {
         return rtsp->waitForSessionCount(static_cast<std::size_t>(c), std::chrono::milliseconds(t)) ? "OK"
                                                                                                    : "ERR timeout";
     }
+    if (command == "drop-rtsp") {
+        RecorderRtspServer* rtsp = sim.rtsp();
+        if (rtsp == nullptr) {
+            return "ERR no RTSP server";
+        }
+        rtsp->dropConnections();
+        return "OK";
+    }
     if (command == "end-streams") {
         sim.endEventStreams();
         return "OK";

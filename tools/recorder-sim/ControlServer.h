@@ -21,6 +21,7 @@ class Simulator;
 //   session-keys                        the session keys handed out, blank-separated
 //   rtsp-sessions                       RTSP sessions open now ("OK <n>")
 //   wait-rtsp-sessions <count> <ms>     waits until exactly <count> are open
+//   drop-rtsp                           resets every RTSP connection
 class ControlServer {
 public:
     explicit ControlServer(Simulator& simulator);

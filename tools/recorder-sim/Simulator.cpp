@@ -715,6 +715,7 @@ bool Simulator::Impl::Start(std::string* error) {
             config.rtsp.maxPlaybackSessions > 0 ? config.rtsp.maxPlaybackSessions : std::min(config.channels, 16);
         rtsp.frameRate = config.rtsp.frameRate;
         rtsp.clipFile = config.rtsp.clipFile;
+        rtsp.audio = config.rtsp.audio;
         rtsp.issuedKeys = [this] {
             std::lock_guard<std::mutex> keyLock(keyMutex);
             return sessionKeys;

@@ -30,6 +30,7 @@ const char* kUsage = R"(usage: recorder-sim [options]
   --rtsp-port N            RTSP port the device reports (default 554); with --rtsp-clip,
                            the port it serves RTSP on (0: any free port)
   --rtsp-clip FILE         serve RTSP: this H.264 byte stream on every channel
+  --rtsp-audio             every RTSP stream also carries a G.711 mu-law tone
   --firmware-version TEXT  --cgi-version TEXT  --device-name TEXT  --mac TEXT
   --event-format text|json event stream format the device offers (default text)
   --no-session-keys        offer no media session keys
@@ -91,6 +92,10 @@ int main(int argc, char** argv) {
         }
         if (opt == "--no-session-keys") {
             config.sessionKeys = false;
+            continue;
+        }
+        if (opt == "--rtsp-audio") {
+            config.rtsp.audio = true;
             continue;
         }
         if (i + 1 >= args.size()) {

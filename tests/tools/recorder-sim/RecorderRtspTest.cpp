@@ -287,15 +287,34 @@ public:
         return -1;
     }
     std::string Header(const std::string& name) const { return Vantora::Test::HeaderValue(m_reply, name); }
+    int cseq() const { return m_cseq; }
+
+    // The interleaved packets (channel, RTP packet) received so far, reading until at least
+    // `count` have come; fewer when the connection ends or stays silent for the bound.
+    std::vector<std::pair<int, std::string>> Packets(std::size_t count) {
+        while (m_packets.size() < count && ReadReply(true) == 0) {
+        }
+        return m_packets;
+    }
+    void ForgetPackets() {
+        m_packets.clear();
+        m_packetsSeen = 0;
+    }
 
 private:
-    int ReadReply() {
+    // With `packetsOnly`, returns 0 after each packet instead of waiting for a reply.
+    int ReadReply(bool packetsOnly = false) {
         while (true) {
+            if (packetsOnly && !m_packets.empty() && m_packetsSeen != m_packets.size()) {
+                m_packetsSeen = m_packets.size();
+                return 0;
+            }
             if (!m_buffer.empty() && m_buffer[0] == '$') {
                 if (m_buffer.size() >= 4) {
                     const std::size_t length = (static_cast<unsigned char>(m_buffer[2]) << 8) |
                                                static_cast<unsigned char>(m_buffer[3]);
                     if (m_buffer.size() >= 4 + length) {
+                        m_packets.emplace_back(static_cast<unsigned char>(m_buffer[1]), m_buffer.substr(4, length));
                         m_buffer.erase(0, 4 + length);
                         continue;
                     }
@@ -325,6 +344,8 @@ private:
     int m_cseq = 0;
     std::string m_buffer;
     std::string m_reply;
+    std::vector<std::pair<int, std::string>> m_packets;
+    std::size_t m_packetsSeen = 0;
 };
 
 // The recorder's rules, request by request: transports, the live and playback limits, keys
@@ -399,6 +420,110 @@ TEST(RecorderRtsp, SessionRulesAndStatuses) {
     EXPECT_EQ(plays[1].scale, "+0.0");
     EXPECT_EQ(plays[1].rateControl, "yes");
     EXPECT_EQ(plays[1].immediate, "yes");
+}
+
+} // namespace
+
+namespace {
+
+std::uint32_t Word(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    }
+    return value;
+}
+
+// What the replay header extension of one packet says: the time in milliseconds since 1970
+// and the CSeq byte; time -1 when the packet has no such extension.
+struct Replay {
+    long long msec = -1;
+    int cseq = -1;
+};
+
+Replay ReplayOf(const std::string& packet) {
+    Replay replay;
+    if (packet.size() < 28 || (static_cast<unsigned char>(packet[0]) & 0x10) == 0 ||
+        static_cast<unsigned char>(packet[12]) != 0xAB || static_cast<unsigned char>(packet[13]) != 0xAC ||
+        packet[14] != 0 || packet[15] != 3) {
+        return replay;
+    }
+    const long long seconds = static_cast<long long>(Word(packet, 16)) - 2208988800LL;
+    const long long fraction = (static_cast<long long>(Word(packet, 20)) * 1000 + (1LL << 31)) >> 32;
+    replay.msec = seconds * 1000 + fraction;
+    replay.cseq = static_cast<unsigned char>(packet[25]);
+    return replay;
+}
+
+// A recorded stream's packets carry the time from the PLAY's Range on, one frame period
+// further per frame, and the CSeq byte of that PLAY; the mu-law track the switch adds
+// carries the same. A later PLAY restarts both.
+TEST(RecorderRtsp, RecordedStreamsCarryTheReplayExtension) {
+    VANTORA_REQUIRE_PROGRAM("ffmpeg", "ffmpeg");
+    Vantora::Test::TempDir dir;
+    SimConfig config;
+    config.channels = 1;
+    config.rtspPort = 0;
+    config.rtsp.enabled = true;
+    config.rtsp.audio = true;
+    config.rtsp.clipFile = MakeAnnexBClip(dir);
+    auto sim = StartSimulator(config);
+    const std::string key = FetchSessionKey(*sim);
+    const std::string url = "rtsp://127.0.0.1:" + std::to_string(sim->rtspPort()) +
+                            "/PlaybackChannel/0/media.smp/session=" + key;
+    const std::string replay = "Require: onvif-replay\r\n";
+    RtspProbe probe(sim->rtspPort());
+    ASSERT_EQ(probe.Send("SETUP", url + "/trackID=0", replay + "Transport: RTP/AVP/TCP;unicast;interleaved=0-1\r\n"),
+              200);
+    const std::string session = "Session: " + probe.Header("Session").substr(0, probe.Header("Session").find(';')) +
+                                "\r\n";
+    ASSERT_EQ(probe.Send("SETUP", url + "/trackID=1",
+                         session + replay + "Transport: RTP/AVP/TCP;unicast;interleaved=2-3\r\n"),
+              200);
+    EXPECT_EQ(probe.Send("SETUP", url + "/trackID=1",
+                         session + replay + "Transport: RTP/AVP/TCP;unicast;interleaved=4-5\r\n"),
+              455);
+
+    struct Play {
+        std::string range;
+        long long startMsec;  // 2021-03-04 05:06:07.250 UTC and 06:00:00
+    };
+    for (const Play& play : {Play{"clock=20210304T050607.250Z-", 1614834367250LL},
+                             Play{"clock=20210304T060000Z-", 1614837600000LL}}) {
+        SCOPED_TRACE(play.range);
+        if (play.startMsec != 1614834367250LL) {
+            ASSERT_EQ(probe.Send("PAUSE", url, session), 200);
+        }
+        ASSERT_EQ(probe.Send("PLAY", url, session + replay + "Range: " + play.range + "\r\n"), 200);
+        const int cseq = probe.cseq() & 0xff;
+        probe.ForgetPackets();
+        const auto packets = probe.Packets(60);
+        ASSERT_GE(packets.size(), 60u);
+        std::vector<long long> videoTimes;
+        std::vector<long long> audioTimes;
+        for (const auto& [channel, packet] : packets) {
+            const Replay seen = ReplayOf(packet);
+            ASSERT_GE(seen.msec, 0) << "channel " << channel;
+            EXPECT_EQ(seen.cseq, cseq);
+            if (channel == 0) {
+                if (videoTimes.empty() || videoTimes.back() != seen.msec) {
+                    videoTimes.push_back(seen.msec);
+                }
+            } else {
+                ASSERT_EQ(channel, 2);
+                EXPECT_EQ(static_cast<unsigned char>(packet[1]) & 0x7f, 0);  // PCMU
+                EXPECT_EQ(packet.size(), 12u + 16u + 320u);                  // 40 ms at 8000 Hz
+                audioTimes.push_back(seen.msec);
+            }
+        }
+        ASSERT_GE(videoTimes.size(), 3u);
+        ASSERT_GE(audioTimes.size(), 3u);
+        for (std::size_t i = 0; i < videoTimes.size(); ++i) {
+            EXPECT_EQ(videoTimes[i], play.startMsec + 40 * static_cast<long long>(i));
+        }
+        EXPECT_EQ(audioTimes.front(), play.startMsec);
+        EXPECT_EQ(audioTimes[1], play.startMsec + 40);
+    }
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <boost/asio.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <ctime>
 #include <array>
 #include <condition_variable>
 #include <cstdlib>
@@ -104,6 +106,83 @@ bool PlaybackRange(const std::string& range) {
     return false;
 }
 
+// Milliseconds since 1970 of a Range start "clock=YYYYMMDDTHHMMSS[.fff]Z-..."; false for
+// other forms (npt), which leave the time where it was.
+bool ClockStartMsec(const std::string& range, std::int64_t& msec) {
+    if (range.rfind("clock=", 0) != 0) {
+        return false;
+    }
+    const std::string value = range.substr(6, range.find('-') - 6);
+    if (!ClockTime(value)) {
+        return false;
+    }
+    std::tm parts{};
+    parts.tm_year = std::stoi(value.substr(0, 4)) - 1900;
+    parts.tm_mon = std::stoi(value.substr(4, 2)) - 1;
+    parts.tm_mday = std::stoi(value.substr(6, 2));
+    parts.tm_hour = std::stoi(value.substr(9, 2));
+    parts.tm_min = std::stoi(value.substr(11, 2));
+    parts.tm_sec = std::stoi(value.substr(13, 2));
+    std::int64_t fraction = 0;
+    if (value.size() > 16) {
+        std::string digits = value.substr(16, value.size() - 17);
+        digits.resize(3, '0');
+        fraction = std::stoi(digits);
+    }
+    msec = static_cast<std::int64_t>(timegm(&parts)) * 1000 + fraction;
+    return true;
+}
+
+// The ONVIF replay header extension (RFC 3550 5.3.1 framing, profile 0xABAC, three words):
+// NTP seconds and fraction of `msec`, a flags byte and the PLAY's CSeq byte.
+std::string ReplayExtension(std::int64_t msec, std::uint8_t cseq) {
+    const std::uint64_t ntpSeconds = static_cast<std::uint64_t>(msec / 1000) + 2208988800ULL;
+    const std::uint64_t fraction = (static_cast<std::uint64_t>(msec % 1000) << 32) / 1000;
+    std::string out(16, '\0');
+    const auto put32 = [&out](std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) {
+            out[at + i] = static_cast<char>((value >> (24 - 8 * i)) & 0xff);
+        }
+    };
+    out[0] = static_cast<char>(0xAB);
+    out[1] = static_cast<char>(0xAC);
+    out[3] = 3;
+    put32(4, static_cast<std::uint32_t>(ntpSeconds));
+    put32(8, static_cast<std::uint32_t>(fraction));
+    out[12] = static_cast<char>(0x80);  // C: a clean point
+    out[13] = static_cast<char>(cseq);
+    return out;
+}
+
+// Adds the extension to an RTP packet made without one (no CSRC): X bit, after the header.
+void AddExtension(std::string& packet, const std::string& extension) {
+    packet[0] = static_cast<char>(static_cast<unsigned char>(packet[0]) | 0x10);
+    packet.insert(12, extension);
+}
+
+// G.711 mu-law of one 16-bit linear sample.
+std::uint8_t MuLaw(int sample) {
+    constexpr int kBias = 0x84;
+    constexpr int kClip = 32635;
+    const int sign = sample < 0 ? 0x80 : 0;
+    int magnitude = std::min(sample < 0 ? -sample : sample, kClip) + kBias;
+    int exponent = 7;
+    for (int mask = 0x4000; (magnitude & mask) == 0 && exponent > 0; mask >>= 1) {
+        --exponent;
+    }
+    const int mantissa = (magnitude >> (exponent + 3)) & 0x0f;
+    return static_cast<std::uint8_t>(~(sign | (exponent << 4) | mantissa));
+}
+
+std::string Interleaved(std::uint8_t channel, const std::string& packet) {
+    std::string bytes;
+    bytes += '$';
+    bytes += static_cast<char>(channel);
+    bytes += static_cast<char>((packet.size() >> 8) & 0xff);
+    bytes += static_cast<char>(packet.size() & 0xff);
+    return bytes + packet;
+}
+
 bool Number(const std::string& text) {
     if (text.empty() || text.size() > 32) {
         return false;
@@ -150,6 +229,15 @@ struct RtspStream {
     std::uint16_t sequence = 0;
     std::uint32_t timestamp = 0;
     std::uint32_t ssrc = 0;
+    // Playback and backup: the time of the next frame and the CSeq byte of the PLAY.
+    std::int64_t replayMsec = 0;
+    std::uint8_t playCseq = 0;
+    // The mu-law track, once set up.
+    int audioChannel = -1;
+    std::uint16_t audioSequence = 0;
+    std::uint32_t audioTimestamp = 0;
+    std::uint32_t audioSsrc = 0;
+    double tonePhase = 0;
 };
 
 struct RecorderRtspServer::Impl {
@@ -452,19 +540,43 @@ void RecorderRtspServer::Impl::Tick(const std::shared_ptr<RtspStream>& stream) {
     }
     const auto& units = clip.units();
     // A reader too slow for the stream loses frames, as it would at a device.
+    const bool recorded = stream->url.kind != StreamKind::Live;
+    const std::string extension = recorded ? ReplayExtension(stream->replayMsec, stream->playCseq) : std::string();
     if (!connection->Congested()) {
-        const auto packets =
-            PacketizeH264(units[stream->unit], stream->sequence, stream->timestamp, stream->ssrc, 96);
+        auto packets = PacketizeH264(units[stream->unit], stream->sequence, stream->timestamp, stream->ssrc, 96);
         std::string bytes;
-        for (const auto& packet : packets) {
-            bytes += '$';
-            bytes += static_cast<char>(stream->channel);
-            bytes += static_cast<char>((packet.size() >> 8) & 0xff);
-            bytes += static_cast<char>(packet.size() & 0xff);
-            bytes += packet;
+        for (auto& packet : packets) {
+            if (recorded) {
+                AddExtension(packet, extension);
+            }
+            bytes += Interleaved(stream->channel, packet);
+        }
+        if (stream->audioChannel >= 0) {
+            // One frame period of a 440 Hz tone, in one packet of payload type 0.
+            const int samples = 8000 / settings.frameRate;
+            std::string packet(12, '\0');
+            packet[0] = static_cast<char>(0x80);
+            packet[1] = 0;
+            packet[2] = static_cast<char>(stream->audioSequence >> 8);
+            packet[3] = static_cast<char>(stream->audioSequence & 0xff);
+            for (int i = 0; i < 4; ++i) {
+                packet[4 + i] = static_cast<char>((stream->audioTimestamp >> (24 - 8 * i)) & 0xff);
+                packet[8 + i] = static_cast<char>((stream->audioSsrc >> (24 - 8 * i)) & 0xff);
+            }
+            for (int i = 0; i < samples; ++i) {
+                packet += static_cast<char>(MuLaw(static_cast<int>(8000 * std::sin(stream->tonePhase))));
+                stream->tonePhase += 2 * 3.14159265358979 * 440 / 8000;
+            }
+            if (recorded) {
+                AddExtension(packet, extension);
+            }
+            bytes += Interleaved(static_cast<std::uint8_t>(stream->audioChannel), packet);
+            ++stream->audioSequence;
+            stream->audioTimestamp += static_cast<std::uint32_t>(samples);
         }
         connection->Send(std::move(bytes));
     }
+    stream->replayMsec += 1000 / settings.frameRate;
     stream->unit = (stream->unit + 1) % units.size();
     stream->timestamp += static_cast<std::uint32_t>(90000 / settings.frameRate);
     stream->timer->expires_at(stream->timer->expiry() + std::chrono::microseconds(1000000 / settings.frameRate));
@@ -611,6 +723,9 @@ void RecorderRtspServer::Impl::Handle(const std::shared_ptr<RtspConnection>& con
                "a=rtpmap:96 H264/90000\r\na=fmtp:96 packetization-mode=1;profile-level-id=" + clip.ProfileLevelId() +
                ";sprop-parameter-sets=" + clip.ParameterSets() + "\r\na=framerate:" +
                std::to_string(settings.frameRate) + "\r\na=control:trackID=0\r\n";
+        if (settings.audio) {
+            body += "m=audio 0 RTP/AVP 0\r\na=rtpmap:0 PCMU/8000\r\na=control:trackID=1\r\n";
+        }
         std::string base = request.uri;
         if (!base.empty() && base.back() != '/') {
             base += '/';
@@ -621,7 +736,8 @@ void RecorderRtspServer::Impl::Handle(const std::shared_ptr<RtspConnection>& con
         return;
     }
     if (request.method == "SETUP") {
-        if (url.track != 0) {
+        const bool audioTrack = settings.audio && url.track == 1;
+        if (url.track != 0 && !audioTrack) {
             reply(404);
             return;
         }
@@ -642,7 +758,22 @@ void RecorderRtspServer::Impl::Handle(const std::shared_ptr<RtspConnection>& con
             return;
         }
         if (stream) {
-            reply(455);  // one track per stream: a second SETUP has nothing left to set up
+            // The audio track joins the video's session; nothing else is left to set up.
+            if (!audioTrack || stream->audioChannel >= 0 || channel == stream->channel) {
+                reply(455);
+                return;
+            }
+            stream->audioChannel = channel;
+            stream->audioSequence = static_cast<std::uint16_t>(std::strtoul(RandomHex(4).c_str(), nullptr, 16));
+            stream->audioSsrc = static_cast<std::uint32_t>(std::strtoul(RandomHex(8).c_str(), nullptr, 16));
+            extra.push_back("Session: " + stream->id + ";timeout=60");
+            extra.push_back("Transport: RTP/AVP/TCP;unicast;interleaved=" + std::to_string(channel) + "-" +
+                            std::to_string(channel + 1) + ";ssrc=" + RandomHex(8));
+            reply(200);
+            return;
+        }
+        if (audioTrack) {
+            reply(455);  // the video track comes first
             return;
         }
         std::size_t live = 0;
@@ -707,6 +838,13 @@ void RecorderRtspServer::Impl::Handle(const std::shared_ptr<RtspConnection>& con
             if (!scale.empty() && !Number(scale)) {
                 reply(400);
                 return;
+            }
+        }
+        if (recorded) {
+            stream->playCseq = static_cast<std::uint8_t>(std::strtoul(cseq.c_str(), nullptr, 10) & 0xff);
+            std::int64_t start = 0;
+            if (ClockStartMsec(range, start)) {
+                stream->replayMsec = start;
             }
         }
         {

@@ -22,7 +22,10 @@ struct RtspPlayRecord {
 
 // The recorder's RTSP side (RTSP 1.0, RTP interleaved in the RTSP connection): digest
 // authentication, the stream URL grammar, media session keys, the session limits and the
-// playback headers, serving one H.264 clip. Runs on a thread of its own; every public
+// playback headers, serving one H.264 clip (and a mu-law tone when asked). Packets of
+// playback and backup streams carry the ONVIF replay header extension: the frame's NTP time,
+// from the PLAY's Range on and advancing by one frame period per frame, and the low byte of
+// that PLAY's CSeq. Runs on a thread of its own; every public
 // operation may be called from any thread.
 //
 // Statuses of its own: 560 more live sessions than it takes, 561 more playback sessions
@@ -43,6 +46,7 @@ public:
         int maxPlaybackSessions = 16;
         int frameRate = 25;
         std::string clipFile;
+        bool audio = false;  // a G.711 mu-law track beside the video, 8000 Hz mono
         std::function<std::vector<std::string>()> issuedKeys;  // the keys handed out so far
     };
 

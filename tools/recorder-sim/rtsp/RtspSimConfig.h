@@ -13,6 +13,7 @@ struct RtspSimConfig {
     int frameRate = 25;           // frames sent per second
     int maxLiveSessions = 32;     // beyond: 560
     int maxPlaybackSessions = 0;  // playback sessions, beyond: 561; 0: MaxPlaybackChannels
+    bool audio = false;           // every stream also carries a G.711 mu-law track (trackID=1)
 };
 
 } // namespace RecorderSim

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "MediaClock.h"
+#include "MediaControl/MediaControlBase.h"
+
+#include "DeviceRecords.h"
+#include "DeviceRequests.h"
+#include "QCoreServiceEvent.h"
+#include "ServiceRecords.h"
+
+#include <QString>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class QTimer;
+
+namespace Vantora::Media {
+
+class CoreServiceFrameSource;
+class MediaSourceFrameBase;
+class MediaSourceFrameQueue;
+class SafeMediaSourceFrameHandler;
+
+// The media control of a camera channel of a registered device: it asks the service to open,
+// steer and close the stream, queues the frames the service delivers for its frame source,
+// follows the device, channel and stream events, reopens by timer, switches between the high
+// and the low stream by the tile's size and drops the frames of a superseded playback request.
+class CoreServiceMediaControl : public MediaControlBase {
+public:
+    explicit CoreServiceMediaControl(QObject* parent = nullptr);
+    // The frame source paced by `clock`, its loop run by the caller when not `startSourceLoop`.
+    CoreServiceMediaControl(std::shared_ptr<const MediaClock> clock, bool startSourceLoop, QObject* parent = nullptr);
+    ~CoreServiceMediaControl() override;
+
+    FrameSourceBase* source() const override;
+    CoreServiceFrameSource* frameSource() const { return m_frameSource; }
+
+    void open() override;
+    void close() override;
+    void setSpeed(float playbackSpeed, qint64 lastPlaybackTimeMsec) override;
+    void seek(qint64 playbackTimeMsec) override;
+    void play(qint64 lastPlaybackTimeMsec) override;
+    void pause() override;
+    void step(bool isForward, qint64 lastPlaybackTimeMsec) override;
+    bool checkDualStream() override;
+    bool changeStreamType(VantoraMediaParam::StreamType streamType) override;
+    bool switchingOpen(const VantoraMediaParam* param) override;
+    void updatePlaybackStatus(bool isPlay, float speed) override;
+    void sleep(bool isOn) override;
+
+    // What the tile's state is made of, for those who watch it.
+    const std::shared_ptr<MediaSourceFrameQueue>& frameQueue() const { return m_frameQueue; }
+    QTimer* reopenTimer() const { return m_reopenTimer; }
+    bool isClosed() const { return m_closed.load(); }
+    Device::StreamType deviceStreamType() const { return m_deviceStreamType; }
+
+    Device::StreamType convertStreamType(VantoraMediaParam::StreamType type) const;
+    static QString streamTypeToQString(Device::StreamType type);
+
+    static constexpr int kVideoLossReopenMsec = 30000;
+    static constexpr std::uint64_t kMaxQueuedVideoFrames = 100;
+
+private:
+    void onCoreServiceEventTriggered(const QCoreServiceEventPtr& event);
+    void onVideoLossTriggered();
+    void onOpenReply(const std::shared_ptr<ResponseBase>& response, const std::string& openMediaId,
+                     Device::StreamType requestType);
+    void newMediaFromCoreService(const std::shared_ptr<MediaSourceFrameBase>& frame);
+    bool isHigh() const;
+    void invalidateCseq();
+    bool checkFrameCseq(unsigned short cSeq);
+    void onChannelStatusChanged();
+    void onChannelConfigChanged();
+    void onMediaDisconnected();
+    void startReopenTimer(bool disconnected);
+    void stopReopenTimer();
+    void reopen(bool resetSpeed);
+    void onDisconnectedReopenTimerExpired();
+    void onVideoLossReopenTimerExpired();
+    void failChannelClosed();
+    void setSourceStatus(int status);
+    void sendControl(Device::ControlType type, float speed, qint64 time);
+    bool isLiveParam() const { return VantoraMediaParam::IsLive(mediaParam.streamType); }
+
+    std::shared_ptr<MediaSourceFrameQueue> m_frameQueue;
+    CoreServiceFrameSource* m_frameSource = nullptr;
+    std::shared_ptr<SafeMediaSourceFrameHandler> m_frameHandler;
+    Device::ControlType m_lastControlType = Device::ControlType::Play;
+    float m_lastSpeed = 1.0f;
+    qint64 m_lastControlTime = 0;
+    std::atomic<qint64> m_lastFrameTime{0};
+    Device::StreamType m_deviceStreamType = Device::LiveHigh;
+    Device::ChannelStatus m_channelStatus;
+    std::atomic<bool> m_closed{true};
+    std::atomic<bool> m_sleeping{false};
+    std::atomic<bool> m_liveParam{true};  // the stream thread's copy of the parameter kind
+    QTimer* m_reopenTimer = nullptr;
+    std::atomic<std::uint8_t> m_lastSeq{0};
+    std::atomic<std::uint8_t> m_compSeq{0};
+    std::string m_deviceId;
+    std::string m_channelId;
+    std::string m_mediaId;
+    std::string m_highProfileId;
+    std::string m_lowProfileId;
+    int m_reopenPeriodMsec = 10000;
+};
+
+} // namespace Vantora::Media
