@@ -369,10 +369,11 @@ void CoreServiceFrameSource::checkCommands(TimePoint now) {
         m_logName = m_requestedLogName;
         m_videoDecoder->mediaName = m_logName;
     }
-    if (audioOutEnabled != m_audioEnabled) {
+    const bool audioWanted = audioOutEnabled.load();
+    if (audioWanted != m_audioEnabled) {
         VLOG_DEBUG(kTag, "Audio Enable Status Changed, Name={}, before={}, now={}", m_logName, m_audioEnabled,
-                   audioOutEnabled);
-        m_audioEnabled = audioOutEnabled;
+                   audioWanted);
+        m_audioEnabled = audioWanted;
     }
     if (m_requestedOutputSize != m_outputSize) {
         VLOG_DEBUG(kTag, "Video Output Status Changed, Name={}, before={}x{}, now={}x{}", m_logName,

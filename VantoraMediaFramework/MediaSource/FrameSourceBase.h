@@ -105,7 +105,8 @@ public:
     float videoFps = 0;
     QString videoProfile = QStringLiteral("None");
     int videoBufferingCount = 0;
-    bool audioOutEnabled = false;  // mirrored by the player; sound is decoded only while set
+    // Written by the player on the GUI thread, read by the media loop; sound is decoded only while set.
+    std::atomic<bool> audioOutEnabled{false};
     float speed = 1.0f;
     int playbackState = 0;  // MediaControlBase::PlaybackState
     VantoraMediaParam::StreamType streamType = VantoraMediaParam::PlaybackHigh;
