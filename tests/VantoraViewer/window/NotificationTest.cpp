@@ -256,7 +256,8 @@ TEST_F(Notifications, TheBellOpensThePopUpOnlyWhenLoggedInAndNotEmptyAndTheLastR
         shown << title->property("text").toString();
     }
     shown.sort();
-    EXPECT_EQ(shown, (QStringList{QStringLiteral("[Lobby NVR] SystemEvent.FanError"), QStringLiteral("[Lobby NVR] Vendor.CustomAlarm")}));
+    // A known type shows its English title; any other type its plain name.
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("[Lobby NVR] Fan error"), QStringLiteral("[Lobby NVR] Vendor.CustomAlarm")}));
     // Alarms arriving while the pop-up is open are listed but show no tooltip.
     QMetaObject::invokeMethod(toolTip, "close");
     ASSERT_TRUE(deliver(systemAlarm(false, true, "nvr-1", "SystemEvent.HDDFull")));
