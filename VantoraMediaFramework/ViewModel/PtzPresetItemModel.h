@@ -11,6 +11,7 @@ class PtzPresetItemModel : public QObject {
     Q_PROPERTY(QString presetName READ presetName NOTIFY presetNameChanged)
 public:
     explicit PtzPresetItemModel(QObject* parent = nullptr) : QObject(parent) {}
+    ~PtzPresetItemModel() override;
 
     int presetNo() const { return m_presetNo; }
     QString presetName() const { return m_presetName; }
