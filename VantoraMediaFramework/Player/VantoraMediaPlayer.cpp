@@ -112,11 +112,10 @@ void VantoraMediaPlayer::setItemProfile(ItemProfile profile) {
 }
 
 QQmlListProperty<PtzPresetItemModel> VantoraMediaPlayer::ptzPresets() {
-    if (!m_source) {
-        return {};
-    }
+    // Without a source QML still gets a working list, over an empty one of the player's own.
+    QList<PtzPresetItemModel*>* presets = m_source ? &m_source->ptzPresets : &m_noPresets;
     return QQmlListProperty<PtzPresetItemModel>(
-        this, &m_source->ptzPresets,
+        this, presets,
         [](QQmlListProperty<PtzPresetItemModel>* list, PtzPresetItemModel* item) {
             static_cast<QList<PtzPresetItemModel*>*>(list->data)->append(item);
         },

@@ -328,6 +328,7 @@ private:
     bool m_enableAudioOut = false;
     bool m_keepOriginalSize = false;
     QVideoFrame m_lastRefFrame;
+    QList<PtzPresetItemModel*> m_noPresets;
     bool m_firstFrame = true;
 };
 

@@ -62,7 +62,9 @@ TEST(MediaPlayer, WithoutSourceEveryPropertyReadsItsNoSourceValue) {
     EXPECT_FALSE(player.seekable());
     EXPECT_FALSE(player.hasControl());
     QQmlListProperty<PtzPresetItemModel> presets = player.ptzPresets();
-    EXPECT_TRUE(presets.count == nullptr || presets.count(&presets) == 0);
+    ASSERT_NE(presets.count, nullptr);
+    EXPECT_EQ(presets.count(&presets), 0);
+    EXPECT_EQ(presets.at(&presets, 0), nullptr);
     EXPECT_TRUE(player.getTimeline().isEmpty());
 }
 
