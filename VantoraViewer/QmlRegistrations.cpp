@@ -3,6 +3,7 @@
 #include "Model/ImageItem.h"
 #include "Model/SetupTreeNode.h"
 #include "Model/TreeProxyModel.h"
+#include "Player/VantoraMediaPlayer.h"
 #include "ViewModel/DeviceSelectionTree/DeviceListTreeSourceModel.h"
 #include "ViewModel/DeviceSelectionTree/DeviceSelectionTreeSourceModel.h"
 #include "ViewModel/DeviceSelectionTree/DeviceTreeSourceModels.h"
@@ -32,8 +33,11 @@ void registerQmlTypes() {
         qmlRegisterType<VantoraPasswordStrength>("Vantora.Define", 1, 0, "PasswordStrength");
         qmlRegisterType<VantoraRecordFilterType>("Vantora.Define", 1, 0, "RecordFilterType");
 
-        // 7-9: EventLogThread::registerQml, AuditLogThread::registerQml and
-        // VantoraMediaPlayer::registerQml join here, in this order, as those classes appear.
+        // 7-8: EventLogThread::registerQml and AuditLogThread::registerQml join here, in this
+        // order, as those classes appear.
+
+        // 9: the media framework's module; also starts the media thread pool and the audio output.
+        Vantora::Media::VantoraMediaPlayer::registerQml();
 
         // 10-11: the list types the local settings store, with their stream operators.
         qRegisterMetaType<QList<QStringList>>("viewer_settings");

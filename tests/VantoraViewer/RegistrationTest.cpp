@@ -8,11 +8,15 @@
 #include <QList>
 #include <QMetaEnum>
 #include <QMetaType>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 TEST(Registrations, TheSettingsListTypesAreKnownByTheirNamesAndStoreThroughQSettings) {
     registerQmlTypes();
@@ -52,4 +56,16 @@ TEST(LocalSettingViewModelInstance, CopiesTheStoredLanguageAtConstructionOnly) {
     settings->setLanguage(QStringLiteral("French"));
     EXPECT_EQ(model->language(), QStringLiteral("Japanese"));
     QCoreServiceManager::Release();
+}
+
+// Row 9 of the start-up's table: tiles import the media framework's module.
+TEST(Registrations, StartUpRegistersTheMediaModule) {
+    registerQmlTypes();
+    EXPECT_NE(QMetaType::type("VantoraMediaParam::StreamType"), 0);
+    EXPECT_NE(QMetaType::type("VantoraMediaPlayer::PlayStatus"), 0);
+    QQmlEngine engine;
+    QQmlComponent tile(&engine);
+    tile.setData("import VantoraMediaFramework 1.0\nVantoraMediaPlayer {}", QUrl());
+    std::unique_ptr<QObject> player(tile.create());
+    EXPECT_NE(player, nullptr) << tile.errorString().toStdString();
 }
