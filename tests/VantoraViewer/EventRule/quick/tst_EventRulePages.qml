@@ -159,6 +159,7 @@ TestCase {
         actions.addEntry("Alarm output")
         var out = actions.entryRepeater.itemAt(0)
         verify(out.intervalControl.visible)
+        tryVerify(function () { return !out.restoring })
         out.intervalControl.value = 5
         actions.addEntry("AlertAlarm")
         compare(actions.prevAlarmoutDuration, 5)
@@ -166,6 +167,8 @@ TestCase {
         actions.removeEntry("AlertAlarm")
         compare(actions.alarmSeconds(), -1)
         out = actions.entryRepeater.itemAt(0)
+        tryVerify(function () { return !out.restoring })
+        compare(out.intervalControl.value, 5)
         out.intervalControl.value = 2
         actions.addEntry("AlertAlarm")
         compare(actions.alarmSeconds(), 10)

@@ -22,11 +22,22 @@ Column {
     readonly property bool isDeviceStatus: owner !== null && owner.strSystemEvent.indexOf(name) >= 0
     readonly property var tree: treeLoader.item ? treeLoader.item.tree : null
     readonly property alias intervalControl: interval
+    readonly property bool restoring: restoreTimer.running
 
     spacing: 4
 
+    // Until the tree has restored, the entry's selection is what the snapshot says.
+    function snapshotKeys() {
+        var keys = owner.prevItemGuidList ? owner.prevItemGuidList[name] : undefined
+        var all = owner.isTrigger && owner.prevItemAll ? owner.prevItemAll[name] === true : false
+        return keys === undefined || all ? null : keys
+    }
     function selectedKeys() {
         var keys = []
+        if (restoreTimer.running) {
+            var pending = snapshotKeys()
+            return pending ? pending.slice() : keys
+        }
         if (!tree)
             return keys
         var rows = tree.selection.selectedIndexes
@@ -38,10 +49,14 @@ Column {
         return keys
     }
     function allItems() {
+        if (restoreTimer.running) {
+            var pending = snapshotKeys()
+            return !pending || pending.length === 0
+        }
         return tree ? tree.allChecked : true
     }
     function alarmIndex() {
-        return interval.value
+        return restoreTimer.running ? owner.prevAlarmoutDuration : interval.value
     }
     function clearTree() {
         if (tree)
@@ -50,9 +65,8 @@ Column {
     function selectDevice() {
         if (!tree)
             return
-        var keys = owner.prevItemGuidList ? owner.prevItemGuidList[name] : undefined
-        var all = owner.isTrigger && owner.prevItemAll ? owner.prevItemAll[name] === true : false
-        if (keys === undefined || all) {
+        var keys = snapshotKeys()
+        if (!keys) {
             tree.reset()
         } else {
             var proxy = treeLoader.item.proxy
@@ -64,6 +78,7 @@ Column {
                     tree.selection.select(index, isAlertAlarm ? ItemSelectionModel.ClearAndSelect
                                                               : ItemSelectionModel.Select)
             }
+            tree.expandAll()
         }
         if (isAlarmOut)
             interval.value = owner.prevAlarmoutDuration
@@ -115,7 +130,14 @@ Column {
         visible: entry.open
         sourceComponent: entry.isAlertAlarm || (!entry.isAlarmOut && !entry.isAlarmIn && !entry.isDeviceStatus)
                          ? physicalTree : entry.isAlarmOut ? alarmOutTree : entry.isAlarmIn ? alarmInTree : deviceTree
-        onLoaded: entry.selectDevice()
+        onLoaded: restoreTimer.start()
+    }
+
+    // The restore waits until the new tree has read and sorted its rows, which reset it.
+    Timer {
+        id: restoreTimer
+        interval: 0
+        onTriggered: entry.selectDevice()
     }
 
     AddEventRuleDurationView {

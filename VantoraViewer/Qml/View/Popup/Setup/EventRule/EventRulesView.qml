@@ -194,6 +194,7 @@ Rectangle {
                 anchors { left: parent.left; leftMargin: 8; right: parent.right; verticalCenter: parent.verticalCenter }
             }
             Row {
+                objectName: "ruleIcons"
                 visible: cell.isIcons
                 spacing: 6
                 anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
