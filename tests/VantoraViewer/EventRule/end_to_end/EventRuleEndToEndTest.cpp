@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -60,6 +61,13 @@ std::string Sqlite3(const std::string& sql) {
     return sqlite.readAllStandardOutput().trimmed().toStdString();
 }
 
+std::size_t AlarmOutputRequests(const RecorderSimProcess& recorder) {
+    const auto log = recorder.RequestLog();
+    return static_cast<std::size_t>(std::count_if(log.begin(), log.end(), [](const std::string& line) {
+        return line.find("alarmoutput") != std::string::npos;
+    }));
+}
+
 class EventRuleEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -71,6 +79,15 @@ protected:
         m_bridge = QCoreServiceManager::Instance();
         ASSERT_NE(m_bridge, nullptr);
         m_bridge->Start();
+        QObject::connect(m_bridge, &QCoreServiceManager::coreServiceEventTriggered, &m_receiver,
+                         [this](const QCoreServiceEventPtr& event) {
+                             if (event && event->eventData &&
+                                 event->eventData->EventTypeId() == PriorityAlarmEvent::TypeId) {
+                                 auto alarm = std::static_pointer_cast<PriorityAlarmEvent>(event->eventData);
+                                 m_alarms.push_back(alarm->eventRuleName + "@" + alarm->deviceID + "_" +
+                                                    alarm->channelID);
+                             }
+                         });
     }
     void TearDown() override {
         if (QCoreServiceManager* bridge = QCoreServiceManager::Instance()) {
@@ -108,6 +125,7 @@ protected:
     TempDir m_dir;
     QCoreServiceManager* m_bridge = nullptr;
     QObject m_receiver;
+    std::vector<std::string> m_alarms;
 };
 
 TEST_F(EventRuleEndToEnd, ARuleSavedFromTheEditorIsStoredListedAndSwitchedOffThroughTheTable) {
@@ -120,7 +138,7 @@ TEST_F(EventRuleEndToEnd, ARuleSavedFromTheEditorIsStoredListedAndSwitchedOffThr
     ASSERT_TRUE(WaitPumping(
         [&] {
             return m_bridge->DB()->FindDevice(deviceID, device) && device.channels.count("1") == 1 &&
-                   !device.deviceOutputs.empty();
+                   !device.deviceOutputs.empty() && m_recorder.WaitForEventStreams(1, 10ms);
         },
         60s));
     const QString device_ = QString::fromStdString(deviceID);
@@ -159,6 +177,16 @@ TEST_F(EventRuleEndToEnd, ARuleSavedFromTheEditorIsStoredListedAndSwitchedOffThr
         30s));
     EXPECT_EQ(table.data(table.index(0, EventRulesViewModel::EventAction)).toStringList(),
               QStringList({"Alarm out", "AlertAlarm"}));
+
+    // The stream numbers channels from 0: index 0 is channel "1".
+    const std::size_t before = AlarmOutputRequests(m_recorder);
+    ASSERT_TRUE(m_recorder.PushEvent("MotionDetection", 0, true));
+    EXPECT_TRUE(WaitPumping([&] { return AlarmOutputRequests(m_recorder) > before && !m_alarms.empty(); }, 30s))
+        << AlarmOutputRequests(m_recorder) << " alarm-output requests, " << m_alarms.size() << " alarms; last request "
+        << (m_recorder.RequestLog().empty() ? std::string() : m_recorder.RequestLog().back());
+    ASSERT_FALSE(m_alarms.empty());
+    EXPECT_EQ(m_alarms[0], "Gate motion@" + channelKey.toStdString());
+    ASSERT_TRUE(m_recorder.PushEvent("MotionDetection", 0, false));
 
     // Off through the table's switch: the stored rule changes and the table shows it.
     QSignalSpy resets(&table, &QAbstractItemModel::modelReset);
