@@ -1,7 +1,8 @@
 // A rule made in the editor's view model over the process-wide bridge on the real service,
-// with the recorder simulator registered for its channel and alarm output: the sqlite3 program
-// finds it in management.sqlite, the table lists it, and switched off through the table's
-// "Use" switch it is stored off. Its own executable: once released, the bridge does not return.
+// with the recorder simulator registered: the sqlite3 program finds it in management.sqlite,
+// the table lists it, a motion event pushed on the simulator fires the alarm output (seen in
+// the simulator's request log) and a priority alarm reaching the bridge; switched off through
+// the table it fires no more. Its own executable: once released, the bridge does not return.
 #include "ModelTestSupport.h"
 #include "RecorderSimProcess.h"
 #include "RecorderSimSetup.h"
@@ -128,7 +129,7 @@ protected:
     std::vector<std::string> m_alarms;
 };
 
-TEST_F(EventRuleEndToEnd, ARuleSavedFromTheEditorIsStoredListedAndSwitchedOffThroughTheTable) {
+TEST_F(EventRuleEndToEnd, ARuleSavedFromTheEditorFiresOnMotionUntilSwitchedOffInTheTable) {
     ASSERT_EQ(Ask(&ICoreService::SetupService, RecorderSimSetup::SetupRequest()), NoError);
     ASSERT_EQ(LogIn(), NoError);
     auto add = RecorderSimSetup::AddRecorderRequest(m_recorder);
@@ -157,7 +158,7 @@ TEST_F(EventRuleEndToEnd, ARuleSavedFromTheEditorIsStoredListedAndSwitchedOffThr
     editor.appendEventTree(false, "AlertAlarm", false, {channelKey});
     editor.appendEventTree(true, "MotionDetection", false, {channelKey});
     QSignalSpy saved(&editor, &AddEventRuleViewModel::resultMessage);
-    editor.saveRule(5);
+    editor.saveRule(-1); // on without end: no later switch-off request
     ASSERT_TRUE(WaitPumping([&] { return !saved.isEmpty(); }, 30s));
     EXPECT_EQ(saved[0][0].toBool(), true) << saved[0][1].toString().toStdString();
 
@@ -188,12 +189,33 @@ TEST_F(EventRuleEndToEnd, ARuleSavedFromTheEditorIsStoredListedAndSwitchedOffThr
     EXPECT_EQ(m_alarms[0], "Gate motion@" + channelKey.toStdString());
     ASSERT_TRUE(m_recorder.PushEvent("MotionDetection", 0, false));
 
-    // Off through the table's switch: the stored rule changes and the table shows it.
+    // Off through the table's switch: the stored rule changes, the table shows it, and motion
+    // fires it no more.
     QSignalSpy resets(&table, &QAbstractItemModel::modelReset);
     table.editRule(0, EventRulesViewModel::Use, false);
     ASSERT_TRUE(WaitPumping(
         [&] { return !resets.isEmpty() && !table.data(table.index(0, EventRulesViewModel::Use)).toBool(); }, 30s));
     EXPECT_EQ(Sqlite3("SELECT IS_ENABLED FROM T_EVENT_RULE WHERE EVENT_RULE_ID = '" + ruleId + "'"), "0");
+
+    // A second rule on the same motion, with the alert alarm alone, marks the moment the
+    // switched-off rule would have fired: the service runs all rules on one event together.
+    editor.readRule("");
+    editor.setRuleName("Marker");
+    editor.appendEventList("MotionDetection");
+    editor.appendActionList("AlertAlarm");
+    editor.clearEventTree();
+    editor.appendEventTree(false, "AlertAlarm", false, {channelKey});
+    editor.appendEventTree(true, "MotionDetection", false, {channelKey});
+    saved.clear();
+    editor.saveRule(0);
+    ASSERT_TRUE(WaitPumping([&] { return !saved.isEmpty(); }, 30s));
+    ASSERT_TRUE(saved[0][0].toBool());
+    const std::size_t outputs = AlarmOutputRequests(m_recorder);
+    m_alarms.clear();
+    ASSERT_TRUE(m_recorder.PushEvent("MotionDetection", 0, true));
+    EXPECT_TRUE(WaitPumping([&] { return !m_alarms.empty(); }, 30s));
+    EXPECT_EQ(m_alarms, std::vector<std::string>({"Marker@" + channelKey.toStdString()}));
+    EXPECT_EQ(AlarmOutputRequests(m_recorder), outputs);
 }
 
 } // namespace
