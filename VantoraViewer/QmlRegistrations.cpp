@@ -10,6 +10,8 @@
 #include "ViewModel/Setup/SetupMainTreeFilterProxyModel.h"
 #include "ViewModel/Setup/SetupMainTreeViewModel.h"
 #include "VantoraViewerDefine.h"
+#include "ViewModel/Setup/Event/AddEventRuleViewModel.h"
+#include "ViewModel/Setup/Event/EventRulesViewModel.h"
 #include "ViewModel/Setup/User/AddUserGroupViewModel.h"
 #include "ViewModel/Setup/User/AddUserViewModel.h"
 #include "ViewModel/Setup/User/UserGroupViewModel.h"
@@ -87,6 +89,9 @@ void registerQmlTypes() {
         qmlRegisterType<UserGroupViewModel>("Vantora.Setup", 1, 0, "UserGroupViewModel");
         qmlRegisterType<AddUserViewModel>("Vantora.Setup", 1, 0, "AddUserViewModel");
 
+        // 49-50: the event-rule table and editor.
+        qmlRegisterType<EventRulesViewModel>("Vantora.Setup", 1, 0, "EventRulesViewModel");
+        qmlRegisterType<AddEventRuleViewModel>("Vantora.Setup", 1, 0, "AddEventRuleViewModel");
         return true;
     }();
     (void)registered;

@@ -58,6 +58,7 @@ protected:
     // The data row shown at a view row (the row itself while the view index is empty).
     int dataRow(int viewRow) const;
     const QVector<QVector<QVariant>>& rows() const { return m_rows; }
+    QVector<QVariant>& mutableRow(int dataRowNumber) { return m_rows[dataRowNumber]; }
     // The three property signals, so that bindings follow a change of the whole table.
     void announceSelection();
 

@@ -1,0 +1,25 @@
+import QtQuick 2.15
+import VantoraStyle 1.0
+import Vantora.ResourceTreeProxyModel 1.0
+
+// A selection tree over one source model, sorted ascending.
+Item {
+    id: holder
+
+    property QtObject source: null
+    property alias treeState: tree.state
+    readonly property alias tree: tree
+    readonly property alias proxy: proxy
+
+    ResourceTreeProxyModel {
+        id: proxy
+        sourceModel: holder.source
+        Component.onCompleted: doSort(Qt.AscendingOrder)
+    }
+
+    VantoraDeviceSelectionTree {
+        id: tree
+        anchors.fill: parent
+        treeModel: proxy
+    }
+}
