@@ -8,9 +8,11 @@
 #include "VantoraViewerDefine.h"
 #include "ViewModel/Setup/User/AddUserGroupViewModel.h"
 #include "ViewModel/Setup/User/AddUserViewModel.h"
+#include "ViewModel/Setup/User/TreeTickKeeper.h"
 #include "ViewModel/Setup/User/UserGroupViewModel.h"
 #include "ViewModel/Setup/User/UserLayoutTreeSourceModel.h"
 #include "ViewModel/Setup/User/UserListViewModel.h"
+#include "ViewModel/Setup/User/UserSetupRules.h"
 
 #include <QDataStream>
 #include <QList>
@@ -74,6 +76,9 @@ void registerQmlTypes() {
         qmlRegisterType<UserListViewModel>("Vantora.Setup", 1, 0, "UserListViewModel");
         qmlRegisterType<UserGroupViewModel>("Vantora.Setup", 1, 0, "UserGroupViewModel");
         qmlRegisterType<AddUserViewModel>("Vantora.Setup", 1, 0, "AddUserViewModel");
+        // The user pages' rules and the trees' ticks kept across rebuilds.
+        qmlRegisterType<UserSetupRules>("Vantora.Setup", 1, 0, "UserSetupRules");
+        qmlRegisterType<TreeTickKeeper>("Vantora.Setup", 1, 0, "TreeTickKeeper");
         return true;
     }();
     (void)registered;
