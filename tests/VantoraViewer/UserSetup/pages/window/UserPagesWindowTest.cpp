@@ -345,8 +345,8 @@ TEST_F(UserPagesWindow, TheGroupPageAndDialogShowTheGroupsAndTheAdministratorsGr
     QMetaObject::invokeMethod(dialog, "show");
     ScriptedBridge::Settle();
     EXPECT_EQ(Child(group, "channelKeeper")->property("tickedIds").toStringList(), QStringList({"d1_1"}));
-    dialog->setProperty("groupGuid", "ug4");
     QMetaObject::invokeMethod(dialog, "close");
+    dialog->setProperty("groupGuid", "ug4");
     QMetaObject::invokeMethod(dialog, "show");
     ScriptedBridge::Settle();
     QStringList layouts = Child(group, "layoutKeeper")->property("tickedIds").toStringList();

@@ -119,9 +119,9 @@ Item {
     AddUserGroupViewModel { id: groupViewModel }
     UserSetupRules { id: rules }
     DevicePhysicalTreeSourceModel { id: channelSource; Component.onCompleted: readDevices(true) }
-    ResourceTreeProxyModel { id: channelProxy; sourceModel: channelSource }
+    ResourceTreeProxyModel { id: channelProxy; sourceModel: channelSource; Component.onCompleted: doSort(Qt.AscendingOrder) }
     UserLayoutTreeSourceModel { id: layoutSource; Component.onCompleted: readLayouts() }
-    ResourceTreeProxyModel { id: layoutProxy; sourceModel: layoutSource }
+    ResourceTreeProxyModel { id: layoutProxy; sourceModel: layoutSource; Component.onCompleted: doSort(Qt.AscendingOrder) }
     TreeTickKeeper {
         id: channelKeeper
         selectionModel: channelTree.selection
