@@ -5,6 +5,8 @@
 
 #include "QmlWarnings.h"
 
+#include "QCoreServiceDatabase.h"
+
 #include "ProgramStart.h"
 #include "QmlRegistrations.h"
 #include "ViewModel/PasswordStrengthChecker.h"
@@ -216,21 +218,28 @@ TEST_F(UserPagesWindow, TheUserDialogOpensInEachModeWithEmptyPasswordsAndTheGrou
     QObject* group = Child(dialog, "groupComponent");
     struct Mode {
         const char* name;
+        const char* login;
         const char* edited; // empty: a new user
         const char* title;
         const char* loginId;
         const char* groupName;
-        bool idEnabled, comboEnabled, nameEnabled, layoutsEnabled;
+        bool idEnabled, comboEnabled, nameEnabled, layoutsEnabled, passwordsEnabled;
         const char* shot;
     };
     const Mode modes[] = {
-        {"a new user starts with the first group, read-only", "", "Add User", "", "operators", true, true, false,
-         false, "add-user"},
-        {"an ordinary user", "u1", "Edit User", "bob", "operators", true, true, false, false, nullptr},
-        {"the owner", "u0", "Edit User", "admin", "administrator", false, false, false, false, nullptr},
+        {"a new user starts with the first group, read-only", "admin", "", "Add User", "", "operators", true, true,
+         false, false, true, "add-user"},
+        {"an ordinary user", "admin", "u1", "Edit User", "bob", "operators", true, true, false, false, true, nullptr},
+        {"the owner by the owner", "admin", "u0", "Edit User", "admin", "administrator", false, false, false, false,
+         true, nullptr},
+        {"the owner by another user", "carol", "u0", "Edit User", "admin", "administrator", false, false, false, false,
+         false, nullptr},
     };
     for (const Mode& m : modes) {
         SCOPED_TRACE(m.name);
+        std::string login = m.login;
+        ScriptedBridge::Bridge().DB()->SetLoginUserID(login);
+        SendFullInfo();
         if (*m.edited) {
             dialog->setProperty("userGuid", m.edited);
             QMetaObject::invokeMethod(dialog, "show");
@@ -246,6 +255,7 @@ TEST_F(UserPagesWindow, TheUserDialogOpensInEachModeWithEmptyPasswordsAndTheGrou
         for (const char* box : {"passwordBox", "confirmBox"}) {
             EXPECT_EQ(Child(user, box)->property("text").toString(), "") << box;
             EXPECT_EQ(Child(user, box)->property("maximumLength").toInt(), 32) << box;
+            EXPECT_EQ(Child(user, box)->property("enabled").toBool(), m.passwordsEnabled) << box;
         }
         auto* nameBox = Child(group, "groupNameBox");
         EXPECT_EQ(nameBox->property("text").toString(), m.groupName);
@@ -272,6 +282,9 @@ TEST_F(UserPagesWindow, TheUserDialogOpensInEachModeWithEmptyPasswordsAndTheGrou
         QMetaObject::invokeMethod(dialog, "close");
         ScriptedBridge::Settle();
     }
+    std::string owner = ScriptedBridge::kLoginID;
+    ScriptedBridge::Bridge().DB()->SetLoginUserID(owner);
+    SendFullInfo();
     // "New user group" empties the group and makes it editable.
     QMetaObject::invokeMethod(m_userPage, "openAdd");
     ScriptedBridge::Settle();
