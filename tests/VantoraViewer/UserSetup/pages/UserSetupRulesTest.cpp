@@ -4,6 +4,7 @@
 #include "UserSetupData.h"
 
 #include "QCoreServiceDatabase.h"
+#include "WaitUntil.h"
 
 #include "Model/BaseTreeItemInfo.h"
 #include "Model/TreeProxyModel.h"
@@ -144,6 +145,11 @@ TEST_F(UserRules, ANewGroupIsSavedBeforeItsUserAndTheUserOnlyAfterTheGroupsSucce
         const std::size_t callsBefore = ScriptedBridge::Service().Calls().size();
         rules.acceptUser(c.password, c.groupName, c.groupGuid, UserSetupRules::NoDevice, {}, {});
         EXPECT_EQ(rules.usingAddUser(), c.groupsSent == 1);
+        // A new group's user goes out only after the group's answer: two round trips.
+        EXPECT_TRUE(WaitUntil([&] {
+            ScriptedBridge::Settle();
+            return !results.isEmpty();
+        }));
         ScriptedBridge::Settle();
         EXPECT_FALSE(rules.usingAddUser());
         EXPECT_EQ(Sent("SaveUserGroup"), groupsBefore + c.groupsSent);
@@ -206,7 +212,10 @@ TEST_F(UserRules, OnlyTheOwnerSetsTheOwnersPassword) {
         QSignalSpy results(&rules, &UserSetupRules::userResult);
         const std::size_t before = Sent("SaveUser");
         rules.acceptUser(c.typed, "administrator", user.groupId(), UserSetupRules::AllDevices, {}, {});
-        ScriptedBridge::Settle();
+        EXPECT_TRUE(WaitUntil([&] {
+            ScriptedBridge::Settle();
+            return !results.isEmpty();
+        }));
         ASSERT_FALSE(results.isEmpty());
         EXPECT_EQ(results.last()[0].toString(), c.result);
         if (!c.sentPassword) {

@@ -19,6 +19,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,16 @@ QStringList CellTexts(QObject* page) {
     return texts;
 }
 
+// The text formats of the named items below an item, as a set of values.
+void CollectFormats(QQuickItem* item, const QString& name, QSet<int>& formats) {
+    if (item->objectName() == name) {
+        formats.insert(item->property("textFormat").toInt());
+    }
+    for (QQuickItem* child : item->childItems()) {
+        CollectFormats(child, name, formats);
+    }
+}
+
 // Items by object name below a page, in the item tree.
 int CountItems(QQuickItem* item, const QString& name) {
     int count = item->objectName() == name && item->isVisible() ? 1 : 0;
@@ -140,6 +151,10 @@ TEST_F(UserPagesWindow, TheUserPageShowsTheUsersInTheModelsColumnsAndSortsByTheH
         EXPECT_TRUE(cells.contains(shown)) << shown;
     }
     EXPECT_FALSE(cells.contains("u1")) << "the hidden id column shows nothing";
+    // Stored names are never read as markup.
+    QSet<int> formats;
+    CollectFormats(qobject_cast<QQuickItem*>(m_userPage), "cellText", formats);
+    EXPECT_EQ(formats, QSet<int>({Qt::PlainText}));
     QObject* table = Child(m_userPage, "table");
     const QVariantList columns = table->property("columnStates").toList();
     ASSERT_EQ(columns.size(), 8);
@@ -358,6 +373,9 @@ TEST_F(UserPagesWindow, TheGroupPageAndDialogShowTheGroupsAndTheAdministratorsGr
     QMetaObject::invokeMethod(dialog, "show");
     ScriptedBridge::Settle();
     EXPECT_EQ(Child(group, "channelKeeper")->property("tickedIds").toStringList(), QStringList({"d1_1"}));
+    QSet<int> rowFormats;
+    CollectFormats(qobject_cast<QQuickWindow*>(dialog)->contentItem(), "rowText", rowFormats);
+    EXPECT_EQ(rowFormats, QSet<int>({Qt::PlainText}));
     QMetaObject::invokeMethod(dialog, "close");
     dialog->setProperty("groupGuid", "ug4");
     QMetaObject::invokeMethod(dialog, "show");
