@@ -157,6 +157,8 @@ Item {
                     Text {
                         objectName: "rowText"
                         anchors.verticalCenter: parent.verticalCenter
+                        // Names come from recorders and operators: never read as markup.
+                        textFormat: Text.PlainText
                         text: root.rowText(styleData.value)
                         font.pixelSize: 13
                         color: styleData.selected ? VantoraGui.contrast_00_white : VantoraGui.treeTextColorNormal

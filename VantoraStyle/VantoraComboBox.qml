@@ -14,6 +14,7 @@ ComboBox {
         height: 32
         highlighted: control.highlightedIndex === index
         contentItem: Text {
+            textFormat: Text.PlainText
             text: control.textRole ? (Array.isArray(control.model) ? modelData[control.textRole] : model[control.textRole]) : modelData
             color: highlighted ? VantoraGui.contrast_00_white : VantoraGui.contrast_03_light_grey
             font: control.font
@@ -31,6 +32,7 @@ ComboBox {
         source: control.hovered ? VantoraImage.calendar_dropdown_hover : VantoraImage.calendar_dropdown_normal
     }
     contentItem: Text {
+        textFormat: Text.PlainText
         leftPadding: 8
         rightPadding: 26
         text: control.displayText

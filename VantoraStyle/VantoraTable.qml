@@ -42,7 +42,7 @@ Item {
         var copy = []
         for (var i = 0; i < columns.length; ++i) {
             var c = columns[i]
-            copy.push({ title: c.title || "", width: c.width || 100, sortState: c.sortState || 0,
+            copy.push({ title: c.title || "", width: c.width === undefined ? 100 : c.width, sortState: c.sortState || 0,
                         filterType: c.filterType || 0, splitter: c.splitter === undefined ? true : c.splitter })
         }
         columnStates = copy

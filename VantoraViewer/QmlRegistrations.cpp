@@ -14,9 +14,11 @@
 #include "ViewModel/Setup/Event/EventRulesViewModel.h"
 #include "ViewModel/Setup/User/AddUserGroupViewModel.h"
 #include "ViewModel/Setup/User/AddUserViewModel.h"
+#include "ViewModel/Setup/User/TreeTickKeeper.h"
 #include "ViewModel/Setup/User/UserGroupViewModel.h"
 #include "ViewModel/Setup/User/UserLayoutTreeSourceModel.h"
 #include "ViewModel/Setup/User/UserListViewModel.h"
+#include "ViewModel/Setup/User/UserSetupRules.h"
 
 #include <QDataStream>
 #include <QList>
@@ -92,6 +94,10 @@ void registerQmlTypes() {
         // 49-50: the event-rule table and editor.
         qmlRegisterType<EventRulesViewModel>("Vantora.Setup", 1, 0, "EventRulesViewModel");
         qmlRegisterType<AddEventRuleViewModel>("Vantora.Setup", 1, 0, "AddEventRuleViewModel");
+
+        // The user pages' rules and the trees' ticks kept across rebuilds.
+        qmlRegisterType<UserSetupRules>("Vantora.Setup", 1, 0, "UserSetupRules");
+        qmlRegisterType<TreeTickKeeper>("Vantora.Setup", 1, 0, "TreeTickKeeper");
         return true;
     }();
     (void)registered;

@@ -168,4 +168,38 @@ TEST_F(UserAccountGuardTest, LoginIdHeldByAnotherUserIsRefused) {
     EXPECT_EQ(Query("SELECT COUNT(*) FROM T_USER WHERE LOGIN_ID='alice'"), "1");
 }
 
+TEST_F(UserAccountGuardTest, OnlyTheOwnerSetsTheOwnersPassword) {
+    struct Case {
+        const char* name;
+        const char* loginAs;
+        User user;
+        ErrorCode expected;
+        bool passwordKept;
+    };
+    const std::vector<Case> cases = {
+        {"another administrator with a password", "mallory", {"u0", "admin", "Their#Pass-71", "ugA", "Owner", 0, ""},
+         PermissionDenied, true},
+        {"another administrator without one: name and description change",
+         "mallory", {"u0", "admin", "", "ugA", "Renamed", 0, "edited"}, NoError, true},
+        {"an administrator sets another user's password", "mallory", {"u1", "alice", "Alice#Pass-72", "ug1", "", 2, ""},
+         NoError, false},
+        {"the owner sets its own", "admin", {"u0", "admin", "Owner#Pass-73", "ugA", "Owner", 0, ""}, NoError, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto session = std::make_shared<UserSession>(*m_manager, *m_logManager, c.loginAs);
+        const std::string id = c.user.userID;
+        const std::string passwordBefore = Query("SELECT hex(PASSWORD) FROM T_USER WHERE USER_ID='" + id + "'");
+        const std::string before = VT::StoredModelText(*m_manager);
+        EXPECT_EQ(session->SaveUser(Save(c.user))->errorCode, c.expected);
+        const std::string passwordAfter = Query("SELECT hex(PASSWORD) FROM T_USER WHERE USER_ID='" + id + "'");
+        EXPECT_EQ(passwordAfter == passwordBefore, c.passwordKept);
+        if (c.expected != NoError) {
+            EXPECT_EQ(VT::StoredModelText(*m_manager), before);
+        } else {
+            EXPECT_EQ(m_manager->Users().at(id).name, c.user.name);
+        }
+    }
+}
+
 } // namespace

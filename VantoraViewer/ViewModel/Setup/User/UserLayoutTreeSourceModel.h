@@ -26,13 +26,14 @@ public:
     // The page passes its selection model as a second argument; it plays no part.
     Q_INVOKABLE QModelIndex getModelIndex(const QString& guid, const QVariant& selectionModel = QVariant()) const;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // A rebuild from the cache, for a dialog made after the cache was filled.
+    Q_INVOKABLE void readLayouts();
 
 public slots:
     void coreServiceEventTriggered(QCoreServiceEventPtr event);
 
 private:
     void setupCategoryTree();
-    void readLayouts();
     void addTreeLayoutItem(const Vantora::Core::Layout& layout);
     BaseTreeItemInfo* newTreeItemInfo(const QString& uuid, int itemType, int itemStatus, const QString& displayName);
 

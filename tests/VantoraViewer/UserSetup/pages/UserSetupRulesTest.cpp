@@ -1,0 +1,316 @@
+// The rules the user pages bind: the user dialog's checks in their order, the group
+// component's enabling, the save sequence of a user with a new group, the owner's password,
+// and the trees' ticks across a rebuild, over the real view models on the scripted service.
+#include "UserSetupData.h"
+
+#include "QCoreServiceDatabase.h"
+#include "WaitUntil.h"
+
+#include "Model/BaseTreeItemInfo.h"
+#include "Model/TreeProxyModel.h"
+#include "ViewModel/DeviceSelectionTree/DeviceTreeSourceModels.h"
+#include "ViewModel/Setup/User/AddUserGroupViewModel.h"
+#include "ViewModel/Setup/User/AddUserViewModel.h"
+#include "ViewModel/Setup/User/TreeTickKeeper.h"
+#include "ViewModel/Setup/User/UserLayoutTreeSourceModel.h"
+#include "ViewModel/Setup/User/UserSetupRules.h"
+
+#include <QItemSelectionModel>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Vantora::Test::UserSetup {
+namespace {
+
+constexpr const char* kStrong = "Tiger#Moon72";
+
+std::size_t Sent(const std::string& operation) {
+    return ScriptedBridge::Service().CallsOf(operation).size();
+}
+
+class UserRules : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SendFullInfo();
+        ScriptedBridge::Service().AnswerCode("SaveUser", NoError);
+        ScriptedBridge::Service().AnswerCode("SaveUserGroup", NoError);
+    }
+    void TearDown() override { LogInAs(ScriptedBridge::kLoginID); }
+
+    static void LogInAs(std::string loginId) {
+        ScriptedBridge::Bridge().DB()->SetLoginUserID(loginId);
+        SendFullInfo();
+    }
+};
+
+TEST_F(UserRules, TheUserChecksRunInOrderAndTheFirstFailureNamesItsMessage) {
+    struct Case {
+        const char* name;
+        const char* loginId;
+        bool duplicate;
+        const char* password;
+        const char* confirm;
+        const char* groupName;
+        bool passwordEditable;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"an empty id comes before everything", "", true, "", "x", "", true, "pleaseInputUserName"},
+        {"a duplicate before the password", "bob", true, "", "", "", true, "duplicateIdIsNotAllowed"},
+        {"an empty password", "dave", false, "", "", "", true, "pleaseCheckPassword"},
+        {"a confirmation that differs", "dave", false, kStrong, "Tiger#Moon73", "", true, "pleaseCheckPassword"},
+        {"a weak password typed twice", "dave", false, "abcdefgh", "abcdefgh", "ops", true, "pleaseCheckPassword"},
+        {"the id as password in other letter case", "Tiger#Moon72", false, "tiger#MOON72", "tiger#MOON72", "ops",
+         true, "pleaseCheckPassword"},
+        {"no group name", "dave", false, kStrong, kStrong, "", true, "pleaseSelectUserGroup"},
+        {"all good", "dave", false, kStrong, kStrong, "ops", true, ""},
+        {"a locked password is not checked", "admin", false, "", "", "administrator", false, ""},
+        {"a locked password still needs a group", "admin", false, "", "", "", false, "pleaseSelectUserGroup"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(UserSetupRules::userCheck(c.loginId, c.duplicate, c.password, c.confirm, c.groupName,
+                                            c.passwordEditable),
+                  QString(c.message));
+    }
+}
+
+TEST_F(UserRules, TheGroupControlsAreEditableOnlyForAnOrdinaryGroupInGroupModeOrANewGroup) {
+    struct Case {
+        bool groupView, adminGroup, owner, newGroup;
+        bool editable, layouts, combo;
+    };
+    const Case cases[] = {
+        {true, false, false, false, true, true, true},    // group dialog, ordinary group
+        {true, true, false, false, false, true, true},    // group dialog, administrators' group
+        {false, false, false, false, false, false, true}, // user dialog, existing group
+        {false, true, false, false, false, false, true},  // user dialog, administrators' group
+        {false, false, false, true, true, true, true},    // user dialog, "New user group"
+        {false, false, true, false, false, false, false}, // the owner's dialog
+        {false, false, true, true, false, true, false},   // the owner with a new group chosen
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.groupView << c.adminGroup << c.owner << c.newGroup);
+        EXPECT_EQ(UserSetupRules::groupEditable(c.groupView, c.adminGroup, c.owner, c.newGroup), c.editable);
+        EXPECT_EQ(UserSetupRules::layoutTreeEnabled(c.groupView, c.newGroup), c.layouts);
+        EXPECT_EQ(UserSetupRules::groupComboEnabled(c.owner), c.combo);
+    }
+    EXPECT_TRUE(UserSetupRules::exportVideoEnabled(true));
+    EXPECT_FALSE(UserSetupRules::exportVideoEnabled(false));
+    EXPECT_FALSE(UserSetupRules::setupEnabled());
+    EXPECT_TRUE(UserSetupRules::setupChecked("administrator"));
+    EXPECT_FALSE(UserSetupRules::setupChecked("Administrator"));
+    EXPECT_EQ(UserSetupRules::selectionType(true, 3), UserSetupRules::AllDevices);
+    EXPECT_EQ(UserSetupRules::selectionType(false, 0), UserSetupRules::NoDevice);
+    EXPECT_EQ(UserSetupRules::selectionType(false, 2), UserSetupRules::SomeChannels);
+}
+
+TEST_F(UserRules, ANewGroupIsSavedBeforeItsUserAndTheUserOnlyAfterTheGroupsSuccess) {
+    struct Case {
+        const char* name;
+        const char* groupGuid; // empty: "New user group"
+        const char* groupName;
+        const char* password;
+        ErrorCode groupAnswer;
+        int groupsSent, usersSent;
+        bool userInNewGroup;
+        const char* result; // the last userResult; empty for the service's error text
+    };
+    const Case cases[] = {
+        {"an existing group saves the user at once", "ug1", "operators", kStrong, NoError, 0, 1, false, "Success"},
+        {"a new group first, then the user", "", "night shift", kStrong, NoError, 1, 1, true, "Success"},
+        {"a refused group leaves the user unsaved", "", "night shift", kStrong, PermissionDenied, 1, 0, false, ""},
+        {"a failing check sends nothing", "", "night shift", "weak", NoError, 0, 0, false, "pleaseCheckPassword"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedBridge::Service().AnswerCode("SaveUserGroup", c.groupAnswer);
+        AddUserViewModel user;
+        AddUserGroupViewModel group;
+        UserSetupRules rules;
+        rules.setUserViewModel(&user);
+        rules.setGroupViewModel(&group);
+        user.readUser("");
+        group.readUserGroup(c.groupGuid, false);
+        const QString newGroupId = group.groupId();
+        user.setLoginId("dave");
+        user.setPassword(c.password);
+        QSignalSpy results(&rules, &UserSetupRules::userResult);
+        const std::size_t groupsBefore = Sent("SaveUserGroup");
+        const std::size_t usersBefore = Sent("SaveUser");
+        const std::size_t callsBefore = ScriptedBridge::Service().Calls().size();
+        rules.acceptUser(c.password, c.groupName, c.groupGuid, UserSetupRules::NoDevice, {}, {});
+        EXPECT_EQ(rules.usingAddUser(), c.groupsSent == 1);
+        // A new group's user goes out only after the group's answer: two round trips.
+        EXPECT_TRUE(WaitUntil([&] {
+            ScriptedBridge::Settle();
+            return !results.isEmpty();
+        }));
+        ScriptedBridge::Settle();
+        EXPECT_FALSE(rules.usingAddUser());
+        EXPECT_EQ(Sent("SaveUserGroup"), groupsBefore + c.groupsSent);
+        ASSERT_EQ(Sent("SaveUser"), usersBefore + c.usersSent);
+        ASSERT_FALSE(results.isEmpty());
+        EXPECT_EQ(results.last()[0].toString(),
+                  *c.result ? QString(c.result) : QString::fromStdString(responseErrorText(c.groupAnswer)));
+        if (c.usersSent == 0) {
+            continue;
+        }
+        const auto calls = ScriptedBridge::Service().Calls();
+        std::vector<std::string> order;
+        for (std::size_t i = callsBefore; i < calls.size(); ++i) {
+            if (calls[i].operation == "SaveUser" || calls[i].operation == "SaveUserGroup") {
+                order.push_back(calls[i].operation);
+            }
+        }
+        const std::vector<std::string> expected =
+            c.groupsSent ? std::vector<std::string>{"SaveUserGroup", "SaveUser"} : std::vector<std::string>{"SaveUser"};
+        EXPECT_EQ(order, expected);
+        const auto saved = std::static_pointer_cast<SaveUserRequest>(ScriptedBridge::Service().CallsOf("SaveUser").back().request);
+        EXPECT_EQ(saved->user.userGroupID, c.userInNewGroup ? newGroupId.toStdString() : std::string(c.groupGuid));
+        EXPECT_EQ(saved->user.password, c.password);
+        if (c.groupsSent) {
+            const auto groupSave =
+                std::static_pointer_cast<SaveUserGroupRequest>(ScriptedBridge::Service().CallsOf("SaveUserGroup").back().request);
+            EXPECT_EQ(groupSave->userGroup.name, c.groupName);
+        }
+    }
+}
+
+TEST_F(UserRules, OnlyTheOwnerSetsTheOwnersPassword) {
+    struct Case {
+        const char* name;
+        const char* login;
+        const char* edited;
+        bool editable;
+        const char* typed;
+        const char* result;
+        const char* sentPassword; // nullptr: nothing sent
+    };
+    const Case cases[] = {
+        {"the owner edits itself and must type it", "admin", "u0", true, "", "pleaseCheckPassword", nullptr},
+        {"the owner sets a new one", "admin", "u0", true, kStrong, "Success", kStrong},
+        {"another user edits the owner: no password sent", "carol", "u0", false, kStrong, "Success", ""},
+        {"another user edits an ordinary user", "carol", "u1", true, kStrong, "Success", kStrong},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogInAs(c.login);
+        EXPECT_EQ(UserSetupRules::passwordEditable(c.edited), c.editable);
+        AddUserViewModel user;
+        AddUserGroupViewModel group;
+        UserSetupRules rules;
+        rules.setUserViewModel(&user);
+        rules.setGroupViewModel(&group);
+        user.readUser(c.edited);
+        user.setName("Renamed");
+        user.setPassword(c.typed);
+        QSignalSpy results(&rules, &UserSetupRules::userResult);
+        const std::size_t before = Sent("SaveUser");
+        rules.acceptUser(c.typed, "administrator", user.groupId(), UserSetupRules::AllDevices, {}, {});
+        EXPECT_TRUE(WaitUntil([&] {
+            ScriptedBridge::Settle();
+            return !results.isEmpty();
+        }));
+        ASSERT_FALSE(results.isEmpty());
+        EXPECT_EQ(results.last()[0].toString(), c.result);
+        if (!c.sentPassword) {
+            EXPECT_EQ(Sent("SaveUser"), before);
+            continue;
+        }
+        ASSERT_EQ(Sent("SaveUser"), before + 1);
+        const auto saved = std::static_pointer_cast<SaveUserRequest>(ScriptedBridge::Service().CallsOf("SaveUser").back().request);
+        EXPECT_EQ(saved->user.password, c.sentPassword);
+        EXPECT_EQ(saved->user.name, "Renamed");
+    }
+}
+
+// ---- ticks across a rebuild -------------------------------------------------------------
+
+QStringList SelectedIds(const QItemSelectionModel& selection) {
+    QStringList ids;
+    for (const QModelIndex& index : selection.selectedIndexes()) {
+        ids << qvariant_cast<BaseTreeItemInfo*>(index.data(BaseTreeModel::kDisplayRole))->uuid();
+    }
+    ids.sort();
+    return ids;
+}
+
+template <class Source>
+void Tick(Source& source, TreeProxyModel& proxy, QItemSelectionModel& selection, const QStringList& ids) {
+    for (const QString& id : ids) {
+        const QModelIndex index = proxy.mapFromSource(source.getModelIndex(id));
+        ASSERT_TRUE(index.isValid()) << id.toStdString();
+        selection.select(index, QItemSelectionModel::Select);
+    }
+}
+
+std::shared_ptr<FullInfoEvent> WithoutDevice(const std::string& deviceId) {
+    auto info = FullInfo();
+    info->devices.erase(deviceId);
+    info->devicesStatus.erase(deviceId);
+    return info;
+}
+
+TEST_F(UserRules, AChannelTreeRebuildKeepsTheTicksThatStillNameAChannel) {
+    struct Case {
+        const char* name;
+        bool keeper;
+        std::shared_ptr<EventBase> event;
+        QStringList after;
+    };
+    const Case cases[] = {
+        {"without the keeper a rebuild drops every tick", false, FullInfo(), {}},
+        {"a rebuild with the same devices", true, FullInfo(), {"d1_2", "d2_1"}},
+        {"a removed device takes its channel along", true, WithoutDevice("d2"), {"d1_2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DevicePhysicalTreeSourceModel source;
+        source.readDevices(true);
+        TreeProxyModel proxy;
+        proxy.setSourceModel(&source);
+        QItemSelectionModel selection(&proxy);
+        TreeTickKeeper keeper;
+        if (c.keeper) {
+            keeper.setSelectionModel(&selection);
+        }
+        Tick(source, proxy, selection, {"d1_2", "d2_1"});
+        ASSERT_EQ(SelectedIds(selection), QStringList({"d1_2", "d2_1"}));
+        QSignalSpy restored(&keeper, &TreeTickKeeper::restored);
+        ScriptedBridge::Send(c.event);
+        EXPECT_EQ(SelectedIds(selection), c.after);
+        if (c.keeper) {
+            EXPECT_EQ(restored.size(), 1);
+            QStringList kept = keeper.tickedIds();
+            kept.sort();
+            EXPECT_EQ(kept, c.after);
+        }
+    }
+}
+
+TEST_F(UserRules, ALayoutTreeRebuildKeepsTheTickedLayouts) {
+    UserLayoutTreeSourceModel source;
+    TreeProxyModel proxy;
+    proxy.setSourceModel(&source);
+    QItemSelectionModel selection(&proxy);
+    TreeTickKeeper keeper;
+    keeper.setSelectionModel(&selection);
+    SendFullInfo();
+    Tick(source, proxy, selection, {"l2"});
+    auto saved = std::make_shared<SaveLayoutEvent>();
+    saved->layout.layoutID = "l3";
+    saved->layout.name = "Roof";
+    saved->layout.userName = "u0";
+    ScriptedBridge::Send(saved);
+    ASSERT_TRUE(source.getModelIndex("l3").isValid()); // the tree was rebuilt
+    EXPECT_EQ(SelectedIds(selection), QStringList({"l2"}));
+    EXPECT_EQ(keeper.tickedIds(), QStringList({"l2"}));
+}
+
+} // namespace
+} // namespace Vantora::Test::UserSetup
