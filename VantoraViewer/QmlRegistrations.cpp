@@ -2,6 +2,8 @@
 
 #include "Model/ImageItem.h"
 #include "Model/TreeProxyModel.h"
+#include "ViewModel/EventLog/EventLogThread.h"
+#include "ViewModel/EventLog/EventLogViewModel.h"
 #include "VantoraViewerDefine.h"
 
 #include <QDataStream>
@@ -21,8 +23,10 @@ void registerQmlTypes() {
         qmlRegisterType<VantoraPasswordStrength>("Vantora.Define", 1, 0, "PasswordStrength");
         qmlRegisterType<VantoraRecordFilterType>("Vantora.Define", 1, 0, "RecordFilterType");
 
-        // 7-9: EventLogThread::registerQml, AuditLogThread::registerQml and
-        // VantoraMediaPlayer::registerQml join here, in this order, as those classes appear.
+        // 7: the meta types of the event log search.
+        EventLogThread::registerQml();
+        // 8-9: AuditLogThread::registerQml and VantoraMediaPlayer::registerQml join here, in
+        // this order, as those classes appear.
 
         // 10-11: the list types the local settings store, with their stream operators.
         qRegisterMetaType<QList<QStringList>>("viewer_settings");
@@ -37,6 +41,9 @@ void registerQmlTypes() {
 
         // 23-53: the log, tree, setup and main-window view models join here, in the order of
         // the table, as their classes appear.
+
+        // 24: the event log search table.
+        qmlRegisterType<EventLogViewModel>("Vantora.EventLogViewModel", 1, 0, "EventLogViewModel");
 
         // 28: the painted picture of the bookmark thumbnails.
         qmlRegisterType<ImageItem>("Vantora.ImageItem", 1, 0, "ImageItem");
