@@ -4,6 +4,7 @@
 #include "WaitUntil.h"
 
 #include "LanguageManager.h"
+#include "QmlRegistrations.h"
 #include "QLocaleManager.h"
 #include "ViewModel/EventLog/EventLogThread.h"
 
@@ -267,6 +268,15 @@ TEST_F(EventLogThreadTest, APassFormatsEveryDateFromOneSnapshotThoughTheLanguage
                   snapshot.dateTimeFromMsec((*records)[static_cast<std::size_t>(row)].serviceUtcTimeMsec))
             << row;
     }
+}
+
+TEST(EventLogRegistration, StartUpRegistersTheResultTypesByTheirNames) {
+    registerQmlTypes();
+    EXPECT_EQ(QMetaType::type("std::shared_ptr<std::vector<Vantora::Core::EventLog>>"), qMetaTypeId<Records>());
+    EXPECT_EQ(QMetaType::type("QSharedPointer<QVector<QVector<QVariant>>>"), qMetaTypeId<EventLogThread::Rows>());
+    EXPECT_EQ(QMetaType::type("QSharedPointer<QVector<int>>"), qMetaTypeId<EventLogThread::Order>());
+    EXPECT_EQ(QMetaType::type("QVector<QStringList>"), qMetaTypeId<QVector<QStringList>>());
+    EXPECT_EQ(QMetaType::type("QSet<QString>"), qMetaTypeId<QSet<QString>>());
 }
 
 } // namespace
