@@ -172,8 +172,8 @@ struct HandOverCase {
 const HandOverCase kHandOvers[] = {
     {"OneHandOverOnePass", {5}, false, 1},
     {"EachSettledHandOverItsOwnPass", {7, 3, 9}, true, 3},
-    // The first pass is long, so the later ones come while it converts: one further pass,
-    // on the newest input; the one between is never converted.
+    // The first pass is long, so the later ones come while it converts (or replace the first
+    // before the worker took it): at most one pass before the one on the newest input.
     {"BackToBackWhileConvertingOnlyTheNewest", {60000, 11, 13}, false, 2},
     {"TwoBackToBack", {60000, 17}, false, 2},
 };
@@ -210,11 +210,6 @@ TEST_F(EventLogThreadTest, HandOversConvertOnlyTheNewestPendingInput) {
             EXPECT_EQ(static_cast<std::size_t>(result.camera->size()), handed[next]->size());
             ++next;
         }
-        if (c.sizes.size() == 3 && !c.settle) {
-            for (const QList<QVariant>& arguments : done) {
-                EXPECT_NE(Take(arguments).records, handed[1]) << "an input replaced before it was taken was converted";
-            }
-        }
     }
 }
 
@@ -250,9 +245,14 @@ TEST_F(EventLogThreadTest, APassFormatsEveryDateFromOneSnapshotThoughTheLanguage
     QSignalSpy done(&thread, &EventLogThread::processCompleted);
     auto records = Many(60000);
     thread.process(LobbyDeleted(), records);
-    // Switch back and forth while the pass runs; each switch races with the worker's reads.
-    for (int i = 0; done.isEmpty() && i < 2000; ++i) {
-        QLocaleManager::Instance()->setLocale(i % 2 == 0 ? "Korean" : "English");
+    // Switch back and forth while the pass runs, translator and locale, as a language change
+    // does; each switch races with the worker's reads.
+    {
+        LanguageManager switcher;
+        for (int i = 0; done.isEmpty() && i < 2000; ++i) {
+            switcher.setLanguage(i % 2 == 0 ? 0 : 1);
+            QLocaleManager::Instance()->setLocale(i % 2 == 0 ? "Korean" : "English");
+        }
     }
     QLocaleManager::Instance()->setLocale("English");
     ASSERT_TRUE(done.count() > 0 || done.wait(60000));
