@@ -1,7 +1,6 @@
 #include "QLocaleManager.h"
 
 #include <QDebug>
-#include <QMutexLocker>
 
 #include <map>
 #include <utility>
@@ -61,7 +60,7 @@ QLocaleManager* QLocaleManager::Instance() {
 QLocaleManager::QLocaleManager(QObject* parent) : QObject(parent) {}
 
 void QLocaleManager::setLocale(QString language) {
-    QMutexLocker lock(&m_snapshotMutex);
+    std::lock_guard<std::mutex> lock(m_snapshotMutex);
     const auto found = languages().find(language);
     if (found != languages().end()) {
         m_locale = QLocale(found->second.first, found->second.second);
@@ -83,7 +82,7 @@ void QLocaleManager::setLocale(QString language) {
 }
 
 QLocaleManager::DateTimeSnapshot QLocaleManager::dateTimeSnapshot() const {
-    QMutexLocker lock(&m_snapshotMutex);
+    std::lock_guard<std::mutex> lock(m_snapshotMutex);
     return DateTimeSnapshot{m_locale, m_dateTimeFormat};
 }
 

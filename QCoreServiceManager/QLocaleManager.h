@@ -2,9 +2,10 @@
 
 #include <QDateTime>
 #include <QLocale>
-#include <QMutex>
 #include <QObject>
 #include <QString>
+
+#include <mutex>
 
 // The locale of the user-interface language and the date and time formats derived from it,
 // in which the whole user interface shows times. Until the first setLocale every format,
@@ -51,8 +52,8 @@ private:
     QString format(const QDateTime& dateTime, const QString& format) const;
 
     // Held while setLocale writes and while a snapshot is taken; the GUI thread's own reads
-    // need no lock, since only it writes.
-    mutable QMutex m_snapshotMutex;
+    // need no lock, since only it writes. A standard mutex, so that ThreadSanitizer sees it.
+    mutable std::mutex m_snapshotMutex;
     QLocale m_locale;
     QString m_dateFormat;
     QString m_dateTimeFormat;

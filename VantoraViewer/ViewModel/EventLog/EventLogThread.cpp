@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QMetaType>
-#include <QMutexLocker>
 
 #include <algorithm>
 #include <numeric>
@@ -40,10 +39,10 @@ EventLogThread::EventLogThread(QObject* parent) : QThread(parent) {}
 
 EventLogThread::~EventLogThread() {
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_abort = true;
-        m_wakeUp.wakeOne();
     }
+    m_wakeUp.notify_one();
     wait();
 }
 
@@ -58,13 +57,13 @@ void EventLogThread::registerQml() {
 void EventLogThread::process(DeletedDevices deletedDevices, EventLogs eventLogs) {
     // The cache is looked up here, on the GUI thread, where the bridge is made.
     QCoreServiceManager* bridge = QCoreServiceManager::Instance();
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_pending = std::move(eventLogs);
     m_pendingDeletedDevices = std::move(deletedDevices);
     m_pendingDb = bridge ? bridge->DB() : nullptr;
     if (isRunning()) {
         m_restart = true;
-        m_wakeUp.wakeOne();
+        m_wakeUp.notify_one();
     } else {
         start(QThread::LowPriority);
     }
@@ -74,7 +73,7 @@ void EventLogThread::run() {
     for (;;) {
         EventLogs eventLogs;
         {
-            QMutexLocker lock(&m_mutex);
+            std::lock_guard<std::mutex> lock(m_mutex);
             eventLogs = std::move(m_pending);
             m_pending.reset();
             m_deletedDevices = m_pendingDeletedDevices;
@@ -86,9 +85,9 @@ void EventLogThread::run() {
         if (eventLogs) {
             convert(eventLogs);
         }
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         if (!m_restart && !m_abort) {
-            m_wakeUp.wait(&m_mutex);
+            m_wakeUp.wait(lock);
         }
         m_restart = false;
     }

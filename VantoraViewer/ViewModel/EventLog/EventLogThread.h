@@ -8,7 +8,6 @@
 #include "ServiceRequests.h"
 #include "ViewModel/Log/LogTableModel.h"
 
-#include <QMutex>
 #include <QPointer>
 #include <QSet>
 #include <QSharedPointer>
@@ -16,10 +15,11 @@
 #include <QThread>
 #include <QVariant>
 #include <QVector>
-#include <QWaitCondition>
 
+#include <condition_variable>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -61,8 +61,9 @@ protected:
 private:
     void convert(const EventLogs& eventLogs);
 
-    QMutex m_mutex;
-    QWaitCondition m_wakeUp;
+    // Standard primitives rather than Qt's, so that ThreadSanitizer sees the hand-over.
+    std::mutex m_mutex;
+    std::condition_variable m_wakeUp;
     bool m_restart = false;
     bool m_abort = false;
     EventLogs m_pending;

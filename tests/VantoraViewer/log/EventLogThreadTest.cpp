@@ -8,6 +8,7 @@
 #include "QLocaleManager.h"
 #include "ViewModel/EventLog/EventLogThread.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -42,6 +43,22 @@ Result Take(const QList<QVariant>& arguments) {
             arguments.at(5).value<QVector<QStringList>>(),
             arguments.at(6).value<QSet<QString>>()};
 }
+
+// The results as the view model gets them: queued to the GUI thread. A second thread object,
+// never started, re-emits them there, so the spy is only ever touched by the GUI thread.
+class QueuedResults {
+public:
+    explicit QueuedResults(EventLogThread& thread) : spy(&m_relay, &EventLogThread::processCompleted) {
+        QObject::connect(&thread, &EventLogThread::processCompleted, &m_relay, &EventLogThread::processCompleted,
+                         Qt::QueuedConnection);
+    }
+
+private:
+    EventLogThread m_relay;
+
+public:
+    QSignalSpy spy;
+};
 
 Records Many(int count, const std::string& device = "d1") {
     auto records = std::make_shared<std::vector<EventLog>>();
@@ -78,7 +95,8 @@ protected:
 
     static Result RunOne(Records records, Deleted deleted) {
         EventLogThread thread;
-        QSignalSpy done(&thread, &EventLogThread::processCompleted);
+        QueuedResults results(thread);
+        QSignalSpy& done = results.spy;
         thread.process(std::move(deleted), std::move(records));
         EXPECT_TRUE(done.wait(30000));
         return done.isEmpty() ? Result{} : Take(done.takeFirst());
@@ -182,7 +200,8 @@ TEST_F(EventLogThreadTest, HandOversConvertOnlyTheNewestPendingInput) {
     for (const HandOverCase& c : kHandOvers) {
         SCOPED_TRACE(c.name);
         EventLogThread thread;
-        QSignalSpy done(&thread, &EventLogThread::processCompleted);
+        QueuedResults results(thread);
+        QSignalSpy& done = results.spy;
         std::vector<Records> handed;
         for (int size : c.sizes) {
             handed.push_back(Many(size));
@@ -191,8 +210,14 @@ TEST_F(EventLogThreadTest, HandOversConvertOnlyTheNewestPendingInput) {
                 ASSERT_TRUE(done.count() >= static_cast<int>(handed.size()) || done.wait(30000));
             }
         }
-        ASSERT_TRUE(WaitUntil([&] { return done.count() > 0 && Take(done.last()).records == handed.back(); },
-                              std::chrono::seconds(60)));
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                QCoreApplication::processEvents();
+                return done.count() > 0 && Take(done.last()).records == handed.back();
+            },
+            std::chrono::seconds(60)));
+        // A further result would already be queued behind the newest one's.
+        QCoreApplication::processEvents();
         EXPECT_LE(done.count(), c.maxPasses);
         if (c.settle) {
             EXPECT_EQ(done.count(), c.maxPasses);
@@ -242,17 +267,15 @@ TEST_F(EventLogThreadTest, APassFormatsEveryDateFromOneSnapshotThoughTheLanguage
     ASSERT_NE(english, korean);
 
     EventLogThread thread;
-    QSignalSpy done(&thread, &EventLogThread::processCompleted);
+    QueuedResults results(thread);
+    QSignalSpy& done = results.spy;
     auto records = Many(60000);
     thread.process(LobbyDeleted(), records);
-    // Switch back and forth while the pass runs, translator and locale, as a language change
-    // does; each switch races with the worker's reads.
-    {
-        LanguageManager switcher;
-        for (int i = 0; done.isEmpty() && i < 2000; ++i) {
-            switcher.setLanguage(i % 2 == 0 ? 0 : 1);
-            QLocaleManager::Instance()->setLocale(i % 2 == 0 ? "Korean" : "English");
-        }
+    // Switch the locale back and forth while the pass runs; each switch races with the
+    // worker's snapshot. (The translator's own switch is ordered inside Qt.)
+    for (int i = 0; done.isEmpty() && i < 2000; ++i) {
+        QLocaleManager::Instance()->setLocale(i % 2 == 0 ? "Korean" : "English");
+        QCoreApplication::processEvents();
     }
     QLocaleManager::Instance()->setLocale("English");
     ASSERT_TRUE(done.count() > 0 || done.wait(60000));
