@@ -60,6 +60,7 @@ QLocaleManager* QLocaleManager::Instance() {
 QLocaleManager::QLocaleManager(QObject* parent) : QObject(parent) {}
 
 void QLocaleManager::setLocale(QString language) {
+    std::lock_guard<std::mutex> lock(m_snapshotMutex);
     const auto found = languages().find(language);
     if (found != languages().end()) {
         m_locale = QLocale(found->second.first, found->second.second);
@@ -78,6 +79,17 @@ void QLocaleManager::setLocale(QString language) {
     }
     m_clockFormat = withSeconds(m_locale.timeFormat(QLocale::ShortFormat));
     qDebug() << "QLocaleManager::setLocale()" << m_dateTimeFormat << m_dateTime24hFormat << m_clockFormat;
+}
+
+QLocaleManager::DateTimeSnapshot QLocaleManager::dateTimeSnapshot() const {
+    std::lock_guard<std::mutex> lock(m_snapshotMutex);
+    return DateTimeSnapshot{m_locale, m_dateTimeFormat};
+}
+
+QString QLocaleManager::DateTimeSnapshot::dateTimeFromMsec(qint64 utcTimeMsec) const {
+    return dateTimeFormat.isEmpty()
+               ? QString()
+               : locale.toString(QDateTime::fromMSecsSinceEpoch(utcTimeMsec, Qt::LocalTime), dateTimeFormat);
 }
 
 QString QLocaleManager::format(const QDateTime& dateTime, const QString& format) const {

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include <mutex>
+
 // The locale of the user-interface language and the date and time formats derived from it,
 // in which the whole user interface shows times. Until the first setLocale every format,
 // and so every text, is empty.
@@ -12,6 +14,15 @@ class QLocaleManager : public QObject {
     Q_OBJECT
 public:
     static QLocaleManager* Instance();
+
+    // The locale and date-time format as they stood at one moment. A worker formats a whole
+    // pass from one snapshot, so a language switch meanwhile neither races with it nor
+    // leaves the pass in two formats.
+    struct DateTimeSnapshot {
+        QLocale locale;
+        QString dateTimeFormat;
+        QString dateTimeFromMsec(qint64 utcTimeMsec) const;
+    };
 
     explicit QLocaleManager(QObject* parent = nullptr);
 
@@ -22,6 +33,8 @@ public:
     QString dateTimeFormat() const { return m_dateTimeFormat; }
     QString dateTime24hFormat() const { return m_dateTime24hFormat; }
     QString clockFormat() const { return m_clockFormat; }
+    // Safe from any thread.
+    DateTimeSnapshot dateTimeSnapshot() const;
 
     Q_INVOKABLE QString getDate(QDateTime dateTime);
     Q_INVOKABLE QString getDateFromMsec(qint64 utcTimeMsec);
@@ -38,6 +51,9 @@ public:
 private:
     QString format(const QDateTime& dateTime, const QString& format) const;
 
+    // Held while setLocale writes and while a snapshot is taken; the GUI thread's own reads
+    // need no lock, since only it writes. A standard mutex, so that ThreadSanitizer sees it.
+    mutable std::mutex m_snapshotMutex;
     QLocale m_locale;
     QString m_dateFormat;
     QString m_dateTimeFormat;

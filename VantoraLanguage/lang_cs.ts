@@ -2368,6 +2368,490 @@
         <translation>Continious</translation>
     </message>
     <message>
+        <source>MotionDetection</source>
+        <translation>MotionDetection</translation>
+    </message>
+    <message>
+        <source>FaceDetection</source>
+        <translation>FaceDetection</translation>
+    </message>
+    <message>
+        <source>Videoloss.Start</source>
+        <translation>Videoloss.Start</translation>
+    </message>
+    <message>
+        <source>Videoloss.End</source>
+        <translation>Videoloss.End</translation>
+    </message>
+    <message>
+        <source>Tampering</source>
+        <translation>Tampering</translation>
+    </message>
+    <message>
+        <source>AudioDetection</source>
+        <translation>AudioDetection</translation>
+    </message>
+    <message>
+        <source>VideoAnalytics.Passing</source>
+        <translation>VideoAnalytics.Passing</translation>
+    </message>
+    <message>
+        <source>VideoAnalytics.Intrusion</source>
+        <translation>VideoAnalytics.Intrusion</translation>
+    </message>
+    <message>
+        <source>VideoAnalytics.Entering</source>
+        <translation>VideoAnalytics.Entering</translation>
+    </message>
+    <message>
+        <source>VideoAnalytics.Exiting</source>
+        <translation>VideoAnalytics.Exiting</translation>
+    </message>
+    <message>
+        <source>VideoAnalytics.Appearing</source>
+        <translation>VideoAnalytics.Appearing</translation>
+    </message>
+    <message>
+        <source>VideoAnalytics.Disappearing</source>
+        <translation>VideoAnalytics.Disappearing</translation>
+    </message>
+    <message>
+        <source>VideoAnalytics.Loitering</source>
+        <translation>VideoAnalytics.Loitering</translation>
+    </message>
+    <message>
+        <source>Tracking.Start</source>
+        <translation>Tracking.Start</translation>
+    </message>
+    <message>
+        <source>Tracking.End</source>
+        <translation>Tracking.End</translation>
+    </message>
+    <message>
+        <source>DefocusDetection</source>
+        <translation>DefocusDetection</translation>
+    </message>
+    <message>
+        <source>FogDetection</source>
+        <translation>FogDetection</translation>
+    </message>
+    <message>
+        <source>AudioAnalytics.Scream</source>
+        <translation>AudioAnalytics.Scream</translation>
+    </message>
+    <message>
+        <source>AudioAnalytics.Gunshot</source>
+        <translation>AudioAnalytics.Gunshot</translation>
+    </message>
+    <message>
+        <source>AudioAnalytics.Explosion</source>
+        <translation>AudioAnalytics.Explosion</translation>
+    </message>
+    <message>
+        <source>AudioAnalytics.GlassBreak</source>
+        <translation>AudioAnalytics.GlassBreak</translation>
+    </message>
+    <message>
+        <source>NetworkAlarmInput</source>
+        <translation>NetworkAlarmInput</translation>
+    </message>
+    <message>
+        <source>AlarmInput</source>
+        <translation>AlarmInput</translation>
+    </message>
+    <message>
+        <source>AlertAlarm</source>
+        <translation>AlertAlarm</translation>
+    </message>
+    <message>
+        <source>VideoAnalytics</source>
+        <translation>VideoAnalytics</translation>
+    </message>
+    <message>
+        <source>AudioAnalytics</source>
+        <translation>AudioAnalytics</translation>
+    </message>
+    <message>
+        <source>Tracking</source>
+        <translation>Tracking</translation>
+    </message>
+    <message>
+        <source>Videoloss</source>
+        <translation>Videoloss</translation>
+    </message>
+    <message>
+        <source>SystemEvent.DualSMPSFail</source>
+        <translation>SystemEvent.DualSMPSFail</translation>
+    </message>
+    <message>
+        <source>SystemEvent.FanError</source>
+        <translation>SystemEvent.FanError</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CPUFanError</source>
+        <translation>SystemEvent.CPUFanError</translation>
+    </message>
+    <message>
+        <source>SystemEvent.FrameFanError</source>
+        <translation>SystemEvent.FrameFanError</translation>
+    </message>
+    <message>
+        <source>SystemEvent.LeftFanError</source>
+        <translation>SystemEvent.LeftFanError</translation>
+    </message>
+    <message>
+        <source>SystemEvent.RightFanError</source>
+        <translation>SystemEvent.RightFanError</translation>
+    </message>
+    <message>
+        <source>SystemEvent.HDDFull</source>
+        <translation>SystemEvent.HDDFull</translation>
+    </message>
+    <message>
+        <source>SystemEvent.SDFull</source>
+        <translation>SystemEvent.SDFull</translation>
+    </message>
+    <message>
+        <source>SDFull</source>
+        <translation>SDFull</translation>
+    </message>
+    <message>
+        <source>SystemEvent.NASFull</source>
+        <translation>SystemEvent.NASFull</translation>
+    </message>
+    <message>
+        <source>SystemEvent.HDDNone</source>
+        <translation>SystemEvent.HDDNone</translation>
+    </message>
+    <message>
+        <source>SystemEvent.HDDFail</source>
+        <translation>SystemEvent.HDDFail</translation>
+    </message>
+    <message>
+        <source>SystemEvent.SDFail</source>
+        <translation>SystemEvent.SDFail</translation>
+    </message>
+    <message>
+        <source>SystemEvent.NASFail</source>
+        <translation>SystemEvent.NASFail</translation>
+    </message>
+    <message>
+        <source>SDFail</source>
+        <translation>SDFail</translation>
+    </message>
+    <message>
+        <source>SystemEvent.HDDError</source>
+        <translation>SystemEvent.HDDError</translation>
+    </message>
+    <message>
+        <source>SystemEvent.RAIDDegrade</source>
+        <translation>SystemEvent.RAIDDegrade</translation>
+    </message>
+    <message>
+        <source>SystemEvent.RAIDRebuildStart</source>
+        <translation>SystemEvent.RAIDRebuildStart</translation>
+    </message>
+    <message>
+        <source>SystemEvent.RAIDFail</source>
+        <translation>SystemEvent.RAIDFail</translation>
+    </message>
+    <message>
+        <source>SystemEvent.iSCSIDisconnect</source>
+        <translation>SystemEvent.iSCSIDisconnect</translation>
+    </message>
+    <message>
+        <source>SystemEvent.NASDisconnect</source>
+        <translation>SystemEvent.NASDisconnect</translation>
+    </message>
+    <message>
+        <source>SystemEvent.RecordFiltering</source>
+        <translation>SystemEvent.RecordFiltering</translation>
+    </message>
+    <message>
+        <source>SystemEvent.RecordingError</source>
+        <translation>SystemEvent.RecordingError</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CpuOverload</source>
+        <translation>SystemEvent.CpuOverload</translation>
+    </message>
+    <message>
+        <source>SystemEvent.NetTxTrafficOverflow</source>
+        <translation>SystemEvent.NetTxTrafficOverflow</translation>
+    </message>
+    <message>
+        <source>SystemEvent.NetCamTrafficOverFlow</source>
+        <translation>SystemEvent.NetCamTrafficOverFlow</translation>
+    </message>
+    <message>
+        <source>SystemEvent.VPUError</source>
+        <translation>SystemEvent.VPUError</translation>
+    </message>
+    <message>
+        <source>SystemEvent.MemoryError</source>
+        <translation>SystemEvent.MemoryError</translation>
+    </message>
+    <message>
+        <source>SystemEvent.NewFWAvailable</source>
+        <translation>SystemEvent.NewFWAvailable</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CoreService.DeviceConnected</source>
+        <translation>SystemEvent.CoreService.DeviceConnected</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CoreService.DeviceDisconnectedByService</source>
+        <translation>SystemEvent.CoreService.DeviceDisconnectedByService</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CoreService.DeviceDisconnectedWithError</source>
+        <translation>SystemEvent.CoreService.DeviceDisconnectedWithError</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CoreService.DeviceDisconnectedWithRestriction</source>
+        <translation>SystemEvent.CoreService.DeviceDisconnectedWithRestriction</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CoreService.DeviceDisconnectedWithUnauthorized</source>
+        <translation>SystemEvent.CoreService.DeviceDisconnectedWithUnauthorized</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CoreService.FirmwareUpgrade</source>
+        <translation>SystemEvent.CoreService.FirmwareUpgrade</translation>
+    </message>
+    <message>
+        <source>User Login</source>
+        <translation>User Login</translation>
+    </message>
+    <message>
+        <source>Backup Settings</source>
+        <translation>Backup Settings</translation>
+    </message>
+    <message>
+        <source>Restore Settings</source>
+        <translation>Restore Settings</translation>
+    </message>
+    <message>
+        <source>Initialize Settings</source>
+        <translation>Initialize Settings</translation>
+    </message>
+    <message>
+        <source>Log Settings</source>
+        <translation>Log Settings</translation>
+    </message>
+    <message>
+        <source>User Settings</source>
+        <translation>User Settings</translation>
+    </message>
+    <message>
+        <source>User Group Settings</source>
+        <translation>User Group Settings</translation>
+    </message>
+    <message>
+        <source>Event Rule Settings</source>
+        <translation>Event Rule Settings</translation>
+    </message>
+    <message>
+        <source>Schedule Settings</source>
+        <translation>Schedule Settings</translation>
+    </message>
+    <message>
+        <source>Device Settings</source>
+        <translation>Device Settings</translation>
+    </message>
+    <message>
+        <source>Channel Settings</source>
+        <translation>Channel Settings</translation>
+    </message>
+    <message>
+        <source>Device Status</source>
+        <translation>Device Status</translation>
+    </message>
+    <message>
+        <source>Watching Live</source>
+        <translation>Watching Live</translation>
+    </message>
+    <message>
+        <source>Watching Playback</source>
+        <translation>Watching Playback</translation>
+    </message>
+    <message>
+        <source>Exporting Video</source>
+        <translation>Exporting Video</translation>
+    </message>
+    <message>
+        <source>Fan %1</source>
+        <translation>Fan %1</translation>
+    </message>
+    <message>
+        <source>HDD %1</source>
+        <translation>HDD %1</translation>
+    </message>
+    <message>
+        <source>SD card %1</source>
+        <translation>SD card %1</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>Channel %1</translation>
+    </message>
+    <message>
+        <source>NAS %1</source>
+        <translation>NAS %1</translation>
+    </message>
+    <message>
+        <source>RAID Array %1</source>
+        <translation>RAID Array %1</translation>
+    </message>
+    <message>
+        <source>Alarm input %1</source>
+        <translation>Alarm input %1</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CoreService.DeviceDisconnectedByService.Message</source>
+        <translation>SystemEvent.CoreService.DeviceDisconnectedByService.Message</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CoreService.DeviceDisconnectedWithError.Message</source>
+        <translation>SystemEvent.CoreService.DeviceDisconnectedWithError.Message</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CoreService.DeviceDisconnectedWithUnauthorized.Message</source>
+        <translation>SystemEvent.CoreService.DeviceDisconnectedWithUnauthorized.Message</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CoreService.DeviceDisconnectedWithRestriction.Message</source>
+        <translation>SystemEvent.CoreService.DeviceDisconnectedWithRestriction.Message</translation>
+    </message>
+    <message>
+        <source>User login. StartTime: %1 , EndTime: %2</source>
+        <translation>User login. StartTime: %1 , EndTime: %2</translation>
+    </message>
+    <message>
+        <source>User login failed.</source>
+        <translation>User login failed.</translation>
+    </message>
+    <message>
+        <source>System configuration has been backed up.</source>
+        <translation>System configuration has been backed up.</translation>
+    </message>
+    <message>
+        <source>System configuration failed to back up.</source>
+        <translation>System configuration failed to back up.</translation>
+    </message>
+    <message>
+        <source>System configuration has been restored.</source>
+        <translation>System configuration has been restored.</translation>
+    </message>
+    <message>
+        <source>System configuration failed to restore.</source>
+        <translation>System configuration failed to restore.</translation>
+    </message>
+    <message>
+        <source>System configuration has been reset.</source>
+        <translation>System configuration has been reset.</translation>
+    </message>
+    <message>
+        <source>System configuration failed to reset.</source>
+        <translation>System configuration failed to reset.</translation>
+    </message>
+    <message>
+        <source>User(%1) is deleted.</source>
+        <translation>User(%1) is deleted.</translation>
+    </message>
+    <message>
+        <source>User(%1) is added.</source>
+        <translation>User(%1) is added.</translation>
+    </message>
+    <message>
+        <source>User(%1) is updated.</source>
+        <translation>User(%1) is updated.</translation>
+    </message>
+    <message>
+        <source>User group(%1) is deleted.</source>
+        <translation>User group(%1) is deleted.</translation>
+    </message>
+    <message>
+        <source>User group(%1) is added.</source>
+        <translation>User group(%1) is added.</translation>
+    </message>
+    <message>
+        <source>User group(%1) is updated.</source>
+        <translation>User group(%1) is updated.</translation>
+    </message>
+    <message>
+        <source>EventRule(%1) is deleted.</source>
+        <translation>EventRule(%1) is deleted.</translation>
+    </message>
+    <message>
+        <source>EventRule(%1) is added.</source>
+        <translation>EventRule(%1) is added.</translation>
+    </message>
+    <message>
+        <source>EventRule(%1) is updated.</source>
+        <translation>EventRule(%1) is updated.</translation>
+    </message>
+    <message>
+        <source>Schedule(%1) is deleted.</source>
+        <translation>Schedule(%1) is deleted.</translation>
+    </message>
+    <message>
+        <source>Schedule(%1) is added.</source>
+        <translation>Schedule(%1) is added.</translation>
+    </message>
+    <message>
+        <source>Schedule(%1) is updated.</source>
+        <translation>Schedule(%1) is updated.</translation>
+    </message>
+    <message>
+        <source>Device is deleted.</source>
+        <translation>Device is deleted.</translation>
+    </message>
+    <message>
+        <source>Device is added.</source>
+        <translation>Device is added.</translation>
+    </message>
+    <message>
+        <source>Device is updated.</source>
+        <translation>Device is updated.</translation>
+    </message>
+    <message>
+        <source>Channel is deleted.</source>
+        <translation>Channel is deleted.</translation>
+    </message>
+    <message>
+        <source>Channel is added.</source>
+        <translation>Channel is added.</translation>
+    </message>
+    <message>
+        <source>Channel is updated.</source>
+        <translation>Channel is updated.</translation>
+    </message>
+    <message>
+        <source>Connect Device.</source>
+        <translation>Connect Device.</translation>
+    </message>
+    <message>
+        <source>Disconnect Device.</source>
+        <translation>Disconnect Device.</translation>
+    </message>
+    <message>
+        <source>PTZcontrol occurred from %1 to %2.</source>
+        <translation>PTZcontrol occurred from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>User watched live video from %1 to %2.</source>
+        <translation>User watched live video from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>User played video from %1 to %2.</source>
+        <translation>User played video from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Exported from %1 to %2.</source>
+        <translation>Exported from %1 to %2.</translation>
+    </message>
+    <message>
         <source>Layouts</source>
         <translation>Layouts</translation>
     </message>
@@ -2384,280 +2868,124 @@
         <translation>Please choose a file</translation>
     </message>
     <message>
-        <source>SystemEvent.DualSMPSFail</source>
-        <translation>SystemEvent.DualSMPSFail</translation>
-    </message>
-    <message>
         <source>SystemEvent.DualSMPSFail.Message</source>
         <translation>SystemEvent.DualSMPSFail.Message</translation>
-    </message>
-    <message>
-        <source>SystemEvent.FanError</source>
-        <translation>SystemEvent.FanError</translation>
     </message>
     <message>
         <source>SystemEvent.FanError.Message</source>
         <translation>SystemEvent.FanError.Message</translation>
     </message>
     <message>
-        <source>SystemEvent.CPUFanError</source>
-        <translation>SystemEvent.CPUFanError</translation>
-    </message>
-    <message>
         <source>SystemEvent.CPUFanError.Message</source>
         <translation>SystemEvent.CPUFanError.Message</translation>
-    </message>
-    <message>
-        <source>SystemEvent.FrameFanError</source>
-        <translation>SystemEvent.FrameFanError</translation>
     </message>
     <message>
         <source>SystemEvent.FrameFanError.Message</source>
         <translation>SystemEvent.FrameFanError.Message</translation>
     </message>
     <message>
-        <source>SystemEvent.LeftFanError</source>
-        <translation>SystemEvent.LeftFanError</translation>
-    </message>
-    <message>
         <source>SystemEvent.LeftFanError.Message</source>
         <translation>SystemEvent.LeftFanError.Message</translation>
-    </message>
-    <message>
-        <source>SystemEvent.RightFanError</source>
-        <translation>SystemEvent.RightFanError</translation>
     </message>
     <message>
         <source>SystemEvent.RightFanError.Message</source>
         <translation>SystemEvent.RightFanError.Message</translation>
     </message>
     <message>
-        <source>SystemEvent.HDDFull</source>
-        <translation>SystemEvent.HDDFull</translation>
-    </message>
-    <message>
         <source>SystemEvent.HDDFull.Message</source>
         <translation>SystemEvent.HDDFull.Message</translation>
-    </message>
-    <message>
-        <source>SystemEvent.SDFull</source>
-        <translation>SystemEvent.SDFull</translation>
     </message>
     <message>
         <source>SystemEvent.SDFull.Message</source>
         <translation>SystemEvent.SDFull.Message</translation>
     </message>
     <message>
-        <source>SystemEvent.NASFull</source>
-        <translation>SystemEvent.NASFull</translation>
-    </message>
-    <message>
         <source>SystemEvent.NASFull.Message</source>
         <translation>SystemEvent.NASFull.Message</translation>
-    </message>
-    <message>
-        <source>SystemEvent.HDDNone</source>
-        <translation>SystemEvent.HDDNone</translation>
     </message>
     <message>
         <source>SystemEvent.HDDNone.Message</source>
         <translation>SystemEvent.HDDNone.Message</translation>
     </message>
     <message>
-        <source>SystemEvent.HDDFail</source>
-        <translation>SystemEvent.HDDFail</translation>
-    </message>
-    <message>
         <source>SystemEvent.HDDFail.Message</source>
         <translation>SystemEvent.HDDFail.Message</translation>
-    </message>
-    <message>
-        <source>SystemEvent.SDFail</source>
-        <translation>SystemEvent.SDFail</translation>
     </message>
     <message>
         <source>SystemEvent.SDFail.Message</source>
         <translation>SystemEvent.SDFail.Message</translation>
     </message>
     <message>
-        <source>SystemEvent.NASFail</source>
-        <translation>SystemEvent.NASFail</translation>
-    </message>
-    <message>
         <source>SystemEvent.NASFail.Message</source>
         <translation>SystemEvent.NASFail.Message</translation>
-    </message>
-    <message>
-        <source>SystemEvent.HDDError</source>
-        <translation>SystemEvent.HDDError</translation>
     </message>
     <message>
         <source>SystemEvent.HDDError.Message</source>
         <translation>SystemEvent.HDDError.Message</translation>
     </message>
     <message>
-        <source>SystemEvent.RAIDDegrade</source>
-        <translation>SystemEvent.RAIDDegrade</translation>
-    </message>
-    <message>
         <source>SystemEvent.RAIDDegrade.Message</source>
         <translation>SystemEvent.RAIDDegrade.Message</translation>
-    </message>
-    <message>
-        <source>SystemEvent.RAIDRebuildStart</source>
-        <translation>SystemEvent.RAIDRebuildStart</translation>
     </message>
     <message>
         <source>SystemEvent.RAIDRebuildStart.Message</source>
         <translation>SystemEvent.RAIDRebuildStart.Message</translation>
     </message>
     <message>
-        <source>SystemEvent.RAIDFail</source>
-        <translation>SystemEvent.RAIDFail</translation>
-    </message>
-    <message>
         <source>SystemEvent.RAIDFail.Message</source>
         <translation>SystemEvent.RAIDFail.Message</translation>
-    </message>
-    <message>
-        <source>SystemEvent.iSCSIDisconnect</source>
-        <translation>SystemEvent.iSCSIDisconnect</translation>
     </message>
     <message>
         <source>SystemEvent.iSCSIDisconnect.Message</source>
         <translation>SystemEvent.iSCSIDisconnect.Message</translation>
     </message>
     <message>
-        <source>SystemEvent.NASDisconnect</source>
-        <translation>SystemEvent.NASDisconnect</translation>
-    </message>
-    <message>
         <source>SystemEvent.NASDisconnect.Message</source>
         <translation>SystemEvent.NASDisconnect.Message</translation>
-    </message>
-    <message>
-        <source>SystemEvent.RecordFiltering</source>
-        <translation>SystemEvent.RecordFiltering</translation>
     </message>
     <message>
         <source>SystemEvent.RecordFiltering.Message</source>
         <translation>SystemEvent.RecordFiltering.Message</translation>
     </message>
     <message>
-        <source>SystemEvent.RecordingError</source>
-        <translation>SystemEvent.RecordingError</translation>
-    </message>
-    <message>
         <source>SystemEvent.RecordingError.Message</source>
         <translation>SystemEvent.RecordingError.Message</translation>
-    </message>
-    <message>
-        <source>SystemEvent.CpuOverload</source>
-        <translation>SystemEvent.CpuOverload</translation>
     </message>
     <message>
         <source>SystemEvent.CpuOverload.Message</source>
         <translation>SystemEvent.CpuOverload.Message</translation>
     </message>
     <message>
-        <source>SystemEvent.NetTxTrafficOverflow</source>
-        <translation>SystemEvent.NetTxTrafficOverflow</translation>
-    </message>
-    <message>
         <source>SystemEvent.NetTxTrafficOverflow.Message</source>
         <translation>SystemEvent.NetTxTrafficOverflow.Message</translation>
-    </message>
-    <message>
-        <source>SystemEvent.NetCamTrafficOverFlow</source>
-        <translation>SystemEvent.NetCamTrafficOverFlow</translation>
     </message>
     <message>
         <source>SystemEvent.NetCamTrafficOverFlow.Message</source>
         <translation>SystemEvent.NetCamTrafficOverFlow.Message</translation>
     </message>
     <message>
-        <source>SystemEvent.VPUError</source>
-        <translation>SystemEvent.VPUError</translation>
-    </message>
-    <message>
         <source>SystemEvent.VPUError.Message</source>
         <translation>SystemEvent.VPUError.Message</translation>
-    </message>
-    <message>
-        <source>SystemEvent.MemoryError</source>
-        <translation>SystemEvent.MemoryError</translation>
     </message>
     <message>
         <source>SystemEvent.MemoryError.Message</source>
         <translation>SystemEvent.MemoryError.Message</translation>
     </message>
     <message>
-        <source>SystemEvent.NewFWAvailable</source>
-        <translation>SystemEvent.NewFWAvailable</translation>
-    </message>
-    <message>
         <source>SystemEvent.NewFWAvailable.Message</source>
         <translation>SystemEvent.NewFWAvailable.Message</translation>
-    </message>
-    <message>
-        <source>SystemEvent.CoreService.DeviceConnected</source>
-        <translation>SystemEvent.CoreService.DeviceConnected</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceConnected.Message</source>
         <translation>SystemEvent.CoreService.DeviceConnected.Message</translation>
     </message>
     <message>
-        <source>SystemEvent.CoreService.DeviceDisconnectedByService</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedByService</translation>
-    </message>
-    <message>
-        <source>SystemEvent.CoreService.DeviceDisconnectedByService.Message</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedByService.Message</translation>
-    </message>
-    <message>
-        <source>SystemEvent.CoreService.DeviceDisconnectedWithError</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedWithError</translation>
-    </message>
-    <message>
-        <source>SystemEvent.CoreService.DeviceDisconnectedWithError.Message</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedWithError.Message</translation>
-    </message>
-    <message>
-        <source>SystemEvent.CoreService.DeviceDisconnectedWithUnauthorized</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedWithUnauthorized</translation>
-    </message>
-    <message>
-        <source>SystemEvent.CoreService.DeviceDisconnectedWithUnauthorized.Message</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedWithUnauthorized.Message</translation>
-    </message>
-    <message>
-        <source>SystemEvent.CoreService.DeviceDisconnectedWithRestriction</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedWithRestriction</translation>
-    </message>
-    <message>
-        <source>SystemEvent.CoreService.DeviceDisconnectedWithRestriction.Message</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedWithRestriction.Message</translation>
-    </message>
-    <message>
-        <source>SystemEvent.CoreService.FirmwareUpgrade</source>
-        <translation>SystemEvent.CoreService.FirmwareUpgrade</translation>
-    </message>
-    <message>
         <source>SystemEvent.CoreService.FirmwareUpgrade.Message</source>
         <translation>SystemEvent.CoreService.FirmwareUpgrade.Message</translation>
     </message>
     <message>
-        <source>SDFull</source>
-        <translation>SDFull</translation>
-    </message>
-    <message>
         <source>SDFull.Message</source>
         <translation>SDFull.Message</translation>
-    </message>
-    <message>
-        <source>SDFail</source>
-        <translation>SDFail</translation>
     </message>
     <message>
         <source>SDFail.Message</source>
@@ -2666,10 +2994,6 @@
     <message>
         <source>Alarm input occured.</source>
         <translation>Alarm input occured.</translation>
-    </message>
-    <message>
-        <source>AlarmInput</source>
-        <translation>AlarmInput</translation>
     </message>
 </context>
 </TS>

@@ -2368,6 +2368,490 @@
         <translation>Continious</translation>
     </message>
     <message>
+        <source>MotionDetection</source>
+        <translation>Motion detection</translation>
+    </message>
+    <message>
+        <source>FaceDetection</source>
+        <translation>Face detection</translation>
+    </message>
+    <message>
+        <source>Videoloss.Start</source>
+        <translation>Video loss</translation>
+    </message>
+    <message>
+        <source>Videoloss.End</source>
+        <translation>Video recovery</translation>
+    </message>
+    <message>
+        <source>Tampering</source>
+        <translation>Tampering detection</translation>
+    </message>
+    <message>
+        <source>AudioDetection</source>
+        <translation>Audio detection</translation>
+    </message>
+    <message>
+        <source>VideoAnalytics.Passing</source>
+        <translation>Video analytics (Passing)</translation>
+    </message>
+    <message>
+        <source>VideoAnalytics.Intrusion</source>
+        <translation>Video analytics (Intrusion)</translation>
+    </message>
+    <message>
+        <source>VideoAnalytics.Entering</source>
+        <translation>Video analytics (Entering)</translation>
+    </message>
+    <message>
+        <source>VideoAnalytics.Exiting</source>
+        <translation>Video analytics  (Exiting)</translation>
+    </message>
+    <message>
+        <source>VideoAnalytics.Appearing</source>
+        <translation>Video analytics (Appearing)</translation>
+    </message>
+    <message>
+        <source>VideoAnalytics.Disappearing</source>
+        <translation>Video analytics (Disappearing)</translation>
+    </message>
+    <message>
+        <source>VideoAnalytics.Loitering</source>
+        <translation>Video analytics (Loitering)</translation>
+    </message>
+    <message>
+        <source>Tracking.Start</source>
+        <translation>Start auto tracking</translation>
+    </message>
+    <message>
+        <source>Tracking.End</source>
+        <translation>End auto tracking</translation>
+    </message>
+    <message>
+        <source>DefocusDetection</source>
+        <translation>Defocus detection</translation>
+    </message>
+    <message>
+        <source>FogDetection</source>
+        <translation>Fog detection</translation>
+    </message>
+    <message>
+        <source>AudioAnalytics.Scream</source>
+        <translation>Audio analytics (Scream)</translation>
+    </message>
+    <message>
+        <source>AudioAnalytics.Gunshot</source>
+        <translation>Audio analytics (Gunshot)</translation>
+    </message>
+    <message>
+        <source>AudioAnalytics.Explosion</source>
+        <translation>Audio analytics (Explosion)</translation>
+    </message>
+    <message>
+        <source>AudioAnalytics.GlassBreak</source>
+        <translation>Audio analytics (Crashing glass)</translation>
+    </message>
+    <message>
+        <source>NetworkAlarmInput</source>
+        <translation>Alarm in (Camera)</translation>
+    </message>
+    <message>
+        <source>AlarmInput</source>
+        <translation>Alarm input</translation>
+    </message>
+    <message>
+        <source>AlertAlarm</source>
+        <translation>Priority alarm</translation>
+    </message>
+    <message>
+        <source>VideoAnalytics</source>
+        <translation>Video analytics</translation>
+    </message>
+    <message>
+        <source>AudioAnalytics</source>
+        <translation>Audio analytics</translation>
+    </message>
+    <message>
+        <source>Tracking</source>
+        <translation>Auto tracking</translation>
+    </message>
+    <message>
+        <source>Videoloss</source>
+        <translation>Video loss</translation>
+    </message>
+    <message>
+        <source>SystemEvent.DualSMPSFail</source>
+        <translation>Dual power system failure</translation>
+    </message>
+    <message>
+        <source>SystemEvent.FanError</source>
+        <translation>Fan error</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CPUFanError</source>
+        <translation>CPU fan error</translation>
+    </message>
+    <message>
+        <source>SystemEvent.FrameFanError</source>
+        <translation>Frame fan error</translation>
+    </message>
+    <message>
+        <source>SystemEvent.LeftFanError</source>
+        <translation>Left fan error</translation>
+    </message>
+    <message>
+        <source>SystemEvent.RightFanError</source>
+        <translation>Right fan error</translation>
+    </message>
+    <message>
+        <source>SystemEvent.HDDFull</source>
+        <translation>Disk full</translation>
+    </message>
+    <message>
+        <source>SystemEvent.SDFull</source>
+        <translation>SD card full</translation>
+    </message>
+    <message>
+        <source>SDFull</source>
+        <translation>SD card full</translation>
+    </message>
+    <message>
+        <source>SystemEvent.NASFull</source>
+        <translation>NAS full</translation>
+    </message>
+    <message>
+        <source>SystemEvent.HDDNone</source>
+        <translation>No disk</translation>
+    </message>
+    <message>
+        <source>SystemEvent.HDDFail</source>
+        <translation>Disk recording error</translation>
+    </message>
+    <message>
+        <source>SystemEvent.SDFail</source>
+        <translation>SD card recording error</translation>
+    </message>
+    <message>
+        <source>SystemEvent.NASFail</source>
+        <translation>NAS recording error</translation>
+    </message>
+    <message>
+        <source>SDFail</source>
+        <translation>SD card recording error</translation>
+    </message>
+    <message>
+        <source>SystemEvent.HDDError</source>
+        <translation>Disk error</translation>
+    </message>
+    <message>
+        <source>SystemEvent.RAIDDegrade</source>
+        <translation>RAID degraded</translation>
+    </message>
+    <message>
+        <source>SystemEvent.RAIDRebuildStart</source>
+        <translation>RAID rebuilding</translation>
+    </message>
+    <message>
+        <source>SystemEvent.RAIDFail</source>
+        <translation>RAID error</translation>
+    </message>
+    <message>
+        <source>SystemEvent.iSCSIDisconnect</source>
+        <translation>iSCSI disconnected</translation>
+    </message>
+    <message>
+        <source>SystemEvent.NASDisconnect</source>
+        <translation>NAS disconnected</translation>
+    </message>
+    <message>
+        <source>SystemEvent.RecordFiltering</source>
+        <translation>Allowed bitrate exceeded</translation>
+    </message>
+    <message>
+        <source>SystemEvent.RecordingError</source>
+        <translation>Recording error</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CpuOverload</source>
+        <translation>CPU overload</translation>
+    </message>
+    <message>
+        <source>SystemEvent.NetTxTrafficOverflow</source>
+        <translation>Retransmission overload</translation>
+    </message>
+    <message>
+        <source>SystemEvent.NetCamTrafficOverFlow</source>
+        <translation>Network traffic overload</translation>
+    </message>
+    <message>
+        <source>SystemEvent.VPUError</source>
+        <translation>VPU error</translation>
+    </message>
+    <message>
+        <source>SystemEvent.MemoryError</source>
+        <translation>Memory error</translation>
+    </message>
+    <message>
+        <source>SystemEvent.NewFWAvailable</source>
+        <translation>Latest firmware available</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CoreService.DeviceConnected</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CoreService.DeviceDisconnectedByService</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CoreService.DeviceDisconnectedWithError</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CoreService.DeviceDisconnectedWithRestriction</source>
+        <translation>Connection finished</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CoreService.DeviceDisconnectedWithUnauthorized</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CoreService.FirmwareUpgrade</source>
+        <translation>Firmware upgrade</translation>
+    </message>
+    <message>
+        <source>User Login</source>
+        <translation>User login</translation>
+    </message>
+    <message>
+        <source>Backup Settings</source>
+        <translation>Exporting settings</translation>
+    </message>
+    <message>
+        <source>Restore Settings</source>
+        <translation>Importing settings</translation>
+    </message>
+    <message>
+        <source>Initialize Settings</source>
+        <translation>Initializing settings</translation>
+    </message>
+    <message>
+        <source>Log Settings</source>
+        <translation>Log settings</translation>
+    </message>
+    <message>
+        <source>User Settings</source>
+        <translation>User settings</translation>
+    </message>
+    <message>
+        <source>User Group Settings</source>
+        <translation>User group settings</translation>
+    </message>
+    <message>
+        <source>Event Rule Settings</source>
+        <translation>Event rule settings</translation>
+    </message>
+    <message>
+        <source>Schedule Settings</source>
+        <translation>Schedule settings</translation>
+    </message>
+    <message>
+        <source>Device Settings</source>
+        <translation>Device settings</translation>
+    </message>
+    <message>
+        <source>Channel Settings</source>
+        <translation>Channel settings</translation>
+    </message>
+    <message>
+        <source>Device Status</source>
+        <translation>Device status</translation>
+    </message>
+    <message>
+        <source>Watching Live</source>
+        <translation>See live</translation>
+    </message>
+    <message>
+        <source>Watching Playback</source>
+        <translation>See playback</translation>
+    </message>
+    <message>
+        <source>Exporting Video</source>
+        <translation>Exporting video</translation>
+    </message>
+    <message>
+        <source>Fan %1</source>
+        <translation>Fan (%1)</translation>
+    </message>
+    <message>
+        <source>HDD %1</source>
+        <translation>HDD (%1)</translation>
+    </message>
+    <message>
+        <source>SD card %1</source>
+        <translation>SD card (%1)</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>Channel (%1)</translation>
+    </message>
+    <message>
+        <source>NAS %1</source>
+        <translation>NAS (%1)</translation>
+    </message>
+    <message>
+        <source>RAID Array %1</source>
+        <translation>RAID array (%1)</translation>
+    </message>
+    <message>
+        <source>Alarm input %1</source>
+        <translation>Alarm input (%1)</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CoreService.DeviceDisconnectedByService.Message</source>
+        <translation>Disconnected by the user.</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CoreService.DeviceDisconnectedWithError.Message</source>
+        <translation>There was a problem connecting to the device. Please check the network or device status.</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CoreService.DeviceDisconnectedWithUnauthorized.Message</source>
+        <translation>There was a problem with your device credentials. Please check the device credentials.</translation>
+    </message>
+    <message>
+        <source>SystemEvent.CoreService.DeviceDisconnectedWithRestriction.Message</source>
+        <translation>Video monitoring has stopped due to network instability.</translation>
+    </message>
+    <message>
+        <source>User login. StartTime: %1 , EndTime: %2</source>
+        <translation>User login. Login time: (%1), Logout time: (%2)</translation>
+    </message>
+    <message>
+        <source>User login failed.</source>
+        <translation>User login failed.</translation>
+    </message>
+    <message>
+        <source>System configuration has been backed up.</source>
+        <translation>System configuration has been backed up.</translation>
+    </message>
+    <message>
+        <source>System configuration failed to back up.</source>
+        <translation>System configuration failed to back up.</translation>
+    </message>
+    <message>
+        <source>System configuration has been restored.</source>
+        <translation>System configuration has been restored.</translation>
+    </message>
+    <message>
+        <source>System configuration failed to restore.</source>
+        <translation>System configuration failed to restore.</translation>
+    </message>
+    <message>
+        <source>System configuration has been reset.</source>
+        <translation>System configuration has been reset.</translation>
+    </message>
+    <message>
+        <source>System configuration failed to reset.</source>
+        <translation>System configuration failed to reset.</translation>
+    </message>
+    <message>
+        <source>User(%1) is deleted.</source>
+        <translation>User (%1) is deleted.</translation>
+    </message>
+    <message>
+        <source>User(%1) is added.</source>
+        <translation>User (%1) is added.</translation>
+    </message>
+    <message>
+        <source>User(%1) is updated.</source>
+        <translation>User (%1) is updated.</translation>
+    </message>
+    <message>
+        <source>User group(%1) is deleted.</source>
+        <translation>User group (%1) is deleted.</translation>
+    </message>
+    <message>
+        <source>User group(%1) is added.</source>
+        <translation>User group (%1) is added.</translation>
+    </message>
+    <message>
+        <source>User group(%1) is updated.</source>
+        <translation>User group (%1) is updated.</translation>
+    </message>
+    <message>
+        <source>EventRule(%1) is deleted.</source>
+        <translation>Event rule (%1) is deleted.</translation>
+    </message>
+    <message>
+        <source>EventRule(%1) is added.</source>
+        <translation>Event rule (%1) is added.</translation>
+    </message>
+    <message>
+        <source>EventRule(%1) is updated.</source>
+        <translation>Event rule (%1) is updated.</translation>
+    </message>
+    <message>
+        <source>Schedule(%1) is deleted.</source>
+        <translation>Schedule (%1) is deleted.</translation>
+    </message>
+    <message>
+        <source>Schedule(%1) is added.</source>
+        <translation>Schedule (%1) is added.</translation>
+    </message>
+    <message>
+        <source>Schedule(%1) is updated.</source>
+        <translation>Schedule (%1) is updated.</translation>
+    </message>
+    <message>
+        <source>Device is deleted.</source>
+        <translation>Device is deleted.</translation>
+    </message>
+    <message>
+        <source>Device is added.</source>
+        <translation>Device is added.</translation>
+    </message>
+    <message>
+        <source>Device is updated.</source>
+        <translation>Device is updated.</translation>
+    </message>
+    <message>
+        <source>Channel is deleted.</source>
+        <translation>Channel is deleted.</translation>
+    </message>
+    <message>
+        <source>Channel is added.</source>
+        <translation>Channel is added.</translation>
+    </message>
+    <message>
+        <source>Channel is updated.</source>
+        <translation>Channel is updated.</translation>
+    </message>
+    <message>
+        <source>Connect Device.</source>
+        <translation>Connected to device.</translation>
+    </message>
+    <message>
+        <source>Disconnect Device.</source>
+        <translation>Disconnected from device.</translation>
+    </message>
+    <message>
+        <source>PTZcontrol occurred from %1 to %2.</source>
+        <translation>PTZ control occurred from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>User watched live video from %1 to %2.</source>
+        <translation>User watched live video from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>User played video from %1 to %2.</source>
+        <translation>User played video from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Exported from %1 to %2.</source>
+        <translation>Exported from %1 to %2.</translation>
+    </message>
+    <message>
         <source>Layouts</source>
         <translation>Layout</translation>
     </message>
@@ -2384,280 +2868,124 @@
         <translation>Please choose a file</translation>
     </message>
     <message>
-        <source>SystemEvent.DualSMPSFail</source>
-        <translation>Power supply failure</translation>
-    </message>
-    <message>
         <source>SystemEvent.DualSMPSFail.Message</source>
         <translation>A power supply unit has failed.</translation>
-    </message>
-    <message>
-        <source>SystemEvent.FanError</source>
-        <translation>Fan error</translation>
     </message>
     <message>
         <source>SystemEvent.FanError.Message</source>
         <translation>A fan has stopped or is failing.</translation>
     </message>
     <message>
-        <source>SystemEvent.CPUFanError</source>
-        <translation>CPU fan error</translation>
-    </message>
-    <message>
         <source>SystemEvent.CPUFanError.Message</source>
         <translation>The CPU fan has stopped or is failing.</translation>
-    </message>
-    <message>
-        <source>SystemEvent.FrameFanError</source>
-        <translation>Frame fan error</translation>
     </message>
     <message>
         <source>SystemEvent.FrameFanError.Message</source>
         <translation>The frame fan has stopped or is failing.</translation>
     </message>
     <message>
-        <source>SystemEvent.LeftFanError</source>
-        <translation>Left fan error</translation>
-    </message>
-    <message>
         <source>SystemEvent.LeftFanError.Message</source>
         <translation>The left fan has stopped or is failing.</translation>
-    </message>
-    <message>
-        <source>SystemEvent.RightFanError</source>
-        <translation>Right fan error</translation>
     </message>
     <message>
         <source>SystemEvent.RightFanError.Message</source>
         <translation>The right fan has stopped or is failing.</translation>
     </message>
     <message>
-        <source>SystemEvent.HDDFull</source>
-        <translation>HDD full</translation>
-    </message>
-    <message>
         <source>SystemEvent.HDDFull.Message</source>
         <translation>A hard disk is full.</translation>
-    </message>
-    <message>
-        <source>SystemEvent.SDFull</source>
-        <translation>SD card full</translation>
     </message>
     <message>
         <source>SystemEvent.SDFull.Message</source>
         <translation>The SD card is full.</translation>
     </message>
     <message>
-        <source>SystemEvent.NASFull</source>
-        <translation>NAS full</translation>
-    </message>
-    <message>
         <source>SystemEvent.NASFull.Message</source>
         <translation>The NAS storage is full.</translation>
-    </message>
-    <message>
-        <source>SystemEvent.HDDNone</source>
-        <translation>No HDD</translation>
     </message>
     <message>
         <source>SystemEvent.HDDNone.Message</source>
         <translation>No hard disk is installed.</translation>
     </message>
     <message>
-        <source>SystemEvent.HDDFail</source>
-        <translation>HDD failure</translation>
-    </message>
-    <message>
         <source>SystemEvent.HDDFail.Message</source>
         <translation>A hard disk has failed.</translation>
-    </message>
-    <message>
-        <source>SystemEvent.SDFail</source>
-        <translation>SD card failure</translation>
     </message>
     <message>
         <source>SystemEvent.SDFail.Message</source>
         <translation>The SD card has failed.</translation>
     </message>
     <message>
-        <source>SystemEvent.NASFail</source>
-        <translation>NAS failure</translation>
-    </message>
-    <message>
         <source>SystemEvent.NASFail.Message</source>
         <translation>The NAS storage has failed.</translation>
-    </message>
-    <message>
-        <source>SystemEvent.HDDError</source>
-        <translation>HDD error</translation>
     </message>
     <message>
         <source>SystemEvent.HDDError.Message</source>
         <translation>A hard disk reports an error.</translation>
     </message>
     <message>
-        <source>SystemEvent.RAIDDegrade</source>
-        <translation>RAID degraded</translation>
-    </message>
-    <message>
         <source>SystemEvent.RAIDDegrade.Message</source>
         <translation>The RAID array is degraded.</translation>
-    </message>
-    <message>
-        <source>SystemEvent.RAIDRebuildStart</source>
-        <translation>RAID rebuild started</translation>
     </message>
     <message>
         <source>SystemEvent.RAIDRebuildStart.Message</source>
         <translation>The RAID array has started rebuilding.</translation>
     </message>
     <message>
-        <source>SystemEvent.RAIDFail</source>
-        <translation>RAID failure</translation>
-    </message>
-    <message>
         <source>SystemEvent.RAIDFail.Message</source>
         <translation>The RAID array has failed.</translation>
-    </message>
-    <message>
-        <source>SystemEvent.iSCSIDisconnect</source>
-        <translation>iSCSI disconnected</translation>
     </message>
     <message>
         <source>SystemEvent.iSCSIDisconnect.Message</source>
         <translation>The iSCSI storage is disconnected.</translation>
     </message>
     <message>
-        <source>SystemEvent.NASDisconnect</source>
-        <translation>NAS disconnected</translation>
-    </message>
-    <message>
         <source>SystemEvent.NASDisconnect.Message</source>
         <translation>The NAS storage is disconnected.</translation>
-    </message>
-    <message>
-        <source>SystemEvent.RecordFiltering</source>
-        <translation>Recording filtered</translation>
     </message>
     <message>
         <source>SystemEvent.RecordFiltering.Message</source>
         <translation>Recording is being filtered because the recording load is too high.</translation>
     </message>
     <message>
-        <source>SystemEvent.RecordingError</source>
-        <translation>Recording error</translation>
-    </message>
-    <message>
         <source>SystemEvent.RecordingError.Message</source>
         <translation>The device cannot record.</translation>
-    </message>
-    <message>
-        <source>SystemEvent.CpuOverload</source>
-        <translation>CPU overload</translation>
     </message>
     <message>
         <source>SystemEvent.CpuOverload.Message</source>
         <translation>The device's CPU is overloaded.</translation>
     </message>
     <message>
-        <source>SystemEvent.NetTxTrafficOverflow</source>
-        <translation>Network traffic overflow</translation>
-    </message>
-    <message>
         <source>SystemEvent.NetTxTrafficOverflow.Message</source>
         <translation>The outgoing network traffic exceeds the limit.</translation>
-    </message>
-    <message>
-        <source>SystemEvent.NetCamTrafficOverFlow</source>
-        <translation>Camera traffic overflow</translation>
     </message>
     <message>
         <source>SystemEvent.NetCamTrafficOverFlow.Message</source>
         <translation>The incoming camera traffic exceeds the limit.</translation>
     </message>
     <message>
-        <source>SystemEvent.VPUError</source>
-        <translation>VPU error</translation>
-    </message>
-    <message>
         <source>SystemEvent.VPUError.Message</source>
         <translation>The video processing unit reports an error.</translation>
-    </message>
-    <message>
-        <source>SystemEvent.MemoryError</source>
-        <translation>Memory error</translation>
     </message>
     <message>
         <source>SystemEvent.MemoryError.Message</source>
         <translation>The device reports a memory error.</translation>
     </message>
     <message>
-        <source>SystemEvent.NewFWAvailable</source>
-        <translation>New firmware available</translation>
-    </message>
-    <message>
         <source>SystemEvent.NewFWAvailable.Message</source>
         <translation>A new firmware version is available for the device.</translation>
-    </message>
-    <message>
-        <source>SystemEvent.CoreService.DeviceConnected</source>
-        <translation>Device connected</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceConnected.Message</source>
         <translation>The device is connected.</translation>
     </message>
     <message>
-        <source>SystemEvent.CoreService.DeviceDisconnectedByService</source>
-        <translation>Device disconnected</translation>
-    </message>
-    <message>
-        <source>SystemEvent.CoreService.DeviceDisconnectedByService.Message</source>
-        <translation>The device was disconnected by the service.</translation>
-    </message>
-    <message>
-        <source>SystemEvent.CoreService.DeviceDisconnectedWithError</source>
-        <translation>Device disconnected with an error</translation>
-    </message>
-    <message>
-        <source>SystemEvent.CoreService.DeviceDisconnectedWithError.Message</source>
-        <translation>The device was disconnected because of an error.</translation>
-    </message>
-    <message>
-        <source>SystemEvent.CoreService.DeviceDisconnectedWithUnauthorized</source>
-        <translation>Device disconnected: unauthorized</translation>
-    </message>
-    <message>
-        <source>SystemEvent.CoreService.DeviceDisconnectedWithUnauthorized.Message</source>
-        <translation>The device was disconnected because the login was refused.</translation>
-    </message>
-    <message>
-        <source>SystemEvent.CoreService.DeviceDisconnectedWithRestriction</source>
-        <translation>Device disconnected: restricted</translation>
-    </message>
-    <message>
-        <source>SystemEvent.CoreService.DeviceDisconnectedWithRestriction.Message</source>
-        <translation>The device was disconnected because its access is restricted.</translation>
-    </message>
-    <message>
-        <source>SystemEvent.CoreService.FirmwareUpgrade</source>
-        <translation>Firmware upgrade</translation>
-    </message>
-    <message>
         <source>SystemEvent.CoreService.FirmwareUpgrade.Message</source>
         <translation>The device's firmware is being upgraded.</translation>
     </message>
     <message>
-        <source>SDFull</source>
-        <translation>SD card full</translation>
-    </message>
-    <message>
         <source>SDFull.Message</source>
         <translation>The SD card is full.</translation>
-    </message>
-    <message>
-        <source>SDFail</source>
-        <translation>SD card failure</translation>
     </message>
     <message>
         <source>SDFail.Message</source>
@@ -2666,10 +2994,6 @@
     <message>
         <source>Alarm input occured.</source>
         <translation>Alarm input occurred.</translation>
-    </message>
-    <message>
-        <source>AlarmInput</source>
-        <translation>Alarm input</translation>
     </message>
 </context>
 </TS>

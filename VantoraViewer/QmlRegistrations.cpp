@@ -7,6 +7,8 @@
 #include "ViewModel/DeviceSelectionTree/DeviceListTreeSourceModel.h"
 #include "ViewModel/DeviceSelectionTree/DeviceSelectionTreeSourceModel.h"
 #include "ViewModel/DeviceSelectionTree/DeviceTreeSourceModels.h"
+#include "ViewModel/EventLog/EventLogThread.h"
+#include "ViewModel/EventLog/EventLogViewModel.h"
 #include "ViewModel/Setup/SetupMainTreeFilterProxyModel.h"
 #include "ViewModel/Setup/SetupMainTreeViewModel.h"
 #include "VantoraViewerDefine.h"
@@ -37,8 +39,9 @@ void registerQmlTypes() {
         qmlRegisterType<VantoraPasswordStrength>("Vantora.Define", 1, 0, "PasswordStrength");
         qmlRegisterType<VantoraRecordFilterType>("Vantora.Define", 1, 0, "RecordFilterType");
 
-        // 7-8: EventLogThread::registerQml and AuditLogThread::registerQml join here, in this
-        // order, as those classes appear.
+        // 7: the meta types of the event log search.
+        EventLogThread::registerQml();
+        // 8: AuditLogThread::registerQml joins here as that class appears.
 
         // 9: the media framework's module; also starts the media thread pool and the audio output.
         Vantora::Media::VantoraMediaPlayer::registerQml();
@@ -60,6 +63,9 @@ void registerQmlTypes() {
 
         // 23-53: the log, tree, setup and main-window view models join here, in the order of
         // the table, as their classes appear.
+
+        // 24: the event log search table.
+        qmlRegisterType<EventLogViewModel>("Vantora.EventLogViewModel", 1, 0, "EventLogViewModel");
 
         // 28: the painted picture of the bookmark thumbnails.
         qmlRegisterType<ImageItem>("Vantora.ImageItem", 1, 0, "ImageItem");

@@ -69,6 +69,18 @@ const LocaleCase kLocaleCases[] = {
 INSTANTIATE_TEST_SUITE_P(Locale, LocaleFormatTest, ::testing::ValuesIn(kLocaleCases),
                          [](const auto& info) { return std::string(info.param.language); });
 
+TEST_P(LocaleFormatTest, ASnapshotFormatsAsTheManagerDidWhenItWasTaken) {
+    const LocaleCase& c = GetParam();
+    QLocaleManager manager;
+    manager.setLocale(c.language);
+    const qint64 when = QDateTime(QDate(2026, 3, 7), QTime(14, 5, 9)).toMSecsSinceEpoch();
+    const QString expected = manager.getDateTimeFromMsec(when);
+    const QLocaleManager::DateTimeSnapshot snapshot = manager.dateTimeSnapshot();
+    manager.setLocale(std::string(c.language) == "Korean" ? "English" : "Korean");
+    EXPECT_EQ(snapshot.dateTimeFromMsec(when), expected);
+    EXPECT_EQ(snapshot.dateTimeFormat.toStdString(), c.dateTime);
+}
+
 TEST(Locale, TheEnglishTextsOfOneMoment) {
     QLocaleManager manager;
     manager.setLocale("English");
@@ -91,7 +103,8 @@ TEST(Locale, BeforeAnyLanguageEveryTextIsEmpty) {
     for (const QString& text : {manager.getDate(when), manager.getDateTime(when), manager.getDateTime24h(when),
                                 manager.getDateTime24h(when.toMSecsSinceEpoch()), manager.getClock(),
                                 manager.getDateFormat(), manager.getYearMonth(when), manager.getMonth(when),
-                                manager.getDateFromMsec(0), manager.getDateTimeFromMsec(0), manager.getDateTimeFromSec(0)}) {
+                                manager.getDateFromMsec(0), manager.getDateTimeFromMsec(0), manager.getDateTimeFromSec(0),
+                                manager.dateTimeSnapshot().dateTimeFromMsec(0)}) {
         EXPECT_TRUE(text.isEmpty()) << text.toStdString();
     }
 }

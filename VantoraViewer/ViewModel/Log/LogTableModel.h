@@ -1,0 +1,98 @@
+#pragma once
+
+// What the event, system and audit log tables share: the display rows of one search with
+// three orders computed off the GUI thread, the visible rows as row numbers into them, the
+// hovered row, the sort-and-filter step, and the guard that lets only the latest search's
+// answers and results reach the table.
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QMetaType>
+#include <QSharedPointer>
+#include <QVariant>
+#include <QVector>
+
+#include <cstdint>
+
+// The rows and orders cross from a conversion thread to the GUI thread in queued signals.
+Q_DECLARE_METATYPE(QSharedPointer<QVector<QVector<QVariant>>>)
+Q_DECLARE_METATYPE(QSharedPointer<QVector<int>>)
+
+class LogTableModel : public QAbstractTableModel {
+    Q_OBJECT
+    Q_PROPERTY(int totalCount READ totalCount NOTIFY totalCountChanged)
+    Q_PROPERTY(bool lastSearchFailed READ lastSearchFailed NOTIFY lastSearchChanged)
+    Q_PROPERTY(int lastSearchError READ lastSearchError NOTIFY lastSearchChanged)
+public:
+    using Rows = QSharedPointer<QVector<QVector<QVariant>>>;
+    using Order = QSharedPointer<QVector<int>>;
+
+    enum BaseRoles { hoveredRole = Qt::UserRole };
+
+    LogTableModel(int columnCount, QObject* parent);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // Column 0 is the newest-first order, 1 and 2 the text orders; any other column shows no row.
+    Q_INVOKABLE void sort(int column, Qt::SortOrder order) override;
+    Q_INVOKABLE void sort(int column) { sort(column, Qt::AscendingOrder); }
+    Q_INVOKABLE void setHoveredRow(int rowNum, bool hovered);
+
+    // The records of the last completed search, whatever the filters show.
+    Q_INVOKABLE int totalCount() const { return m_totalCount; }
+    // Whether the last search was answered with a failure, and its error code (0 otherwise).
+    bool lastSearchFailed() const { return m_lastSearchFailed; }
+    int lastSearchError() const { return m_lastSearchError; }
+
+signals:
+    void totalCountChanged();
+    void lastSearchChanged();
+
+protected:
+    // Starts a search: the table is emptied, the sort goes back to column 0 descending, and
+    // every answer or result of an earlier search is from now on dropped.
+    std::uint64_t beginSearch();
+    bool isLatestSearch(std::uint64_t search) const { return search == m_search; }
+
+    // The result of the latest search, shown newest first and unfiltered.
+    void showResult(const Rows& data, const Order& dateTimeDescIndex, const Order& column1DescIndex,
+                    const Order& column2DescIndex, int total);
+    // The latest search failed (errorCode != 0) or found nothing: the table stays empty.
+    void showNoResult(int errorCode);
+
+    void clearData();
+    void sortFilter();
+
+    // The row number of `m_data` shown at a visible row, or -1.
+    int dataRow(int visibleRow) const;
+    QVariant cellText(int dataRowNumber, int column) const;
+    QVariant baseData(const QModelIndex& index, int role) const;
+
+    // Hooks of the concrete table: whether any filter is set, the filters dropped, a row of
+    // `m_data` tested against them (called on the global pool's threads, read-only), and
+    // the concrete records dropped.
+    virtual bool hasFilter() const = 0;
+    virtual void clearFilters() = 0;
+    virtual bool acceptsRow(int dataRowNumber) const = 0;
+    virtual bool hasRecords() const = 0;
+    virtual void clearRecords() = 0;
+
+    Rows m_data;
+    QVector<int> m_index;
+    Order m_dateTimeDescIndex;
+    Order m_column1DescIndex;
+    Order m_column2DescIndex;
+    int m_sortColumn = 0;
+    Qt::SortOrder m_sortOrder = Qt::DescendingOrder;
+
+private:
+    void setTotalCount(int count);
+
+    const int m_columnCount;
+    int m_hoveredRow = -1;
+    int m_totalCount = 0;
+    bool m_lastSearchFailed = false;
+    int m_lastSearchError = 0;
+    std::uint64_t m_search = 0;
+};

@@ -1,0 +1,426 @@
+// The event log search, each step paired with its anchor in the same iteration ("vs_*" is
+// the product's time over the anchor's):
+// - GetEventLog through the bridge over the real service on log.sqlite files of 100,000 and
+//   1,000,000 rows (a searched day of 1,000 to 300,000 rows) against the same query through
+//   the sqlite3 C API;
+// - the conversion pass (EventLogThread) against a loop of only its date formatting and
+//   text building;
+// - the filter step (channel, type and description) on 100,000 rows against std::copy_if
+//   over entries split beforehand;
+// - the CSV export of 100,000 rows against one buffered write of the same bytes.
+// The table's records come from the scripted service through the process-wide bridge.
+#include "RecorderSimSetup.h"
+#include "ScriptedCoreService.h"
+#include "TemporaryHome.h"
+
+#include "QCoreServiceManager.h"
+#include "QLocaleManager.h"
+#include "ViewModel/EventLog/EventLogThread.h"
+#include "ViewModel/EventLog/EventLogViewModel.h"
+
+#include "CoreService.h"
+#include "ServiceRequests.h"
+
+#include <sqlite3.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <spdlog/spdlog.h>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <iterator>
+#include <memory>
+#include <numeric>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Vantora::Core::EventLog;
+
+constexpr std::int64_t kTime = 1767225600000;
+
+double seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+std::shared_ptr<std::vector<EventLog>> Records(int count) {
+    auto records = std::make_shared<std::vector<EventLog>>();
+    records->reserve(static_cast<std::size_t>(count));
+    static const char* const types[] = {"MotionDetection", "AlarmInput", "Tampering"};
+    for (int i = 0; i < count; ++i) {
+        EventLog record;
+        record.eventLogID = std::to_string(i);
+        record.serviceUtcTimeMsec = kTime - i * 250;
+        record.type = types[i % 3];
+        record.deviceID = "d" + std::to_string(i % 8);
+        record.channelID = std::to_string(i % 16);
+        record.parameters.sourceParameters = {{"Port", std::to_string(i % 4)}};
+        record.parameters.dataParameters = {{"State", i % 2 ? "true" : "false"}};
+        records->push_back(std::move(record));
+    }
+    return records;
+}
+
+std::shared_ptr<Vantora::Core::DeletedDeviceMap> Deleted() {
+    auto deleted = std::make_shared<Vantora::Core::DeletedDeviceMap>();
+    for (int d = 0; d < 4; ++d) {
+        Vantora::Core::DeletedDevice device;
+        device.deviceID = "d" + std::to_string(d);
+        device.name = "Recorder " + std::to_string(d);
+        for (int c = 0; c < 16; ++c) {
+            device.channels[std::to_string(c)] = {device.deviceID, std::to_string(c), "Camera " + std::to_string(c)};
+        }
+        (*deleted)[device.deviceID] = device;
+    }
+    return deleted;
+}
+
+std::shared_ptr<Vantora::Test::ScriptedCoreService> g_service;
+std::shared_ptr<std::vector<EventLog>> g_answer;
+
+// Runs the GUI thread's events until `done` or 120 s.
+template <typename Done>
+void Pump(Done done) {
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(120);
+    while (!done() && Clock::now() < deadline) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
+const char* const kSchema =
+    "CREATE TABLE [T_VER]([VER] INTEGER);"
+    "INSERT INTO [T_VER] VALUES(1);"
+    "CREATE TABLE [T_AUDIT_LOG]( [AUDIT_LOG_ID] VARCHAR(40) PRIMARY KEY,[SESSION_ID] VARCHAR(40) NOT NULL,"
+    "[USERNAME] VARCHAR(40),[HOST] VARCHAR(128),[ACTION_TYPE] VARCHAR(128),[CREATE_TIME] INTEGER,"
+    "[ITEM_TYPE] INTEGER NOT NULL DEFAULT 0,[ITEM_ID] VARCHAR(40),[PARENT_ID] VARCHAR(40),[ACTION] TEXT);"
+    "CREATE TABLE [T_EVENT_LOG]( [EVENT_LOG_ID] VARCHAR(40) PRIMARY KEY,[CREATE_TIME] INTEGER,[DEVICE_TIME] INTEGER,"
+    "[TYPE] VARCHAR(128),[DEVICE_ID] VARCHAR(40),[CHANNEL_ID] VARCHAR(40),[IS_START] BOOLEAN NOT NULL DEFAULT 1,"
+    "[PARAMETERS] TEXT);"
+    "CREATE TABLE [T_SYSTEM_LOG]( [SYSTEM_LOG_ID] VARCHAR(40) PRIMARY KEY,[CREATE_TIME] INTEGER,[DEVICE_TIME] INTEGER,"
+    "[TYPE] VARCHAR(128),[IS_SERVICE] BOOLEAN NOT NULL DEFAULT 0, [DEVICE_ID] VARCHAR(40), [IS_START] BOOLEAN NOT "
+    "NULL DEFAULT 1,[PARAMETERS] TEXT);"
+    "CREATE TABLE [T_DELETED_DEVICE]([DEVICE_ID] VARCHAR(40) NOT NULL UNIQUE PRIMARY KEY ,[CREATE_TIME] INTEGER ,"
+    "[MODEL] VARCHAR(128),[MAC] VARCHAR(128),[NAME] VARCHAR(128));"
+    "CREATE TABLE [T_DELETED_CHANNEL]([DEVICE_ID] VARCHAR(40) NOT NULL,[CHANNEL_ID] VARCHAR(40) NOT NULL,"
+    "[CREATE_TIME] INTEGER ,[NAME] VARCHAR(128),PRIMARY KEY(DEVICE_ID,CHANNEL_ID));";
+
+constexpr std::int64_t kDay = 86400000;
+
+// A log.sqlite of `fileRows` rows in the service's schema, `dayRows` of them on the day from
+// kTime on and the rest on the days before.
+bool Seed(const std::string& file, int fileRows, int dayRows) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) {
+        return false;
+    }
+    bool ok = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK &&
+              sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_stmt* insert = nullptr;
+    ok = ok && sqlite3_prepare_v2(db, "INSERT INTO T_EVENT_LOG VALUES (?,?,?,?,?,?,1,?)", -1, &insert, nullptr) == SQLITE_OK;
+    const std::string parameters =
+        R"({"sourceParameters":[{"name":"Port","value":"1"}],"dataParameters":[{"name":"State","value":"true"}]})";
+    for (int i = 0; ok && i < fileRows; ++i) {
+        const bool inDay = i < dayRows;
+        const std::int64_t time = inDay ? kTime + (kDay - 1) * i / std::max(dayRows, 1)
+                                        : kTime - 1 - (std::int64_t(i - dayRows) * 10 * kDay) / std::max(fileRows - dayRows, 1);
+        const std::string id = "row-" + std::to_string(i);
+        const std::string device = "d" + std::to_string(i % 8);
+        const std::string channel = std::to_string(i % 16);
+        sqlite3_bind_text(insert, 1, id.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(insert, 2, time);
+        sqlite3_bind_int64(insert, 3, time - 5);
+        sqlite3_bind_text(insert, 4, i % 3 ? "MotionDetection" : "AlarmInput", -1, SQLITE_STATIC);
+        sqlite3_bind_text(insert, 5, device.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 6, channel.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 7, parameters.c_str(), -1, SQLITE_STATIC);
+        ok = sqlite3_step(insert) == SQLITE_DONE && sqlite3_reset(insert) == SQLITE_OK;
+    }
+    sqlite3_finalize(insert);
+    ok = ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
+// The service's day query through the C API, every column read.
+std::size_t QueryDirectly(const std::string& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT * FROM [T_EVENT_LOG] WHERE CREATE_TIME>=? AND CREATE_TIME<=? "
+                       "ORDER BY CREATE_TIME DESC, ROWID DESC",
+                       -1, &query, nullptr);
+    sqlite3_bind_int64(query, 1, kTime);
+    sqlite3_bind_int64(query, 2, kTime + kDay - 1);
+    std::vector<EventLog> rows;
+    while (sqlite3_step(query) == SQLITE_ROW) {
+        EventLog log;
+        const auto text = [query](int column) {
+            const unsigned char* value = sqlite3_column_text(query, column);
+            return value ? std::string(reinterpret_cast<const char*>(value)) : std::string();
+        };
+        log.eventLogID = text(0);
+        log.serviceUtcTimeMsec = sqlite3_column_int64(query, 1);
+        log.deviceUtcTimeMsec = sqlite3_column_int64(query, 2);
+        log.type = text(3);
+        log.deviceID = text(4);
+        log.channelID = text(5);
+        log.isStart = sqlite3_column_int(query, 6) != 0;
+        log.parameters.sourceParameters["raw"] = text(7);
+        rows.push_back(std::move(log));
+    }
+    sqlite3_finalize(query);
+    sqlite3_close(db);
+    return rows.size();
+}
+
+void BM_GetEventLogThroughTheBridge(benchmark::State& state) {
+    const int fileRows = static_cast<int>(state.range(0));
+    const int dayRows = static_cast<int>(state.range(1));
+    QTemporaryDir data;
+    // The service takes its data folder from the environment when it starts.
+    const QByteArray previous = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    QDir().mkpath(folder);
+    const std::string file = QDir(folder).filePath("log.sqlite").toStdString();
+    if (!Seed(file, fileRows, dayRows)) {
+        state.SkipWithError("seeding failed");
+        qputenv("XDG_DATA_HOME", previous);
+        return;
+    }
+    QObject receiver;
+    {
+        QCoreServiceManager bridge(std::make_shared<Vantora::Core::CoreService>(), QDir(folder).filePath("viewer.ini"));
+        bridge.Start();
+        const auto ask = [&](QCoreServiceManager::Operation operation, const std::shared_ptr<Vantora::RequestBase>& request) {
+            std::shared_ptr<Vantora::ResponseBase> answer;
+            bridge.RequestToCoreService(operation, &receiver, request,
+                                        [&](const QCoreServiceReplyPtr& reply) { answer = reply->responseData; });
+            Pump([&] { return answer != nullptr; });
+            return answer;
+        };
+        ask(&Vantora::Core::ICoreService::SetupService, Vantora::Test::RecorderSimSetup::SetupRequest());
+        bool loggedIn = false;
+        bridge.Login(QString::fromStdString(Vantora::Test::RecorderSimSetup::kAdminID),
+                     QString::fromStdString(Vantora::Test::RecorderSimSetup::kAdminPassword), &receiver,
+                     [&](const QCoreServiceReplyPtr&) { loggedIn = true; });
+        Pump([&] { return loggedIn; });
+
+        double product = 0;
+        double anchor = 0;
+        for (auto _ : state) {
+            auto request = std::make_shared<Vantora::Core::GetEventLogRequest>();
+            request->from = kTime;
+            request->to = kTime + kDay - 1;
+            request->allChannel = true;
+            request->allEvent = true;
+            Clock::time_point start = Clock::now();
+            const auto answer = std::static_pointer_cast<Vantora::Core::GetEventLogResponse>(
+                ask(&Vantora::Core::ICoreService::GetEventLog, request));
+            product += seconds(start);
+            if (!answer || answer->isFailed() || !answer->eventLogs ||
+                answer->eventLogs->size() != static_cast<std::size_t>(dayRows)) {
+                state.SkipWithError("the service did not answer the day's rows");
+                break;
+            }
+            start = Clock::now();
+            benchmark::DoNotOptimize(QueryDirectly(file));
+            anchor += seconds(start);
+        }
+        const double iterations = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+        state.counters["product_ms"] = product * 1000 / iterations;
+        state.counters["anchor_ms"] = anchor * 1000 / iterations;
+        if (anchor > 0) {
+            state.counters["vs_sqlite3"] = product / anchor;
+        }
+        bridge.Stop();
+        QCoreApplication::sendPostedEvents();
+    }
+    qputenv("XDG_DATA_HOME", previous);
+}
+BENCHMARK(BM_GetEventLogThroughTheBridge)
+    ->Args({100000, 1000})
+    ->Args({100000, 100000})
+    ->Args({1000000, 1000})
+    ->Args({1000000, 300000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_EventLogPass(benchmark::State& state) {
+    const auto records = Records(static_cast<int>(state.range(0)));
+    const auto deleted = Deleted();
+    double product = 0;
+    double anchor = 0;
+    for (auto _ : state) {
+        {
+            EventLogThread thread;
+            std::atomic<bool> done{false};
+            QObject::connect(&thread, &EventLogThread::processCompleted, [&](auto&&...) { done = true; });
+            const Clock::time_point start = Clock::now();
+            thread.process(deleted, records);
+            while (!done) {
+                std::this_thread::yield();
+            }
+            product += seconds(start);
+        }
+        const Clock::time_point start = Clock::now();
+        const QLocaleManager::DateTimeSnapshot dates = QLocaleManager::Instance()->dateTimeSnapshot();
+        QVector<QVector<QVariant>> rows;
+        rows.reserve(static_cast<int>(records->size()));
+        for (const EventLog& record : *records) {
+            QString description;
+            for (const auto& [k, v] : record.parameters.sourceParameters) {
+                description += QString::fromStdString(k) + "=" + QString::fromStdString(v);
+            }
+            for (const auto& [k, v] : record.parameters.dataParameters) {
+                description += " , " + QString::fromStdString(k) + "=" + QString::fromStdString(v);
+            }
+            rows.append({dates.dateTimeFromMsec(record.serviceUtcTimeMsec), QString::fromStdString(record.channelID),
+                         QString::fromStdString(record.type), description});
+        }
+        benchmark::DoNotOptimize(rows.size());
+        anchor += seconds(start);
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["product_ms"] = product * 1000 / iterations;
+    state.counters["anchor_ms"] = anchor * 1000 / iterations;
+    if (anchor > 0) {
+        state.counters["vs_format_loop"] = product / anchor;
+    }
+}
+BENCHMARK(BM_EventLogPass)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A model showing `count` records of the scripted service.
+std::unique_ptr<EventLogViewModel> Searched(int count) {
+    g_answer = Records(count);
+    auto model = std::make_unique<EventLogViewModel>();
+    bool finished = false;
+    QObject::connect(model.get(), &EventLogViewModel::searchFinished, [&] { finished = true; });
+    model->search(QDateTime::fromMSecsSinceEpoch(0), QDateTime::fromMSecsSinceEpoch(kTime), true, {}, true, {});
+    Pump([&] { return finished; });
+    return model;
+}
+
+struct Entry {
+    QString device, channel, type, description;
+};
+
+void BM_EventLogFilter(benchmark::State& state) {
+    const auto model = Searched(static_cast<int>(state.range(0)));
+    std::vector<Entry> entries;
+    for (const EventLog& record : *g_answer) {
+        entries.push_back({QString::fromStdString(record.deviceID), QString::fromStdString(record.channelID),
+                           QString::fromStdString(record.type),
+                           EventLogThread::getDescription(record.parameters)});
+    }
+    const QStringList channels{"d1_1", "d3_3", "d5_5", "d1_9"};
+    double product = 0;
+    double anchor = 0;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        model->filter(channels, {"MotionDetection", "AlarmInput"}, "state=true");
+        benchmark::DoNotOptimize(model->rowCount());
+        product += seconds(start);
+        model->filter({}, {}, "");
+
+        start = Clock::now();
+        std::vector<int> kept;
+        std::vector<int> rows(entries.size());
+        std::iota(rows.begin(), rows.end(), 0);
+        std::copy_if(rows.begin(), rows.end(), std::back_inserter(kept), [&](int row) {
+            const Entry& e = entries[static_cast<std::size_t>(row)];
+            return channels.contains(e.device + "_" + e.channel) && (e.type == "MotionDetection" || e.type == "AlarmInput") &&
+                   e.description.contains("state=true", Qt::CaseInsensitive);
+        });
+        benchmark::DoNotOptimize(kept.size());
+        anchor += seconds(start);
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["product_ms"] = product * 1000 / iterations;
+    state.counters["anchor_ms"] = anchor * 1000 / iterations;
+    if (anchor > 0) {
+        state.counters["vs_copy_if"] = product / anchor;
+    }
+}
+BENCHMARK(BM_EventLogFilter)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_EventLogExport(benchmark::State& state) {
+    const auto model = Searched(static_cast<int>(state.range(0)));
+    QTemporaryDir dir;
+    double product = 0;
+    double anchor = 0;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        const bool written = model->exportCSV(dir.path(), "product.csv");
+        product += seconds(start);
+        if (!written) {
+            state.SkipWithError("export failed");
+            break;
+        }
+        QFile exported(dir.filePath("product.csv"));
+        exported.open(QIODevice::ReadOnly);
+        const QByteArray bytes = exported.readAll();
+
+        start = Clock::now();
+        QFile anchorFile(dir.filePath("anchor.csv"));
+        anchorFile.open(QIODevice::WriteOnly);
+        anchorFile.write(bytes);
+        anchorFile.close();
+        anchor += seconds(start);
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["product_ms"] = product * 1000 / iterations;
+    state.counters["anchor_ms"] = anchor * 1000 / iterations;
+    if (anchor > 0) {
+        state.counters["vs_one_write"] = product / anchor;
+    }
+}
+BENCHMARK(BM_EventLogExport)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    if (!Vantora::Test::UseTemporaryHome(home)) {
+        return 2;
+    }
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName("Vantora");
+    QCoreApplication::setApplicationName("VantoraViewer");
+    // The sort-and-filter step's debug lines are off, so the step's own work is measured.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    spdlog::set_level(spdlog::level::warn);
+    EventLogThread::registerQml();
+    QLocaleManager::Instance()->setLocale("English");
+
+    g_service = std::make_shared<Vantora::Test::ScriptedCoreService>();
+    g_service->Answer("GetEventLog", [](const std::shared_ptr<Vantora::RequestBase>&) {
+        auto response = std::make_shared<Vantora::Core::GetEventLogResponse>();
+        response->eventLogs = g_answer;
+        response->deletedDevices = Deleted();
+        return std::vector<std::shared_ptr<Vantora::ResponseBase>>{response};
+    });
+    QCoreServiceManager* bridge = QCoreServiceManager::CreateInstance(g_service);
+    bridge->Start();
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    bridge->Stop();
+    QCoreApplication::sendPostedEvents();
+    QCoreServiceManager::Release();
+    g_service.reset();
+    return 0;
+}
