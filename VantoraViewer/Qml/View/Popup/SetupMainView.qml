@@ -8,6 +8,8 @@ import VantoraLanguage 1.0
 import Vantora.Setup 1.0
 import "qrc:/Qml/View/Popup/Setup"
 import "qrc:/Qml/View/Popup/Setup/System"
+import "qrc:/Qml/View/Popup/Setup/User"
+import "qrc:/Qml/View/Popup/Setup/EventRule"
 
 // The setup window: the navigation tree on the left, the chosen page on the right. Its
 // visibility is the window manager's isSettingsOpened, so one is shown in the whole process.
@@ -212,9 +214,9 @@ Window {
 
         Item { objectName: "deviceListPage" }
         Item { objectName: "deviceMaintenancePage" }
-        Item { objectName: "userListPage" }
-        Item { objectName: "userGroupPage" }
-        Item { objectName: "eventRulesPage" }
+        UserListView { objectName: "userListPage" }
+        UserGroupView { objectName: "userGroupPage" }
+        EventRulesView { objectName: "eventRulesPage" }
         Item { objectName: "eventLogPage" }
         Item { objectName: "systemLogPage" }
         Item { objectName: "auditLogPage" }
