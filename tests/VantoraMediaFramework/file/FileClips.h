@@ -1,5 +1,8 @@
 #pragma once
 
+#include "MediaClock.h"
+
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,5 +29,18 @@ struct ProbedPacket {
     int size = 0;
 };
 std::vector<ProbedPacket> ProbePackets(const std::string& path);
+
+// A clock that moves only when a loop pauses on it, by the pause asked for.
+class SteppedClock : public Media::MediaClock {
+public:
+    TimePoint now() const override { return TimePoint(std::chrono::microseconds(m_usec.load())); }
+    void sleepFor(std::chrono::milliseconds duration) const override {
+        m_usec += std::chrono::duration_cast<std::chrono::microseconds>(duration).count();
+    }
+    long long msec() const { return m_usec.load() / 1000; }
+
+private:
+    mutable std::atomic<long long> m_usec{1000000000};
+};
 
 } // namespace Vantora::Test
