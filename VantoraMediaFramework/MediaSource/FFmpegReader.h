@@ -25,7 +25,7 @@ namespace Vantora::Media {
 
 class MediaSourceFrameQueue;
 
-// True for the video codecs a file tile decodes: HEVC, H.264, MJPEG, MPEG-4 Part 2, VP8, VP9.
+// True for the video codecs a file tile decodes: HEVC, H.264, MJPEG, MPEG-4 Visual, VP8, VP9.
 bool isSupportedVideoCodec(AVCodecID codecId);
 
 // Reads a local media file on a media thread into a frame queue: one video and one audio

@@ -352,7 +352,7 @@ TEST(FFmpegReaderTest, SleepClearsAndStopsThenResumesWhereItWas) {
     EXPECT_EQ(after.front().ptsMsec, expected);
 }
 
-// ---- payload of MPEG-4 Part 2 video in a header-carrying container ----
+// ---- payload of MPEG-4 Visual video in a header-carrying container ----
 
 TEST(FFmpegReaderTest, VideoPayloadPrependsExtradataAndNeverReadsPastAShortPacket) {
     const uint8_t extra[] = {0xE0, 0xE1};
