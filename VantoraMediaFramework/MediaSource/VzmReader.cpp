@@ -1,0 +1,3 @@
+#include "MediaSource/VzmReader.h"
+
+// The interface's meta-object lives here.
