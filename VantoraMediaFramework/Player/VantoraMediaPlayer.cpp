@@ -4,6 +4,7 @@
 #include "Logging.h"
 #include "MediaControl/CoreServiceMediaControl.h"
 #include "MediaThreadPool.h"
+#include "MediaWriter/FileWriteManager.h"
 #include "Player/FileMediaControlFactory.h"
 #include "Player/SafeFileName.h"
 #include "ViewModel/PtzPresetItemModel.h"
@@ -482,6 +483,7 @@ void VantoraMediaPlayer::setLocalRecording(bool recordingStart, QString fileName
 }
 
 void VantoraMediaPlayer::onLocalRecordingTimeout() {
+    FileWriteManager::getInstance()->requestUpdateLocalDir();
     m_localRecordingStatus = false;
     emit localRecordingStatusChanged();
 }

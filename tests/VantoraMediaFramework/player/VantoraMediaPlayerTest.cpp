@@ -5,6 +5,7 @@
 #include "LiveTestSupport.h"
 #include "MediaControl/CoreServiceMediaControl.h"
 #include "MediaThreadPool.h"
+#include "MediaWriter/FileWriteManager.h"
 #include "Player/SafeFileName.h"
 #include "ViewModel/PtzPresetItemModel.h"
 
@@ -484,10 +485,14 @@ TEST_F(LocalFolder, RefusedRecordingLeavesTheStatusAndTimeoutEndsIt) {
 
     player.control()->recordingAnswer = true;
     player.setLocalRecording(true, "Gate");
+    QSignalSpy localFilesChanged(Media::FileWriteManager::getInstance(), &Media::FileWriteManager::endExport);
     emit player.control()->localRecordingTimeout();
     RunPosted();
     EXPECT_FALSE(player.localRecordingStatus());
     EXPECT_EQ(status.count(), 2);
+    // the finished recording makes the local files reload
+    ASSERT_EQ(localFilesChanged.count(), 1);
+    EXPECT_EQ(localFilesChanged.at(0).at(0).toString(), QString());
 }
 
 TEST(MediaPlayer, LocalRecordingWithoutAFolderUsesTheCurrentDirectory) {
