@@ -186,6 +186,7 @@ void FFmpegReader::commandStepLocked() {
     }
     if (cSeqChanged) {
         resetPlayLocked();
+        queueCodecParamsLocked();
         seekLocked(m_requestedTime, backward);
     }
     if (m_sleepLatched) {
@@ -197,6 +198,7 @@ void FFmpegReader::commandStepLocked() {
                 m_timeBeforeSleep = m_lastVideoTime;
                 resetPlayLocked();
             } else {
+                queueCodecParamsLocked();
                 seekLocked(m_timeBeforeSleep, false);
             }
         }
@@ -342,6 +344,24 @@ void FFmpegReader::openLocked() {
     }
     if (audioParam) {
         m_queue->push(audioParam);
+    }
+}
+
+void FFmpegReader::queueCodecParamsLocked() {
+    // A cleared queue may have held the parameters the decoders had not taken yet; without
+    // them H.264/HEVC from MP4/MKV cannot decode, so they go in again before the next packet.
+    if (m_format == nullptr) {
+        return;
+    }
+    if (m_videoStream != nullptr) {
+        auto param = std::make_shared<FFmpegCodecParam>(m_videoStream->codecpar, MediaTypeCodecParameter);
+        param->cSeq = m_appliedCSeq;
+        m_queue->push(param);
+    }
+    if (m_audioStream != nullptr) {
+        auto param = std::make_shared<FFmpegCodecParam>(m_audioStream->codecpar, MediaTypeAudioCodecParameter);
+        param->cSeq = m_appliedCSeq;
+        m_queue->push(param);
     }
 }
 

@@ -84,6 +84,7 @@ private:
     void openLocked();
     void releaseLocked();
     void resetPlayLocked();
+    void queueCodecParamsLocked();
     bool seekLocked(long long timestampMsec, bool isBackward);
     void pushVideo();
     void pushAudio();

@@ -19,7 +19,8 @@ using Test::SteppedClock;
 // a clock that moves 1 ms a pass; both driven pass by pass by the test.
 class FilePipe {
 public:
-    explicit FilePipe(const std::string& path)
+    // Without `takeParameters` the source has not run a pass when the test's first command comes.
+    explicit FilePipe(const std::string& path, bool takeParameters = true)
         : readerClock(std::make_shared<SteppedClock>()), clock(std::make_shared<SteppedClock>()),
           reader(nullptr, readerClock), source(reader.getMediaSourceQueue(), nullptr, clock) {
         QObject::connect(&source, &FrameSourceBase::newVideoFrame,
@@ -35,7 +36,7 @@ public:
         reader.runPass();
         // The decoders take their codec parameters before any command resets the queue.
         std::shared_ptr<MediaSourceFrameBase> front;
-        for (int i = 0; i < 4 && reader.getMediaSourceQueue()->front(front) &&
+        for (int i = 0; takeParameters && i < 4 && reader.getMediaSourceQueue()->front(front) &&
                         (front->getMediaType() == MediaTypeCodecParameter ||
                          front->getMediaType() == MediaTypeAudioCodecParameter);
              ++i) {
@@ -112,6 +113,37 @@ INSTANTIATE_TEST_SUITE_P(Speeds, FrameSourcePaceTest,
                          ::testing::Values(PaceCase{"h264-aac.mp4", 1.0f, 0, 40}, PaceCase{"vp9.webm", 2.0f, 0, 40},
                                            PaceCase{"h264-aac.mp4", 0.5f, 0, 40}, PaceCase{"mjpeg.avi", 0.3f, 0, 40},
                                            PaceCase{"hevc.mkv", -1.0f, 800, 200}, PaceCase{"vp8.webm", -2.0f, 800, 200}));
+
+// A command right after open clears the queue before the source took the codec parameters;
+// the reader queues them again, so the decoder still gets what these containers keep out of band.
+class FrameSourceCommandAtOnceTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FrameSourceCommandAtOnceTest, DecodesPicturesWhenPlayOrSeekComesBeforeTheFirstPass) {
+    const std::string path = FileClipPath(GetParam());
+    if (path.empty()) {
+        GTEST_SKIP();
+    }
+    for (const bool seek : {false, true}) {
+        SCOPED_TRACE(seek ? "seek" : "play");
+        FilePipe pipe(path, false);
+        ASSERT_EQ(pipe.openError, MediaControlBase::NoError);
+        if (seek) {
+            pipe.reader.seek(400, 1);
+            pipe.source.seek(400, 1);
+        } else {
+            pipe.play(1.0f, 0, 1);
+        }
+        pipe.runUntil(3);
+        ASSERT_GE(pipe.shownAt.size(), 3u);
+        EXPECT_EQ(pipe.source.status.load(), FrameSourceBase::Loaded);
+        if (seek) {
+            EXPECT_GE(pipe.shownTimes.front(), 400);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OutOfBandParameters, FrameSourceCommandAtOnceTest,
+                         ::testing::Values("h264-aac.mp4", "hevc.mkv"));
 
 TEST(FFmpegFrameSourceTest, AudioOnlyFilePacesItsSoundByItsTimeStamps) {
     const std::string path = FileClipPath("mulaw.wav");

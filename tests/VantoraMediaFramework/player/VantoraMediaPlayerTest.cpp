@@ -4,6 +4,7 @@
 #include "AudioOutput/AudioOutputManager.h"
 #include "LiveTestSupport.h"
 #include "MediaControl/CoreServiceMediaControl.h"
+#include "MediaControl/FFmpegMediaControl.h"
 #include "MediaThreadPool.h"
 #include "MediaWriter/FileWriteManager.h"
 #include "Player/SafeFileName.h"
@@ -245,7 +246,7 @@ TEST(MediaPlayer, OpenMakesOneControlByTypeAndLowerCaseSuffix) {
     EXPECT_FALSE(unprepared.hasControl());
 }
 
-TEST(MediaPlayer, CameraTileOpensTheDeviceControlAndFileTilesWaitForTheirControl) {
+TEST(MediaPlayer, CameraTileOpensTheDeviceControlAndFileTilesTheControlOfTheirSuffix) {
     VantoraMediaPlayer camera;
     camera.setCameraType(VantoraMediaParam::LiveAuto, "svc", "dev", "ch");
     camera.open();
@@ -254,10 +255,22 @@ TEST(MediaPlayer, CameraTileOpensTheDeviceControlAndFileTilesWaitForTheirControl
     camera.close();
     Live::Settle();
 
-    VantoraMediaPlayer file;
-    file.setLocalResourceType(QUrl::fromLocalFile("/v/clip.mp4"));
-    file.open();
-    EXPECT_FALSE(file.hasControl());
+    // The own format waits for its reader; every other suffix, in any case, is libavformat's.
+    const struct {
+        const char* file;
+        bool generic;
+    } cases[] = {{"/v/clip.mp4", true}, {"/v/clip.MKV", true}, {"/v/clip.vzm", false}, {"/v/clip.VZM", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        VantoraMediaPlayer file;
+        file.setLocalResourceType(QUrl::fromLocalFile(c.file));
+        file.open();
+        EXPECT_EQ(file.hasControl(), c.generic);
+        EXPECT_EQ(dynamic_cast<Media::FFmpegMediaControl*>(file.mediaControl()) != nullptr, c.generic);
+        EXPECT_EQ(file.mediaSource() != nullptr, c.generic);
+        file.close();
+        Live::Settle();
+    }
 }
 
 TEST(MediaPlayer, CloseDeletesControlAndSourceStopsTheSurfaceAndCanReopen) {
