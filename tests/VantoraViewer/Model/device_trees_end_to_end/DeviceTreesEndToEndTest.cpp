@@ -19,8 +19,6 @@
 #include "ServiceRequests.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 

@@ -21,9 +21,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
-#include <QDir>
 #include <QSignalSpy>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 

@@ -22,7 +22,6 @@
 #include "ServiceRequests.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
