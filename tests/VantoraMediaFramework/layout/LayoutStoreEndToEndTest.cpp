@@ -4,11 +4,11 @@
 // executable has one test.
 #include "ViewModel/MediaLayoutViewModel.h"
 
+#include "BridgeSession.h"
 #include "PeerProcess.h"
 #include "QCoreServiceDatabase.h"
 #include "QCoreServiceManager.h"
 #include "RecorderSimSetup.h"
-#include "WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,22 +22,13 @@
 using namespace std::chrono_literals;
 using namespace Vantora;
 using namespace Vantora::Core;
+using Vantora::Test::BridgeSession;
 using Vantora::Test::RecorderSimSetup::kAdminID;
-using Vantora::Test::RecorderSimSetup::kAdminPassword;
+using Vantora::Test::WaitPumping;
 
 namespace {
 
 constexpr const char* kPython = "/usr/bin/python3";
-
-template <typename Predicate>
-bool WaitPumping(Predicate done, std::chrono::milliseconds bound) {
-    return Vantora::Test::WaitUntil(
-        [&] {
-            QCoreApplication::processEvents();
-            return done();
-        },
-        bound);
-}
 
 // The rows of one query on the service's management database, "|"-joined, one a line.
 QString StoredRows(const QString& sql, const QStringList& parameters) {
@@ -60,48 +51,20 @@ QString StoredRows(const QString& sql, const QStringList& parameters) {
 class LayoutStoreEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)));
-        m_bridge = QCoreServiceManager::Instance();
-        ASSERT_NE(m_bridge, nullptr);
-        m_bridge->Start();
+        std::string error;
+        ASSERT_TRUE(m_session.Start(error)) << error;
+        m_bridge = m_session.Bridge();
     }
-    void TearDown() override {
-        if (QCoreServiceManager* bridge = QCoreServiceManager::Instance()) {
-            bridge->Stop();
-            QCoreApplication::sendPostedEvents();
-            QCoreServiceManager::Release();
-        }
-    }
-    ErrorCode Ask(QCoreServiceManager::Operation operation, const std::shared_ptr<RequestBase>& request) {
-        bool answered = false;
-        ErrorCode code = NoResponse;
-        m_bridge->RequestToCoreService(operation, &m_receiver, request, [&](const QCoreServiceReplyPtr& reply) {
-            code = reply->responseData->errorCode;
-            answered = true;
-        });
-        EXPECT_TRUE(WaitPumping([&] { return answered; }, 30s));
-        return code;
-    }
-    ErrorCode LogIn() {
-        bool answered = false;
-        ErrorCode code = NoResponse;
-        m_bridge->Login(QString::fromStdString(kAdminID), QString::fromStdString(kAdminPassword), &m_receiver,
-                        [&](const QCoreServiceReplyPtr& reply) {
-                            code = reply->responseData->errorCode;
-                            answered = true;
-                        });
-        EXPECT_TRUE(WaitPumping([&] { return answered; }, 30s));
-        return code;
-    }
+    void TearDown() override { m_session.Stop(); }
 
+    BridgeSession m_session;
     QCoreServiceManager* m_bridge = nullptr;
-    QObject m_receiver;
 };
 
 TEST_F(LayoutStoreEndToEnd, ASavedLayoutReadsBackWithItsTilesAndASaveAsCopyKeepsItsZoomTarget) {
     VANTORA_REQUIRE_PROGRAM(kPython, "python3");
-    ASSERT_EQ(Ask(&ICoreService::SetupService, Vantora::Test::RecorderSimSetup::SetupRequest()), NoError);
-    ASSERT_EQ(LogIn(), NoError);
+    ASSERT_EQ(m_session.Ask(&ICoreService::SetupService, Vantora::Test::RecorderSimSetup::SetupRequest()), NoError);
+    ASSERT_EQ(m_session.LogIn(), NoError);
     ASSERT_TRUE(WaitPumping(
         [&] {
             User user;

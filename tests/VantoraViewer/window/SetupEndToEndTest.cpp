@@ -3,17 +3,16 @@
 // settings. The bridge does not come back after Release, so this executable has one test.
 #include "ViewModel/Setup/System/SystemMaintenanceViewModel.h"
 
+#include "BridgeSession.h"
 #include "QCoreServiceManager.h"
 #include "QLocalSettings.h"
 #include "RecorderSimSetup.h"
-#include "WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -23,66 +22,30 @@
 using namespace std::chrono_literals;
 using namespace Vantora;
 using namespace Vantora::Core;
-using Vantora::Test::RecorderSimSetup::kAdminID;
-using Vantora::Test::RecorderSimSetup::kAdminPassword;
+using Vantora::Test::BridgeSession;
+using Vantora::Test::WaitPumping;
 
 namespace {
-
-template <typename Predicate>
-bool WaitPumping(Predicate done, std::chrono::milliseconds bound) {
-    return Vantora::Test::WaitUntil(
-        [&] {
-            QCoreApplication::processEvents();
-            return done();
-        },
-        bound);
-}
 
 class SetupEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)));
-        m_bridge = QCoreServiceManager::Instance();
-        ASSERT_NE(m_bridge, nullptr);
-        m_bridge->Start();
+        std::string error;
+        ASSERT_TRUE(m_session.Start(error)) << error;
+        m_bridge = m_session.Bridge();
     }
     void TearDown() override {
         SystemMaintenanceViewModel::setProcessStarter(nullptr);
-        if (QCoreServiceManager* bridge = QCoreServiceManager::Instance()) {
-            bridge->Stop();
-            QCoreApplication::sendPostedEvents();
-            QCoreServiceManager::Release();
-        }
-    }
-    ErrorCode Ask(QCoreServiceManager::Operation operation, const std::shared_ptr<RequestBase>& request) {
-        bool answered = false;
-        ErrorCode code = NoResponse;
-        m_bridge->RequestToCoreService(operation, &m_receiver, request, [&](const QCoreServiceReplyPtr& reply) {
-            code = reply->responseData->errorCode;
-            answered = true;
-        });
-        EXPECT_TRUE(WaitPumping([&] { return answered; }, 30s));
-        return code;
-    }
-    ErrorCode LogIn() {
-        bool answered = false;
-        ErrorCode code = NoResponse;
-        m_bridge->Login(QString::fromStdString(kAdminID), QString::fromStdString(kAdminPassword), &m_receiver,
-                        [&](const QCoreServiceReplyPtr& reply) {
-                            code = reply->responseData->errorCode;
-                            answered = true;
-                        });
-        EXPECT_TRUE(WaitPumping([&] { return answered; }, 30s));
-        return code;
+        m_session.Stop();
     }
 
+    BridgeSession m_session;
     QCoreServiceManager* m_bridge = nullptr;
-    QObject m_receiver;
 };
 
 TEST_F(SetupEndToEnd, ABackupLandsAsAZrkFileInTheChosenFolderAndItsRestoreResetsTheLocalSettings) {
-    ASSERT_EQ(Ask(&ICoreService::SetupService, Vantora::Test::RecorderSimSetup::SetupRequest()), NoError);
-    ASSERT_EQ(LogIn(), NoError);
+    ASSERT_EQ(m_session.Ask(&ICoreService::SetupService, Vantora::Test::RecorderSimSetup::SetupRequest()), NoError);
+    ASSERT_EQ(m_session.LogIn(), NoError);
 
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());

@@ -3,11 +3,11 @@
 // the table lists it, a motion event pushed on the simulator fires the alarm output (seen in
 // the simulator's request log) and a priority alarm reaching the bridge; switched off through
 // the table it fires no more. Its own executable: once released, the bridge does not return.
+#include "BridgeSession.h"
 #include "ModelTestSupport.h"
 #include "RecorderSimProcess.h"
 #include "RecorderSimSetup.h"
 #include "TestPaths.h"
-#include "WaitUntil.h"
 
 #include "ViewModel/Setup/Event/AddEventRuleViewModel.h"
 #include "ViewModel/Setup/Event/EventRulesViewModel.h"
@@ -20,10 +20,8 @@
 #include "ServiceRequests.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -38,23 +36,9 @@ namespace {
 using namespace Vantora::Core;
 using namespace std::chrono_literals;
 
-template <typename Predicate>
-bool WaitPumping(Predicate done, std::chrono::milliseconds bound) {
-    return WaitUntil(
-        [&] {
-            QCoreApplication::processEvents();
-            return done();
-        },
-        bound);
-}
-
-QString DataFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-}
-
 std::string Sqlite3(const std::string& sql) {
     QProcess sqlite;
-    sqlite.start(QStringLiteral("sqlite3"), {DataFolder() + "/management.sqlite", QString::fromStdString(sql)});
+    sqlite.start(QStringLiteral("sqlite3"), {BridgeSession::DataFolder() + "/management.sqlite", QString::fromStdString(sql)});
     if (!sqlite.waitForFinished(30000) || sqlite.exitCode() != 0) {
         ADD_FAILURE() << "sqlite3: " << sqlite.readAllStandardError().toStdString();
         return {};
@@ -76,11 +60,9 @@ protected:
         RecorderSimSetup::Options options;
         options.rtsp = false;
         ASSERT_TRUE(RecorderSimSetup::StartRecorder(m_recorder, m_dir, options, error)) << error;
-        ASSERT_TRUE(QDir().mkpath(DataFolder()));
-        m_bridge = QCoreServiceManager::Instance();
-        ASSERT_NE(m_bridge, nullptr);
-        m_bridge->Start();
-        QObject::connect(m_bridge, &QCoreServiceManager::coreServiceEventTriggered, &m_receiver,
+        ASSERT_TRUE(m_session.Start(error)) << error;
+        m_bridge = m_session.Bridge();
+        QObject::connect(m_bridge, &QCoreServiceManager::coreServiceEventTriggered, m_session.Receiver(),
                          [this](const QCoreServiceEventPtr& event) {
                              if (event && event->eventData &&
                                  event->eventData->EventTypeId() == PriorityAlarmEvent::TypeId) {
@@ -90,50 +72,20 @@ protected:
                              }
                          });
     }
-    void TearDown() override {
-        if (QCoreServiceManager* bridge = QCoreServiceManager::Instance()) {
-            bridge->Stop();
-            RunPostedEvents();
-            QCoreServiceManager::Release();
-        }
-    }
-
-    ErrorCode Ask(QCoreServiceManager::Operation operation, const std::shared_ptr<RequestBase>& request) {
-        bool answered = false;
-        ErrorCode code = NoResponse;
-        m_bridge->RequestToCoreService(operation, &m_receiver, request, [&](const QCoreServiceReplyPtr& reply) {
-            code = reply->responseData->errorCode;
-            answered = true;
-        });
-        EXPECT_TRUE(WaitPumping([&] { return answered; }, 30s));
-        return code;
-    }
-
-    ErrorCode LogIn() {
-        bool answered = false;
-        ErrorCode code = NoResponse;
-        m_bridge->Login(QString::fromStdString(RecorderSimSetup::kAdminID),
-                        QString::fromStdString(RecorderSimSetup::kAdminPassword), &m_receiver,
-                        [&](const QCoreServiceReplyPtr& reply) {
-                            code = reply->responseData->errorCode;
-                            answered = true;
-                        });
-        EXPECT_TRUE(WaitPumping([&] { return answered; }, 30s));
-        return code;
-    }
+    void TearDown() override { m_session.Stop(); }
 
     RecorderSimProcess m_recorder;
     TempDir m_dir;
+    BridgeSession m_session;
     QCoreServiceManager* m_bridge = nullptr;
-    QObject m_receiver;
     std::vector<std::string> m_alarms;
 };
 
 TEST_F(EventRuleEndToEnd, ARuleSavedFromTheEditorFiresOnMotionUntilSwitchedOffInTheTable) {
-    ASSERT_EQ(Ask(&ICoreService::SetupService, RecorderSimSetup::SetupRequest()), NoError);
-    ASSERT_EQ(LogIn(), NoError);
+    ASSERT_EQ(m_session.Ask(&ICoreService::SetupService, RecorderSimSetup::SetupRequest()), NoError);
+    ASSERT_EQ(m_session.LogIn(), NoError);
     auto add = RecorderSimSetup::AddRecorderRequest(m_recorder);
-    ASSERT_EQ(Ask(&ICoreService::AddDevice, add), NoError);
+    ASSERT_EQ(m_session.Ask(&ICoreService::AddDevice, add), NoError);
     const std::string deviceID = add->deviceID;
     Device::Device device;
     ASSERT_TRUE(WaitPumping(

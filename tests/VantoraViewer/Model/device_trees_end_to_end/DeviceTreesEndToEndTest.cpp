@@ -3,11 +3,11 @@
 // with all its channels, the selection tree under the group the service makes for it; its end
 // turns the trees that follow status Abnormal, and its removal empties them. Its own
 // executable: once released, the bridge's instance does not come back.
+#include "BridgeSession.h"
 #include "DeviceTreeTestSupport.h"
 #include "RecorderSimProcess.h"
 #include "RecorderSimSetup.h"
 #include "TestPaths.h"
-#include "WaitUntil.h"
 
 #include "ViewModel/DeviceSelectionTree/DeviceListTreeSourceModel.h"
 #include "ViewModel/DeviceSelectionTree/DeviceSelectionTreeSourceModel.h"
@@ -19,8 +19,6 @@
 #include "ServiceRequests.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -35,16 +33,6 @@ using namespace Vantora::Core;
 using namespace std::chrono_literals;
 using Status = VantoraViewerDefine::VantoraItemStatus;
 
-template <typename Predicate>
-bool WaitPumping(Predicate done, std::chrono::milliseconds bound) {
-    return WaitUntil(
-        [&] {
-            QCoreApplication::processEvents();
-            return done();
-        },
-        bound);
-}
-
 class DeviceTreesEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -52,45 +40,15 @@ protected:
         RecorderSimSetup::Options options;
         options.rtsp = false;
         ASSERT_TRUE(RecorderSimSetup::StartRecorder(m_recorder, m_dir, options, error)) << error;
-        ASSERT_TRUE(QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)));
-        m_bridge = QCoreServiceManager::Instance();
-        ASSERT_NE(m_bridge, nullptr);
-        m_bridge->Start();
+        ASSERT_TRUE(m_session.Start(error)) << error;
+        m_bridge = m_session.Bridge();
     }
     void TearDown() override {
         m_tested.clear();
         m_list.reset();
         m_physical.reset();
         m_selection.reset();
-        if (QCoreServiceManager* bridge = QCoreServiceManager::Instance()) {
-            bridge->Stop();
-            RunPostedEvents();
-            QCoreServiceManager::Release();
-        }
-    }
-
-    ErrorCode Ask(QCoreServiceManager::Operation operation, const std::shared_ptr<RequestBase>& request) {
-        bool answered = false;
-        ErrorCode code = NoResponse;
-        m_bridge->RequestToCoreService(operation, &m_receiver, request, [&](const QCoreServiceReplyPtr& reply) {
-            code = reply->responseData->errorCode;
-            answered = true;
-        });
-        EXPECT_TRUE(WaitPumping([&] { return answered; }, 30s));
-        return code;
-    }
-
-    ErrorCode LogIn() {
-        bool answered = false;
-        ErrorCode code = NoResponse;
-        m_bridge->Login(QString::fromStdString(RecorderSimSetup::kAdminID),
-                        QString::fromStdString(RecorderSimSetup::kAdminPassword), &m_receiver,
-                        [&](const QCoreServiceReplyPtr& reply) {
-                            code = reply->responseData->errorCode;
-                            answered = true;
-                        });
-        EXPECT_TRUE(WaitPumping([&] { return answered; }, 30s));
-        return code;
+        m_session.Stop();
     }
 
     template <typename Model>
@@ -113,8 +71,8 @@ protected:
 
     RecorderSimProcess m_recorder;
     TempDir m_dir;
+    BridgeSession m_session;
     QCoreServiceManager* m_bridge = nullptr;
-    QObject m_receiver;
     std::vector<std::unique_ptr<TestedTree>> m_tested;
     std::unique_ptr<DeviceListTreeSourceModel> m_list;
     std::unique_ptr<DevicePhysicalTreeSourceModel> m_physical;
@@ -122,17 +80,17 @@ protected:
 };
 
 TEST_F(DeviceTreesEndToEnd, ARegisteredRecorderIsShownFollowedAndRemoved) {
-    ASSERT_EQ(Ask(&ICoreService::SetupService, RecorderSimSetup::SetupRequest()), NoError);
+    ASSERT_EQ(m_session.Ask(&ICoreService::SetupService, RecorderSimSetup::SetupRequest()), NoError);
     m_list = Tested<DeviceListTreeSourceModel>();
     m_physical = Tested<DevicePhysicalTreeSourceModel>();
     m_selection = Tested<DeviceSelectionTreeSourceModel>();
-    ASSERT_EQ(LogIn(), NoError);
+    ASSERT_EQ(m_session.LogIn(), NoError);
     m_list->readDevices();
     m_physical->readDevices(false);
     m_selection->initializeTree();
 
     auto add = RecorderSimSetup::AddRecorderRequest(m_recorder);
-    ASSERT_EQ(Ask(&ICoreService::AddDevice, add), NoError);
+    ASSERT_EQ(m_session.Ask(&ICoreService::AddDevice, add), NoError);
     const std::string deviceID = add->deviceID;
     const QString id = QString::fromStdString(deviceID);
     Device::Device device;
@@ -184,7 +142,7 @@ TEST_F(DeviceTreesEndToEnd, ARegisteredRecorderIsShownFollowedAndRemoved) {
 
     auto remove = std::make_shared<RemoveDevicesRequest>();
     remove->deviceIDs = {deviceID};
-    ASSERT_EQ(Ask(&ICoreService::RemoveDevices, remove), NoError);
+    ASSERT_EQ(m_session.Ask(&ICoreService::RemoveDevices, remove), NoError);
     ASSERT_TRUE(WaitPumping(
         [&] {
             return m_list->categoryRoot()->childCount() == 0 && m_physical->categoryRoot()->childCount() == 0 &&

@@ -3,11 +3,11 @@
 // tree, a mapping made through the service moves a camera, the simulator's end turns the
 // cameras Abnormal, and a user without administrator rights is refused a group save. Its own
 // executable: once released, the bridge's instance does not come back.
+#include "BridgeSession.h"
 #include "ModelTestSupport.h"
 #include "RecorderSimProcess.h"
 #include "RecorderSimSetup.h"
 #include "TestPaths.h"
-#include "WaitUntil.h"
 
 #include "Model/ResourceTreeModel.h"
 #include "Model/TreeProxyModel.h"
@@ -21,9 +21,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
-#include <QDir>
 #include <QSignalSpy>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -38,16 +36,6 @@ using namespace Vantora::Core;
 using namespace std::chrono_literals;
 
 // Waits with the GUI thread's events running, so that queued replies and events arrive.
-template <typename Predicate>
-bool WaitPumping(Predicate done, std::chrono::milliseconds bound) {
-    return WaitUntil(
-        [&] {
-            QCoreApplication::processEvents();
-            return done();
-        },
-        bound);
-}
-
 class TreeEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -56,10 +44,8 @@ protected:
         options.rtsp = false;
         ASSERT_TRUE(RecorderSimSetup::StartRecorder(m_recorder, m_dir, options, error)) << error;
         // The program's start-up makes the data folder before the service starts.
-        ASSERT_TRUE(QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)));
-        m_bridge = QCoreServiceManager::Instance();
-        ASSERT_NE(m_bridge, nullptr);
-        m_bridge->Start();
+        ASSERT_TRUE(m_session.Start(error)) << error;
+        m_bridge = m_session.Bridge();
     }
     void TearDown() override {
         m_testers[1].reset();
@@ -67,42 +53,20 @@ protected:
         m_proxy.reset();
         m_tree.reset();
         m_users.reset();
-        if (QCoreServiceManager* bridge = QCoreServiceManager::Instance()) {
-            bridge->Stop();
-            RunPostedEvents();
-            QCoreServiceManager::Release();
-        }
-    }
-
-    ErrorCode Ask(QCoreServiceManager::Operation operation, const std::shared_ptr<RequestBase>& request) {
-        bool answered = false;
-        ErrorCode code = NoResponse;
-        m_bridge->RequestToCoreService(operation, &m_receiver, request, [&](const QCoreServiceReplyPtr& reply) {
-            code = reply->responseData->errorCode;
-            answered = true;
-        });
-        EXPECT_TRUE(WaitPumping([&] { return answered; }, 30s));
-        return code;
+        m_session.Stop();
     }
 
     // Logs in as the window's owner does: at the reply the tree goes back to its category
     // nodes and the permission model announces the new user; the full information follows.
     ErrorCode LogIn(const std::string& id, const std::string& password) {
-        bool answered = false;
-        ErrorCode code = NoResponse;
-        m_bridge->Login(QString::fromStdString(id), QString::fromStdString(password), &m_receiver,
-                        [&](const QCoreServiceReplyPtr& reply) {
-                            code = reply->responseData->errorCode;
-                            answered = true;
-                            if (m_tree) {
-                                m_tree->clear();
-                            }
-                            if (m_users) {
-                                m_users->loginCompleted();
-                            }
-                        });
-        EXPECT_TRUE(WaitPumping([&] { return answered; }, 30s));
-        return code;
+        return m_session.LogIn(id, password, BridgeSession::kReplyBound, [this] {
+            if (m_tree) {
+                m_tree->clear();
+            }
+            if (m_users) {
+                m_users->loginCompleted();
+            }
+        });
     }
 
     void MakeModels() {
@@ -126,8 +90,8 @@ protected:
 
     RecorderSimProcess m_recorder;
     TempDir m_dir;
+    BridgeSession m_session;
     QCoreServiceManager* m_bridge = nullptr;
-    QObject m_receiver;
     std::unique_ptr<ResourceTreeModel> m_tree;
     std::unique_ptr<TreeProxyModel> m_proxy;
     std::unique_ptr<QAbstractItemModelTester> m_testers[2];
@@ -136,10 +100,10 @@ protected:
 
 TEST_F(TreeEndToEnd, AdminLoginFillsTheTreeMappingsMoveAndOnlyTheServiceDecidesRights) {
     using Status = VantoraViewerDefine::VantoraItemStatus;
-    ASSERT_EQ(Ask(&ICoreService::SetupService, RecorderSimSetup::SetupRequest()), NoError);
+    ASSERT_EQ(m_session.Ask(&ICoreService::SetupService, RecorderSimSetup::SetupRequest()), NoError);
     ASSERT_EQ(LogIn(RecorderSimSetup::kAdminID, RecorderSimSetup::kAdminPassword), NoError);
     auto add = RecorderSimSetup::AddRecorderRequest(m_recorder);
-    ASSERT_EQ(Ask(&ICoreService::AddDevice, add), NoError);
+    ASSERT_EQ(m_session.Ask(&ICoreService::AddDevice, add), NoError);
     const std::string deviceID = add->deviceID;
     ASSERT_TRUE(WaitPumping(
         [&] {
@@ -168,13 +132,13 @@ TEST_F(TreeEndToEnd, AdminLoginFillsTheTreeMappingsMoveAndOnlyTheServiceDecidesR
     // A new group, then one camera mapped into it through the service.
     auto group = std::make_shared<SaveGroupRequest>();
     group->group = MakeGroup(QCoreServiceManager::CreateNewUUidString(), "Moved", kNil);
-    ASSERT_EQ(Ask(&ICoreService::SaveGroup, group), NoError);
+    ASSERT_EQ(m_session.Ask(&ICoreService::SaveGroup, group), NoError);
     const QString groupID = QString::fromStdString(group->group.groupID);
     ASSERT_TRUE(WaitPumping([&] { return m_tree->findNode(groupID) != nullptr; }, 30s));
     auto mapping = std::make_shared<AddGroupMappingRequest>();
     mapping->groupID = group->group.groupID;
     mapping->items = {{deviceID + "_1", Group::CameraChannel}};
-    ASSERT_EQ(Ask(&ICoreService::AddGroupMapping, mapping), NoError);
+    ASSERT_EQ(m_session.Ask(&ICoreService::AddGroupMapping, mapping), NoError);
     ASSERT_TRUE(WaitPumping(
         [&] {
             TreeItemModel* camera = m_tree->findNode(QString::fromStdString(deviceID + "_1"));
@@ -190,7 +154,7 @@ TEST_F(TreeEndToEnd, AdminLoginFillsTheTreeMappingsMoveAndOnlyTheServiceDecidesR
     viewers->userGroup.permission.playback = true;
     viewers->userGroup.accessAllResources = true;
     viewers->userGroup.resources = UserGroup::Resource{};
-    ASSERT_EQ(Ask(&ICoreService::SaveUserGroup, viewers), NoError);
+    ASSERT_EQ(m_session.Ask(&ICoreService::SaveUserGroup, viewers), NoError);
     auto viewer = std::make_shared<SaveUserRequest>();
     viewer->user.userID = QCoreServiceManager::CreateNewUUidString();
     viewer->user.loginID = "viewer";
@@ -198,7 +162,7 @@ TEST_F(TreeEndToEnd, AdminLoginFillsTheTreeMappingsMoveAndOnlyTheServiceDecidesR
     viewer->user.name = "Viewer";
     viewer->user.userType = 2;
     viewer->user.userGroupID = viewers->userGroup.userGroupID;
-    ASSERT_EQ(Ask(&ICoreService::SaveUser, viewer), NoError);
+    ASSERT_EQ(m_session.Ask(&ICoreService::SaveUser, viewer), NoError);
 
     // The recorder goes away: its cameras turn Abnormal.
     m_recorder.Stop();
@@ -222,10 +186,10 @@ TEST_F(TreeEndToEnd, AdminLoginFillsTheTreeMappingsMoveAndOnlyTheServiceDecidesR
     const std::string before = DumpTree(*m_tree);
     auto refused = std::make_shared<SaveGroupRequest>();
     refused->group = MakeGroup(QCoreServiceManager::CreateNewUUidString(), "Not mine", kNil);
-    EXPECT_EQ(Ask(&ICoreService::SaveGroup, refused), PermissionDenied);
+    EXPECT_EQ(m_session.Ask(&ICoreService::SaveGroup, refused), PermissionDenied);
     auto rename = std::make_shared<SaveGroupRequest>();
     rename->group = MakeGroup(group->group.groupID, "Renamed", kNil);
-    EXPECT_EQ(Ask(&ICoreService::SaveGroup, rename), PermissionDenied);
+    EXPECT_EQ(m_session.Ask(&ICoreService::SaveGroup, rename), PermissionDenied);
     RunPostedEvents();
     EXPECT_EQ(DumpTree(*m_tree), before);
     EXPECT_EQ(m_tree->findNode(QString::fromStdString(refused->group.groupID)), nullptr);

@@ -4,11 +4,11 @@
 // group editor does not show survive a rename, the owner and the administrators' group
 // survive every deletion, and the audit log gains the matching rows. Its own executable:
 // once released, the bridge's instance does not come back.
+#include "BridgeSession.h"
 #include "ModelTestSupport.h"
 #include "RecorderSimProcess.h"
 #include "RecorderSimSetup.h"
 #include "TestPaths.h"
-#include "WaitUntil.h"
 
 #include "ViewModel/Setup/User/AddUserGroupViewModel.h"
 #include "ViewModel/Setup/User/AddUserViewModel.h"
@@ -24,10 +24,8 @@
 #include "ServiceRequests.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -40,20 +38,6 @@ namespace {
 
 using namespace Vantora::Core;
 using namespace std::chrono_literals;
-
-template <typename Predicate>
-bool WaitPumping(Predicate done, std::chrono::milliseconds bound) {
-    return WaitUntil(
-        [&] {
-            QCoreApplication::processEvents();
-            return done();
-        },
-        bound);
-}
-
-QString DataFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-}
 
 // The rows of a query as Python's sqlite3 reads the file: one line per row, cells joined by
 // "|", the last line ended by no line break.
@@ -73,7 +57,7 @@ std::string Sqlite(const QString& file, const QString& sql) {
 }
 
 std::string Management(const std::string& sql) {
-    return Sqlite(DataFolder() + "/management.sqlite", QString::fromStdString(sql));
+    return Sqlite(BridgeSession::DataFolder() + "/management.sqlite", QString::fromStdString(sql));
 }
 
 // Waits until the result message comes; its arguments.
@@ -89,54 +73,22 @@ protected:
         RecorderSimSetup::Options options;
         options.rtsp = false;
         ASSERT_TRUE(RecorderSimSetup::StartRecorder(m_recorder, m_dir, options, error)) << error;
-        ASSERT_TRUE(QDir().mkpath(DataFolder()));
-        m_bridge = QCoreServiceManager::Instance();
-        ASSERT_NE(m_bridge, nullptr);
-        m_bridge->Start();
+        ASSERT_TRUE(m_session.Start(error)) << error;
+        m_bridge = m_session.Bridge();
     }
-    void TearDown() override {
-        if (QCoreServiceManager* bridge = QCoreServiceManager::Instance()) {
-            bridge->Stop();
-            RunPostedEvents();
-            QCoreServiceManager::Release();
-        }
-    }
-
-    ErrorCode Ask(QCoreServiceManager::Operation operation, const std::shared_ptr<RequestBase>& request) {
-        bool answered = false;
-        ErrorCode code = NoResponse;
-        m_bridge->RequestToCoreService(operation, &m_receiver, request, [&](const QCoreServiceReplyPtr& reply) {
-            code = reply->responseData->errorCode;
-            answered = true;
-        });
-        EXPECT_TRUE(WaitPumping([&] { return answered; }, 30s));
-        return code;
-    }
-
-    ErrorCode LogIn() {
-        bool answered = false;
-        ErrorCode code = NoResponse;
-        m_bridge->Login(QString::fromStdString(RecorderSimSetup::kAdminID),
-                        QString::fromStdString(RecorderSimSetup::kAdminPassword), &m_receiver,
-                        [&](const QCoreServiceReplyPtr& reply) {
-                            code = reply->responseData->errorCode;
-                            answered = true;
-                        });
-        EXPECT_TRUE(WaitPumping([&] { return answered; }, 30s));
-        return code;
-    }
+    void TearDown() override { m_session.Stop(); }
 
     RecorderSimProcess m_recorder;
     TempDir m_dir;
+    BridgeSession m_session;
     QCoreServiceManager* m_bridge = nullptr;
-    QObject m_receiver;
 };
 
 TEST_F(UserSetupEndToEnd, EditorsSaveIntoTheFileAndDeletionsKeepTheOwnerAndTheAdministrators) {
-    ASSERT_EQ(Ask(&ICoreService::SetupService, RecorderSimSetup::SetupRequest()), NoError);
-    ASSERT_EQ(LogIn(), NoError);
+    ASSERT_EQ(m_session.Ask(&ICoreService::SetupService, RecorderSimSetup::SetupRequest()), NoError);
+    ASSERT_EQ(m_session.LogIn(), NoError);
     auto add = RecorderSimSetup::AddRecorderRequest(m_recorder);
-    ASSERT_EQ(Ask(&ICoreService::AddDevice, add), NoError);
+    ASSERT_EQ(m_session.Ask(&ICoreService::AddDevice, add), NoError);
     const std::string deviceID = add->deviceID;
     ASSERT_TRUE(WaitPumping(
         [&] {
@@ -150,7 +102,7 @@ TEST_F(UserSetupEndToEnd, EditorsSaveIntoTheFileAndDeletionsKeepTheOwnerAndTheAd
     layout->layout.layoutID = QCoreServiceManager::CreateNewUUidString();
     layout->layout.name = "Lobby";
     layout->layout.userName = RecorderSimSetup::kAdminID;
-    ASSERT_EQ(Ask(&ICoreService::SaveLayout, layout), NoError);
+    ASSERT_EQ(m_session.Ask(&ICoreService::SaveLayout, layout), NoError);
     const QString layoutID = QString::fromStdString(layout->layout.layoutID);
     ASSERT_TRUE(WaitPumping([&] { return layoutTree.getModelIndex(layoutID).isValid(); }, 30s));
 
@@ -205,7 +157,7 @@ TEST_F(UserSetupEndToEnd, EditorsSaveIntoTheFileAndDeletionsKeepTheOwnerAndTheAd
     auto page = std::make_shared<SaveWebpageRequest>();
     page->webpage = Webpage{QCoreServiceManager::CreateNewUUidString(), "Manual", "https://127.0.0.1/manual", false, "",
                             ""};
-    ASSERT_EQ(Ask(&ICoreService::SaveWebpage, page), NoError);
+    ASSERT_EQ(m_session.Ask(&ICoreService::SaveWebpage, page), NoError);
     auto rights = std::make_shared<SaveUserGroupRequest>();
     rights->userGroup.userGroupID = QCoreServiceManager::CreateNewUUidString();
     rights->userGroup.name = "Control room";
@@ -213,7 +165,7 @@ TEST_F(UserSetupEndToEnd, EditorsSaveIntoTheFileAndDeletionsKeepTheOwnerAndTheAd
     rights->userGroup.permission.mic = true;
     rights->userGroup.resources = UserGroup::Resource{};
     rights->userGroup.resources->webpages = {page->webpage.webpageID};
-    ASSERT_EQ(Ask(&ICoreService::SaveUserGroup, rights), NoError);
+    ASSERT_EQ(m_session.Ask(&ICoreService::SaveUserGroup, rights), NoError);
     const std::string rightsID = rights->userGroup.userGroupID;
     ASSERT_TRUE(WaitPumping([&] { return m_bridge->DB()->GetUserGroups().count(rightsID) == 1; }, 30s));
     groupEditor.readUserGroup(QString::fromStdString(rightsID), true);
@@ -232,10 +184,10 @@ TEST_F(UserSetupEndToEnd, EditorsSaveIntoTheFileAndDeletionsKeepTheOwnerAndTheAd
     const std::string adminsID = Management("SELECT USER_GROUP_ID FROM T_USER_GROUP WHERE IS_ADMIN_GROUP=1");
     auto removeOwner = std::make_shared<RemoveUsersRequest>();
     removeOwner->userIDs = {userID, ownerID};
-    EXPECT_EQ(Ask(&ICoreService::RemoveUsers, removeOwner), PermissionDenied);
+    EXPECT_EQ(m_session.Ask(&ICoreService::RemoveUsers, removeOwner), PermissionDenied);
     auto removeAdmins = std::make_shared<RemoveUserGroupsRequest>();
     removeAdmins->userGroupIDs = {rightsID, adminsID};
-    EXPECT_EQ(Ask(&ICoreService::RemoveUserGroups, removeAdmins), PermissionDenied);
+    EXPECT_EQ(m_session.Ask(&ICoreService::RemoveUserGroups, removeAdmins), PermissionDenied);
     EXPECT_EQ(Management("SELECT COUNT(*) FROM T_USER"), "2");
     EXPECT_EQ(Management("SELECT COUNT(*) FROM T_USER_GROUP"), "3");
 
@@ -282,7 +234,7 @@ TEST_F(UserSetupEndToEnd, EditorsSaveIntoTheFileAndDeletionsKeepTheOwnerAndTheAd
     std::string rows;
     EXPECT_TRUE(WaitPumping(
         [&] {
-            rows = Sqlite(DataFolder() + "/log.sqlite", audit);
+            rows = Sqlite(BridgeSession::DataFolder() + "/log.sqlite", audit);
             return rows == expected;
         },
         60s))

@@ -4,12 +4,12 @@
 // texts made from the seeded rows and against sqlite3's own count. A motion event pushed from
 // the simulator then shows under its channel's name. Its own executable: once released, the
 // bridge's instance does not come back.
+#include "BridgeSession.h"
 #include "LogTestSupport.h"
 #include "ModelTestSupport.h"
 #include "RecorderSimProcess.h"
 #include "RecorderSimSetup.h"
 #include "TestPaths.h"
-#include "WaitUntil.h"
 
 #include "QCoreServiceDatabase.h"
 #include "QCoreServiceManager.h"
@@ -44,16 +44,6 @@ using namespace Vantora::Core;
 using namespace std::chrono_literals;
 
 const std::string kRecorderID = "5f0c1a2e-7a1b-4c3d-8e9f-0a1b2c3d4e5f";
-
-template <typename Predicate>
-bool WaitPumping(Predicate done, std::chrono::milliseconds bound) {
-    return WaitUntil(
-        [&] {
-            QCoreApplication::processEvents();
-            return done();
-        },
-        bound);
-}
 
 struct Seeded {
     std::string id;
@@ -120,17 +110,10 @@ protected:
         RecorderSimSetup::Options options;
         options.rtsp = false;
         ASSERT_TRUE(RecorderSimSetup::StartRecorder(m_recorder, m_dir, options, error)) << error;
-        m_bridge = QCoreServiceManager::Instance();
-        ASSERT_NE(m_bridge, nullptr);
-        m_bridge->Start();
+        ASSERT_TRUE(m_session.Start(error)) << error;
+        m_bridge = m_session.Bridge();
     }
-    void TearDown() override {
-        if (QCoreServiceManager* bridge = QCoreServiceManager::Instance()) {
-            bridge->Stop();
-            RunPostedEvents();
-            QCoreServiceManager::Release();
-        }
-    }
+    void TearDown() override { m_session.Stop(); }
 
     void Seed() {
         const std::int64_t from = m_from.toMSecsSinceEpoch();
@@ -179,30 +162,6 @@ protected:
         return RunPython(kCountScript, arguments).toInt();
     }
 
-    ErrorCode Ask(QCoreServiceManager::Operation operation, const std::shared_ptr<RequestBase>& request) {
-        bool answered = false;
-        ErrorCode code = NoResponse;
-        m_bridge->RequestToCoreService(operation, &m_receiver, request, [&](const QCoreServiceReplyPtr& reply) {
-            code = reply->responseData->errorCode;
-            answered = true;
-        });
-        EXPECT_TRUE(WaitPumping([&] { return answered; }, 30s));
-        return code;
-    }
-
-    ErrorCode LogIn() {
-        bool answered = false;
-        ErrorCode code = NoResponse;
-        m_bridge->Login(QString::fromStdString(RecorderSimSetup::kAdminID),
-                        QString::fromStdString(RecorderSimSetup::kAdminPassword), &m_receiver,
-                        [&](const QCoreServiceReplyPtr& reply) {
-                            code = reply->responseData->errorCode;
-                            answered = true;
-                        });
-        EXPECT_TRUE(WaitPumping([&] { return answered; }, 30s));
-        return code;
-    }
-
     bool Search(EventLogViewModel& model, const QDateTime& from, const QDateTime& to, const QStringList& channels = {},
                 const QStringList& events = {}) {
         QSignalSpy finished(&model, &EventLogViewModel::searchFinished);
@@ -248,8 +207,8 @@ protected:
 
     RecorderSimProcess m_recorder;
     TempDir m_dir;
+    BridgeSession m_session;
     QCoreServiceManager* m_bridge = nullptr;
-    QObject m_receiver;
     QString m_logFile;
     QDateTime m_from, m_to;
     std::vector<Seeded> m_rows;
@@ -260,11 +219,11 @@ std::string FormulaSafe(const std::string& text) {
 }
 
 TEST_F(EventLogEndToEnd, ASeededDayIsListedFilteredExportedAndALiveMotionEventJoins) {
-    ASSERT_EQ(Ask(&ICoreService::SetupService, RecorderSimSetup::SetupRequest()), NoError);
-    ASSERT_EQ(LogIn(), NoError);
+    ASSERT_EQ(m_session.Ask(&ICoreService::SetupService, RecorderSimSetup::SetupRequest()), NoError);
+    ASSERT_EQ(m_session.LogIn(), NoError);
     auto add = RecorderSimSetup::AddRecorderRequest(m_recorder);
     add->deviceID = kRecorderID;
-    ASSERT_EQ(Ask(&ICoreService::AddDevice, add), NoError);
+    ASSERT_EQ(m_session.Ask(&ICoreService::AddDevice, add), NoError);
     ASSERT_TRUE(WaitPumping(
         [&] {
             Device::DeviceStatus status;

@@ -5,11 +5,11 @@
 // sqlite3) and from the page's indicator. Its own executable: the bridge is made once.
 #include "QmlWarnings.h"
 
+#include "BridgeSession.h"
 #include "ModelTestSupport.h"
 #include "RecorderSimProcess.h"
 #include "RecorderSimSetup.h"
 #include "TestPaths.h"
-#include "WaitUntil.h"
 
 #include "ProgramStart.h"
 #include "QmlRegistrations.h"
@@ -22,7 +22,6 @@
 #include "ServiceRequests.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -58,16 +57,6 @@ Window {
 }
 )";
 
-template <typename Predicate>
-bool WaitPumping(Predicate done, std::chrono::milliseconds bound = 30s) {
-    return WaitUntil(
-        [&] {
-            QCoreApplication::processEvents();
-            return done();
-        },
-        bound);
-}
-
 std::string Management(const std::string& sql) {
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"),
@@ -97,42 +86,13 @@ protected:
         RecorderSimSetup::Options options;
         options.rtsp = false;
         ASSERT_TRUE(RecorderSimSetup::StartRecorder(m_recorder, m_dir, options, error)) << error;
-        ASSERT_TRUE(QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)));
-        m_bridge = QCoreServiceManager::Instance();
-        m_bridge->Start();
+        ASSERT_TRUE(m_session.Start(error)) << error;
+        m_bridge = m_session.Bridge();
     }
     void TearDown() override {
         m_engine.reset();
-        if (QCoreServiceManager* bridge = QCoreServiceManager::Instance()) {
-            bridge->Stop();
-            RunPostedEvents();
-            QCoreServiceManager::Release();
-        }
+        m_session.Stop();
         EXPECT_TRUE(m_warnings.list().isEmpty()) << m_warnings.list().join('\n').toStdString();
-    }
-
-    ErrorCode Ask(QCoreServiceManager::Operation operation, const std::shared_ptr<RequestBase>& request) {
-        bool answered = false;
-        ErrorCode code = NoResponse;
-        m_bridge->RequestToCoreService(operation, &m_receiver, request, [&](const QCoreServiceReplyPtr& reply) {
-            code = reply->responseData->errorCode;
-            answered = true;
-        });
-        EXPECT_TRUE(WaitPumping([&] { return answered; }));
-        return code;
-    }
-
-    ErrorCode LogIn() {
-        bool answered = false;
-        ErrorCode code = NoResponse;
-        m_bridge->Login(QString::fromStdString(RecorderSimSetup::kAdminID),
-                        QString::fromStdString(RecorderSimSetup::kAdminPassword), &m_receiver,
-                        [&](const QCoreServiceReplyPtr& reply) {
-                            code = reply->responseData->errorCode;
-                            answered = true;
-                        });
-        EXPECT_TRUE(WaitPumping([&] { return answered; }));
-        return code;
     }
 
     // "OK" of the dialog; true once it closed with the page's indicator at `indicator`.
@@ -148,17 +108,17 @@ protected:
     QmlWarnings m_warnings;
     RecorderSimProcess m_recorder;
     TempDir m_dir;
+    BridgeSession m_session;
     QCoreServiceManager* m_bridge = nullptr;
-    QObject m_receiver;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QObject* m_page = nullptr;
 };
 
 TEST_F(UserPagesEndToEnd, AUserWithANewGroupIsAddedEditedAndDeletedThroughTheWindow) {
-    ASSERT_EQ(Ask(&ICoreService::SetupService, RecorderSimSetup::SetupRequest()), NoError);
-    ASSERT_EQ(LogIn(), NoError);
+    ASSERT_EQ(m_session.Ask(&ICoreService::SetupService, RecorderSimSetup::SetupRequest()), NoError);
+    ASSERT_EQ(m_session.LogIn(), NoError);
     auto add = RecorderSimSetup::AddRecorderRequest(m_recorder);
-    ASSERT_EQ(Ask(&ICoreService::AddDevice, add), NoError);
+    ASSERT_EQ(m_session.Ask(&ICoreService::AddDevice, add), NoError);
     const std::string deviceID = add->deviceID;
     ASSERT_TRUE(WaitPumping(
         [&] {
@@ -170,7 +130,7 @@ TEST_F(UserPagesEndToEnd, AUserWithANewGroupIsAddedEditedAndDeletedThroughTheWin
     layout->layout.layoutID = QCoreServiceManager::CreateNewUUidString();
     layout->layout.name = "Lobby";
     layout->layout.userName = RecorderSimSetup::kAdminID;
-    ASSERT_EQ(Ask(&ICoreService::SaveLayout, layout), NoError);
+    ASSERT_EQ(m_session.Ask(&ICoreService::SaveLayout, layout), NoError);
     const std::string layoutID = layout->layout.layoutID;
     ASSERT_TRUE(WaitPumping([&] { return m_bridge->DB()->GetLayouts().count(layoutID) == 1; }));
 
