@@ -120,7 +120,9 @@ TEST_F(TreeEndToEnd, AdminLoginFillsTheTreeMappingsMoveAndOnlyTheServiceDecidesR
     ASSERT_TRUE(WaitPumping([&] { return CamerasWithStatus(deviceID, Status::Normal) == 4; }, 30s))
         << DumpTree(*m_tree);
     EXPECT_TRUE(m_users->isAdmin());
-    EXPECT_GE(admin.count(), 2); // at the reply and at the full information
+    // At the reply and at the full information; the user model takes the full information
+    // through its own queued connection, which may come after the tree has filled.
+    EXPECT_TRUE(WaitPumping([&] { return admin.count() >= 2; }, 30s)) << admin.count();
     for (int channel = 1; channel <= 4; ++channel) {
         auto* camera = qobject_cast<DeviceTreeItemInfo*>(
             m_tree->findNode(QString::fromStdString(deviceID + "_" + std::to_string(channel)))->getTreeItemInfo());
