@@ -204,7 +204,18 @@ TEST_F(UserPagesEndToEnd, AUserWithANewGroupIsAddedEditedAndDeletedThroughTheWin
     ASSERT_TRUE(Accept(dialog, "Success"));
     EXPECT_EQ(Management("SELECT NAME,USER_GROUP_ID FROM T_USER WHERE LOGIN_ID='oper'"), "Night operator|" + groupID);
 
-    // Delete after the confirmation.
+    // Delete after the confirmation. The edit's save event reloads the table, and a reload
+    // clears the checks: tick the row only once the table shows the edited name.
+    ASSERT_TRUE(WaitPumping([&] {
+        row = -1;
+        for (int r = 0; r < users->rowCount(); ++r) {
+            if (users->index(r, 2).data().toString() == "oper" &&
+                users->index(r, 3).data().toString() == "Night operator") {
+                row = r;
+            }
+        }
+        return row >= 0;
+    }));
     QMetaObject::invokeMethod(users, "setCheckState", Q_ARG(int, row), Q_ARG(bool, false));
     QMetaObject::invokeMethod(m_page, "requestDelete");
     QObject* ask = Child(m_page, "askDialog");
