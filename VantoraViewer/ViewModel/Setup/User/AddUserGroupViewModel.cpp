@@ -238,11 +238,11 @@ void AddUserGroupViewModel::saveUserGroup(int deviceSelectionType, std::vector<Q
     }
     if (deviceSelectionType == SomeChannels) {
         for (const QString& entry : channelList) {
-            const QStringList pieces = entry.split(QLatin1Char('_'));
-            if (pieces.size() != 2) {
+            const QStringList parts = entry.split(QLatin1Char('_'));
+            if (parts.size() != 2) {
                 continue;
             }
-            group.resources->devices[pieces[0].toStdString()].channels.insert(pieces[1].toStdString());
+            group.resources->devices[parts[0].toStdString()].channels.insert(parts[1].toStdString());
         }
     }
     for (const QString& layoutID : layoutList) {

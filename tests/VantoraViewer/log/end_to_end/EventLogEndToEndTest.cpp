@@ -56,7 +56,7 @@ struct Seeded {
 // The service's schema of log.sqlite, as it creates it, with its version row.
 const char* const kSeedScript = R"PY(
 import json, sqlite3, sys
-spec = json.load(sys.stdin)
+seed = json.load(sys.stdin)
 db = sqlite3.connect(sys.argv[1])
 db.executescript('''
 CREATE TABLE [T_VER]([VER] INTEGER);
@@ -67,7 +67,7 @@ CREATE TABLE [T_SYSTEM_LOG]( [SYSTEM_LOG_ID] VARCHAR(40) PRIMARY KEY,[CREATE_TIM
 CREATE TABLE [T_DELETED_DEVICE]([DEVICE_ID] VARCHAR(40) NOT NULL UNIQUE PRIMARY KEY ,[CREATE_TIME] INTEGER ,[MODEL] VARCHAR(128),[MAC] VARCHAR(128),[NAME] VARCHAR(128));
 CREATE TABLE [T_DELETED_CHANNEL]([DEVICE_ID] VARCHAR(40) NOT NULL,[CHANNEL_ID] VARCHAR(40) NOT NULL,[CREATE_TIME] INTEGER ,[NAME] VARCHAR(128),PRIMARY KEY(DEVICE_ID,CHANNEL_ID));
 ''')
-for r in spec['rows']:
+for r in seed['rows']:
     params = {'sourceParameters': [{'name': k, 'value': v} for k, v in sorted(r['source'].items())],
               'dataParameters': [{'name': k, 'value': v} for k, v in sorted(r['data'].items())]}
     db.execute('INSERT INTO T_EVENT_LOG VALUES (?,?,?,?,?,?,1,?)',
