@@ -480,12 +480,6 @@ void CoreServiceFrameSource::resetStatistics(TimePoint now) {
     m_statStartTime = now;
 }
 
-void CoreServiceFrameSource::setStatus(PlayStatus value) {
-    if (status.exchange(value) != value) {
-        emit statusChanged();
-    }
-}
-
 void CoreServiceFrameSource::checkVideo(TimePoint now, const std::shared_ptr<VideoSourceFrame>& frame) {
     // Reverse and fast playback get key frames only: nothing to hold back in the decoder.
     const bool lowDelay = frame->frameType == VideoFrameType::Key && !m_isLive &&
@@ -669,27 +663,6 @@ void CoreServiceFrameSource::checkFrameStat(TimePoint now) {
 
 // ---- the loop's values on the GUI thread -------------------------------------------------------
 
-void CoreServiceFrameSource::publishVideoSize(QSize size) {
-    if (videoSize != size) {
-        videoSize = size;
-        emit videoSizeChanged();
-    }
-}
-
-void CoreServiceFrameSource::publishVideoCodec(const QString& text) {
-    if (videoCodec != text) {
-        videoCodec = text;
-        emit videoCodecChanged();
-    }
-}
-
-void CoreServiceFrameSource::publishAudioCodec(const QString& text) {
-    if (audioCodec != text) {
-        audioCodec = text;
-        emit audioCodecChanged();
-    }
-}
-
 void CoreServiceFrameSource::publishStatistics(float fps, float kbps, bool live, int bufferingCount) {
     if (videoFps != fps) {
         videoFps = fps;
@@ -702,30 +675,6 @@ void CoreServiceFrameSource::publishStatistics(float fps, float kbps, bool live,
     if (live && videoBufferingCount != bufferingCount) {
         videoBufferingCount = bufferingCount;
         emit videoBufferingCountChanged();
-    }
-}
-
-QString CoreServiceFrameSource::VideoCodecText(int codec) {
-    switch (codec) {
-    case 1: return QStringLiteral("H.265");
-    case 2: return QStringLiteral("H.264");
-    case 3: return QStringLiteral("MJPEG");
-    case 4: return QStringLiteral("MPEG4");
-    case 5: return QStringLiteral("VP8");
-    case 6: return QStringLiteral("VP9");
-    case 7: return QStringLiteral("AV1");
-    default: return QStringLiteral("UNKNOWN");
-    }
-}
-
-QString CoreServiceFrameSource::AudioCodecText(int codec) {
-    switch (codec) {
-    case 1: return QStringLiteral("G.711U");
-    case 2: return QStringLiteral("G.711A");
-    case 3: return QStringLiteral("G.723");
-    case 4: return QStringLiteral("G.726");
-    case 5: return QStringLiteral("AAC");
-    default: return QStringLiteral("UNKNOWN");
     }
 }
 

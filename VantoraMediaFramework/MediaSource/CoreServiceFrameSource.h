@@ -79,8 +79,6 @@ public:
 
     bool isClosed() const { return m_sourceClosed.load(); }
 
-    static QString VideoCodecText(int codec);
-    static QString AudioCodecText(int codec);
 
     static constexpr int kFirstFrameWaitMsec = 5000;
     static constexpr int kNextFrameWaitMsec = 3000;
@@ -104,13 +102,9 @@ private:
     void checkAudio(const std::shared_ptr<AudioSourceFrame>& frame);
     void checkVideoLoss(TimePoint now);
     void checkFrameStat(TimePoint now);
-    void setStatus(PlayStatus value);
     void resetStatistics(TimePoint now);
 
     // Queued onto the GUI thread with the loop's values.
-    void publishVideoSize(QSize size);
-    void publishVideoCodec(const QString& text);
-    void publishAudioCodec(const QString& text);
     void publishStatistics(float fps, float kbps, bool live, int bufferingCount);
     void onPresetList(const std::shared_ptr<Vantora::ResponseBase>& response);
     void sendRequest(void (Vantora::Core::ICoreService::*operation)(const std::shared_ptr<Vantora::RequestBase>&,

@@ -377,34 +377,7 @@ void FFmpegFrameSource::checkFrameStat(TimePoint now) {
     m_statStart = now;
 }
 
-void FFmpegFrameSource::setStatus(PlayStatus value) {
-    if (status.exchange(value) != value) {
-        emit statusChanged();
-    }
-}
-
 // ---- published on the GUI thread -------------------------------------------------------------
-
-void FFmpegFrameSource::publishVideoSize(QSize size) {
-    if (videoSize != size) {
-        videoSize = size;
-        emit videoSizeChanged();
-    }
-}
-
-void FFmpegFrameSource::publishVideoCodec(const QString& text) {
-    if (videoCodec != text) {
-        videoCodec = text;
-        emit videoCodecChanged();
-    }
-}
-
-void FFmpegFrameSource::publishAudioCodec(const QString& text) {
-    if (audioCodec != text) {
-        audioCodec = text;
-        emit audioCodecChanged();
-    }
-}
 
 void FFmpegFrameSource::publishStatistics(float fps, float kbps) {
     if (videoFps != fps) {
@@ -414,30 +387,6 @@ void FFmpegFrameSource::publishStatistics(float fps, float kbps) {
     if (videoKbps != kbps) {
         videoKbps = kbps;
         emit videoKbpsChanged();
-    }
-}
-
-QString FFmpegFrameSource::VideoCodecText(int codec) {
-    switch (codec) {
-    case 1: return QStringLiteral("H.265");
-    case 2: return QStringLiteral("H.264");
-    case 3: return QStringLiteral("MJPEG");
-    case 4: return QStringLiteral("MPEG4");
-    case 5: return QStringLiteral("VP8");
-    case 6: return QStringLiteral("VP9");
-    case 7: return QStringLiteral("AV1");
-    default: return QStringLiteral("UNKNOWN");
-    }
-}
-
-QString FFmpegFrameSource::AudioCodecText(int codec) {
-    switch (codec) {
-    case 1: return QStringLiteral("G.711U");
-    case 2: return QStringLiteral("G.711A");
-    case 3: return QStringLiteral("G.723");
-    case 4: return QStringLiteral("G.726");
-    case 5: return QStringLiteral("AAC");
-    default: return QStringLiteral("UNKNOWN");
     }
 }
 

@@ -47,8 +47,6 @@ public:
 
     void runPass() { loopTask(); }
 
-    static QString VideoCodecText(int codec);
-    static QString AudioCodecText(int codec);
 
 protected:
     void loopTask() override;
@@ -63,11 +61,7 @@ private:
     void checkVideo(TimePoint now);
     void checkAudio(TimePoint now);
     void checkFrameStat(TimePoint now);
-    void setStatus(PlayStatus value);
 
-    void publishVideoSize(QSize size);
-    void publishVideoCodec(const QString& text);
-    void publishAudioCodec(const QString& text);
     void publishStatistics(float fps, float kbps);
 
     std::shared_ptr<MediaSourceFrameQueue> m_frameQueue;

@@ -43,4 +43,55 @@ void FrameSourceBase::deliverVideoFrame(const std::shared_ptr<VideoOutputFrame>&
     emit newVideoFrame(frame, pts, jpeg);
 }
 
+void FrameSourceBase::setStatus(PlayStatus value) {
+    if (status.exchange(value) != value) {
+        emit statusChanged();
+    }
+}
+
+void FrameSourceBase::publishVideoSize(QSize size) {
+    if (videoSize != size) {
+        videoSize = size;
+        emit videoSizeChanged();
+    }
+}
+
+void FrameSourceBase::publishVideoCodec(const QString& text) {
+    if (videoCodec != text) {
+        videoCodec = text;
+        emit videoCodecChanged();
+    }
+}
+
+void FrameSourceBase::publishAudioCodec(const QString& text) {
+    if (audioCodec != text) {
+        audioCodec = text;
+        emit audioCodecChanged();
+    }
+}
+
+QString FrameSourceBase::VideoCodecText(int codec) {
+    switch (codec) {
+    case 1: return QStringLiteral("H.265");
+    case 2: return QStringLiteral("H.264");
+    case 3: return QStringLiteral("MJPEG");
+    case 4: return QStringLiteral("MPEG4");
+    case 5: return QStringLiteral("VP8");
+    case 6: return QStringLiteral("VP9");
+    case 7: return QStringLiteral("AV1");
+    default: return QStringLiteral("UNKNOWN");
+    }
+}
+
+QString FrameSourceBase::AudioCodecText(int codec) {
+    switch (codec) {
+    case 1: return QStringLiteral("G.711U");
+    case 2: return QStringLiteral("G.711A");
+    case 3: return QStringLiteral("G.723");
+    case 4: return QStringLiteral("G.726");
+    case 5: return QStringLiteral("AAC");
+    default: return QStringLiteral("UNKNOWN");
+    }
+}
+
 } // namespace Vantora::Media

@@ -115,6 +115,10 @@ public:
     qint64 lastVideoFrameTime = 0;  // msec
     bool lastVideoFrameJpeg = false;
 
+    // The texts a tile shows for the frame records' codec numbers.
+    static QString VideoCodecText(int codec);
+    static QString AudioCodecText(int codec);
+
 signals:
     void newVideoFrame(QVideoFrame frame, qlonglong playbackTimeMsec, bool jpegColorSpace = false);
     void newAudioFrame(Vantora::Media::AudioOutputFrameSharedPtr audioFrame);
@@ -165,6 +169,14 @@ protected:
     // On the media thread: wraps the picture in a VantoraVideoBuffer (no copy), keeps it as
     // the last frame and emits newVideoFrame.
     void deliverVideoFrame(const std::shared_ptr<VideoOutputFrame>& picture);
+
+    // Any thread: emits statusChanged only when the status changes.
+    void setStatus(PlayStatus value);
+
+    // On the GUI thread, queued there by a loop with the values it measured.
+    void publishVideoSize(QSize size);
+    void publishVideoCodec(const QString& text);
+    void publishAudioCodec(const QString& text);
 };
 
 } // namespace Vantora::Media
