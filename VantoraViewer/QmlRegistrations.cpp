@@ -9,6 +9,7 @@
 #include "ViewModel/DeviceSelectionTree/DeviceTreeSourceModels.h"
 #include "ViewModel/EventLog/EventLogThread.h"
 #include "ViewModel/EventLog/EventLogViewModel.h"
+#include "ViewModel/FilterTree/EventFilterTreeSourceModel.h"
 #include "ViewModel/Setup/SetupMainTreeFilterProxyModel.h"
 #include "ViewModel/Setup/SetupMainTreeViewModel.h"
 #include "VantoraViewerDefine.h"
@@ -63,6 +64,10 @@ void registerQmlTypes() {
 
         // 23-53: the log, tree, setup and main-window view models join here, in the order of
         // the table, as their classes appear.
+
+        // 23: the event-type filter of the event panel, the event search and the log tables.
+        qmlRegisterType<EventFilterTreeSourceModel>("Vantora.EventFilterTreeSourceModel", 1, 0,
+                                                    "EventFilterTreeSourceModel");
 
         // 24: the event log search table.
         qmlRegisterType<EventLogViewModel>("Vantora.EventLogViewModel", 1, 0, "EventLogViewModel");
