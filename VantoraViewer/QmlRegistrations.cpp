@@ -10,6 +10,7 @@
 #include "ViewModel/EventLog/EventLogThread.h"
 #include "ViewModel/EventLog/EventLogViewModel.h"
 #include "ViewModel/FilterTree/EventFilterTreeSourceModel.h"
+#include "ViewModel/SystemLog/SystemLogViewModel.h"
 #include "ViewModel/Setup/SetupMainTreeFilterProxyModel.h"
 #include "ViewModel/Setup/SetupMainTreeViewModel.h"
 #include "VantoraViewerDefine.h"
@@ -71,6 +72,9 @@ void registerQmlTypes() {
 
         // 24: the event log search table.
         qmlRegisterType<EventLogViewModel>("Vantora.EventLogViewModel", 1, 0, "EventLogViewModel");
+
+        // 25: the system log search table.
+        qmlRegisterType<SystemLogViewModel>("Vantora.SystemLogViewModel", 1, 0, "SystemLogViewModel");
 
         // 28: the painted picture of the bookmark thumbnails.
         qmlRegisterType<ImageItem>("Vantora.ImageItem", 1, 0, "ImageItem");

@@ -1,0 +1,197 @@
+#include "SystemLogThread.h"
+
+#include "QCoreServiceDatabase.h"
+#include "QCoreServiceManager.h"
+#include "QLocaleManager.h"
+
+#include "Logging.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+
+QString translated(const char* key) { return QCoreApplication::translate("VantoraLinguist", key); }
+
+QString deletedWord() { return translated("Deleted"); }
+
+QString withDeleted(const std::string& name) { return fromUtf8(name) + " [" + deletedWord() + "]"; }
+
+SystemLogThread::Order descendingBy(const QVector<QVector<QVariant>>& rows, int column) {
+    SystemLogThread::Order order(new QVector<int>(rows.size()));
+    std::iota(order->begin(), order->end(), 0);
+    QVector<QString> texts(rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        texts[i] = rows[i][column].toString();
+    }
+    std::sort(order->begin(), order->end(), [&texts](int a, int b) {
+        return QString::compare(texts[a], texts[b], Qt::CaseInsensitive) > 0;
+    });
+    return order;
+}
+
+bool isOneOf(const std::string& type, std::initializer_list<const char*> names) {
+    return std::any_of(names.begin(), names.end(), [&type](const char* name) { return type == name; });
+}
+
+// The translated text with the named source parameter in place of %1; empty without it.
+QString filled(const char* key, const std::map<std::string, std::string>& source, const char* parameter) {
+    const auto found = source.find(parameter);
+    return found == source.end() ? QString() : translated(key).arg(fromUtf8(found->second));
+}
+
+} // namespace
+
+SystemLogThread::SystemLogThread(QObject* parent) : QThread(parent) {}
+
+SystemLogThread::~SystemLogThread() {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_abort = true;
+    }
+    m_wakeUp.notify_one();
+    wait();
+}
+
+void SystemLogThread::process(DeletedDevices deletedDevices, EventLogs logs) {
+    // The cache is looked up here, on the GUI thread, where the bridge is made.
+    QCoreServiceManager* bridge = QCoreServiceManager::Instance();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pending = std::move(logs);
+    m_pendingDeletedDevices = std::move(deletedDevices);
+    m_pendingDb = bridge ? bridge->DB() : nullptr;
+    if (isRunning()) {
+        m_restart = true;
+        m_wakeUp.notify_one();
+    } else {
+        start(QThread::LowPriority);
+    }
+}
+
+void SystemLogThread::run() {
+    for (;;) {
+        EventLogs logs;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            logs = std::move(m_pending);
+            m_pending.reset();
+            m_deletedDevices = m_pendingDeletedDevices;
+            m_db = m_pendingDb;
+            if (m_abort) {
+                return;
+            }
+        }
+        if (logs) {
+            convert(logs);
+        }
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (!m_restart && !m_abort) {
+            m_wakeUp.wait(lock);
+        }
+        m_restart = false;
+    }
+}
+
+void SystemLogThread::convert(const EventLogs& logs) {
+    // One snapshot for the whole pass: a language switch meanwhile shows in the next one.
+    const QLocaleManager::DateTimeSnapshot dates = QLocaleManager::Instance()->dateTimeSnapshot();
+    Rows data(new QVector<QVector<QVariant>>());
+    data->reserve(static_cast<int>(logs->size()));
+    QVector<QStringList> cameraList;
+    QSet<QString> seenDevices;
+    QSet<QString> eventList;
+    Vantora::Device::Device device;
+    for (const Vantora::Core::EventLog& record : *logs) {
+        const QString deviceID = fromUtf8(record.deviceID);
+        const QString channelID = fromUtf8(record.channelID);
+        const QString deletedDevice = GetDeletedDeviceName(record.deviceID);
+        const QString deletedChannel = GetDeletedChannelName(record.deviceID, record.channelID);
+        if (!seenDevices.contains(deviceID)) {
+            seenDevices.insert(deviceID);
+            cameraList.append(QStringList{deviceID, channelID, deletedDevice, deletedChannel});
+        }
+        eventList.insert(fromUtf8(record.type));
+        const bool cached = m_db && m_db->FindDevice(record.deviceID, device);
+        data->append(QVector<QVariant>{dates.dateTimeFromMsec(record.serviceUtcTimeMsec),
+                                       cached ? fromUtf8(device.name) : deletedDevice, getEventName(record.type),
+                                       getDescription(record.type, record.parameters)});
+    }
+    // The records come newest first, so the service's order is the date-and-time order.
+    Order dateTimeDescIndex(new QVector<int>(data->size()));
+    std::iota(dateTimeDescIndex->begin(), dateTimeDescIndex->end(), 0);
+    Order cameraDescIndex = descendingBy(*data, 1);
+    Order eventDescIndex = descendingBy(*data, 2);
+    VLOG_DEBUG("", "Emit processCompleted");
+    emit processCompleted(logs, data, dateTimeDescIndex, cameraDescIndex, eventDescIndex, cameraList, eventList);
+}
+
+QString SystemLogThread::GetDeletedDeviceName(const std::string& deviceId) const {
+    if (m_deletedDevices) {
+        const auto device = m_deletedDevices->find(deviceId);
+        if (device != m_deletedDevices->end()) {
+            return withDeleted(device->second.name);
+        }
+    }
+    return deletedWord();
+}
+
+QString SystemLogThread::GetDeletedChannelName(const std::string& deviceId, const std::string& channelId) const {
+    if (m_deletedDevices) {
+        const auto device = m_deletedDevices->find(deviceId);
+        if (device != m_deletedDevices->end()) {
+            const auto channel = device->second.channels.find(channelId);
+            if (channel != device->second.channels.end()) {
+                return withDeleted(channel->second.name);
+            }
+        }
+    }
+    return deletedWord();
+}
+
+QString SystemLogThread::getEventName(const std::string& eventType) {
+    const QString name = translated(eventType.c_str());
+    return name.isEmpty() ? fromUtf8(eventType) : name;
+}
+
+QString SystemLogThread::getDescription(const std::string& eventType,
+                                        const Vantora::Core::EventLog::Parameters& parameters) {
+    const std::map<std::string, std::string>& source = parameters.sourceParameters;
+    if (eventType == "SystemEvent.FanError") {
+        return filled("Fan %1", source, "SystemID");
+    }
+    if (isOneOf(eventType, {"SystemEvent.HDDFull", "SystemEvent.HDDNone", "SystemEvent.HDDFail", "SystemEvent.HDDError"})) {
+        return filled("HDD %1", source, "SystemID");
+    }
+    if (isOneOf(eventType, {"SystemEvent.SDFull", "SystemEvent.SDFail"})) {
+        // The first of the two in name order decides: a channel's card before the system's.
+        for (const auto& [name, value] : source) {
+            if (name == "ChannelID") {
+                return translated("Channel %1").arg(fromUtf8(value));
+            }
+            if (name == "SystemID") {
+                return translated("SD card %1").arg(fromUtf8(value));
+            }
+        }
+        return QString();
+    }
+    if (isOneOf(eventType, {"SystemEvent.NASFull", "SystemEvent.NASFail", "SystemEvent.NASDisconnect"})) {
+        return filled("NAS %1", source, "SystemID");
+    }
+    if (isOneOf(eventType, {"SystemEvent.RAIDDegrade", "SystemEvent.RAIDRebuildStart", "SystemEvent.RAIDFail"})) {
+        return filled("RAID Array %1", source, "SystemID");
+    }
+    if (eventType == "AlarmInput") {
+        return filled("Alarm input %1", source, "SystemID");
+    }
+    if (isOneOf(eventType, {"SystemEvent.CoreService.DeviceDisconnectedByService",
+                            "SystemEvent.CoreService.DeviceDisconnectedWithError",
+                            "SystemEvent.CoreService.DeviceDisconnectedWithUnauthorized",
+                            "SystemEvent.CoreService.DeviceDisconnectedWithRestriction"})) {
+        return translated((eventType + ".Message").c_str());
+    }
+    return QString();
+}
