@@ -7,6 +7,7 @@
 #include "Logging.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 #include <algorithm>
 #include <numeric>
@@ -104,6 +105,9 @@ void SystemLogThread::convert(const EventLogs& logs) {
     QVector<QStringList> cameraList;
     QSet<QString> seenDevices;
     QSet<QString> eventList;
+    // A cache look-up copies the whole recorder with its channels: each device's name is
+    // looked up once per pass.
+    QHash<QString, QString> deviceNames;
     Vantora::Device::Device device;
     for (const Vantora::Core::EventLog& record : *logs) {
         const QString deviceID = fromUtf8(record.deviceID);
@@ -115,10 +119,13 @@ void SystemLogThread::convert(const EventLogs& logs) {
             cameraList.append(QStringList{deviceID, channelID, deletedDevice, deletedChannel});
         }
         eventList.insert(fromUtf8(record.type));
-        const bool cached = m_db && m_db->FindDevice(record.deviceID, device);
-        data->append(QVector<QVariant>{dates.dateTimeFromMsec(record.serviceUtcTimeMsec),
-                                       cached ? fromUtf8(device.name) : deletedDevice, getEventName(record.type),
-                                       getDescription(record.type, record.parameters)});
+        auto name = deviceNames.find(deviceID);
+        if (name == deviceNames.end()) {
+            const bool cached = m_db && m_db->FindDevice(record.deviceID, device);
+            name = deviceNames.insert(deviceID, cached ? fromUtf8(device.name) : deletedDevice);
+        }
+        data->append(QVector<QVariant>{dates.dateTimeFromMsec(record.serviceUtcTimeMsec), *name,
+                                       getEventName(record.type), getDescription(record.type, record.parameters)});
     }
     // The records come newest first, so the service's order is the date-and-time order.
     Order dateTimeDescIndex(new QVector<int>(data->size()));
