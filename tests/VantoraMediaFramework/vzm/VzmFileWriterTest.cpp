@@ -231,6 +231,21 @@ TEST(VzmFileWriterTest, BadFileNamesFailOnceAndLeaveNoFile) {
     }
 }
 
+// A name the file system takes while writing but not with the time stamp added: the rename
+// fails once, reported once, and the complete file keeps its working name.
+TEST(VzmFileWriterTest, AFinalNameTooLongFailsOnceAndKeepsTheWorkingFile) {
+    TempDir dir;
+    const QString folder = QString::fromStdString(dir.path());
+    const QString name = QString(240, QChar('n')) + ".vzm";
+    const WriteResult result = WriteVzm(folder, name, {}, MakeFrames({{'K', 10000}, {'P', 10040}}));
+    ASSERT_TRUE(result.done);
+    EXPECT_EQ(result.finished, std::vector<int>{FileWriterBase::FileWriteFailed});
+    ASSERT_EQ(VzmFiles(folder), QStringList{name});
+    const QJsonObject doc = ReadWithPython(folder + "/" + name);
+    ASSERT_FALSE(doc.contains("broken")) << doc["broken"].toString().toStdString();
+    EXPECT_EQ(doc["records"].toArray().size(), 2);
+}
+
 // A writer stopped the moment its frames are queued still writes all of them.
 TEST(VzmFileWriterTest, StopWritesEveryFrameAlreadyQueued) {
     TempDir dir;

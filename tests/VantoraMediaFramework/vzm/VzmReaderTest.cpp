@@ -1,5 +1,7 @@
 #include "VzmTestSupport.h"
 
+#include "LogCapture.h"
+
 #include "MediaSource/VzmReader.h"
 #include "MediaSourceFrameQueue.h"
 #include "MediaWriter/VzmFileOutContext.h"
@@ -197,6 +199,7 @@ TEST(VzmReaderTest, OpenResults) {
 TEST(VzmReaderTest, PasswordCheckAnswersOnlyTheRightPassword) {
     TempDir dir;
     const QString folder = QString::fromStdString(dir.path());
+    LogCapture capture;
     Harness h;
     h.reader.open(WriteFile(folder, Stream(), "0123456789abcdefghijklmnopqrstuvwxyz"));
     h.run(1);
@@ -221,6 +224,7 @@ TEST(VzmReaderTest, PasswordCheckAnswersOnlyTheRightPassword) {
     plain.run(1);
     EXPECT_EQ(plain.results.count(), 2);
     EXPECT_EQ(plain.lastResult(), MediaControlBase::NoError);
+    EXPECT_FALSE(capture.Contains("0123456789abcdefghijklmnopqrstuv")) << "no log line holds a password";
 }
 
 TEST(VzmReaderTest, FramesCarryTheirRecordAndTheTimeJumpMark) {
