@@ -437,7 +437,7 @@ bool VzmReader::readNextFrame() {
         (m_info.usePassword && !m_passwordAccepted)) {
         return false;
     }
-    char head[Vzm::kRecordHeaderSize + Vzm::kAudioPartSize];
+    char head[Vzm::kRecordHeaderSize + Vzm::kAudioFieldsSize];
     if (end - m_readPos < Vzm::kRecordHeaderSize || !readAt(m_readPos, head, Vzm::kRecordHeaderSize) || head[0] != 0) {
         endOfFrames();
         return false;
@@ -447,32 +447,32 @@ bool VzmReader::readNextFrame() {
     m_time = be64(head + 2);
     m_stored = be32(head + 10);
     m_plain = be32(head + 14);
-    const int partSize = m_kind == MediaTypeVideo ? Vzm::kVideoPartSize : m_kind == MediaTypeAudio ? Vzm::kAudioPartSize : 0;
-    const qint64 payloadPos = m_readPos + Vzm::kRecordHeaderSize + partSize;
+    const int fieldsSize = m_kind == MediaTypeVideo ? Vzm::kVideoFieldsSize : m_kind == MediaTypeAudio ? Vzm::kAudioFieldsSize : 0;
+    const qint64 payloadPos = m_readPos + Vzm::kRecordHeaderSize + fieldsSize;
     // A record must lie inside its section, and P bytes must come out of its S stored ones.
     const bool fits = m_stored >= 0 && m_plain >= 0 && m_plain <= m_stored && m_stored <= kMaxPayloadBytes &&
                       payloadPos <= end && m_stored <= end - payloadPos &&
                       (!m_info.usePassword || m_plain == 0 || m_stored % 16 == 0);
-    if (!fits || (partSize > 0 && !readAt(m_readPos + Vzm::kRecordHeaderSize, head + Vzm::kRecordHeaderSize, partSize))) {
+    if (!fits || (fieldsSize > 0 && !readAt(m_readPos + Vzm::kRecordHeaderSize, head + Vzm::kRecordHeaderSize, fieldsSize))) {
         endOfFrames();
         return false;
     }
-    const char* part = head + Vzm::kRecordHeaderSize;
+    const char* fields = head + Vzm::kRecordHeaderSize;
     if (m_kind == MediaTypeAudio) {
-        const int codec = static_cast<uint8_t>(part[0]);
-        const int channels = static_cast<uint8_t>(part[1]);
+        const int codec = static_cast<uint8_t>(fields[0]);
+        const int channels = static_cast<uint8_t>(fields[1]);
         m_audioCodec = (codec >= 1 && codec <= 5) ? codec : 0;
         m_channels = (channels == 1 || channels == 2) ? channels : 0;
-        m_sampleRate = be32(part + 2);
-        m_bitsPerSample = be32(part + 6);
-        m_bitRate = be32(part + 10);
+        m_sampleRate = be32(fields + 2);
+        m_bitsPerSample = be32(fields + 6);
+        m_bitRate = be32(fields + 10);
     } else if (m_kind == MediaTypeVideo) {
-        const int type = static_cast<uint8_t>(part[0]);
-        const int codec = static_cast<uint8_t>(part[1]);
+        const int type = static_cast<uint8_t>(fields[0]);
+        const int codec = static_cast<uint8_t>(fields[1]);
         m_frameType = (type == 1 || type == 2) ? type : 0;
         m_videoCodec = (codec >= 1 && codec <= 7) ? codec : 0;
-        m_width = be32(part + 2);
-        m_height = be32(part + 6);
+        m_width = be32(fields + 2);
+        m_height = be32(fields + 6);
         const long long diff = m_time - m_lastVideoTime;
         m_timeJump = diff >= kTimeJumpMsec || diff <= -kTimeJumpMsec;
         m_lastVideoTime = m_time;

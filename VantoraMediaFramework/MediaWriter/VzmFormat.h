@@ -26,14 +26,14 @@ constexpr int kInfoLongText = 256;
 constexpr int kInfoShortText = 20;
 constexpr int kInfoSectionSize = 2 * kInfoLongText + 2 * kInfoShortText + 4 + 4 + 8 + 8 + 4 + 4;  // 584
 constexpr int kRecordHeaderSize = 24;
-constexpr int kVideoPartSize = 10;
-constexpr int kAudioPartSize = 14;
+constexpr int kVideoFieldsSize = 10;
+constexpr int kAudioFieldsSize = 14;
 constexpr int kIndexEntrySize = 16;
 constexpr int kMaxKeyMaterial = 32;
 constexpr int kMarkerSize = 32;
 
-static_assert(kDirectorySize == 324, "directory size is part of the file layout");
-static_assert(kInfoSectionSize == 584, "info section size is part of the file layout");
+static_assert(kDirectorySize == 324, "directory size belongs to the file layout");
+static_assert(kInfoSectionSize == 584, "info section size belongs to the file layout");
 
 // Identifies a protected file as this program's export once decrypted. Every file ever
 // written depends on these bytes.

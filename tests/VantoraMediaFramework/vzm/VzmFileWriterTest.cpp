@@ -250,11 +250,11 @@ TEST(VzmFileWriterTest, AFinalNameTooLongFailsOnceAndKeepsTheWorkingFile) {
 TEST(VzmFileWriterTest, StopWritesEveryFrameAlreadyQueued) {
     TempDir dir;
     const QString folder = QString::fromStdString(dir.path());
-    std::vector<F> spec;
+    std::vector<F> stream;
     for (int i = 0; i < 300; ++i) {
-        spec.push_back({i % 25 == 0 ? 'K' : 'P', 10000 + i * 40, 2000});
+        stream.push_back({i % 25 == 0 ? 'K' : 'P', 10000 + i * 40, 2000});
     }
-    const WriteResult result = WriteVzm(folder, "clip.vzm", {}, MakeFrames(spec));
+    const WriteResult result = WriteVzm(folder, "clip.vzm", {}, MakeFrames(stream));
     ASSERT_TRUE(result.done);
     EXPECT_TRUE(result.finished.empty());
     ASSERT_EQ(VzmFiles(folder).size(), 1);
