@@ -263,6 +263,30 @@ TEST(VzmFileWriterTest, StopWritesEveryFrameAlreadyQueued) {
     EXPECT_EQ(Pairs(doc["keyFrames"]).size(), 12u);
 }
 
+// Destroyed right after the stop, before its loop may have handled it: the file is still
+// complete, named, and holds every frame queued.
+TEST(VzmFileWriterTest, DestroyedRightAfterTheStopStillWritesEverythingQueued) {
+    TempDir dir;
+    const QString folder = QString::fromStdString(dir.path());
+    std::vector<int> finished;
+    {
+        VzmFileWriter writer(std::make_shared<MediaSourceFrameQueue>(), nullptr);
+        QObject::connect(&writer, &FileWriterBase::writeFinished,
+                         [&finished](FileWriterBase::ErrorCode code) { finished.push_back(code); });
+        writer.SetInitializeParameter(folder, "clip.vzm", {});
+        for (const auto& frame : MakeFrames({{'K', 10000}, {'P', 10040}, {'A', 10050}, {'K', 11000}})) {
+            writer.PushMediaSourceFrame(frame);
+        }
+        writer.StopFileWrite();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(finished.empty());
+    ASSERT_EQ(VzmFiles(folder), QStringList{"clip_" + Stamp(10000, 11000) + ".vzm"});
+    const QJsonObject doc = ReadWithPython(folder + "/" + VzmFiles(folder).first());
+    ASSERT_FALSE(doc.contains("broken")) << doc["broken"].toString().toStdString();
+    EXPECT_EQ(doc["records"].toArray().size(), 4);
+}
+
 TEST(VzmFileWriterTest, StopBeforeAnyFrameFailsOnceAndAFinishedWriterIgnoresLaterStops) {
     TempDir dir;
     auto queue = std::make_shared<MediaSourceFrameQueue>();
