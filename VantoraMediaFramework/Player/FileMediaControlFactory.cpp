@@ -1,14 +1,15 @@
 #include "Player/FileMediaControlFactory.h"
 
 #include "MediaControl/FFmpegMediaControl.h"
+#include "MediaControl/VzmMediaControl.h"
+#include "MediaSource/VzmReader.h"
 
 namespace Vantora::Media {
 
 MediaControlBase* createFileMediaControl(const QString& suffix, QObject* parent) {
-    // The own format needs a concrete VzmReader for its VzmMediaControl; until the library has
-    // one, a "vzm" tile gets no control and stays idle rather than being fed to libavformat.
+    // The own format goes to its own reader, never to libavformat.
     if (suffix == QLatin1String("vzm")) {
-        return nullptr;
+        return new VzmMediaControl(std::make_unique<VzmReader>(), parent);
     }
     return new FFmpegMediaControl(parent);
 }

@@ -9,7 +9,7 @@ namespace Vantora::Media {
 class MediaControlBase;
 
 // The control for a local file, chosen by its lower-case suffix ("vzm": the own format, any
-// other: the generic file control). Null for "vzm" while the library has no reader for it.
+// other: the generic file control).
 MediaControlBase* createFileMediaControl(const QString& suffix, QObject* parent);
 
 } // namespace Vantora::Media

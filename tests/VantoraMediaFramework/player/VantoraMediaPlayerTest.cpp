@@ -5,6 +5,7 @@
 #include "LiveTestSupport.h"
 #include "MediaControl/CoreServiceMediaControl.h"
 #include "MediaControl/FFmpegMediaControl.h"
+#include "MediaControl/VzmMediaControl.h"
 #include "MediaThreadPool.h"
 #include "MediaWriter/FileWriteManager.h"
 #include "Player/SafeFileName.h"
@@ -255,7 +256,7 @@ TEST(MediaPlayer, CameraTileOpensTheDeviceControlAndFileTilesTheControlOfTheirSu
     camera.close();
     Live::Settle();
 
-    // The own format waits for its reader; every other suffix, in any case, is libavformat's.
+    // The own format, in any case, goes to its own reader; every other suffix is libavformat's.
     const struct {
         const char* file;
         bool generic;
@@ -265,9 +266,10 @@ TEST(MediaPlayer, CameraTileOpensTheDeviceControlAndFileTilesTheControlOfTheirSu
         VantoraMediaPlayer file;
         file.setLocalResourceType(QUrl::fromLocalFile(c.file));
         file.open();
-        EXPECT_EQ(file.hasControl(), c.generic);
+        EXPECT_TRUE(file.hasControl());
         EXPECT_EQ(dynamic_cast<Media::FFmpegMediaControl*>(file.mediaControl()) != nullptr, c.generic);
-        EXPECT_EQ(file.mediaSource() != nullptr, c.generic);
+        EXPECT_EQ(dynamic_cast<Media::VzmMediaControl*>(file.mediaControl()) != nullptr, !c.generic);
+        EXPECT_NE(file.mediaSource(), nullptr);
         file.close();
         Live::Settle();
     }
