@@ -10,6 +10,9 @@
 #include "ViewModel/EventLog/EventLogThread.h"
 #include "ViewModel/EventLog/EventLogViewModel.h"
 #include "ViewModel/Setup/SetupMainTreeFilterProxyModel.h"
+#include "ViewModel/SystemAdministration/AuditLogThread.h"
+#include "ViewModel/SystemAdministration/AuditLogViewModel.h"
+#include "ViewModel/SystemAdministration/UserFilterTreeSourceModel.h"
 #include "ViewModel/Setup/SetupMainTreeViewModel.h"
 #include "VantoraViewerDefine.h"
 #include "ViewModel/Setup/Event/AddEventRuleViewModel.h"
@@ -41,7 +44,8 @@ void registerQmlTypes() {
 
         // 7: the meta types of the event log search.
         EventLogThread::registerQml();
-        // 8: AuditLogThread::registerQml joins here as that class appears.
+        // 8: the meta types of the audit log search.
+        AuditLogThread::registerQml();
 
         // 9: the media framework's module; also starts the media thread pool and the audio output.
         Vantora::Media::VantoraMediaPlayer::registerQml();
@@ -66,6 +70,13 @@ void registerQmlTypes() {
 
         // 24: the event log search table.
         qmlRegisterType<EventLogViewModel>("Vantora.EventLogViewModel", 1, 0, "EventLogViewModel");
+
+        // 26: the audit log table's user filter.
+        qmlRegisterType<UserFilterTreeSourceModel>("Vantora.UserFilterTreeSourceModel", 1, 0,
+                                                   "UserFilterTreeSourceModel");
+
+        // 27: the audit log search table.
+        qmlRegisterType<AuditLogViewModel>("Vantora.AuditLogViewModel", 1, 0, "AuditLogViewModel");
 
         // 28: the painted picture of the bookmark thumbnails.
         qmlRegisterType<ImageItem>("Vantora.ImageItem", 1, 0, "ImageItem");
