@@ -9,11 +9,14 @@
 #include "ViewModel/SystemAdministration/AuditLogThread.h"
 
 #include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 
 namespace Vantora::Test {
 namespace {
@@ -112,21 +115,43 @@ TEST_F(AuditLogThreadTest, HandOversConvertOnlyTheNewestPendingInput) {
 TEST_F(AuditLogThreadTest, DestructionWaitsForThePassUnderWay) {
     auto records = Many(40000);
     std::atomic<int> emitted{0};
+    std::atomic<bool> destroyed{false};
+    std::atomic<bool> emittedAfterDestruction{false};
     {
         AuditLogThread thread;
-        QObject::connect(&thread, &AuditLogThread::processCompleted, [&](auto&&...) { emitted++; });
+        QObject::connect(&thread, &AuditLogThread::processCompleted, [&](auto&&...) {
+            emitted++;
+            if (destroyed) {
+                emittedAfterDestruction = true;
+            }
+        });
         thread.process(nullptr, records);
     }
+    destroyed = true;
     // The destructor returned only after the worker ended: nothing can come any more.
-    const int after = emitted.load();
-    EXPECT_LE(after, 1);
-    EXPECT_EQ(emitted.load(), after);
+    EXPECT_LE(emitted.load(), 1);
+    EXPECT_FALSE(emittedAfterDestruction.load());
 }
 
-TEST(AuditLogRegistration, StartUpRegistersTheRecordListByItsName) {
+TEST(AuditLogRegistration, StartUpRegistersTheRecordListAndTheTwoQmlTypes) {
     registerQmlTypes();
     EXPECT_EQ(QMetaType::type("std::shared_ptr<std::vector<Vantora::Core::AuditLog>>"), qMetaTypeId<Records>());
     EXPECT_NE(QMetaType::type("QSharedPointer<QVector<int>>"), 0);
+
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.15\n"
+                      "import Vantora.AuditLogViewModel 1.0\n"
+                      "import Vantora.UserFilterTreeSourceModel 1.0\n"
+                      "QtObject {\n"
+                      "    property AuditLogViewModel table: AuditLogViewModel {}\n"
+                      "    property UserFilterTreeSourceModel users: UserFilterTreeSourceModel {}\n"
+                      "    property int found: table.totalCount\n"
+                      "}\n",
+                      QUrl("qrc:/AuditRegistration.qml"));
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_TRUE(object) << component.errorString().toStdString();
+    EXPECT_EQ(object->property("found").toInt(), 0);
 }
 
 } // namespace
