@@ -4,6 +4,7 @@
 #include "LogTestSupport.h"
 #include "WaitUntil.h"
 
+#include "QLocaleManager.h"
 #include "QmlRegistrations.h"
 #include "ViewModel/EventLog/EventLogThread.h"
 #include "ViewModel/SystemAdministration/AuditLogThread.h"
@@ -36,7 +37,7 @@ Records Many(int count) {
         log.itemType = i % 4 == 1 ? 1 : i % 4 == 2 ? 2 : 0;
         log.parentID = log.itemType == 2 ? "d1" : "";
         log.itemID = log.itemType ? std::to_string(i % 16) : "";
-        log.actionDetail = R"({"isSuccess": true, "startUtcTimeMsec": 1, "endUtcTimeMsec": 2})";
+        log.actionDetail = R"({"isSuccess": true, "startUtcTimeMsec": 1767222000000, "endUtcTimeMsec": 0})";
     }
     return records;
 }
@@ -131,6 +132,41 @@ TEST_F(AuditLogThreadTest, DestructionWaitsForThePassUnderWay) {
     // The destructor returned only after the worker ended: nothing can come any more.
     EXPECT_LE(emitted.load(), 1);
     EXPECT_FALSE(emittedAfterDestruction.load());
+}
+
+TEST_F(AuditLogThreadTest, APassFormatsEveryTimeFromOneSnapshotThoughTheLanguageChanges) {
+    const QString english = QLocaleManager::Instance()->getDateTimeFromMsec(kTime - 5 * 1000);
+    QLocaleManager::Instance()->setLocale("Korean");
+    const QString korean = QLocaleManager::Instance()->getDateTimeFromMsec(kTime - 5 * 1000);
+    QLocaleManager::Instance()->setLocale("English");
+    ASSERT_NE(english, korean);
+
+    AuditLogThread thread;
+    QueuedResults results(thread);
+    QSignalSpy& done = results.spy;
+    auto records = Many(60000);
+    thread.process(nullptr, records);
+    for (int i = 0; done.isEmpty() && i < 2000; ++i) {
+        QLocaleManager::Instance()->setLocale(i % 2 == 0 ? "Korean" : "English");
+        QCoreApplication::processEvents();
+    }
+    QLocaleManager::Instance()->setLocale("English");
+    ASSERT_TRUE(done.count() > 0 || done.wait(60000));
+    const auto rows = done.first().at(1).value<AuditLogThread::Rows>();
+    ASSERT_TRUE(rows);
+    const QString sixth = rows->at(5)[0].toString();
+    ASSERT_TRUE(sixth == english || sixth == korean) << sixth.toStdString();
+    QLocaleManager::Instance()->setLocale(sixth == english ? "English" : "Korean");
+    const QLocaleManager::DateTimeSnapshot snapshot = QLocaleManager::Instance()->dateTimeSnapshot();
+    QLocaleManager::Instance()->setLocale("English");
+    // The row's own time and, for the logins, the times of the description: all one locale.
+    for (int row = 1; row < rows->size(); row += 997) {
+        ASSERT_EQ(rows->at(row)[0].toString(), snapshot.dateTimeFromMsec((*records)[static_cast<std::size_t>(row)].createTime))
+            << row;
+        if ((*records)[static_cast<std::size_t>(row)].actionType == "User Login") {
+            EXPECT_TRUE(rows->at(row)[4].toString().contains(snapshot.dateTimeFromMsec(1767222000000))) << row;
+        }
+    }
 }
 
 TEST(AuditLogRegistration, StartUpRegistersTheRecordListAndTheTwoQmlTypes) {
