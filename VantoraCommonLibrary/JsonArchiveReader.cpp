@@ -189,4 +189,9 @@ JsonArchiveReader& JsonArchiveReader::ReadInt64(std::int64_t& value) {
                       [](const rapidjson::Value& v) { return std::int64_t(v.GetInt64()); }, std::int64_t(0));
 }
 
+JsonArchiveReader& JsonArchiveReader::ReadUint32(std::uint32_t& value) {
+    return readScalar(value, [](const rapidjson::Value& v) { return v.IsUint(); },
+                      [](const rapidjson::Value& v) { return std::uint32_t(v.GetUint()); }, std::uint32_t(0));
+}
+
 } // namespace Vantora::Library

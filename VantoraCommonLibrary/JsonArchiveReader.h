@@ -33,6 +33,8 @@ public:
     JsonArchiveReader& ReadBool(bool& value);
     JsonArchiveReader& ReadInt(std::int32_t& value);
     JsonArchiveReader& ReadInt64(std::int64_t& value);
+    // A non-negative integer that fits 32 bits; a negative or larger one is a mismatch.
+    JsonArchiveReader& ReadUint32(std::uint32_t& value);
 
     bool HasError() const { return m_error; }
 

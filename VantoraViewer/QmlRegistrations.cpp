@@ -12,6 +12,9 @@
 #include "ViewModel/FilterTree/EventFilterTreeSourceModel.h"
 #include "ViewModel/SystemLog/SystemLogViewModel.h"
 #include "ViewModel/Setup/SetupMainTreeFilterProxyModel.h"
+#include "ViewModel/SystemAdministration/AuditLogThread.h"
+#include "ViewModel/SystemAdministration/AuditLogViewModel.h"
+#include "ViewModel/SystemAdministration/UserFilterTreeSourceModel.h"
 #include "ViewModel/Setup/SetupMainTreeViewModel.h"
 #include "VantoraViewerDefine.h"
 #include "ViewModel/Setup/Event/AddEventRuleViewModel.h"
@@ -43,7 +46,8 @@ void registerQmlTypes() {
 
         // 7: the meta types of the event log search.
         EventLogThread::registerQml();
-        // 8: AuditLogThread::registerQml joins here as that class appears.
+        // 8: the meta types of the audit log search.
+        AuditLogThread::registerQml();
 
         // 9: the media framework's module; also starts the media thread pool and the audio output.
         Vantora::Media::VantoraMediaPlayer::registerQml();
@@ -75,6 +79,13 @@ void registerQmlTypes() {
 
         // 25: the system log search table.
         qmlRegisterType<SystemLogViewModel>("Vantora.SystemLogViewModel", 1, 0, "SystemLogViewModel");
+
+        // 26: the audit log table's user filter.
+        qmlRegisterType<UserFilterTreeSourceModel>("Vantora.UserFilterTreeSourceModel", 1, 0,
+                                                   "UserFilterTreeSourceModel");
+
+        // 27: the audit log search table.
+        qmlRegisterType<AuditLogViewModel>("Vantora.AuditLogViewModel", 1, 0, "AuditLogViewModel");
 
         // 28: the painted picture of the bookmark thumbnails.
         qmlRegisterType<ImageItem>("Vantora.ImageItem", 1, 0, "ImageItem");

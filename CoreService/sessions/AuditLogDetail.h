@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AuditLogOperationType.h"
+
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
@@ -9,16 +11,6 @@
 // The JSON detail of an audit entry (the ACTION column). The audit-log view parses it back
 // member by member, so its members, their order and the pretty layout are a stored format.
 namespace Vantora::Core {
-
-// What happened to the item of a settings or device entry; only its text is stored.
-enum AuditLogOperationType : std::int32_t {
-    Updated = 0,
-    Added = 1,
-    Removed = 2,
-    Connect = 3,
-    Disconnect = 4,
-    Fail = 5,
-};
 
 // "Updated", "Added", "Removed", "Connect", "Disconnect", "Fail"; any other value "Updated".
 const char* AuditLogOperationTypeText(AuditLogOperationType type);

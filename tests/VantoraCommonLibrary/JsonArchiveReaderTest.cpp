@@ -11,7 +11,7 @@ namespace {
 using Vantora::Library::JsonArchiveReader;
 using Vantora::Library::kMaxJsonDepth;
 
-enum class Op { Enter, Select, Leave, EnterArray, LeaveArray, Str, Bool, Int, Int64 };
+enum class Op { Enter, Select, Leave, EnterArray, LeaveArray, Str, Bool, Int, Int64, U32 };
 
 struct Step {
     Op op;
@@ -58,6 +58,12 @@ std::vector<std::string> RunSteps(JsonArchiveReader& reader, const std::vector<S
             out.push_back(std::to_string(i));
             break;
         }
+        case Op::U32: {
+            std::uint32_t u = 77;
+            reader.ReadUint32(u);
+            out.push_back(std::to_string(u));
+            break;
+        }
         }
     }
     return out;
@@ -74,7 +80,7 @@ struct Case {
 };
 
 const Op E = Op::Enter, L = Op::Leave, EA = Op::EnterArray, LA = Op::LeaveArray, S = Op::Str, B = Op::Bool,
-         I = Op::Int, I64 = Op::Int64;
+         I = Op::Int, I64 = Op::Int64, U32 = Op::U32;
 
 TEST(JsonArchiveReader, ReadsFieldsAndLatchesTheFirstMismatch) {
     const Case cases[] = {
@@ -95,6 +101,13 @@ TEST(JsonArchiveReader, ReadsFieldsAndLatchesTheFirstMismatch) {
         {"int64 limits", R"({"a":9223372036854775807,"b":-9223372036854775808})",
          {{E}, Sel("a"), {I64}, Sel("b"), {I64}, {L}}, {"9223372036854775807", "-9223372036854775808"}, false},
         {"int64 overflow", R"({"a":9223372036854775808})", {{E}, Sel("a"), {I64}}, {"77"}, true},
+        {"uint32 limits and null", R"({"a":0,"b":4294967295,"c":null})",
+         {{E}, Sel("a"), {U32}, Sel("b"), {U32}, Sel("c"), {U32}, {L}}, {"0", "4294967295", "0"}, false},
+        {"uint32 refuses a negative value and stops later reads", R"({"a":-1,"b":3})",
+         {{E}, Sel("a"), {U32}, Sel("b"), {U32}}, {"77", "77"}, true},
+        {"uint32 overflow", R"({"a":4294967296})", {{E}, Sel("a"), {U32}}, {"77"}, true},
+        {"uint32 refuses a fraction", R"({"a":2.0})", {{E}, Sel("a"), {U32}}, {"77"}, true},
+        {"uint32 text", R"({"b":"2"})", {{E}, Sel("b"), {U32}}, {"77"}, true},
         {"string read as bool", R"({"a":"true"})", {{E}, Sel("a"), {B}}, {"true"}, true},
         {"bool read as string", R"({"a":false})", {{E}, Sel("a"), {S}}, {"~"}, true},
         {"text ends at NUL", R"({"a":"ab\u0000cd"})", {{E}, Sel("a"), {S}, {L}}, {"ab"}, false},

@@ -129,10 +129,7 @@ void LogTableModel::sortFilter() {
 
     beginResetModel();
     QVector<int> ordered;
-    const Order chosen = m_sortColumn == 0   ? m_dateTimeDescIndex
-                         : m_sortColumn == 1 ? m_column1DescIndex
-                         : m_sortColumn == 2 ? m_column2DescIndex
-                                             : Order();
+    const Order chosen = orderOfColumn(m_sortColumn);
     if (chosen) {
         qDebug() << "Start sort" << m_sortColumn;
         ordered = *chosen;
@@ -158,6 +155,19 @@ void LogTableModel::sortFilter() {
     }
     qDebug() << "complated sortFilter m_index size : " << m_index.size();
     endResetModel();
+}
+
+LogTableModel::Order LogTableModel::orderOfColumn(int column) const {
+    switch (column) {
+    case 0:
+        return m_dateTimeDescIndex;
+    case 1:
+        return m_column1DescIndex;
+    case 2:
+        return m_column2DescIndex;
+    default:
+        return Order();
+    }
 }
 
 int LogTableModel::dataRow(int visibleRow) const {

@@ -34,7 +34,8 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // Column 0 is the newest-first order, 1 and 2 the text orders; any other column shows no row.
+    // Copies the order of orderOfColumn(column), reversed for an ascending sort; a column
+    // without one shows no row.
     Q_INVOKABLE void sort(int column, Qt::SortOrder order) override;
     Q_INVOKABLE void sort(int column) { sort(column, Qt::AscendingOrder); }
     Q_INVOKABLE void setHoveredRow(int rowNum, bool hovered);
@@ -77,6 +78,9 @@ protected:
     virtual bool acceptsRow(int dataRowNumber) const = 0;
     virtual bool hasRecords() const = 0;
     virtual void clearRecords() = 0;
+    // The descending order a sort by `column` copies, or null for a column without one:
+    // 0 the date-and-time order, 1 and 2 the two text orders.
+    virtual Order orderOfColumn(int column) const;
 
     Rows m_data;
     QVector<int> m_index;

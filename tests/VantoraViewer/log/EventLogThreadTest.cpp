@@ -1,3 +1,4 @@
+#include "LogHandOverCases.h"
 #include "LogTestSupport.h"
 #include "ModelTestSupport.h"
 #include "ScriptedBridge.h"
@@ -178,23 +179,6 @@ TEST_F(EventLogThreadTest, CameraListFollowsFirstOccurrenceAndTextOrdersDescendI
     EXPECT_EQ(result.event->at(1), 1);
     EXPECT_EQ(result.eventList, (QSet<QString>{"AlarmInput", "MotionDetection", "Tampering"}));
 }
-
-// Hand-overs in a row on the GUI thread; `settle` waits for a result before the next one.
-struct HandOverCase {
-    const char* name;
-    std::vector<int> sizes; // records of each hand-over, in order
-    bool settle;
-    int maxPasses;
-};
-
-const HandOverCase kHandOvers[] = {
-    {"OneHandOverOnePass", {5}, false, 1},
-    {"EachSettledHandOverItsOwnPass", {7, 3, 9}, true, 3},
-    // The first pass is long, so the later ones come while it converts (or replace the first
-    // before the worker took it): at most one pass before the one on the newest input.
-    {"BackToBackWhileConvertingOnlyTheNewest", {60000, 11, 13}, false, 2},
-    {"TwoBackToBack", {60000, 17}, false, 2},
-};
 
 TEST_F(EventLogThreadTest, HandOversConvertOnlyTheNewestPendingInput) {
     for (const HandOverCase& c : kHandOvers) {
