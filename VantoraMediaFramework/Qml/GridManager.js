@@ -341,11 +341,11 @@ function removeItemsWithZoomTargets(toRemove, remaining, removedIds) {
 }
 
 function resetItems(remaining, refit) {
+    items = remaining
     if (remaining.length === 0) {
         cleanUpTiles()
         return
     }
-    items = remaining
     var selection = remaining.filter(function(t) { return t.selected || t.focusedTarget })
     if (selection.length === 0) selection = [remaining[0]]
     var focused = null
