@@ -20,7 +20,7 @@ VantoraPopupWindowBase {
 
     function openFor(t, presets) {
         tile = t
-        addModel.build(presets)
+        addModel.build(presets.rows, presets.maxPresets)
         numberBox.currentIndex = addModel.preselectedIndex
         nameField.text = ""
         setTitle(VantoraLinguist.addPreset)

@@ -8,6 +8,7 @@
 #include "XvfbDisplay.h"
 
 #include "Player/VantoraMediaPlayer.h"
+#include "ViewModel/PtzPresetItemModel.h"
 #include "VantoraLanguageResources.h"
 #include "VantoraStyleResources.h"
 
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QUrl>
+#include <QVariantList>
 #include <QtQml>
 #include <QtQuickTest>
 
@@ -80,6 +82,26 @@ public:
         if (ProbeControl* control = controlOf(player)) {
             control->probeSource()->setStatus(static_cast<Media::FrameSourceBase::PlayStatus>(status));
         }
+    }
+    // The camera's presets as [number, name] pairs, reported as a new list.
+    Q_INVOKABLE void setPresets(QObject* player, int maxPresets, const QVariantList& presets) {
+        ProbeControl* control = controlOf(player);
+        if (!control) {
+            return;
+        }
+        ProbeSource* source = control->probeSource();
+        qDeleteAll(source->ptzPresets);
+        source->ptzPresets.clear();
+        for (const QVariant& entry : presets) {
+            const QVariantList pair = entry.toList();
+            auto* preset = new PtzPresetItemModel(source);
+            preset->setPresetNo(pair.value(0).toInt());
+            preset->setPresetName(pair.value(1).toString());
+            source->ptzPresets.append(preset);
+        }
+        source->maxPtzPresets = maxPresets;
+        emit source->maxPtzPresetsChanged();
+        emit source->ptzPresetsChanged();
     }
     // A small PNG in the run's own folder, made on first use.
     Q_INVOKABLE QUrl pictureUrl() const {
