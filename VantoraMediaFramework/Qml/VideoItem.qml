@@ -37,6 +37,10 @@ GridItemBase {
     signal presetListChanged(var tile)
     signal tilePropertyChanged(var tile)
 
+    function setLocalResourceParam(url) {
+        itemModel.localResource = url
+        player.setLocalResourceType(url)
+    }
     function rotate(value) { itemModel.rotation = value }
     function sleep(isOn) { player.sleep(isOn) }
 
