@@ -96,3 +96,46 @@ function squareSide(n) {
 function cellAt(x, y, gridX, gridY, cellWidth, cellHeight) {
     return Qt.point(Math.floor((x - gridX) / cellWidth), Math.floor((y - gridY) / cellHeight))
 }
+
+// The edges a press at (x, y) inside a w x h rectangle resizes, or null when it lies off the
+// rectangle's border; the border is 8 px for 640 px and wider, 4 px for 100 px and narrower,
+// else 6 px, and the corners reach a sixth of the shorter side along it.
+function borderEdges(w, h, x, y) {
+    var o = w >= 640 ? 8 : (w <= 100 ? 4 : 6)
+    if (!(x <= o || x >= w - o || y <= o || y >= h - o))
+        return null
+    var d = Math.min(w, h) / 6
+    var x1 = d, x2 = w - d, y1 = d, y2 = h - d
+    if (x <= x1 && y <= y1) return { left: true, top: true, right: false, bottom: false, cursor: "diagonal" }
+    if (x >= x2 && y >= y2) return { left: false, top: false, right: true, bottom: true, cursor: "diagonal" }
+    if (x >= x2 && y <= y1) return { left: false, top: true, right: true, bottom: false, cursor: "backDiagonal" }
+    if (x <= x1 && y >= y2) return { left: true, top: false, right: false, bottom: true, cursor: "backDiagonal" }
+    if (y <= y1) return { left: false, top: true, right: false, bottom: false, cursor: "vertical" }
+    if (y >= y2) return { left: false, top: false, right: false, bottom: true, cursor: "vertical" }
+    if (x <= x1) return { left: true, top: false, right: false, bottom: false, cursor: "horizontal" }
+    return { left: false, top: false, right: true, bottom: false, cursor: "horizontal" }
+}
+
+// A rectangle moved by (dx, dy) on the given edges, or as a whole when edges is null.
+function moveEdges(r, edges, dx, dy) {
+    if (!edges)
+        return Qt.rect(r.x + dx, r.y + dy, r.width, r.height)
+    var x = r.x, y = r.y, w = r.width, h = r.height
+    if (edges.left) { x += dx; w -= dx }
+    if (edges.right) w += dx
+    if (edges.top) { y += dy; h -= dy }
+    if (edges.bottom) h += dy
+    return Qt.rect(x, y, w, h)
+}
+
+// A rectangle scaled about its centre.
+function scaleAboutCentre(r, factor) {
+    var w = r.width * factor, h = r.height * factor
+    return Qt.rect(r.x + (r.width - w) / 2, r.y + (r.height - h) / 2, w, h)
+}
+
+// Whether a zoom area may take a place on a W x H picture: at least 16 px each way, its
+// left and top above 0, its right and bottom within the picture.
+function zoomAreaFits(r, W, H) {
+    return r.width >= 16 && r.height >= 16 && r.x > 0 && r.y > 0 && r.x + r.width <= W && r.y + r.height <= H
+}

@@ -68,4 +68,52 @@ TestCase {
     function test_limitText(data) {
         compare(GridGeometry.limitText(data.text, data.limit), data.expected)
     }
+
+    // A 300 x 120 rectangle: border 6 px, corners reach 20 px.
+    function test_borderEdges_data() {
+        return [
+            { tag: "inside", x: 150, y: 60, edges: null },
+            { tag: "top-left", x: 3, y: 10, edges: "left,top" },
+            { tag: "bottom-right", x: 297, y: 110, edges: "right,bottom" },
+            { tag: "top-right", x: 290, y: 2, edges: "right,top" },
+            { tag: "bottom-left", x: 2, y: 105, edges: "left,bottom" },
+            { tag: "top", x: 150, y: 4, edges: "top" },
+            { tag: "bottom", x: 150, y: 117, edges: "bottom" },
+            { tag: "left", x: 5, y: 60, edges: "left" },
+            { tag: "right", x: 296, y: 60, edges: "right" },
+        ]
+    }
+    function test_borderEdges(data) {
+        var e = GridGeometry.borderEdges(300, 120, data.x, data.y)
+        if (data.edges === null) {
+            compare(e, null)
+            return
+        }
+        var names = ["left", "right", "top", "bottom"].filter(function(n) { return e[n] })
+        compare(names.sort().join(","), data.edges.split(",").sort().join(","))
+    }
+
+    function test_borderWidthFollowsTheWidth_data() {
+        return [
+            { tag: "wide", w: 640, inside: 9, border: 8 },
+            { tag: "narrow", w: 100, inside: 5, border: 4 },
+        ]
+    }
+    function test_borderWidthFollowsTheWidth(data) {
+        compare(GridGeometry.borderEdges(data.w, 400, data.inside, 200), null)
+        verify(GridGeometry.borderEdges(data.w, 400, data.border, 200) !== null)
+    }
+
+    function test_zoomAreaFits_data() {
+        return [
+            { tag: "inside", r: Qt.rect(10, 10, 50, 40), fits: true },
+            { tag: "too narrow", r: Qt.rect(10, 10, 15, 40), fits: false },
+            { tag: "at the left edge", r: Qt.rect(0, 10, 50, 40), fits: false },
+            { tag: "past the right", r: Qt.rect(260, 10, 50, 40), fits: false },
+            { tag: "to the bottom", r: Qt.rect(10, 110, 50, 40), fits: true },
+        ]
+    }
+    function test_zoomAreaFits(data) {
+        compare(GridGeometry.zoomAreaFits(data.r, 300, 150), data.fits)
+    }
 }

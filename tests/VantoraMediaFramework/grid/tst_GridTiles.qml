@@ -283,4 +283,26 @@ TestCase {
         compare(grid.itemCount, 1)
         verify(grid.gridItems[0].isCamera)
     }
+
+    function test_editedZoomAreaUpdatesItsTileUnlessLocked_data() {
+        return [
+            { tag: "editable", locked: false, updates: 1 },
+            { tag: "locked", locked: true, updates: 0 },
+        ]
+    }
+    function test_editedZoomAreaUpdatesItsTileUnlessLocked(data) {
+        var grid = makeGrid()
+        grid.addNewVideoChannel("dev", "1")
+        var camera = grid.gridItems[0]
+        camera.zoomTargetRequested(camera, Qt.rect(0.1, 0.1, 0.2, 0.2), "#FF0000")
+        var zoomTile = grid.gridItems[1]
+        grid.layout.locked = data.locked
+        var updated = spy(grid, "itemsUpdated")
+        zoomTile.setViewPort(Qt.rect(0.3, 0.3, 0.2, 0.2))
+        compare(zoomTile.itemModel.viewPort, Qt.rect(0.3, 0.3, 0.2, 0.2))
+        compare(zoomTile.player.viewPort, Qt.rect(0.3, 0.3, 0.2, 0.2))
+        compare(updated.count, data.updates)
+        if (data.updates)
+            compare(updated.signalArguments[0][0][0], zoomTile.itemModel)
+    }
 }
