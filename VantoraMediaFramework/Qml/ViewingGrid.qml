@@ -33,6 +33,9 @@ Item {
     property int sleepModeDuration: 5000
     property bool isFocusedWindow: true
     property real screenPixelRatio: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
+    // The key the full-screen hint names: the platform's, unless the window that handles the
+    // key sets its own.
+    property string fullScreenShortcutText: fullScreenKey.nativeText
 
     // The view: where cell (0, 0) lies and the zoom.
     property real gridX: 0
@@ -69,6 +72,8 @@ Item {
     readonly property alias presetDialog: presetDialog
     readonly property alias passwordWindow: passwordWindow
     readonly property alias saveDialog: saveDialog
+    readonly property alias fullScreenHint: fullScreenHint
+    readonly property alias fullScreenHintText: hintText.text
 
     signal itemsAdded(var items)
     signal itemsRemoved(var itemIds)
@@ -237,10 +242,11 @@ Item {
         onTriggered: GridManager.sleepMode(true)
     }
     onVisibleChanged: {
+        if (!visible)
+            presetDialog.close()
         if (sleepModeDuration === 0)
             return
         if (!visible) {
-            presetDialog.close()
             sleepTimer.restart()
         } else {
             sleepTimer.stop()
@@ -326,7 +332,13 @@ Item {
             anchors.centerIn: parent
             color: VantoraGui.contrast_02_light_grey
             font.pixelSize: 14
-            text: VantoraLinguist.fullscreenOnMessage + "Esc"
+            text: VantoraLinguist.fullscreenOnMessage + grid.fullScreenShortcutText
+        }
+        // Only names the platform's full-screen key; the window handles the key itself.
+        Shortcut {
+            id: fullScreenKey
+            sequence: StandardKey.FullScreen
+            enabled: false
         }
         SequentialAnimation {
             id: hintAnimation

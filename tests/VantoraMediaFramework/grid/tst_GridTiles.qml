@@ -305,4 +305,23 @@ TestCase {
         if (data.updates)
             compare(updated.signalArguments[0][0][0], zoomTile.itemModel)
     }
+
+    function test_fullScreenHintShowsAndGoesAtOnce() {
+        var grid = makeGrid({ fullScreenShortcutText: "F11" })
+        grid.isFullScreen = true
+        tryCompare(grid.fullScreenHint, "visible", true)
+        compare(grid.fullScreenHintText, "Press the key to exit fullscreen : F11")
+        grid.isFullScreen = false
+        compare(grid.fullScreenHint.visible, false)
+    }
+
+    function test_hidingTheGridClosesThePresetDialogAlsoWithoutSleep() {
+        var grid = makeGrid({ sleepModeDuration: 0 })
+        grid.addNewVideoChannel("dev", "1")
+        var camera = grid.gridItems[0]
+        camera.presetDialogRequested(camera)
+        tryCompare(grid.presetDialog, "visible", true)
+        grid.visible = false
+        compare(grid.presetDialog.visible, false)
+    }
 }
