@@ -45,6 +45,7 @@ Item {
     readonly property real cellHeight: layoutModel.cellRatioH * gridScale
     property bool autoFit: true
     property bool oneTileZoom: false
+    readonly property bool viewAnimating: ptzAnimation.running
 
     // The component of each item type; a kind whose component fails to load is logged and skipped.
     property var tileComponentSources: ({

@@ -92,7 +92,10 @@ protected:
             QMetaObject::invokeMethod(grid, "cleanUp");
         }
         // The tiles fade out before they go.
-        WaitPumping([] { return false; }, 300ms);
+        if (grid != nullptr) {
+            auto* area = grid->property("tileArea").value<QQuickItem*>();
+            EXPECT_TRUE(WaitPumping([&] { return area == nullptr || area->childItems().isEmpty(); }, 5s));
+        }
         EXPECT_TRUE(m_capture.warnings().isEmpty()) << qPrintable(m_capture.warnings().join('\n'));
     }
 
@@ -185,14 +188,24 @@ TEST_F(GridEndToEnd, EveryKindOfTileLoads) {
     ASSERT_TRUE(zoom->property("isZoomTarget").toBool());
     ASSERT_TRUE(NextPictures(PlayerOf(file), 5));
     ASSERT_TRUE(NextPictures(PlayerOf(camera), 10));
-    // The zoom target's open animation and the refit after it.
-    ASSERT_TRUE(WaitPumping([&] { return !zoom->property("positionChanging").toBool(); }, 5s));
-    WaitPumping([] { return false; }, 600ms);
-
+    // The zoom target's open animation and the refit after it end with every tile in its
+    // cell: the picture tile's centre then shows the picture.
+    ASSERT_TRUE(WaitPumping(
+        [&] { return !zoom->property("positionChanging").toBool() && !grid->property("viewAnimating").toBool(); },
+        5s));
+    const auto centreColour = [&](const QImage& shot) {
+        const QPointF c = image->mapToItem(m_view.rootObject(), QPointF(image->width() / 2, image->height() / 2));
+        return QColor(shot.pixel(c.toPoint()));
+    };
+    ASSERT_TRUE(WaitPumping(
+        [&] {
+            const QImage shot = Grab(m_view.rootObject());
+            return !shot.isNull() && centreColour(shot) == QColor(40, 160, 90);
+        },
+        5s));
     const QImage whole = Grab(m_view.rootObject(), QStringLiteral("grid-tiles.png"));
     ASSERT_FALSE(whole.isNull());
-    const QPointF centre = image->mapToItem(m_view.rootObject(), QPointF(image->width() / 2, image->height() / 2));
-    EXPECT_EQ(QColor(whole.pixel(centre.toPoint())), QColor(40, 160, 90));
+    EXPECT_EQ(centreColour(whole), QColor(40, 160, 90));
     EXPECT_GT(Variance(Grab(camera)), 100.0);
     EXPECT_GT(Variance(Grab(zoom)), 100.0);
     EXPECT_GT(Variance(Grab(file)), 100.0);
