@@ -21,7 +21,7 @@ GridItemBase {
     mediaPlayPosition: player.position
     titleText: mediaName
 
-    // One per zoom-target tile showing part of this picture.
+    // One per zoom-target tile showing a region of this picture.
     property var zoomAreas: []
     readonly property var zoomAreaColors: ["#F37321", "#00D1FF", "#8DC63F", "#FFE91F"]
     property int nextZoomColor: 0

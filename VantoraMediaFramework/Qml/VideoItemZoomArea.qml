@@ -1,7 +1,7 @@
 import QtQuick 2.15
 import "GridGeometry.js" as GridGeometry
 
-// The part of a video tile's picture that one zoom-target tile shows, drawn for the tile's
+// The region of a video tile's picture that one zoom-target tile shows, drawn for the tile's
 // rotation on the shown picture. Dragging its border resizes it, dragging inside moves it,
 // the wheel scales it about its centre; each change that keeps it on the picture becomes
 // the zoom-target tile's view port.

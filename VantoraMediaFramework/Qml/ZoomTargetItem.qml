@@ -3,7 +3,7 @@ import QtMultimedia 5.15
 import VantoraMediaFramework 1.0
 import VantoraStyle 1.0
 
-// A part of another video tile's picture: its player shows the source tile's media source
+// A region of another video tile's picture: its player shows the source tile's media source
 // through its view port and decodes nothing of its own.
 GridItemBase {
     id: tile
