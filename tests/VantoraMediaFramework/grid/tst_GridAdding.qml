@@ -143,4 +143,34 @@ TestCase {
         compare(grid.gridX, 8)
         compare(grid.gridY, 111.625)
     }
+
+    function test_droppedPictureLandsOnTheDropCell() {
+        var grid = makeGrid()
+        var added = spy(grid, "itemsAdded")
+        verify(grid.dropUrls([GridProbe.pictureUrl(), "file:///tmp/notes.txt"], 2, 1))
+        compare(added.count, 1)
+        compare(grid.itemCount, 1)
+        compare([grid.gridItems[0].column, grid.gridItems[0].row], [2, 1])
+        verify(grid.gridItems[0].isImage)
+    }
+
+    // A playing camera chooses its stream again at each media check, unless it has zoom areas.
+    function test_mediaCheckOfLoadedCameras() {
+        var grid = makeGrid()
+        grid.addNewVideoChannel("dev", "1")
+        grid.addNewVideoChannel("dev", "2")
+        var plain = grid.gridItems[0]
+        var zoomed = grid.gridItems[1]
+        zoomed.zoomTargetRequested(zoomed, Qt.rect(0.1, 0.1, 0.2, 0.2), "#FF0000")
+        GridProbe.setStatus(plain.player, VantoraMediaPlayer.Loaded)
+        GridProbe.setStatus(zoomed.player, VantoraMediaPlayer.Loaded)
+        tryCompare(plain, "mediaStatus", VantoraMediaPlayer.Loaded)
+        tryCompare(zoomed, "mediaStatus", VantoraMediaPlayer.Loaded)
+        GridProbe.clearCalls(plain.player)
+        GridProbe.clearCalls(zoomed.player)
+        grid.setAutoFit(true)
+        verify(GridProbe.calls(plain.player).indexOf("checkDualStream") >= 0, GridProbe.calls(plain.player))
+        verify(GridProbe.calls(zoomed.player).indexOf("checkDualStream") < 0, GridProbe.calls(zoomed.player))
+        verify(GridProbe.calls(zoomed.player).some(function(c) { return c.indexOf("setOutputSize") === 0 }))
+    }
 }
