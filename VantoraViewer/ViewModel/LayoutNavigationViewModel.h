@@ -1,5 +1,8 @@
 #pragma once
 
+// The full type, so that QML can read the property.
+#include "Model/LayoutTabListModel.h"
+
 #include "QCoreServiceEvent.h"
 
 #include <QObject>
@@ -10,7 +13,6 @@
 #include <memory>
 
 class DragItemListModel;
-class LayoutTabListModel;
 class MediaLayoutViewModel;
 
 // The layout tabs of one window: makes and closes tabs, follows the service's layout events

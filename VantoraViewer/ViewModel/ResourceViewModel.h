@@ -1,12 +1,13 @@
 #pragma once
 
+// The full types are known here so that QML can read the properties.
+#include "Model/ContextMenuGroupListSortModel.h"
+#include "Model/ResourceTreeModel.h"
+#include "Model/TreeProxyModel.h"
+
 #include <QObject>
 
 #include <memory>
-
-class ContextMenuGroupListSortModel;
-class ResourceTreeModel;
-class TreeProxyModel;
 
 // The item models of a window's resource panel: the resource tree behind its filter-and-sort
 // proxy, and the sort proxy of the groups the "Move to" menus offer. The objects live as long
