@@ -4,8 +4,6 @@
 #include "Model/SetupTreeNode.h"
 #include "Model/TreeProxyModel.h"
 #include "Player/VantoraMediaPlayer.h"
-#include "ViewModel/MediaLayoutItemViewModel.h"
-#include "ViewModel/MediaLayoutViewModel.h"
 #include "ViewModel/DeviceSelectionTree/DeviceListTreeSourceModel.h"
 #include "ViewModel/DeviceSelectionTree/DeviceSelectionTreeSourceModel.h"
 #include "ViewModel/DeviceSelectionTree/DeviceTreeSourceModels.h"
@@ -47,10 +45,6 @@ void registerQmlTypes() {
 
         // 9: the media framework's module; also starts the media thread pool and the audio output.
         Vantora::Media::VantoraMediaPlayer::registerQml();
-        // The layout view models each layout tab makes, until the module's own registration
-        // offers them.
-        qmlRegisterType<MediaLayoutViewModel>("VantoraMediaFramework", 1, 0, "MediaLayoutViewModel");
-        qmlRegisterType<MediaLayoutItemViewModel>("VantoraMediaFramework", 1, 0, "MediaLayoutItemViewModel");
 
         // 10-11: the list types the local settings store, with their stream operators.
         qRegisterMetaType<QList<QStringList>>("viewer_settings");

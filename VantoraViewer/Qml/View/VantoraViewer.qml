@@ -22,8 +22,6 @@ Window {
     color: VantoraGui.contrast_10_dark
     visible: true
 
-    // What each layout tab's grid is made from.
-    property Component viewingGridComponent: null
     // The monitoring view and the layout tabs show together, never over a full-window page.
     property bool monitoringShown: false
 
@@ -139,7 +137,6 @@ Window {
             // The header less the title, the controls at the right and a free title-bar part.
             maxWidth: utilityView.x - x - 24 - 100
             gridParent: monitoringView.viewingGridView
-            gridComponent: mainWindow.viewingGridComponent
             onCurrentGridChanged: monitoringView.selectedViewingGrid = currentGrid
         }
         UtilityView {

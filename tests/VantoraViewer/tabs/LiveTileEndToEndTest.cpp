@@ -168,8 +168,17 @@ TEST(LiveTileEndToEnd, TheMonitoringTabShowsChannelOneLiveAndSavesItsLayoutWithT
     EXPECT_EQ(StoredRows(QStringLiteral("SELECT ITEM_TYPE, PARENT_ID, ITEM_ID FROM T_LAYOUT_ITEM WHERE LAYOUT_ID=?"),
                          {layoutId}),
               QStringLiteral("0|%1|1").arg(deviceId));
-    // The tab shows the saved layout's name once the service reports it.
+    // The tab is the saved layout, under its name once the service reports it.
     EXPECT_TRUE(WaitPumping([&] { return window->getSavedLayoutList() == QStringList{layoutId}; }));
+    auto* strip = root->findChild<QQuickItem*>(QStringLiteral("layoutTabStrip"));
+    ASSERT_NE(strip, nullptr);
+    QQuickItem* tab = nullptr;
+    QMetaObject::invokeMethod(strip, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, tab), Q_ARG(int, 0));
+    ASSERT_NE(tab, nullptr);
+    QObject* tabText = tab->findChild<QObject*>(QStringLiteral("tabText"));
+    ASSERT_NE(tabText, nullptr);
+    EXPECT_TRUE(WaitPumping([&] { return tabText->property("text").toString() == QStringLiteral("Lobby live"); }))
+        << tabText->property("text").toString().toStdString();
     EXPECT_TRUE(warnings.list().isEmpty()) << warnings.list().join('\n').toStdString();
 
     handler->destroyWindow(window->guid());

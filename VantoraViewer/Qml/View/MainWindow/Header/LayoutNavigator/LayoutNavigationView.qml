@@ -16,7 +16,7 @@ Item {
 
     // Where the grids go, and the component each tab's grid is made from.
     property Item gridParent: null
-    property Component gridComponent: null
+    property Component gridComponent: viewingGridComponent
     // The room the header leaves for the strip.
     property real maxWidth: 130
 
@@ -159,6 +159,10 @@ Item {
         return currentGrid
     }
 
+    Component {
+        id: viewingGridComponent
+        ViewingGrid {}
+    }
     Component {
         id: layoutModelComponent
         MediaLayoutViewModel {}
