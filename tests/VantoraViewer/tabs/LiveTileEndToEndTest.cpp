@@ -18,6 +18,7 @@
 #include "QmlRegistrations.h"
 #include "ViewerRequest.h"
 #include "VantoraViewerDefine.h"
+#include "ViewModel/LayoutNavigationViewModel.h"
 
 #include "QCoreServiceDatabase.h"
 #include "QCoreServiceManager.h"
@@ -115,12 +116,20 @@ TEST(LiveTileEndToEnd, TheMonitoringTabShowsChannelOneLiveAndSavesItsLayoutWithT
     ASSERT_NE(pageLoader, nullptr);
     // The window's own first screen first, then the login it did not do itself.
     ASSERT_TRUE(WaitPumping([&] { return !pageLoader->property("source").toUrl().isEmpty(); }, 30s));
+    auto* monitoring = root->findChild<QQuickItem*>(QStringLiteral("monitoringView"));
+    auto* navigator = root->findChild<QQuickItem*>(QStringLiteral("layoutNavigationView"));
+    ASSERT_NE(monitoring, nullptr);
+    ASSERT_NE(navigator, nullptr);
+    // Neither the tabs nor the grids show over a full-window page, and no tab is made for it.
+    EXPECT_FALSE(monitoring->isVisible());
+    EXPECT_FALSE(navigator->isVisible());
+    EXPECT_EQ(window->layoutNavigationViewModel()->layoutTabModel()->count(), 0);
     handler->Request(VantoraViewerDefine::makeViewerRequest(VantoraViewerDefine::ViewerRequest::LoggedIn));
     ASSERT_TRUE(WaitPumping([&] { return pageLoader->property("source").toUrl().isEmpty(); }, 30s));
-
-    auto* monitoring = root->findChild<QQuickItem*>(QStringLiteral("monitoringView"));
-    ASSERT_NE(monitoring, nullptr);
     EXPECT_TRUE(monitoring->isVisible());
+    EXPECT_TRUE(navigator->isVisible());
+    // The monitoring view found no tab and made one.
+    EXPECT_EQ(window->layoutNavigationViewModel()->layoutTabModel()->count(), 1);
     QQuickItem* grid = nullptr;
     ASSERT_TRUE(WaitPumping([&] {
         grid = monitoring->property("selectedViewingGrid").value<QQuickItem*>();
