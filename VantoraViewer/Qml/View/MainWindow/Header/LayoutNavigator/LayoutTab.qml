@@ -141,14 +141,14 @@ Item {
         VantoraMenuSeparator {}
         LayoutMenuItem {
             objectName: "saveLayoutEntry"
-            text: qsTr("Save Layout")
+            text: VantoraLinguist.saveLayout
             shortcutText: "Ctrl+S"
             enabled: tab.unsaved
             onTriggered: tab.navigator.saveLayout(tab.uuid)
         }
         LayoutMenuItem {
             objectName: "saveLayoutAsEntry"
-            text: qsTr("Save Layout As..")
+            text: VantoraLinguist.saveLayoutAs
             shortcutText: Qt.platform.os === "windows" ? "F12" : "Ctrl+Shift+S"
             onTriggered: tab.navigator.saveLayoutAs(tab.uuid)
         }
