@@ -81,6 +81,7 @@ void ExportMediaItem::releaseControl() {
 
 void ExportMediaItem::end(bool isFailed) {
     m_over = true;
+    m_failed = isFailed;
     releaseControl();
     emit endExport(this, isFailed);
 }

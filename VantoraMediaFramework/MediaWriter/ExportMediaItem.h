@@ -33,6 +33,8 @@ public:
     ExportMediaControlBase* control() const { return m_control; }
     // Ended, failed or stopped: results that still arrive from the control change nothing.
     bool isOver() const { return m_over; }
+    // Ended in failure (before anyone listening may have been connected).
+    bool hasFailed() const { return m_failed; }
 
     void startExport();
     void stopExport();
@@ -54,6 +56,7 @@ private:
     ExportMediaControlBase* m_control = nullptr;
     int m_progress = 0;
     bool m_over = false;
+    bool m_failed = false;
 };
 
 // What the progress list keeps of one export.
