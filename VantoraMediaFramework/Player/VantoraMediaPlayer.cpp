@@ -8,6 +8,7 @@
 #include "Player/FileMediaControlFactory.h"
 #include "Player/SafeFileName.h"
 #include "ViewModel/PtzPresetItemModel.h"
+#include "ViewModel/WebTileGuard.h"
 
 #include "QCoreServiceManager.h"
 #include "QLocaleManager.h"
@@ -90,6 +91,7 @@ void VantoraMediaPlayer::registerQml() {
 
     MediaThreadPool::Initialize();
     AudioOutputManager::Initialize();
+    registerWebTileQml();
 }
 
 VantoraMediaParam::StreamType VantoraMediaPlayer::ResolveStreamType(VantoraMediaParam::StreamType requested,
