@@ -119,7 +119,7 @@ Item {
         }
         // Certificates are verified as usual: an error is never overridden.
         onCertificateError: function(error) {
-            error.rejectCertificate()
+            tileGuard.refuseCertificate(error)
         }
         onContextMenuRequested: function(request) {
             request.accepted = true

@@ -132,6 +132,17 @@ void WebTileGuard::decline(const QUrl& url, const char* reason) {
     emit authenticationDeclined(url);
 }
 
+void WebTileGuard::refuseCertificate(QObject* error) {
+    if (!error) {
+        return;
+    }
+    const QUrl url = error->property("url").toUrl();
+    VLOG_WARN(kTag, "WebTileGuard::refuseCertificate() host={}, error={}", url.host().toStdString(),
+              error->property("description").toString().toStdString());
+    QMetaObject::invokeMethod(error, "rejectCertificate", Qt::DirectConnection);
+    emit certificateRefused(url);
+}
+
 void WebTileGuard::onAuthChanged() {
     const bool useAuth = m_item && m_item->webPageUseAuth();
     if (useAuth != m_useAuth) {

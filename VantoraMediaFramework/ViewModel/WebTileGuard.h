@@ -48,6 +48,10 @@ public:
     // authentication changed. Returns false when it leaves the request to the view.
     Q_INVOKABLE bool answerAuthentication(QObject* request);
 
+    // A server certificate that failed the standard verification (the view's certificate
+    // error: url, description, rejectCertificate()) is refused: such a page never loads.
+    Q_INVOKABLE void refuseCertificate(QObject* error);
+
     Q_INVOKABLE static double zoomedIn(double zoom);
     Q_INVOKABLE static double zoomedOut(double zoom);
     // The zoom as a whole percentage, "120%".
@@ -59,6 +63,7 @@ signals:
     void navigationRefused(const QUrl& url);
     void authenticationAnswered(const QUrl& url);
     void authenticationDeclined(const QUrl& url);
+    void certificateRefused(const QUrl& url);
 
 private:
     void onAuthChanged();

@@ -43,6 +43,25 @@ private:
     bool m_accepted = false;
 };
 
+// Stands in for the web view's certificate error.
+class FakeCertificateError : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QUrl url MEMBER m_url CONSTANT)
+    Q_PROPERTY(QString description MEMBER m_description CONSTANT)
+
+public:
+    explicit FakeCertificateError(QUrl url) : m_url(std::move(url)) {}
+    Q_INVOKABLE void rejectCertificate() { ++rejects; }
+    Q_INVOKABLE void ignoreCertificateError() { ++ignores; }
+
+    int rejects = 0;
+    int ignores = 0;
+
+private:
+    QUrl m_url;
+    QString m_description = QStringLiteral("The certificate is not trusted.");
+};
+
 struct WebItem {
     explicit WebItem(const QString& url, bool useAuth = true) {
         item.setItemType(MediaLayoutItemViewModel::Webpage);
@@ -171,6 +190,17 @@ TEST(WebTileGuard, ThePasswordIsNoPropertyOfTheItemModel) {
     item.setWebPagePassword(QStringLiteral("secret"));
     EXPECT_EQ(item.metaObject()->indexOfProperty("webPagePassword"), -1);
     EXPECT_FALSE(item.property("webPagePassword").isValid());
+}
+
+TEST(WebTileGuard, RefusesEveryCertificateError) {
+    WebItem web(QStringLiteral("https://127.0.0.1:8443/"));
+    QSignalSpy refused(&web.guard, &WebTileGuard::certificateRefused);
+    FakeCertificateError error(QUrl(QStringLiteral("https://127.0.0.1:8443/")));
+    web.guard.refuseCertificate(&error);
+    EXPECT_EQ(error.rejects, 1);
+    EXPECT_EQ(error.ignores, 0);
+    ASSERT_EQ(refused.count(), 1);
+    EXPECT_EQ(refused.at(0).at(0).toUrl().port(), 8443);
 }
 
 struct ZoomCase {

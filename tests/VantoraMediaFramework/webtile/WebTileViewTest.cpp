@@ -2,7 +2,9 @@
 // loopback: the stored credentials reach the page's own server and no other, refused
 // addresses never load, and the bar shows the name and the zoom.
 #include "ApacheServer.h"
+#include "TestCertificates.h"
 #include "TileTestSupport.h"
+#include "TlsServer.h"
 #include "WaitUntil.h"
 
 #include "ViewModel/MediaLayoutItemViewModel.h"
@@ -101,6 +103,7 @@ protected:
         m_answered = std::make_unique<QSignalSpy>(guard(), &WebTileGuard::authenticationAnswered);
         m_declined = std::make_unique<QSignalSpy>(guard(), &WebTileGuard::authenticationDeclined);
         m_refused = std::make_unique<QSignalSpy>(guard(), &WebTileGuard::navigationRefused);
+        m_certificates = std::make_unique<QSignalSpy>(guard(), &WebTileGuard::certificateRefused);
         m_view->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
     }
@@ -127,6 +130,7 @@ protected:
     std::unique_ptr<QSignalSpy> m_answered;
     std::unique_ptr<QSignalSpy> m_declined;
     std::unique_ptr<QSignalSpy> m_refused;
+    std::unique_ptr<QSignalSpy> m_certificates;
 };
 
 TEST_F(WebTileViewTest, OwnPageGetsTheStoredCredentialsAndShowsUnderItsBar) {
@@ -226,6 +230,11 @@ TEST_F(WebTileViewTest, RefusedAddressesShowAnEmptyPageAndLinksToThemGoNowhere) 
     ASSERT_TRUE(home.Start()) << home.error();
 
     ShowTile(fileUrl);
+    // Local content (such as the engine's own pages) reaches neither the web nor files.
+    auto* settings = webView()->property("settings").value<QObject*>();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FALSE(settings->property("localContentCanAccessRemoteUrls").toBool());
+    EXPECT_FALSE(settings->property("localContentCanAccessFileUrls").toBool());
     EXPECT_TRUE(guard()->pageUrl().isEmpty());
     EXPECT_TRUE(webView()->property("url").toUrl().isEmpty());
     for (const std::string& url : refused) {
@@ -244,6 +253,18 @@ TEST_F(WebTileViewTest, RefusedAddressesShowAnEmptyPageAndLinksToThemGoNowhere) 
     }
     ASSERT_TRUE(WaitForTitle("Home page"));
     EXPECT_EQ(webView()->property("url").toUrl(), QUrl(QString::fromStdString(PageUrl(home, "page"))));
+}
+
+TEST_F(WebTileViewTest, AnUntrustedServerCertificateIsRefused) {
+    TempDir dir;
+    const TestCertificate certificate = MakeCertificate(dir.path(), "server", {"Vantora", "Test", "127.0.0.1"});
+    TlsServer server;
+    ASSERT_TRUE(server.Start(certificate.certFile, certificate.keyFile)) << server.error();
+    const std::string url = "https://127.0.0.1:" + std::to_string(server.port()) + "/";
+    ShowTile(url);
+    ASSERT_TRUE(RunUntil([&] { return m_certificates->count() == 1; }));
+    EXPECT_EQ(m_certificates->at(0).at(0).toUrl(), QUrl(QString::fromStdString(url)));
+    ASSERT_TRUE(RunUntil([&] { return !webView()->property("loading").toBool(); }));
 }
 
 struct ZoomClicks {
