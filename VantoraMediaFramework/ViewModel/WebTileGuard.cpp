@@ -44,11 +44,11 @@ void WebTileGuard::setItemModel(QObject* model) {
     m_armed = true;
     m_useAuth = item && item->webPageUseAuth();
     if (item) {
-        connect(item, &MediaLayoutItemViewModel::webPageUrlChanged, this, &WebTileGuard::pageUrlChanged);
+        connect(item, &MediaLayoutItemViewModel::webPageUrlChanged, this, &WebTileGuard::onUrlChanged);
         connect(item, &MediaLayoutItemViewModel::webPageAuthChanged, this, &WebTileGuard::onAuthChanged);
     }
     emit itemModelChanged();
-    emit pageUrlChanged();
+    onUrlChanged();
 }
 
 QUrl WebTileGuard::pageUrl() const {
@@ -56,13 +56,15 @@ QUrl WebTileGuard::pageUrl() const {
         return {};
     }
     const QUrl url = m_item->webPageUrl();
-    if (!isLoadableUrl(url)) {
-        if (!url.isEmpty()) {
-            VLOG_INFO(kTag, "WebTileGuard::pageUrl() refused, scheme={}", url.scheme().toStdString());
-        }
-        return {};
+    return isLoadableUrl(url) ? url : QUrl();
+}
+
+void WebTileGuard::onUrlChanged() {
+    const QUrl url = m_item ? m_item->webPageUrl() : QUrl();
+    if (!url.isEmpty() && !isLoadableUrl(url)) {
+        VLOG_INFO(kTag, "WebTileGuard::onUrlChanged() refused, scheme={}", url.scheme().toStdString());
     }
-    return url;
+    emit pageUrlChanged();
 }
 
 bool WebTileGuard::isLoadableUrl(const QUrl& url) {

@@ -66,6 +66,7 @@ signals:
     void certificateRefused(const QUrl& url);
 
 private:
+    void onUrlChanged();
     void onAuthChanged();
     void decline(const QUrl& url, const char* reason);
 
