@@ -48,8 +48,11 @@ Item {
         Text {
             id: nameText
             objectName: "webTileName"
-            anchors { left: parent.left; leftMargin: bar.height * 0.3; right: controls.left; rightMargin: bar.height * 0.3
-                      verticalCenter: parent.verticalCenter }
+            anchors {
+                left: parent.left; leftMargin: bar.height * 0.3
+                right: controls.left; rightMargin: bar.height * 0.3
+                verticalCenter: parent.verticalCenter
+            }
             text: root.itemModel ? root.itemModel.webPageName : ""
             color: "#e8eaed"
             font.pixelSize: bar.glyphSize

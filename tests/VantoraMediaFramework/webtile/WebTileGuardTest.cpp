@@ -135,7 +135,8 @@ TEST(WebTileGuard, StoredCredentialsAnswerOnlyThePagesOwnServer) {
         {"proxy type", "http://127.0.0.1:8080/a", true, "http://127.0.0.1:8080/a", 1, "", false},
         {"proxy of another host", "http://127.0.0.1:8080/a", true, "http://127.0.0.1:8080/a", 1, "10.0.0.1", false},
         // The view names the server itself as the challenger of a server's own request.
-        {"server named as challenger", "http://127.0.0.1:8080/a", true, "http://127.0.0.1:8080/a", 0, "127.0.0.1", true},
+        {"server named as challenger", "http://127.0.0.1:8080/a", true, "http://127.0.0.1:8080/a", 0, "127.0.0.1",
+         true},
         {"credentials not in use", "http://127.0.0.1:8080/a", false, "http://127.0.0.1:8080/a", 0, "", false},
     };
     for (const auto& c : cases) {

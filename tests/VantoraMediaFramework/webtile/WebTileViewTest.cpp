@@ -117,10 +117,12 @@ protected:
     void click(const char* name, Qt::MouseButton button = Qt::LeftButton) {
         QQuickItem* item = child(name);
         ASSERT_NE(item, nullptr) << name;
-        QTest::mouseClick(m_view.get(), button, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        const QPointF centre(item->width() / 2, item->height() / 2);
+        QTest::mouseClick(m_view.get(), button, {}, item->mapToScene(centre).toPoint());
     }
     bool WaitForTitle(const char* expected) {
-        return RunUntil([&] { return title() == QString::fromLatin1(expected) && !webView()->property("loading").toBool(); });
+        return RunUntil(
+            [&] { return title() == QString::fromLatin1(expected) && !webView()->property("loading").toBool(); });
     }
 
     WarningCapture m_capture;
