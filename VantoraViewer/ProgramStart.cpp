@@ -136,6 +136,10 @@ int runProgram(int& argc, char** argv) {
 
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     initProgramResources();
+    // Chromium's sandbox refuses to start as root, which would leave every web tile empty.
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    }
     // Qt WebEngine shares its GL context with the views: it must be set up before the application.
     QtWebEngine::initialize();
     auto application = std::make_unique<QApplication>(argc, argv);

@@ -9,6 +9,7 @@
 #include "Player/SafeFileName.h"
 #include "Qml/GridQmlTypes.h"
 #include "ViewModel/PtzPresetItemModel.h"
+#include "ViewModel/WebTileGuard.h"
 
 #include "QCoreServiceManager.h"
 #include "QLocaleManager.h"
@@ -98,6 +99,7 @@ void VantoraMediaPlayer::registerQml() {
 
     MediaThreadPool::Initialize();
     AudioOutputManager::Initialize();
+    registerWebTileQml();
 }
 
 void VantoraMediaPlayer::setMediaControlFactory(MediaControlFactory factory) {

@@ -19,8 +19,8 @@ class MediaLayoutItemViewModel : public QObject {
     Q_PROPERTY(QString webPageId READ webPageId WRITE setWebpageId NOTIFY webPageIdChanged)
     Q_PROPERTY(QString webPageName READ webPageName WRITE setWebPageName NOTIFY webPageNameChanged)
     Q_PROPERTY(QUrl webPageUrl READ webPageUrl WRITE setWebPageUrl NOTIFY webPageUrlChanged)
+    // The password has no property: QML never holds it, the web tile's C++ guard answers with it.
     Q_PROPERTY(QString webPageUser READ webPageUser WRITE setWebPageUser NOTIFY webPageAuthChanged)
-    Q_PROPERTY(QString webPagePassword READ webPagePassword WRITE setWebPagePassword NOTIFY webPageAuthChanged)
     Q_PROPERTY(bool webPageUseAuth READ webPageUseAuth WRITE setWebPageUseAuth NOTIFY webPageAuthChanged)
     Q_PROPERTY(QString deviceId READ deviceId WRITE setDeviceId NOTIFY deviceIdChagned)
     Q_PROPERTY(QString channelId READ channelId WRITE setChannelId NOTIFY channelIdChanged)

@@ -34,6 +34,8 @@
 #include <functional>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 const QString kPassword = QStringLiteral("Vx7!kq2Lm");
@@ -246,10 +248,15 @@ TEST(Startup, LicenceFirstRunLoginMonitoringLogoutThenWrongPasswordsUntilTheLock
     QByteArray name("VantoraViewerStartupTests");
     char* argv[] = {name.data(), nullptr};
     int argc = 1;
+    const bool sandboxChosen = qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX");
     const int exitCode = Vantora::Viewer::runProgram(argc, argv);
     g_steps = nullptr;
 
     EXPECT_EQ(exitCode, 0);
+    // Chromium's sandbox is turned off for root only, and never over the user's own choice.
+    if (!sandboxChosen) {
+        EXPECT_EQ(qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"), ::geteuid() == 0);
+    }
     EXPECT_EQ(g_next, steps.size()) << "stopped before step " << g_next;
     EXPECT_EQ(g_failedLogins, 6);
     // Leaving while logged out saves nothing.
