@@ -10,6 +10,8 @@
 #include "ViewModel/MenuViewModel.h"
 #include "ViewModel/NotificationViewModel.h"
 #include "ViewModel/PasswordStrengthChecker.h"
+#include "ViewModel/Setup/Device/AutoDiscoveryViewModel.h"
+#include "ViewModel/Setup/Device/ManualDiscoveryViewModel.h"
 #include "ViewModel/Setup/System/SystemMaintenanceViewModel.h"
 
 #include "QCoreServiceManager.h"
@@ -46,7 +48,9 @@ MultiWindow::MultiWindow(QString guid, MultiWindowHandler* handler, LanguageMana
       m_userGroupModel(std::make_unique<UserGroupModel>()),
       m_initialPasswordSettingViewModel(std::make_unique<InitialPasswordSettingViewModel>()),
       m_menuViewModel(std::make_unique<MenuViewModel>()),
-      m_systemMaintenanceViewModel(std::make_unique<SystemMaintenanceViewModel>()) {
+      m_systemMaintenanceViewModel(std::make_unique<SystemMaintenanceViewModel>()),
+      m_manualDiscoveryViewModel(std::make_unique<ManualDiscoveryViewModel>()),
+      m_autoDiscoveryViewModel(std::make_unique<AutoDiscoveryViewModel>()) {
     m_mainViewModel->setViewerMode(viewerMode);
     m_mainViewModel->setBuildDate(buildDateText());
     connect(m_loginViewModel.get(), &LoginViewModel::SendRequest, this, &MultiWindow::Request);
@@ -67,6 +71,8 @@ MultiWindow::MultiWindow(QString guid, MultiWindowHandler* handler, LanguageMana
     context->setContextProperty(QStringLiteral("windowGuid"), m_guid);
     context->setContextProperty(QStringLiteral("mainViewModel"), m_mainViewModel.get());
     context->setContextProperty(QStringLiteral("loginViewModel"), m_loginViewModel.get());
+    context->setContextProperty(QStringLiteral("manualDiscoveryViewModel"), m_manualDiscoveryViewModel.get());
+    context->setContextProperty(QStringLiteral("autoDiscoveryViewModel"), m_autoDiscoveryViewModel.get());
     context->setContextProperty(QStringLiteral("systemMaintenanceViewModel"), m_systemMaintenanceViewModel.get());
     // The logged-in user's rights, for gating screens; the service still checks every request.
     context->setContextProperty(QStringLiteral("userGroupModel"), m_userGroupModel.get());
@@ -90,6 +96,8 @@ MultiWindow::~MultiWindow() {
     // The QML goes first: view models deleted under live bindings would turn them to null
     // reads and warnings while the window is torn down.
     m_engine.reset();
+    m_autoDiscoveryViewModel.reset();
+    m_manualDiscoveryViewModel.reset();
     m_menuViewModel.reset();
     m_initialPasswordSettingViewModel.reset();
     m_systemMaintenanceViewModel.reset();
@@ -125,6 +133,12 @@ void MultiWindow::setViewerMode(int mode) {
 // The layout tabs, resource panel and bookmarks join later; the trees of the other windows
 // are rebuilt already.
 void MultiWindow::clear() {}
+
+void MultiWindow::openDeviceRegister() {
+    if (QObject* root = m_engine->rootObjects().value(0)) {
+        QMetaObject::invokeMethod(root, "openDeviceRegister");
+    }
+}
 
 void MultiWindow::initializeObjects() { emit m_mainViewModel->initializeTree(); }
 

@@ -11,10 +11,12 @@
 
 #include <memory>
 
+class AutoDiscoveryViewModel;
 class InitialPasswordSettingViewModel;
 class LanguageManager;
 class MenuViewModel;
 class LoginViewModel;
+class ManualDiscoveryViewModel;
 class MultiWindowHandler;
 class QQmlApplicationEngine;
 class SystemMaintenanceViewModel;
@@ -34,6 +36,10 @@ public:
     InitialPasswordSettingViewModel* initialPasswordSettingViewModel() const { return m_initialPasswordSettingViewModel.get(); }
     MenuViewModel* menuViewModel() const { return m_menuViewModel.get(); }
     SystemMaintenanceViewModel* systemMaintenanceViewModel() const { return m_systemMaintenanceViewModel.get(); }
+    AutoDiscoveryViewModel* autoDiscoveryViewModel() const { return m_autoDiscoveryViewModel.get(); }
+    ManualDiscoveryViewModel* manualDiscoveryViewModel() const { return m_manualDiscoveryViewModel.get(); }
+    // Opens the window's "Add Device" window on its automatic tab.
+    void openDeviceRegister();
 
     void ShowPasswordChangeView();
     void ShowLoginView();
@@ -70,4 +76,6 @@ private:
     std::unique_ptr<InitialPasswordSettingViewModel> m_initialPasswordSettingViewModel;
     std::unique_ptr<MenuViewModel> m_menuViewModel;
     std::unique_ptr<SystemMaintenanceViewModel> m_systemMaintenanceViewModel;
+    std::unique_ptr<ManualDiscoveryViewModel> m_manualDiscoveryViewModel;
+    std::unique_ptr<AutoDiscoveryViewModel> m_autoDiscoveryViewModel;
 };

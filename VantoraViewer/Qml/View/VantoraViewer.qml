@@ -4,6 +4,7 @@ import VantoraStyle 1.0
 import VantoraLanguage 1.0
 import "MainWindow/Header"
 import "qrc:/Qml/View/Popup"
+import "qrc:/Qml/View/Popup/Setup/Device"
 
 // One top-level window of the program. The window manager reaches it through its
 // mainViewModel; the header holds the title and the close button until the layout tabs
@@ -53,6 +54,80 @@ Window {
         if (!setupWindow)
             setupWindow = setupWindowComponent.createObject(mainWindow)
         setupWindow.openAt(page)
+    }
+
+    // This window's Add-Device window and registration dialogs, made when first opened.
+    property var deviceRegisterWindow: null
+    property var p2pRegisterWindow: null
+    property var deviceCredentialWindow: null
+    Component {
+        id: deviceRegisterComponent
+        DeviceRegisterView {}
+    }
+    Component {
+        id: p2pRegisterComponent
+        P2pRegisterView { viewModel: manualDiscoveryViewModel }
+    }
+    Component {
+        id: deviceCredentialComponent
+        InitializeDeviceCredentialView { viewModel: autoDiscoveryViewModel }
+    }
+    function showOwned(window) {
+        window.show()
+        window.raise()
+        window.requestActivate()
+        return window
+    }
+    function openDeviceRegister() {
+        if (!deviceRegisterWindow)
+            deviceRegisterWindow = deviceRegisterComponent.createObject(mainWindow)
+        return showOwned(deviceRegisterWindow)
+    }
+    function openP2pRegister() {
+        if (!p2pRegisterWindow)
+            p2pRegisterWindow = p2pRegisterComponent.createObject(mainWindow)
+        return showOwned(p2pRegisterWindow)
+    }
+    function openInitializeDeviceCredential() {
+        if (!deviceCredentialWindow)
+            deviceCredentialWindow = deviceCredentialComponent.createObject(mainWindow)
+        return showOwned(deviceCredentialWindow)
+    }
+    // What the "Auto register" entries do: with saved credentials the run starts at once,
+    // otherwise the credentials are asked for first.
+    function autoRegister() {
+        if (localSettingViewModel.autoRegister)
+            autoDiscoveryViewModel.startDiscoveryAndRegister("Nvr", localSettingViewModel.autoRegisterId,
+                                                             localSettingViewModel.autoRegisterPassword)
+        else
+            openInitializeDeviceCredential()
+    }
+    VantoraMessageDialog {
+        id: registerFailedDialog
+        objectName: "registerFailedDialog"
+        visible: false
+        width: 300
+        height: 200
+        minimumWidth: 300
+        minimumHeight: 200
+        maximumWidth: 300
+        maximumHeight: 200
+        applyButtonVisible: false
+        cancelButtonText: VantoraLinguist.close
+    }
+    Connections {
+        target: autoDiscoveryViewModel
+        function onConnectFailDeviceFound() {
+            registerFailedDialog.message = VantoraLinguist.registerFailedDevicesMessage
+            registerFailedDialog.show()
+        }
+    }
+    Connections {
+        target: manualDiscoveryViewModel
+        function onConnectFailDevice(msg) {
+            registerFailedDialog.message = msg
+            registerFailedDialog.show()
+        }
     }
 
     Connections {
