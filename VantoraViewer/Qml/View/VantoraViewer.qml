@@ -102,32 +102,35 @@ Window {
         else
             openInitializeDeviceCredential()
     }
-    VantoraMessageDialog {
-        id: registerFailedDialog
-        objectName: "registerFailedDialog"
-        visible: false
-        width: 300
-        height: 200
-        minimumWidth: 300
-        minimumHeight: 200
-        maximumWidth: 300
-        maximumHeight: 200
-        applyButtonVisible: false
-        cancelButtonText: VantoraLinguist.close
+    // Made on the first failure, so the window holds no hidden dialog until then.
+    property var registerFailedDialog: null
+    Component {
+        id: registerFailedComponent
+        VantoraMessageDialog {
+            objectName: "registerFailedDialog"
+            width: 300
+            height: 200
+            minimumWidth: 300
+            minimumHeight: 200
+            maximumWidth: 300
+            maximumHeight: 200
+            applyButtonVisible: false
+            cancelButtonText: VantoraLinguist.close
+        }
+    }
+    function showRegisterFailed(message) {
+        if (!registerFailedDialog)
+            registerFailedDialog = registerFailedComponent.createObject(mainWindow)
+        registerFailedDialog.message = message
+        showOwned(registerFailedDialog)
     }
     Connections {
         target: autoDiscoveryViewModel
-        function onConnectFailDeviceFound() {
-            registerFailedDialog.message = VantoraLinguist.registerFailedDevicesMessage
-            registerFailedDialog.show()
-        }
+        function onConnectFailDeviceFound() { mainWindow.showRegisterFailed(VantoraLinguist.registerFailedDevicesMessage) }
     }
     Connections {
         target: manualDiscoveryViewModel
-        function onConnectFailDevice(msg) {
-            registerFailedDialog.message = msg
-            registerFailedDialog.show()
-        }
+        function onConnectFailDevice(msg) { mainWindow.showRegisterFailed(msg) }
     }
 
     Connections {

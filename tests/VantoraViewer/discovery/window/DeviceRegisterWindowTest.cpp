@@ -315,6 +315,14 @@ TEST_F(DeviceRegisterWindow, AProgramWindowOpensItsAddDeviceWindow) {
         return model->rowCount() == 1;
     }));
     Call(addDevice, "close");
+    // The window tells of a run's failed registrations once, in its own dialog.
+    emit window->autoDiscoveryViewModel()->connectFailDeviceFound();
+    QObject* failed = Child(root, "registerFailedDialog");
+    ASSERT_TRUE(failed);
+    EXPECT_TRUE(Shown(failed));
+    EXPECT_EQ(failed->property("message").toString(), "There are devices that could not be registered.");
+    SaveShot(failed, "register-failed");
+    Call(failed, "close");
     for (const QString& key : handler.windowKeys()) {
         handler.destroyWindow(key);
     }
