@@ -167,7 +167,12 @@ QString AutoDiscoveryViewModel::sortText(const QVariant& cell, int column) const
     // Addresses compare as numbers and, unlike the text columns, higher first in ascending
     // order: the complement as fixed-width hex makes the text order do both.
     const std::uint32_t address = parseIpv4(cell.toString()).value_or(0);
-    return QStringLiteral("%1").arg(0xFFFFFFFFu - address, 8, 16, QLatin1Char('0'));
+    QString key(8, QLatin1Char('0'));
+    std::uint32_t rest = 0xFFFFFFFFu - address;
+    for (int i = 7; i >= 0; --i, rest >>= 4) {
+        key[i] = QLatin1Char("0123456789abcdef"[rest & 0xF]);
+    }
+    return key;
 }
 
 void AutoDiscoveryViewModel::clearData(bool clear) {

@@ -36,27 +36,32 @@ QString calculateIp(const QString& ip, int count) {
 }
 
 std::optional<std::uint32_t> parseIpv4(const QString& text) {
-    const QStringList parts = text.split('.');
-    if (parts.size() != 4) {
-        return std::nullopt;
-    }
+    // One pass over the characters: the table sorts by this for every row.
     std::uint32_t address = 0;
-    for (const QString& part : parts) {
-        if (part.isEmpty() || part.size() > 3) {
-            return std::nullopt;
-        }
-        for (QChar c : part) {
-            if (c < '0' || c > '9') {
+    int parts = 0;
+    int digits = 0;
+    int value = 0;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('.')) {
+            if (digits == 0 || ++parts > 3) {
                 return std::nullopt;
             }
-        }
-        const int value = part.toInt();
-        if (value > 255) {
+            address = (address << 8) | static_cast<std::uint32_t>(value);
+            digits = value = 0;
+        } else if (c >= QLatin1Char('0') && c <= QLatin1Char('9') && digits < 3) {
+            value = value * 10 + (c.unicode() - '0');
+            ++digits;
+            if (value > 255) {
+                return std::nullopt;
+            }
+        } else {
             return std::nullopt;
         }
-        address = (address << 8) | static_cast<std::uint32_t>(value);
     }
-    return address;
+    if (parts != 3 || digits == 0) {
+        return std::nullopt;
+    }
+    return (address << 8) | static_cast<std::uint32_t>(value);
 }
 
 QString ipRangeRefusal(const QString& startIp, const QString& subnetMask, int count) {
