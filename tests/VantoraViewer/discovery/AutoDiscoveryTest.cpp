@@ -353,6 +353,20 @@ TEST_F(AutoDiscovery, RegisterSendsOneAddDevicePerCheckedRowAndRepliesWriteTheSt
     EXPECT_NE(requests[0]->deviceID, requests[1]->deviceID);
 }
 
+TEST_F(AutoDiscovery, RepliesForRowsAClearingScanReplacedChangeNothing) {
+    Scan({{Recorder("00:00:00:00:00:0a", "10.0.0.1")}});
+    AnswerByDevice("AddDevice", {{"10.0.0.1", NetworkError}});
+    CheckRows({0});
+    ScriptedBridge::Service().Hold("AddDevice");
+    model.startRegister("admin", "Secret#1");
+    Scan({{Recorder("00:00:00:00:00:0b", "10.0.0.2")}});
+    ScriptedBridge::Service().ReleaseHeld("AddDevice");
+    ScriptedBridge::Settle();
+    // Row 0 is another device now: the old row's failure is not its status.
+    EXPECT_EQ(Column(model, Model::AutoDiscoveryIp), "10.0.0.2");
+    EXPECT_EQ(Column(model, Model::AutoDiscoveryStatus), "");
+}
+
 TEST_F(AutoDiscovery, FirstPasswordsAreSentOneAfterTheOthersAnswerWithThePause) {
     DiscoveryDeviceInfo a = Recorder("00:00:00:00:00:0a", "10.0.0.1");
     a.passwordReset = true;

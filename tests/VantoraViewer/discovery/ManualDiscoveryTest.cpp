@@ -166,11 +166,15 @@ TEST_F(ManualDiscovery, RepliesOfAReplacedRunAreDropped) {
     ScriptedBridge::Service().Hold("AddDevice");
     model.startRegister("IP", "admin", "pw", "192.168.0.5", "192.168.0.5", "80");
     model.startRegister("IP", "admin", "pw", "192.168.0.6", "192.168.0.7", "80");
+    QStringList shown; // the status column after every change
+    QObject context;
+    QObject::connect(&model, &QAbstractItemModel::dataChanged, &context,
+                     [&] { shown << Column(model, Model::ManualRegisterStatus); });
     ScriptedBridge::Service().ReleaseHeld("AddDevice");
     ScriptedBridge::Settle();
     // The first run's failure for its row 0 never reaches the second run's row 0.
     EXPECT_EQ(Column(model, Model::ManualRegisterIp), "192.168.0.6,192.168.0.7");
-    EXPECT_EQ(Column(model, Model::ManualRegisterStatus), "Success,Success");
+    EXPECT_EQ(shown.join(" / "), "Success,Registering / Success,Success");
 
     ScriptedBridge::Service().Hold("AddDevice");
     model.startRegister("IP", "admin", "pw", "192.168.0.5", "192.168.0.5", "80");
