@@ -2999,5 +2999,61 @@
         <source>Alarm input occured.</source>
         <translation>Alarm input occured.</translation>
     </message>
+    <message>
+        <source>Please check Id and Password.</source>
+        <translation>Please check Id and Password.</translation>
+    </message>
+    <message>
+        <source>Please check product ID.</source>
+        <translation>Please check product ID.</translation>
+    </message>
+    <message>
+        <source>Please check port.</source>
+        <translation>Please check port.</translation>
+    </message>
+    <message>
+        <source>Please check IP address.</source>
+        <translation>Please check IP address.</translation>
+    </message>
+    <message>
+        <source>Please check address.</source>
+        <translation>Please check address.</translation>
+    </message>
+    <message>
+        <source>There are devices that could not be registered.</source>
+        <translation>There are devices that could not be registered.</translation>
+    </message>
+    <message>
+        <source>InitDevicePassword</source>
+        <translation>InitDevicePassword</translation>
+    </message>
+    <message>
+        <source>IpConflict</source>
+        <translation>IpConflict</translation>
+    </message>
+    <message>
+        <source>InitDevicePasswordChanging</source>
+        <translation>InitDevicePasswordChanging</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>DDNS/P2P register</source>
+        <translation>DDNS/P2P register</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>Product ID</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>MAC address</translation>
+    </message>
 </context>
 </TS>

@@ -13,6 +13,9 @@
 #include "ViewModel/NotificationViewModel.h"
 #include "ViewModel/PasswordStrengthChecker.h"
 #include "ViewModel/ResourceViewModel.h"
+
+#include "ViewModel/Setup/Device/AutoDiscoveryViewModel.h"
+#include "ViewModel/Setup/Device/ManualDiscoveryViewModel.h"
 #include "ViewModel/Setup/System/SystemMaintenanceViewModel.h"
 
 #include "QCoreServiceManager.h"
@@ -51,7 +54,9 @@ MultiWindow::MultiWindow(QString guid, MultiWindowHandler* handler, LanguageMana
       m_userGroupModel(std::make_unique<UserGroupModel>()),
       m_initialPasswordSettingViewModel(std::make_unique<InitialPasswordSettingViewModel>()),
       m_menuViewModel(std::make_unique<MenuViewModel>()),
-      m_systemMaintenanceViewModel(std::make_unique<SystemMaintenanceViewModel>()) {
+      m_systemMaintenanceViewModel(std::make_unique<SystemMaintenanceViewModel>()),
+      m_manualDiscoveryViewModel(std::make_unique<ManualDiscoveryViewModel>()),
+      m_autoDiscoveryViewModel(std::make_unique<AutoDiscoveryViewModel>()) {
     m_mainViewModel->setViewerMode(viewerMode);
     m_mainViewModel->setBuildDate(buildDateText());
     connect(m_loginViewModel.get(), &LoginViewModel::SendRequest, this, &MultiWindow::Request);
@@ -75,6 +80,9 @@ MultiWindow::MultiWindow(QString guid, MultiWindowHandler* handler, LanguageMana
     context->setContextProperty(QStringLiteral("loginViewModel"), m_loginViewModel.get());
     context->setContextProperty(QStringLiteral("resourceViewModel"), m_resourceViewModel.get());
     context->setContextProperty(QStringLiteral("layoutNavigationViewModel"), m_layoutNavigationViewModel.get());
+
+    context->setContextProperty(QStringLiteral("manualDiscoveryViewModel"), m_manualDiscoveryViewModel.get());
+    context->setContextProperty(QStringLiteral("autoDiscoveryViewModel"), m_autoDiscoveryViewModel.get());
     context->setContextProperty(QStringLiteral("systemMaintenanceViewModel"), m_systemMaintenanceViewModel.get());
     // The logged-in user's rights, for gating screens; the service still checks every request.
     context->setContextProperty(QStringLiteral("userGroupModel"), m_userGroupModel.get());
@@ -98,6 +106,8 @@ MultiWindow::~MultiWindow() {
     // The QML goes first: view models deleted under live bindings would turn them to null
     // reads and warnings while the window is torn down.
     m_engine.reset();
+    m_autoDiscoveryViewModel.reset();
+    m_manualDiscoveryViewModel.reset();
     m_menuViewModel.reset();
     m_initialPasswordSettingViewModel.reset();
     m_systemMaintenanceViewModel.reset();
@@ -159,6 +169,12 @@ void MultiWindow::mediaOpen(const QVariantList& items) {
 }
 
 QStringList MultiWindow::getSavedLayoutList() const { return m_layoutNavigationViewModel->getSavedLayoutList(); }
+
+void MultiWindow::openDeviceRegister() {
+    if (QObject* root = m_engine->rootObjects().value(0)) {
+        QMetaObject::invokeMethod(root, "openDeviceRegister");
+    }
+}
 
 void MultiWindow::layoutOpen(const QStringList& layoutIds) { qDebug() << "[MultiWindow] layoutOpen" << layoutIds; }
 

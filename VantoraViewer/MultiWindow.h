@@ -13,11 +13,13 @@
 #include <memory>
 
 class DragItemListModel;
+class AutoDiscoveryViewModel;
 class InitialPasswordSettingViewModel;
 class LanguageManager;
 class LayoutNavigationViewModel;
 class MenuViewModel;
 class LoginViewModel;
+class ManualDiscoveryViewModel;
 class MultiWindowHandler;
 class QQmlApplicationEngine;
 class ResourceViewModel;
@@ -40,6 +42,10 @@ public:
     SystemMaintenanceViewModel* systemMaintenanceViewModel() const { return m_systemMaintenanceViewModel.get(); }
     ResourceViewModel* resourceViewModel() const { return m_resourceViewModel.get(); }
     LayoutNavigationViewModel* layoutNavigationViewModel() const { return m_layoutNavigationViewModel.get(); }
+    AutoDiscoveryViewModel* autoDiscoveryViewModel() const { return m_autoDiscoveryViewModel.get(); }
+    ManualDiscoveryViewModel* manualDiscoveryViewModel() const { return m_manualDiscoveryViewModel.get(); }
+    // Opens the window's "Add Device" window on its automatic tab.
+    void openDeviceRegister();
 
     void ShowPasswordChangeView();
     void ShowLoginView();
@@ -81,4 +87,6 @@ private:
     std::unique_ptr<InitialPasswordSettingViewModel> m_initialPasswordSettingViewModel;
     std::unique_ptr<MenuViewModel> m_menuViewModel;
     std::unique_ptr<SystemMaintenanceViewModel> m_systemMaintenanceViewModel;
+    std::unique_ptr<ManualDiscoveryViewModel> m_manualDiscoveryViewModel;
+    std::unique_ptr<AutoDiscoveryViewModel> m_autoDiscoveryViewModel;
 };

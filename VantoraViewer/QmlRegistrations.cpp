@@ -19,6 +19,8 @@
 #include "ViewModel/SystemAdministration/UserFilterTreeSourceModel.h"
 #include "ViewModel/Setup/SetupMainTreeViewModel.h"
 #include "VantoraViewerDefine.h"
+#include "ViewModel/Setup/Device/AutoDiscoveryViewModel.h"
+#include "ViewModel/Setup/Device/ManualDiscoveryViewModel.h"
 #include "ViewModel/Setup/Event/AddEventRuleViewModel.h"
 #include "ViewModel/Setup/Event/EventRulesViewModel.h"
 #include "ViewModel/Setup/User/AddUserGroupViewModel.h"
@@ -119,6 +121,10 @@ void registerQmlTypes() {
         qmlRegisterType<SetupMainTreeFilterProxyModel>("Vantora.Setup", 1, 0, "TreeProxyModel");
         qmlRegisterType<SetupMainTreeViewModel>("Vantora.Setup", 1, 0, "TreeModel");
         qmlRegisterType<SetupTreeNode>("Vantora.Setup", 1, 0, "TreeElement");
+
+        // 40-41: the Add-Device window's discovery tables.
+        qmlRegisterType<AutoDiscoveryViewModel>("Vantora.Setup", 1, 0, "AutoDiscoveryViewModel");
+        qmlRegisterType<ManualDiscoveryViewModel>("Vantora.Setup", 1, 0, "ManualDiscoveryViewModel");
 
         // 45-48: the user and user-group editors and tables.
         qmlRegisterType<AddUserGroupViewModel>("Vantora.Setup", 1, 0, "AddUserGroupViewModel");

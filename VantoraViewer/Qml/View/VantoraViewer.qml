@@ -6,6 +6,7 @@ import "MainWindow/Header"
 import "MainWindow/Header/LayoutNavigator"
 import "MainWindow/Content/Monitoring"
 import "qrc:/Qml/View/Popup"
+import "qrc:/Qml/View/Popup/Setup/Device"
 
 // One top-level window of the program. The window manager reaches it through its
 // mainViewModel; the header holds the title, the layout tabs while the monitoring view shows,
@@ -58,6 +59,83 @@ Window {
         if (!setupWindow)
             setupWindow = setupWindowComponent.createObject(mainWindow)
         setupWindow.openAt(page)
+    }
+
+    // This window's Add-Device window and registration dialogs, made when first opened.
+    property var deviceRegisterWindow: null
+    property var p2pRegisterWindow: null
+    property var deviceCredentialWindow: null
+    Component {
+        id: deviceRegisterComponent
+        DeviceRegisterView {}
+    }
+    Component {
+        id: p2pRegisterComponent
+        P2pRegisterView { viewModel: manualDiscoveryViewModel }
+    }
+    Component {
+        id: deviceCredentialComponent
+        InitializeDeviceCredentialView { viewModel: autoDiscoveryViewModel }
+    }
+    function showOwned(window) {
+        window.show()
+        window.raise()
+        window.requestActivate()
+        return window
+    }
+    function openDeviceRegister() {
+        if (!deviceRegisterWindow)
+            deviceRegisterWindow = deviceRegisterComponent.createObject(mainWindow)
+        return showOwned(deviceRegisterWindow)
+    }
+    function openP2pRegister() {
+        if (!p2pRegisterWindow)
+            p2pRegisterWindow = p2pRegisterComponent.createObject(mainWindow)
+        return showOwned(p2pRegisterWindow)
+    }
+    function openInitializeDeviceCredential() {
+        if (!deviceCredentialWindow)
+            deviceCredentialWindow = deviceCredentialComponent.createObject(mainWindow)
+        return showOwned(deviceCredentialWindow)
+    }
+    // What the "Auto register" entries do: with saved credentials the run starts at once,
+    // otherwise the credentials are asked for first.
+    function autoRegister() {
+        if (localSettingViewModel.autoRegister)
+            autoDiscoveryViewModel.startDiscoveryAndRegister("Nvr", localSettingViewModel.autoRegisterId,
+                                                             localSettingViewModel.autoRegisterPassword)
+        else
+            openInitializeDeviceCredential()
+    }
+    // Made on the first failure, so the window holds no hidden dialog until then.
+    property var registerFailedDialog: null
+    Component {
+        id: registerFailedComponent
+        VantoraMessageDialog {
+            objectName: "registerFailedDialog"
+            width: 300
+            height: 200
+            minimumWidth: 300
+            minimumHeight: 200
+            maximumWidth: 300
+            maximumHeight: 200
+            applyButtonVisible: false
+            cancelButtonText: VantoraLinguist.close
+        }
+    }
+    function showRegisterFailed(message) {
+        if (!registerFailedDialog)
+            registerFailedDialog = registerFailedComponent.createObject(mainWindow)
+        registerFailedDialog.message = message
+        showOwned(registerFailedDialog)
+    }
+    Connections {
+        target: autoDiscoveryViewModel
+        function onConnectFailDeviceFound() { mainWindow.showRegisterFailed(VantoraLinguist.registerFailedDevicesMessage) }
+    }
+    Connections {
+        target: manualDiscoveryViewModel
+        function onConnectFailDevice(msg) { mainWindow.showRegisterFailed(msg) }
     }
 
     Connections {

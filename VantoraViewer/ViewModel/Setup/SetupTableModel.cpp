@@ -70,9 +70,29 @@ void SetupTableModel::updateSortData(int column, Qt::SortOrder order) {
 
 void SetupTableModel::sort(int column, Qt::SortOrder order) {
     updateSortData(column, order);
+    const bool follow = highlightFollowsSort();
     beginResetModel();
+    if (follow) {
+        // Each marked view row becomes the data row it shows, then that row's new place.
+        QVector<int> newViewRow(m_rows.size(), -1);
+        for (int v = 0; v < m_sortScratch.size(); ++v) {
+            newViewRow[m_sortScratch[v]] = v;
+        }
+        auto moved = [&](int viewRow) { return inTable(viewRow) ? newViewRow[m_viewIndex[viewRow]] : viewRow; };
+        std::set<int> highlight;
+        for (int row : m_highlightRows) {
+            highlight.insert(moved(row));
+        }
+        m_highlightRows = std::move(highlight);
+        m_highlightRow = moved(m_highlightRow);
+        m_anchorRow = moved(m_anchorRow);
+        m_hoveredRow = moved(m_hoveredRow);
+    }
     m_viewIndex = m_sortScratch;
     endResetModel();
+    if (follow) {
+        announceSelection();
+    }
 }
 
 void SetupTableModel::sortWithinReset(int column, Qt::SortOrder order) {
@@ -173,7 +193,7 @@ QVector<int> SetupTableModel::getHighlightRows() const {
 
 bool SetupTableModel::setCheckState(int rowNum, bool checked) {
     VLOG_DEBUG("", "{}setCheckState row:{} checked:{}", checkLogPrefix(), rowNum, checked);
-    if (!inTable(rowNum)) {
+    if (!inTable(rowNum) || m_checkColumn < 0) {
         return true;
     }
     m_rows[m_viewIndex[rowNum]][m_checkColumn] = !checked;
@@ -187,6 +207,9 @@ bool SetupTableModel::setCheckState(int rowNum, bool checked) {
 
 bool SetupTableModel::setAllCheckState(bool checked) {
     VLOG_DEBUG("", "setAllCheckState checked:{}", checked);
+    if (m_checkColumn < 0) {
+        return true;
+    }
     for (int dataRowNumber : m_viewIndex) {
         m_rows[dataRowNumber][m_checkColumn] = checked;
     }
@@ -214,7 +237,7 @@ bool SetupTableModel::setCellValue(int rowNum, int columnNum, const QVariant& da
 
 int SetupTableModel::selectedRowCount() const {
     return static_cast<int>(std::count_if(m_rows.begin(), m_rows.end(), [this](const QVector<QVariant>& row) {
-        return m_checkColumn < row.size() && row[m_checkColumn].toBool();
+        return m_checkColumn >= 0 && m_checkColumn < row.size() && row[m_checkColumn].toBool();
     }));
 }
 

@@ -20,6 +20,7 @@ public:
     static constexpr int HighlightRole = Qt::UserRole;    // 256
     static constexpr int HoveredRole = Qt::UserRole + 1;  // 257
 
+    // A negative check column: the table has no check cells.
     explicit SetupTableModel(QStringList columns, int checkColumn = 1, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -59,14 +60,18 @@ protected:
     int dataRow(int viewRow) const;
     const QVector<QVector<QVariant>>& rows() const { return m_rows; }
     QVector<QVariant>& mutableRow(int dataRowNumber) { return m_rows[dataRowNumber]; }
-    // The three property signals, so that bindings follow a change of the whole table.
-    void announceSelection();
+    // The three property signals, so that bindings follow a change of the whole table; a table
+    // without the counts announces only the highlight row.
+    virtual void announceSelection();
 
     // The text a cell sorts by; the default is QVariant::toString.
     virtual QString sortText(const QVariant& cell, int column) const;
     // The prefix of the check logging, and whether a check change announces the count.
     virtual const char* checkLogPrefix() const { return ""; }
     virtual bool checkAnnouncesCount() const { return false; }
+    // Whether a sort moves the highlight, anchor and hovered rows with the rows they mark
+    // instead of keeping their view row numbers.
+    virtual bool highlightFollowsSort() const { return false; }
 
 private:
     bool inTable(int viewRow) const { return viewRow >= 0 && viewRow < m_viewIndex.size(); }
