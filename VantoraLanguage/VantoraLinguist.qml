@@ -525,6 +525,7 @@ QtObject {
     readonly property string preset: qsTr("Preset")
     readonly property string videoFileSaved: qsTr("Video file saved")
     readonly property string imageFileSaved: qsTr("Image file saved")
+    readonly property string imageFileSaveFailed: qsTr("Image file save failed")
     readonly property string focus: qsTr("Focus")
     readonly property string iris: qsTr("Iris")
     readonly property string brightness: qsTr("Brightness")

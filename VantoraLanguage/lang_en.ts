@@ -2084,6 +2084,10 @@
         <translation>Image file saved</translation>
     </message>
     <message>
+        <source>Image file save failed</source>
+        <translation>The image file could not be saved.</translation>
+    </message>
+    <message>
         <source>Focus</source>
         <translation>Focus</translation>
     </message>
@@ -2157,19 +2161,19 @@
     </message>
     <message>
         <source>Warning_layout locked</source>
-        <translation>Warning_layout locked</translation>
+        <translation>Layout is locked.</translation>
     </message>
     <message>
         <source>Warning_max videoitem on layout</source>
-        <translation>Warning_max videoitem on layout</translation>
+        <translation>A maximum of %1 videos can be added on a layout.</translation>
     </message>
     <message>
         <source>Warning_max webitem on layout</source>
-        <translation>Warning_max webitem on layout</translation>
+        <translation>A maximum of %1 webpages can be added on a layout.</translation>
     </message>
     <message>
         <source>Warning_shared layout</source>
-        <translation>Warning_shared layout</translation>
+        <translation>Shared layout can not be edited.</translation>
     </message>
     <message>
         <source>Cannot open the video file.</source>
@@ -2177,7 +2181,7 @@
     </message>
     <message>
         <source>Fullscreen on message</source>
-        <translation>Fullscreen on message</translation>
+        <translation>Press the key to exit fullscreen : </translation>
     </message>
     <message>
         <source>Close message1</source>

@@ -2084,6 +2084,10 @@
         <translation>Image file saved</translation>
     </message>
     <message>
+        <source>Image file save failed</source>
+        <translation>Image file save failed</translation>
+    </message>
+    <message>
         <source>Focus</source>
         <translation>Focus</translation>
     </message>

@@ -5,11 +5,13 @@
 #include "Model/UserGroupModel.h"
 #include "MultiWindowHandler.h"
 #include "ViewModel/InitialPasswordSettingViewModel.h"
+#include "ViewModel/LayoutNavigationViewModel.h"
 #include "ViewModel/LocalSettingViewModel.h"
 #include "ViewModel/LoginViewModel.h"
 #include "ViewModel/MenuViewModel.h"
 #include "ViewModel/NotificationViewModel.h"
 #include "ViewModel/PasswordStrengthChecker.h"
+#include "ViewModel/ResourceViewModel.h"
 #include "ViewModel/Setup/System/SystemMaintenanceViewModel.h"
 
 #include "QCoreServiceManager.h"
@@ -43,6 +45,8 @@ MultiWindow::MultiWindow(QString guid, MultiWindowHandler* handler, LanguageMana
       m_engine(std::make_unique<QQmlApplicationEngine>()),
       m_mainViewModel(std::make_unique<MainViewModel>()),
       m_loginViewModel(std::make_unique<LoginViewModel>()),
+      m_resourceViewModel(std::make_unique<ResourceViewModel>()),
+      m_layoutNavigationViewModel(std::make_unique<LayoutNavigationViewModel>()),
       m_userGroupModel(std::make_unique<UserGroupModel>()),
       m_initialPasswordSettingViewModel(std::make_unique<InitialPasswordSettingViewModel>()),
       m_menuViewModel(std::make_unique<MenuViewModel>()),
@@ -67,6 +71,8 @@ MultiWindow::MultiWindow(QString guid, MultiWindowHandler* handler, LanguageMana
     context->setContextProperty(QStringLiteral("windowGuid"), m_guid);
     context->setContextProperty(QStringLiteral("mainViewModel"), m_mainViewModel.get());
     context->setContextProperty(QStringLiteral("loginViewModel"), m_loginViewModel.get());
+    context->setContextProperty(QStringLiteral("resourceViewModel"), m_resourceViewModel.get());
+    context->setContextProperty(QStringLiteral("layoutNavigationViewModel"), m_layoutNavigationViewModel.get());
     context->setContextProperty(QStringLiteral("systemMaintenanceViewModel"), m_systemMaintenanceViewModel.get());
     // The logged-in user's rights, for gating screens; the service still checks every request.
     context->setContextProperty(QStringLiteral("userGroupModel"), m_userGroupModel.get());
@@ -94,6 +100,8 @@ MultiWindow::~MultiWindow() {
     m_initialPasswordSettingViewModel.reset();
     m_systemMaintenanceViewModel.reset();
     m_userGroupModel.reset();
+    m_layoutNavigationViewModel.reset();
+    m_resourceViewModel.reset();
     m_loginViewModel.reset();
     m_mainViewModel.reset();
 }
@@ -122,11 +130,33 @@ void MultiWindow::setViewerMode(int mode) {
     m_mainViewModel->setViewerMode(static_cast<MainViewModel::ViewerMode>(mode));
 }
 
-// The layout tabs, resource panel and bookmarks join later; the trees of the other windows
-// are rebuilt already.
-void MultiWindow::clear() {}
+// The bookmark panel joins later.
+void MultiWindow::clear() {
+    m_layoutNavigationViewModel->closeAll();
+    m_resourceViewModel->clear();
+}
 
-void MultiWindow::initializeObjects() { emit m_mainViewModel->initializeTree(); }
+void MultiWindow::initializeObjects() {
+    m_resourceViewModel->initializeTree();
+    emit m_mainViewModel->initializeTree();
+}
+
+void MultiWindow::mediaOpen(int type, const QString& itemId, const QString& channelNumber) {
+    qDebug() << "[MultiWindow] mediaOpen" << type << itemId << channelNumber;
+    emit m_layoutNavigationViewModel->mediaOpen(type, itemId, channelNumber);
+}
+
+void MultiWindow::mediaOpen(DragItemListModel* dragItemListModel) {
+    qDebug() << "[MultiWindow] mediaOpen DragItemListModel";
+    emit m_layoutNavigationViewModel->listMediaOpen(dragItemListModel);
+}
+
+void MultiWindow::mediaOpen(const QVariantList& items) {
+    qDebug() << "[MultiWindow] mediaOpen QVariantList" << items;
+    emit m_layoutNavigationViewModel->gridItemsMediaOpen(items);
+}
+
+QStringList MultiWindow::getSavedLayoutList() const { return m_layoutNavigationViewModel->getSavedLayoutList(); }
 
 void MultiWindow::layoutOpen(const QStringList& layoutIds) { qDebug() << "[MultiWindow] layoutOpen" << layoutIds; }
 

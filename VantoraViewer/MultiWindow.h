@@ -8,15 +8,19 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <memory>
 
+class DragItemListModel;
 class InitialPasswordSettingViewModel;
 class LanguageManager;
+class LayoutNavigationViewModel;
 class MenuViewModel;
 class LoginViewModel;
 class MultiWindowHandler;
 class QQmlApplicationEngine;
+class ResourceViewModel;
 class SystemMaintenanceViewModel;
 class UserGroupModel;
 
@@ -34,16 +38,21 @@ public:
     InitialPasswordSettingViewModel* initialPasswordSettingViewModel() const { return m_initialPasswordSettingViewModel.get(); }
     MenuViewModel* menuViewModel() const { return m_menuViewModel.get(); }
     SystemMaintenanceViewModel* systemMaintenanceViewModel() const { return m_systemMaintenanceViewModel.get(); }
+    ResourceViewModel* resourceViewModel() const { return m_resourceViewModel.get(); }
+    LayoutNavigationViewModel* layoutNavigationViewModel() const { return m_layoutNavigationViewModel.get(); }
 
     void ShowPasswordChangeView();
     void ShowLoginView();
     void ShowMonitoringView();
     void clear();
     void initializeObjects();
+    // Each adds to the current tab's grid.
+    void mediaOpen(int type, const QString& itemId, const QString& channelNumber);
+    void mediaOpen(DragItemListModel* dragItemListModel);
+    void mediaOpen(const QVariantList& items);
     void layoutOpen(const QStringList& layoutIds);
     void close();
-    // The layout tabs join later; until then a window has no saved tabs.
-    QStringList getSavedLayoutList() const { return {}; }
+    QStringList getSavedLayoutList() const;
     void refreshWindowPosition();
     QStringList screenInfo();
     QString positionInfo() const;
@@ -66,6 +75,8 @@ private:
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<MainViewModel> m_mainViewModel;
     std::unique_ptr<LoginViewModel> m_loginViewModel;
+    std::unique_ptr<ResourceViewModel> m_resourceViewModel;
+    std::unique_ptr<LayoutNavigationViewModel> m_layoutNavigationViewModel;
     std::unique_ptr<UserGroupModel> m_userGroupModel;
     std::unique_ptr<InitialPasswordSettingViewModel> m_initialPasswordSettingViewModel;
     std::unique_ptr<MenuViewModel> m_menuViewModel;

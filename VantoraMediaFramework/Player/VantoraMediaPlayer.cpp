@@ -7,6 +7,7 @@
 #include "MediaWriter/FileWriteManager.h"
 #include "Player/FileMediaControlFactory.h"
 #include "Player/SafeFileName.h"
+#include "Qml/GridQmlTypes.h"
 #include "ViewModel/PtzPresetItemModel.h"
 
 #include "QCoreServiceManager.h"
@@ -59,6 +60,11 @@ QString FileTimeText(qint64 ms, bool withHours) {
     return withHours ? TwoDigits(ms / 3600000) + QLatin1Char(':') + minSec : minSec;
 }
 
+VantoraMediaPlayer::MediaControlFactory& ControlFactory() {
+    static VantoraMediaPlayer::MediaControlFactory factory;
+    return factory;
+}
+
 PtzPresetItemModel* PresetAt(QQmlListProperty<PtzPresetItemModel>* list, int index) {
     auto* presets = static_cast<QList<PtzPresetItemModel*>*>(list->data);
     return index >= 0 && index < presets->size() ? presets->at(index) : nullptr;
@@ -88,8 +94,14 @@ void VantoraMediaPlayer::registerQml() {
     qRegisterMetaType<VantoraMediaPlayer::PlayStatus>("VantoraMediaPlayer::PlayStatus");
     qRegisterMetaType<AudioOutputFrameSharedPtr>("AudioOutputFrameSharedPtr");
 
+    registerGridQmlTypes();
+
     MediaThreadPool::Initialize();
     AudioOutputManager::Initialize();
+}
+
+void VantoraMediaPlayer::setMediaControlFactory(MediaControlFactory factory) {
+    ControlFactory() = std::move(factory);
 }
 
 VantoraMediaParam::StreamType VantoraMediaPlayer::ResolveStreamType(VantoraMediaParam::StreamType requested,
@@ -335,6 +347,9 @@ void VantoraMediaPlayer::open() {
 }
 
 MediaControlBase* VantoraMediaPlayer::createMediaControl(VantoraMediaParam::SourceType type, const QString& suffix) {
+    if (const MediaControlFactory& factory = ControlFactory()) {
+        return factory(this, type, suffix);
+    }
     switch (type) {
     case VantoraMediaParam::Camera: return new CoreServiceMediaControl(this);
     case VantoraMediaParam::LocalResource: return createFileMediaControl(suffix, this);

@@ -17,6 +17,8 @@
 #include <QVideoFrame>
 #include <QVideoSurfaceFormat>
 
+#include <functional>
+
 class PtzPresetItemModel;
 
 namespace Vantora::Media {
@@ -119,6 +121,14 @@ public:
     // Registers the QML module and starts the media thread pool and the audio output; once,
     // at start-up, before any QML is loaded.
     static void registerQml();
+
+    // Makes the control open() uses instead of the built-in choice, for every player of the
+    // process; an empty function restores the built-in one. Tests of QML tiles hand in
+    // scripted controls through it, since QML creates the players.
+    using MediaControlFactory =
+        std::function<MediaControlBase*(VantoraMediaPlayer* player, VantoraMediaParam::SourceType type,
+                                        const QString& suffix)>;
+    static void setMediaControlFactory(MediaControlFactory factory);
 
     // Stream type to ask for, from the requested type and the tile's profile.
     static VantoraMediaParam::StreamType ResolveStreamType(VantoraMediaParam::StreamType requested,

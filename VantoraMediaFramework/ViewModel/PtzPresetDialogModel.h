@@ -62,7 +62,7 @@ public:
     int preselectedIndex() const { return m_preselectedIndex; }
 
     Q_INVOKABLE void build(const PtzPresetDialogModel* presets);
-    void build(const QVariantList& rows, int maxPresets);
+    Q_INVOKABLE void build(const QVariantList& rows, int maxPresets);
     // The preset number of an entry, 0 for none.
     Q_INVOKABLE int numberAt(int index) const;
     // Whether "Apply" adds a preset: a number is chosen and the name is not empty.

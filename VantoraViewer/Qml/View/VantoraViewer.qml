@@ -3,11 +3,13 @@ import QtQuick.Window 2.15
 import VantoraStyle 1.0
 import VantoraLanguage 1.0
 import "MainWindow/Header"
+import "MainWindow/Header/LayoutNavigator"
+import "MainWindow/Content/Monitoring"
 import "qrc:/Qml/View/Popup"
 
 // One top-level window of the program. The window manager reaches it through its
-// mainViewModel; the header holds the title and the close button until the layout tabs
-// and the other window controls join it.
+// mainViewModel; the header holds the title, the layout tabs while the monitoring view shows,
+// and the close button until the other window controls join it.
 Window {
     id: mainWindow
     objectName: "mainWindow"
@@ -19,6 +21,9 @@ Window {
     title: qsTr("Vantora Viewer")
     color: VantoraGui.contrast_10_dark
     visible: true
+
+    // The monitoring view and the layout tabs show together, never over a full-window page.
+    property bool monitoringShown: false
 
     property int viewerMode: mainViewModel.viewerMode
     property int lastViewerMode: 0
@@ -58,6 +63,7 @@ Window {
     Connections {
         target: mainViewModel
         function onShowLoginView() {
+            mainWindow.monitoringShown = false
             pageLoader.source = "qrc:/Qml/View/MainWindow/Content/Login/LoginView.qml"
             loginViewModel.loadLocalSetting()
             if (mainWindow.setupWindow)
@@ -66,12 +72,19 @@ Window {
                 loginViewModel.loginExecute()
         }
         function onShowLicenseAgreementView() {
+            mainWindow.monitoringShown = false
             pageLoader.source = "qrc:/Qml/View/MainWindow/Content/LicenseAgreement/LicenseAgreementView.qml"
         }
         function onShowPasswordChangeView() {
+            mainWindow.monitoringShown = false
             pageLoader.source = "qrc:/Qml/View/MainWindow/Content/InitialPasswordSetting/InitialPasswordSettingView.qml"
         }
-        function onShowMonitoringView() { pageLoader.source = "" }
+        function onShowMonitoringView() {
+            pageLoader.source = ""
+            mainWindow.monitoringShown = true
+            if (layoutNavigationViewModel.layoutTabModel.count === 0)
+                layoutNavigator.newTab()
+        }
         function onClose() { mainWindow.close() }
         function onRefreshScreen() {
             var list = []
@@ -109,13 +122,25 @@ Window {
             color: VantoraGui.color_primary
         }
         Text {
+            id: titleText
             objectName: "titleText"
             anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
             text: mainWindow.title
             color: VantoraGui.contrast_02_light_grey
             font.pixelSize: 15
         }
+        LayoutNavigationView {
+            id: layoutNavigator
+            anchors { left: titleText.right; leftMargin: 16; top: parent.top; bottom: parent.bottom
+                      bottomMargin: 2 }
+            visible: mainWindow.monitoringShown
+            // The header less the title, the controls at the right and a free title-bar part.
+            maxWidth: utilityView.x - x - 24 - 100
+            gridParent: monitoringView.viewingGridView
+            onCurrentGridChanged: monitoringView.selectedViewingGrid = currentGrid
+        }
         UtilityView {
+            id: utilityView
             anchors { right: closeButton.left; rightMargin: 24; verticalCenter: parent.verticalCenter }
         }
         VantoraImageButton {
@@ -128,6 +153,12 @@ Window {
             // The close dialog for several windows joins with the window controls.
             onClicked: windowHandler.exitProgram()
         }
+    }
+
+    MonitoringView {
+        id: monitoringView
+        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
+        visible: mainWindow.monitoringShown
     }
 
     // Full-window pages: licence, login; empty while the monitoring view shows.

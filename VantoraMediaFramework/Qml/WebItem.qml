@@ -1,0 +1,18 @@
+import QtQuick 2.15
+import VantoraMediaFramework 1.0
+
+// A web page tile: the web view with its own bar, over the tile's item model.
+GridItemBase {
+    id: tile
+
+    titleVisible: false
+
+    signal contextMenuRequested(var tile, real x, real y)
+
+    WebTileView {
+        anchors.fill: parent
+        itemModel: tile.itemModel
+        onCloseRequested: tile.itemClose(tile)
+        onContextMenuRequested: {}
+    }
+}

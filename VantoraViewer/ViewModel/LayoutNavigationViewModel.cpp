@@ -1,0 +1,96 @@
+#include "LayoutNavigationViewModel.h"
+
+#include "Model/LayoutTabListModel.h"
+#include "Model/LayoutTabModel.h"
+#include "VantoraViewerDefine.h"
+
+#include "QCoreServiceDatabase.h"
+#include "QCoreServiceManager.h"
+
+#include "ServiceEvents.h"
+
+#include <QDebug>
+
+LayoutNavigationViewModel::LayoutNavigationViewModel(QObject* parent)
+    : QObject(parent), m_tabs(std::make_unique<LayoutTabListModel>()) {
+    qRegisterMetaType<QCoreServiceEventPtr>("QCoreServiceEventPtr");
+    if (QCoreServiceManager* bridge = QCoreServiceManager::Instance()) {
+        connect(bridge, &QCoreServiceManager::coreServiceEventTriggered, this,
+                &LayoutNavigationViewModel::coreServiceEventTriggered, Qt::QueuedConnection);
+    }
+}
+
+LayoutNavigationViewModel::~LayoutNavigationViewModel() = default;
+
+void LayoutNavigationViewModel::makeNewTab() {
+    auto* tab = new LayoutTabModel;
+    tab->setItemType(VantoraViewerDefine::VantoraItemType::Layout);
+    tab->setText(QStringLiteral("Layout"));
+    tab->setUuid(QString::fromStdString(QCoreServiceManager::CreateNewUUidString()));
+    m_tabs->append(tab);
+}
+
+void LayoutNavigationViewModel::addTab(int type, const QString& name, const QString& uuid) {
+    qDebug() << "[LayoutNavigationViewModel] addTab" << type << name << uuid;
+    auto* tab = new LayoutTabModel;
+    tab->setItemType(type);
+    tab->setText(name);
+    tab->setUuid(uuid);
+    m_tabs->append(tab);
+}
+
+void LayoutNavigationViewModel::saveTab(const QString& name) { qDebug() << "[LayoutNavigationViewModel] saveTab" << name; }
+
+void LayoutNavigationViewModel::closeTab(const QString& layoutId) {
+    qDebug() << "[LayoutNavigationViewModel] closeTab" << layoutId;
+    m_tabs->closeTab(layoutId);
+    if (m_tabs->count() == 0) {
+        makeNewTab();
+    }
+}
+
+void LayoutNavigationViewModel::closeAll() { m_tabs->closeAll(); }
+
+QStringList LayoutNavigationViewModel::closeAllButThis(const QString& layoutId) {
+    qDebug() << "[LayoutNavigationViewModel] closeAllButThis" << layoutId;
+    return m_tabs->closeAllButThis(layoutId);
+}
+
+QStringList LayoutNavigationViewModel::getSavedLayoutList() const {
+    QStringList saved;
+    QCoreServiceManager* bridge = QCoreServiceManager::Instance();
+    QCoreServiceDatabase* db = bridge ? bridge->DB().data() : nullptr;
+    if (db == nullptr) {
+        return saved;
+    }
+    for (const QString& id : m_tabs->getLayoutIdList()) {
+        Vantora::Core::Layout layout;
+        if (db->FindLayout(id.toStdString(), layout)) {
+            saved << id;
+        }
+    }
+    return saved;
+}
+
+void LayoutNavigationViewModel::coreServiceEventTriggered(QCoreServiceEventPtr event) {
+    if (!event || !event->eventData) {
+        return;
+    }
+    const auto& data = event->eventData;
+    switch (data->EventTypeId()) {
+    case Vantora::Core::SaveLayoutEvent::TypeId: {
+        const auto& layout = std::static_pointer_cast<Vantora::Core::SaveLayoutEvent>(data)->layout;
+        emit layoutNameChanged(QString::fromStdString(layout.layoutID), QString::fromStdString(layout.name));
+        break;
+    }
+    case Vantora::Core::RemoveLayoutsEvent::TypeId: {
+        const auto removed = std::static_pointer_cast<Vantora::Core::RemoveLayoutsEvent>(data);
+        for (const std::string& id : removed->layoutIDs) {
+            closeTab(QString::fromStdString(id));
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}

@@ -1,0 +1,178 @@
+// Qt Quick Test runner for the viewing grid, in real windows on an Xvfb display of the run's
+// own (VideoOutput draws with OpenGL only): the media framework's QML module with players
+// that open scripted controls (no service behind them), the English texts installed, and a
+// probe through which the QML tests read and drive those controls. A Qt warning during the
+// run fails it.
+#include "PlayerTestSupport.h"
+#include "TemporaryHome.h"
+#include "XvfbDisplay.h"
+
+#include "Player/VantoraMediaPlayer.h"
+#include "ViewModel/PtzPresetItemModel.h"
+#include "VantoraLanguageResources.h"
+#include "VantoraStyleResources.h"
+
+#include "QCoreServiceManager.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QUrl>
+#include <QVariantList>
+#include <QtQml>
+#include <QtQuickTest>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+using namespace Vantora;
+
+std::atomic<int> g_warnings{0};
+QtMessageHandler g_previous = nullptr;
+
+void countWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
+        ++g_warnings;
+    }
+    g_previous(type, context, message);
+}
+
+// A scripted source whose status the tests set.
+class ProbeSource : public Test::Player::RecordingSource {
+public:
+    using RecordingSource::RecordingSource;
+    using FrameSourceBase::setStatus;
+};
+
+class ProbeControl : public Test::Player::RecordingControl {
+public:
+    explicit ProbeControl(QObject* parent) : RecordingControl(parent), m_probeSource(new ProbeSource(this)) {}
+    Media::FrameSourceBase* source() const override { return m_probeSource; }
+    ProbeSource* probeSource() const { return m_probeSource; }
+
+private:
+    ProbeSource* m_probeSource;
+};
+
+// What the QML tests see of a tile's player: the calls its control and source received, and
+// the status and open result they report.
+class GridProbe : public QObject {
+    Q_OBJECT
+public:
+    Q_INVOKABLE QStringList calls(QObject* player) const {
+        ProbeControl* control = controlOf(player);
+        return control ? control->calls + control->probeSource()->calls : QStringList();
+    }
+    Q_INVOKABLE bool opened(QObject* player) const { return controlOf(player) != nullptr; }
+    Q_INVOKABLE void clearCalls(QObject* player) {
+        if (ProbeControl* control = controlOf(player)) {
+            control->calls.clear();
+            control->probeSource()->calls.clear();
+        }
+    }
+    Q_INVOKABLE void setStatus(QObject* player, int status) {
+        if (ProbeControl* control = controlOf(player)) {
+            control->probeSource()->setStatus(static_cast<Media::FrameSourceBase::PlayStatus>(status));
+        }
+    }
+    // The camera's presets as [number, name] pairs, reported as a new list.
+    Q_INVOKABLE void setPresets(QObject* player, int maxPresets, const QVariantList& presets) {
+        ProbeControl* control = controlOf(player);
+        if (!control) {
+            return;
+        }
+        ProbeSource* source = control->probeSource();
+        qDeleteAll(source->ptzPresets);
+        source->ptzPresets.clear();
+        for (const QVariant& entry : presets) {
+            const QVariantList pair = entry.toList();
+            auto* preset = new PtzPresetItemModel(source);
+            preset->setPresetNo(pair.value(0).toInt());
+            preset->setPresetName(pair.value(1).toString());
+            source->ptzPresets.append(preset);
+        }
+        source->maxPtzPresets = maxPresets;
+        emit source->maxPtzPresetsChanged();
+        emit source->ptzPresetsChanged();
+    }
+    // A small PNG in the run's own folder, made on first use.
+    Q_INVOKABLE QUrl pictureUrl() const {
+        const QString path = QDir::home().filePath(QStringLiteral("grid-test-picture.png"));
+        if (!QFileInfo::exists(path)) {
+            QImage image(64, 36, QImage::Format_RGB32);
+            image.fill(QColor(40, 160, 90));
+            image.save(path);
+        }
+        return QUrl::fromLocalFile(path);
+    }
+    Q_INVOKABLE void reportOpenResult(QObject* player, int error) {
+        if (ProbeControl* control = controlOf(player)) {
+            emit control->openResult(static_cast<Media::MediaControlBase::Error>(error));
+        }
+    }
+
+private:
+    static ProbeControl* controlOf(QObject* player) {
+        auto* p = qobject_cast<Media::VantoraMediaPlayer*>(player);
+        return p ? dynamic_cast<ProbeControl*>(p->mediaControl()) : nullptr;
+    }
+};
+
+} // namespace
+
+class Setup : public QObject {
+    Q_OBJECT
+public slots:
+    void applicationAvailable() {
+        initVantoraStyleResources();
+        initVantoraLanguageResources();
+        Media::VantoraMediaPlayer::registerQml();
+        Media::VantoraMediaPlayer::setMediaControlFactory(
+            [](Media::VantoraMediaPlayer* player, Media::VantoraMediaParam::SourceType, const QString&) {
+                return new ProbeControl(player);
+            });
+        qmlRegisterSingletonType<GridProbe>("GridTest", 1, 0, "GridProbe",
+                                            [](QQmlEngine*, QJSEngine*) -> QObject* { return new GridProbe; });
+        if (m_translator.load(QStringLiteral(":/VantoraLanguage/lang_en.qm"))) {
+            QCoreApplication::installTranslator(&m_translator);
+        }
+    }
+    void qmlEngineAvailable(QQmlEngine* engine) { engine->addImportPath(QStringLiteral("qrc:/")); }
+
+private:
+    QTranslator m_translator;
+};
+
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    if (!Vantora::Test::UseTemporaryHome(home)) {
+        return 2;
+    }
+    Vantora::Test::XvfbDisplay display;
+    if (!display.Start()) {
+        std::fprintf(stderr, "%s\n", display.error().c_str());
+        return 1;
+    }
+    ::setenv("DISPLAY", display.display().c_str(), 1);
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    g_previous = qInstallMessageHandler(countWarnings);
+    Setup setup;
+    const int failed = quick_test_main_with_setup(argc, argv, "ViewingGrid", QUICK_TEST_SOURCE_DIR, &setup);
+    Vantora::Media::VantoraMediaPlayer::setMediaControlFactory({});
+    QCoreServiceManager::Release();
+    if (failed == 0 && g_warnings > 0) {
+        std::fprintf(stderr, "FAIL: %d Qt warning(s) during the run\n", g_warnings.load());
+        return 1;
+    }
+    return failed;
+}
+
+#include "GridQuickTestMain.moc"

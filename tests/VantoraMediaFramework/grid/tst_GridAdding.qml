@@ -1,0 +1,146 @@
+import QtQuick 2.15
+import QtTest 1.15
+import VantoraMediaFramework 1.0
+import GridTest 1.0
+import "GridFixture.js" as Fixture
+
+// Adding tiles: the lock rule, the limits and their texts, drops, placement of groups.
+TestCase {
+    id: testCase
+    name: "GridAdding"
+    width: 1000
+    height: 500
+    visible: true
+    when: windowShown
+
+    Component { id: gridComponent; ViewingGrid { width: 1000; height: 500 } }
+    Component { id: dragListComponent; DragItemListModel {} }
+    Component { id: spyComponent; SignalSpy {} }
+
+    function makeGrid() {
+        var grid = createTemporaryObject(gridComponent, testCase)
+        verify(grid)
+        return grid
+    }
+    function spy(target, signalName) {
+        return createTemporaryObject(spyComponent, testCase, { target: target, signalName: signalName })
+    }
+
+    function test_lockTexts_data() {
+        return [
+            { tag: "locked", locked: true, owner: "", text: "Layout is locked." },
+            { tag: "shared", locked: false, owner: "someone else", text: "Shared layout can not be edited." },
+            { tag: "shared and locked", locked: true, owner: "someone else", text: "Shared layout can not be edited." },
+        ]
+    }
+    function test_lockTexts(data) {
+        var grid = makeGrid()
+        grid.layout.locked = data.locked
+        grid.layout.ownerId = data.owner
+        var warnings = spy(grid.warningNotice, "shown")
+        var added = spy(grid, "itemsAdded")
+        grid.addNewVideoChannel("dev", "1")
+        grid.addOpenItems(Fixture.channels(2))
+        grid.addNewWebpage("page")
+        compare(grid.itemCount, 0)
+        compare(added.count, 0)
+        compare(warnings.count, 3)
+        compare(grid.warningNotice.text, data.text)
+    }
+
+    function test_videoLimitTextAndRoomLeftForImages() {
+        var grid = makeGrid()
+        grid.addOpenItems(Fixture.channels(64))
+        compare(grid.itemCount, 64)
+        var warnings = spy(grid.warningNotice, "shown")
+        grid.addNewVideoChannel("dev", "65")
+        compare(grid.itemCount, 64)
+        compare(warnings.count, 1)
+        compare(warnings.signalArguments[0][0], "A maximum of 64 videos can be added on a layout.")
+        grid.addNewLocalFile(GridProbe.pictureUrl())
+        compare(grid.itemCount, 65)
+    }
+
+    function test_webLimitText() {
+        var grid = makeGrid()
+        for (var i = 0; i < 8; ++i)
+            grid.addNewWebpage("page" + i)
+        var warnings = spy(grid.warningNotice, "shown")
+        grid.addNewWebpage("page8")
+        compare(grid.itemCount, 8)
+        compare(warnings.count, 1)
+        compare(warnings.signalArguments[0][0], "A maximum of 8 webpages can be added on a layout.")
+    }
+
+    function test_dropMoreCamerasThanRoom() {
+        var grid = makeGrid()
+        grid.addOpenItems(Fixture.channels(60, "other"))
+        compare(grid.itemCount, 60)
+        var payload = createTemporaryObject(dragListComponent, testCase)
+        for (var i = 0; i < 10; ++i)
+            payload.append("cam_" + i, 4)
+        var added = spy(grid, "itemsAdded")
+        var warnings = spy(grid.warningNotice, "shown")
+        verify(grid.dropDragItems(payload, 0, 0))
+        compare(grid.itemCount, 64)
+        compare(added.count, 1)
+        compare(added.signalArguments[0][0].length, 4)
+        compare(warnings.count, 1)
+        compare(warnings.signalArguments[0][0], "A maximum of 64 videos can be added on a layout.")
+    }
+
+    function test_dropOfLayoutOnLockedGridIsAccepted() {
+        var grid = makeGrid()
+        grid.layout.locked = true
+        var payload = createTemporaryObject(dragListComponent, testCase)
+        payload.append("layout-1", 7)
+        payload.append("cam_1", 4)
+        var dropped = spy(grid, "layoutDropped")
+        verify(grid.dropDragItems(payload, 0, 0))
+        compare(dropped.count, 1)
+        compare(dropped.signalArguments[0][0].length, 1)
+        compare(grid.itemCount, 0)
+    }
+
+    function test_dropOfTextFileIsRefused_data() {
+        return [
+            { tag: "editable", locked: false, warnings: 0 },
+            { tag: "locked", locked: true, warnings: 1 },
+        ]
+    }
+    function test_dropOfTextFileIsRefused(data) {
+        var grid = makeGrid()
+        grid.layout.locked = data.locked
+        var warnings = spy(grid.warningNotice, "shown")
+        verify(!grid.dropUrls(["file:///tmp/notes.txt"], 0, 0))
+        compare(grid.itemCount, 0)
+        compare(warnings.count, data.warnings)
+    }
+
+    function test_groupOnEmptyGrid_data() {
+        return [
+            { tag: "five", count: 5, cells: [[0, 0], [1, 0], [2, 0], [0, 1], [1, 1]] },
+            { tag: "four", count: 4, cells: [[0, 0], [1, 0], [0, 1], [1, 1]] },
+        ]
+    }
+    function test_groupOnEmptyGrid(data) {
+        var grid = makeGrid()
+        var added = spy(grid, "itemsAdded")
+        grid.addOpenItems(Fixture.channels(data.count))
+        compare(added.count, 1)
+        compare(Fixture.cells(grid.gridItems), data.cells)
+    }
+
+    function test_newTileOpensAtTheScaleTheFitAimsAt() {
+        var grid = makeGrid()
+        grid.addNewVideoChannel("dev", "1")
+        grid.addNewVideoChannel("dev", "2")
+        var second = grid.gridItems[1]
+        // Two cells side by side in 1000 x 500: the fit aims at scale 984 / 320.
+        var calls = GridProbe.calls(second.player)
+        verify(calls.indexOf("setOutputSize(492x277)") >= 0, calls)
+        tryCompare(grid, "gridScale", 984 / 320)
+        compare(grid.gridX, 8)
+        compare(grid.gridY, 111.625)
+    }
+}

@@ -1,0 +1,202 @@
+// The viewing grid in a real window on an Xvfb display over the real bridge and service,
+// with the recorder simulator registered through the service: a channel added to the grid
+// plays live in its tile, and a grid with every kind of tile loads without a QML warning.
+#include "BridgeSession.h"
+#include "FileClips.h"
+#include "RecorderSimProcess.h"
+#include "RecorderSimSetup.h"
+#include "TestPaths.h"
+#include "TileTestSupport.h"
+
+#include "Player/VantoraMediaPlayer.h"
+#include "VantoraLanguageResources.h"
+#include "VantoraStyleResources.h"
+
+#include "QCoreServiceDatabase.h"
+#include "QCoreServiceManager.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickItemGrabResult>
+#include <QQuickView>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+namespace Vantora::Test {
+namespace {
+
+using namespace std::chrono_literals;
+using Media::VantoraMediaPlayer;
+
+// The simulator and the service with the simulator registered, for the whole run: the bridge
+// does not come back once released.
+class GridWorld : public ::testing::Environment {
+public:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(RecorderSimSetup::StartRecorder(recorder, dir, RecorderSimSetup::Options{}, error)) << error;
+        initVantoraStyleResources();
+        initVantoraLanguageResources();
+        VantoraMediaPlayer::registerQml();
+        ASSERT_TRUE(session.Start(error)) << error;
+        ASSERT_EQ(session.Ask(&Core::ICoreService::SetupService, RecorderSimSetup::SetupRequest()), NoError);
+        ASSERT_EQ(session.LogIn(), NoError);
+        auto add = RecorderSimSetup::AddRecorderRequest(recorder);
+        ASSERT_EQ(session.Ask(&Core::ICoreService::AddDevice, add), NoError);
+        deviceID = QString::fromStdString(add->deviceID);
+        ASSERT_TRUE(WaitPumping(
+            [&] {
+                Device::ChannelStatus status;
+                return session.Bridge()->DB()->FindChannelStatus(add->deviceID, "1", status) &&
+                       (status.status == 2 || status.status == 4);
+            },
+            60s));
+    }
+    void TearDown() override {
+        session.Stop();
+        recorder.Stop();
+    }
+
+    RecorderSimProcess recorder;
+    TempDir dir;
+    BridgeSession session;
+    QString deviceID;
+};
+
+GridWorld* g_world = static_cast<GridWorld*>(::testing::AddGlobalTestEnvironment(new GridWorld));
+
+class GridEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_view.engine()->addImportPath(QStringLiteral("qrc:/"));
+        m_view.setResizeMode(QQuickView::SizeRootObjectToView);
+        m_view.resize(960, 540);
+        m_view.setSource(QUrl(QStringLiteral("qrc:/grid_e2e/GridWindow.qml")));
+        ASSERT_EQ(m_view.status(), QQuickView::Ready) << qPrintable(m_capture.warnings().join('\n'));
+        m_view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_view));
+        grid = m_view.rootObject()->property("grid").value<QQuickItem*>();
+        ASSERT_NE(grid, nullptr);
+    }
+    void TearDown() override {
+        if (grid != nullptr) {
+            QMetaObject::invokeMethod(grid, "cleanUp");
+        }
+        // The tiles fade out before they go.
+        WaitPumping([] { return false; }, 300ms);
+        EXPECT_TRUE(m_capture.warnings().isEmpty()) << qPrintable(m_capture.warnings().join('\n'));
+    }
+
+    QList<QQuickItem*> Tiles() const {
+        QList<QQuickItem*> tiles;
+        for (const QVariant& v : grid->property("gridItems").toList()) {
+            tiles.append(v.value<QQuickItem*>());
+        }
+        return tiles;
+    }
+    static VantoraMediaPlayer* PlayerOf(QQuickItem* tile) {
+        return tile->property("player").value<VantoraMediaPlayer*>();
+    }
+    // Calls a QML function of `target` with as many arguments as it declares.
+    static bool Call(QObject* target, const char* method, const QVariantList& args = {}) {
+        const auto arg = [&](int i) { return Q_ARG(QVariant, args[i]); };
+        switch (args.size()) {
+        case 0: return QMetaObject::invokeMethod(target, method);
+        case 1: return QMetaObject::invokeMethod(target, method, arg(0));
+        case 2: return QMetaObject::invokeMethod(target, method, arg(0), arg(1));
+        default: return QMetaObject::invokeMethod(target, method, arg(0), arg(1), arg(2), arg(3), arg(4));
+        }
+    }
+    // The item's picture now, saved under `name` in the build's screenshots folder.
+    QImage Grab(QQuickItem* item, const QString& name = QString()) {
+        QSharedPointer<QQuickItemGrabResult> grab = item->grabToImage();
+        if (!grab) {
+            return QImage();
+        }
+        QSignalSpy ready(grab.data(), &QQuickItemGrabResult::ready);
+        if (!ready.wait(5000)) {
+            return QImage();
+        }
+        QImage image = grab->image().convertToFormat(QImage::Format_RGB32);
+        if (!name.isEmpty()) {
+            const QString folder = QStringLiteral(VANTORA_BINARY_DIR "/screenshots");
+            QDir().mkpath(folder);
+            EXPECT_TRUE(image.save(folder + "/" + name));
+        }
+        return image;
+    }
+    // Until the player has shown `count` more pictures.
+    static bool NextPictures(VantoraMediaPlayer* player, int count) {
+        int seen = 0;
+        const auto connection = QObject::connect(player, &VantoraMediaPlayer::positionChanged, [&] { ++seen; });
+        const bool ok = WaitPumping([&] { return seen >= count; }, 30s);
+        QObject::disconnect(connection);
+        return ok;
+    }
+
+    QQuickItem* grid = nullptr;
+    WarningCapture m_capture;
+    QQuickView m_view;
+};
+
+TEST_F(GridEndToEnd, AddedChannelPlaysLiveInItsTile) {
+    ASSERT_TRUE(Call(grid, "addNewVideoChannel", {g_world->deviceID, QStringLiteral("1"), false, 0, -1}));
+    ASSERT_EQ(grid->property("itemCount").toInt(), 1);
+    QQuickItem* tile = Tiles().at(0);
+    VantoraMediaPlayer* player = PlayerOf(tile);
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(WaitPumping([&] { return player->status() == VantoraMediaPlayer::Loaded; }, 30s));
+    ASSERT_TRUE(NextPictures(player, 10));
+    EXPECT_FALSE(player->seekable());
+    // The media check sized the player to the tile at the scale the fit aimed at.
+    ASSERT_TRUE(WaitPumping([&] { return qRound(tile->width()) == player->outputSize().width(); }, 5s));
+    EXPECT_EQ(player->outputSize(), QSize(qRound(tile->width()), qRound(tile->height())));
+    EXPECT_GT(Variance(Grab(tile, QStringLiteral("grid-live-tile.png"))), 100.0);
+}
+
+TEST_F(GridEndToEnd, EveryKindOfTileLoads) {
+    const std::string clip = FileClipPath("h264-aac.mp4");
+    ASSERT_FALSE(clip.empty()) << "ffmpeg cannot make the H.264 clip";
+    const QString picture = QDir(QString::fromStdString(g_world->dir.path())).filePath("grid-picture.png");
+    QImage green(160, 90, QImage::Format_RGB32);
+    green.fill(QColor(40, 160, 90));
+    ASSERT_TRUE(green.save(picture));
+
+    ASSERT_TRUE(Call(grid, "addNewVideoChannel", {g_world->deviceID, QStringLiteral("2"), false, 0, -1}));
+    ASSERT_TRUE(Call(grid, "addNewLocalFile", {QUrl::fromLocalFile(QString::fromStdString(clip))}));
+    ASSERT_TRUE(Call(grid, "addNewLocalFile", {QUrl::fromLocalFile(picture)}));
+    ASSERT_TRUE(Call(grid, "addNewWebpage", {QStringLiteral("no-such-page")}));
+    QQuickItem* camera = Tiles().at(0);
+    ASSERT_TRUE(WaitPumping([&] { return PlayerOf(camera)->status() == VantoraMediaPlayer::Loaded; }, 30s));
+    ASSERT_TRUE(QMetaObject::invokeMethod(camera, "requestZoomTarget"));
+    ASSERT_EQ(grid->property("itemCount").toInt(), 5);
+    QQuickItem* file = Tiles().at(1);
+    QQuickItem* image = Tiles().at(2);
+    QQuickItem* zoom = Tiles().at(4);
+    ASSERT_TRUE(zoom->property("isZoomTarget").toBool());
+    ASSERT_TRUE(NextPictures(PlayerOf(file), 5));
+    ASSERT_TRUE(NextPictures(PlayerOf(camera), 10));
+    // The zoom target's open animation and the refit after it.
+    ASSERT_TRUE(WaitPumping([&] { return !zoom->property("positionChanging").toBool(); }, 5s));
+    WaitPumping([] { return false; }, 600ms);
+
+    const QImage whole = Grab(m_view.rootObject(), QStringLiteral("grid-tiles.png"));
+    ASSERT_FALSE(whole.isNull());
+    const QPointF centre = image->mapToItem(m_view.rootObject(), QPointF(image->width() / 2, image->height() / 2));
+    EXPECT_EQ(QColor(whole.pixel(centre.toPoint())), QColor(40, 160, 90));
+    EXPECT_GT(Variance(Grab(camera)), 100.0);
+    EXPECT_GT(Variance(Grab(zoom)), 100.0);
+    EXPECT_GT(Variance(Grab(file)), 100.0);
+}
+
+} // namespace
+} // namespace Vantora::Test
