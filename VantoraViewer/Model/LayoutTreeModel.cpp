@@ -716,7 +716,7 @@ void LayoutTreeModel::deleteItems(QString keys) {
     QStringList sequences;
     for (const QString& key : parts) {
         if (key.isEmpty()) {
-            continue; // an empty part names nothing
+            continue; // an empty key names nothing
         }
         TreeItemModel* node = findNode(key);
         if (node && node->getItemType() == ItemTypes::Layout) {

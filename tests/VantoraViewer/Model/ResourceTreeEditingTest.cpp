@@ -524,7 +524,7 @@ TEST_F(LocalFiles, OpensOnlyTheExistingLocalFolderOfAFile) {
     f->model.openLocalDirPath(QUrl::fromLocalFile(folder.filePath("gone/x.mp4")).toString());
     f->model.openLocalDirPath("http://example.invalid/x.mp4");
     f->model.openLocalDirPath("smb://host/share/x.mp4");
-    f->model.openLocalDirPath("file:///" + QString("x.mp4").repeated(1) + "/file:///etc/passwd");
+    f->model.openLocalDirPath("file:///x.mp4/file:///etc/passwd");
     for (const char* scheme : {"file", "http", "https", "smb"}) {
         QDesktopServices::unsetUrlHandler(scheme);
     }
