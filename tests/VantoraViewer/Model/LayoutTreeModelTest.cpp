@@ -507,6 +507,36 @@ TEST_P(LayoutTreeEdits, SendTheRequestsAndTheTreeFollowsTheirEvents) {
     EXPECT_EQ(added.count(), c.layoutsAdded);
 }
 
+TEST(LayoutTreeDrop, ADropOnALayoutRowIsNotHeldToTheGridsTileLimit) {
+    auto info = Site();
+    std::vector<ChannelSetup> channels;
+    for (int c = 1; c <= 70; ++c) {
+        channels.push_back({std::to_string(c), "C" + std::to_string(c), true, 4});
+    }
+    AddDevice(*info, "dm", "10.0.0.9", 4, channels);
+    info->layouts["L4"] = layout("L4", "Wall", ScriptedBridge::kLoginID, {});
+    ScriptedBridge::Send(info);
+    Watched w;
+    w.model.initializeTree();
+    QObject owner;
+    auto* dragged = new DragItemListModel(&owner);
+    for (int c = 1; c <= 70; ++c) {
+        dragged->append(QString("dm_%1").arg(c), ItemType::Camera);
+    }
+    const int limit = w.model.getLayoutItemInfo("L4")->layoutViewModel()->maxVideoItems();
+    ASSERT_LT(limit, 70);
+    const std::size_t first = ScriptedBridge::Service().Calls().size();
+    w.model.dropSource("L4", dragged);
+    ScriptedBridge::Settle();
+    const auto calls = ScriptedBridge::Service().Calls();
+    ASSERT_EQ(calls.size(), first + 1);
+    auto save = std::dynamic_pointer_cast<SaveLayoutRequest>(calls.back().request);
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->layout.layoutItems.size(), 70u);
+    ScriptedBridge::Send(saved(save->layout));
+    EXPECT_EQ(w.model.findNode("L4")->childCount(), 70);
+}
+
 INSTANTIATE_TEST_SUITE_P(LayoutTree, LayoutTreeEdits, ::testing::ValuesIn(kEdits),
                          [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
 
