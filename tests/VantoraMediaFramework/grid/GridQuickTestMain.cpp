@@ -113,6 +113,12 @@ public:
         }
         return QUrl::fromLocalFile(path);
     }
+    // Where a grab named `name` is kept: the build's screenshots folder.
+    Q_INVOKABLE QString screenshotPath(const QString& name) const {
+        const QString folder = QStringLiteral(VANTORA_BINARY_DIR "/screenshots");
+        QDir().mkpath(folder);
+        return QDir(folder).filePath(name);
+    }
     Q_INVOKABLE void reportOpenResult(QObject* player, int error) {
         if (ProbeControl* control = controlOf(player)) {
             emit control->openResult(static_cast<Media::MediaControlBase::Error>(error));
