@@ -1228,3 +1228,59 @@ function moveItemGeometry(tiles) {
     grid.itemsUpdated(updated.map(function(u) { return u.itemModel }))
     return true
 }
+
+// ---- context menus -------------------------------------------------------------------------
+
+// The menu for what lies under the pointer: the selection's, the tile's or the layout's.
+function showContextMenu(x, y) {
+    var tile = getMouseOverItem(x, y)
+    var menu
+    if (tile && grid.selectedItems.length > 1 && grid.selectedItems.indexOf(tile) >= 0) {
+        menu = grid.menus.multipleItems
+        menu.pointerX = x
+        menu.pointerY = y
+        menu.show(grid.selectedItems.slice())
+    } else if (tile) {
+        setSingleFocusedItem(tile)
+        menu = tile.isImage ? grid.menus.image : tile.isWebpage ? grid.menus.webpage : grid.menus.video
+        menu.pointerX = x
+        menu.pointerY = y
+        menu.show(tile)
+    } else {
+        menu = grid.menus.layout
+        menu.pointerX = x
+        menu.pointerY = y
+        menu.show(grid.layout)
+    }
+    grid.contextMenuShown(menu)
+}
+
+// Tiles for a new tab or window: a zoom target brings its source along when the source is not among them.
+function getNewLayoutItemList(tiles) {
+    var list = tiles.slice()
+    for (var i = 0; i < tiles.length; ++i) {
+        var t = tiles[i]
+        if (!t.isZoomTarget) continue
+        var source = findByItemId(t.itemModel.zoomTargetId)
+        if (source && list.indexOf(source) < 0) list.push(source)
+    }
+    return list
+}
+
+// A picture turned into the background pushes nothing aside; turned back, it leaves the tiles it covers.
+function setBackgroundImageItem(tile, setOn) {
+    tile.itemModel.imageBackground = setOn
+    if (!setOn) {
+        var covers = items.some(function(o) {
+            return o !== tile && !o.positionChanging && !o.itemModel.invalid && !o.isBackground && overlaps(o, tile)
+        })
+        if (covers) {
+            tile.itemModel.invalid = true
+            var place = grid.layout.getNewItemPosition(1, 1)
+            tile.itemModel.invalid = false
+            startChanging(tile)
+            tile.slideTo(place.x, place.y, 1, 1)
+        }
+    }
+    grid.itemsUpdated([tile.itemModel])
+}

@@ -87,6 +87,13 @@ Item {
     readonly property alias rubberBand: rubberBand
     readonly property alias autoFitButton: autoFitButton
     readonly property alias pointerArea: pointerArea
+    readonly property QtObject menus: QtObject {
+        readonly property var layout: layoutMenu
+        readonly property var video: videoMenu
+        readonly property var image: imageMenu
+        readonly property var webpage: webpageMenu
+        readonly property var multipleItems: multipleItemsMenu
+    }
 
     signal itemsAdded(var items)
     signal itemsRemoved(var itemIds)
@@ -214,7 +221,10 @@ Item {
         GridManager.wheelTurned(x, y, angleDelta, pixelDelta, modifiers)
     }
     // Opens the menu for what lies under the pointer.
-    function showContextMenu(x, y) { contextMenuShown(null) }
+    function showContextMenu(x, y) { GridManager.showContextMenu(x, y) }
+    function getNewLayoutItemList(tiles) { return GridManager.getNewLayoutItemList(tiles) }
+    function setBackgroundImageItem(tile, setOn) { GridManager.setBackgroundImageItem(tile, setOn) }
+    function checkProfileOfChannelItem(tile) { GridManager.checkProfileOfChannelItem(tile) }
 
     SequentialAnimation {
         id: ptzAnimation
@@ -550,6 +560,51 @@ Item {
 
     PtzPresetDialog {
         id: presetDialog
+    }
+
+    ContextMenu_Layout {
+        id: layoutMenu
+        grid: grid
+        layoutLocked: grid.isLocked
+        layoutShared: grid.isShared
+        isFullScreen: grid.isFullScreen
+        isStandAlone: grid.standalone
+    }
+    ContextMenu_Video {
+        id: videoMenu
+        grid: grid
+        layoutLocked: !grid.isEditable
+        isFullScreen: grid.isFullScreen
+        isStandAlone: grid.standalone
+    }
+    ContextMenu_Image {
+        id: imageMenu
+        grid: grid
+        layoutLocked: !grid.isEditable
+        isFullScreen: grid.isFullScreen
+        isStandAlone: grid.standalone
+    }
+    ContextMenu_Webpage {
+        id: webpageMenu
+        grid: grid
+        layoutLocked: !grid.isEditable
+        isFullScreen: grid.isFullScreen
+        isStandAlone: grid.standalone
+    }
+    ContextMenu_MultipleItems {
+        id: multipleItemsMenu
+        grid: grid
+        layoutLocked: !grid.isEditable
+        isFullScreen: grid.isFullScreen
+        isStandAlone: grid.standalone
+    }
+    // The page inside a web tile asked for its menu: it opens there, the focus unchanged.
+    onWebpageMenuRequested: {
+        var at = item.mapToItem(grid, x, y)
+        webpageMenu.pointerX = at.x
+        webpageMenu.pointerY = at.y
+        webpageMenu.show(item)
+        contextMenuShown(webpageMenu)
     }
 
     Loader {
