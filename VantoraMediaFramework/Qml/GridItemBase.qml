@@ -51,6 +51,8 @@ Item {
     property int targetRow: 0
     property int targetColumnCount: 1
     property int targetRowCount: 1
+    // Set while the grid's pointer moves or resizes the tile: its target cells are shown.
+    property bool targetShown: false
 
     // The name in the title bar; the kinds fill it.
     property string titleText: ""
@@ -130,6 +132,7 @@ Item {
         NumberAnimation { id: slideH; target: tile; property: "tempH"; duration: 150 }
         onFinished: {
             tile.fakeUpdaing = false
+            tile.targetShown = false
             tile.positionChanging = false
         }
     }
@@ -144,7 +147,7 @@ Item {
         z: 2
         color: VantoraGui.color_primary
         opacity: 0.3
-        visible: tile.positionChanging && !tile.fakeUpdaing && !slide.running && tile.visible
+        visible: tile.targetShown && tile.positionChanging && !tile.fakeUpdaing && !slide.running && tile.visible
     }
 
     function open() {

@@ -1004,6 +1004,7 @@ function startChanging(tile) {
     tile.targetRow = tile.row
     tile.targetColumnCount = tile.columnCount
     tile.targetRowCount = tile.rowCount
+    tile.targetShown = true
     tile.positionChanging = true
 }
 

@@ -209,6 +209,13 @@ TestCase {
         compare(mover.opacity, 0.5)
         mouseMove(grid, from.x + grid.cellWidth * 0.6, from.y, -1, Qt.LeftButton)
         compare(mover.targetColumn, 1)
+        if (!data.moverBackground && !data.otherBackground) {
+            // The target cell is tinted where the moving tile does not cover it.
+            var shot = grabImage(grid)
+            shot.save(GridProbe.screenshotPath("grid-tile-moving.png"))
+            var target = Qt.point(grid.gridX + grid.cellWidth * 1.9, grid.gridY + grid.cellHeight * 0.5)
+            verify(shot.red(target.x, target.y) > shot.blue(target.x, target.y) + 40, "target tint")
+        }
         mouseRelease(grid, from.x + grid.cellWidth * 0.6, from.y)
         settle(grid)
         compare(cells([mover, other]), [[1, 0], data.other])
