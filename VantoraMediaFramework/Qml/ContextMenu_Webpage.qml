@@ -9,7 +9,10 @@ GridContextMenu {
 
     property var tile: null
     readonly property var model: tile ? tile.itemModel : null
-    readonly property var view: tile ? tile.webView : null
+    // The tile's page component keeps the zoom (it re-applies it as the content changes); the
+    // engine's view inside it keeps the history.
+    readonly property var page: tile ? tile.webView : null
+    readonly property var view: page ? (page.webView ? page.webView : page) : null
 
     function show(target) {
         tile = target
@@ -62,25 +65,25 @@ GridContextMenu {
     GridMenuEntry {
         objectName: "zoom_200"
         text: "200%"
-        checkMark: menu.view !== null && menu.view.zoomFactor === 2.0
-        onTriggered: menu.view.zoomFactor = 2.0
+        checkMark: menu.page !== null && menu.page.zoomFactor === 2.0
+        onTriggered: menu.page.zoomFactor = 2.0
     }
     GridMenuEntry {
         objectName: "zoom_100"
         text: "100%"
-        checkMark: menu.view !== null && menu.view.zoomFactor === 1.0
-        onTriggered: menu.view.zoomFactor = 1.0
+        checkMark: menu.page !== null && menu.page.zoomFactor === 1.0
+        onTriggered: menu.page.zoomFactor = 1.0
     }
     GridMenuEntry {
         objectName: "zoom_75"
         text: "75%"
-        checkMark: menu.view !== null && menu.view.zoomFactor === 0.75
-        onTriggered: menu.view.zoomFactor = 0.75
+        checkMark: menu.page !== null && menu.page.zoomFactor === 0.75
+        onTriggered: menu.page.zoomFactor = 0.75
     }
     GridMenuEntry {
         objectName: "zoom_50"
         text: "50%"
-        checkMark: menu.view !== null && menu.view.zoomFactor === 0.5
-        onTriggered: menu.view.zoomFactor = 0.5
+        checkMark: menu.page !== null && menu.page.zoomFactor === 0.5
+        onTriggered: menu.page.zoomFactor = 0.5
     }
 }

@@ -23,6 +23,7 @@
 #include <QQmlError>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QtWebEngine/QtWebEngine>
 #include <QUrl>
 #include <QVariantList>
 #include <QtQml>
@@ -186,6 +187,10 @@ int main(int argc, char** argv) {
     }
     ::setenv("DISPLAY", display.display().c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    // Web tiles share their GL context with the views: the engine is set up before the test
+    // main makes the application. Tests run as root, where Chromium's sandbox cannot start.
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QtWebEngine::initialize();
     g_previous = qInstallMessageHandler(countWarnings);
     Setup setup;
     const int failed = quick_test_main_with_setup(argc, argv, "ViewingGrid", QUICK_TEST_SOURCE_DIR, &setup);

@@ -29,6 +29,9 @@ TestCase {
         }, 3000)
     }
     function centre(tile) { return Qt.point(tile.x + tile.width / 2, tile.y + tile.height / 2) }
+    // Inside a web page a right click belongs to the web engine, which asks for the menu
+    // itself; the grid's pointer sees the tile's name bar.
+    function pointOf(tile) { return tile.isWebpage ? Qt.point(tile.x + 6, tile.y + 3) : centre(tile) }
 
     // A camera with a zoom target, a picture and a web page, loaded as a stored layout.
     function makeGrid(state) {
@@ -142,7 +145,7 @@ TestCase {
                 compare(grid.selectedItems.length, 2)
                 at = centre(tiles.camera)
             } else {
-                at = centre(tiles[kind])
+                at = pointOf(tiles[kind])
             }
             var menu = rightClick(grid, at)
             compare(menu, kind === "multiple" ? grid.menus.multipleItems : kind === "layout" ? grid.menus.layout
@@ -191,7 +194,7 @@ TestCase {
         mouseMove(grid, centre(tiles.image).x, centre(tiles.image).y, -1, Qt.LeftButton)
         mouseRelease(grid, centre(tiles.image).x, centre(tiles.image).y)
         compare(grid.selectedItems.length, 2)
-        var menu = rightClick(grid, centre(tiles.webpage))
+        var menu = rightClick(grid, pointOf(tiles.webpage))
         compare(menu, grid.menus.webpage)
         compare(grid.focusedItem, tiles.webpage)
         compare(grid.selectedItems, [tiles.webpage])
@@ -249,7 +252,7 @@ TestCase {
             grid.fitAndMediaCheck(false, false)
             settle(grid)
         }
-        var at = data.kind === "layout" ? Qt.point(990, 490) : centre(tiles[data.kind])
+        var at = data.kind === "layout" ? Qt.point(990, 490) : pointOf(tiles[data.kind])
         if (data.kind === "image") at = Qt.point(tiles.image.x + 4, tiles.image.y + tiles.image.height - 4)
         GridProbe.setStatus(tiles.camera.player, 2 /* Loaded */)
         var menu = rightClick(grid, at)
