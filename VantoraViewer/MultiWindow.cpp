@@ -4,6 +4,7 @@
 #include "LanguageManager.h"
 #include "Model/UserGroupModel.h"
 #include "MultiWindowHandler.h"
+#include "ViewModel/ExportVideoProgressModel.h"
 #include "ViewModel/InitialPasswordSettingViewModel.h"
 #include "ViewModel/LocalSettingViewModel.h"
 #include "ViewModel/LoginViewModel.h"
@@ -59,6 +60,7 @@ MultiWindow::MultiWindow(QString guid, MultiWindowHandler* handler, LanguageMana
     QQmlContext* context = m_engine->rootContext();
     context->setContextProperty(QStringLiteral("filePathConveter"), FilePathConveter::getInstance());
     context->setContextProperty(QStringLiteral("localSettingViewModel"), LocalSettingViewModel::getInstance());
+    context->setContextProperty(QStringLiteral("exportVideoProgressModel"), ExportVideoProgressModel::getInstance());
     context->setContextProperty(QStringLiteral("languageManager"), m_languageManager);
     context->setContextProperty(QStringLiteral("localeManager"), QLocaleManager::Instance());
     QLocaleManager::Instance()->setLocale(QCoreServiceManager::Instance()->Settings()->language());

@@ -9,8 +9,12 @@
 #include "ViewModel/DeviceSelectionTree/DeviceTreeSourceModels.h"
 #include "ViewModel/EventLog/EventLogThread.h"
 #include "ViewModel/EventLog/EventLogViewModel.h"
+<<<<<<< HEAD
 #include "ViewModel/FilterTree/EventFilterTreeSourceModel.h"
 #include "ViewModel/SystemLog/SystemLogViewModel.h"
+=======
+#include "ViewModel/MediaController/ExportVideoModel.h"
+>>>>>>> mkvexport
 #include "ViewModel/Setup/SetupMainTreeFilterProxyModel.h"
 #include "ViewModel/SystemAdministration/AuditLogThread.h"
 #include "ViewModel/SystemAdministration/AuditLogViewModel.h"
@@ -60,6 +64,9 @@ void registerQmlTypes() {
 
         // 12-21: the media controller view models and the device selection tree join here.
 
+        // 18: the export settings dialog's model.
+        qmlRegisterType<ExportVideoModel>("Vantora.MediaController", 1, 0, "ExportVideoModel");
+
         // 21: the event search page's channel filter.
         qmlRegisterType<DeviceSelectionTreeSourceModel>("Vantora.DeviceSelectionTreeSourceModel", 1, 0,
                                                         "DeviceSelectionTreeSourceModel");
@@ -97,6 +104,10 @@ void registerQmlTypes() {
         qmlRegisterType<DeviceAlarmOutTreeSourceModel>("Vantora.Tree", 1, 0, "DeviceAlarmOutTreeSourceModel");
         qmlRegisterType<DeviceAlarmInTreeSourceModel>("Vantora.Tree", 1, 0, "DeviceAlarmInTreeSourceModel");
         qmlRegisterType<DeviceEventTreeSourceModel>("Vantora.Tree", 1, 0, "DeviceEventTreeSourceModel");
+
+        // 34: the export progress window, one per QML engine.
+        qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/Qml/View/Popup/ExportVideoProgressView.qml")),
+                                 "VantoraSingletonPopup", 1, 0, "ExportVideoProgressWindow");
 
         // 35: the layout tree of the user-group editor.
         qmlRegisterType<UserLayoutTreeSourceModel>("Vantora.UserLayoutTreeSourceModel", 1, 0,

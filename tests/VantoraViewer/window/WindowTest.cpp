@@ -127,7 +127,7 @@ TEST_F(Windows, TheFirstWindowIsFramelessTitledAndNeverSmallerThan1280By720) {
     EXPECT_EQ(window->size(), QSize(1280, 720));
     EXPECT_TRUE(window->flags() & Qt::FramelessWindowHint);
     for (const char* name : {"languageManager", "localSettingViewModel", "userGroupModel", "windowHandler", "mainViewModel",
-                             "filePathConveter", "localeManager"}) {
+                             "filePathConveter", "localeManager", "exportVideoProgressModel"}) {
         EXPECT_NE(viewer->window()->rootContext()->contextProperty(QString::fromLatin1(name)).value<QObject*>(), nullptr)
             << name;
     }

@@ -1,0 +1,57 @@
+#include "MediaWriter/ExportFileWriterFactory.h"
+
+#include "Logging.h"
+#include "MediaWriter/FFmpegFileWriter.h"
+
+#include <QStorageInfo>
+
+#include <mutex>
+
+namespace Vantora::Media {
+
+namespace {
+std::mutex g_probeMutex;
+std::function<int64_t(const QString&)> g_probe;
+} // namespace
+
+FileWriterBase* MakeVzmFileWriter(std::shared_ptr<MediaSourceFrameQueue> /*queue*/, QObject* /*parent*/) {
+    return nullptr;
+}
+
+FileWriterBase* CreateExportFileWriter(const QString& fileName, std::shared_ptr<MediaSourceFrameQueue> queue,
+                                       QObject* parent) {
+    const int dot = fileName.lastIndexOf('.');
+    const QString extension = dot < 0 ? QString() : fileName.mid(dot + 1).toLower();
+    FileWriterBase* writer = nullptr;
+    if (extension == "mkv") {
+        auto* ffmpeg = new FFmpegFileWriter(std::move(queue), parent);
+        writer = ffmpeg;
+    } else if (extension == "vzm") {
+        writer = MakeVzmFileWriter(std::move(queue), parent);
+    }
+    if (writer == nullptr) {
+        VLOG_WARN("", "CreateExportFileWriter() no writer for the file name {}", fileName.toStdString());
+    }
+    return writer;
+}
+
+int64_t AvailableBytes(const QString& folder) {
+    {
+        std::lock_guard<std::mutex> lock(g_probeMutex);
+        if (g_probe) {
+            return g_probe(folder);
+        }
+    }
+    QStorageInfo storage(folder);
+    if (!storage.isValid() || !storage.isReady()) {
+        return -1;
+    }
+    return storage.bytesAvailable();
+}
+
+void SetAvailableBytesProbe(std::function<int64_t(const QString& folder)> probe) {
+    std::lock_guard<std::mutex> lock(g_probeMutex);
+    g_probe = std::move(probe);
+}
+
+} // namespace Vantora::Media

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "MediaControl/MediaControlBase.h"
+#include "MediaWriter/FileWriterBase.h"
+
+#include <QString>
+
+namespace Vantora::Media {
+
+// What an export item asks of the media control that copies one recording into a file:
+// the export control implements it; tests give the item a scripted one.
+class ExportMediaControlBase : public MediaControlBase {
+    Q_OBJECT
+public:
+    explicit ExportMediaControlBase(QObject* parent = nullptr) : MediaControlBase(parent) {}
+
+    virtual void setExportParam(Vantora::Media::VantoraMediaParam::StreamType streamType, QString deviceId,
+                                QString channelId, int trackId, qint64 startTime, qint64 endTime) = 0;
+    virtual void initializeFileWriter(QString folder, QString fileName, bool usePassword, QString password) = 0;
+
+signals:
+    // The written share of the time range, 1 to 100.
+    void progressChanged(int progress);
+    void writeFinished(Vantora::Media::FileWriterBase::ErrorCode errorCode);
+};
+
+} // namespace Vantora::Media

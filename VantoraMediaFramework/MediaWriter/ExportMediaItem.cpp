@@ -1,0 +1,127 @@
+#include "MediaWriter/ExportMediaItem.h"
+
+#include "Logging.h"
+#include "MediaWriter/ExportFileWriterFactory.h"
+#include "MediaWriter/ExportMediaControlBase.h"
+
+#include <mutex>
+
+namespace Vantora::Media {
+
+namespace {
+std::mutex g_factoryMutex;
+ExportMediaItem::ControlFactory g_factory;
+
+const int g_metaTypes = [] {
+    qRegisterMetaType<ExportMediaItem*>("Vantora::Media::ExportMediaItem*");
+    qRegisterMetaType<ExportProgressItem*>("Vantora::Media::ExportProgressItem*");
+    qRegisterMetaType<MediaControlBase::Error>("Vantora::Media::MediaControlBase::Error");
+    qRegisterMetaType<FileWriterBase::ErrorCode>("Vantora::Media::FileWriterBase::ErrorCode");
+    return 0;
+}();
+} // namespace
+
+void ExportMediaItem::setControlFactory(ControlFactory factory) {
+    std::lock_guard<std::mutex> lock(g_factoryMutex);
+    g_factory = std::move(factory);
+}
+
+ExportMediaItem::ExportMediaItem(QObject* parent) : QObject(parent) {
+    (void)g_metaTypes;
+}
+
+ExportMediaItem::~ExportMediaItem() {
+    releaseControl();
+}
+
+void ExportMediaItem::startExport() {
+    const int64_t available = AvailableBytes(m_request.filePath);
+    if (available < kMinimumFreeBytes) {
+        VLOG_DEBUG("", "ExportMediaItem::startExport(), too little free space in {}: {}", m_request.filePath.toStdString(),
+                   available);
+        end(true);
+        return;
+    }
+    ControlFactory factory;
+    {
+        std::lock_guard<std::mutex> lock(g_factoryMutex);
+        factory = g_factory;
+    }
+    m_control = factory ? factory(this) : nullptr;
+    if (m_control == nullptr) {
+        VLOG_WARN("", "ExportMediaItem::startExport(), no export control, deviceId={} channelId={}",
+                  m_request.deviceId.toStdString(), m_request.channelId.toStdString());
+        end(true);
+        return;
+    }
+    connect(m_control, &MediaControlBase::openResult, this, &ExportMediaItem::openResult, Qt::QueuedConnection);
+    connect(m_control, &ExportMediaControlBase::progressChanged, this, &ExportMediaItem::onProgressChanged,
+            Qt::QueuedConnection);
+    connect(m_control, &ExportMediaControlBase::writeFinished, this, &ExportMediaItem::onWriteFinished,
+            Qt::QueuedConnection);
+    m_control->setExportParam(m_request.streamType, m_request.deviceId, m_request.channelId, m_request.trackId,
+                              m_request.startTime, m_request.endTime);
+    m_control->initializeFileWriter(m_request.filePath, m_request.fileName, m_request.usePassword, m_request.password);
+    m_control->open();
+}
+
+void ExportMediaItem::stopExport() {
+    m_over = true;
+    releaseControl();
+}
+
+void ExportMediaItem::releaseControl() {
+    if (m_control != nullptr) {
+        ExportMediaControlBase* control = m_control;
+        m_control = nullptr;
+        control->close();
+        delete control;
+    }
+}
+
+void ExportMediaItem::end(bool isFailed) {
+    m_over = true;
+    m_failed = isFailed;
+    releaseControl();
+    emit endExport(this, isFailed);
+}
+
+void ExportMediaItem::openResult(MediaControlBase::Error error) {
+    if (error == MediaControlBase::NoError || m_over) {
+        return;
+    }
+    VLOG_DEBUG("", "ExportMediaItem::openResult(), deviceId={} channelId={} error={}", m_request.deviceId.toStdString(),
+               m_request.channelId.toStdString(), static_cast<int>(error));
+    end(true);
+}
+
+void ExportMediaItem::onProgressChanged(int progress) {
+    if (m_over) {
+        return;
+    }
+    m_progress = progress;
+    emit progressChanged(progress);
+}
+
+void ExportMediaItem::onWriteFinished(FileWriterBase::ErrorCode errorCode) {
+    if (m_over) {
+        return;
+    }
+    if (errorCode != FileWriterBase::NoError) {
+        VLOG_DEBUG("", "ExportMediaItem::onWriteFinished(), deviceId={} channelId={} error={}",
+                   m_request.deviceId.toStdString(), m_request.channelId.toStdString(), static_cast<int>(errorCode));
+    }
+    end(errorCode != FileWriterBase::NoError);
+}
+
+void ExportProgressItem::onProgressChanged(int value) {
+    progress = value;
+    emit progressChanged(this);
+}
+
+void ExportProgressItem::onEndExport(void* /*item*/, bool failed) {
+    isFailed = failed;
+    emit failedChanged(this);
+}
+
+} // namespace Vantora::Media

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "MediaControl/MediaControlBase.h"
+#include "MediaWriter/ExportMediaRequest.h"
+#include "MediaWriter/FileWriterBase.h"
+
+#include <QObject>
+
+#include <functional>
+
+namespace Vantora::Media {
+
+class ExportMediaControlBase;
+
+// One export: drives the media control that copies its recording into the file. Its address
+// is the export's handle. Lives on the GUI thread; every connection to it is queued.
+class ExportMediaItem : public QObject {
+    Q_OBJECT
+public:
+    // Makes the control with the item as its parent; null fails the export.
+    using ControlFactory = std::function<ExportMediaControlBase*(QObject* parent)>;
+    static void setControlFactory(ControlFactory factory);
+
+    // Below this many free bytes in the target folder an export fails at its start.
+    static constexpr int64_t kMinimumFreeBytes = 52428800;
+
+    explicit ExportMediaItem(QObject* parent = nullptr);
+    ~ExportMediaItem() override;
+
+    void setRequest(const ExportMediaRequest& request) { m_request = request; }
+    const ExportMediaRequest& request() const { return m_request; }
+    int progress() const { return m_progress; }
+    ExportMediaControlBase* control() const { return m_control; }
+    // Ended, failed or stopped: results that still arrive from the control change nothing.
+    bool isOver() const { return m_over; }
+    // Ended in failure (before anyone listening may have been connected).
+    bool hasFailed() const { return m_failed; }
+
+    void startExport();
+    void stopExport();
+
+signals:
+    void endExport(Vantora::Media::ExportMediaItem* item, bool isFailed);
+    void progressChanged(int progress);
+
+public slots:
+    void openResult(Vantora::Media::MediaControlBase::Error error);
+    void onProgressChanged(int progress);
+    void onWriteFinished(Vantora::Media::FileWriterBase::ErrorCode errorCode);
+
+private:
+    void releaseControl();
+    void end(bool isFailed);
+
+    ExportMediaRequest m_request;
+    ExportMediaControlBase* m_control = nullptr;
+    int m_progress = 0;
+    bool m_over = false;
+    bool m_failed = false;
+};
+
+// What the progress list keeps of one export.
+class ExportProgressItem : public QObject {
+    Q_OBJECT
+public:
+    ExportProgressItem(const QString& name, int progress, void* handle, QObject* parent = nullptr)
+        : QObject(parent), name(name), progress(progress), handle(handle) {}
+
+    QString name;
+    int progress = 0;
+    void* handle = nullptr;  // compared, never dereferenced
+    bool isFailed = false;
+
+signals:
+    void progressChanged(Vantora::Media::ExportProgressItem* item);
+    void failedChanged(Vantora::Media::ExportProgressItem* item);
+
+public slots:
+    void onProgressChanged(int value);
+    void onEndExport(void* item, bool failed);
+};
+
+} // namespace Vantora::Media

@@ -1,0 +1,105 @@
+#include "MediaWriter/FFmpegFileWriter.h"
+
+#include "Logging.h"
+
+namespace Vantora::Media {
+
+FFmpegFileWriter::FFmpegFileWriter(std::shared_ptr<MediaSourceFrameQueue> queue, QObject* parent)
+    : FileWriterBase(std::move(queue), parent) {
+    // Direct: the context fails on the loop thread, and the failure must stop the loop at once.
+    connect(&m_context, &FFmpegFileOutContext::writeFailed, this, &FFmpegFileWriter::onOutputFailed,
+            Qt::DirectConnection);
+    start();
+    VLOG_DEBUG("", "FFmpegFileWriter::FFmpegFileWriter()");
+}
+
+FFmpegFileWriter::~FFmpegFileWriter() {
+    stop();
+    VLOG_DEBUG("", "FFmpegFileWriter::~FFmpegFileWriter()");
+    // No signal leaves a writer that is going away.
+    disconnect(&m_context, nullptr, this, nullptr);
+    blockSignals(true);
+    std::lock_guard<std::mutex> lock(m_commandMutex);
+    finish();
+}
+
+void FFmpegFileWriter::SetOutFileInfo(const QString& folder, const QString& fileName) {
+    m_context.SetOutFileInfo(folder, fileName);
+}
+
+bool FFmpegFileWriter::StopFileWrite() {
+    std::lock_guard<std::mutex> lock(m_commandMutex);
+    if (!m_closed.load()) {
+        m_stopRequested = true;
+    }
+    return true;
+}
+
+void FFmpegFileWriter::onOutputFailed(const QString& message) {
+    VLOG_DEBUG("", "FFmpegFileWriter::onOutputFailed() {}", message.toStdString());
+    // May run inside the close, under the command mutex: set the flag without it.
+    if (!m_closed.load()) {
+        m_stopRequested = true;
+    }
+    reportFailure();
+}
+
+void FFmpegFileWriter::reportFailure() {
+    if (!m_failed.exchange(true)) {
+        emit writeFinished(FileWriterBase::FileWriteFailed);
+    }
+}
+
+bool FFmpegFileWriter::writeFrame(const std::shared_ptr<MediaSourceFrameBase>& frame) {
+    if (m_failed.load()) {
+        return false;
+    }
+    if (!m_context.DoWrite(frame)) {
+        m_stopRequested = true;
+        reportFailure();
+        return false;
+    }
+    return true;
+}
+
+// Writes what is queued, then the trailer; runs under the command mutex.
+void FFmpegFileWriter::finish() {
+    if (m_closed.load()) {
+        return;
+    }
+    std::shared_ptr<MediaSourceFrameBase> frame;
+    while (!m_failed.load() && m_queue->pop_front(frame)) {
+        if (!writeFrame(frame)) {
+            break;
+        }
+    }
+    m_queue->clear();
+    m_context.CloseFile();
+    m_stopRequested = false;
+    m_closed = true;
+}
+
+void FFmpegFileWriter::loopTask() {
+    {
+        std::lock_guard<std::mutex> lock(m_commandMutex);
+        if (m_stopRequested.load()) {
+            finish();
+        }
+    }
+    if (m_closed.load()) {
+        m_queue->clear();  // a finished file takes nothing more
+    }
+    if (m_queue->empty()) {
+        MediaClock::System()->sleepFor(std::chrono::milliseconds(16));
+        return;
+    }
+    std::shared_ptr<MediaSourceFrameBase> frame;
+    while (!m_stopRequested.load() && m_queue->pop_front(frame)) {
+        if (!writeFrame(frame)) {
+            break;
+        }
+    }
+    MediaClock::System()->sleepFor(std::chrono::milliseconds(1));
+}
+
+} // namespace Vantora::Media

@@ -1,0 +1,142 @@
+pragma Singleton
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtQuick.Controls 2.15
+import VantoraStyle 1.0
+import VantoraLanguage 1.0
+
+// The export progress list: one row per export with its channel, progress and failure, a
+// stop per row, and a close that asks before it stops what still runs.
+VantoraPopupWindowBase {
+    id: progressWindow
+    objectName: "exportVideoProgressWindow"
+
+    readonly property alias list: list
+    readonly property alias question: question
+    // Armed each time the window is shown; the question's OK disarms it.
+    property bool confirmClose: true
+    // The row a question about stopping is for; -1 for all of them.
+    property int pendingRow: -1
+
+    title: VantoraLinguist.exportVideo
+    modality: Qt.NonModal
+    minmaxButtonVisible: false
+    applyButtonVisible: false
+    cancelButtonText: exportVideoProgressModel.exportFinished ? VantoraLinguist.close : VantoraLinguist.cancel
+    width: 520
+    height: 380
+    minimumWidth: 420
+    minimumHeight: 260
+
+    function askStop(row) {
+        pendingRow = row
+        question.show()
+        question.raise()
+    }
+
+    function stopRow(row, progress) {
+        if (progress === 0)
+            exportVideoProgressModel.stopExportItem(row)
+        else
+            askStop(row)
+    }
+
+    onVisibleChanged: {
+        if (visible) {
+            exportVideoProgressModel.clearFinishedItem()
+            confirmClose = true
+        }
+    }
+    onClosing: {
+        if (confirmClose && !exportVideoProgressModel.exportFinished) {
+            close.accepted = false
+            askStop(-1)
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "progressList"
+        anchors { fill: parent; margins: 16 }
+        model: exportVideoProgressModel
+        spacing: 4
+        clip: true
+        delegate: Rectangle {
+            objectName: "progressRow"
+            width: ListView.view.width
+            height: 40
+            color: VantoraGui.contrast_09_dark
+
+            Text {
+                id: nameText
+                objectName: "rowName"
+                anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
+                width: 150
+                text: model.name
+                color: VantoraGui.contrast_02_light_grey
+                font.pixelSize: 13
+                elide: Text.ElideRight
+            }
+            ProgressBar {
+                id: bar
+                objectName: "rowProgress"
+                anchors { left: nameText.right; leftMargin: 12; right: endArea.left; rightMargin: 12
+                          verticalCenter: parent.verticalCenter }
+                from: 0
+                to: 100
+                value: model.progress
+                opacity: model.isFailed ? 0.4 : 1.0
+                background: Rectangle { implicitHeight: 6; radius: 3; color: VantoraGui.contrast_08_dark_grey }
+                contentItem: Item {
+                    implicitHeight: 6
+                    Rectangle {
+                        width: bar.visualPosition * parent.width
+                        height: parent.height
+                        radius: 3
+                        color: VantoraGui.color_primary
+                    }
+                }
+            }
+            Item {
+                id: endArea
+                anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                width: 56
+                height: 24
+                VantoraImageButton {
+                    objectName: "stopButton"
+                    anchors.centerIn: parent
+                    visible: model.progress !== 100 && !model.isFailed
+                    normalImage: VantoraImage.popup_close_default
+                    hoverImage: VantoraImage.popup_close_hover
+                    pressImage: VantoraImage.popup_close_press
+                    onClicked: progressWindow.stopRow(index, model.progress)
+                }
+                Text {
+                    objectName: "failedText"
+                    anchors.centerIn: parent
+                    visible: model.isFailed
+                    text: VantoraLinguist.failed
+                    color: VantoraGui.color_accent
+                    font.pixelSize: 13
+                }
+            }
+        }
+    }
+
+    VantoraMessageDialog {
+        id: question
+        objectName: "exportCancelQuestion"
+        message: VantoraLinguist.exportCancelWarn
+        applyButtonText: VantoraLinguist.ok
+        cancelButtonText: VantoraLinguist.cancel
+        onApplyButtonClicked: {
+            if (progressWindow.pendingRow >= 0) {
+                exportVideoProgressModel.stopExportItem(progressWindow.pendingRow)
+                return
+            }
+            exportVideoProgressModel.stopAllExportItem()
+            progressWindow.confirmClose = false
+            progressWindow.close()
+        }
+    }
+}

@@ -1,0 +1,152 @@
+#include "ViewModel/MediaController/ExportVideoModel.h"
+
+#include "Logging.h"
+#include "MediaWriter/ExportFileWriterFactory.h"
+#include "MediaWriter/FileWriteManager.h"
+#include "Player/SafeFileName.h"
+#include "Player/VantoraMediaPlayer.h"
+#include "QCoreServiceDatabase.h"
+#include "QCoreServiceManager.h"
+
+using Vantora::Media::VantoraMediaParam;
+using Vantora::Media::VantoraMediaPlayer;
+
+namespace {
+
+bool findChannelName(const QString& deviceId, const QString& channelId, QString& name) {
+    QCoreServiceManager* bridge = QCoreServiceManager::Instance();
+    QPointer<QCoreServiceDatabase> db = bridge != nullptr ? bridge->DB() : nullptr;
+    Vantora::Device::Device::Channel channel;
+    if (!db || !db->FindChannel(deviceId.toStdString(), channelId.toStdString(), channel)) {
+        return false;
+    }
+    name = QString::fromStdString(channel.name);
+    return true;
+}
+
+bool isPlayback(VantoraMediaParam::StreamType type) {
+    return type == VantoraMediaParam::PlaybackAuto || type == VantoraMediaParam::PlaybackLow ||
+           type == VantoraMediaParam::PlaybackHigh;
+}
+
+} // namespace
+
+ExportVideoModel::ExportVideoModel(QObject* parent) : QObject(parent) {}
+
+void ExportVideoModel::setFilePath(const QString& value) {
+    m_filePath = value;
+    emit filePathChanged();
+}
+
+void ExportVideoModel::setFileName(const QString& value) {
+    m_fileName = value;
+    emit fileNameChanged();
+}
+
+void ExportVideoModel::setPassword(const QString& value) {
+    m_password = value;
+    emit passwordChanged();
+}
+
+void ExportVideoModel::setFromDateTime(const QDateTime& value) {
+    m_fromDateTime = value;
+    emit fromDateTimeChanged();
+}
+
+void ExportVideoModel::setToDateTime(const QDateTime& value) {
+    m_toDateTime = value;
+    emit toDateTimeChanged();
+}
+
+void ExportVideoModel::setEnableHighResolution(bool value) {
+    m_enableHighResolution = value;
+    emit enableHighResolutionChanged();
+}
+
+void ExportVideoModel::setUsePassword(bool value) {
+    m_usePassword = value;
+    emit usePasswordChanged();
+}
+
+void ExportVideoModel::startExport(VantoraMediaPlayer* mediaPlayer, bool isMultiChannelExport) {
+    if (mediaPlayer == nullptr || mediaPlayer->mediaParam() == nullptr ||
+        mediaPlayer->mediaParam()->sourceType() != VantoraMediaParam::Camera) {
+        VLOG_DEBUG("", "ExportVideoModel::startExport() invalid source type");
+        return;
+    }
+    const VantoraMediaParam* param = mediaPlayer->mediaParam();
+    QCoreServiceManager* bridge = QCoreServiceManager::Instance();
+    QPointer<QCoreServiceDatabase> db = bridge != nullptr ? bridge->DB() : nullptr;
+    Vantora::Device::Device device;
+    if (db && db->FindDevice(param->deviceId().toStdString(), device) && device.deviceType == Vantora::Device::Camera &&
+        isPlayback(param->streamType())) {
+        mediaPlayer->changeCameraStream(VantoraMediaParam::LiveAuto, QString(), 0, 0, -1);
+    }
+
+    Vantora::Media::ExportMediaRequest request;
+    request.deviceId = param->deviceId();
+    request.channelId = param->channelId();
+    request.trackId = param->trackId();
+    request.startTime = m_fromDateTime.toMSecsSinceEpoch();
+    request.endTime = m_toDateTime.toMSecsSinceEpoch();
+    request.filePath = m_filePath;
+    request.fileName = m_fileName;
+    request.streamType = m_enableHighResolution ? VantoraMediaParam::BackupHigh : VantoraMediaParam::BackupLow;
+    request.usePassword = m_usePassword;
+    request.password = m_password;
+
+    QString channelName;
+    if (isMultiChannelExport && findChannelName(param->deviceId(), param->channelId(), channelName)) {
+        // The channel's name comes from the device: it must not steer the path.
+        const QString safe = Vantora::Media::SafeFileNameComponent(channelName);
+        const int dot = m_fileName.lastIndexOf('.');
+        const QString before = dot < 0 ? m_fileName : m_fileName.left(dot);
+        const QString after = dot < 0 ? m_fileName : m_fileName.mid(dot + 1);
+        request.fileName = before + "_" + safe + "." + after;
+    }
+    Vantora::Media::FileWriteManager::getInstance()->requestVideoExport(request);
+}
+
+void ExportVideoModel::setMultiChannelPlayerList(const QVariantList& playerList) {
+    m_players.clear();
+    for (const QVariant& element : playerList) {
+        auto* player = qobject_cast<VantoraMediaPlayer*>(element.value<QObject*>());
+        if (player != nullptr && player->mediaParam() != nullptr &&
+            player->mediaParam()->sourceType() == VantoraMediaParam::Camera) {
+            m_players.append(player);
+        }
+    }
+}
+
+int ExportVideoModel::getMultiChannelCount() const {
+    return m_players.size();
+}
+
+QString ExportVideoModel::getChannelName(int index) const {
+    if (index < 0 || index >= m_players.size() || !m_players[index]) {
+        return {};
+    }
+    const VantoraMediaParam* param = m_players[index]->mediaParam();
+    QString name;
+    return findChannelName(param->deviceId(), param->channelId(), name) ? name : QString();
+}
+
+void ExportVideoModel::startMultichannelExport(const QVariantList& multichannelCheckList) {
+    if (multichannelCheckList.isEmpty() || multichannelCheckList.size() != m_players.size()) {
+        return;
+    }
+    for (int i = 0; i < m_players.size(); ++i) {
+        if (multichannelCheckList[i].toBool() && m_players[i]) {
+            startExport(m_players[i], true);
+        }
+    }
+}
+
+QUrl ExportVideoModel::getExportPathUrl(const QString& path) const {
+    return QUrl::fromLocalFile(path);
+}
+
+int ExportVideoModel::getMbytesAvailable() const {
+    const int64_t bytes = Vantora::Media::AvailableBytes(m_filePath);
+    return bytes < 0 ? -1 : static_cast<int>(bytes / 1048576);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <QVariantList>
+
+namespace Vantora::Media {
+class VantoraMediaPlayer;
+}
+
+// The export settings dialog's model: the range, file, resolution and password of an export,
+// turned into one export request per channel for the export queue.
+class ExportVideoModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString filePath READ filePath WRITE setFilePath NOTIFY filePathChanged)
+    Q_PROPERTY(QString fileName READ fileName WRITE setFileName NOTIFY fileNameChanged)
+    Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY passwordChanged)
+    Q_PROPERTY(QDateTime fromDateTime READ fromDateTime WRITE setFromDateTime NOTIFY fromDateTimeChanged)
+    Q_PROPERTY(QDateTime toDateTime READ toDateTime WRITE setToDateTime NOTIFY toDateTimeChanged)
+    Q_PROPERTY(bool enableHighResolution READ enableHighResolution WRITE setEnableHighResolution NOTIFY
+                   enableHighResolutionChanged)
+    Q_PROPERTY(bool usePassword READ usePassword WRITE setUsePassword NOTIFY usePasswordChanged)
+public:
+    explicit ExportVideoModel(QObject* parent = nullptr);
+
+    QString filePath() const { return m_filePath; }
+    QString fileName() const { return m_fileName; }
+    QString password() const { return m_password; }
+    QDateTime fromDateTime() const { return m_fromDateTime; }
+    QDateTime toDateTime() const { return m_toDateTime; }
+    bool enableHighResolution() const { return m_enableHighResolution; }
+    bool usePassword() const { return m_usePassword; }
+
+    void setFilePath(const QString& value);
+    void setFileName(const QString& value);
+    void setPassword(const QString& value);
+    void setFromDateTime(const QDateTime& value);
+    void setToDateTime(const QDateTime& value);
+    void setEnableHighResolution(bool value);
+    void setUsePassword(bool value);
+
+    Q_INVOKABLE void startExport(Vantora::Media::VantoraMediaPlayer* mediaPlayer, bool isMultiChannelExport = false);
+    Q_INVOKABLE void setMultiChannelPlayerList(const QVariantList& playerList);
+    Q_INVOKABLE int getMultiChannelCount() const;
+    Q_INVOKABLE QString getChannelName(int index) const;
+    Q_INVOKABLE void startMultichannelExport(const QVariantList& multichannelCheckList);
+    Q_INVOKABLE QUrl getExportPathUrl(const QString& path) const;
+    Q_INVOKABLE int getMbytesAvailable() const;
+
+signals:
+    void filePathChanged();
+    void fileNameChanged();
+    void passwordChanged();
+    void fromDateTimeChanged();
+    void toDateTimeChanged();
+    void enableHighResolutionChanged();
+    void usePasswordChanged();
+
+private:
+    QString m_filePath;
+    QString m_fileName;
+    QString m_password;
+    QDateTime m_fromDateTime;
+    QDateTime m_toDateTime;
+    bool m_enableHighResolution = true;
+    bool m_usePassword = false;
+    QList<QPointer<Vantora::Media::VantoraMediaPlayer>> m_players;
+};

@@ -1,0 +1,303 @@
+#include "MkvTestSupport.h"
+
+#include "ElementaryStreamFeeder.h"
+#include "LogCapture.h"
+#include "MediaSourceFrameQueue.h"
+#include "MediaWriter/FFmpegFileOutContext.h"
+#include "MediaWriter/FFmpegFileWriter.h"
+#include "TestPaths.h"
+#include "WaitUntil.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace Vantora::Media {
+namespace {
+
+using ::Vantora::Test::kStreamStartMsec;
+namespace Fx = ::Vantora::Test;
+using Frames = std::vector<std::shared_ptr<MediaSourceFrameBase>>;
+
+enum class Audio { None, MuLaw, Aac, Reserved };
+
+struct FileShape {
+    std::vector<std::string> codecs;  // sorted
+    int width;
+};
+
+struct MkvCase {
+    const char* name;
+    Audio audio;
+    int audioStartMsec;
+    bool sizeChange;  // 160x120 for 2 s, then 320x240 for 2 s
+    int64_t splitSize;
+    std::vector<FileShape> files;  // empty: two or more files of any shape
+};
+
+std::ostream& operator<<(std::ostream& out, const MkvCase& c) {
+    return out << c.name;
+}
+
+const std::vector<std::string> kVideoOnly = {"h264", "subrip"};
+
+class MkvWriter : public ::testing::TestWithParam<MkvCase> {
+protected:
+    QString folder() const { return QString::fromStdString(dir.file("out")); }
+
+    Frames video(bool sizeChange) {
+        if (!sizeChange) {
+            return Fx::H264Frames(160, 120, 100, kStreamStartMsec, dir.path());
+        }
+        Frames all = Fx::H264Frames(160, 120, 50, kStreamStartMsec, dir.path());
+        Frames large = Fx::H264Frames(320, 240, 50, kStreamStartMsec + 2000, dir.path());
+        all.insert(all.end(), large.begin(), large.end());
+        return all;
+    }
+
+    Frames audio(Audio kind, int startMsec) {
+        const int length = 4000 - startMsec;
+        switch (kind) {
+        case Audio::MuLaw: return Fx::AudioFrames(AudioCodecType::G711MuLaw, kStreamStartMsec + startMsec, length, 0, dir.path());
+        case Audio::Aac: return Fx::AudioFrames(AudioCodecType::AAC, kStreamStartMsec + startMsec, length, 16000, dir.path());
+        case Audio::Reserved: {
+            Frames frames = Fx::AudioFrames(AudioCodecType::G711MuLaw, kStreamStartMsec + startMsec, length, 0, dir.path());
+            for (auto& frame : frames) {
+                static_cast<AudioSourceFrame&>(*frame).codecType = AudioCodecType::Reserved;
+            }
+            return frames;
+        }
+        default: return {};
+        }
+    }
+
+    // Hands every frame over at its own media time, then closes; the finished files.
+    std::vector<QString> write(const Frames& frames, int64_t splitSize = FFmpegFileOutContext::kDefaultSplitSize,
+                               const QString& name = "clip.mkv") {
+        auto clock = std::make_shared<Fx::SetClock>();
+        FFmpegFileOutContext context(clock);
+        QObject::connect(&context, &FFmpegFileOutContext::writeFailed,
+                         [this](const QString& message) { failures.push_back(message.toStdString()); });
+        context.SetOutFileInfo(folder(), name);
+        context.setSplitSize(splitSize);
+        for (const auto& frame : frames) {
+            clock->msec = frame->ptsMsec - kStreamStartMsec;
+            EXPECT_TRUE(context.DoWrite(frame));
+        }
+        context.CloseFile();
+        return context.finishedFiles();
+    }
+
+    Fx::TempDir dir;
+    std::vector<std::string> failures;
+};
+
+int countKind(const Frames& frames, int kind) {
+    return static_cast<int>(std::count_if(frames.begin(), frames.end(), [kind](const auto& f) { return f->getMediaType() == kind; }));
+}
+
+TEST_P(MkvWriter, FilesHoldEveryFrameAndEachStartsWithAKeyFrame) {
+    const MkvCase& c = GetParam();
+    const Frames source = video(c.sizeChange);
+    ASSERT_EQ(source.size(), 100u) << Fx::ReadFile(dir.file("ffmpeg.log"));
+    const Frames sound = audio(c.audio, c.audioStartMsec);
+    ASSERT_EQ(sound.empty(), c.audio == Audio::None) << Fx::ReadFile(dir.file("ffmpeg.log"));
+    Fx::LogCapture log;
+
+    const std::vector<QString> files = write(Fx::Interleave(source, sound), c.splitSize);
+
+    EXPECT_TRUE(failures.empty()) << failures.front();
+    if (c.files.empty()) {
+        EXPECT_GE(files.size(), 2u);
+    } else {
+        ASSERT_EQ(files.size(), c.files.size());
+    }
+    int videoPackets = 0;
+    int audioPackets = 0;
+    for (size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(files[i].toStdString());
+        const QJsonObject probe = Fx::Probe(files[i]);
+        ASSERT_FALSE(probe.isEmpty());
+        std::vector<std::string> codecs;
+        int decodedVideo = -1;
+        int width = 0;
+        for (const auto& value : probe["streams"].toArray()) {
+            const QJsonObject stream = value.toObject();
+            codecs.push_back(stream["codec_name"].toString().toStdString());
+            if (stream["codec_type"] == "video") {
+                decodedVideo = stream["nb_read_frames"].toString().toInt();
+                width = stream["width"].toInt();
+            } else if (stream["codec_type"] == "audio") {
+                EXPECT_EQ(stream["sample_rate"].toString().toInt(), c.audio == Audio::Aac ? 16000 : 8000);
+                EXPECT_EQ(stream["channels"].toInt(), 1);
+            }
+        }
+        std::sort(codecs.begin(), codecs.end());
+        int fileVideo = 0;
+        for (const auto& value : probe["packets"].toArray()) {
+            const QJsonObject packet = value.toObject();
+            if (packet["codec_type"] == "video") {
+                if (fileVideo++ == 0) {
+                    EXPECT_EQ(packet["flags"].toString().left(1), "K");
+                }
+            } else if (packet["codec_type"] == "audio") {
+                ++audioPackets;
+            }
+        }
+        EXPECT_EQ(decodedVideo, fileVideo);
+        videoPackets += fileVideo;
+        if (!c.files.empty()) {
+            EXPECT_EQ(codecs, c.files[i].codecs);
+            EXPECT_EQ(width, c.files[i].width);
+        }
+    }
+    EXPECT_EQ(videoPackets, countKind(source, MediaTypeVideo));
+    EXPECT_EQ(audioPackets, c.audio == Audio::Reserved ? 0 : countKind(sound, MediaTypeAudio));
+    EXPECT_EQ(log.Count("left out of the file"), c.audio == Audio::Reserved ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MkvWriter,
+    ::testing::Values(
+        MkvCase{"VideoOnly", Audio::None, 0, false, FFmpegFileOutContext::kDefaultSplitSize, {{kVideoOnly, 160}}},
+        MkvCase{"G711AtDefaultRate", Audio::MuLaw, 0, false, FFmpegFileOutContext::kDefaultSplitSize,
+                {{{"h264", "pcm_mulaw", "subrip"}, 160}}},
+        MkvCase{"Aac", Audio::Aac, 0, false, FFmpegFileOutContext::kDefaultSplitSize, {{{"aac", "h264", "subrip"}, 160}}},
+        MkvCase{"SizeChange", Audio::None, 0, true, FFmpegFileOutContext::kDefaultSplitSize,
+                {{kVideoOnly, 160}, {kVideoOnly, 320}}},
+        MkvCase{"LateAudio", Audio::MuLaw, 1500, false, FFmpegFileOutContext::kDefaultSplitSize,
+                {{kVideoOnly, 160}, {{"h264", "pcm_mulaw", "subrip"}, 160}}},
+        MkvCase{"SizeLimit", Audio::MuLaw, 0, false, 20000, {}},
+        MkvCase{"AudioTheContainerCannotTake", Audio::Reserved, 0, false, FFmpegFileOutContext::kDefaultSplitSize,
+                {{kVideoOnly, 160}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+QString hhmmss(int64_t msec) {
+    return QDateTime::fromMSecsSinceEpoch(msec).toString("hhmmss");
+}
+
+TEST_F(MkvWriter, FinishedFileIsNamedByItsFramesAndASecondOfTheSameNameIsNumbered) {
+    const Frames source = video(false);
+    ASSERT_EQ(source.size(), 100u);
+    const QString stem = "clip_" + QDateTime::fromMSecsSinceEpoch(kStreamStartMsec).toString("yyyyMMdd") + "_" +
+                         hhmmss(kStreamStartMsec) + "_" + hhmmss(kStreamStartMsec + 99 * 40);
+    EXPECT_EQ(write(source), std::vector<QString>{folder() + "/" + stem + ".mkv"});
+    EXPECT_EQ(write(source), std::vector<QString>{folder() + "/" + stem + " (2).mkv"});
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(MkvWriter, TimeTrackShowsTheVideoTimeOncePerSecond) {
+    const std::vector<QString> files = write(video(false));
+    ASSERT_EQ(files.size(), 1u);
+    std::vector<std::string> expected;
+    for (int s = 1; s <= 3; ++s) {
+        const QString text = QDateTime::fromMSecsSinceEpoch(kStreamStartMsec + s * 1000).toString("yyyy-MM-dd hh:mm:ss");
+        expected.push_back(QString("00:00:0%1,000 --> 00:00:0%2,000|%3").arg(s).arg(s + 1).arg(text).toStdString());
+    }
+    EXPECT_EQ(Fx::SubRipCues(files[0], dir.path()), expected);
+}
+
+TEST_F(MkvWriter, PicturesDecodeAsTheSourceDoes) {
+    const std::vector<QString> files = write(video(false));
+    ASSERT_EQ(files.size(), 1u);
+    const auto source = Fx::FfmpegFrameMd5(dir.file("video-160x120-100.h264"), dir.path());
+    ASSERT_EQ(source.size(), 100u);
+    EXPECT_EQ(Fx::FfmpegFrameMd5(files[0].toStdString(), dir.path()), source);
+}
+
+// The writer thread over its input queue.
+class MkvWriterThread : public MkvWriter {
+protected:
+    std::unique_ptr<FFmpegFileWriter> makeWriter() {
+        auto writer = std::make_unique<FFmpegFileWriter>(queue, nullptr);
+        QObject::connect(writer.get(), &FileWriterBase::writeFinished, writer.get(), [this](FileWriterBase::ErrorCode code) {
+            finished += 1;
+            lastCode = code;
+        }, Qt::DirectConnection);
+        writer->SetOutFileInfo(folder(), "clip.mkv");
+        return writer;
+    }
+    int fileCount() const { return QDir(folder()).entryList(QDir::Files).size(); }
+
+    std::shared_ptr<MediaSourceFrameQueue> queue = std::make_shared<MediaSourceFrameQueue>();
+    std::atomic<int> finished{0};
+    std::atomic<int> lastCode{-1};
+};
+
+TEST_F(MkvWriterThread, StopWritesEveryFrameAlreadyQueued) {
+    const Frames source = video(false);
+    ASSERT_EQ(source.size(), 100u);
+    auto writer = makeWriter();
+    for (const auto& frame : source) {
+        queue->push(frame);
+    }
+    writer->StopFileWrite();
+    ASSERT_TRUE(Fx::WaitUntil([&] { return writer->isFinished(); }));
+    const QStringList files = QDir(folder()).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    int videoPackets = 0;
+    for (const auto& packet : Fx::Probe(folder() + "/" + files[0])["packets"].toArray()) {
+        videoPackets += packet.toObject()["codec_type"] == "video" ? 1 : 0;
+    }
+    EXPECT_EQ(videoPackets, 100);
+    EXPECT_EQ(finished.load(), 0);
+}
+
+TEST_F(MkvWriterThread, FinishedWriterIgnoresFurtherStopsAndFrames) {
+    const Frames source = video(false);
+    ASSERT_EQ(source.size(), 100u);
+    auto writer = makeWriter();
+    writer->StopFileWrite();
+    ASSERT_TRUE(Fx::WaitUntil([&] { return writer->isFinished(); }));
+    for (const auto& frame : source) {
+        queue->push(frame);
+    }
+    writer->StopFileWrite();
+    ASSERT_TRUE(Fx::WaitUntil([&] { return queue->empty(); }));
+    writer.reset();
+    EXPECT_EQ(fileCount(), 0);
+    EXPECT_EQ(finished.load(), 0);
+}
+
+TEST_F(MkvWriterThread, OneFailureGivesOneWriteFinished) {
+    Frames source = video(false);
+    ASSERT_EQ(source.size(), 100u);
+    for (auto& frame : source) {
+        static_cast<VideoSourceFrame&>(*frame).codecType = static_cast<VideoCodecType>(99);
+    }
+    auto writer = makeWriter();
+    for (const auto& frame : source) {
+        queue->push(frame);
+    }
+    // The frames came within the wait for audio: the stop's close sets the file up and fails.
+    writer->StopFileWrite();
+    ASSERT_TRUE(Fx::WaitUntil([&] { return writer->isFinished() && finished.load() > 0; }));
+    writer->StopFileWrite();
+    QCoreApplication::processEvents();
+    writer.reset();
+    EXPECT_EQ(finished.load(), 1);
+    EXPECT_EQ(lastCode.load(), FileWriterBase::FileWriteFailed);
+    EXPECT_EQ(fileCount(), 0);
+}
+
+TEST_F(MkvWriterThread, DestroyingAWritingWriterFinishesAndNamesItsFile) {
+    const Frames source = video(false);
+    ASSERT_EQ(source.size(), 100u);
+    auto writer = makeWriter();
+    for (const auto& frame : source) {
+        queue->push(frame);
+    }
+    writer.reset();
+    const QStringList files = QDir(folder()).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files[0].startsWith("clip_")) << files[0].toStdString();
+}
+
+} // namespace
+} // namespace Vantora::Media

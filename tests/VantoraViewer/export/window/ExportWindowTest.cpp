@@ -1,0 +1,276 @@
+// The export dialog and the export progress window as a person sees them, on Xvfb: titles,
+// rows, the checks that stop an export and the close confirmation; screenshots under the
+// build folder.
+#include "ExportTestSupport.h"
+
+#include "ModelTestSupport.h"
+#include "QmlWarnings.h"
+#include "ScriptedBridge.h"
+
+#include "FilePathConveter.h"
+#include "MediaWriter/FileWriteManager.h"
+#include "ProgramStart.h"
+#include "QmlRegistrations.h"
+#include "ViewModel/ExportVideoProgressModel.h"
+#include "ViewModel/LocalSettingViewModel.h"
+#include "ViewModel/PasswordStrengthChecker.h"
+#include "WaitUntil.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <gtest/gtest.h>
+
+namespace Vantora::Test::Export {
+namespace {
+
+const char* const kHost = R"(
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import VantoraSingletonPopup 1.0
+import "qrc:/Qml/View/MainWindow/Content/Monitoring/MediaController"
+Window {
+    width: 200; height: 100; visible: false
+    property alias dialog: dialog
+    property var progressWindow: ExportVideoProgressWindow
+    ExportVideoPopupView { id: dialog }
+}
+)";
+
+void Settle() {
+    for (int i = 0; i < 5; ++i) {
+        ScriptedBridge::Settle();
+        RunPostedEvents();
+    }
+}
+
+QObject* Child(QObject* parent, const char* name) {
+    return parent->property(name).value<QObject*>();
+}
+
+QQuickItem* FindBelow(QQuickItem* item, const QString& name) {
+    if (item->objectName() == name) {
+        return item;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = FindBelow(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// An item of the window by object name, in the item tree (delegates hang only there).
+QQuickItem* Find(QObject* window, const QString& name) {
+    QQuickItem* item = FindBelow(qobject_cast<QQuickWindow*>(window)->contentItem(), name);
+    EXPECT_NE(item, nullptr) << name.toStdString();
+    return item;
+}
+
+QVariant Call(QObject* object, const char* method, const QVariantList& args = {}) {
+    QVariant result;
+    bool done = false;
+    switch (args.size()) {
+    case 0: done = QMetaObject::invokeMethod(object, method, Q_RETURN_ARG(QVariant, result)); break;
+    case 1: done = QMetaObject::invokeMethod(object, method, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, args[0])); break;
+    default:
+        done = QMetaObject::invokeMethod(object, method, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, args[0]),
+                                         Q_ARG(QVariant, args[1]), Q_ARG(QVariant, args[2]), Q_ARG(QVariant, args[3]),
+                                         Q_ARG(QVariant, args[4]));
+    }
+    EXPECT_TRUE(done) << method;
+    return result;
+}
+
+void SaveShot(QObject* window, const char* name) {
+    Settle();
+    auto* quick = qobject_cast<QQuickWindow*>(window);
+    ASSERT_TRUE(WaitUntil([&] {
+        Settle();
+        return quick->isExposed();
+    }));
+    const QImage image = quick->grabWindow();
+    ASSERT_FALSE(image.isNull());
+    const QString folder = QStringLiteral(VANTORA_BINARY_DIR "/screenshots");
+    QDir().mkpath(folder);
+    EXPECT_TRUE(image.save(folder + "/" + name + ".png"));
+}
+
+// Texts of the visible items with the object name, in item-tree order.
+void CollectTexts(QQuickItem* item, const QString& name, QStringList& texts) {
+    if (item->objectName() == name && item->isVisible()) {
+        texts << item->property("text").toString();
+    }
+    for (QQuickItem* child : item->childItems()) {
+        CollectTexts(child, name, texts);
+    }
+}
+
+QStringList Texts(QObject* window, const QString& name) {
+    QStringList texts;
+    CollectTexts(qobject_cast<QQuickWindow*>(window)->contentItem(), name, texts);
+    return texts;
+}
+
+class ExportWindows : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        Vantora::Viewer::initProgramResources();
+        registerQmlTypes();
+        SendDevices();
+    }
+    void SetUp() override {
+        engine = std::make_unique<QQmlApplicationEngine>();
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        QQmlContext* context = engine->rootContext();
+        context->setContextProperty("passwordStrengthChecker", PasswordStrengthChecker::getInstance());
+        context->setContextProperty("filePathConveter", FilePathConveter::getInstance());
+        context->setContextProperty("localSettingViewModel", LocalSettingViewModel::getInstance());
+        context->setContextProperty("exportVideoProgressModel", ExportVideoProgressModel::getInstance());
+        engine->loadData(kHost);
+        ASSERT_FALSE(engine->rootObjects().isEmpty());
+        host = engine->rootObjects().first();
+        dialog = Child(host, "dialog");
+        progressWindow = Child(host, "progressWindow");
+        ASSERT_TRUE(dialog && progressWindow);
+    }
+    void TearDown() override {
+        ExportVideoProgressModel::getInstance()->stopAllExportItem();
+        engine.reset();
+        Settle();
+        EXPECT_TRUE(warnings.list().isEmpty()) << warnings.list().join('\n').toStdString();
+    }
+
+    QmlWarnings warnings;
+    ExportSeams seams;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QObject* host = nullptr;
+    QObject* dialog = nullptr;
+    QObject* progressWindow = nullptr;
+};
+
+TEST_F(ExportWindows, DialogOpensOnADayAtMostAndRepairsAnEditedRange) {
+    auto gate = CameraPlayer("d1", "1");
+    auto yard = CameraPlayer("d1", "2");
+    const QDateTime from = QDateTime::fromString("2026-03-01T10:00:00", Qt::ISODate);
+    Call(dialog, "openFor",
+         {QVariant::fromValue<QObject*>(gate.get()),
+          QVariant::fromValue(QVariantList{QVariant::fromValue<QObject*>(gate.get()), QVariant::fromValue<QObject*>(yard.get())}),
+          from, from.addSecs(30 * 3600), "clip"});
+    QObject* model = Child(dialog, "exportModel");
+    EXPECT_EQ(model->property("toDateTime").toDateTime(), from.addSecs(24 * 3600));
+    EXPECT_EQ(Find(dialog, "titleLabel")->property("text").toString(), "Export video");
+
+    Call(dialog, "applyStart", {from.addSecs(25 * 3600)});
+    EXPECT_EQ(model->property("toDateTime").toDateTime(), from.addSecs(25 * 3600).addMSecs(1000));
+    Call(dialog, "applyEnd", {from});
+    EXPECT_EQ(model->property("fromDateTime").toDateTime(), from.addMSecs(-1000));
+
+    dialog->setProperty("multiMode", true);
+    Settle();
+    EXPECT_EQ(Texts(dialog, "channelCheck"), (QStringList{"Gate", "Yard"}));
+    SaveShot(dialog, "export-dialog");
+}
+
+TEST_F(ExportWindows, PasswordMismatchAndWeakPasswordStopTheExport) {
+    const QDateTime from = QDateTime::fromString("2026-03-01T10:00:00", Qt::ISODate);
+    Call(dialog, "openFor", {QVariant(), QVariant::fromValue(QVariantList{}), from, from.addSecs(60), "clip"});
+    ASSERT_TRUE(WaitUntil([&] {
+        Settle();
+        return qobject_cast<QQuickWindow*>(dialog)->isExposed();
+    }));
+    Child(dialog, "passwordCheck")->setProperty("checked", true);
+    QObject* message = Child(dialog, "messageDialog");
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"Secret123", "Secret124"}, {"short", "short"}};
+    const QStringList expected = {"The passwords do not match.",
+                                  "The password must be at least 8 characters long and consist of a combination of "
+                                  "alphanumeric characters."};
+    for (size_t i = 0; i < cases.size(); ++i) {
+        Child(dialog, "passwordBox")->setProperty("text", cases[i].first);
+        Child(dialog, "confirmBox")->setProperty("text", cases[i].second);
+        Call(dialog, "startExport");
+        Settle();
+        EXPECT_TRUE(message->property("visible").toBool()) << i;
+        EXPECT_EQ(message->property("message").toString(), expected[int(i)]);
+        EXPECT_FALSE(Child(dialog, "exportModel")->property("usePassword").toBool());
+        QMetaObject::invokeMethod(message, "close");
+    }
+    Child(dialog, "passwordBox")->setProperty("text", "Secret123");
+    Child(dialog, "confirmBox")->setProperty("text", "Secret123");
+    Call(dialog, "startExport");
+    Settle();
+    EXPECT_TRUE(Child(dialog, "exportModel")->property("usePassword").toBool());
+    EXPECT_EQ(dialog->property("nameFilters").toStringList(), QStringList{"Vantora Media (*.vzm)"});
+    QMetaObject::invokeMethod(Child(dialog, "saveDialog"), "close");
+    Child(dialog, "passwordCheck")->setProperty("checked", false);
+    Call(dialog, "startExport");
+    EXPECT_EQ(dialog->property("nameFilters").toStringList(),
+              (QStringList{"Matroska (*.mkv)", "Vantora Media (*.vzm)"}));
+    QMetaObject::invokeMethod(Child(dialog, "saveDialog"), "close");
+}
+
+TEST_F(ExportWindows, ProgressWindowListsTheExportsAndAsksBeforeClosingOnRunningOnes) {
+    auto* progress = ExportVideoProgressModel::getInstance();
+    Settle();
+    progress->clearFinishedItem();
+    for (const char* device : {"d1", "d2"}) {
+        Media::ExportMediaRequest r;
+        r.deviceId = device;
+        r.channelId = "1";
+        r.filePath = "/exports";
+        r.fileName = "clip.mkv";
+        Media::FileWriteManager::getInstance()->requestVideoExport(r);
+    }
+    Settle();
+    ASSERT_EQ(seams.controls.size(), 2u);
+    emit seams.controls[0]->progressChanged(40);
+    emit seams.controls[1]->progressChanged(70);
+    emit seams.controls[1]->writeFinished(Media::FileWriterBase::DiskFull);
+    Settle();
+    QMetaObject::invokeMethod(progressWindow, "show");
+    Settle();
+    // Showing it clears the failed row; the running one stays.
+    EXPECT_TRUE(WaitUntil([&] {
+        Settle();
+        return Texts(progressWindow, "rowName") == QStringList{"Gate"};
+    })) << Texts(progressWindow, "rowName").join(',').toStdString();
+    EXPECT_EQ(Find(progressWindow, "titleLabel")->property("text").toString(), "Export video");
+    EXPECT_EQ(Find(progressWindow, "cancelButton")->property("text").toString(), "Cancel");
+    // A failed row shows its word until the window is shown again.
+    Media::ExportMediaRequest r;
+    r.deviceId = "d2";
+    r.channelId = "1";
+    r.filePath = "/exports";
+    r.fileName = "clip.mkv";
+    seams.freeBytes = 0;
+    Media::FileWriteManager::getInstance()->requestVideoExport(r);
+    Settle();
+    // The list lays out its new row on the next frame.
+    EXPECT_TRUE(WaitUntil([&] {
+        Settle();
+        return Texts(progressWindow, "rowName") == QStringList{"Gate", "Hall"};
+    })) << Texts(progressWindow, "rowName").join(',').toStdString();
+    EXPECT_EQ(Texts(progressWindow, "failedText"), QStringList{"Failed"});
+    SaveShot(progressWindow, "export-progress");
+
+    QMetaObject::invokeMethod(progressWindow, "close");
+    Settle();
+    EXPECT_TRUE(progressWindow->property("visible").toBool());
+    QObject* question = Child(progressWindow, "question");
+    EXPECT_TRUE(question->property("visible").toBool());
+    QMetaObject::invokeMethod(question, "applyButtonClicked");
+    Settle();
+    EXPECT_FALSE(progressWindow->property("visible").toBool());
+    EXPECT_EQ(progress->rowCount(), 0);
+    EXPECT_TRUE(seams.controls.empty());
+    EXPECT_TRUE(progress->exportFinished());
+    EXPECT_EQ(Find(progressWindow, "cancelButton")->property("text").toString(), "Close");
+}
+
+} // namespace
+} // namespace Vantora::Test::Export
