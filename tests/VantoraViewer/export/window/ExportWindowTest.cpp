@@ -77,6 +77,10 @@ QVariant Call(QObject* object, const char* method, const QVariantList& args = {}
     switch (args.size()) {
     case 0: done = QMetaObject::invokeMethod(object, method, Q_RETURN_ARG(QVariant, result)); break;
     case 1: done = QMetaObject::invokeMethod(object, method, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, args[0])); break;
+    case 2:
+        done = QMetaObject::invokeMethod(object, method, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, args[0]),
+                                         Q_ARG(QVariant, args[1]));
+        break;
     default:
         done = QMetaObject::invokeMethod(object, method, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, args[0]),
                                          Q_ARG(QVariant, args[1]), Q_ARG(QVariant, args[2]), Q_ARG(QVariant, args[3]),
@@ -258,10 +262,18 @@ TEST_F(ExportWindows, ProgressWindowListsTheExportsAndAsksBeforeClosingOnRunning
     EXPECT_EQ(Texts(progressWindow, "failedText"), QStringList{"Failed"});
     SaveShot(progressWindow, "export-progress");
 
+    // Stopping a row under way asks first; cancelling the question keeps it.
+    QObject* question = Child(progressWindow, "question");
+    Call(progressWindow, "stopRow", {0, 40});
+    Settle();
+    EXPECT_TRUE(question->property("visible").toBool());
+    QMetaObject::invokeMethod(question, "close");
+    Settle();
+    EXPECT_EQ(progress->rowCount(), 2);
+
     QMetaObject::invokeMethod(progressWindow, "close");
     Settle();
     EXPECT_TRUE(progressWindow->property("visible").toBool());
-    QObject* question = Child(progressWindow, "question");
     EXPECT_TRUE(question->property("visible").toBool());
     QMetaObject::invokeMethod(question, "applyButtonClicked");
     Settle();
