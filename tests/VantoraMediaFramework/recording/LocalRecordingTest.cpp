@@ -8,10 +8,12 @@
 #include "MediaControl/CoreServiceMediaControl.h"
 #include "MediaSource/SafeMediaSourceFrameHandler.h"
 #include "MediaWriter/FileWriteManager.h"
+#include "Player/VantoraMediaPlayer.h"
 
 #include "DeviceEvents.h"
 #include "DeviceRequests.h"
 #include "DeviceStatusEvents.h"
+#include "QLocalSettings.h"
 #include "ServiceEvents.h"
 
 #include <QDir>
@@ -389,6 +391,52 @@ TEST_F(RecordingTest, HandOffLifetimeWhileFramesFlow) {
     stream.join();
     EXPECT_EQ(Running(), 0);
     EXPECT_EQ(m_timeouts, 12);
+}
+
+// The tile's player takes the control's answer as its recording state, and a writer that
+// fails clears it again instead of showing a recording while nothing is written.
+TEST_F(RecordingTest, ThePlayersStateFollowsTheControlAndAWriterFailure) {
+    QLocalSettings* settings = Bridge().Settings();
+    ASSERT_NE(settings, nullptr);
+    const QString savedPath = settings->localRecordingPath();
+    const QString blocked = Folder() + "/blocked";
+    QFile file(blocked);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    settings->setLocalRecordingPath(blocked);
+    settings->setLocalRecordingFormat(0);
+    settings->setLocalRecordingTime(0);
+
+    Media::VantoraMediaPlayer recorded;
+    recorded.setCameraType(VantoraMediaParam::PlaybackHigh, QString(), QString::fromStdString(kDevice), "1");
+    recorded.open();
+    Settle();
+    recorded.setLocalRecording(true, "Lobby");
+    EXPECT_FALSE(recorded.localRecordingStatus());  // a recorded stream is not recorded again
+    recorded.close();
+    Settle();
+
+    Media::VantoraMediaPlayer player;
+    int changes = 0;
+    QObject::connect(&player, &Media::VantoraMediaPlayer::localRecordingStatusChanged, [&] { ++changes; });
+    player.setCameraType(VantoraMediaParam::LiveHigh, QString(), QString::fromStdString(kDevice), "1");
+    player.open();
+    Settle();
+    player.setLocalRecording(true, "Lobby");
+    EXPECT_TRUE(player.localRecordingStatus());
+    EXPECT_EQ(player.localRecordingPath(), blocked);
+    EXPECT_EQ(Running(), 1);
+    int64_t pts = 1700000000000LL;
+    EXPECT_TRUE(WaitUntil([&] {
+        Stream(Handler(), 5, pts += 200);
+        RunPostedEvents();
+        return !player.localRecordingStatus();
+    }));
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(Running(), 0);
+    player.close();
+    Settle();
+    settings->setLocalRecordingPath(savedPath);
 }
 
 } // namespace
