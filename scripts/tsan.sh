@@ -36,7 +36,7 @@ status=0
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$TEST_JOBS" -L "$label" -LE timing "$@" || status=$?
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$TEST_JOBS" -L "^$bridge\$" -R '^Cache' "$@" || status=$?
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$TEST_JOBS" -L "^$media\$" -R 'Lifetime' "$@" || status=$?
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$TEST_JOBS" -L "^$recording\$" -R 'HandOff|WriterFailure' "$@" || status=$?
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$TEST_JOBS" -L "^$recording\$" -R 'HandOff|AWriterFailureEnds' "$@" || status=$?
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$TEST_JOBS" -L "$label" -L timing \
   --repeat until-pass:2 --no-tests=ignore "$@" || status=$?
 exit "$status"

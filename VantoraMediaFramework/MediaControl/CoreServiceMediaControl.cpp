@@ -447,6 +447,11 @@ void CoreServiceMediaControl::handToWriter(const std::shared_ptr<MediaSourceFram
     }
 }
 
+std::shared_ptr<MediaSourceFrameQueue> CoreServiceMediaControl::localRecordingQueue() {
+    std::lock_guard<std::mutex> lock(m_writerMutex);
+    return m_fileWriter ? m_fileWriter->sourceFrameQueue() : nullptr;
+}
+
 bool CoreServiceMediaControl::setLocalRecording(bool on, QString folder, QString fileName, int minutes) {
     return on ? startLocalRecording(folder, fileName, minutes) : stopLocalRecording();
 }
@@ -499,9 +504,12 @@ bool CoreServiceMediaControl::startLocalRecording(const QString& folder, const Q
         writer = vzm;
     }
     const int generation = ++m_recordingGeneration;
+    // The code is kept on the writer's thread and the GUI thread is told without arguments:
+    // a queued call then carries nothing that one thread writes and the other reads.
+    connect(writer.get(), &FileWriterBase::writeFinished, writer.get(),
+            [this](FileWriterBase::ErrorCode code) { m_writerErrorCode = code; }, Qt::DirectConnection);
     connect(writer.get(), &FileWriterBase::writeFinished, this,
-            [this, generation](FileWriterBase::ErrorCode code) { onFileWriterFinished(generation, code); },
-            Qt::QueuedConnection);
+            [this, generation] { onFileWriterFinished(generation, m_writerErrorCode.load()); }, Qt::QueuedConnection);
     ++manager->runningLocalRecordings;
     m_localRecordingFileName = name;
     {

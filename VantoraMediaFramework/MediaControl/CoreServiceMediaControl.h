@@ -65,6 +65,9 @@ public:
     bool isLocalRecording() const { return m_localRecording.load(); }
     // The running recording's duration timer (null without a duration), for those who watch it.
     QTimer* writeDurationTimer() const { return m_writeDurationTimer; }
+    // The running recording writer's input queue (null when none runs), for those who watch
+    // its depth. Not the writer itself: an outside owner would hold up its deletion.
+    std::shared_ptr<MediaSourceFrameQueue> localRecordingQueue();
     // The file name the running recording's writer was given; empty when none runs.
     const QString& localRecordingFileName() const { return m_localRecordingFileName; }
 
@@ -137,6 +140,7 @@ private:
     QTimer* m_writeDurationTimer = nullptr;
     QString m_localRecordingFileName;
     int m_recordingGeneration = 0;
+    std::atomic<int> m_writerErrorCode{0};
 };
 
 } // namespace Vantora::Media
