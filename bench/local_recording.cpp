@@ -1,7 +1,8 @@
 // Local recording and export writing, each against its anchor in the same run:
-// - 16 parallel local recordings: the Matroska writers of 16 recordings, each fed 1080p H.264
-//   frames (4, 6 or 8 Mbit/s clips made by ffmpeg from testsrc2 in a temporary folder) at 25
-//   frames a second from a stream thread of its own, against 16 concurrent
+// - 16 parallel local recordings: 16 live media controls over a scripted service, each
+//   recording into Matroska while its stream thread hands it 1080p H.264 frames (4, 6 or
+//   8 Mbit/s clips made by ffmpeg from testsrc2 in a temporary folder) at 25 frames a second
+//   (their frame sources do not decode: only the recording path is measured), against 16 concurrent
 //   `ffmpeg -re -i clip -c copy -f matroska` of the same clips. "cpu_ratio" is our process CPU
 //   time over the children's; "max_queue" the deepest writer queue seen (frames).
 // - export throughput: the export control over a scripted service whose stream hands it the
@@ -10,14 +11,16 @@
 //   "ratio" is our MB/s over ffmpeg's; "max_queue_MB" the most the unbounded export queue held.
 
 #include "ElementaryStreamFeeder.h"
+#include "MediaControl/CoreServiceMediaControl.h"
 #include "MediaSourceFrameQueue.h"
 #include "MediaThreadPool.h"
 #include "MediaWriter/ExportMediaControl.h"
-#include "MediaWriter/FFmpegFileWriter.h"
 #include "ScriptedCoreService.h"
 
 #include "DeviceRequests.h"
+#include "DeviceStatusEvents.h"
 #include "QCoreServiceManager.h"
+#include "ServiceEvents.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -62,9 +65,45 @@ struct World {
         app = std::make_unique<QCoreApplication>(argc, argv);
         MediaThreadPool::Initialize();
         service = std::make_shared<Vantora::Test::ScriptedCoreService>();
-        QCoreServiceManager::CreateInstance(service);
-        QCoreServiceManager::Instance()->Start();
+        QCoreServiceManager* bridge = QCoreServiceManager::CreateInstance(service);
+        bridge->Start();
+        bridge->Login("admin", "x", &receiver, nullptr);
+        if (!service->WaitCalls("StartEventService", 1)) {
+            throw std::runtime_error("the bridge did not start its events");
+        }
+        // One device with 16 live channels of good video.
+        auto info = std::make_shared<Vantora::Core::FullInfoEvent>();
+        Vantora::Device::Device device;
+        device.deviceID = kDevice;
+        device.connectInfo.host = "127.0.0.1";
+        Vantora::Device::DeviceStatus status;
+        status.deviceID = kDevice;
+        status.status = Vantora::Device::Connected;
+        for (int i = 1; i <= 16; ++i) {
+            const std::string id = std::to_string(i);
+            Vantora::Device::Device::Channel channel;
+            channel.deviceID = kDevice;
+            channel.channelID = id;
+            channel.name = "Cam " + id;
+            channel.supportLive = true;
+            device.channels[id] = channel;
+            Vantora::Device::ChannelStatus channelStatus;
+            channelStatus.deviceID = kDevice;
+            channelStatus.channelID = id;
+            channelStatus.status = 2;
+            status.channelStatuses[id] = channelStatus;
+        }
+        info->devices[kDevice] = device;
+        info->devicesStatus[kDevice] = status;
+        service->Emit(info);
+        Settle();
     }
+    void Settle() {
+        service->Drain();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    static constexpr const char* kDevice = "bench-dev";
     ~World() {
         QCoreServiceManager::Instance()->Stop();
         QCoreServiceManager::Release();
@@ -74,6 +113,7 @@ struct World {
     std::string path;
     std::unique_ptr<QCoreApplication> app;
     std::shared_ptr<Vantora::Test::ScriptedCoreService> service;
+    QObject receiver;
 };
 World& world() {
     static World w;
@@ -170,16 +210,37 @@ void BM_SixteenLocalRecordings(benchmark::State& state) {
     double anchorCpu = 0;
     size_t maxQueue = 0;
     for (auto _ : state) {
-        std::vector<std::unique_ptr<FFmpegFileWriter>> writers;
+        // Each open hands its stream's frame function to the test.
+        std::mutex mutex;
+        std::map<std::string, std::function<void(const std::shared_ptr<MediaSourceFrameBase>&)>> handlers;
+        world().service->Answer("DeviceMediaOpen", [&](const std::shared_ptr<Vantora::RequestBase>& request) {
+            const auto& open = static_cast<const Vantora::Device::DeviceMediaOpenRequest&>(*request);
+            std::lock_guard<std::mutex> lock(mutex);
+            handlers[open.channelID] = open.mediaRequestInfo.mediaStreamHandler;
+            return std::vector<std::shared_ptr<Vantora::ResponseBase>>{std::make_shared<Vantora::ResponseBase>()};
+        });
+        std::vector<std::unique_ptr<CoreServiceMediaControl>> controls;
+        std::vector<std::shared_ptr<MediaSourceFrameQueue>> queues;
         for (int i = 0; i < kStreams; ++i) {
-            writers.push_back(std::make_unique<FFmpegFileWriter>(std::make_shared<MediaSourceFrameQueue>(), nullptr));
-            writers.back()->SetOutFileInfo(folder, QString("rec%1(127.0.0.1).mkv").arg(i));
+            controls.push_back(std::make_unique<CoreServiceMediaControl>(MediaClock::System(), false));
+            controls.back()->mediaParam.streamType = VantoraMediaParam::LiveHigh;
+            controls.back()->mediaParam.deviceId = World::kDevice;
+            controls.back()->mediaParam.channelId = QString::number(i + 1);
+            controls.back()->open();
+        }
+        world().Settle();
+        for (int i = 0; i < kStreams; ++i) {
+            if (!controls[i]->setLocalRecording(true, folder, QString("rec%1.mkv").arg(i), 0)) {
+                state.SkipWithError("a recording did not start");
+                return;
+            }
+            queues.push_back(controls[i]->localRecordingQueue());
         }
         std::atomic<bool> feeding{true};
         std::thread monitor([&] {
             while (feeding.load()) {
-                for (const auto& writer : writers) {
-                    maxQueue = std::max<size_t>(maxQueue, writer->sourceFrameQueue()->size());
+                for (const auto& queue : queues) {
+                    maxQueue = std::max<size_t>(maxQueue, queue->size());
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }
@@ -190,23 +251,22 @@ void BM_SixteenLocalRecordings(benchmark::State& state) {
         for (int i = 0; i < kStreams; ++i) {
             streams.emplace_back([&, i] {
                 const Clip& c = clip(RateOf(i));
+                const auto handler = handlers[std::to_string(i + 1)];
                 for (size_t n = 0; n < c.frames.size(); ++n) {
                     std::this_thread::sleep_until(start + std::chrono::milliseconds(40 * n));
-                    writers[i]->PushMediaSourceFrame(
-                        Stamped(*c.frames[n], 1700000000000LL + 40 * static_cast<int64_t>(n)));
+                    handler(Stamped(*c.frames[n], 1700000000000LL + 40 * static_cast<int64_t>(n)));
                 }
             });
         }
         for (auto& stream : streams) {
             stream.join();
         }
-        for (auto& writer : writers) {
-            writer->StopFileWrite();
-        }
-        writers.clear();  // each waits for its thread, which closes the file
-        ourCpu += CpuSeconds(RUSAGE_SELF) - before;
         feeding = false;
         monitor.join();
+        controls.clear();  // each ends its recording: the writer's thread closes the file
+        ourCpu += CpuSeconds(RUSAGE_SELF) - before;
+        world().Settle();
+        world().service->Answer("DeviceMediaOpen", nullptr);
 
         std::vector<std::vector<std::string>> commands;
         for (int i = 0; i < kStreams; ++i) {
