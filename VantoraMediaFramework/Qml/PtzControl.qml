@@ -7,7 +7,9 @@ Item {
     id: control
 
     enum PtzMode { Ready, ArrowButtonMode, ArrowLineMode }
-    enum PtzDirection { Up, Right, Down, Left, UpRight, DownRight, UpLeft, DownLeft }
+    // Item's own Left and Right (its transform origins, 3 and 5) win a lookup by name, so these
+    // two keep those values and the others fill in around them.
+    enum PtzDirection { Up = 0, Down = 1, UpRight = 2, Left = 3, DownRight = 4, Right = 5, UpLeft = 6, DownLeft = 7 }
 
     property bool supportPreset: false
     property int ptzMode: PtzControl.Ready
@@ -144,25 +146,11 @@ Item {
                     hoverEnabled: true
                     onPressed: control.pressArrow(direction)
                     onReleased: control.stop()
-                    Canvas {
-                        anchors.fill: parent
-                        property bool lit: parent.pressed || parent.containsMouse
-                        onLitChanged: requestPaint()
-                        onPaint: {
-                            var ctx = getContext("2d")
-                            ctx.reset()
-                            ctx.fillStyle = lit ? "#F37321" : "#E0FFFFFF"
-                            ctx.beginPath()
-                            ctx.moveTo(width / 2, 0)
-                            ctx.lineTo(width, height * 0.45)
-                            ctx.lineTo(width * 0.7, height * 0.45)
-                            ctx.lineTo(width * 0.7, height)
-                            ctx.lineTo(width * 0.3, height)
-                            ctx.lineTo(width * 0.3, height * 0.45)
-                            ctx.lineTo(0, height * 0.45)
-                            ctx.closePath()
-                            ctx.fill()
-                        }
+                    Text {
+                        anchors.centerIn: parent
+                        text: "\u25B2"
+                        color: parent.pressed || parent.containsMouse ? "#F37321" : "#E0FFFFFF"
+                        font.pixelSize: Math.max(1, parent.width * 1.4)
                     }
                 }
             }

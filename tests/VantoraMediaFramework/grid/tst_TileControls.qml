@@ -22,6 +22,8 @@ TestCase {
     property var tile: null
 
     function cleanup() { GridProbe.setRecordingFolder("") }
+    // A bar's row places its buttons again when one shows or hides, at the next polish.
+    function laidOut(button) { verify(waitForItemPolished(button.parent, 3000)) }
     function spy(target, signalName) {
         return createTemporaryObject(spyComponent, testCase, { target: target, signalName: signalName })
     }
@@ -46,7 +48,7 @@ TestCase {
     function setAbilities(abilities, settled) {
         GridProbe.setAbilities(tile.player, abilities)
         tryVerify(settled)
-        waitForRendering(tile)
+        laidOut(tile.bottomBar.snapshotButton)
     }
     function hover() {
         tile.mouseOver = true
@@ -93,7 +95,6 @@ TestCase {
         setAbilities({ permissionPtzControl: true, supportPanTilt: true, supportFocus: true, supportDualStreamLive: true,
                        permissionLocalRecording: true }, function() { return tile.bottomBar.ptzButton.visible })
         tryCompare(tile.topControl, "displayName", "Front Gate")
-        waitForRendering(tile)
         grabImage(tile).save(GridProbe.screenshotPath("tile-bottom-bar.png"))
     }
 
@@ -231,7 +232,8 @@ TestCase {
         mouseClick(tile.bottomBar.focusButton)
         var f = tile.focusControl
         verify(f.visible)
-        waitForRendering(tile)
+        laidOut(f.nearButton)
+        laidOut(f.resetButton)
         mousePress(f.nearButton)
         mouseRelease(f.nearButton)
         mousePress(f.farButton)
