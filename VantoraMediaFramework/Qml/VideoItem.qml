@@ -64,8 +64,8 @@ GridItemBase {
     property int lastPan: 0
     property int lastTilt: 0
     property int lastZoom: 0
-    // Set between the recording button's click and the player's answer.
-    property bool stoppingRecording: false
+    // The picture fades in at the player's first frame.
+    property real pictureOpacity: 0
 
     function setLocalResourceParam(url) {
         itemModel.localResource = url
@@ -123,9 +123,7 @@ GridItemBase {
     }
     function toggleLocalRecording() {
         var wasOn = player.localRecordingStatus
-        stoppingRecording = wasOn
         player.setLocalRecording(!wasOn, mediaName)
-        stoppingRecording = false
         // Only a stop asked for here is reported; the time limit just turns the button off.
         if (wasOn && !player.localRecordingStatus)
             localRecordingStopped(player.localRecordingPath)
@@ -198,6 +196,7 @@ GridItemBase {
         onImageSaved: tile.imageCaptured(result, path)
         onPtzPresetsChanged: tile.presetListChanged(tile)
         onLocalRecordingStatusChanged: bottomBar.setLocalRecordingButtonStatus(localRecordingStatus)
+        onFirstVideoFrame: pictureFadeIn.start()
     }
 
     Rectangle {
@@ -209,6 +208,7 @@ GridItemBase {
         anchors.fill: parent
         anchors.margins: 1
         visible: !bncEffect.visible
+        opacity: tile.pictureOpacity
         source: player
         orientation: tile.itemModel.rotation
         fillMode: tile.itemModel.itemFillMode === MediaLayoutItemViewModel.Stretch ? VideoOutput.Stretch
@@ -219,11 +219,13 @@ GridItemBase {
         anchors.fill: videoOutput
         source: videoOutput
         cached: false
+        opacity: tile.pictureOpacity
         visible: tile.bncOpened || tile.itemModel.brightness !== 0 || tile.itemModel.contrast !== 0
         brightness: tile.bncOpened ? bncControl.brightness : tile.itemModel.brightness
         contrast: tile.bncOpened ? bncControl.contrast : tile.itemModel.contrast
     }
     VideoItemSnapshot { id: snapshot }
+    NumberAnimation { id: pictureFadeIn; target: tile; property: "pictureOpacity"; to: 1; duration: 300 }
     Item {
         id: pictureArea
         x: videoOutput.x + tile.pictureRect.x

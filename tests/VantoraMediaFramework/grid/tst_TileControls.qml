@@ -98,6 +98,37 @@ TestCase {
         grabImage(tile).save(GridProbe.screenshotPath("tile-bottom-bar.png"))
     }
 
+    function test_pictureFadesInAtTheFirstFrame() {
+        openTile(false)
+        compare(tile.pictureOpacity, 0)
+        GridProbe.presentFrame(tile.player, 64, 36, "gray")
+        tryCompare(tile, "pictureOpacity", 1, 3000)
+    }
+
+    function test_zoomTargetOffersBrightnessContrastAndSnapshotOnly() {
+        openTile(false)
+        GridProbe.setAbilities(tile.player, { permissionPtzControl: true, supportPanTilt: true, supportDualStreamLive: true })
+        tile.requestZoomTarget()
+        var zoom = grid.gridItems[grid.gridItems.length - 1]
+        verify(zoom.isZoomTarget)
+        tryCompare(zoom.bottomBar, "videoPlayStatus", VantoraMediaPlayer.Loaded)
+        zoom.mouseOver = true
+        tryVerify(function() { return zoom.bottomBar.visible })
+        var bar = zoom.bottomBar
+        compare([bar.ptzButton.visible, bar.focusButton.visible, bar.bncButton.visible, bar.zoomButton.visible,
+                 bar.profileButton.visible, bar.localRecordingButton.visible, bar.snapshotButton.visible],
+                [false, false, true, false, false, false, true])
+        compare(zoom.topControl.displayName, zoom.titleText)
+        var changed = spy(zoom, "tilePropertyChanged")
+        zoom.openBncControl()
+        verify(!bar.visible)
+        zoom.bncControl.stepContrast(1)
+        zoom.bncControl.controlClosed()
+        fuzzyCompare(zoom.itemModel.contrast, 0.1, 1e-9)
+        compare(changed.count, 1)
+        verify(bar.visible)
+    }
+
     function test_bottomBarOnlyOverALoadedPicture() {
         openTile(false)
         hover()
