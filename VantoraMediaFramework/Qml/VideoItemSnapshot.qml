@@ -1,7 +1,7 @@
 import QtQuick 2.15
 
-// Renders the picture part of a VideoOutput at the video's own size: the bars that a kept
-// aspect ratio leaves in a differently shaped tile are not part of the image.
+// Renders the picture area of a VideoOutput at the video's own size: the bars that a kept
+// aspect ratio leaves in a differently shaped tile stay out of the image.
 Item {
     id: snapshot
 

@@ -219,20 +219,20 @@ TEST_F(GridEndToEnd, EveryKindOfTileLoads) {
 // recorder's continuous-move and stop requests.
 class TileControlsEndToEnd : public GridEndToEnd {
 protected:
-    // The request log lines after the first `from` whose target holds every part.
-    static std::vector<std::string> Requests(std::size_t from, std::initializer_list<const char*> parts) {
+    // The request log lines after the first `from` whose target holds every fragment.
+    static std::vector<std::string> Requests(std::size_t from, std::initializer_list<const char*> fragments) {
         std::vector<std::string> found;
         const std::vector<std::string> log = g_world->recorder.RequestLog();
         for (std::size_t i = from; i < log.size(); ++i) {
-            if (std::all_of(parts.begin(), parts.end(),
-                            [&](const char* part) { return log[i].find(part) != std::string::npos; })) {
+            if (std::all_of(fragments.begin(), fragments.end(),
+                            [&](const char* fragment) { return log[i].find(fragment) != std::string::npos; })) {
                 found.push_back(log[i]);
             }
         }
         return found;
     }
-    static bool AwaitRequest(std::size_t from, std::initializer_list<const char*> parts) {
-        return WaitPumping([&] { return !Requests(from, parts).empty(); }, 10s);
+    static bool AwaitRequest(std::size_t from, std::initializer_list<const char*> fragments) {
+        return WaitPumping([&] { return !Requests(from, fragments).empty(); }, 10s);
     }
     static std::size_t LogSize() { return g_world->recorder.RequestLog().size(); }
 
