@@ -39,4 +39,14 @@ void registerGridQmlTypes() {
         const QUrl url(QStringLiteral("qrc:/VantoraMediaFramework/%1.qml").arg(QLatin1String(name)));
         qmlRegisterType(url, uri, 1, 0, name);
     }
+    // The video tile's controls and overlays.
+    static const char* const kTileControls[] = {
+        "TileIconButton",      "VideoItemControl",     "TopControl",      "FocusControl",
+        "BncControl",          "PtzControl",           "VideoItemErrorStatus", "VideoItemPasswordInput",
+        "VideoItemStatus",     "VideoItemTimeDisplay", "VideoItemSnapshot", "CrossMark",
+    };
+    for (const char* name : kTileControls) {
+        const QUrl url(QStringLiteral("qrc:/VantoraMediaFramework/%1.qml").arg(QLatin1String(name)));
+        qmlRegisterType(url, uri, 1, 0, name);
+    }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtMultimedia 5.15
+import QtGraphicalEffects 1.15
 import VantoraMediaFramework 1.0
 import VantoraStyle 1.0
 import "GridGeometry.js" as GridGeometry
@@ -20,6 +21,8 @@ GridItemBase {
     mediaSeekable: player.seekable
     mediaPlayPosition: player.position
     titleText: mediaName
+    // TopControl draws this tile's title bar.
+    titleVisible: false
 
     // One per zoom-target tile showing a region of this picture.
     property var zoomAreas: []
@@ -37,11 +40,97 @@ GridItemBase {
     signal presetListChanged(var tile)
     signal tilePropertyChanged(var tile)
 
+    // Controls over the picture: the bottom bar or one of its panels, shown while the
+    // pointer is over the unselected tile.
+    property bool controlVisible: false
+    property string activePanel: "bar"
+    property bool bncOpened: false
+    readonly property bool ptzControlOpen: activePanel === "ptz"
+    readonly property real barHeight: Math.min(32, Math.min(width, height) * 0.12)
+    readonly property bool supportPreset: player.supportPreset && player.permissionPtzControl
+    readonly property bool supportFocusSetup: player.permissionPtzControl
+        && (player.supportFocus || player.supportResetFocus || player.supportAutoFocus || player.supportSimpleFocus)
+    readonly property bool supportPtzSetup: player.permissionPtzControl && (player.supportPanTilt || player.supportZoom)
+    readonly property alias bottomBar: bottomBar
+    readonly property alias topControl: topControl
+    readonly property alias focusControl: focusControl
+    readonly property alias bncControl: bncControl
+    readonly property alias errorStatus: errorStatus
+    readonly property alias videoStatusBox: videoStatusBox
+    readonly property alias timeDisplay: timeDisplay
+    readonly property alias controlLayer: controlLayer
+    readonly property alias ptzControl: ptzControl
+    // The PTZ control's last sent speeds; a repeat of them is not sent again.
+    property int lastPan: 0
+    property int lastTilt: 0
+    property int lastZoom: 0
+    // The picture fades in at the player's first frame.
+    property real pictureOpacity: 0
+
     function setLocalResourceParam(url) {
         itemModel.localResource = url
         player.setLocalResourceType(url)
     }
-    function rotate(value) { itemModel.rotation = value }
+    function rotate(value) {
+        if (itemModel.rotation !== value) itemModel.rotation = value
+    }
+    onMouseOverChanged: controlVisible = mouseOver && !selected
+
+    function openBncControl() {
+        bncControl.brightness = itemModel.brightness
+        bncControl.contrast = itemModel.contrast
+        bncOpened = true
+        activePanel = "bnc"
+    }
+    // Closing stores the sliders; the tile reports a change only when a value moved.
+    function closeBncControl() {
+        var changed = bncControl.brightness !== itemModel.brightness || bncControl.contrast !== itemModel.contrast
+        itemModel.brightness = bncControl.brightness
+        itemModel.contrast = bncControl.contrast
+        bncOpened = false
+        activePanel = "bar"
+        if (changed) tilePropertyChanged(tile)
+    }
+    // Discards the sliders: the picture returns to the stored values.
+    function openFocusControl() {
+        bncOpened = false
+        activePanel = "focus"
+    }
+    function openPtzControl() { activePanel = "ptz" }
+    function closePanel() { activePanel = "bar" }
+    // Pan and tilt of an arrow, each -1, 0 or 1.
+    function directionSpeeds(direction) {
+        switch (direction) {
+        case PtzControl.Up: return [0, 1]
+        case PtzControl.Right: return [1, 0]
+        case PtzControl.Down: return [0, -1]
+        case PtzControl.Left: return [-1, 0]
+        case PtzControl.UpRight: return [1, 1]
+        case PtzControl.DownRight: return [1, -1]
+        case PtzControl.UpLeft: return [-1, 1]
+        case PtzControl.DownLeft: return [-1, -1]
+        }
+        return [0, 0]
+    }
+
+    function changeProfile(profile) {
+        if (profile === itemModel.itemProfile) return
+        itemModel.itemProfile = profile
+        var c = videoOutput.contentRect
+        player.updateOutputParam(-1.0, c.width, c.height)
+        player.checkDualStream()
+        tilePropertyChanged(tile)
+    }
+    function toggleLocalRecording() {
+        var wasOn = player.localRecordingStatus
+        player.setLocalRecording(!wasOn, mediaName)
+        // Only a stop asked for here is reported; the time limit just turns the button off.
+        if (wasOn && !player.localRecordingStatus)
+            localRecordingStopped(player.localRecordingPath)
+    }
+    function getThumbnailImage(callback, imageWidth) {
+        videoOutput.grabToImage(callback, Qt.size(imageWidth, imageWidth * videoOutput.height / Math.max(1, videoOutput.width)))
+    }
     function sleep(isOn) { player.sleep(isOn) }
 
     // Asks the grid for a zoom target on the centred third of the picture.
@@ -88,9 +177,10 @@ GridItemBase {
         player.keepOriginalSize = false
     }
 
-    // A snapshot of the shown picture, stored by the player.
+    // A snapshot of the picture alone at the video's own size, without the bars beside a
+    // picture that keeps its proportions in a differently shaped tile; stored by the player.
     function captureImage() {
-        videoOutput.grabToImage(function(result) { player.imageToLocalFile(result.image) })
+        snapshot.capture(videoOutput, itemModel.rotation, function(image) { player.imageToLocalFile(image) })
     }
 
     function releaseContent() {
@@ -105,10 +195,8 @@ GridItemBase {
         onStatusChanged: tile.playerStatusChanged(tile, status)
         onImageSaved: tile.imageCaptured(result, path)
         onPtzPresetsChanged: tile.presetListChanged(tile)
-        onLocalRecordingStatusChanged: {
-            if (!localRecordingStatus)
-                tile.localRecordingStopped(localRecordingPath)
-        }
+        onLocalRecordingStatusChanged: bottomBar.setLocalRecordingButtonStatus(localRecordingStatus)
+        onFirstVideoFrame: pictureFadeIn.start()
     }
 
     Rectangle {
@@ -118,17 +206,34 @@ GridItemBase {
     VideoOutput {
         id: videoOutput
         anchors.fill: parent
+        anchors.margins: 1
+        visible: !bncEffect.visible
+        opacity: tile.pictureOpacity
         source: player
         orientation: tile.itemModel.rotation
         fillMode: tile.itemModel.itemFillMode === MediaLayoutItemViewModel.Stretch ? VideoOutput.Stretch
                                                                                    : VideoOutput.PreserveAspectFit
     }
+    BrightnessContrast {
+        id: bncEffect
+        anchors.fill: videoOutput
+        source: videoOutput
+        cached: false
+        opacity: tile.pictureOpacity
+        visible: tile.bncOpened || tile.itemModel.brightness !== 0 || tile.itemModel.contrast !== 0
+        brightness: tile.bncOpened ? bncControl.brightness : tile.itemModel.brightness
+        contrast: tile.bncOpened ? bncControl.contrast : tile.itemModel.contrast
+    }
+    VideoItemSnapshot { id: snapshot }
+    NumberAnimation { id: pictureFadeIn; target: tile; property: "pictureOpacity"; to: 1; duration: 300 }
     Item {
         id: pictureArea
-        x: tile.pictureRect.x
-        y: tile.pictureRect.y
+        x: videoOutput.x + tile.pictureRect.x
+        y: videoOutput.y + tile.pictureRect.y
         width: tile.pictureRect.width
         height: tile.pictureRect.height
+        // Zoom areas would catch the PTZ control's pointer.
+        visible: !tile.ptzControlOpen
     }
 
     Component {
@@ -138,5 +243,137 @@ GridItemBase {
             pictureWidth: pictureArea.width
             pictureHeight: pictureArea.height
         }
+    }
+
+    VideoItemErrorStatus {
+        id: errorStatus
+        anchors.fill: parent
+        videoPlayStatus: player.status
+        isPlayback: player.seekable
+        onFilePasswordEntered: player.checkPassword(password)
+    }
+    VideoItemStatus {
+        id: videoStatusBox
+        anchors.right: parent.right
+        anchors.rightMargin: 5
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: tile.barHeight + 5
+        visible: tile.itemModel.videoStatus && !tile.positionChanging
+        tileWidth: tile.width
+        tileHeight: tile.height
+        resolution: player.videoSize
+        fps: player.videoFps
+        kbps: player.videoKbps
+        vcodec: player.videoCodec
+        acodec: player.audioCodec
+        profile: player.videoProfile
+        buffering: player.videoBufferingCount
+        visibleProfileInfo: tile.isCamera
+        visibleBufferingInfo: tile.isCamera && !player.seekable
+    }
+    VideoItemTimeDisplay {
+        id: timeDisplay
+        anchors.fill: parent
+        player: player
+        pointerOverlayShown: controlLayer.shown
+    }
+
+    // The pointer overlay: fades with controlVisible; while hidden it drops its size bindings.
+    Item {
+        id: controlLayer
+        readonly property bool shown: opacity >= 0.01
+        width: shown ? tile.width : 1
+        height: shown ? tile.height : 1
+        opacity: tile.controlVisible ? 1 : 0
+        visible: shown
+        Behavior on opacity { NumberAnimation { duration: 300 } }
+
+        VideoItemControl {
+            id: bottomBar
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: tile.barHeight
+            visible: tile.activePanel === "bar" && videoPlayStatus === VantoraMediaPlayer.Loaded && height >= 10
+            isPlayback: player.seekable
+            videoPlayStatus: player.status
+            supportPtzSetup: tile.supportPtzSetup
+            supportFocusSetup: tile.supportFocusSetup
+            supportBnc: !tile.itemModel.locked
+            supportZoomTarget: !tile.itemModel.locked
+            supportDualStream: player.seekable ? player.supportDualStreamPlayback : player.supportDualStreamLive
+            supportLocalRecording: tile.isCamera && player.permissionLocalRecording
+            profileMode: tile.itemModel.itemProfile
+            onPtzButtonClicked: tile.openPtzControl()
+            onFocusButtonClicked: tile.openFocusControl()
+            onBncButtonClicked: tile.openBncControl()
+            onZoomButtonClicked: tile.requestZoomTarget()
+            onSnapshotButtonClicked: tile.captureImage()
+            onLocalRecordingButtonClicked: tile.toggleLocalRecording()
+            onProfileChangeClicked: tile.changeProfile(changeProfile)
+        }
+        FocusControl {
+            id: focusControl
+            anchors.fill: parent
+            visible: tile.activePanel === "focus"
+            supportContinuousFocus: player.supportFocus
+            supportSimpleFocus: player.supportSimpleFocus
+            supportAutoFocus: player.supportAutoFocus
+            supportResetFocus: player.supportResetFocus
+            onDeviceFocusContinuous: player.deviceFocusContinuous(contValue)
+            onDeviceFocusModeControl: player.deviceFocusModeControl(modeValue)
+            onControlClosed: tile.closePanel()
+        }
+        PtzControl {
+            id: ptzControl
+            anchors.fill: parent
+            visible: tile.ptzControlOpen
+            supportPreset: player.supportPreset
+            onDirectionPtzTriggered: {
+                var v = tile.directionSpeeds(direction)
+                player.devicePtzContinuous(v[0] * 20, v[1] * 20, 0)
+            }
+            onArrowPtzTriggered: {
+                var pan = Math.trunc((dx + 0.6 * tile.width) * 200 / (1.2 * tile.width) - 100)
+                var tilt = Math.trunc((-dy + 0.6 * tile.height) * 200 / (1.2 * tile.height) - 100)
+                if (pan === tile.lastPan && tilt === tile.lastTilt) return
+                tile.lastPan = pan
+                tile.lastTilt = tilt
+                player.devicePtzContinuous(pan, tilt, 0)
+            }
+            onZoomTriggered: {
+                var zoom = Math.trunc(dz)
+                if (zoom === tile.lastZoom) return
+                tile.lastZoom = zoom
+                player.devicePtzContinuous(0, 0, zoom)
+            }
+            onStopPtzTriggered: {
+                player.devicePtzStop()
+                tile.lastPan = 0
+                tile.lastTilt = 0
+                tile.lastZoom = 0
+            }
+            onControlClosed: tile.closePanel()
+            onPresetTriggered: tile.presetDialogRequested(tile)
+        }
+        BncControl {
+            id: bncControl
+            anchors.fill: parent
+            visible: tile.activePanel === "bnc"
+            onControlClosed: tile.closeBncControl()
+        }
+    }
+    TopControl {
+        id: topControl
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: Math.min(24, Math.min(tile.width, tile.height) * 0.15)
+        visible: (tile.controlVisible || tile.itemNameAlwaysVisible) && height >= 4
+        isVideo: true
+        isPlayback: player.seekable
+        displayName: tile.mediaName
+        controlVisible: tile.controlVisible && controlLayer.shown && !tile.ptzControlOpen
+        onItemClosed: tile.itemClose(tile)
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtMultimedia 5.15
+import QtGraphicalEffects 1.15
 import VantoraMediaFramework 1.0
 import VantoraStyle 1.0
 
@@ -18,6 +19,14 @@ GridItemBase {
     readonly property real mediaPlaySpeed: player.speed
     readonly property string mediaName: player.mediaName
     titleText: mediaName + ":Zoom"
+    // TopControl draws this tile's title bar.
+    titleVisible: false
+    property bool controlVisible: false
+    property bool bncOpened: false
+    readonly property real barHeight: Math.min(32, Math.min(width, height) * 0.12)
+    readonly property alias bottomBar: bottomBar
+    readonly property alias bncControl: bncControl
+    readonly property alias topControl: topControl
     frameColor: zoomArea ? zoomArea.areaColor : VantoraGui.color_primary
 
     signal imageCaptured(bool success, string path)
@@ -28,7 +37,27 @@ GridItemBase {
         sourceTile = source
         itemModel.viewPort = normalRect
     }
-    function rotate(value) { itemModel.rotation = value }
+    function rotate(value) {
+        if (itemModel.rotation !== value) itemModel.rotation = value
+    }
+    onMouseOverChanged: controlVisible = mouseOver && !selected
+
+    function openBncControl() {
+        bncControl.brightness = itemModel.brightness
+        bncControl.contrast = itemModel.contrast
+        bncOpened = true
+    }
+    function closeBncControl() {
+        var changed = bncControl.brightness !== itemModel.brightness || bncControl.contrast !== itemModel.contrast
+        itemModel.brightness = bncControl.brightness
+        itemModel.contrast = bncControl.contrast
+        bncOpened = false
+        if (changed) tilePropertyChanged(tile)
+    }
+    // The zoomed region alone at its size in source pixels.
+    function captureImage() {
+        snapshot.capture(videoOutput, itemModel.rotation, function(image) { player.imageToLocalFile(image) })
+    }
 
     // Shows the source tile's media source; again whenever the source opens another.
     function attachToSource() {
@@ -107,6 +136,8 @@ GridItemBase {
     VideoOutput {
         id: videoOutput
         anchors.fill: parent
+        anchors.margins: 2
+        visible: !bncEffect.visible
         source: player
         orientation: tile.itemModel.rotation
         fillMode: tile.itemModel.itemFillMode === MediaLayoutItemViewModel.Stretch ? VideoOutput.Stretch
@@ -115,5 +146,58 @@ GridItemBase {
     Connections {
         target: player
         function onRequestVideoOutputUpdate() { videoOutput.update() }
+    }
+    BrightnessContrast {
+        id: bncEffect
+        anchors.fill: videoOutput
+        source: videoOutput
+        cached: false
+        visible: tile.bncOpened || tile.itemModel.brightness !== 0 || tile.itemModel.contrast !== 0
+        brightness: tile.bncOpened ? bncControl.brightness : tile.itemModel.brightness
+        contrast: tile.bncOpened ? bncControl.contrast : tile.itemModel.contrast
+    }
+    VideoItemSnapshot { id: snapshot }
+
+    Item {
+        id: controlLayer
+        readonly property bool shown: opacity >= 0.01
+        width: shown ? tile.width : 1
+        height: shown ? tile.height : 1
+        opacity: tile.controlVisible ? 1 : 0
+        visible: shown
+        Behavior on opacity { NumberAnimation { duration: 300 } }
+
+        VideoItemControl {
+            id: bottomBar
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: tile.barHeight
+            visible: !tile.bncOpened && videoPlayStatus === VantoraMediaPlayer.Loaded && height >= 10
+            videoPlayStatus: player.status
+            supportBnc: !tile.itemModel.locked
+            onBncButtonClicked: tile.openBncControl()
+            onSnapshotButtonClicked: tile.captureImage()
+        }
+        BncControl {
+            id: bncControl
+            anchors.fill: parent
+            visible: tile.bncOpened
+            onControlClosed: tile.closeBncControl()
+        }
+    }
+    TopControl {
+        id: topControl
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: Math.min(24, Math.min(tile.width, tile.height) * 0.15)
+        visible: (tile.controlVisible || tile.itemNameAlwaysVisible) && height >= 4
+        isVideo: true
+        isPlayback: player.streamType === VantoraMediaParam.PlaybackHigh || player.streamType === VantoraMediaParam.PlaybackLow
+                    || player.streamType === VantoraMediaParam.PlaybackAuto
+        displayName: tile.titleText
+        controlVisible: tile.controlVisible && controlLayer.shown
+        onItemClosed: tile.itemClose(tile)
     }
 }

@@ -211,7 +211,7 @@ std::string ReplyBuilder::Attributes() const {
             Attribute(ch, "Continuous.Pan", ptz);
             Attribute(ch, "Continuous.Tilt", ptz);
             Attribute(ch, "Continuous.Zoom", ptz);
-            Attribute(ch, "Continuous.Focus", false);
+            Attribute(ch, "Continuous.Focus", ptz);
             Attribute(ch, "Continuous.Iris", false);
             Attribute(ch, "AuxCommands", std::string(ptz ? "WiperOn,WiperOff" : ""));
         }

@@ -13,10 +13,12 @@
 #include "VantoraStyleResources.h"
 
 #include "QCoreServiceManager.h"
+#include "QLocalSettings.h"
 
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
 #include <QQmlEngine>
@@ -26,12 +28,16 @@
 #include <QtWebEngine/QtWebEngine>
 #include <QUrl>
 #include <QVariantList>
+#include <QVariantMap>
+#include <QVideoFrame>
 #include <QtQml>
 #include <QtQuickTest>
 
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -59,6 +65,10 @@ public:
     explicit ProbeControl(QObject* parent) : RecordingControl(parent), m_probeSource(new ProbeSource(this)) {}
     Media::FrameSourceBase* source() const override { return m_probeSource; }
     ProbeSource* probeSource() const { return m_probeSource; }
+    // A stop ends the recording, as a real control's does.
+    bool setLocalRecording(bool start, QString path, QString name, int duration) override {
+        return RecordingControl::setLocalRecording(start, path, name, duration) && start;
+    }
 
 private:
     ProbeSource* m_probeSource;
@@ -137,11 +147,96 @@ public:
         }
     }
 
+    // Capabilities and rights of the tile's camera, by field name, each announced as the
+    // source would.
+    Q_INVOKABLE void setAbilities(QObject* player, const QVariantMap& abilities) {
+        ProbeControl* control = controlOf(player);
+        if (!control) {
+            return;
+        }
+        ProbeSource* source = control->probeSource();
+        static const struct {
+            const char* name;
+            bool Media::FrameSourceBase::*field;
+        } kFields[] = {
+            {"supportPanTilt", &Media::FrameSourceBase::supportPanTilt},
+            {"supportZoom", &Media::FrameSourceBase::supportZoom},
+            {"supportPreset", &Media::FrameSourceBase::supportPreset},
+            {"supportFocus", &Media::FrameSourceBase::supportFocus},
+            {"supportSimpleFocus", &Media::FrameSourceBase::supportSimpleFocus},
+            {"supportAutoFocus", &Media::FrameSourceBase::supportAutoFocus},
+            {"supportResetFocus", &Media::FrameSourceBase::supportResetFocus},
+            {"supportDualStreamLive", &Media::FrameSourceBase::supportDualStreamLive},
+            {"supportDualStreamPlayback", &Media::FrameSourceBase::supportDualStreamPlayback},
+            {"permissionPtzControl", &Media::FrameSourceBase::permissionPtzControl},
+            {"permissionLocalRecording", &Media::FrameSourceBase::permissionLocalRecording},
+        };
+        for (const auto& f : kFields) {
+            if (abilities.contains(QLatin1String(f.name))) {
+                source->*f.field = abilities.value(QLatin1String(f.name)).toBool();
+                QMetaObject::invokeMethod(source, (QByteArray(f.name) + "Changed").constData());
+            }
+        }
+    }
+    Q_INVOKABLE void setMediaName(QObject* player, const QString& name) {
+        if (ProbeControl* control = controlOf(player)) {
+            control->probeSource()->setMediaName(name);
+        }
+    }
+    // One picture of the given size in one colour, delivered as the source's next frame.
+    Q_INVOKABLE void presentFrame(QObject* player, int width, int height, const QColor& color,
+                                  qlonglong timeMsec = 0) {
+        if (ProbeControl* control = controlOf(player)) {
+            QImage image(width, height, QImage::Format_RGB32);
+            image.fill(color);
+            emit control->probeSource()->newVideoFrame(QVideoFrame(image), timeMsec, false);
+        }
+    }
+    // The control ends a local recording at its time limit.
+    Q_INVOKABLE void endRecordingByTimeLimit(QObject* player) {
+        if (ProbeControl* control = controlOf(player)) {
+            emit control->localRecordingTimeout();
+        }
+    }
+    // The folder that local recordings and snapshots go to.
+    Q_INVOKABLE void setRecordingFolder(const QString& folder) {
+        if (QCoreServiceManager* bridge = QCoreServiceManager::Instance()) {
+            if (QLocalSettings* settings = bridge->Settings()) {
+                settings->setLocalRecordingPath(folder);
+            }
+        }
+    }
+    Q_INVOKABLE QString makeTemporaryFolder() {
+        m_folders.push_back(std::make_unique<QTemporaryDir>());
+        return m_folders.back()->path();
+    }
+    Q_INVOKABLE QStringList filesBelow(const QString& folder) const {
+        QStringList found;
+        QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            found << QDir(folder).relativeFilePath(it.next());
+        }
+        return found;
+    }
+    Q_INVOKABLE QSize imageSize(const QString& file) const { return QImage(file).size(); }
+    // The colour of a saved image's top-left pixel, as "#rrggbb".
+    Q_INVOKABLE QString imageCorner(const QString& file) const {
+        const QImage image(file);
+        return image.isNull() ? QString() : QColor(image.pixel(0, 0)).name();
+    }
+    // Where a test keeps a grab for a person to look at.
+    Q_INVOKABLE QString screenshotPath(const QString& name) const {
+        const QString folder = QStringLiteral(VANTORA_BINARY_DIR "/screenshots");
+        QDir().mkpath(folder);
+        return folder + QLatin1Char('/') + name;
+    }
+
 private:
     static ProbeControl* controlOf(QObject* player) {
         auto* p = qobject_cast<Media::VantoraMediaPlayer*>(player);
         return p ? dynamic_cast<ProbeControl*>(p->mediaControl()) : nullptr;
     }
+    std::vector<std::unique_ptr<QTemporaryDir>> m_folders;
 };
 
 } // namespace

@@ -140,6 +140,8 @@ TestCase {
         var calls = GridProbe.calls(second.player)
         verify(calls.indexOf("setOutputSize(492x277)") >= 0, calls)
         tryCompare(grid, "gridScale", 984 / 320)
+        // Scale and position may reach their ends on different frames.
+        tryCompare(grid, "viewAnimating", false)
         compare(grid.gridX, 8)
         compare(grid.gridY, 111.625)
     }

@@ -27,10 +27,14 @@
 #include <QTest>
 #include <QtWebEngine/QtWebEngine>
 
+#include <QWheelEvent>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
+#include <vector>
 
 namespace Vantora::Test {
 namespace {
@@ -218,6 +222,128 @@ TEST_F(GridEndToEnd, EveryKindOfTileLoads) {
     EXPECT_GT(Variance(Grab(camera)), 100.0);
     EXPECT_GT(Variance(Grab(zoom)), 100.0);
     EXPECT_GT(Variance(Grab(file)), 100.0);
+}
+
+
+// The tile's controls over the simulated recorder's PTZ channel: every gesture leaves as the
+// recorder's continuous-move and stop requests.
+class TileControlsEndToEnd : public GridEndToEnd {
+protected:
+    // The request log lines after the first `from` whose target holds every fragment.
+    static std::vector<std::string> Requests(std::size_t from, std::initializer_list<const char*> fragments) {
+        std::vector<std::string> found;
+        const std::vector<std::string> log = g_world->recorder.RequestLog();
+        for (std::size_t i = from; i < log.size(); ++i) {
+            if (std::all_of(fragments.begin(), fragments.end(),
+                            [&](const char* fragment) { return log[i].find(fragment) != std::string::npos; })) {
+                found.push_back(log[i]);
+            }
+        }
+        return found;
+    }
+    static bool AwaitRequest(std::size_t from, std::initializer_list<const char*> fragments) {
+        return WaitPumping([&] { return !Requests(from, fragments).empty(); }, 10s);
+    }
+    static std::size_t LogSize() { return g_world->recorder.RequestLog().size(); }
+
+    QQuickItem* Child(QQuickItem* item, const char* name) const {
+        return item->property(name).value<QQuickItem*>();
+    }
+    QPoint Centre(QQuickItem* item) const {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+    void Wheel(const QPoint& at, int angleY) {
+        QWheelEvent event(at, m_view.mapToGlobal(at), QPoint(), QPoint(0, angleY), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&m_view, &event);
+    }
+    // A live tile of channel 1 with the pointer over it and its bottom bar showing.
+    QQuickItem* LiveTileUnderThePointer() {
+        EXPECT_TRUE(Call(grid, "addNewVideoChannel", {g_world->deviceID, QStringLiteral("1"), false, 0, -1}));
+        QQuickItem* tile = Tiles().value(0);
+        if (tile == nullptr) {
+            return nullptr;
+        }
+        VantoraMediaPlayer* player = PlayerOf(tile);
+        EXPECT_TRUE(WaitPumping([&] { return player->status() == VantoraMediaPlayer::Loaded; }, 30s));
+        EXPECT_TRUE(NextPictures(player, 5));
+        tile->setProperty("mouseOver", true);
+        QQuickItem* layer = Child(tile, "controlLayer");
+        EXPECT_TRUE(WaitPumping([&] { return layer->opacity() >= 1.0; }, 5s));
+        return tile;
+    }
+};
+
+TEST_F(TileControlsEndToEnd, ArrowsWheelAndFocusReachTheRecorder) {
+    QQuickItem* tile = LiveTileUnderThePointer();
+    ASSERT_NE(tile, nullptr);
+    VantoraMediaPlayer* player = PlayerOf(tile);
+    ASSERT_TRUE(WaitPumping([&] { return tile->property("supportPtzSetup").toBool(); }, 10s))
+        << "PTZ right " << player->permissionPtzControl() << ", pan/tilt " << player->supportPanTilt();
+    QQuickItem* bar = Child(tile, "bottomBar");
+    QQuickItem* ptzButton = Child(bar, "ptzButton");
+    ASSERT_TRUE(WaitPumping([&] { return ptzButton->isVisible(); }, 5s));
+    Grab(tile, QStringLiteral("tile-controls-bottom-bar.png"));
+
+    QTest::mouseClick(&m_view, Qt::LeftButton, {}, Centre(ptzButton));
+    QQuickItem* ptz = Child(tile, "ptzControl");
+    ASSERT_TRUE(WaitPumping([&] { return ptz->isVisible(); }, 5s));
+
+    // Up arrow: a continuous move, and a stop on release.
+    QQuickItem* cross = Child(ptz, "cross");
+    QTest::mouseMove(&m_view, Centre(cross));
+    ASSERT_TRUE(WaitPumping([&] { return ptz->property("ptzMode").toInt() == 1; }, 5s));
+    QQuickItem* arrows = Child(ptz, "arrows");
+    QQuickItem* up = nullptr;
+    ASSERT_TRUE(QMetaObject::invokeMethod(arrows, "itemAt", Q_RETURN_ARG(QQuickItem*, up), Q_ARG(int, 0)));
+    ASSERT_NE(up, nullptr);
+    QTest::mouseMove(&m_view, Centre(up));
+    std::size_t from = LogSize();
+    QTest::mousePress(&m_view, Qt::LeftButton, {}, Centre(up));
+    EXPECT_TRUE(AwaitRequest(from, {"ptzcontrol.cgi", "msubmenu=continuous", "Tilt="})) << from;
+    Grab(tile, QStringLiteral("tile-controls-ptz.png"));
+    QTest::mouseRelease(&m_view, Qt::LeftButton, {}, Centre(up));
+    EXPECT_TRUE(AwaitRequest(from, {"ptzcontrol.cgi", "msubmenu=stop"}));
+
+    // One wheel notch: a zoom, then the stop that follows it.
+    from = LogSize();
+    Wheel(Centre(tile) + QPoint(0, qRound(tile->height() / 4)), 120);
+    EXPECT_TRUE(AwaitRequest(from, {"ptzcontrol.cgi", "msubmenu=continuous", "Zoom="}));
+    EXPECT_TRUE(AwaitRequest(from, {"ptzcontrol.cgi", "msubmenu=stop"}));
+
+    // Focus near and far while pressed.
+    ASSERT_TRUE(QMetaObject::invokeMethod(tile, "openFocusControl"));
+    EXPECT_FALSE(ptz->isVisible());
+    QQuickItem* focus = Child(tile, "focusControl");
+    ASSERT_TRUE(WaitPumping([&] { return focus->isVisible(); }, 5s));
+    if (!player->supportFocus()) {
+        GTEST_SKIP() << "the simulated channel offers no continuous focus";
+    }
+    for (const char* name : {"nearButton", "farButton"}) {
+        QQuickItem* button = Child(focus, name);
+        ASSERT_TRUE(WaitPumping([&] { return button->isVisible(); }, 5s));
+        from = LogSize();
+        QTest::mousePress(&m_view, Qt::LeftButton, {}, Centre(button));
+        EXPECT_TRUE(AwaitRequest(from, {"Focus=", std::string(name) == "nearButton" ? "Focus=Near" : "Focus=Far"}))
+            << name;
+        QTest::mouseRelease(&m_view, Qt::LeftButton, {}, Centre(button));
+        EXPECT_TRUE(AwaitRequest(from, {"Focus=Stop"})) << name;
+    }
+}
+
+// Runs last: the recorder does not come back for the tests after it.
+TEST_F(TileControlsEndToEnd, StoppedRecorderShowsTheDisconnectedOverlay) {
+    QQuickItem* tile = LiveTileUnderThePointer();
+    ASSERT_NE(tile, nullptr);
+    tile->setProperty("mouseOver", false);
+    g_world->recorder.Stop();
+    QQuickItem* overlay = Child(tile, "errorStatus");
+    ASSERT_TRUE(WaitPumping([&] { return !overlay->property("message").toString().isEmpty(); }, 60s))
+        << "status " << PlayerOf(tile)->status();
+    const QString message = overlay->property("message").toString();
+    EXPECT_TRUE(message == "Disconnected" || message == "Media session disconnected") << qPrintable(message);
+    EXPECT_TRUE(Child(overlay, "backdrop")->isVisible());
+    Grab(tile, QStringLiteral("tile-disconnected-overlay.png"));
 }
 
 } // namespace
