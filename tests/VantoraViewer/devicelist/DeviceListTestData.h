@@ -1,0 +1,41 @@
+#pragma once
+
+// What the device list tests share: the requests made since a mark, and a reply of one code.
+#include "ModelTestSupport.h"
+#include "ScriptedBridge.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vantora::Test::DeviceList {
+
+class CallMark {
+public:
+    CallMark() : m_base(ScriptedBridge::Service().Calls().size()) {}
+    // The operations called since the mark, in order.
+    std::vector<std::string> Operations() const {
+        std::vector<std::string> names;
+        const auto calls = ScriptedBridge::Service().Calls();
+        for (std::size_t i = m_base; i < calls.size(); ++i) {
+            names.push_back(calls[i].operation);
+        }
+        return names;
+    }
+    template <typename Request>
+    std::vector<std::shared_ptr<Request>> Requests(const std::string& operation) const {
+        std::vector<std::shared_ptr<Request>> requests;
+        const auto calls = ScriptedBridge::Service().Calls();
+        for (std::size_t i = m_base; i < calls.size(); ++i) {
+            if (calls[i].operation == operation) {
+                requests.push_back(std::static_pointer_cast<Request>(calls[i].request));
+            }
+        }
+        return requests;
+    }
+
+private:
+    std::size_t m_base;
+};
+
+} // namespace Vantora::Test::DeviceList
