@@ -21,6 +21,7 @@
 #include "VantoraViewerDefine.h"
 #include "ViewModel/Setup/Device/AutoDiscoveryViewModel.h"
 #include "ViewModel/Setup/Device/ChannelListViewModel.h"
+#include "ViewModel/Setup/Device/DeviceConfigViewModel.h"
 #include "ViewModel/Setup/Device/DeviceListViewModel.h"
 #include "ViewModel/Setup/Device/ManualDiscoveryViewModel.h"
 #include "ViewModel/Setup/Event/AddEventRuleViewModel.h"
@@ -128,7 +129,8 @@ void registerQmlTypes() {
         qmlRegisterType<AutoDiscoveryViewModel>("Vantora.Setup", 1, 0, "AutoDiscoveryViewModel");
         qmlRegisterType<ManualDiscoveryViewModel>("Vantora.Setup", 1, 0, "ManualDiscoveryViewModel");
 
-        // 43-44: the device list page's device and channel panes.
+        // 42-44: the maintenance page's table and the device list page's device and channel panes.
+        qmlRegisterType<DeviceConfigViewModel>("Vantora.Setup", 1, 0, "DeviceConfigViewModel");
         qmlRegisterType<DeviceListViewModel>("Vantora.Setup", 1, 0, "DeviceListViewModel");
         qmlRegisterType<ChannelListViewModel>("Vantora.Setup", 1, 0, "ChannelListViewModel");
 
