@@ -2,6 +2,7 @@
 // recorder simulator registered: a backup lands in the chosen folder under its safe name and
 // readable by its owner only, restoring that file passes the simulator's check, a slow
 // firmware upload is cancelled and a firmware update shows its progress up to "Success".
+// From the device pane, a new name is stored and the device reconnects.
 // Its own executable: once released, the bridge's instance does not come back.
 #include "BridgeSession.h"
 #include "RecorderSimProcess.h"
@@ -9,6 +10,7 @@
 #include "TestPaths.h"
 
 #include "ViewModel/Setup/Device/DeviceConfigViewModel.h"
+#include "ViewModel/Setup/Device/DeviceListViewModel.h"
 
 #include "QCoreServiceDatabase.h"
 #include "QCoreServiceManager.h"
@@ -70,6 +72,32 @@ TEST_F(DeviceMaintenanceEndToEnd, BackupRestoreAndFirmwareRunAgainstTheSimulator
     ASSERT_EQ(m_session.Ask(&ICoreService::AddDevice, add), NoError);
     m_deviceID = add->deviceID;
     ASSERT_TRUE(WaitPumping([&] { return connected(); }, 60s));
+
+    // The device pane: the name is saved, then the device is connected again.
+    {
+        auto attributeReads = [&] {
+            std::size_t reads = 0;
+            for (const std::string& line : m_recorder.RequestLog()) {
+                reads += line.find("attributes") != std::string::npos ? 1 : 0;
+            }
+            return reads;
+        };
+        const std::size_t readsBefore = attributeReads();
+        DeviceListViewModel pane;
+        QSignalSpy result(&pane, &DeviceListViewModel::resultMessage);
+        pane.selectDevices({QString::fromStdString(m_deviceID)});
+        ASSERT_EQ(pane.deviceCount(), 1);
+        pane.changeConnectInfo(true, pane.ipType(), pane.streamingProtocol(), pane.port(), pane.host(), "Lobby NVR");
+        ASSERT_TRUE(WaitPumping([&] { return !result.isEmpty(); }, 60s));
+        EXPECT_EQ(result[0][1].toString(), "Success");
+        ASSERT_TRUE(WaitPumping(
+            [&] {
+                Device::Device device;
+                return m_bridge->DB()->FindDevice(m_deviceID, device) && device.name == "Lobby NVR";
+            },
+            60s));
+        ASSERT_TRUE(WaitPumping([&] { return attributeReads() > readsBefore && connected(); }, 60s));
+    }
 
     Model model;
     // Backup: the model's "/" goes, its blank and ":" become "_".
