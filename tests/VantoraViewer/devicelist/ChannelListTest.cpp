@@ -200,14 +200,15 @@ TEST(ChannelListConversions, MountWordsCodecsAndTheMountList) {
     for (int codec = 0; codec < 9; ++codec) {
         EXPECT_EQ(ChannelListViewModel::videoCodecType(codec), codecs[codec]) << codec;
     }
-    // Every entry's value is the word the save understands, whatever its shown text.
+    // Every entry's value is the word the save understands; its text is the translation.
+    MarkedLinguist linguist;
     ChannelListViewModel model;
     QStringList values;
     for (const QVariant& entry : model.mountOptions()) {
         const QString value = entry.toMap()["value"].toString();
         values << value;
         EXPECT_EQ(ChannelListViewModel::fisheyeMount(ChannelListViewModel::fisheyeMount(value)), value);
-        EXPECT_FALSE(entry.toMap()["text"].toString().isEmpty());
+        EXPECT_EQ(entry.toMap()["text"].toString(), "<" + value + ">");
     }
     EXPECT_EQ(values.join(','), "Ceiling,Wall,Ground");
 }

@@ -285,6 +285,13 @@ TEST_F(DeviceList, CredentialsAreSavedThenInUseDevicesReconnectAndNoPasswordIsLo
 
 TEST_F(DeviceList, RemovalSendsTheSelectionAndAlwaysAsksForARereadAfterTheReply) {
     QSignalSpy removed(&model, &DeviceListViewModel::removedDevice);
+    {
+        MarkedLinguist linguist; // the message comes translated
+        model.deleteDevices();
+    }
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_EQ(results.takeFirst()[1].toString(), "<Please select device>");
+    EXPECT_EQ(removed.size(), 0);
     model.deleteDevices();
     ASSERT_EQ(results.size(), 1);
     EXPECT_EQ(results[0][1].toString(), "Please select device");

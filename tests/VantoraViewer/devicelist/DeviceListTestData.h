@@ -4,11 +4,26 @@
 #include "ModelTestSupport.h"
 #include "ScriptedBridge.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace Vantora::Test::DeviceList {
+
+// While it lives, every text of the "VantoraLinguist" context reads "<text>" translated, so
+// a test sees which texts go through that context.
+class MarkedLinguist : public QTranslator {
+public:
+    MarkedLinguist() { QCoreApplication::installTranslator(this); }
+    ~MarkedLinguist() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override {
+        return QString(context) == "VantoraLinguist" ? "<" + QString(source) + ">" : QString();
+    }
+};
 
 class CallMark {
 public:

@@ -36,7 +36,7 @@ bool findChannel(const std::string& deviceID, const std::string& channelID, Chan
     return db && db->FindChannel(deviceID, channelID, channel);
 }
 
-QString tr(const char* text) { return QCoreApplication::translate("VantoraLinguist", text); }
+QString linguist(const char* text) { return QCoreApplication::translate("VantoraLinguist", text); }
 
 } // namespace
 
@@ -48,8 +48,8 @@ ChannelListViewModel::ChannelListViewModel(QObject* parent) : QAbstractListModel
     m_roles[FrameRateRole] = "framerate";
     m_roles[BitrateRole] = "bitrate";
     if (QCoreServiceManager* bridge = QCoreServiceManager::Instance()) {
-        connect(bridge, &QCoreServiceManager::coreServiceEventTriggered, this, &ChannelListViewModel::onCoreServiceEvent,
-                Qt::QueuedConnection);
+        connect(bridge, &QCoreServiceManager::coreServiceEventTriggered, this,
+                &ChannelListViewModel::onCoreServiceEvent, Qt::QueuedConnection);
     }
 }
 
@@ -184,7 +184,7 @@ void ChannelListViewModel::changeChannelInfo(bool use, bool ptz, bool dewapring,
 QVariantList ChannelListViewModel::mountOptions() const {
     QVariantList options;
     for (const char* word : {"Ceiling", "Wall", "Ground"}) {
-        options.push_back(QVariantMap{{"value", QString::fromLatin1(word)}, {"text", tr(word)}});
+        options.push_back(QVariantMap{{"value", QString::fromLatin1(word)}, {"text", linguist(word)}});
     }
     return options;
 }

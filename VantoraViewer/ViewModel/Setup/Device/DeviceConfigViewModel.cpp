@@ -180,11 +180,12 @@ void DeviceConfigViewModel::firmwareUpdate(std::string deviceID, std::string pat
     const unsigned run = ++m_nextRun;
     m_firmwareRun[deviceID] = run;
     QCoreServiceManager::Instance()->RequestToCoreService(
-        &ICoreService::DeviceFirmwareUpdate, this, request, [this, deviceID, row, run](const QCoreServiceReplyPtr& reply) {
+        &ICoreService::DeviceFirmwareUpdate, this, request,
+        [this, deviceID, row, run](const QCoreServiceReplyPtr& reply) {
             const ErrorCode code = codeOf(reply);
             const bool typed = code == NoError && reply && reply->responseData;
-            const int percent =
-                typed ? std::static_pointer_cast<Device::DeviceFirmwareUpdateResponse>(reply->responseData)->percent : 0;
+            using Response = Device::DeviceFirmwareUpdateResponse;
+            const int percent = typed ? std::static_pointer_cast<Response>(reply->responseData)->percent : 0;
             const bool more = reply && reply->responseData && reply->responseData->isContinue;
             VLOG_DEBUG("", " DeviceConfigViewModel::firmwareUpdate id:{} -- success:{} -- errorCode:{} -- percent:{}",
                        deviceID, code == NoError, responseErrorText(code), percent);
@@ -342,7 +343,8 @@ void DeviceConfigViewModel::SaveCredential(DeviceRecord& device, int row, QStrin
     auto request = std::make_shared<SaveDevicesCredentialRequest>();
     request->devices.push_back(copy);
     QCoreServiceManager::Instance()->RequestToCoreService(
-        &ICoreService::SaveDevicesCredential, this, request, [this, row, copy](const QCoreServiceReplyPtr& reply) mutable {
+        &ICoreService::SaveDevicesCredential, this, request,
+        [this, row, copy](const QCoreServiceReplyPtr& reply) mutable {
             const ErrorCode code = codeOf(reply);
             if (code != NoError) {
                 setStatus(row, errorText(code));

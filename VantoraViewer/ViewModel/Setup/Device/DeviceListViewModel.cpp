@@ -19,7 +19,7 @@ using namespace Vantora::Core;
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("VantoraLinguist", text); }
+QString linguist(const char* text) { return QCoreApplication::translate("VantoraLinguist", text); }
 
 QCoreServiceDatabase* database() {
     QCoreServiceManager* bridge = QCoreServiceManager::Instance();
@@ -167,7 +167,8 @@ void DeviceListViewModel::selectDevices(std::vector<QString> deviceIdList) {
             if (db && db->FindDeviceStatus(device.deviceID, status) && status.status == Device::Connected) {
                 setText(m_connectedType, convertConnectedType(info.connectedType),
                         &DeviceListViewModel::connectedTypeChanged);
-                setText(m_version, QString::fromStdString(device.firmwareVersion), &DeviceListViewModel::versionChanged);
+                setText(m_version, QString::fromStdString(device.firmwareVersion),
+                        &DeviceListViewModel::versionChanged);
                 setText(m_deviceCertResult, QString::fromStdString(device.certificateResult),
                         &DeviceListViewModel::deviceCertResultChanged);
             } else {
@@ -190,8 +191,9 @@ void DeviceListViewModel::selectDevices(std::vector<QString> deviceIdList) {
                 emit supportWebSocketChanged();
             }
             const std::string address = info.ip.empty() ? info.host : info.ip;
-            setText(m_url, MakeUrl(info.connectedType, m_supportWebSocket, address, port, info.isSSL, device.deviceType),
-                    &DeviceListViewModel::urlChanged);
+            const QString url =
+                MakeUrl(info.connectedType, m_supportWebSocket, address, port, info.isSSL, device.deviceType);
+            setText(m_url, url, &DeviceListViewModel::urlChanged);
             setText(m_url2, MakeUrl(info.connectedType, false, address, port, info.isSSL, device.deviceType),
                     &DeviceListViewModel::url2Changed);
         } else if (m_deviceGuidList.size() > 1) {
@@ -248,12 +250,12 @@ void DeviceListViewModel::saveDevice(bool connection, int ipType, int streamingT
         &ICoreService::UpdateDevices, this, request, [this, before](const QCoreServiceReplyPtr& reply) {
             if (codeOf(reply) != NoError) {
                 qDebug() << "DeviceListViewModel::SaveDevice fail";
-                emit resultMessage(false, tr("Failed"));
+                emit resultMessage(false, linguist("Failed"));
                 return;
             }
             qDebug() << "DeviceListViewModel::SaveDevice success";
             afterSave(before);
-            emit resultMessage(true, tr("Success"));
+            emit resultMessage(true, linguist("Success"));
         });
 }
 
@@ -286,13 +288,13 @@ void DeviceListViewModel::saveDeviceCredential(QString id, QString password) {
             qDebug() << "DeviceListViewModel::saveDeviceCredential 5";
             if (codeOf(reply) != NoError) {
                 qDebug() << "DeviceListViewModel::saveDeviceCredential fail";
-                emit resultMessage(false, tr("Failed"));
+                emit resultMessage(false, linguist("Failed"));
                 return;
             }
             qDebug() << "DeviceListViewModel::saveDeviceCredential success";
             m_id = id; // no notify: the pane already shows what it sent
             afterSave(before);
-            emit resultMessage(true, tr("Success"));
+            emit resultMessage(true, linguist("Success"));
         });
 }
 
@@ -341,7 +343,7 @@ void DeviceListViewModel::connectDevice(const QSet<QString>& ids) {
 
 void DeviceListViewModel::deleteDevices() {
     if (m_deviceGuidList.isEmpty()) {
-        emit resultMessage(false, tr("Please select device"));
+        emit resultMessage(false, linguist("Please select device"));
         return;
     }
     auto request = std::make_shared<RemoveDevicesRequest>();
@@ -353,9 +355,9 @@ void DeviceListViewModel::deleteDevices() {
             const ErrorCode code = codeOf(reply);
             qDebug() << "DeviceListViewModel::deleteDevice() response:" << responseErrorText(code).c_str();
             if (code == NoError) {
-                emit resultMessage(true, tr("Success"));
+                emit resultMessage(true, linguist("Success"));
             } else {
-                emit resultMessage(false, tr("Failed"));
+                emit resultMessage(false, linguist("Failed"));
             }
             emit removedDevice();
         });

@@ -110,8 +110,8 @@ TEST_F(DeviceMaintenanceEndToEnd, BackupRestoreAndFirmwareRunAgainstTheSimulator
     const QStringList files = QDir(QString::fromStdString(m_backups.path())).entryList(QDir::Files | QDir::Hidden);
     EXPECT_EQ(files, QStringList{"NVR_8_x_127.0.0.1.dat"});
     const QString backup = QString::fromStdString(m_backups.file("NVR_8_x_127.0.0.1.dat"));
-    EXPECT_EQ(QFile::permissions(backup) & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
-              QFile::Permissions());
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    EXPECT_EQ(QFile::permissions(backup) & others, QFile::Permissions());
 
     // Restore of that file: the simulator takes only its own configuration format.
     model.reset(Model::ConfigRestoreViewType);
