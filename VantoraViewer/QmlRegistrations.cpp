@@ -20,6 +20,9 @@
 #include "ViewModel/Setup/SetupMainTreeViewModel.h"
 #include "VantoraViewerDefine.h"
 #include "ViewModel/Setup/Device/AutoDiscoveryViewModel.h"
+#include "ViewModel/Setup/Device/ChannelListViewModel.h"
+#include "ViewModel/Setup/Device/DeviceConfigViewModel.h"
+#include "ViewModel/Setup/Device/DeviceListViewModel.h"
 #include "ViewModel/Setup/Device/ManualDiscoveryViewModel.h"
 #include "ViewModel/Setup/Event/AddEventRuleViewModel.h"
 #include "ViewModel/Setup/Event/EventRulesViewModel.h"
@@ -125,6 +128,11 @@ void registerQmlTypes() {
         // 40-41: the Add-Device window's discovery tables.
         qmlRegisterType<AutoDiscoveryViewModel>("Vantora.Setup", 1, 0, "AutoDiscoveryViewModel");
         qmlRegisterType<ManualDiscoveryViewModel>("Vantora.Setup", 1, 0, "ManualDiscoveryViewModel");
+
+        // 42-44: the maintenance page's table and the device list page's device and channel panes.
+        qmlRegisterType<DeviceConfigViewModel>("Vantora.Setup", 1, 0, "DeviceConfigViewModel");
+        qmlRegisterType<DeviceListViewModel>("Vantora.Setup", 1, 0, "DeviceListViewModel");
+        qmlRegisterType<ChannelListViewModel>("Vantora.Setup", 1, 0, "ChannelListViewModel");
 
         // 45-48: the user and user-group editors and tables.
         qmlRegisterType<AddUserGroupViewModel>("Vantora.Setup", 1, 0, "AddUserGroupViewModel");

@@ -22,25 +22,24 @@ QVariant SetupTableModel::data(const QModelIndex& index, int role) const {
     if (!inTable(row) || column < 0 || column >= m_columns.size()) {
         return {};
     }
-    switch (role) {
-    case HighlightRole:
+    if (role == highlightRoleId()) {
         return m_highlightRows.count(row) != 0;
-    case HoveredRole:
+    }
+    if (role == hoveredRoleId()) {
         return row == m_hoveredRow;
-    case Qt::DisplayRole: {
+    }
+    if (role == Qt::DisplayRole) {
         const QVector<QVariant>& cells = m_rows[m_viewIndex[row]];
         if (column >= cells.size() || cells[column].isNull()) {
             return {};
         }
         return cells[column];
     }
-    default:
-        return {};
-    }
+    return {};
 }
 
 QHash<int, QByteArray> SetupTableModel::roleNames() const {
-    return {{Qt::DisplayRole, "display"}, {HighlightRole, "highlightRole"}, {HoveredRole, "hoveredRole"}};
+    return {{Qt::DisplayRole, "display"}, {highlightRoleId(), "highlightRole"}, {hoveredRoleId(), "hoveredRole"}};
 }
 
 QVariant SetupTableModel::getDataDisplayRole(const QModelIndex& index) const {
@@ -167,7 +166,7 @@ void SetupTableModel::setHighlightRow(int rowNum, int modifiers) {
     }
     announceSelection();
     if (first >= 0 && first < rowCount()) {
-        notifyRows(first, std::min(last, rowCount() - 1), HighlightRole);
+        notifyRows(first, std::min(last, rowCount() - 1), highlightRoleId());
     }
 }
 
@@ -180,10 +179,10 @@ void SetupTableModel::setHoveredRow(int rowNum, bool hovered) {
         m_hoveredRow = rowNum;
         const int from = inTable(previous) ? std::min(previous, rowNum) : rowNum;
         const int to = inTable(previous) ? std::max(previous, rowNum) : rowNum;
-        notifyRows(from, to, HoveredRole);
+        notifyRows(from, to, hoveredRoleId());
     } else if (rowNum == m_hoveredRow) {
         m_hoveredRow = -1;
-        notifyRows(rowNum, rowNum, HoveredRole);
+        notifyRows(rowNum, rowNum, hoveredRoleId());
     }
 }
 

@@ -72,6 +72,12 @@ protected:
     // Whether a sort moves the highlight, anchor and hovered rows with the rows they mark
     // instead of keeping their view row numbers.
     virtual bool highlightFollowsSort() const { return false; }
+    // The role numbers of the highlight and hover marks; a table may place them elsewhere.
+    virtual int highlightRoleId() const { return HighlightRole; }
+    virtual int hoveredRoleId() const { return HoveredRole; }
+    // Replaces the column list, for a table whose columns follow what it shows; the caller
+    // resets the model around it.
+    void setColumns(QStringList columns) { m_columns = std::move(columns); }
 
 private:
     bool inTable(int viewRow) const { return viewRow >= 0 && viewRow < m_viewIndex.size(); }
