@@ -150,6 +150,49 @@ TEST_F(MediaControlModelTest, SelectionChoosesCachedOverlappedListsAndAsksOnlyWi
     EXPECT_TRUE(shown.empty());
 }
 
+struct AllPeriodCase {
+    const char* name;
+    const char* device;
+    bool searchPeriod;
+    std::int64_t currentTime;
+    bool sent;
+    std::int64_t baseTime;
+    std::int32_t monthCount;
+};
+
+class AllPeriodRequestTest : public MediaControlModelTest, public ::testing::WithParamInterface<AllPeriodCase> {};
+
+TEST_P(AllPeriodRequestTest, SearchesTheCalendarOnlyWithoutAPeriodSearch) {
+    const AllPeriodCase& c = GetParam();
+    SendRecorder(true, c.searchPeriod);
+    AnswerAllPeriod(AllPeriod(kStart, kStart + kDay, "1", {{0, MakeBlocks({{kStart, kStart + kHour}})}}));
+    const std::size_t asked = Service().CallsOf("DeviceGetAllPeriodTimeline").size();
+    model->getAllPeriodTimeline(c.device, {"1", "2"}, c.currentTime);
+    Settle();
+    const auto calls = Service().CallsOf("DeviceGetAllPeriodTimeline");
+    ASSERT_EQ(calls.size(), asked + (c.sent ? 1 : 0));
+    // A reply for a device that is not selected is cached all the same, and shows nothing.
+    EXPECT_EQ(model->cachedTimeline(c.device, "1", 0) != nullptr, c.sent);
+    EXPECT_EQ(updates, 0);
+    if (c.sent) {
+        const auto request =
+            std::static_pointer_cast<Device::DeviceGetAllPeriodTimelineRequest>(calls.back().request);
+        EXPECT_EQ(request->deviceID, c.device);
+        EXPECT_EQ(request->channelIDList, (std::vector<std::string>{"1", "2"}));
+        EXPECT_EQ(request->baseTime, c.baseTime);
+        EXPECT_EQ(request->monthCount, c.monthCount);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AllPeriodRequestTest,
+    ::testing::Values(AllPeriodCase{"PeriodSearchWithoutATime", "d1", true, 0, true, 0, 0},
+                      AllPeriodCase{"PeriodSearchWithATimeAsksNothing", "d1", true, kStart, false, 0, 0},
+                      AllPeriodCase{"CalendarSearchWithoutATimeAsksNothing", "d1", false, 0, false, 0, 0},
+                      AllPeriodCase{"CalendarSearchOfThreeMonths", "d1", false, kStart, true, kStart, 3},
+                      AllPeriodCase{"UnknownDeviceAsBuilt", "d9", false, kStart, true, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct RangeCase {
     const char* name;
     std::int64_t periodLength;
