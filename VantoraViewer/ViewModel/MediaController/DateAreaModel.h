@@ -18,7 +18,14 @@ struct DateAreaData {
 class DateAreaModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    enum Roles { WidthRole = Qt::UserRole, DateTextRole, TimeTextRole, EvenNumberStyleRole, StartTimeRole, EndTimeRole };
+    enum Roles {
+        WidthRole = Qt::UserRole,
+        DateTextRole,
+        TimeTextRole,
+        EvenNumberStyleRole,
+        StartTimeRole,
+        EndTimeRole
+    };
 
     explicit DateAreaModel(QObject* parent = nullptr);
 

@@ -34,7 +34,8 @@ class MediaControlModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(qulonglong recordingStartTime READ recordingStartTime CONSTANT)
     Q_PROPERTY(qulonglong recordingEndTime READ recordingEndTime CONSTANT)
-    Q_PROPERTY(qulonglong visibleStartTime READ visibleStartTime WRITE setVisibleStartTime NOTIFY visibleStartTimeChanged)
+    Q_PROPERTY(qulonglong visibleStartTime READ visibleStartTime WRITE setVisibleStartTime NOTIFY
+                   visibleStartTimeChanged)
     Q_PROPERTY(qulonglong visibleEndTime READ visibleEndTime WRITE setVisibleEndTime NOTIFY visibleEndTimeChanged)
     Q_PROPERTY(qulonglong visibleTimeRange READ visibleTimeRange NOTIFY visibleTimeRangeChanged)
     Q_PROPERTY(QDateTime calendarStartTime READ calendarStartTime NOTIFY calendarStartTimeChanged)

@@ -129,7 +129,8 @@ TEST(CalendarTimelineModelTest, DayLimitsAreLocalMidnightsAcrossADaylightSavingC
     };
     for (const Case& c : {Case{QDate(2026, 3, 29), 23}, Case{QDate(2026, 10, 25), 25}, Case{QDate(2026, 5, 4), 24}}) {
         const QDateTime noon(c.day, QTime(12, 0));
-        EXPECT_EQ(model.getDayStartTimeMsec(noon), static_cast<qulonglong>(Local(c.day.year(), c.day.month(), c.day.day())));
+        EXPECT_EQ(model.getDayStartTimeMsec(noon),
+                  static_cast<qulonglong>(Local(c.day.year(), c.day.month(), c.day.day())));
         EXPECT_EQ(model.getDayEndTimeMsec(noon) - model.getDayStartTimeMsec(noon),
                   static_cast<qulonglong>(c.hours * 60 * kMinute));
         EXPECT_EQ(model.getTimeMsec(noon), static_cast<qulonglong>(noon.toMSecsSinceEpoch()));
@@ -158,8 +159,12 @@ TEST(RecordTypeFilterViewModelTest, RowsFollowTheDeviceAndTheMaskKeepsItsArithme
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.reloadRecordTypeFilter("d1", ~16u);
     ASSERT_EQ(model.rowCount(), 4);
-    const auto type = [&](int row) { return model.data(model.index(row), RecordTypeFilterViewModel::RecordTypeRole).toInt(); };
-    const auto checked = [&](int row) { return model.data(model.index(row), RecordTypeFilterViewModel::CheckedRole).toBool(); };
+    const auto type = [&](int row) {
+        return model.data(model.index(row), RecordTypeFilterViewModel::RecordTypeRole).toInt();
+    };
+    const auto checked = [&](int row) {
+        return model.data(model.index(row), RecordTypeFilterViewModel::CheckedRole).toBool();
+    };
     EXPECT_EQ(type(0), 1);
     EXPECT_EQ(type(1), 16);
     EXPECT_FALSE(checked(1));
