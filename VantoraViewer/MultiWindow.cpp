@@ -2,6 +2,7 @@
 
 #include "FilePathConveter.h"
 #include "LanguageManager.h"
+#include "Model/LayoutTreeItemInfo.h"
 #include "Model/UserGroupModel.h"
 #include "MultiWindowHandler.h"
 #include "ViewModel/ExportVideoProgressModel.h"
@@ -176,7 +177,23 @@ void MultiWindow::openDeviceRegister() {
     }
 }
 
-void MultiWindow::layoutOpen(const QStringList& layoutIds) { qDebug() << "[MultiWindow] layoutOpen" << layoutIds; }
+void MultiWindow::layoutOpen(const QStringList& layoutIds) {
+    qDebug() << "[MultiWindow] layoutOpen" << layoutIds;
+    m_layoutNavigationViewModel->closeAll();
+    for (const QString& layoutId : layoutIds) {
+        LayoutTreeItemInfo* info = m_resourceViewModel->layoutTreeModel()->getLayoutItemInfo(layoutId);
+        if (info == nullptr) {
+            qDebug() << "[MultiWindow] layoutOpen layoutTreeItemInfo == nullptr" << layoutId;
+            continue;
+        }
+        qDebug() << "[MultiWindow] layoutOpen signal" << layoutId;
+        emit m_layoutNavigationViewModel->layoutOpen(info->uuid(), info->displayName(), info->layoutViewModel());
+    }
+    // A window never stays without a tab.
+    if (m_layoutNavigationViewModel->layoutTabModel()->count() == 0) {
+        m_layoutNavigationViewModel->makeNewTab();
+    }
+}
 
 QStringList MultiWindow::screenInfo() {
     emit m_mainViewModel->refreshScreen();

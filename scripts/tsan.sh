@@ -18,12 +18,15 @@ bridge=QCoreServiceManagerTests
 # The device media control's lifetime cases: frames flow from a stream thread into a frame
 # source decoding on its media thread while the control opens, closes and goes.
 media=CoreServiceMediaTests
+# Local recording: frames handed to a writer on a stream thread while the GUI thread starts,
+# stops and loses writers.
+recording=LocalRecordingTests
 # The helper programs the tests start as child processes are built with them.
 helpers=(discovery-responder rtsp-test-server recorder-sim)
 
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" -DVANTORA_TSAN=ON \
   -DVANTORA_BUILD_TESTS=ON
-cmake --build "$BUILD_DIR" -j "$JOBS" --target "${targets[@]}" "$bridge" "$media" "${helpers[@]}"
+cmake --build "$BUILD_DIR" -j "$JOBS" --target "${targets[@]}" "$bridge" "$media" "$recording" "${helpers[@]}"
 
 export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/tsan.supp}
 export QT_QPA_PLATFORM=offscreen
@@ -33,6 +36,7 @@ status=0
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$TEST_JOBS" -L "$label" -LE timing "$@" || status=$?
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$TEST_JOBS" -L "^$bridge\$" -R '^Cache' "$@" || status=$?
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$TEST_JOBS" -L "^$media\$" -R 'Lifetime' "$@" || status=$?
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$TEST_JOBS" -L "^$recording\$" -R 'HandOff|AWriterFailureEnds' "$@" || status=$?
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$TEST_JOBS" -L "$label" -L timing \
   --repeat until-pass:2 --no-tests=ignore "$@" || status=$?
 exit "$status"

@@ -12,6 +12,7 @@
 
 #include <QDateTime>
 
+#include <set>
 #include <utility>
 
 namespace Vantora::Core {
@@ -636,7 +637,24 @@ std::shared_ptr<ResponseBase> UserSession::RemoveUsers(const RemoveUsersRequest&
 }
 
 std::shared_ptr<ResponseBase> UserSession::SaveGroup(const SaveGroupRequest& request) {
-    return CheckAdminAuthority() ? Answer(m_databaseManager.SaveGroup(request.group)) : Denied();
+    if (!CheckAdminAuthority()) {
+        return Denied();
+    }
+    // A parent chain through the group itself would cut the group and its subtree off the
+    // tree; each stored group is visited once, so a chain that already loops ends the walk.
+    const auto& groups = m_databaseManager.Groups();
+    std::set<std::string> visited;
+    for (std::string up = request.group.parentGroupID; up != NULL_GROUP && visited.insert(up).second;) {
+        if (up == request.group.groupID) {
+            return Answer(InvalidRequest);
+        }
+        const auto parent = groups.find(up);
+        if (parent == groups.end()) {
+            break;
+        }
+        up = parent->second.parentGroupID;
+    }
+    return Answer(m_databaseManager.SaveGroup(request.group));
 }
 
 std::shared_ptr<ResponseBase> UserSession::RemoveGroups(

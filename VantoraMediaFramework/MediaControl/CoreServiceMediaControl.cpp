@@ -4,6 +4,10 @@
 #include "MediaSource/CoreServiceFrameSource.h"
 #include "MediaSource/SafeMediaSourceFrameHandler.h"
 #include "MediaSourceFrameQueue.h"
+#include "MediaWriter/FFmpegFileWriter.h"
+#include "MediaWriter/FileWriteManager.h"
+#include "MediaWriter/VzmFileWriter.h"
+#include "Player/SafeFileName.h"
 #include "StatLogger.h"
 
 #include "DeviceEvents.h"
@@ -15,6 +19,8 @@
 
 #include <QMetaType>
 #include <QTimer>
+
+#include <thread>
 
 namespace Vantora::Media {
 
@@ -273,6 +279,10 @@ void CoreServiceMediaControl::onOpenReply(const std::shared_ptr<ResponseBase>& r
 }
 
 void CoreServiceMediaControl::close() {
+    // A recording does not outlive its stream: a reopen starts unrecorded.
+    if (m_localRecording.load() || m_fileWriter) {
+        stopLocalRecording();
+    }
     if (!m_closed.load()) {
         m_closed = true;
         m_frameSource->close();
@@ -418,6 +428,148 @@ void CoreServiceMediaControl::newMediaFromCoreService(const std::shared_ptr<Medi
     default:
         break;
     }
+    handToWriter(frame);
+}
+
+// ---- local recording ----------------------------------------------------------------------------------
+
+void CoreServiceMediaControl::handToWriter(const std::shared_ptr<MediaSourceFrameBase>& frame) {
+    if (!m_localRecording.load()) {
+        return;
+    }
+    std::shared_ptr<FileWriterBase> writer;
+    {
+        std::lock_guard<std::mutex> lock(m_writerMutex);
+        writer = m_fileWriter;
+    }
+    if (writer) {
+        writer->PushMediaSourceFrame(frame);
+    }
+}
+
+std::shared_ptr<MediaSourceFrameQueue> CoreServiceMediaControl::localRecordingQueue() {
+    std::lock_guard<std::mutex> lock(m_writerMutex);
+    return m_fileWriter ? m_fileWriter->sourceFrameQueue() : nullptr;
+}
+
+bool CoreServiceMediaControl::setLocalRecording(bool on, QString folder, QString fileName, int minutes) {
+    return on ? startLocalRecording(folder, fileName, minutes) : stopLocalRecording();
+}
+
+bool CoreServiceMediaControl::startLocalRecording(const QString& folder, const QString& fileName, int minutes) {
+    if (m_localRecording.load()) {
+        stopLocalRecording();
+    }
+    FileWriteManager* manager = FileWriteManager::getInstance();
+    if (m_closed.load() || !isLiveParam() || manager->runningLocalRecordings.load() >= kMaxLocalRecordings) {
+        return false;
+    }
+    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0 || dot == fileName.size() - 1) {
+        return false;
+    }
+    const QString extension = fileName.mid(dot + 1);
+    const QString kind = extension.toLower();
+    if (kind != QLatin1String("mkv") && kind != QLatin1String("vzm")) {
+        return false;
+    }
+    // Both the tile's name and the device's address come from the device: each is one
+    // sanitised component, and the joined name must stay inside the folder.
+    QCoreServiceDatabase* cache = Cache();
+    std::string address;
+    Device::Device device;
+    if (cache != nullptr && cache->FindDevice(m_deviceId, device)) {
+        address = device.connectInfo.host;
+    }
+    const QString name = SafeFileNameComponent(fileName.left(dot)) + QLatin1Char('(') +
+                         SafeFileNameComponent(QString::fromStdString(address)) + QStringLiteral(").") +
+                         SafeFileNameComponent(extension);
+    if (PathInsideFolder(folder, name).isEmpty()) {
+        return false;
+    }
+
+    std::shared_ptr<FileWriterBase> writer;
+    if (kind == QLatin1String("mkv")) {
+        auto ffmpeg = std::make_shared<FFmpegFileWriter>(std::make_shared<MediaSourceFrameQueue>(), nullptr);
+        ffmpeg->SetOutFileInfo(folder, name);
+        writer = ffmpeg;
+    } else {
+        auto vzm = std::make_shared<VzmFileWriter>(std::make_shared<MediaSourceFrameQueue>(), nullptr);
+        VzmInitalizeParameter parameter;
+        Device::Device::Channel channel;
+        if (cache != nullptr && cache->FindChannel(m_deviceId, m_channelId, channel)) {
+            parameter.channelName = QString::fromStdString(channel.name);
+        }
+        vzm->SetInitializeParameter(folder, name, parameter);
+        writer = vzm;
+    }
+    const int generation = ++m_recordingGeneration;
+    // The code is kept on the writer's thread and the GUI thread is told without arguments:
+    // a queued call then carries nothing that one thread writes and the other reads.
+    connect(writer.get(), &FileWriterBase::writeFinished, writer.get(),
+            [this](FileWriterBase::ErrorCode code) { m_writerErrorCode = code; }, Qt::DirectConnection);
+    connect(writer.get(), &FileWriterBase::writeFinished, this,
+            [this, generation] { onFileWriterFinished(generation, m_writerErrorCode.load()); }, Qt::QueuedConnection);
+    ++manager->runningLocalRecordings;
+    m_localRecordingFileName = name;
+    {
+        std::lock_guard<std::mutex> lock(m_writerMutex);
+        m_fileWriter = std::move(writer);
+    }
+    delete m_writeDurationTimer;
+    m_writeDurationTimer = nullptr;
+    if (minutes >= 1) {
+        m_writeDurationTimer = new QTimer();
+        m_writeDurationTimer->setInterval(minutes * 60000);
+        connect(m_writeDurationTimer, &QTimer::timeout, this, &CoreServiceMediaControl::onWriteDurationTimerTimeout,
+                Qt::QueuedConnection);
+        m_writeDurationTimer->start();
+    }
+    m_localRecording = true;
+    VLOG_INFO(kTag, "startLocalRecording(), deviceID={}, channelID={}, folder={}, name={}, minutes={}", m_deviceId,
+              m_channelId, folder.toStdString(), name.toStdString(), minutes);
+    return true;
+}
+
+bool CoreServiceMediaControl::stopLocalRecording() {
+    if (m_localRecording.exchange(false)) {
+        --FileWriteManager::getInstance()->runningLocalRecordings;
+        VLOG_INFO(kTag, "stopLocalRecording(), deviceID={}, channelID={}, name={}", m_deviceId, m_channelId,
+                  m_localRecordingFileName.toStdString());
+        emit localRecordingTimeout();
+    }
+    std::shared_ptr<FileWriterBase> writer;
+    {
+        std::lock_guard<std::mutex> lock(m_writerMutex);
+        writer.swap(m_fileWriter);
+    }
+    if (writer) {
+        // A hand-off that copied the owner before the swap is a single queue push; the writer
+        // (a QObject with its own thread) is destroyed here, on its own thread, once it is done.
+        while (writer.use_count() > 1) {
+            std::this_thread::yield();
+        }
+        writer.reset();
+    }
+    delete m_writeDurationTimer;
+    m_writeDurationTimer = nullptr;
+    m_localRecordingFileName.clear();
+    return false;
+}
+
+void CoreServiceMediaControl::onWriteDurationTimerTimeout() {
+    stopLocalRecording();
+}
+
+void CoreServiceMediaControl::onFileWriterFinished(int generation, int errorCode) {
+    // Only the running writer's failure ends the recording; an old writer's report is late.
+    if (generation != m_recordingGeneration || !m_localRecording.load() ||
+        errorCode == FileWriterBase::NoError) {
+        return;
+    }
+    VLOG_WARN(kTag, "local recording failed, deviceID={}, channelID={}, name={}, error={}", m_deviceId, m_channelId,
+              m_localRecordingFileName.toStdString(), errorCode);
+    stopLocalRecording();
 }
 
 // ---- events and reopening ---------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 
 class QTimer;
@@ -20,6 +21,7 @@ class QTimer;
 namespace Vantora::Media {
 
 class CoreServiceFrameSource;
+class FileWriterBase;
 class MediaSourceFrameBase;
 class MediaSourceFrameQueue;
 class SafeMediaSourceFrameHandler;
@@ -50,6 +52,26 @@ public:
     bool switchingOpen(const VantoraMediaParam* param) override;
     void updatePlaybackStatus(bool isPlay, float speed) override;
     void sleep(bool isOn) override;
+
+    // Local recording of the live stream into folder: on starts (see startLocalRecording),
+    // off stops; the result says whether a recording runs afterwards.
+    bool setLocalRecording(bool on, QString folder, QString fileName, int minutes = 0) override;
+    // Refused (false, silently) when closed, on a recorded stream, at the process-wide limit,
+    // for a name without an extension or of another format than mkv or vzm, or when the name
+    // would leave the folder. The device's address joins the name: base(address).extension.
+    bool startLocalRecording(const QString& folder, const QString& fileName, int minutes);
+    // Ends a running recording (localRecordingTimeout) and closes its file; always false.
+    bool stopLocalRecording();
+    bool isLocalRecording() const { return m_localRecording.load(); }
+    // The running recording's duration timer (null without a duration), for those who watch it.
+    QTimer* writeDurationTimer() const { return m_writeDurationTimer; }
+    // The running recording writer's input queue (null when none runs), for those who watch
+    // its depth. Not the writer itself: an outside owner would hold up its deletion.
+    std::shared_ptr<MediaSourceFrameQueue> localRecordingQueue();
+    // The file name the running recording's writer was given; empty when none runs.
+    const QString& localRecordingFileName() const { return m_localRecordingFileName; }
+
+    static constexpr int kMaxLocalRecordings = 16;
 
     // What the tile's state is made of, for those who watch it.
     const std::shared_ptr<MediaSourceFrameQueue>& frameQueue() const { return m_frameQueue; }
@@ -84,6 +106,9 @@ private:
     void setSourceStatus(int status);
     void sendControl(Device::ControlType type, float speed, qint64 time);
     bool isLiveParam() const { return VantoraMediaParam::IsLive(mediaParam.streamType); }
+    void onWriteDurationTimerTimeout();
+    void onFileWriterFinished(int generation, int errorCode);
+    void handToWriter(const std::shared_ptr<MediaSourceFrameBase>& frame);
 
     std::shared_ptr<MediaSourceFrameQueue> m_frameQueue;
     CoreServiceFrameSource* m_frameSource = nullptr;
@@ -106,6 +131,16 @@ private:
     std::string m_highProfileId;
     std::string m_lowProfileId;
     int m_reopenPeriodMsec = 10000;
+
+    // The stream thread copies the writer's owner under this lock and pushes outside it; the
+    // GUI thread takes the owner away under it and deletes the writer once no copy is left.
+    std::mutex m_writerMutex;
+    std::shared_ptr<FileWriterBase> m_fileWriter;
+    std::atomic<bool> m_localRecording{false};
+    QTimer* m_writeDurationTimer = nullptr;
+    QString m_localRecordingFileName;
+    int m_recordingGeneration = 0;
+    std::atomic<int> m_writerErrorCode{0};
 };
 
 } // namespace Vantora::Media

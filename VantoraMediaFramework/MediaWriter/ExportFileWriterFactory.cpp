@@ -2,6 +2,7 @@
 
 #include "Logging.h"
 #include "MediaWriter/FFmpegFileWriter.h"
+#include "MediaWriter/VzmFileWriter.h"
 
 #include <QStorageInfo>
 
@@ -14,8 +15,8 @@ std::mutex g_probeMutex;
 std::function<int64_t(const QString&)> g_probe;
 } // namespace
 
-FileWriterBase* MakeVzmFileWriter(std::shared_ptr<MediaSourceFrameQueue> /*queue*/, QObject* /*parent*/) {
-    return nullptr;
+FileWriterBase* MakeVzmFileWriter(std::shared_ptr<MediaSourceFrameQueue> queue, QObject* parent) {
+    return new VzmFileWriter(std::move(queue), parent);
 }
 
 FileWriterBase* CreateExportFileWriter(const QString& fileName, std::shared_ptr<MediaSourceFrameQueue> queue,

@@ -16,7 +16,7 @@ namespace Vantora::Media {
 FileWriterBase* CreateExportFileWriter(const QString& fileName, std::shared_ptr<MediaSourceFrameQueue> queue,
                                        QObject* parent = nullptr);
 
-// The .vzm writer; null until that writer joins the build.
+// The .vzm writer.
 FileWriterBase* MakeVzmFileWriter(std::shared_ptr<MediaSourceFrameQueue> queue, QObject* parent);
 
 // Bytes free on the volume that holds `folder`, or -1 when it cannot be read. Tests swap the

@@ -2,6 +2,7 @@
 
 #include "Logging.h"
 #include "MediaWriter/ExportFileWriterFactory.h"
+#include "MediaWriter/ExportMediaControl.h"
 #include "MediaWriter/ExportMediaControlBase.h"
 
 #include <mutex>
@@ -47,7 +48,7 @@ void ExportMediaItem::startExport() {
         std::lock_guard<std::mutex> lock(g_factoryMutex);
         factory = g_factory;
     }
-    m_control = factory ? factory(this) : nullptr;
+    m_control = factory ? factory(this) : new ExportMediaControl(this);
     if (m_control == nullptr) {
         VLOG_WARN("", "ExportMediaItem::startExport(), no export control, deviceId={} channelId={}",
                   m_request.deviceId.toStdString(), m_request.channelId.toStdString());

@@ -17,7 +17,8 @@ class ExportMediaControlBase;
 class ExportMediaItem : public QObject {
     Q_OBJECT
 public:
-    // Makes the control with the item as its parent; null fails the export.
+    // Makes the control with the item as its parent; null fails the export. Without one set
+    // the item makes the real export control.
     using ControlFactory = std::function<ExportMediaControlBase*(QObject* parent)>;
     static void setControlFactory(ControlFactory factory);
 

@@ -51,6 +51,8 @@ Item {
     property int targetRow: 0
     property int targetColumnCount: 1
     property int targetRowCount: 1
+    // Set while the grid's pointer moves or resizes the tile: its target cells are shown.
+    property bool targetShown: false
 
     // The name in the title bar; the kinds fill it.
     property string titleText: ""
@@ -102,6 +104,51 @@ Item {
         itemModel.rowCount = rowCount
     }
     function highlightFocus() { focusFlash.restart() }
+
+    // The new cells are taken at once; the tile slides there from its temporary rectangle and
+    // stays changing position until it arrives.
+    function slideTo(column, row, columnCount, rowCount) {
+        slide.stop()
+        movePosition(column, row, columnCount, rowCount)
+        slideX.to = column * cellWidth + gridX
+        slideY.to = row * cellHeight + gridY
+        slideW.to = columnCount * cellWidth
+        slideH.to = rowCount * cellHeight
+        slide.start()
+    }
+    function stopSlide() { slide.stop() }
+    onPositionChangingChanged: showChanging()
+    onFakeUpdaingChanged: showChanging()
+    function showChanging() {
+        if (!openAnimation.running && !closeAnimation.running)
+            opacity = positionChanging && !fakeUpdaing ? 0.5 : 1
+    }
+
+    ParallelAnimation {
+        id: slide
+        NumberAnimation { id: slideX; target: tile; property: "tempX"; duration: 150 }
+        NumberAnimation { id: slideY; target: tile; property: "tempY"; duration: 150 }
+        NumberAnimation { id: slideW; target: tile; property: "tempW"; duration: 150 }
+        NumberAnimation { id: slideH; target: tile; property: "tempH"; duration: 150 }
+        onFinished: {
+            tile.fakeUpdaing = false
+            tile.targetShown = false
+            tile.positionChanging = false
+        }
+    }
+
+    // The cells a changing tile will take.
+    Rectangle {
+        parent: tile.parent
+        x: tile.targetColumn * tile.cellWidth + tile.gridX
+        y: tile.targetRow * tile.cellHeight + tile.gridY
+        width: tile.targetColumnCount * tile.cellWidth
+        height: tile.targetRowCount * tile.cellHeight
+        z: 2
+        color: VantoraGui.color_primary
+        opacity: 0.3
+        visible: tile.targetShown && tile.positionChanging && !tile.fakeUpdaing && !slide.running && tile.visible
+    }
 
     function open() {
         closeAnimation.stop()

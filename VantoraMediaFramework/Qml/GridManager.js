@@ -803,3 +803,485 @@ function getMouseOverItem(x, y) {
     }
     return null
 }
+
+// ---- view: zoom, one-tile zoom, guide ------------------------------------------------------
+
+// Zooms by factor keeping (x, y) in place; a cell narrower than 16 px or wider than 40960 px is refused.
+function zoom(x, y, factor, animated) {
+    var scale = grid.gridScale * factor
+    var cell = grid.layout.cellRatioW * scale
+    if ((factor < 1 && cell < 16) || (factor > 1 && cell > 40960))
+        return
+    grid.autoFit = false
+    var nx = grid.gridX + (x - grid.gridX) * (1 - factor)
+    var ny = grid.gridY + (y - grid.gridY) * (1 - factor)
+    if (animated) {
+        grid.startPtz(nx, ny, scale, 0, grid.easings.outQuad, 500)
+    } else {
+        grid.stopPtz()
+        grid.gridX = nx
+        grid.gridY = ny
+        grid.gridScale = scale
+    }
+}
+
+function wheelTurned(x, y, angleDelta, pixelDelta, modifiers) {
+    if (!inTileArea(x, y)) return
+    refreshGuide()
+    if ((modifiers & Qt.ShiftModifier) && (pixelDelta.x !== 0 || pixelDelta.y !== 0)) {
+        grid.stopPtz()
+        grid.gridX += pixelDelta.x
+        grid.gridY += pixelDelta.y
+        grid.autoFit = false
+        return
+    }
+    var angle = angleDelta.y
+    if (angle === 0) return
+    var regular = pixelDelta.y === 0 || angle === 120 || angle === -120
+    zoom(x, y, 1 + angle / 120 * 0.15, regular)
+}
+
+function toggleItemFullScreen(tile) {
+    if (!tile || tile.isBackground) return
+    grid.autoFit = true
+    grid.oneTileZoom = !grid.oneTileZoom
+    var range = grid.oneTileZoom
+        ? { left: tile.column, right: tile.column + tile.columnCount, top: tile.row, bottom: tile.row + tile.rowCount }
+        : Geometry.cellRange(items)
+    var target = fitTo(range, true, 0, grid.easings.inBack)
+    if (tile.isVideoItem && tile.mediaStatus === Status.Loaded) {
+        var size = outputSize(tile, target.scale)
+        tile.player.updateOutputParam(grid.screenPixelRatio, size.width, size.height)
+        if (tile.isCamera) tile.player.checkDualStream()
+    }
+    mouseCanceled()
+}
+
+function showGuide(show) {
+    grid.gridLineVisible = show
+}
+
+// Pointer activity: the guide shows, and hides again after a quiet while when there are tiles.
+function refreshGuide() {
+    if (items.length > 0) grid.guideTimer.restart()
+    if (!grid.gridLineVisible) showGuide(true)
+}
+
+function inTileArea(x, y) {
+    return x >= grid.viewX && x < grid.viewX + grid.viewWidth && y >= grid.viewY && y < grid.viewY + grid.viewHeight
+}
+
+// ---- pointer state -------------------------------------------------------------------------
+
+var panStatus = { ready: false, panning: false, originX: 0, originY: 0, lastX: 0, lastY: 0 }
+var resizingStatus = { ready: false, tile: null, left: false, right: false, top: false, bottom: false, lastX: 0, lastY: 0 }
+var itemMoveStatus = { ready: false, updating: false, lastX: 0, lastY: 0, pressedIndex: -1 }
+var selectStatus = { ready: false, startX: 0, startY: 0, tiles: [] }
+
+function setCursor(shape) { grid.pointerCursor = shape }
+
+function cursorFor(name) {
+    switch (name) {
+    case "diagonal": return Qt.SizeFDiagCursor
+    case "backDiagonal": return Qt.SizeBDiagCursor
+    case "vertical": return Qt.SizeVerCursor
+    case "horizontal": return Qt.SizeHorCursor
+    default: return Qt.ArrowCursor
+    }
+}
+
+function resetPan() { panStatus = { ready: false, panning: false, originX: 0, originY: 0, lastX: 0, lastY: 0 } }
+function resetResize() { resizingStatus = { ready: false, tile: null, left: false, right: false, top: false, bottom: false, lastX: 0, lastY: 0 } }
+function resetMove() { itemMoveStatus = { ready: false, updating: false, lastX: 0, lastY: 0, pressedIndex: -1 } }
+function resetSelect() {
+    selectStatus = { ready: false, startX: 0, startY: 0, tiles: [] }
+    grid.rubberBand.visible = false
+}
+
+// ---- hover ---------------------------------------------------------------------------------
+
+function checkMouseOverItem(x, y) {
+    if (!inTileArea(x, y)) return
+    resetResize()
+    var tile = getMouseOverItem(x, y)
+    if (hoveredTile && hoveredTile !== tile) hoveredTile.mouseOver = false
+    hoveredTile = tile
+    if (tile) tile.mouseOver = true
+    var edges = tile && grid.isEditable ? Geometry.borderEdges(tile.width, tile.height, x - tile.x, y - tile.y) : null
+    if (edges) {
+        resizingStatus = { ready: true, tile: tile, left: edges.left, right: edges.right, top: edges.top,
+                           bottom: edges.bottom, lastX: x, lastY: y }
+        setCursor(cursorFor(edges.cursor))
+    } else {
+        setCursor(Qt.ArrowCursor)
+    }
+}
+
+function hoveredItem() { return hoveredTile }
+
+// ---- presses -------------------------------------------------------------------------------
+
+function rightPressed(x, y) {
+    if (!inTileArea(x, y)) return false
+    refreshGuide()
+    panStatus = { ready: true, panning: false, originX: grid.gridX, originY: grid.gridY, lastX: x, lastY: y }
+    grid.panTimer.restart()
+    return true
+}
+
+function confirmPan() {
+    if (!panStatus.ready || panStatus.panning) return
+    panStatus.panning = true
+    grid.stopPtz()
+    grid.autoFit = false
+    setCursor(Qt.ClosedHandCursor)
+}
+
+function leftPressed(x, y) {
+    if (!inTileArea(x, y)) return false
+    refreshGuide()
+    if (resizingStatus.ready && resizingStatus.tile) {
+        resizingStatus.lastX = x
+        resizingStatus.lastY = y
+        resizingStatus.started = true
+        return true
+    }
+    var tile = getMouseOverItem(x, y)
+    if (tile) {
+        var at = grid.selectedItems.indexOf(tile)
+        if (at < 0 || !grid.isEditable) {
+            setSingleFocusedItem(tile)
+            at = grid.selectedItems.indexOf(tile)
+        }
+        if (grid.isEditable) readyMove(x, y, at)
+        return true
+    }
+    startRubberBand(x, y)
+    return true
+}
+
+function readyMove(x, y, pressedIndex) {
+    if (!grid.isEditable) return
+    itemMoveStatus = { ready: true, updating: false, lastX: x, lastY: y, pressedIndex: pressedIndex }
+    grid.moveTimer.restart()
+}
+
+// ---- moves with a button held --------------------------------------------------------------
+
+function mouseMoved(x, y) {
+    if (panStatus.ready) {
+        if (!panStatus.panning && !grid.panTimer.running) confirmPan()
+        if (panStatus.panning) {
+            grid.gridX += x - panStatus.lastX
+            grid.gridY += y - panStatus.lastY
+        }
+        panStatus.lastX = x
+        panStatus.lastY = y
+        return
+    }
+    if (resizingStatus.ready && resizingStatus.started) {
+        resizeStep(x, y)
+        return
+    }
+    if (itemMoveStatus.ready) {
+        moveStep(x, y)
+        return
+    }
+    if (selectStatus.ready) {
+        refreshGuide()
+        updateRubberBand(x, y)
+    }
+}
+
+function startChanging(tile) {
+    if (tile.positionChanging) return
+    tile.stopSlide()
+    tile.tempX = tile.x
+    tile.tempY = tile.y
+    tile.tempW = tile.width
+    tile.tempH = tile.height
+    tile.targetColumn = tile.column
+    tile.targetRow = tile.row
+    tile.targetColumnCount = tile.columnCount
+    tile.targetRowCount = tile.rowCount
+    tile.targetShown = true
+    tile.positionChanging = true
+}
+
+function cellOf(x, y) { return Geometry.cellAt(x, y, grid.gridX, grid.gridY, grid.cellWidth, grid.cellHeight) }
+
+function resizeStep(x, y) {
+    var s = resizingStatus
+    var tile = s.tile
+    startChanging(tile)
+    var dx = x - s.lastX, dy = y - s.lastY
+    s.lastX = x
+    s.lastY = y
+    var r = Geometry.moveEdges(Qt.rect(tile.tempX, tile.tempY, tile.tempW, tile.tempH), s, dx, dy)
+    if (r.width < 16 || r.height < 16) return
+    if (tile.targetColumnCount === 1 && r.width < grid.cellWidth / 2) return
+    if (tile.targetRowCount === 1 && r.height < grid.cellHeight / 2) return
+    tile.tempX = r.x
+    tile.tempY = r.y
+    tile.tempW = r.width
+    tile.tempH = r.height
+    var first = cellOf(r.x + 2, r.y + 2)
+    var last = cellOf(r.x + r.width - 2, r.y + r.height - 2)
+    tile.targetColumn = first.x
+    tile.targetRow = first.y
+    tile.targetColumnCount = last.x - first.x + 1
+    tile.targetRowCount = last.y - first.y + 1
+    tile.fakeUpdaing = false
+}
+
+// The target cell of one axis: the edge past the centre of its cell snaps to that cell.
+function snapAxis(start, length, origin, cell, target, count) {
+    var first = Math.floor((start - origin) / cell)
+    var last = Math.floor((start + length - origin) / cell)
+    if (start < origin + (first + 0.5) * cell) return first
+    if (start + length > origin + (last + 0.5) * cell) return last - count + 1
+    return target
+}
+
+function moveStep(x, y) {
+    var s = itemMoveStatus
+    var dx = x - s.lastX, dy = y - s.lastY
+    s.lastX = x
+    s.lastY = y
+    var real = !grid.moveTimer.running
+    if (real) s.updating = true
+    var tiles = grid.selectedItems
+    for (var i = 0; i < tiles.length; ++i) {
+        var t = tiles[i]
+        startChanging(t)
+        t.fakeUpdaing = !s.updating
+        t.tempX += dx
+        t.tempY += dy
+        if (s.updating) {
+            t.targetColumn = snapAxis(t.tempX, t.tempW, grid.gridX, grid.cellWidth, t.targetColumn, t.targetColumnCount)
+            t.targetRow = snapAxis(t.tempY, t.tempH, grid.gridY, grid.cellHeight, t.targetRow, t.targetRowCount)
+        }
+    }
+}
+
+// ---- rubber band ---------------------------------------------------------------------------
+
+function startRubberBand(x, y) {
+    clearSelectedItems()
+    selectStatus = { ready: true, startX: x, startY: y, tiles: [] }
+    var band = grid.rubberBand
+    band.x = x
+    band.y = y
+    band.width = 0
+    band.height = 0
+    band.visible = true
+}
+
+function updateRubberBand(x, y) {
+    var s = selectStatus
+    var left = Math.min(s.startX, x), top = Math.min(s.startY, y)
+    var right = Math.max(s.startX, x), bottom = Math.max(s.startY, y)
+    var band = grid.rubberBand
+    band.x = left
+    band.y = top
+    band.width = right - left
+    band.height = bottom - top
+    var under = []
+    for (var i = 0; i < items.length; ++i) {
+        var t = items[i]
+        var hit = t.x < right && t.x + t.width > left && t.y < bottom && t.y + t.height > top
+        t.selected = hit
+        if (hit) under.push(t)
+    }
+    s.tiles = under
+}
+
+function endRubberBand() {
+    var under = selectStatus.tiles
+    if (under.length === 0) {
+        clearSelectedItems()
+    } else {
+        if (under.indexOf(grid.focusedItem) < 0) setFocusedItem(under[0])
+        if (under.length === 1) under[0].selected = false
+        else for (var i = 0; i < under.length; ++i) under[i].selected = true
+        grid.selectedItems = under
+    }
+    resetSelect()
+}
+
+// ---- releases ------------------------------------------------------------------------------
+
+function endPan() {
+    var s = panStatus
+    if (s.ready && !s.panning) {
+        if (grid.autoFit) fitAndMediaCheck(false)
+        else if (grid.gridX !== s.originX || grid.gridY !== s.originY)
+            grid.startPtz(s.originX, s.originY, grid.gridScale)
+    }
+    grid.panTimer.stop()
+    resetPan()
+}
+
+function endResize() {
+    var s = resizingStatus
+    if (s.ready && s.started && s.tile && s.tile.positionChanging) {
+        if (moveItemGeometry([s.tile])) fitAndMediaCheck(true, true, 160)
+    }
+    resetResize()
+}
+
+function endMove() {
+    var s = itemMoveStatus
+    if (!s.ready) return
+    var tiles = grid.selectedItems.slice()
+    if (!s.updating) {
+        var pressed = s.pressedIndex >= 0 ? tiles[s.pressedIndex] : null
+        for (var i = 0; i < tiles.length; ++i) {
+            if (tiles[i].positionChanging) tiles[i].slideTo(tiles[i].column, tiles[i].row, tiles[i].columnCount, tiles[i].rowCount)
+        }
+        if (tiles.length > 1 && pressed) {
+            setFocusedItem(pressed)
+            clearSelectedItems()
+        }
+    } else if (moveItemGeometry(tiles)) {
+        fitAndMediaCheck(true, true, 160)
+    }
+    grid.moveTimer.stop()
+    resetMove()
+}
+
+// Which release: 1 left, 2 right. Answers whether a context menu should open.
+function mouseReleased(x, y, right) {
+    var menu = right && inTileArea(x, y) && panStatus.ready && !panStatus.panning
+    endPan()
+    endResize()
+    endMove()
+    if (selectStatus.ready) endRubberBand()
+    setCursor(Qt.ArrowCursor)
+    return menu
+}
+
+function mouseCanceled() {
+    grid.panTimer.stop()
+    resetPan()
+    if (resizingStatus.tile && resizingStatus.tile.positionChanging) {
+        var t = resizingStatus.tile
+        t.slideTo(t.column, t.row, t.columnCount, t.rowCount)
+    }
+    resetResize()
+    if (itemMoveStatus.ready) {
+        for (var i = 0; i < items.length; ++i)
+            if (items[i].positionChanging) items[i].slideTo(items[i].column, items[i].row, items[i].columnCount, items[i].rowCount)
+    }
+    grid.moveTimer.stop()
+    resetMove()
+    if (selectStatus.ready) {
+        for (var j = 0; j < items.length; ++j) items[j].selected = false
+        clearSelectedItems()
+    }
+    resetSelect()
+    setCursor(Qt.ArrowCursor)
+}
+
+// ---- committing moved or resized tiles -----------------------------------------------------
+
+function overlaps(a, b) {
+    return a.column < b.column + b.columnCount && b.column < a.column + a.columnCount
+        && a.row < b.row + b.rowCount && b.row < a.row + a.rowCount
+}
+
+// Moved tiles take their target cells; tiles they land on find new places. Answers whether anything changed.
+function moveItemGeometry(tiles) {
+    var updated = []
+    var moved = []
+    for (var i = 0; i < tiles.length; ++i) {
+        var t = tiles[i]
+        if (!t.positionChanging) continue
+        var changed = t.targetColumn !== t.column || t.targetRow !== t.row
+            || t.targetColumnCount !== t.columnCount || t.targetRowCount !== t.rowCount
+        t.slideTo(t.targetColumn, t.targetRow, t.targetColumnCount, t.targetRowCount)
+        if (changed) {
+            updated.push(t)
+            moved.push(t)
+        }
+    }
+    var queue = []
+    for (var m = 0; m < moved.length; ++m) {
+        if (moved[m].isBackground) continue
+        for (var k = 0; k < items.length; ++k) {
+            var o = items[k]
+            if (o === moved[m] || o.positionChanging || o.itemModel.invalid || o.isBackground) continue
+            if (overlaps(o, moved[m])) {
+                o.itemModel.invalid = true
+                queue.push(o)
+            }
+        }
+    }
+    for (var q = 0; q < queue.length; ++q) {
+        var d = queue[q]
+        var place = grid.layout.getNewItemPosition(d.columnCount, d.rowCount)
+        d.itemModel.invalid = false
+        startChanging(d)
+        d.slideTo(place.x, place.y, d.columnCount, d.rowCount)
+        updated.push(d)
+    }
+    if (updated.length === 0) return false
+    grid.itemsUpdated(updated.map(function(u) { return u.itemModel }))
+    return true
+}
+
+// ---- context menus -------------------------------------------------------------------------
+
+// The menu for what lies under the pointer: the selection's, the tile's or the layout's.
+function showContextMenu(x, y) {
+    var tile = getMouseOverItem(x, y)
+    var menu
+    if (tile && grid.selectedItems.length > 1 && grid.selectedItems.indexOf(tile) >= 0) {
+        menu = grid.menus.multipleItems
+        menu.pointerX = x
+        menu.pointerY = y
+        menu.show(grid.selectedItems.slice())
+    } else if (tile) {
+        setSingleFocusedItem(tile)
+        menu = tile.isImage ? grid.menus.image : tile.isWebpage ? grid.menus.webpage : grid.menus.video
+        menu.pointerX = x
+        menu.pointerY = y
+        menu.show(tile)
+    } else {
+        menu = grid.menus.layout
+        menu.pointerX = x
+        menu.pointerY = y
+        menu.show(grid.layout)
+    }
+    grid.contextMenuShown(menu)
+}
+
+// Tiles for a new tab or window: a zoom target brings its source along when the source is not among them.
+function getNewLayoutItemList(tiles) {
+    var list = tiles.slice()
+    for (var i = 0; i < tiles.length; ++i) {
+        var t = tiles[i]
+        if (!t.isZoomTarget) continue
+        var source = findByItemId(t.itemModel.zoomTargetId)
+        if (source && list.indexOf(source) < 0) list.push(source)
+    }
+    return list
+}
+
+// A picture turned into the background pushes nothing aside; turned back, it leaves the tiles it covers.
+function setBackgroundImageItem(tile, setOn) {
+    tile.itemModel.imageBackground = setOn
+    if (!setOn) {
+        var covers = items.some(function(o) {
+            return o !== tile && !o.positionChanging && !o.itemModel.invalid && !o.isBackground && overlaps(o, tile)
+        })
+        if (covers) {
+            tile.itemModel.invalid = true
+            var place = grid.layout.getNewItemPosition(1, 1)
+            tile.itemModel.invalid = false
+            startChanging(tile)
+            tile.slideTo(place.x, place.y, 1, 1)
+        }
+    }
+    grid.itemsUpdated([tile.itemModel])
+}

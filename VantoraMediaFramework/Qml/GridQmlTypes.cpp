@@ -31,6 +31,9 @@ void registerGridQmlTypes() {
         "ViewingGrid",     "GridItemBase",   "VideoItem",          "ZoomTargetItem",    "ImageItem",
         "WebItem",         "WebTileView",    "PtzPresetDialog",    "AddPresetDialog",   "GridWarningNotice",
         "GridSavedNotice", "GridSaveDialog", "GridPasswordWindow", "VideoItemZoomArea",
+        "ContextMenu_Layout", "ContextMenu_Video", "ContextMenu_Image", "ContextMenu_Webpage",
+        "ContextMenu_MultipleItems", "GridContextMenu", "GridMenuEntry", "GridSubMenu", "GridMenuButton",
+        "GridMenuButtonRow",
     };
     for (const char* name : kComponents) {
         const QUrl url(QStringLiteral("qrc:/VantoraMediaFramework/%1.qml").arg(QLatin1String(name)));

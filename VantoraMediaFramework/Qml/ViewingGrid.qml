@@ -46,6 +46,12 @@ Item {
     property bool autoFit: true
     property bool oneTileZoom: false
     readonly property bool viewAnimating: ptzAnimation.running
+    // How long a right press waits before a move pans, and a left press before a move is real.
+    property int pointerSensitivity: 200
+    property int pointerCursor: Qt.ArrowCursor
+    // The easings of the grid's script, which sees no QML types.
+    readonly property var easings: ({ outQuad: Easing.OutQuad, inBack: Easing.InBack })
+    readonly property real guideOpacity: gridLineVisible ? 1 : 0
 
     // The component of each item type; a kind whose component fails to load is logged and skipped.
     property var tileComponentSources: ({
@@ -75,6 +81,19 @@ Item {
     readonly property alias saveDialog: saveDialog
     readonly property alias fullScreenHint: fullScreenHint
     readonly property alias fullScreenHintText: hintText.text
+    readonly property alias panTimer: panTimer
+    readonly property alias moveTimer: moveTimer
+    readonly property alias guideTimer: guideTimer
+    readonly property alias rubberBand: rubberBand
+    readonly property alias autoFitButton: autoFitButton
+    readonly property alias pointerArea: pointerArea
+    readonly property QtObject menus: QtObject {
+        readonly property var layout: layoutMenu
+        readonly property var video: videoMenu
+        readonly property var image: imageMenu
+        readonly property var webpage: webpageMenu
+        readonly property var multipleItems: multipleItemsMenu
+    }
 
     signal itemsAdded(var items)
     signal itemsRemoved(var itemIds)
@@ -92,6 +111,8 @@ Item {
     signal mediaStatusChanged(Item item, int status)
     // A web tile asked for its menu; the menus are built on this signal.
     signal webpageMenuRequested(Item item, real x, real y)
+    // A context menu opened at the pointer.
+    signal contextMenuShown(var menu)
 
     // ---- functions of the grid --------------------------------------------------------------
 
@@ -188,9 +209,22 @@ Item {
         ptzAnimation.start()
     }
     function stopPtz() { ptzAnimation.stop() }
-    // Pointer operations join with the pointer handling; nothing is under way before.
-    function cancelPointer() {}
-    function refreshGuide() { guideTimer.restart() }
+    function cancelPointer() { GridManager.mouseCanceled() }
+    function refreshGuide() { GridManager.refreshGuide() }
+    function showGuide(show) { GridManager.showGuide(show) }
+    function zoom(x, y, factor, animated) { GridManager.zoom(x, y, factor, animated) }
+    function toggleItemFullScreen(tile) { GridManager.toggleItemFullScreen(tile) }
+    function checkMouseOverItem(x, y) { GridManager.checkMouseOverItem(x, y) }
+    function mouseCanceled() { GridManager.mouseCanceled() }
+    // A wheel turn: a trackpad with Shift pans, any other vertical turn zooms at the pointer.
+    function wheelTurned(x, y, angleDelta, pixelDelta, modifiers) {
+        GridManager.wheelTurned(x, y, angleDelta, pixelDelta, modifiers)
+    }
+    // Opens the menu for what lies under the pointer.
+    function showContextMenu(x, y) { GridManager.showContextMenu(x, y) }
+    function getNewLayoutItemList(tiles) { return GridManager.getNewLayoutItemList(tiles) }
+    function setBackgroundImageItem(tile, setOn) { GridManager.setBackgroundImageItem(tile, setOn) }
+    function checkProfileOfChannelItem(tile) { GridManager.checkProfileOfChannelItem(tile) }
 
     SequentialAnimation {
         id: ptzAnimation
@@ -218,7 +252,119 @@ Item {
         color: grid.color
     }
 
-    // Grid lines: the fragment shader of the pointer handling replaces these.
+    // The guide: grid lines and the logo of every cell, one fragment shader over the grid.
+    ShaderEffect {
+        id: guideLines
+        anchors.fill: parent
+        visible: opacity >= 0.01
+        opacity: grid.guideOpacity
+        Behavior on opacity { NumberAnimation { duration: 400 } }
+        property real originX: grid.gridX
+        property real originY: grid.gridY
+        property real cellW: Math.max(1, grid.cellWidth)
+        property real cellH: Math.max(1, grid.cellHeight)
+        property real areaW: Math.max(1, width)
+        property real areaH: Math.max(1, height)
+        property color lineColor: "#313131"
+        property variant logo: ShaderEffectSource {
+            sourceItem: cellLogo
+            hideSource: true
+        }
+        fragmentShader: "
+            varying highp vec2 qt_TexCoord0;
+            uniform lowp float qt_Opacity;
+            uniform highp float originX;
+            uniform highp float originY;
+            uniform highp float cellW;
+            uniform highp float cellH;
+            uniform highp float areaW;
+            uniform highp float areaH;
+            uniform lowp vec4 lineColor;
+            uniform sampler2D logo;
+            void main() {
+                highp vec2 cell = vec2(cellW, cellH);
+                highp vec2 offset = mod(qt_TexCoord0 * vec2(areaW, areaH) - vec2(originX, originY), cell);
+                lowp vec4 c = (offset.x < 1.0 || offset.y < 1.0) ? lineColor : texture2D(logo, offset / cell);
+                gl_FragColor = c * qt_Opacity;
+            }"
+    }
+    // The picture drawn in every cell, shaped like the cells.
+    Item {
+        id: cellLogo
+        width: 160
+        height: layoutModel.cellRatioH === 90 ? 90 : 120
+        Image {
+            anchors.centerIn: parent
+            width: 48
+            height: 16
+            fillMode: Image.PreserveAspectFit
+            source: VantoraImage.logo
+            sourceSize: Qt.size(96, 32)
+            opacity: 0.08
+        }
+    }
+
+    // Every pointer gesture of the grid; the tiles' own controls take theirs first.
+    MouseArea {
+        id: pointerArea
+        anchors.fill: parent
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        hoverEnabled: true
+        cursorShape: grid.pointerCursor
+        onPressed: {
+            grid.forceActiveFocus()
+            if (mouse.button === Qt.RightButton)
+                GridManager.rightPressed(mouse.x, mouse.y)
+            else
+                GridManager.leftPressed(mouse.x, mouse.y)
+        }
+        onPositionChanged: {
+            if (pressedButtons === Qt.NoButton)
+                GridManager.checkMouseOverItem(mouse.x, mouse.y)
+            else
+                GridManager.mouseMoved(mouse.x, mouse.y)
+            if (GridManager.inTileArea(mouse.x, mouse.y))
+                GridManager.refreshGuide()
+        }
+        onEntered: GridManager.checkMouseOverItem(mouseX, mouseY)
+        onPressAndHold: {
+            if (mouse.button === Qt.RightButton)
+                GridManager.confirmPan()
+        }
+        onReleased: {
+            grid.forceActiveFocus()
+            if (GridManager.mouseReleased(mouse.x, mouse.y, mouse.button === Qt.RightButton))
+                grid.showContextMenu(mouse.x, mouse.y)
+        }
+        onCanceled: GridManager.mouseCanceled()
+        onDoubleClicked: {
+            if (mouse.button === Qt.LeftButton && GridManager.inTileArea(mouse.x, mouse.y))
+                GridManager.toggleItemFullScreen(GridManager.getMouseOverItem(mouse.x, mouse.y))
+        }
+        onWheel: {
+            wheel.accepted = true
+            grid.wheelTurned(wheel.x, wheel.y, wheel.angleDelta, wheel.pixelDelta, wheel.modifiers)
+        }
+    }
+
+    Timer { id: panTimer; interval: grid.pointerSensitivity }
+    Timer { id: moveTimer; interval: grid.pointerSensitivity }
+
+    Keys.onShortcutOverride: {
+        if (event.key === Qt.Key_Delete || event.key === Qt.Key_Backspace)
+            event.accepted = true
+    }
+    Keys.onPressed: {
+        if (event.key === Qt.Key_Delete || event.key === Qt.Key_Backspace) {
+            event.accepted = true
+            if (!GridManager.checkLocked())
+                GridManager.removeSelectedItems()
+        } else if (event.key === Qt.Key_Escape && grid.isFullScreen) {
+            event.accepted = true
+            grid.showFullscreen(false)
+        }
+    }
+
     Item {
         id: tileArea
         anchors.fill: parent
@@ -230,10 +376,47 @@ Item {
         visible: false
     }
 
+    Rectangle {
+        id: rubberBand
+        visible: false
+        z: 5
+        color: VantoraGui.color_primary
+        opacity: 0.25
+        border.width: 1
+        border.color: VantoraGui.color_primary
+    }
+
+    Rectangle {
+        id: autoFitButton
+        x: grid.viewX + grid.viewWidth - width - 15
+        y: grid.viewY + 15
+        z: 6
+        width: autoFitText.implicitWidth + 24
+        height: 28
+        radius: 4
+        color: autoFitMouse.containsMouse ? VantoraGui.color_primary : VantoraGui.contrast_09_dark
+        opacity: !grid.autoFit && grid.gridLineVisible ? 0.9 : 0
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: 200 } }
+        Text {
+            id: autoFitText
+            anchors.centerIn: parent
+            color: VantoraGui.contrast_02_light_grey
+            font.pixelSize: 13
+            text: VantoraLinguist.autoFit
+        }
+        MouseArea {
+            id: autoFitMouse
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: grid.setAutoFit(true)
+        }
+    }
+
     Timer {
         id: guideTimer
         interval: 5000
-        onTriggered: grid.gridLineVisible = grid.itemCount === 0
+        onTriggered: GridManager.showGuide(grid.itemCount === 0)
     }
 
     // Sleep: a grid hidden for sleepModeDuration stops decoding; showing it wakes every tile.
@@ -377,6 +560,51 @@ Item {
 
     PtzPresetDialog {
         id: presetDialog
+    }
+
+    ContextMenu_Layout {
+        id: layoutMenu
+        grid: grid
+        layoutLocked: grid.isLocked
+        layoutShared: grid.isShared
+        isFullScreen: grid.isFullScreen
+        isStandAlone: grid.standalone
+    }
+    ContextMenu_Video {
+        id: videoMenu
+        grid: grid
+        layoutLocked: !grid.isEditable
+        isFullScreen: grid.isFullScreen
+        isStandAlone: grid.standalone
+    }
+    ContextMenu_Image {
+        id: imageMenu
+        grid: grid
+        layoutLocked: !grid.isEditable
+        isFullScreen: grid.isFullScreen
+        isStandAlone: grid.standalone
+    }
+    ContextMenu_Webpage {
+        id: webpageMenu
+        grid: grid
+        layoutLocked: !grid.isEditable
+        isFullScreen: grid.isFullScreen
+        isStandAlone: grid.standalone
+    }
+    ContextMenu_MultipleItems {
+        id: multipleItemsMenu
+        grid: grid
+        layoutLocked: !grid.isEditable
+        isFullScreen: grid.isFullScreen
+        isStandAlone: grid.standalone
+    }
+    // The page inside a web tile asked for its menu: it opens there, the focus unchanged.
+    onWebpageMenuRequested: {
+        var at = item.mapToItem(grid, x, y)
+        webpageMenu.pointerX = at.x
+        webpageMenu.pointerY = at.y
+        webpageMenu.show(item)
+        contextMenuShown(webpageMenu)
     }
 
     Loader {

@@ -8,11 +8,13 @@ GridItemBase {
     titleVisible: false
 
     signal contextMenuRequested(var tile, real x, real y)
+    readonly property alias webView: webView
 
     WebTileView {
+        id: webView
         anchors.fill: parent
         itemModel: tile.itemModel
         onCloseRequested: tile.itemClose(tile)
-        onContextMenuRequested: {}
+        onContextMenuRequested: tile.contextMenuRequested(tile, x, y)
     }
 }

@@ -8,6 +8,8 @@
 
 #include "TreeLogging.h"
 
+#include "MediaWriter/FileWriteManager.h"
+
 #include <QDebug>
 #include <QSet>
 #include <QUuid>
@@ -47,6 +49,8 @@ ResourceTreeModel::ResourceTreeModel(QObject* parent) : BaseTreeModel(parent) {
         connect(bridge, &QCoreServiceManager::coreServiceEventTriggered, this,
                 &ResourceTreeModel::coreServiceEventTriggered, Qt::QueuedConnection);
     }
+    connect(Media::FileWriteManager::getInstance(), &Media::FileWriteManager::endExport, this,
+            &ResourceTreeModel::onEndExport, Qt::QueuedConnection);
 }
 
 ResourceTreeModel::~ResourceTreeModel() {
@@ -144,6 +148,7 @@ void ResourceTreeModel::fill(const Groups& groups, const std::map<std::string, D
     for (const auto& entry : webpages) {
         addWebpage(entry.second, mappings);
     }
+    reloadFileItems();
     emit expandRoot();
 }
 

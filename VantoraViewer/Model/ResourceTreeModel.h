@@ -8,11 +8,18 @@
 #include "DeviceRecords.h"
 #include "ManagementRecords.h"
 
+#include <QList>
 #include <QMap>
+#include <QModelIndex>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <string>
+#include <vector>
+
+class DragItemListModel;
 
 // The resource panel's tree: the operator's groups to any depth, the used camera channels and
 // web pages under their mapped group or at the top of the resource category, and the
@@ -56,6 +63,10 @@ public:
     void UpdateTreeWebpageItem(const Vantora::Core::Webpage& webpage);
     void RemoveTreeChannelItem(const QString& key);
 
+    // The media and image files directly in the local recording folder, as file URL texts.
+    QStringList GetLocalFiles() const;
+    void AddLocalFileItem(const QString& url);
+
 signals:
     void invalidate();
     void expandRoot();
@@ -64,9 +75,39 @@ signals:
 public slots:
     void coreServiceEventTriggered(QCoreServiceEventPtr event);
 
+    // Edits only send requests; the tree follows the service's events.
+    bool checkAcceptable(QString parentUuid, DragItemListModel* model);
+    void dropSource(QModelIndex itemIndex, QString parentUuid, DragItemListModel* model);
+    void moveGroup(QString groupId, QStringList itemList);
+    void newGroupWithChannels(QString groupName, QStringList cameras, QStringList webpages);
+    void addGroup(QModelIndex parentIndex, QString name);
+    void deleteItems(QStringList groups, QStringList cameras, QStringList webpages, QStringList localFiles,
+                     bool removeChannels = false);
+    void changeDisplayName(QString uuid, int itemType, QString name);
+    void addLocalFile(QString fileUrl);
+    void removeLocalFile(QString fileUrl);
+    // Opens the folder holding a local file, and only an existing local folder.
+    void openLocalDirPath(QString dirPath);
+    void reloadFileItems();
+    void onEndExport(QString fileDir);
+
 private:
     using Groups = std::map<std::string, Vantora::Core::Group>;
     using Mappings = std::map<std::string, std::string>;
+
+    void ChangeParentGroup(QString target, QStringList ids);
+    bool checkToCircle(const QString& id, const QString& groupId) const;
+    bool checkAncestor(const QString& groupId, const QSet<QString>& groupSet) const;
+    void composeChildrenList(const QString& groupId, QStringList& removal, QSet<QString>& descendants,
+                             QSet<QString>& items);
+    void Request_SaveGroup(Vantora::Core::Group& group);
+    void Request_RemoveGroup(const QString& groupId);
+    void Request_AddGroupMapping(QString groupId, QList<QString> itemIds);
+    void Request_RemoveGroupMapping(QString groupId, QList<QString> itemIds);
+    void Request_UpdateGroupMapping(QString fromGroupId, QString toGroupId, QList<QString> itemIds);
+    void Request_SaveChannels(std::vector<Vantora::Device::Device::Channel>& channels);
+    void Request_SaveWebage(Vantora::Core::Webpage& webpage);
+    void Request_RemoveWebpage(const QStringList& webpageIds);
 
     void setupCategoryTree();
     void buildCategoryTree();

@@ -267,6 +267,27 @@ std::string ControlServer::Execute(const std::string& line) {
         rtsp->dropConnections();
         return "OK";
     }
+    if (command == "backup-stop-after") {
+        // "backup-stop-after <ms>" (0: backup streams send nothing) or "backup-stop-after off".
+        RecorderRtspServer* rtsp = sim.rtsp();
+        if (rtsp == nullptr) {
+            return "ERR no RTSP server";
+        }
+        std::string value;
+        long long ms = 0;
+        if (!(args >> value)) {
+            return "ERR usage: backup-stop-after <ms>|off";
+        }
+        if (value == "off") {
+            rtsp->setBackupStopAfter(-1);
+            return "OK";
+        }
+        if (!ParseCount(value, 86400000, ms) || ms < 0) {
+            return "ERR usage: backup-stop-after <ms>|off";
+        }
+        rtsp->setBackupStopAfter(ms);
+        return "OK";
+    }
     if (command == "end-streams") {
         sim.endEventStreams();
         return "OK";

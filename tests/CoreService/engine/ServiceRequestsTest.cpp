@@ -318,6 +318,17 @@ TEST_F(ServiceRequestsTableTest, EachOperationAnswersThenAnnouncesTheCascadeBefo
 
         // ---- resource groups and mappings ---------------------------------------------------
         {"SaveGroup", none, &ICoreService::SaveGroup, [] { return GroupRequest("g-p"); }, NoError, {"10027 g-p"}},
+        {"SaveGroup as its own parent is refused", none, &ICoreService::SaveGroup,
+         [] { return GroupRequest("g-self", "g-self"); }, InvalidRequest, {}},
+        {"SaveGroup under its own descendant is refused",
+         [&] {
+             Do(&ICoreService::SaveGroup, GroupRequest("g-top"));
+             Do(&ICoreService::SaveGroup, GroupRequest("g-mid", "g-top"));
+             Do(&ICoreService::SaveGroup, GroupRequest("g-low", "g-mid"));
+         },
+         &ICoreService::SaveGroup, [] { return GroupRequest("g-top", "g-low"); }, InvalidRequest, {}},
+        {"SaveGroup under an unstored parent is stored as before", none, &ICoreService::SaveGroup,
+         [] { return GroupRequest("g-orphan", "g-missing"); }, NoError, {"10027 g-orphan"}},
         {"AddGroupMapping",
          [&] {
              Do(&ICoreService::SaveGroup, GroupRequest("g-c1", "g-p"));

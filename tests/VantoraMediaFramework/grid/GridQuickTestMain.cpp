@@ -20,8 +20,10 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QQmlEngine>
+#include <QQmlError>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QtWebEngine/QtWebEngine>
 #include <QUrl>
 #include <QVariantList>
 #include <QtQml>
@@ -113,6 +115,22 @@ public:
         }
         return QUrl::fromLocalFile(path);
     }
+    // The camera's preset support and the user's PTZ right, as the recorder would report them.
+    Q_INVOKABLE void setPtzSupport(QObject* player, bool supportPreset, bool permissionPtzControl) {
+        if (ProbeControl* control = controlOf(player)) {
+            ProbeSource* source = control->probeSource();
+            source->supportPreset = supportPreset;
+            source->permissionPtzControl = permissionPtzControl;
+            emit source->supportPresetChanged();
+            emit source->permissionPtzControlChanged();
+        }
+    }
+    // Where a grab named `name` is kept: the build's screenshots folder.
+    Q_INVOKABLE QString screenshotPath(const QString& name) const {
+        const QString folder = QStringLiteral(VANTORA_BINARY_DIR "/screenshots");
+        QDir().mkpath(folder);
+        return QDir(folder).filePath(name);
+    }
     Q_INVOKABLE void reportOpenResult(QObject* player, int error) {
         if (ProbeControl* control = controlOf(player)) {
             emit control->openResult(static_cast<Media::MediaControlBase::Error>(error));
@@ -145,7 +163,13 @@ public slots:
             QCoreApplication::installTranslator(&m_translator);
         }
     }
-    void qmlEngineAvailable(QQmlEngine* engine) { engine->addImportPath(QStringLiteral("qrc:/")); }
+    void qmlEngineAvailable(QQmlEngine* engine) {
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        // The test log takes over the message handler during the run, so QML warnings are
+        // counted where the engine reports them.
+        QObject::connect(engine, &QQmlEngine::warnings, engine,
+                         [](const QList<QQmlError>& warnings) { g_warnings += warnings.size(); });
+    }
 
 private:
     QTranslator m_translator;
@@ -163,6 +187,10 @@ int main(int argc, char** argv) {
     }
     ::setenv("DISPLAY", display.display().c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    // Web tiles share their GL context with the views: the engine is set up before the test
+    // main makes the application. Tests run as root, where Chromium's sandbox cannot start.
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QtWebEngine::initialize();
     g_previous = qInstallMessageHandler(countWarnings);
     Setup setup;
     const int failed = quick_test_main_with_setup(argc, argv, "ViewingGrid", QUICK_TEST_SOURCE_DIR, &setup);

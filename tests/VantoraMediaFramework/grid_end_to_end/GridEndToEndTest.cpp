@@ -25,6 +25,7 @@
 #include <QQuickView>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtWebEngine/QtWebEngine>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,14 @@
 
 namespace Vantora::Test {
 namespace {
+
+// Web tiles share their GL context with the views: the engine is set up before the test main
+// makes the application. Tests run as root, where Chromium's sandbox cannot start.
+const bool kWebEngineSetUp = [] {
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QtWebEngine::initialize();
+    return true;
+}();
 
 using namespace std::chrono_literals;
 using Media::VantoraMediaPlayer;

@@ -281,10 +281,14 @@ TEST(ExportFileWriter, ExtensionPicksTheWriter) {
     ASSERT_NE(mkv, nullptr);
     EXPECT_EQ(mkv->GetWriterType(), 1);
     mkv->StopFileWrite();
-    for (const char* name : {"a.txt", "a", "a.", "a.vzm"}) {
+    std::unique_ptr<FileWriterBase> vzm(CreateExportFileWriter("a.vzm", queue));
+    ASSERT_NE(vzm, nullptr);
+    EXPECT_EQ(vzm->GetWriterType(), 2);
+    vzm->StopFileWrite();
+    for (const char* name : {"a.txt", "a", "a."}) {
         EXPECT_EQ(CreateExportFileWriter(name, queue), nullptr) << name;
     }
-    EXPECT_EQ(log.Count("no writer for the file name"), 4);
+    EXPECT_EQ(log.Count("no writer for the file name"), 3);
 }
 
 } // namespace

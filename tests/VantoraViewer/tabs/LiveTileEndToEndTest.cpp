@@ -12,8 +12,10 @@
 #include "TestPaths.h"
 
 #include "LanguageManager.h"
+#include "Model/LayoutTabListModel.h"
 #include "MultiWindow.h"
 #include "MultiWindowHandler.h"
+#include "ViewModel/ResourceViewModel.h"
 #include "ProgramStart.h"
 #include "QmlRegistrations.h"
 #include "ViewerRequest.h"
@@ -188,6 +190,26 @@ TEST(LiveTileEndToEnd, TheMonitoringTabShowsChannelOneLiveAndSavesItsLayoutWithT
     ASSERT_NE(tabText, nullptr);
     EXPECT_TRUE(WaitPumping([&] { return tabText->property("text").toString() == QStringLiteral("Lobby live"); }))
         << tabText->property("text").toString().toStdString();
+
+    // Reopening saved layouts at login: the stored layout gets its tab with its tile, an id the
+    // layout tree does not hold is skipped, and a window left without a tab gets an empty one.
+    LayoutTabListModel* tabs = window->layoutNavigationViewModel()->layoutTabModel();
+    ASSERT_TRUE(WaitPumping(
+        [&] { return window->resourceViewModel()->layoutTreeModel()->getLayoutItemInfo(layoutId) != nullptr; }));
+    window->layoutOpen({QStringLiteral("no-such-layout"), layoutId});
+    EXPECT_EQ(tabs->count(), 1);
+    EXPECT_EQ(window->getSavedLayoutList(), QStringList{layoutId});
+    EXPECT_TRUE(WaitPumping([&] {
+        auto* shown = monitoring->property("selectedViewingGrid").value<QQuickItem*>();
+        return shown != nullptr && shown->property("itemCount").toInt() == 1;
+    }));
+    window->layoutOpen({QStringLiteral("no-such-layout")});
+    EXPECT_EQ(tabs->count(), 1);
+    EXPECT_TRUE(window->getSavedLayoutList().isEmpty());
+    EXPECT_TRUE(WaitPumping([&] {
+        auto* shown = monitoring->property("selectedViewingGrid").value<QQuickItem*>();
+        return shown != nullptr && shown->property("itemCount").toInt() == 0;
+    }));
     EXPECT_TRUE(warnings.list().isEmpty()) << warnings.list().join('\n').toStdString();
 
     handler->destroyWindow(window->guid());

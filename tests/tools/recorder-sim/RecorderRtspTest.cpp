@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -523,6 +524,64 @@ TEST(RecorderRtsp, RecordedStreamsCarryTheReplayExtension) {
         }
         EXPECT_EQ(audioTimes.front(), play.startMsec);
         EXPECT_EQ(audioTimes[1], play.startMsec + 40);
+    }
+}
+
+// A backup stream with "Rate-Control: no" sends its whole range unpaced and then nothing
+// more; the stop switch ends it midway, or lets it send nothing at all.
+TEST(RecorderRtsp, BackupStreamsEndAfterTheirRangeOrWhereTheSwitchStopsThem) {
+    VANTORA_REQUIRE_PROGRAM("ffmpeg", "ffmpeg");
+    Vantora::Test::TempDir dir;
+    SimConfig config;
+    config.channels = 1;
+    config.rtspPort = 0;
+    config.rtsp.enabled = true;
+    config.rtsp.clipFile = MakeAnnexBClip(dir);
+    auto sim = StartSimulator(config);
+    const std::string replay = "Require: onvif-replay\r\n";
+    constexpr long long kStart = 1614834367000LL;  // 2021-03-04 05:06:07 UTC
+    struct Case {
+        long long stopAfter;  // -1: off
+        std::size_t frames;   // frame times start, start + 40, ...
+    };
+    for (const Case& c : {Case{-1, 51}, Case{400, 10}, Case{0, 0}}) {
+        SCOPED_TRACE(c.stopAfter);
+        sim->rtsp()->setBackupStopAfter(c.stopAfter);
+        const std::string url = "rtsp://127.0.0.1:" + std::to_string(sim->rtspPort()) +
+                                "/BackupChannel/0/media.smp/session=" + FetchSessionKey(*sim);
+        RtspProbe probe(sim->rtspPort());
+        ASSERT_EQ(probe.Send("SETUP", url + "/trackID=0", replay + "Transport: RTP/AVP/TCP;unicast;interleaved=0-1\r\n"),
+                  200);
+        const std::string session =
+            "Session: " + probe.Header("Session").substr(0, probe.Header("Session").find(';')) + "\r\n";
+        ASSERT_EQ(probe.Send("PLAY", url,
+                             session + replay +
+                                 "Range: clock=20210304T050607.000Z-20210304T050609.000Z\r\nRate-Control: no\r\n"),
+                  200);
+        std::set<long long> times;
+        const auto collect = [&](const std::vector<std::pair<int, std::string>>& packets) {
+            times.clear();
+            for (const auto& [channel, packet] : packets) {
+                if (channel == 0) {
+                    times.insert(ReplayOf(packet).msec);
+                }
+            }
+        };
+        for (std::size_t seen = 0; times.size() < c.frames;) {
+            const auto packets = probe.Packets(seen + 1);
+            ASSERT_GT(packets.size(), seen) << "the stream ended after " << times.size() << " frames";
+            seen = packets.size();
+            collect(packets);
+        }
+        // A reply read after the last frame: whatever the stream still sent came before it.
+        ASSERT_EQ(probe.Send("OPTIONS", url, session), 200);
+        collect(probe.Packets(0));
+        ASSERT_EQ(times.size(), c.frames);
+        long long expected = kStart;
+        for (const long long time : times) {
+            EXPECT_EQ(time, expected);
+            expected += 40;
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <boost/asio.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <ctime>
 #include <array>
@@ -106,13 +107,8 @@ bool PlaybackRange(const std::string& range) {
     return false;
 }
 
-// Milliseconds since 1970 of a Range start "clock=YYYYMMDDTHHMMSS[.fff]Z-..."; false for
-// other forms (npt), which leave the time where it was.
-bool ClockStartMsec(const std::string& range, std::int64_t& msec) {
-    if (range.rfind("clock=", 0) != 0) {
-        return false;
-    }
-    const std::string value = range.substr(6, range.find('-') - 6);
+// Milliseconds since 1970 of one clock time "YYYYMMDDTHHMMSS[.fff]Z".
+bool ClockMsec(const std::string& value, std::int64_t& msec) {
     if (!ClockTime(value)) {
         return false;
     }
@@ -131,6 +127,24 @@ bool ClockStartMsec(const std::string& range, std::int64_t& msec) {
     }
     msec = static_cast<std::int64_t>(timegm(&parts)) * 1000 + fraction;
     return true;
+}
+
+// Milliseconds since 1970 of a Range start "clock=<start>-..."; false for other forms (npt),
+// which leave the time where it was.
+bool ClockStartMsec(const std::string& range, std::int64_t& msec) {
+    if (range.rfind("clock=", 0) != 0) {
+        return false;
+    }
+    return ClockMsec(range.substr(6, range.find('-') - 6), msec);
+}
+
+// The end of a Range "clock=<start>-<end>"; false when it has none.
+bool ClockEndMsec(const std::string& range, std::int64_t& msec) {
+    const std::size_t dash = range.find('-');
+    if (range.rfind("clock=", 0) != 0 || dash == std::string::npos || dash + 1 >= range.size()) {
+        return false;
+    }
+    return ClockMsec(range.substr(dash + 1), msec);
 }
 
 // The ONVIF replay header extension (RFC 3550 5.3.1 framing, profile 0xABAC, three words):
@@ -232,6 +246,12 @@ struct RtspStream {
     // Playback and backup: the time of the next frame and the CSeq byte of the PLAY.
     std::int64_t replayMsec = 0;
     std::uint8_t playCseq = 0;
+    // "Rate-Control: no": frames go as fast as the connection takes them, none dropped.
+    bool unpaced = false;
+    // The Range's end (-1 none): the stream sends nothing after it.
+    std::int64_t endMsec = -1;
+    // Backup streams: the media time at which this stream stops sending (-1 never).
+    std::int64_t stopAtMsec = -1;
     // The mu-law track, once set up.
     int audioChannel = -1;
     std::uint16_t audioSequence = 0;
@@ -270,6 +290,7 @@ struct RecorderRtspServer::Impl {
     std::map<std::string, std::shared_ptr<RtspStream>> streams;  // by session id
 
     mutable std::mutex stateMutex;
+    std::atomic<std::int64_t> backupStopAfterMsec{-1};
     mutable std::condition_variable stateChanged;
     std::size_t streamCount = 0;
     std::size_t connectionTotal = 0;
@@ -541,6 +562,24 @@ void RecorderRtspServer::Impl::Tick(const std::shared_ptr<RtspStream>& stream) {
     const auto& units = clip.units();
     // A reader too slow for the stream loses frames, as it would at a device.
     const bool recorded = stream->url.kind != StreamKind::Live;
+    if (recorded && ((stream->endMsec >= 0 && stream->replayMsec > stream->endMsec) ||
+                     (stream->stopAtMsec >= 0 && stream->replayMsec >= stream->stopAtMsec))) {
+        stream->playing = false;  // the range is over, or the stream stops midway
+        return;
+    }
+    if (stream->unpaced && connection->Congested()) {
+        // Unpaced streams lose nothing: the frame waits until the connection takes it.
+        stream->timer->expires_after(std::chrono::milliseconds(1));
+        std::weak_ptr<RtspStream> weak = stream;
+        stream->timer->async_wait([this, weak](boost::system::error_code ec) {
+            if (!ec) {
+                if (auto s = weak.lock()) {
+                    Tick(s);
+                }
+            }
+        });
+        return;
+    }
     const std::string extension = recorded ? ReplayExtension(stream->replayMsec, stream->playCseq) : std::string();
     if (!connection->Congested()) {
         auto packets = PacketizeH264(units[stream->unit], stream->sequence, stream->timestamp, stream->ssrc, 96);
@@ -579,7 +618,11 @@ void RecorderRtspServer::Impl::Tick(const std::shared_ptr<RtspStream>& stream) {
     stream->replayMsec += 1000 / settings.frameRate;
     stream->unit = (stream->unit + 1) % units.size();
     stream->timestamp += static_cast<std::uint32_t>(90000 / settings.frameRate);
-    stream->timer->expires_at(stream->timer->expiry() + std::chrono::microseconds(1000000 / settings.frameRate));
+    if (stream->unpaced) {
+        stream->timer->expires_after(std::chrono::microseconds(0));
+    } else {
+        stream->timer->expires_at(stream->timer->expiry() + std::chrono::microseconds(1000000 / settings.frameRate));
+    }
     std::weak_ptr<RtspStream> weak = stream;
     stream->timer->async_wait([this, weak](boost::system::error_code ec) {
         if (ec) {
@@ -846,6 +889,12 @@ void RecorderRtspServer::Impl::Handle(const std::shared_ptr<RtspConnection>& con
             if (ClockStartMsec(range, start)) {
                 stream->replayMsec = start;
             }
+            std::int64_t end = -1;
+            stream->endMsec = ClockEndMsec(range, end) ? end : -1;
+            stream->unpaced = request.Header("Rate-Control") == "no";
+            const std::int64_t stopAfter = backupStopAfterMsec.load();
+            stream->stopAtMsec =
+                stream->url.kind == StreamKind::Backup && stopAfter >= 0 ? stream->replayMsec + stopAfter : -1;
         }
         {
             std::lock_guard<std::mutex> lock(stateMutex);
@@ -923,6 +972,10 @@ void RecorderRtspServer::setStatus(const std::string& method, int status) {
     } else {
         m_impl->forced[method] = status;
     }
+}
+
+void RecorderRtspServer::setBackupStopAfter(std::int64_t msec) {
+    m_impl->backupStopAfterMsec = msec < 0 ? -1 : msec;
 }
 
 void RecorderRtspServer::dropConnections() {

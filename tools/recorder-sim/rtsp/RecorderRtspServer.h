@@ -3,6 +3,7 @@
 #include "SimConfig.h"
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,7 +26,8 @@ struct RtspPlayRecord {
 // playback headers, serving one H.264 clip (and a mu-law tone when asked). Packets of
 // playback and backup streams carry the ONVIF replay header extension: the frame's NTP time,
 // from the PLAY's Range on and advancing by one frame period per frame, and the low byte of
-// that PLAY's CSeq. Runs on a thread of its own; every public
+// that PLAY's CSeq. A recorded stream ends after its Range's end; with "Rate-Control: no" it
+// sends as fast as the connection takes it, dropping nothing. Runs on a thread of its own; every public
 // operation may be called from any thread.
 //
 // Statuses of its own: 560 more live sessions than it takes, 561 more playback sessions
@@ -71,6 +73,9 @@ public:
     void setStatus(const std::string& method, int status);
     // Resets every RTSP connection.
     void dropConnections();
+    // Backup streams played from now on stop sending after this much media time from their
+    // start (0: they send nothing); a negative value lets them run to their range's end.
+    void setBackupStopAfter(std::int64_t msec);
 
     struct Impl;
 

@@ -3,7 +3,7 @@
 // The pages' small rules, kept apart so that Qt Quick Test can run them alone.
 
 // The gateway a start address suggests: its first three numbers and ".1"; a missing number
-// leaves its piece out (192.168.255.50 gives 192.168.255.1).
+// leaves that number out (192.168.255.50 gives 192.168.255.1).
 function calculateGateway(ip) {
     var parts = String(ip).split(".")
     var result = ""

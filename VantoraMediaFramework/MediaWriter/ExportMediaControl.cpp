@@ -1,0 +1,233 @@
+#include "MediaWriter/ExportMediaControl.h"
+
+#include "Logging.h"
+#include "MediaSource/SafeMediaSourceFrameHandler.h"
+#include "MediaSourceFrameQueue.h"
+#include "MediaWriter/ExportFileWriterFactory.h"
+#include "MediaWriter/FFmpegFileWriter.h"
+#include "MediaWriter/VzmFileWriter.h"
+#include "Player/SafeFileName.h"
+
+#include "DeviceRequests.h"
+#include "QCoreServiceDatabase.h"
+#include "QCoreServiceManager.h"
+
+#include <algorithm>
+
+namespace Vantora::Media {
+
+namespace {
+constexpr const char* kTag = "";
+
+QCoreServiceDatabase* Cache() {
+    QCoreServiceManager* bridge = QCoreServiceManager::Instance();
+    return bridge != nullptr ? bridge->DB().data() : nullptr;
+}
+} // namespace
+
+ExportMediaControl::ExportMediaControl(QObject* parent)
+    : ExportMediaControlBase(parent), m_frameQueue(std::make_shared<MediaSourceFrameQueue>()) {
+    VLOG_DEBUG(kTag, "ExportMediaControl::ExportMediaControl()");
+    m_frameHandler = SafeMediaSourceFrameHandler::Create();
+    m_frameHandler->SetMediaHandler(
+        [this](const std::shared_ptr<MediaSourceFrameBase>& frame) { newMediaFromCoreService(frame); });
+    m_receiveTimer.setInterval(kReceiveTimeoutMsec);
+    connect(&m_receiveTimer, &QTimer::timeout, this, &ExportMediaControl::onReceiveTimerTimeout, Qt::QueuedConnection);
+}
+
+ExportMediaControl::~ExportMediaControl() {
+    VLOG_DEBUG(kTag, "ExportMediaControl::~ExportMediaControl()");
+    // Waits for a delivery running on a stream thread, and lets none start.
+    m_frameHandler->ClearMediaHandler();
+    close();
+    delete m_writer;
+    m_writer = nullptr;
+    m_frameHandler.reset();
+    m_frameQueue.reset();
+}
+
+void ExportMediaControl::setExportParam(VantoraMediaParam::StreamType streamType, QString deviceId, QString channeId,
+                                        int trackId, qint64 startTime, qint64 endTime) {
+    mediaParam.streamType = streamType;
+    mediaParam.deviceId = deviceId;
+    mediaParam.channelId = channeId;
+    mediaParam.trackId = trackId;
+    mediaParam.startTime = startTime;
+    mediaParam.endTime = endTime;
+}
+
+void ExportMediaControl::initializeFileWriter(QString fileDir, QString fileName, bool usePassword, QString password) {
+    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+    FileWriterBase* writer =
+        dot < 0 || dot == fileName.size() - 1 ? nullptr : CreateExportFileWriter(fileName, m_frameQueue, nullptr);
+    if (writer == nullptr) {
+        finish(FileWriterBase::SetupFailed);
+        return;
+    }
+    delete m_writer;
+    m_writer = writer;
+
+    const std::string deviceId = mediaParam.deviceId.toStdString();
+    QCoreServiceDatabase* cache = Cache();
+    std::string address;
+    Device::Device device;
+    if (cache != nullptr && cache->FindDevice(deviceId, device)) {
+        address = device.connectInfo.host;
+    }
+    // The channel's name and the device's address come from the device: each is one
+    // sanitised component, and the joined name must stay inside the chosen folder.
+    const QString name = SafeFileNameComponent(fileName.left(dot)) + QLatin1Char('(') +
+                         SafeFileNameComponent(QString::fromStdString(address)) + QStringLiteral(").") +
+                         SafeFileNameComponent(fileName.mid(dot + 1));
+    if (PathInsideFolder(fileDir, name).isEmpty()) {
+        VLOG_WARN(kTag, "ExportMediaControl::initializeFileWriter(), the name leaves the folder: {}", name.toStdString());
+        delete m_writer;
+        m_writer = nullptr;
+        finish(FileWriterBase::SetupFailed);
+        return;
+    }
+    m_exportFileName = name;
+    if (writer->GetWriterType() == 1) {
+        static_cast<FFmpegFileWriter*>(writer)->SetOutFileInfo(fileDir, name);
+    } else {
+        VzmInitalizeParameter parameter;
+        Device::Device::Channel channel;
+        if (cache != nullptr && cache->FindChannel(deviceId, mediaParam.channelId.toStdString(), channel)) {
+            parameter.channelName = QString::fromStdString(channel.name);
+        }
+        parameter.usePassword = usePassword;
+        parameter.password = password;
+        static_cast<VzmFileWriter*>(writer)->SetInitializeParameter(fileDir, name, parameter);
+    }
+    connect(writer, &FileWriterBase::writeFinished, this, &ExportMediaControl::onWriteFinished, Qt::QueuedConnection);
+    m_exportPath = fileDir;
+}
+
+void ExportMediaControl::open() {
+    Device::StreamType type;
+    switch (mediaParam.streamType) {
+    case VantoraMediaParam::BackupHigh: type = Device::BackupHigh; break;
+    case VantoraMediaParam::BackupLow: type = Device::BackupLow; break;
+    default: emit openResult(StreamTypeError); return;
+    }
+    mediaId = QCoreServiceManager::CreateNewUUidQString();
+    emit mediaIdChanged();
+    m_startTime = mediaParam.startTime;
+    m_endTime = mediaParam.endTime;
+
+    auto request = std::make_shared<Device::DeviceMediaOpenRequest>();
+    request->deviceID = mediaParam.deviceId.toStdString();
+    request->channelID = mediaParam.channelId.toStdString();
+    request->mediaID = mediaId.toStdString();
+    Device::MediaRequestInfo& info = request->mediaRequestInfo;
+    info.streamType = type;
+    info.mediaStreamHandler = m_frameHandler->GetSafeMediaHandler();
+    info.startTime = mediaParam.startTime;
+    // The recorder ends the stream at the end time: a second more brings the frame at it.
+    info.endTime = mediaParam.endTime + 1000;
+    info.trackId = mediaParam.trackId;
+    info.sessionId = mediaParam.sessionId.toStdString();
+    info.speed = 1.0f;
+    VLOG_DEBUG(kTag, "ExportMediaControl::open(), streamType={}, deviceUUID={}, channelID={}, startTime={}",
+               static_cast<int>(type), request->deviceID, request->channelID, info.startTime);
+
+    m_frameReceived = false;
+    m_receiveTimer.start();
+    m_requested = true;
+    QCoreServiceManager* bridge = QCoreServiceManager::Instance();
+    if (bridge == nullptr) {
+        emit openResult(ResourceError);
+        return;
+    }
+    bridge->RequestToCoreService(&Core::ICoreService::DeviceMediaOpen, this, request,
+                                 [this](const QCoreServiceReplyPtr& reply) {
+                                     const bool ok = reply && reply->responseData &&
+                                                     reply->responseData->isSuccess();
+                                     emit openResult(ok ? NoError : ResourceError);
+                                 });
+}
+
+void ExportMediaControl::close() {
+    m_frameReceived = false;
+    m_receiveTimer.stop();
+    if (m_requested) {
+        auto request = std::make_shared<Device::DeviceMediaCloseRequest>();
+        request->deviceID = mediaParam.deviceId.toStdString();
+        request->channelID = mediaParam.channelId.toStdString();
+        request->mediaID = mediaId.toStdString();
+        if (QCoreServiceManager* bridge = QCoreServiceManager::Instance()) {
+            bridge->RequestToCoreService(&Core::ICoreService::DeviceMediaClose, this, request, nullptr);
+        }
+    }
+    if (m_writer != nullptr) {
+        m_writer->StopFileWrite();
+    }
+}
+
+void ExportMediaControl::finish(FileWriterBase::ErrorCode errorCode) {
+    if (!m_finished.exchange(true)) {
+        emit writeFinished(errorCode);
+    }
+}
+
+void ExportMediaControl::newMediaFromCoreService(const std::shared_ptr<MediaSourceFrameBase>& frame) {
+    // After the end was reported nothing more is queued; what was queued is still written.
+    if (!frame || m_finished.load()) {
+        return;
+    }
+    m_frameReceived = true;
+    switch (frame->getMediaType()) {
+    case MediaTypeVideo: {
+        if (AvailableBytes(m_exportPath) < kMinimumFreeBytes) {
+            finish(FileWriterBase::DiskFull);
+            return;
+        }
+        m_frameQueue->push(frame);
+        m_lastVideoTime = frame->ptsMsec;
+        const int64_t start = m_startTime.load();
+        const int64_t end = m_endTime.load();
+        const float share = end > start ? static_cast<float>(frame->ptsMsec - start) / static_cast<float>(end - start) *
+                                              100.0f
+                                        : 100.0f;
+        const float clamped = std::clamp(share, 1.0f, 100.0f);
+        const int percent = static_cast<int>(clamped);
+        if (m_progress.exchange(percent) != percent) {
+            emit progressChanged(percent);
+        }
+        if (clamped >= 100.0f) {
+            finish(FileWriterBase::NoError);
+        }
+        break;
+    }
+    case MediaTypeAudio:
+        m_frameQueue->push(frame);
+        break;
+    default:
+        break;
+    }
+}
+
+void ExportMediaControl::onReceiveTimerTimeout() {
+    if (!m_frameReceived.exchange(false)) {
+        // Silence: complete only when the frames came within a second of the end time.
+        const bool reachedEnd = m_lastVideoTime.load() >= m_endTime.load() - kEndToleranceMsec;
+        VLOG_DEBUG(kTag, "ExportMediaControl::onReceiveTimerTimeout(), no frame, last={}, end={}, progress={}",
+                   m_lastVideoTime.load(), m_endTime.load(), m_progress.load());
+        if (reachedEnd) {
+            if (m_progress.exchange(100) != 100) {
+                emit progressChanged(100);
+            }
+            finish(FileWriterBase::NoError);
+        } else {
+            finish(FileWriterBase::Timeout);
+        }
+        close();
+    }
+}
+
+void ExportMediaControl::onWriteFinished(FileWriterBase::ErrorCode errorCode) {
+    close();
+    finish(errorCode);
+}
+
+} // namespace Vantora::Media

@@ -1,0 +1,36 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import VantoraStyle 1.0
+
+// The base of the grid's menus: the states every menu binds to, opening at the pointer.
+Menu {
+    id: menu
+
+    property var grid: null
+    property bool layoutLocked: false
+    property bool isFullScreen: false
+    property bool isStandAlone: false
+    property bool editable: !layoutLocked
+    property real pointerX: 0
+    property real pointerY: 0
+
+    opacity: 0.9
+    padding: 1
+    delegate: GridMenuEntry {
+        shown: !subMenu || subMenu.shown
+        enabled: !subMenu || subMenu.enabled
+    }
+    background: Rectangle {
+        implicitWidth: 220
+        color: VantoraGui.menuItemColor
+        border.color: VantoraGui.contrast_07_grey
+    }
+
+    function openAtPointer() {
+        if (visible)
+            close()
+        popup(grid, pointerX, pointerY)
+    }
+    // The shortcut label of an entry; none in standalone mode.
+    function label(text) { return isStandAlone ? "" : text }
+}

@@ -1,0 +1,41 @@
+#include "LayoutTreeItemInfo.h"
+
+#include "TreeLogging.h"
+
+#include <QDebug>
+#include <QUrl>
+
+LayoutTreeItemInfo::LayoutTreeItemInfo(QObject* parent) : BaseTreeItemInfo(parent) {
+    connect(&m_layoutViewModel, &MediaLayoutViewModel::saveStatusChanged, this, &LayoutTreeItemInfo::saveStatusChanged);
+}
+
+LayoutTreeItemInfo::~LayoutTreeItemInfo() { qCDebug(lcTreeModel) << "LayoutTreeItemInfo::~LayoutTreeItemInfo()"; }
+
+void LayoutTreeItemInfo::setLayout(Vantora::Core::Layout& layout) { m_layoutViewModel.loadFromCoreService(layout); }
+
+void LayoutTreeItemInfo::addCamera(const QString& deviceId, const QString& channelId) {
+    m_layoutViewModel.addCameraItem(deviceId, channelId);
+}
+
+void LayoutTreeItemInfo::addWebpage(const QString& webpageId) { m_layoutViewModel.addWebpageItem(webpageId); }
+
+void LayoutTreeItemInfo::addLocalfile(const QString& path) {
+    qCDebug(lcTreeModel) << "LayoutTreeItemInfo::addLocalfile() " << path;
+    const QUrl url(path);
+    if (!m_layoutViewModel.isAcceptableUrl(url)) {
+        qCDebug(lcTreeModel) << "LayoutTreeItemInfo::addLocalfile() isAcceptableUrl == false";
+        return;
+    }
+    if (m_layoutViewModel.isVideoFile(url)) {
+        m_layoutViewModel.addLocalVideoItem(path);
+    } else {
+        m_layoutViewModel.addLocalImageItem(path);
+    }
+}
+
+void LayoutTreeItemInfo::removeItem(const QString& itemId) { m_layoutViewModel.removeItem(itemId); }
+
+void LayoutTreeItemInfo::saveLayout() {
+    qCDebug(lcTreeModel) << "TreeItemInfo::saveLayout()";
+    m_layoutViewModel.saveToCoreService();
+}
