@@ -12,7 +12,14 @@
 #include "ViewModel/FilterTree/EventFilterTreeSourceModel.h"
 #include "ViewModel/SystemLog/SystemLogViewModel.h"
 
+#include "ViewModel/MediaController/CalendarTimelineModel.h"
+#include "ViewModel/MediaController/DateAreaModel.h"
 #include "ViewModel/MediaController/ExportVideoModel.h"
+#include "ViewModel/MediaController/GraphAreaModel.h"
+#include "ViewModel/MediaController/MediaControlModel.h"
+#include "ViewModel/MediaController/PlaybackSpeedModel.h"
+#include "ViewModel/MediaController/RecordTypeFilterViewModel.h"
+#include "ViewModel/MediaController/TimeAreaModel.h"
 #include "ViewModel/Setup/SetupMainTreeFilterProxyModel.h"
 #include "ViewModel/SystemAdministration/AuditLogThread.h"
 #include "ViewModel/SystemAdministration/AuditLogViewModel.h"
@@ -67,8 +74,19 @@ void registerQmlTypes() {
 
         // 12-21: the media controller view models and the device selection tree join here.
 
+        // 12-16: the media controller's calendar, timeline, ruler, date strip and record bar.
+        qmlRegisterType<CalendarTimelineModel>("Vantora.MediaController", 1, 0, "CalendarTimelineModel");
+        qmlRegisterType<MediaControlModel>("Vantora.MediaController", 1, 0, "MediaControlModel");
+        qmlRegisterType<TimeAreaModel>("Vantora.MediaController", 1, 0, "TimeAreaModel");
+        qmlRegisterType<DateAreaModel>("Vantora.MediaController", 1, 0, "DateAreaModel");
+        qmlRegisterType<GraphAreaModel>("Vantora.MediaController", 1, 0, "GraphAreaModel");
+
         // 18: the export settings dialog's model.
         qmlRegisterType<ExportVideoModel>("Vantora.MediaController", 1, 0, "ExportVideoModel");
+
+        // 19-20: the record-type filter popup and the speed control.
+        qmlRegisterType<RecordTypeFilterViewModel>("Vantora.MediaController", 1, 0, "RecordTypeFilterViewModel");
+        qmlRegisterType<PlaybackSpeedModel>("Vantora.MediaController", 1, 0, "PlaybackSpeedModel");
 
         // 21: the event search page's channel filter.
         qmlRegisterType<DeviceSelectionTreeSourceModel>("Vantora.DeviceSelectionTreeSourceModel", 1, 0,
