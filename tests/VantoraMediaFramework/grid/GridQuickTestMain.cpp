@@ -224,12 +224,6 @@ public:
         const QImage image(file);
         return image.isNull() ? QString() : QColor(image.pixel(0, 0)).name();
     }
-    // Where a test keeps a grab for a person to look at.
-    Q_INVOKABLE QString screenshotPath(const QString& name) const {
-        const QString folder = QStringLiteral(VANTORA_BINARY_DIR "/screenshots");
-        QDir().mkpath(folder);
-        return folder + QLatin1Char('/') + name;
-    }
 
 private:
     static ProbeControl* controlOf(QObject* player) {
