@@ -1,7 +1,6 @@
 #include "EventLogThread.h"
 
 #include "QCoreServiceDatabase.h"
-#include "QCoreServiceManager.h"
 #include "QLocaleManager.h"
 
 #include "Logging.h"
@@ -9,42 +8,17 @@
 #include <QCoreApplication>
 #include <QMetaType>
 
-#include <algorithm>
 #include <numeric>
 
 namespace {
 
 QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
-QString deletedWord() { return QCoreApplication::translate("VantoraLinguist", "Deleted"); }
-
-QString withDeleted(const std::string& name) { return fromUtf8(name) + " [" + deletedWord() + "]"; }
-
-EventLogThread::Order descendingBy(const QVector<QVector<QVariant>>& rows, int column) {
-    EventLogThread::Order order(new QVector<int>(rows.size()));
-    std::iota(order->begin(), order->end(), 0);
-    QVector<QString> texts(rows.size());
-    for (int i = 0; i < rows.size(); ++i) {
-        texts[i] = rows[i][column].toString();
-    }
-    std::sort(order->begin(), order->end(), [&texts](int a, int b) {
-        return QString::compare(texts[a], texts[b], Qt::CaseInsensitive) > 0;
-    });
-    return order;
-}
-
 } // namespace
 
-EventLogThread::EventLogThread(QObject* parent) : QThread(parent) {}
+EventLogThread::EventLogThread(QObject* parent) : LogPassThread(parent) {}
 
-EventLogThread::~EventLogThread() {
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_abort = true;
-    }
-    m_wakeUp.notify_one();
-    wait();
-}
+EventLogThread::~EventLogThread() { stop(); }
 
 void EventLogThread::registerQml() {
     qRegisterMetaType<EventLogs>("std::shared_ptr<std::vector<Vantora::Core::EventLog>>");
@@ -52,45 +26,6 @@ void EventLogThread::registerQml() {
     qRegisterMetaType<Order>("QSharedPointer<QVector<int>>");
     qRegisterMetaType<QVector<QStringList>>("QVector<QStringList>");
     qRegisterMetaType<QSet<QString>>("QSet<QString>");
-}
-
-void EventLogThread::process(DeletedDevices deletedDevices, EventLogs eventLogs) {
-    // The cache is looked up here, on the GUI thread, where the bridge is made.
-    QCoreServiceManager* bridge = QCoreServiceManager::Instance();
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_pending = std::move(eventLogs);
-    m_pendingDeletedDevices = std::move(deletedDevices);
-    m_pendingDb = bridge ? bridge->DB() : nullptr;
-    if (isRunning()) {
-        m_restart = true;
-        m_wakeUp.notify_one();
-    } else {
-        start(QThread::LowPriority);
-    }
-}
-
-void EventLogThread::run() {
-    for (;;) {
-        EventLogs eventLogs;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            eventLogs = std::move(m_pending);
-            m_pending.reset();
-            m_deletedDevices = m_pendingDeletedDevices;
-            m_db = m_pendingDb;
-            if (m_abort) {
-                return;
-            }
-        }
-        if (eventLogs) {
-            convert(eventLogs);
-        }
-        std::unique_lock<std::mutex> lock(m_mutex);
-        if (!m_restart && !m_abort) {
-            m_wakeUp.wait(lock);
-        }
-        m_restart = false;
-    }
 }
 
 void EventLogThread::convert(const EventLogs& eventLogs) {
@@ -125,29 +60,6 @@ void EventLogThread::convert(const EventLogs& eventLogs) {
     Order eventDescIndex = descendingBy(*data, 2);
     VLOG_DEBUG("", "Emit processCompleted");
     emit processCompleted(eventLogs, data, dateTimeDescIndex, cameraDescIndex, eventDescIndex, cameraList, eventList);
-}
-
-QString EventLogThread::GetDeletedDeviceName(const std::string& deviceID) const {
-    if (m_deletedDevices && !m_deletedDevices->empty()) {
-        const auto device = m_deletedDevices->find(deviceID);
-        if (device != m_deletedDevices->end()) {
-            return withDeleted(device->second.name);
-        }
-    }
-    return deletedWord();
-}
-
-QString EventLogThread::GetDeletedChannelName(const std::string& deviceID, const std::string& channelID) const {
-    if (m_deletedDevices && !m_deletedDevices->empty()) {
-        const auto device = m_deletedDevices->find(deviceID);
-        if (device != m_deletedDevices->end()) {
-            const auto channel = device->second.channels.find(channelID);
-            if (channel != device->second.channels.end()) {
-                return withDeleted(channel->second.name);
-            }
-        }
-    }
-    return deletedWord();
 }
 
 QString EventLogThread::getEventName(const std::string& type) {

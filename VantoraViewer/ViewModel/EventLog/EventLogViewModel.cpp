@@ -96,28 +96,12 @@ void EventLogViewModel::search(const QDateTime& from, const QDateTime& to, const
 }
 
 void EventLogViewModel::onReply(std::uint64_t search, const QCoreServiceReplyPtr& reply) {
-    if (!isLatestSearch(search)) {
-        VLOG_DEBUG("", "GetEventLog, reply of an earlier search dropped");
-        return;
-    }
-    const std::shared_ptr<Vantora::ResponseBase> base = reply ? reply->responseData : nullptr;
-    if (!base || base->isFailed()) {
-        VLOG_INFO("", "GetEventLog, isFailed={}", true);
-        showNoResult(base ? static_cast<int>(base->errorCode) : -1);
+    using Response = Vantora::Core::GetEventLogResponse;
+    const ReplyStep step = handOverReply<Response>(search, reply, "GetEventLog", "eventlog", &Response::eventLogs,
+                                                   m_thread, m_handedOver);
+    if (step == ReplyStep::NoResult) {
         emit searchFinished({}, {});
-        return;
     }
-    // A successful answer of this operation is always its typed response.
-    const auto response = std::static_pointer_cast<Vantora::Core::GetEventLogResponse>(base);
-    if (response->eventLogs && !response->eventLogs->empty()) {
-        VLOG_DEBUG("", "start process");
-        m_handedOver = response->eventLogs;
-        m_thread.process(response->deletedDevices, response->eventLogs);
-        return;
-    }
-    VLOG_INFO("", "GetEventLog, eventlog is empty");
-    showNoResult(0);
-    emit searchFinished({}, {});
 }
 
 void EventLogViewModel::processComplated(EventLogThread::EventLogs eventLogs, EventLogThread::Rows data,
@@ -125,11 +109,9 @@ void EventLogViewModel::processComplated(EventLogThread::EventLogs eventLogs, Ev
                                          EventLogThread::Order cameraDescIndex, EventLogThread::Order eventDescIndex,
                                          QVector<QStringList> cameraList, QSet<QString> eventList) {
     VLOG_DEBUG("", "processComplated");
-    if (!eventLogs || eventLogs != m_handedOver) {
-        VLOG_DEBUG("", "processComplated, result of an earlier search dropped");
+    if (!takeLatestResult(eventLogs, m_handedOver)) {
         return;
     }
-    m_handedOver.reset();
     m_eventLogs = eventLogs;
     showResult(data, dateTimeDescIndex, cameraDescIndex, eventDescIndex, static_cast<int>(eventLogs->size()));
     emit searchFinished(cameraList, eventList);

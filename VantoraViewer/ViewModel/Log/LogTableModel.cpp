@@ -1,5 +1,7 @@
 #include "LogTableModel.h"
 
+#include "Logging.h"
+
 #include <QDebug>
 #include <QThreadPool>
 #include <QtConcurrent>
@@ -194,3 +196,31 @@ QVariant LogTableModel::baseData(const QModelIndex& index, int role) const {
     }
     return QVariant();
 }
+
+std::shared_ptr<Vantora::ResponseBase> LogTableModel::successfulReply(std::uint64_t search,
+                                                                      const QCoreServiceReplyPtr& reply,
+                                                                      const char* operation, ReplyStep& step) {
+    if (!isLatestSearch(search)) {
+        VLOG_DEBUG("", "{}, reply of an earlier search dropped", operation);
+        step = ReplyStep::Dropped;
+        return nullptr;
+    }
+    std::shared_ptr<Vantora::ResponseBase> base = reply ? reply->responseData : nullptr;
+    if (!base || base->isFailed()) {
+        VLOG_INFO("", "{}, isFailed={}", operation, true);
+        showNoResult(base ? static_cast<int>(base->errorCode) : -1);
+        step = ReplyStep::NoResult;
+        return nullptr;
+    }
+    return base;
+}
+
+LogTableModel::ReplyStep LogTableModel::emptyReply(const char* operation, const char* kind) {
+    VLOG_INFO("", "{}, {} is empty", operation, kind);
+    showNoResult(0);
+    return ReplyStep::NoResult;
+}
+
+void LogTableModel::logHandOver() { VLOG_DEBUG("", "start process"); }
+
+void LogTableModel::logEarlierResult() { VLOG_DEBUG("", "processComplated, result of an earlier search dropped"); }

@@ -4,6 +4,8 @@
 // three orders computed off the GUI thread, the visible rows as row numbers into them, the
 // hovered row, the sort-and-filter step, and the guard that lets only the latest search's
 // answers and results reach the table.
+#include "QCoreServiceReply.h"
+
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QMetaType>
@@ -12,6 +14,7 @@
 #include <QVector>
 
 #include <cstdint>
+#include <memory>
 
 // The rows and orders cross from a conversion thread to the GUI thread in queued signals.
 Q_DECLARE_METATYPE(QSharedPointer<QVector<QVector<QVariant>>>)
@@ -62,6 +65,46 @@ protected:
     // The latest search failed (errorCode != 0) or found nothing: the table stays empty.
     void showNoResult(int errorCode);
 
+    // What a reply of the service did to its search.
+    enum class ReplyStep { Dropped, NoResult, HandedOver };
+
+    // Hands the records of the latest search's successful reply to the conversion thread and
+    // keeps them in `handedOver`, whose result alone is then shown; a reply of an earlier
+    // search is dropped, and a failed or empty one leaves the table empty. `operation` names
+    // the request in the log, `kind` its records.
+    template <typename Response, typename Thread>
+    ReplyStep handOverReply(std::uint64_t search, const QCoreServiceReplyPtr& reply, const char* operation,
+                            const char* kind, typename Thread::Records Response::*records, Thread& thread,
+                            typename Thread::Records& handedOver) {
+        ReplyStep step = ReplyStep::HandedOver;
+        const std::shared_ptr<Vantora::ResponseBase> base = successfulReply(search, reply, operation, step);
+        if (!base) {
+            return step;
+        }
+        // A successful answer of this operation is always its typed response.
+        const auto response = std::static_pointer_cast<Response>(base);
+        const typename Thread::Records& found = (*response).*records;
+        if (!found || found->empty()) {
+            return emptyReply(operation, kind);
+        }
+        logHandOver();
+        handedOver = found;
+        thread.process(response->deletedDevices, found);
+        return ReplyStep::HandedOver;
+    }
+
+    // Whether a conversion result answers the last hand-over (and is `complete`); taking it
+    // ends the hand-over.
+    template <typename Records>
+    static bool takeLatestResult(const Records& result, Records& handedOver, bool complete = true) {
+        if (!result || result != handedOver || !complete) {
+            logEarlierResult();
+            return false;
+        }
+        handedOver.reset();
+        return true;
+    }
+
     void clearData();
     void sortFilter();
 
@@ -92,6 +135,13 @@ protected:
 
 private:
     void setTotalCount(int count);
+    // The successful answer of the latest search, or null with `step` telling whether the reply
+    // was dropped or left the table empty.
+    std::shared_ptr<Vantora::ResponseBase> successfulReply(std::uint64_t search, const QCoreServiceReplyPtr& reply,
+                                                           const char* operation, ReplyStep& step);
+    ReplyStep emptyReply(const char* operation, const char* kind);
+    static void logHandOver();
+    static void logEarlierResult();
 
     const int m_columnCount;
     int m_hoveredRow = -1;

@@ -3,7 +3,6 @@
 #include "AuditLogDetailReaders.h"
 
 #include "QCoreServiceDatabase.h"
-#include "QCoreServiceManager.h"
 
 #include "ConstantTables.h"
 #include "JsonArchiveReader.h"
@@ -25,21 +24,6 @@ namespace {
 QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
 QString linguist(const char* key) { return QCoreApplication::translate("VantoraLinguist", key); }
-
-QString withDeleted(const std::string& name) { return fromUtf8(name) + " [" + linguist("Deleted") + "]"; }
-
-AuditLogThread::Order descendingBy(const QVector<QVector<QVariant>>& rows, int column) {
-    AuditLogThread::Order order(new QVector<int>(rows.size()));
-    std::iota(order->begin(), order->end(), 0);
-    QVector<QString> texts(rows.size());
-    for (int i = 0; i < rows.size(); ++i) {
-        texts[i] = rows[i][column].toString();
-    }
-    std::sort(order->begin(), order->end(), [&texts](int a, int b) {
-        return QString::compare(texts[a], texts[b], Qt::CaseInsensitive) > 0;
-    });
-    return order;
-}
 
 // The three texts of a named operation, chosen by what was done to the item.
 struct OperationTexts {
@@ -68,58 +52,12 @@ Detail readDetail(const AuditLog& log, Detail detail, Read read) {
 
 } // namespace
 
-AuditLogThread::AuditLogThread(QObject* parent) : QThread(parent) {}
+AuditLogThread::AuditLogThread(QObject* parent) : LogPassThread(parent) {}
 
-AuditLogThread::~AuditLogThread() {
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_abort = true;
-    }
-    m_wakeUp.notify_one();
-    wait();
-}
+AuditLogThread::~AuditLogThread() { stop(); }
 
 void AuditLogThread::registerQml() {
     qRegisterMetaType<AuditLogs>("std::shared_ptr<std::vector<Vantora::Core::AuditLog>>");
-}
-
-void AuditLogThread::process(DeletedDevices deletedDevices, AuditLogs auditLogs) {
-    // The cache is looked up here, on the GUI thread, where the bridge is made.
-    QCoreServiceManager* bridge = QCoreServiceManager::Instance();
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_pending = std::move(auditLogs);
-    m_pendingDeletedDevices = std::move(deletedDevices);
-    m_pendingDb = bridge ? bridge->DB() : nullptr;
-    if (isRunning()) {
-        m_restart = true;
-        m_wakeUp.notify_one();
-    } else {
-        start(QThread::LowPriority);
-    }
-}
-
-void AuditLogThread::run() {
-    for (;;) {
-        AuditLogs auditLogs;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            auditLogs = std::move(m_pending);
-            m_pending.reset();
-            m_deletedDevices = m_pendingDeletedDevices;
-            m_db = m_pendingDb;
-            if (m_abort) {
-                return;
-            }
-        }
-        if (auditLogs) {
-            convert(auditLogs);
-        }
-        std::unique_lock<std::mutex> lock(m_mutex);
-        if (!m_restart && !m_abort) {
-            m_wakeUp.wait(lock);
-        }
-        m_restart = false;
-    }
 }
 
 AuditLogThread::Converter AuditLogThread::converterOf(const std::string& actionType) {
@@ -379,26 +317,3 @@ void AuditLogThread::convertExportingVideo(AUDIT_CONVERTER_ARGS) {
 }
 
 #undef AUDIT_CONVERTER_ARGS
-
-QString AuditLogThread::GetDeletedDeviceName(const std::string& deviceID) const {
-    if (m_deletedDevices && !m_deletedDevices->empty()) {
-        const auto device = m_deletedDevices->find(deviceID);
-        if (device != m_deletedDevices->end()) {
-            return withDeleted(device->second.name);
-        }
-    }
-    return linguist("Deleted");
-}
-
-QString AuditLogThread::GetDeletedChannelName(const std::string& deviceID, const std::string& channelID) const {
-    if (m_deletedDevices && !m_deletedDevices->empty()) {
-        const auto device = m_deletedDevices->find(deviceID);
-        if (device != m_deletedDevices->end()) {
-            const auto channel = device->second.channels.find(channelID);
-            if (channel != device->second.channels.end()) {
-                return withDeleted(channel->second.name);
-            }
-        }
-    }
-    return linguist("Deleted");
-}

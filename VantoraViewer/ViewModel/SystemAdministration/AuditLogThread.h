@@ -7,41 +7,29 @@
 // every row, since a record of a type this client does not know gives no row.
 #include "LogRecords.h"
 #include "ServiceRequests.h"
+#include "ViewModel/Log/LogPassThread.h"
 #include "ViewModel/Log/LogTableModel.h"
 
 #include "QLocaleManager.h"
 
-#include <QPointer>
 #include <QSet>
 #include <QSharedPointer>
 #include <QStringList>
-#include <QThread>
 #include <QVariant>
 #include <QVector>
 
-#include <condition_variable>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
-class QCoreServiceDatabase;
-
-class AuditLogThread : public QThread {
+class AuditLogThread : public LogPassThread<Vantora::Core::AuditLog> {
     Q_OBJECT
 public:
-    using AuditLogs = std::shared_ptr<std::vector<Vantora::Core::AuditLog>>;
-    using DeletedDevices = std::shared_ptr<std::map<std::string, Vantora::Core::DeletedDevice>>;
-    using Rows = QSharedPointer<QVector<QVector<QVariant>>>;
-    using Order = QSharedPointer<QVector<int>>;
+    using AuditLogs = Records;
 
     explicit AuditLogThread(QObject* parent = nullptr);
     // Waits for a pass under way; nothing is converted after it.
     ~AuditLogThread() override;
-
-    // Replaces any input not yet taken; called on the GUI thread.
-    void process(DeletedDevices deletedDevices, AuditLogs auditLogs);
 
     // The record list's meta type, for the queued result; once, before the application object.
     static void registerQml();
@@ -102,10 +90,6 @@ public:
     // client does not know.
     static Converter converterOf(const std::string& actionType);
 
-    // Names of devices and channels the cache no longer holds, from the pass's deleted devices.
-    QString GetDeletedDeviceName(const std::string& deviceID) const;
-    QString GetDeletedChannelName(const std::string& deviceID, const std::string& channelID) const;
-
 signals:
     // Spelled out: a queued call finds each argument's meta type by the name written here.
     // `recordIndex` gives, for each row, the index of its record in `auditLogs`.
@@ -116,29 +100,15 @@ signals:
                           QVector<QStringList> cameraList, QSet<QString> logTypeList,
                           QSharedPointer<QVector<int>> recordIndex);
 
-protected:
-    void run() override;
-
 private:
     enum class Scope { Service, Device, Channel };
 
-    void convert(const AuditLogs& auditLogs);
+    void convert(const AuditLogs& auditLogs) override;
     // Cells 0 to 3 and the collections; the caller adds the description.
     QVector<QVariant> beginRow(const Vantora::Core::AuditLog& log, Scope scope, QSet<QString>& userList,
                                QSet<QString>& logTypeList, QVector<QStringList>& cameraList, QSet<QString>& keySet);
 
-    // Standard primitives rather than Qt's, so that ThreadSanitizer sees the hand-over.
-    std::mutex m_mutex;
-    std::condition_variable m_wakeUp;
-    bool m_restart = false;
-    bool m_abort = false;
-    AuditLogs m_pending;
-    DeletedDevices m_pendingDeletedDevices;
-    QPointer<QCoreServiceDatabase> m_pendingDb;
-
-    // The worker's own copies for the pass under way.
-    DeletedDevices m_deletedDevices;
-    QPointer<QCoreServiceDatabase> m_db;
+    // The pass's own date snapshot.
     QLocaleManager::DateTimeSnapshot m_dates;
 };
 

@@ -61,28 +61,12 @@ void AuditLogViewModel::search(const QDateTime& from, const QDateTime& to) {
 }
 
 void AuditLogViewModel::onReply(std::uint64_t search, const QCoreServiceReplyPtr& reply) {
-    if (!isLatestSearch(search)) {
-        VLOG_DEBUG("", "GetAuditLog, reply of an earlier search dropped");
-        return;
-    }
-    const std::shared_ptr<Vantora::ResponseBase> base = reply ? reply->responseData : nullptr;
-    if (!base || base->isFailed()) {
-        VLOG_INFO("", "GetAuditLog, isFailed={}", true);
-        showNoResult(base ? static_cast<int>(base->errorCode) : -1);
+    using Response = Vantora::Core::GetAuditLogResponse;
+    const ReplyStep step = handOverReply<Response>(search, reply, "GetAuditLog", "auditlog", &Response::auditLogs,
+                                                   m_thread, m_handedOver);
+    if (step == ReplyStep::NoResult) {
         emit searchFinished({}, {}, {});
-        return;
     }
-    // A successful answer of this operation is always its typed response.
-    const auto response = std::static_pointer_cast<Vantora::Core::GetAuditLogResponse>(base);
-    if (response->auditLogs && !response->auditLogs->empty()) {
-        VLOG_DEBUG("", "Audit Log - start process");
-        m_handedOver = response->auditLogs;
-        m_thread.process(response->deletedDevices, response->auditLogs);
-        return;
-    }
-    VLOG_INFO("", "GetAuditLog, auditlog is empty");
-    showNoResult(0);
-    emit searchFinished({}, {}, {});
 }
 
 void AuditLogViewModel::processComplated(AuditLogThread::AuditLogs auditLogs, AuditLogThread::Rows data,
@@ -91,11 +75,9 @@ void AuditLogViewModel::processComplated(AuditLogThread::AuditLogs auditLogs, Au
                                          QSet<QString> userList, QVector<QStringList> cameraList,
                                          QSet<QString> logTypeList, AuditLogThread::Order recordIndex) {
     VLOG_DEBUG("", "Audit Log processComplated");
-    if (!auditLogs || auditLogs != m_handedOver || !recordIndex) {
-        VLOG_DEBUG("", "processComplated, result of an earlier search dropped");
+    if (!takeLatestResult(auditLogs, m_handedOver, static_cast<bool>(recordIndex))) {
         return;
     }
-    m_handedOver.reset();
     m_auditLogs = auditLogs;
     m_recordIndex = recordIndex;
     m_eventDescIndex = eventDescIndex;

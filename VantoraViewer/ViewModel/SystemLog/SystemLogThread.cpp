@@ -1,7 +1,6 @@
 #include "SystemLogThread.h"
 
 #include "QCoreServiceDatabase.h"
-#include "QCoreServiceManager.h"
 #include "QLocaleManager.h"
 
 #include "Logging.h"
@@ -18,23 +17,6 @@ QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data()
 
 QString translated(const char* key) { return QCoreApplication::translate("VantoraLinguist", key); }
 
-QString deletedWord() { return translated("Deleted"); }
-
-QString withDeleted(const std::string& name) { return fromUtf8(name) + " [" + deletedWord() + "]"; }
-
-SystemLogThread::Order descendingBy(const QVector<QVector<QVariant>>& rows, int column) {
-    SystemLogThread::Order order(new QVector<int>(rows.size()));
-    std::iota(order->begin(), order->end(), 0);
-    QVector<QString> texts(rows.size());
-    for (int i = 0; i < rows.size(); ++i) {
-        texts[i] = rows[i][column].toString();
-    }
-    std::sort(order->begin(), order->end(), [&texts](int a, int b) {
-        return QString::compare(texts[a], texts[b], Qt::CaseInsensitive) > 0;
-    });
-    return order;
-}
-
 bool isOneOf(const std::string& type, std::initializer_list<const char*> names) {
     return std::any_of(names.begin(), names.end(), [&type](const char* name) { return type == name; });
 }
@@ -47,55 +29,9 @@ QString filled(const char* key, const std::map<std::string, std::string>& source
 
 } // namespace
 
-SystemLogThread::SystemLogThread(QObject* parent) : QThread(parent) {}
+SystemLogThread::SystemLogThread(QObject* parent) : LogPassThread(parent) {}
 
-SystemLogThread::~SystemLogThread() {
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_abort = true;
-    }
-    m_wakeUp.notify_one();
-    wait();
-}
-
-void SystemLogThread::process(DeletedDevices deletedDevices, EventLogs logs) {
-    // The cache is looked up here, on the GUI thread, where the bridge is made.
-    QCoreServiceManager* bridge = QCoreServiceManager::Instance();
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_pending = std::move(logs);
-    m_pendingDeletedDevices = std::move(deletedDevices);
-    m_pendingDb = bridge ? bridge->DB() : nullptr;
-    if (isRunning()) {
-        m_restart = true;
-        m_wakeUp.notify_one();
-    } else {
-        start(QThread::LowPriority);
-    }
-}
-
-void SystemLogThread::run() {
-    for (;;) {
-        EventLogs logs;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            logs = std::move(m_pending);
-            m_pending.reset();
-            m_deletedDevices = m_pendingDeletedDevices;
-            m_db = m_pendingDb;
-            if (m_abort) {
-                return;
-            }
-        }
-        if (logs) {
-            convert(logs);
-        }
-        std::unique_lock<std::mutex> lock(m_mutex);
-        if (!m_restart && !m_abort) {
-            m_wakeUp.wait(lock);
-        }
-        m_restart = false;
-    }
-}
+SystemLogThread::~SystemLogThread() { stop(); }
 
 void SystemLogThread::convert(const EventLogs& logs) {
     // One snapshot for the whole pass: a language switch meanwhile shows in the next one.
@@ -134,29 +70,6 @@ void SystemLogThread::convert(const EventLogs& logs) {
     Order eventDescIndex = descendingBy(*data, 2);
     VLOG_DEBUG("", "Emit processCompleted");
     emit processCompleted(logs, data, dateTimeDescIndex, cameraDescIndex, eventDescIndex, cameraList, eventList);
-}
-
-QString SystemLogThread::GetDeletedDeviceName(const std::string& deviceId) const {
-    if (m_deletedDevices) {
-        const auto device = m_deletedDevices->find(deviceId);
-        if (device != m_deletedDevices->end()) {
-            return withDeleted(device->second.name);
-        }
-    }
-    return deletedWord();
-}
-
-QString SystemLogThread::GetDeletedChannelName(const std::string& deviceId, const std::string& channelId) const {
-    if (m_deletedDevices) {
-        const auto device = m_deletedDevices->find(deviceId);
-        if (device != m_deletedDevices->end()) {
-            const auto channel = device->second.channels.find(channelId);
-            if (channel != device->second.channels.end()) {
-                return withDeleted(channel->second.name);
-            }
-        }
-    }
-    return deletedWord();
 }
 
 QString SystemLogThread::getEventName(const std::string& eventType) {

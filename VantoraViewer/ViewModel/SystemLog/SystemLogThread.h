@@ -9,40 +9,26 @@
 #include "ServiceRequests.h"
 #include "ViewModel/EventLog/EventLogThread.h"
 
-#include <QPointer>
 #include <QSet>
 #include <QSharedPointer>
 #include <QStringList>
-#include <QThread>
 #include <QVariant>
 #include <QVector>
 
-#include <condition_variable>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
-class QCoreServiceDatabase;
-
-class SystemLogThread : public QThread {
+class SystemLogThread : public LogPassThread<Vantora::Core::EventLog> {
     Q_OBJECT
 public:
     using EventLogs = EventLogThread::EventLogs;
-    using DeletedDevices = EventLogThread::DeletedDevices;
-    using Rows = EventLogThread::Rows;
-    using Order = EventLogThread::Order;
 
     explicit SystemLogThread(QObject* parent = nullptr);
     // Waits for a pass under way; nothing is converted after it.
     ~SystemLogThread() override;
 
-    // Replaces any input not yet taken; called on the GUI thread.
-    void process(DeletedDevices deletedDevices, EventLogs logs);
-
-    QString GetDeletedDeviceName(const std::string& deviceId) const;
-    QString GetDeletedChannelName(const std::string& deviceId, const std::string& channelId) const;
     static QString getEventName(const std::string& eventType);
     // The fixed text of the type filled from one source parameter; empty when that is missing.
     static QString getDescription(const std::string& eventType, const Vantora::Core::EventLog::Parameters& parameters);
@@ -54,22 +40,6 @@ signals:
                           QSharedPointer<QVector<int>> cameraDescIndex, QSharedPointer<QVector<int>> eventDescIndex,
                           QVector<QStringList> cameraList, QSet<QString> eventList);
 
-protected:
-    void run() override;
-
 private:
-    void convert(const EventLogs& logs);
-
-    // Standard primitives rather than Qt's, so that ThreadSanitizer sees the hand-over.
-    std::mutex m_mutex;
-    std::condition_variable m_wakeUp;
-    bool m_restart = false;
-    bool m_abort = false;
-    EventLogs m_pending;
-    DeletedDevices m_pendingDeletedDevices;
-    QPointer<QCoreServiceDatabase> m_pendingDb;
-
-    // The worker's own copies for the pass under way.
-    DeletedDevices m_deletedDevices;
-    QPointer<QCoreServiceDatabase> m_db;
+    void convert(const EventLogs& logs) override;
 };

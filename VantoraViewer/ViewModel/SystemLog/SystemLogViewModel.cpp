@@ -52,28 +52,12 @@ void SystemLogViewModel::search(const QDateTime& from, const QDateTime& to, cons
 }
 
 void SystemLogViewModel::onReply(std::uint64_t search, const QCoreServiceReplyPtr& reply) {
-    if (!isLatestSearch(search)) {
-        VLOG_DEBUG("", "GetSystemLog, reply of an earlier search dropped");
-        return;
-    }
-    const std::shared_ptr<Vantora::ResponseBase> base = reply ? reply->responseData : nullptr;
-    if (!base || base->isFailed()) {
-        VLOG_INFO("", "GetSystemLog, isFailed={}", true);
-        showNoResult(base ? static_cast<int>(base->errorCode) : -1);
+    using Response = Vantora::Core::GetSystemLogResponse;
+    const ReplyStep step = handOverReply<Response>(search, reply, "GetSystemLog", "systemlog", &Response::systemLogs,
+                                                   m_thread, m_handedOver);
+    if (step == ReplyStep::NoResult) {
         emit searchFinished({}, {});
-        return;
     }
-    // A successful answer of this operation is always its typed response.
-    const auto response = std::static_pointer_cast<Vantora::Core::GetSystemLogResponse>(base);
-    if (response->systemLogs && !response->systemLogs->empty()) {
-        VLOG_DEBUG("", "start process");
-        m_handedOver = response->systemLogs;
-        m_thread.process(response->deletedDevices, response->systemLogs);
-        return;
-    }
-    VLOG_INFO("", "GetSystemLog, systemlog is empty");
-    showNoResult(0);
-    emit searchFinished({}, {});
 }
 
 void SystemLogViewModel::processComplated(SystemLogThread::EventLogs eventLogs, SystemLogThread::Rows data,
@@ -82,11 +66,9 @@ void SystemLogViewModel::processComplated(SystemLogThread::EventLogs eventLogs, 
                                           QVector<QStringList> cameraList, QSet<QString> eventList) {
     VLOG_DEBUG("", "System Event processComplated, logs({}),data({})", eventLogs ? eventLogs->size() : 0,
                data ? data->size() : 0);
-    if (!eventLogs || eventLogs != m_handedOver) {
-        VLOG_DEBUG("", "processComplated, result of an earlier search dropped");
+    if (!takeLatestResult(eventLogs, m_handedOver)) {
         return;
     }
-    m_handedOver.reset();
     m_eventLogs = eventLogs;
     showResult(data, dateTimeDescIndex, cameraDescIndex, eventDescIndex, static_cast<int>(eventLogs->size()));
     emit searchFinished(cameraList, eventList);
