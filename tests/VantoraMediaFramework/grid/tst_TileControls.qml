@@ -41,6 +41,9 @@ TestCase {
         // The player passes its source's news on queued.
         tryCompare(tile.errorStatus, "videoPlayStatus", VantoraMediaPlayer.Loaded)
         tryCompare(tile, "opacity", 1)
+        // The pointer may still rest where an earlier test left it, over the new tile: each
+        // test starts with the pointer off the tile and hovers when it means to.
+        tile.mouseOver = false
         GridProbe.clearCalls(tile.player)
         return tile
     }
