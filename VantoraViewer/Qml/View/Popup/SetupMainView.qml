@@ -10,6 +10,7 @@ import "qrc:/Qml/View/Popup/Setup"
 import "qrc:/Qml/View/Popup/Setup/System"
 import "qrc:/Qml/View/Popup/Setup/User"
 import "qrc:/Qml/View/Popup/Setup/EventRule"
+import "qrc:/Qml/View/Popup/Setup/Device"
 
 // The setup window: the navigation tree on the left, the chosen page on the right. Its
 // visibility is the window manager's isSettingsOpened, so one is shown in the whole process.
@@ -28,6 +29,10 @@ Window {
     readonly property alias treeView: treeView
     readonly property alias proxyModel: proxyModel
     readonly property alias selection: selectionModel
+    readonly property alias deviceListPage: deviceListPage
+
+    // The device list page's Add: the owner opens its Add-Device window.
+    signal addDeviceRequested()
 
     onVisibleChanged: windowHandler.isSettingsOpened = visible
 
@@ -212,7 +217,7 @@ Window {
         anchors { left: sidePanel.right; right: parent.right; top: titleBar.bottom; bottom: parent.bottom }
         currentIndex: VantoraSetupTree.EventLog
 
-        Item { objectName: "deviceListPage" }
+        DeviceListView { id: deviceListPage; objectName: "deviceListPage"; onAddDeviceRequested: setupWindow.addDeviceRequested() }
         Item { objectName: "deviceMaintenancePage" }
         UserListView { objectName: "userListPage" }
         UserGroupView { objectName: "userGroupPage" }
