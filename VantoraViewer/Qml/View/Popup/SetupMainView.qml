@@ -30,6 +30,7 @@ Window {
     readonly property alias proxyModel: proxyModel
     readonly property alias selection: selectionModel
     readonly property alias deviceListPage: deviceListPage
+    readonly property alias deviceMaintenancePage: deviceMaintenancePage
 
     // The device list page's Add: the owner opens its Add-Device window.
     signal addDeviceRequested()
@@ -68,10 +69,11 @@ Window {
         }
     }
 
-    // The device maintenance page holds back a page change while a firmware update runs;
-    // until that page exists every change passes.
+    // A page change waits for the maintenance page's firmware tab: while an update runs it
+    // asks, and a refusal brings the tree back to the maintenance item.
     function askCancelFirmwareUpdate(index) {
-        changePage(index)
+        deviceMaintenancePage.askCancelFirmwareUpdate(function() { changePage(index) },
+                                                      function() { selectTree(VantoraSetupTree.DeviceMainteance) })
     }
 
     function changePage(index) {
@@ -218,7 +220,7 @@ Window {
         currentIndex: VantoraSetupTree.EventLog
 
         DeviceListView { id: deviceListPage; objectName: "deviceListPage"; onAddDeviceRequested: setupWindow.addDeviceRequested() }
-        Item { objectName: "deviceMaintenancePage" }
+        DeviceMaintenanceView { id: deviceMaintenancePage; objectName: "deviceMaintenancePage" }
         UserListView { objectName: "userListPage" }
         UserGroupView { objectName: "userGroupPage" }
         EventRulesView { objectName: "eventRulesPage" }
