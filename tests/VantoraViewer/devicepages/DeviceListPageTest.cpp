@@ -9,6 +9,7 @@
 #include "ProgramStart.h"
 #include "QmlRegistrations.h"
 
+#include "ErrorCode.h"
 #include "ServiceRequests.h"
 #include "WaitUntil.h"
 
@@ -192,6 +193,34 @@ TEST_F(DeviceListPage, TheCredentialDialogStartsWithTheIdAndAnEmptyPassword) {
     QMetaObject::invokeMethod(Child(dialog, "messageDialog"), "close");
     QMetaObject::invokeMethod(dialog, "close");
     ScriptedBridge::Settle();
+}
+
+TEST_F(DeviceListPage, ApplyingTheDevicePaneSendsItsFieldsAndShowsTheOutcome) {
+    struct Case {
+        const char* name;
+        ErrorCode code;
+        const char* shown;
+    };
+    const Case cases[] = {{"saved", NoError, "Success"}, {"refused", NetworkError, "Failed"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedBridge::Service().AnswerCode("UpdateDevices", c.code);
+        select({"dev-a"});
+        QObject* devicePane = Child(m_page, "devicePane");
+        Child(devicePane, "nameBox")->setProperty("text", QStringLiteral("Lobby"));
+        Child(devicePane, "portBox")->setProperty("text", QStringLiteral("8080"));
+        const auto before = ScriptedBridge::Service().CallsOf("UpdateDevices").size();
+        QMetaObject::invokeMethod(devicePane, "apply");
+        ScriptedBridge::Settle();
+        const auto calls = ScriptedBridge::Service().CallsOf("UpdateDevices");
+        ASSERT_EQ(calls.size(), before + 1);
+        const auto request = std::static_pointer_cast<Core::UpdateDevicesRequest>(calls.back().request);
+        ASSERT_EQ(request->devices.size(), 1u);
+        EXPECT_EQ(request->devices[0].name, "Lobby");
+        EXPECT_EQ(request->devices[0].connectInfo.host, "10.0.0.1");
+        EXPECT_EQ(request->devices[0].connectInfo.port, 8080);
+        EXPECT_EQ(Child(m_page, "resultIndicator")->property("text").toString(), c.shown);
+    }
 }
 
 } // namespace
