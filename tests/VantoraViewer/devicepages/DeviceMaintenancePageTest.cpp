@@ -11,6 +11,7 @@
 #include "QmlRegistrations.h"
 
 #include "DeviceRequests.h"
+#include "ErrorCode.h"
 #include "ServiceRequests.h"
 #include "WaitUntil.h"
 
@@ -101,6 +102,7 @@ protected:
             device.name = std::string("Name ") + id;
             device.firmwareVersion = std::string("1.") + id;
             device.deviceType = Device::Recorder;
+            device.connectInfo.password = "Old-1";
         }
         ScriptedBridge::Send(info);
         m_engine = std::make_unique<QQmlApplicationEngine>();
@@ -207,13 +209,16 @@ TEST_F(DeviceMaintenancePage, LeavingTheFirmwareTabDuringAnUpdateAsksAndCancelsO
     SaveShot(m_window, "device-maintenance-firmware-updating");
 
     QObject* ask = Child(firmwareTab, "askDialog");
-    auto stops = [] {
-        int count = 0;
+    // Stop requests since the mark below; the service's record is the process's.
+    int base = 0;
+    auto stops = [&base] {
+        int count = -base;
         for (const auto& call : ScriptedBridge::Service().CallsOf("DeviceFirmwareUpdate")) {
             count += std::static_pointer_cast<Device::DeviceFirmwareUpdateRequest>(call.request)->stop ? 1 : 0;
         }
         return count;
     };
+    base = stops();
     // Another tab: asked; refused, the firmware tab stays and the update goes on.
     showTab(2);
     EXPECT_TRUE(ask->property("visible").toBool());
@@ -240,6 +245,42 @@ TEST_F(DeviceMaintenancePage, LeavingTheFirmwareTabDuringAnUpdateAsksAndCancelsO
     EXPECT_EQ(m_window->property("stayed").toInt(), 1);
     EXPECT_EQ(stops(), 2) << "one stop per updating device";
     EXPECT_FALSE(ask->property("visible").toBool());
+}
+
+TEST_F(DeviceMaintenancePage, ThePasswordTabSendsOnlyAConfirmedNewPassword) {
+    struct Case {
+        const char* name;
+        const char* password;
+        const char* confirm;
+        bool sent;
+    };
+    const Case cases[] = {
+        {"empty", "", "", false},
+        {"not confirmed", "Secret-12", "Secret-13", false},
+        {"confirmed", "Secret-12", "Secret-12", true},
+    };
+    // The device refuses, so the chain stops at its first step.
+    ScriptedBridge::Service().AnswerCode("DeviceChangeUserPassword", AuthenticationFailed);
+    showTab(3);
+    QObject* tab = Child(m_page, "passwordTab");
+    QObject* message = Child(tab, "messageDialog");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QMetaObject::invokeMethod(Child(m_page, "viewModel"), "setAllCheckState", Q_ARG(bool, true));
+        Child(tab, "currentBox")->setProperty("text", QStringLiteral("Old-1"));
+        Child(tab, "newBox")->setProperty("text", QString::fromLatin1(c.password));
+        Child(tab, "confirmBox")->setProperty("text", QString::fromLatin1(c.confirm));
+        const auto before = ScriptedBridge::Service().CallsOf("DeviceChangeUserPassword").size();
+        QMetaObject::invokeMethod(tab, "accept");
+        ScriptedBridge::Settle();
+        const auto calls = ScriptedBridge::Service().CallsOf("DeviceChangeUserPassword");
+        EXPECT_EQ(calls.size() - before, c.sent ? 2u : 0u);
+        EXPECT_EQ(message->property("visible").toBool(), !c.sent);
+        EXPECT_EQ(message->property("message").toString(), c.sent ? QString() : QStringLiteral("Please check password."));
+        QMetaObject::invokeMethod(message, "close");
+        message->setProperty("message", QString());
+        ScriptedBridge::Settle();
+    }
 }
 
 } // namespace
