@@ -768,4 +768,5 @@ QtObject {
     readonly property string productIdTitle: qsTr("Product ID")
     readonly property string ipHeader: qsTr("IP")
     readonly property string macAddressHeader: qsTr("MAC address")
+    readonly property string stopFirmwareUpdateQuestion: qsTr("Do you want to stop updating firmware?")
 }

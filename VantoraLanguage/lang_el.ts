@@ -3055,5 +3055,9 @@
         <source>MAC address</source>
         <translation>MAC address</translation>
     </message>
+    <message>
+        <source>Do you want to stop updating firmware?</source>
+        <translation>Do you want to stop updating firmware?</translation>
+    </message>
 </context>
 </TS>

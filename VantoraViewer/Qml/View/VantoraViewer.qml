@@ -44,7 +44,7 @@ Window {
     property var setupWindow: null
     Component {
         id: setupWindowComponent
-        SetupMainView {}
+        SetupMainView { onAddDeviceRequested: openDeviceRegister() }
     }
     // Opens the setup window at a page. While one is open anywhere in the process, only this
     // window's own setup window is raised, so there is never a second one.

@@ -10,6 +10,7 @@ import "qrc:/Qml/View/Popup/Setup"
 import "qrc:/Qml/View/Popup/Setup/System"
 import "qrc:/Qml/View/Popup/Setup/User"
 import "qrc:/Qml/View/Popup/Setup/EventRule"
+import "qrc:/Qml/View/Popup/Setup/Device"
 
 // The setup window: the navigation tree on the left, the chosen page on the right. Its
 // visibility is the window manager's isSettingsOpened, so one is shown in the whole process.
@@ -28,6 +29,11 @@ Window {
     readonly property alias treeView: treeView
     readonly property alias proxyModel: proxyModel
     readonly property alias selection: selectionModel
+    readonly property alias deviceListPage: deviceListPage
+    readonly property alias deviceMaintenancePage: deviceMaintenancePage
+
+    // The device list page's Add: the owner opens its Add-Device window.
+    signal addDeviceRequested()
 
     onVisibleChanged: windowHandler.isSettingsOpened = visible
 
@@ -63,10 +69,11 @@ Window {
         }
     }
 
-    // The device maintenance page holds back a page change while a firmware update runs;
-    // until that page exists every change passes.
+    // A page change waits for the maintenance page's firmware tab: while an update runs it
+    // asks, and a refusal brings the tree back to the maintenance item.
     function askCancelFirmwareUpdate(index) {
-        changePage(index)
+        deviceMaintenancePage.askCancelFirmwareUpdate(function() { changePage(index) },
+                                                      function() { selectTree(VantoraSetupTree.DeviceMainteance) })
     }
 
     function changePage(index) {
@@ -212,8 +219,8 @@ Window {
         anchors { left: sidePanel.right; right: parent.right; top: titleBar.bottom; bottom: parent.bottom }
         currentIndex: VantoraSetupTree.EventLog
 
-        Item { objectName: "deviceListPage" }
-        Item { objectName: "deviceMaintenancePage" }
+        DeviceListView { id: deviceListPage; objectName: "deviceListPage"; onAddDeviceRequested: setupWindow.addDeviceRequested() }
+        DeviceMaintenanceView { id: deviceMaintenancePage; objectName: "deviceMaintenancePage" }
         UserListView { objectName: "userListPage" }
         UserGroupView { objectName: "userGroupPage" }
         EventRulesView { objectName: "eventRulesPage" }

@@ -1,0 +1,149 @@
+import QtQuick 2.15
+import VantoraStyle 1.0
+import VantoraLanguage 1.0
+
+// The channel pane: the settings of a single channel with its stream profiles, or the shared
+// ones of several; Apply saves every selected channel through the view model.
+Item {
+    id: pane
+
+    property var viewModel: null
+    readonly property bool single: viewModel ? viewModel.channelCount === 1 : false
+    readonly property bool any: viewModel ? viewModel.channelCount > 0 : false
+    // Entries {"value": stored word, "text": shown translation}.
+    property var mountOptions: []
+    property var profileNames: []
+    readonly property alias nameBox: nameBox
+    readonly property alias mountList: mountList
+    readonly property alias highList: highList
+    readonly property alias lowList: lowList
+
+    function profileRowFor(profile) {
+        var number = parseInt(profile)
+        var found = 0
+        for (var row = 0; row < viewModel.rowCount; ++row)
+            if (viewModel.get(row).profileNumber === number)
+                found = row
+        return found
+    }
+
+    function rebuildProfiles() {
+        var names = []
+        for (var row = 0; row < viewModel.rowCount; ++row)
+            names.push(String(viewModel.get(row).profileName))
+        profileNames = names
+    }
+
+    function selectProfile(list, profile) {
+        rebuildProfiles()
+        list.currentIndex = profileNames.length > 0 ? profileRowFor(profile) : -1
+    }
+
+    function read() {
+        if (!viewModel)
+            return
+        mountOptions = viewModel.mountOptions()
+        nameBox.text = viewModel.channelName
+        // The view model sets the number without a notify signal: read it here.
+        channelNumberText.text = viewModel.channelId
+        useBox.checked = viewModel.useChannel
+        ptzBox.checked = viewModel.usePtz
+        dewarpingBox.checked = viewModel.useDewarping
+        var mountRow = 0
+        for (var i = 0; i < mountOptions.length; ++i)
+            if (mountOptions[i].value === viewModel.mount)
+                mountRow = i
+        mountList.currentIndex = mountRow
+        selectProfile(highList, viewModel.highProfile)
+        selectProfile(lowList, viewModel.lowProfile)
+    }
+
+    function profileIdOf(list) {
+        return list.currentIndex >= 0 ? viewModel.getProfileId(list.currentText) : ""
+    }
+
+    function apply() {
+        var mount = mountList.currentIndex >= 0 && mountList.currentIndex < mountOptions.length
+                ? mountOptions[mountList.currentIndex].value : "Wall"
+        viewModel.changeChannelInfo(useBox.checked, ptzBox.checked, dewarpingBox.checked, mount,
+                                    profileIdOf(highList), profileIdOf(lowList),
+                                    nameBox.text)
+    }
+
+    onVisibleChanged: {
+        if (visible)
+            read()
+        else if (viewModel)
+            viewModel.reset()
+    }
+
+    Connections {
+        target: pane.viewModel
+        function onHighProfileChanged(highProfile) { pane.selectProfile(highList, highProfile) }
+        function onLowProfileChanged(lowProfile) { pane.selectProfile(lowList, lowProfile) }
+    }
+
+    Flickable {
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: footer.top; margins: 16 }
+        contentHeight: form.height
+        clip: true
+        enabled: pane.any
+
+        Column {
+            id: form
+            width: parent.width
+            spacing: 2
+
+            DeviceFormRow {
+                label: VantoraLinguist.channelName
+                VantoraTextBox {
+                    id: nameBox
+                    objectName: "channelNameBox"
+                    width: 300; height: 32
+                    anchors.verticalCenter: parent.verticalCenter
+                    readOnly: !pane.single
+                }
+            }
+            DeviceFormRow { label: VantoraLinguist.channelNumber; visible: pane.single
+                DeviceFormValue { id: channelNumberText; objectName: "channelNumberText" } }
+            DeviceFormRow {
+                label: VantoraLinguist.useChannel
+                VantoraCheckBox { id: useBox; objectName: "useChannelBox"; anchors.verticalCenter: parent.verticalCenter
+                                  text: VantoraLinguist.enable }
+            }
+            // Kept for the save; not shown on this page.
+            DeviceFormRow { label: VantoraLinguist.ptz; visible: false
+                VantoraCheckBox { id: ptzBox } }
+            DeviceFormRow { label: VantoraLinguist.fisheyeDewarping; visible: false
+                VantoraCheckBox { id: dewarpingBox } }
+            DeviceFormRow { label: VantoraLinguist.mount; visible: false
+                VantoraComboBox { id: mountList; model: pane.mountOptions; textRole: "text" } }
+            ChannelProfileRows {
+                id: highRows
+                width: parent.width
+                label: VantoraLinguist.primaryProfile
+                pane: pane
+                list: highList
+                VantoraComboBox { id: highList; objectName: "primaryProfileList"; width: 200
+                                  anchors.verticalCenter: parent.verticalCenter; model: pane.profileNames }
+            }
+            ChannelProfileRows {
+                width: parent.width
+                label: VantoraLinguist.secondaryProfile
+                pane: pane
+                list: lowList
+                VantoraComboBox { id: lowList; objectName: "secondaryProfileList"; width: 200
+                                  anchors.verticalCenter: parent.verticalCenter; model: pane.profileNames }
+            }
+        }
+    }
+
+    Row {
+        id: footer
+        anchors { right: parent.right; bottom: parent.bottom; margins: 16 }
+        spacing: 8
+        enabled: pane.any
+        VantoraOrangeButton { objectName: "applyButton"; text: VantoraLinguist.apply; onClicked: pane.apply() }
+        VantoraGrayButton { objectName: "cancelButton"; text: VantoraLinguist.cancel; onClicked: pane.read() }
+    }
+}
