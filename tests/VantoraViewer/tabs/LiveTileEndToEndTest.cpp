@@ -28,6 +28,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QJSValue>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -144,9 +145,24 @@ TEST(LiveTileEndToEnd, TheMonitoringTabShowsChannelOneLiveAndSavesItsLayoutWithT
     ASSERT_NE(tileArea, nullptr);
     const QRectF area = tileArea->mapRectToScene(QRectF(0, 0, tileArea->width(), tileArea->height()));
     QImage picture;
-    // Live pictures make the tile area vary; an empty or black tile would not.
+    QQuickItem* tile = nullptr;
+    {
+        QVariant items = grid->property("gridItems");
+        if (items.userType() == qMetaTypeId<QJSValue>()) {
+            items = items.value<QJSValue>().toVariant();
+        }
+        const QVariantList list = items.toList();
+        ASSERT_EQ(list.size(), 1);
+        tile = list.first().value<QQuickItem*>();
+        ASSERT_NE(tile, nullptr);
+    }
+    // Live pictures make the tile area vary; an empty or black tile would not. The picture
+    // fades in at its first frame: it is judged, and kept, once fully shown.
     const bool live = WaitPumping(
         [&] {
+            if (tile->property("pictureOpacity").toDouble() < 1.0) {
+                return false;
+            }
             const QImage grab = root->grabWindow();
             picture = grab.copy((QRectF(area.topLeft() * grab.devicePixelRatio(),
                                         area.size() * grab.devicePixelRatio()))
