@@ -245,7 +245,7 @@ void CoreServiceMediaControl::open() {
 void CoreServiceMediaControl::onOpenReply(const std::shared_ptr<ResponseBase>& response,
                                           const std::string& openMediaId, Device::StreamType requestType) {
     const ErrorCode code = response ? response->errorCode : InvalidRequest;
-    const bool success = code == NoError;
+    const bool success = code == ErrorCode::NoError;
     VLOG_DEBUG(kTag, "MediaOpen, isSuccess={}, errorCode={}/{}, deviceId={}, channelId={}, mediaId={}", success,
                static_cast<int>(code), responseErrorText(code), m_deviceId, m_channelId, openMediaId);
     if (m_closed.load()) {
