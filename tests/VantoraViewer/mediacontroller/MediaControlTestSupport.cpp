@@ -33,13 +33,13 @@ std::int64_t Local(int year, int month, int day, int hour, int minute, int secon
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second)).toMSecsSinceEpoch();
 }
 
-Blocks MakeBlocks(std::initializer_list<BlockSpec> specs) {
+Blocks MakeBlocks(std::initializer_list<BlockRow> rows) {
     Blocks blocks;
-    for (const BlockSpec& spec : specs) {
+    for (const BlockRow& row : rows) {
         Device::ChannelTimeline block;
-        block.startTime = spec.start;
-        block.endTime = spec.end;
-        block.type = spec.type;
+        block.startTime = row.start;
+        block.endTime = row.end;
+        block.type = row.type;
         blocks.push_back(block);
     }
     return blocks;

@@ -22,12 +22,13 @@ void SendRecorder(bool playback = true, bool searchPeriod = true);
 // The local moment of a Berlin wall-clock time, in ms since the epoch.
 std::int64_t Local(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
-struct BlockSpec {
+// One recorded block as a table row writes it: start, end and record type.
+struct BlockRow {
     std::int64_t start;
     std::int64_t end;
     std::int32_t type = 0x1;
 };
-Blocks MakeBlocks(std::initializer_list<BlockSpec> specs);
+Blocks MakeBlocks(std::initializer_list<BlockRow> rows);
 std::string Dump(const Blocks& blocks);
 
 // An all-period reply for "d1" with the period and, for channel `channel`, the lists given.
