@@ -243,6 +243,16 @@ TEST_F(EditorWindows, ANewBookmarkTakesItsPictureAndABlankNameIsRefused) {
     const auto& jpeg = bookmarks->currentBookmark().image;
     const QImage picture = QImage::fromData(jpeg.data(), static_cast<int>(jpeg.size()), "JPG");
     EXPECT_EQ(picture.size(), QSize(192, 108)); // the tile's ratio at 192 pixels wide
+    // A start edited in new mode moves the bookmark, playback and the timeline's selection.
+    QSignalSpy ranges(popup, SIGNAL(rangeEdited(QVariant,QVariant)));
+    Call(Find(popup, "startTime"), "setTimeText", {10, 0, 5});
+    Call(popup, "applyStart");
+    EXPECT_EQ(bookmarks->startTime(), kStart + 5000);
+    ASSERT_EQ(seeks.size(), 2);
+    EXPECT_EQ(seeks[1][0].toLongLong(), kStart + 5000);
+    ASSERT_EQ(ranges.size(), 1);
+    EXPECT_EQ(ranges[0][0].toLongLong(), kStart + 5000);
+    EXPECT_EQ(ranges[0][1].toLongLong(), kStart + 30000);
     Type(popup, Find(popup, "nameBox"), "Parcel at the gate");
     EXPECT_EQ(bookmarks->name(), "Parcel at the gate");
     SaveShot(popup, "bookmark-popup");
@@ -263,7 +273,7 @@ TEST_F(EditorWindows, ANewBookmarkTakesItsPictureAndABlankNameIsRefused) {
     const auto saves = mark.Requests<Core::SaveBookmarkRequest>("SaveBookmark");
     ASSERT_EQ(saves.size(), 1u);
     EXPECT_EQ(saves[0]->bookmark.name, "Parcel");
-    EXPECT_EQ(saves[0]->bookmark.startTime, kStart);
+    EXPECT_EQ(saves[0]->bookmark.startTime, kStart + 5000);
     EXPECT_EQ(saves[0]->bookmark.endTime, kStart + 30000);
     EXPECT_FALSE(saves[0]->bookmark.image.empty());
     EXPECT_FALSE(popup->property("visible").toBool());
@@ -279,12 +289,22 @@ TEST_F(EditorWindows, AnOpenedBookmarkIsEditedWithItsStartFixed) {
     EXPECT_FALSE(Find(popup, "startTime")->isEnabled());
     EXPECT_TRUE(Find(popup, "endDate")->isEnabled());
     EXPECT_EQ(bookmarks->index(0).data(BookmarkModel::SelectedRole).toBool(), true);
+    Call(Find(popup, "endTime"), "setTimeText", {10, 0, 9});
+    Call(popup, "applyEnd");
+    EXPECT_EQ(bookmarks->endTime(), kStart + 9000);
+    // The start of a saved bookmark stays, whatever its editor holds.
+    QObject* startTime = FindBelow(Quick(popup)->contentItem(), "startTime");
+    ASSERT_TRUE(startTime);
+    Call(startTime, "setTimeText", {11, 0, 0});
+    Call(popup, "applyStart");
+    EXPECT_EQ(bookmarks->startTime(), kStart);
     CallMark mark;
     Click(popup, Find(popup, "applyButton"));
     const auto saves = mark.Requests<Core::SaveBookmarkRequest>("SaveBookmark");
     ASSERT_EQ(saves.size(), 1u);
     EXPECT_EQ(saves[0]->bookmark.bookmarkID, "b1");
     EXPECT_EQ(saves[0]->bookmark.startTime, kStart);
+    EXPECT_EQ(saves[0]->bookmark.endTime, kStart + 9000);
 }
 
 TEST_F(EditorWindows, TheBookmarkMenuFollowsTheRightsAndTheTipStaysInsideTheTimeline) {
