@@ -12,6 +12,7 @@
 #include "ViewModel/FilterTree/EventFilterTreeSourceModel.h"
 #include "ViewModel/SystemLog/SystemLogViewModel.h"
 
+#include "ViewModel/MediaController/BookmarkModel.h"
 #include "ViewModel/MediaController/CalendarTimelineModel.h"
 #include "ViewModel/MediaController/DateAreaModel.h"
 #include "ViewModel/MediaController/ExportVideoModel.h"
@@ -80,6 +81,9 @@ void registerQmlTypes() {
         qmlRegisterType<TimeAreaModel>("Vantora.MediaController", 1, 0, "TimeAreaModel");
         qmlRegisterType<DateAreaModel>("Vantora.MediaController", 1, 0, "DateAreaModel");
         qmlRegisterType<GraphAreaModel>("Vantora.MediaController", 1, 0, "GraphAreaModel");
+
+        // 17: the timeline's bookmarks and the bookmark being edited.
+        qmlRegisterType<BookmarkModel>("Vantora.MediaController", 1, 0, "BookmarkModel");
 
         // 18: the export settings dialog's model.
         qmlRegisterType<ExportVideoModel>("Vantora.MediaController", 1, 0, "ExportVideoModel");
