@@ -163,8 +163,12 @@ TestCase {
         load()
         show(morning, hour)
         var before = view.timeAt(data.x)
+        var announced = spyOn(panel, "timelineVisibleTimeChanged")
         mouseWheel(view.pointerArea, data.x, 30, 0, 120)
         compare(model.visibleTimeRange, 0.9 * hour)
+        compare(announced.count, 1)
+        compare(announced.signalArguments[0][0], model.visibleStartTime)
+        compare(announced.signalArguments[0][1], model.visibleEndTime)
         if (data.x === 0)
             compare(model.visibleStartTime, morning)
         var after = model.visibleStartTime + data.x / view.width * model.visibleTimeRange
@@ -573,6 +577,83 @@ TestCase {
         mouseRelease(view.pointerArea, 200, 30)
         compare(model.visibleStartTime, morning)
         verify(!view.clickTimer.running)
+    }
+
+    function test_resizingPastAnEdgeScrollsAndStretchesTheSelection() {
+        load()
+        show(morning, hour)
+        var a = Math.round(view.timeAt(300))
+        view.setSelection(a, Math.round(view.timeAt(500)))
+        mousePress(view.pointerArea, 500, 30)
+        mouseMove(view.pointerArea, 400, 30, -1, Qt.LeftButton)
+        mouseMove(view.pointerArea, -10, 30, -1, Qt.LeftButton)
+        tryVerify(function() { return model.visibleStartTime < morning - 10 * minute }, 5000)
+        mouseRelease(view.pointerArea, -10, 30)
+        compare(model.visibleTimeRange, hour)
+        compare(view.selectionEndTime, a)
+        fuzzyCompare(view.selectionStartTime, model.visibleStartTime, 1)
+    }
+
+    function test_hoveringASelectionEdgeShowsItsTime() {
+        load()
+        show(morning, hour)
+        var a = Math.round(view.timeAt(300))
+        var b = Math.round(view.timeAt(500))
+        view.setSelection(a, b)
+        mouseMove(view.pointerArea, 303, 30)
+        verify(view.rangeBubble.visible)
+        compare(view.rangeBubble.time, a)
+        compare(view.pointerArea.cursorShape, Qt.SizeHorCursor)
+        compare(view.rangeBubble.clockText, Qt.formatTime(new Date(a), "hh:mm:ss"))
+        compare(view.rangeBubble.dateText, localeManager.getDateFromMsec(a))
+        verify(view.rangeBubble.dateText.length > 0)
+        mouseMove(view.pointerArea, 497, 30)
+        compare(view.rangeBubble.time, b)
+        mouseMove(view.pointerArea, 700, 30)
+        verify(!view.rangeBubble.visible)
+        compare(view.pointerArea.cursorShape, Qt.ArrowCursor)
+        // Tiles without dates show the clock time only.
+        panel.supportDateDisplay = false
+        compare(view.rangeBubble.dateText, "")
+    }
+
+    function test_draggingTheSeekHandleSeeksWhereItIsReleased() {
+        load()
+        show(morning, hour)
+        panel.focusedViewingGridItem = createTemporaryObject(playerComponent, testCase)
+        panel.focusedMediaPlayPosition = morning + hour / 2
+        compare(view.seekBar.lineX, 500)
+        // The handle keeps the pointer while it moves, so positions are given in the view's terms.
+        mousePress(view.pointerArea, 500, view.dateHeight)
+        mouseMove(view.pointerArea, 600, view.dateHeight, -1, Qt.LeftButton)
+        verify(view.seekBar.dragging)
+        compare(view.seekBar.lineX, 600)
+        mouseRelease(view.pointerArea, 600, view.dateHeight)
+        compare(panel.seekRequests, [Math.round(view.timeAt(600))])
+        compare(model.visibleStartTime, morning)
+        // Past the right edge the timeline scrolls and the handle's time follows the edge.
+        mousePress(view.pointerArea, 600, view.dateHeight)
+        mouseMove(view.pointerArea, 700, view.dateHeight, -1, Qt.LeftButton)
+        mouseMove(view.pointerArea, 1010, view.dateHeight, -1, Qt.LeftButton)
+        tryVerify(function() { return model.visibleEndTime > morning + hour + 10 * minute }, 5000)
+        mouseRelease(view.pointerArea, 1010, view.dateHeight)
+        compare(panel.seekRequests.length, 2)
+        fuzzyCompare(panel.seekRequests[1], model.visibleEndTime, 1)
+        compare(view.seekBar.lineX, view.width - 1)
+    }
+
+    function test_aWidthChangeRedrawsTheStrips() {
+        var d = function(h, m) { return new Date(2026, 5, 15, h, m).getTime() }
+        load([[d(9, 30), d(10, 0), 0x1]])
+        show(d(9, 0), hour)
+        compare(view.graphArea.segments[0].x, 500)
+        view.width = 600
+        tryVerify(function() { return view.graphArea.segments[0].x === 300 }, 5000)
+        var total = 0
+        for (var i = 0; i < view.dateArea.segments.count; ++i)
+            total += view.dateArea.segments.itemAt(i).width
+        fuzzyCompare(total, 600, 0.01)
+        compare(view.scrollArea.bar.width, 600 - 2 * view.scrollArea.leftButton.width)
     }
 
     function test_seekBarFollowsThePlayPosition_data() {

@@ -74,7 +74,8 @@ Item {
     clip: true
 
     onSelectionStartTimeChanged: if (!selectionStartTime) selectionEndTime = 0
-    onWidthChanged: if (mediaControlModel) redraw(visibleStartTime, visibleEndTime)
+    // After the strips have taken the new width.
+    onWidthChanged: Qt.callLater(redrawVisible)
     onTimelineStartTimeChanged: if (customAnimation) Qt.callLater(redrawDrawn)
     onTimelineEndTimeChanged: if (customAnimation) Qt.callLater(redrawDrawn)
     onMediaControlModelChanged: if (mediaControlModel) followModel(false)
@@ -124,6 +125,14 @@ Item {
     }
 
     function redrawDrawn() { redraw(timelineStartTime, timelineEndTime) }
+    function redrawVisible() {
+        if (!mediaControlModel)
+            return
+        customAnimation = false
+        timelineStartTime = visibleStartTime
+        timelineEndTime = visibleEndTime
+        redraw(visibleStartTime, visibleEndTime)
+    }
 
     function redraw(start, end) {
         if (!mediaControlModel || width <= 0 || end <= start)
