@@ -16,6 +16,7 @@ Item {
     readonly property var timeAreaModel: panel ? panel.timeAreaModel : null
     readonly property var dateAreaModel: panel ? panel.dateAreaModel : null
     readonly property var graphAreaModel: panel ? panel.graphAreaModel : null
+    readonly property var bookmarkModel: panel && panel.bookmarkModel ? panel.bookmarkModel : null
     readonly property var focusedPlayer: panel && panel.focusedViewingGridItem && panel.focusedViewingGridItem.player
                                          ? panel.focusedViewingGridItem.player : null
     // A tile that plays back (not live) can seek.
@@ -267,7 +268,16 @@ Item {
         var s = Rules.clickSelection(sought, visibleRange, recordingStartTime, recordingEndTime)
         setSelection(s.start, s.end)
     }
-    function seekFromHandle(t) {
+    // A click on a bookmark's mark selects that bookmark.
+    function selectBookmark(bookmarkId) {
+        if (bookmarkModel && ("id" in bookmarkModel) && bookmarkModel.id !== bookmarkId)
+            bookmarkModel.id = bookmarkId
+        if (panel && panel.selectedBookmarkIdChanged)
+            panel.selectedBookmarkIdChanged(bookmarkId)
+    }
+    function bookmarkAt(x, y) { return graphArea.bookmarkAt(x, y - dateHeight) }
+
+    function seekTo(t) {
         if (panel)
             panel.requestSeektoRecordExist(Math.round(t))
     }
@@ -322,6 +332,7 @@ Item {
         barHeight: 14
         model: timeline.graphAreaModel
         mediaControlModel: timeline.mediaControlModel
+        bookmarkModel: timeline.bookmarkModel
     }
     TimeAreaView {
         id: timeArea
@@ -418,7 +429,10 @@ Item {
             } else if (mouse.button === Qt.RightButton) {
                 contextMenu.openAt(mouse.x)
             } else if (!wasDoubleClick) {
-                if (mouse.modifiers & Qt.ControlModifier) {
+                var mark = timeline.bookmarkAt(mouse.x, mouse.y)
+                if (mark) {
+                    timeline.selectBookmark(mark.bookmarkId)
+                } else if (mouse.modifiers & Qt.ControlModifier) {
                     timeline.ctrlClickAt(timeline.timeAt(mouse.x))
                 } else {
                     timeline.clickedTime = timeline.timeAt(mouse.x)
@@ -436,7 +450,10 @@ Item {
         onDoubleClicked: {
             clickTimer.stop()
             timeline.doubleClicked = true
-            if (mouse.y < timeline.dateHeight)
+            var mark = timeline.bookmarkAt(mouse.x, mouse.y)
+            if (mark)
+                timeline.seekTo(mark.startTime)
+            else if (mouse.y < timeline.dateHeight)
                 dateArea.zoomToSegmentAt(mouse.x)
         }
         onExited: if (!pressed) rangeBubble.visible = false
