@@ -181,6 +181,15 @@ TestCase {
         verify(Math.abs(after - before) <= 1, "time under the pointer moved by " + (after - before))
     }
 
+    function test_theWheelZoomsOverTheScrollBarToo() {
+        load()
+        show(morning, hour)
+        mouseWheel(view.scrollArea.bar, 400, 5, 0, -120)
+        compare(model.visibleTimeRange, 1.1 * hour)
+        mouseWheel(view.scrollArea.thumbArea, 5, 5, 0, 120)
+        compare(model.visibleTimeRange, 0.99 * hour)
+    }
+
     function test_zoomRules_data() {
         return [
             { tag: "wheel at the right edge keeps the end", got: Rules.wheelZoom(hour, 120, 1000, 1000),

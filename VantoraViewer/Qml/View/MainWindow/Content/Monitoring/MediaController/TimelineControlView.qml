@@ -314,6 +314,13 @@ Item {
         anchors.fill: parent
         color: VantoraGui.contrast_11_bg
     }
+    // The wheel zooms over the whole view, the scroll bar included.
+    MouseArea {
+        id: wheelArea
+        anchors.fill: parent
+        acceptedButtons: Qt.NoButton
+        onWheel: timeline.zoomWheel(wheel.angleDelta.y, wheel.x)
+    }
 
     DateAreaView {
         id: dateArea
