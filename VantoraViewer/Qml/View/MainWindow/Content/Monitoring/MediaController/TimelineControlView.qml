@@ -2,7 +2,7 @@ import QtQuick 2.15
 import VantoraStyle 1.0
 import "TimelineRules.js" as Rules
 
-// The interactive part of the media controller: date strip, record bar, ruler and scroll
+// The media controller's interactive timeline: date strip, record bar, ruler and scroll
 // bar, overlaid by the selection, the seek bar and a range bubble. It turns wheel, drag,
 // click and menu actions into calls on the panel's timeline model and redraws the strips
 // from the panel's models; it keeps the time selection itself.
