@@ -1,0 +1,173 @@
+// A logged-in window of the program over the bridge on the scripted service: the monitoring
+// screen around the current tab's grid, the window's full-screen switch and the tab keys.
+#include "QmlWarnings.h"
+
+#include "LanguageManager.h"
+#include "MultiWindow.h"
+#include "MultiWindowHandler.h"
+#include "ProgramStart.h"
+#include "QmlRegistrations.h"
+#include "VantoraViewerDefine.h"
+#include "ViewModel/MainViewModel.h"
+
+#include "QCoreServiceManager.h"
+#include "QLocalSettings.h"
+#include "QLocaleManager.h"
+#include "ScriptedCoreService.h"
+#include "ServiceEvents.h"
+#include "WaitUntil.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QKeySequence>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Vantora::Viewer;
+using VantoraViewerDefine::makeViewerRequest;
+
+namespace {
+
+void runPosted() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+class MonitoringWindow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        initProgramResources();
+        registerQmlTypes();
+        s_service = std::make_shared<Vantora::Test::ScriptedCoreService>();
+        s_service->SetFullInfo(std::make_shared<Vantora::Core::FullInfoEvent>());
+        QCoreServiceManager::CreateInstance(s_service)->Start();
+        QLocaleManager::Instance()->setLocale(QCoreServiceManager::Instance()->Settings()->language());
+        bool loggedIn = false;
+        QCoreServiceManager::Instance()->Login(QStringLiteral("admin"), QStringLiteral("pw"), qApp,
+                                               [&](const QCoreServiceReplyPtr&) { loggedIn = true; });
+        Vantora::Test::WaitUntil([&] {
+            runPosted();
+            return loggedIn && s_service->HasEventHandler();
+        });
+    }
+    static void TearDownTestSuite() {
+        QCoreServiceManager::Instance()->Stop();
+        runPosted();
+        QCoreServiceManager::Release();
+        s_service.reset();
+    }
+    void SetUp() override {
+        ASSERT_TRUE(s_service->HasEventHandler());
+        m_language.setLanguage(1);
+        m_handler = std::make_unique<MultiWindowHandler>(&m_language);
+        m_window = m_handler->window(m_handler->initializeNewWindow(true));
+        ASSERT_NE(m_window, nullptr);
+        m_root = qobject_cast<QQuickWindow*>(m_window->engine()->rootObjects().value(0));
+        ASSERT_NE(m_root, nullptr);
+        ASSERT_TRUE(Vantora::Test::WaitUntil([&] {
+            runPosted();
+            return m_root->isExposed();
+        }));
+        m_window->Request(makeViewerRequest(VantoraViewerDefine::ViewerRequest::LoggedIn));
+        m_view = item("monitoringView");
+        ASSERT_NE(m_view, nullptr);
+        ASSERT_TRUE(Vantora::Test::WaitUntil([&] {
+            runPosted();
+            return m_view->isVisible() && grid() != nullptr;
+        }));
+    }
+    void TearDown() override {
+        for (const QString& key : m_handler->windowKeys()) {
+            m_handler->destroyWindow(key);
+        }
+        runPosted();
+        m_handler.reset();
+        runPosted();
+        EXPECT_TRUE(m_warnings.list().isEmpty()) << m_warnings.list().join('\n').toStdString();
+    }
+
+    QQuickItem* item(const char* name) const { return m_root->findChild<QQuickItem*>(QString::fromLatin1(name)); }
+    QQuickItem* part(const char* name) const { return m_view->property(name).value<QQuickItem*>(); }
+    QQuickItem* grid() const { return part("selectedViewingGrid"); }
+    int tabCount() const { return item("layoutNavigationView")->property("tabCount").toInt(); }
+    bool waitFor(const std::function<bool()>& done) {
+        return Vantora::Test::WaitUntil([&] {
+            runPosted();
+            return done();
+        });
+    }
+
+    static inline std::shared_ptr<Vantora::Test::ScriptedCoreService> s_service;
+    QmlWarnings m_warnings;
+    LanguageManager m_language;
+    std::unique_ptr<MultiWindowHandler> m_handler;
+    MultiWindow* m_window = nullptr;
+    QQuickWindow* m_root = nullptr;
+    QQuickItem* m_view = nullptr;
+};
+
+TEST_F(MonitoringWindow, ShowsThePanelsBarsAndControllerAroundTheCurrentGrid) {
+    QQuickItem* area = part("treeArea");
+    ASSERT_NE(area, nullptr);
+    const auto barTitle = [&](const char* bar) {
+        return area->property(bar).value<QQuickItem*>()->findChild<QQuickItem*>(QStringLiteral("treeBarTitle"))->property("text").toString();
+    };
+    EXPECT_EQ(barTitle("resourceBar"), QStringLiteral("Resources"));
+    EXPECT_EQ(barTitle("layoutBar"), QStringLiteral("Layout"));
+    // The real grid of the first tab keeps its tiles between the split bars.
+    EXPECT_EQ(grid()->property("viewX").toReal(), 240);
+    EXPECT_EQ(grid()->property("viewWidth").toReal(), m_view->width() - 240 - 240 - 2);
+    EXPECT_EQ(grid()->property("viewHeight").toReal(), m_view->height() - part("mediaController")->height());
+    EXPECT_TRUE(part("leftFoldButton")->isVisible());
+    // The administrator of the scripted service may use every button.
+    QQuickItem* box = part("shortcutBox");
+    EXPECT_TRUE(box->property("setupButton").value<QQuickItem*>()->isEnabled());
+
+    runPosted();
+    const QImage image = m_root->grabWindow();
+    QDir().mkpath(QStringLiteral(VANTORA_BINARY_DIR "/screenshots"));
+    image.save(QStringLiteral(VANTORA_BINARY_DIR "/screenshots/monitoring.png"));
+    const qreal scale = image.devicePixelRatio();
+    // The header's orange line, the left panel's background, the split bar's grey.
+    EXPECT_EQ(image.pixelColor(QPoint(600, 39) * scale).rgb(), QColor(0xF3, 0x73, 0x21).rgb());
+    const QPointF bar = part("leftSplitBar")->mapToScene(QPointF(0, 300));
+    EXPECT_EQ(image.pixelColor((bar * scale).toPoint()).rgb(), QColor(0x31, 0x31, 0x31).rgb());
+}
+
+TEST_F(MonitoringWindow, FullScreenHidesTheHeaderAndLeavingItRestoresTheWindowedMode) {
+    QQuickItem* header = item("header");
+    ASSERT_NE(header, nullptr);
+    QMetaObject::invokeMethod(m_view, "changeFullScreenMode", Q_ARG(QVariant, true));
+    EXPECT_FALSE(header->isVisible());
+    EXPECT_EQ(m_window->mainViewModel()->viewerMode(), MainViewModel::FullScreen);
+    EXPECT_EQ(m_view->y(), 0);
+    QMetaObject::invokeMethod(m_view, "changeFullScreenMode", Q_ARG(QVariant, false));
+    EXPECT_TRUE(header->isVisible());
+    EXPECT_EQ(m_window->mainViewModel()->viewerMode(), MainViewModel::Windowed);
+    EXPECT_EQ(m_view->y(), 40);
+    EXPECT_EQ(part("leftView")->property("visible").toBool(), true);
+}
+
+TEST_F(MonitoringWindow, TheNewAndCloseKeysOpenAndCloseTabs) {
+    m_root->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_root));
+    ASSERT_EQ(tabCount(), 1);
+    QTest::keySequence(m_root, QKeySequence(QKeySequence::New));
+    ASSERT_TRUE(waitFor([&] { return tabCount() == 2; }));
+    QTest::keySequence(m_root, QKeySequence(QStringLiteral("Ctrl+W")));
+    ASSERT_TRUE(waitFor([&] { return tabCount() == 1; }));
+    // The last tab closed leaves a new empty one.
+    QTest::keySequence(m_root, QKeySequence(QStringLiteral("Ctrl+W")));
+    runPosted();
+    EXPECT_EQ(tabCount(), 1);
+    EXPECT_NE(grid(), nullptr);
+}
+
+}  // namespace
