@@ -75,13 +75,21 @@ protected:
             runPosted();
             return m_root->isExposed();
         }));
+        // The first screen comes with the service's answer; the login goes after it, as a user's.
+        QObject* pages = item("pageLoader");
+        ASSERT_NE(pages, nullptr);
+        ASSERT_TRUE(Vantora::Test::WaitUntil([&] {
+            runPosted();
+            return !pages->property("source").toUrl().isEmpty();
+        }));
         m_window->Request(makeViewerRequest(VantoraViewerDefine::ViewerRequest::LoggedIn));
         m_view = item("monitoringView");
         ASSERT_NE(m_view, nullptr);
         ASSERT_TRUE(Vantora::Test::WaitUntil([&] {
             runPosted();
             return m_view->isVisible() && grid() != nullptr;
-        }));
+        })) << "shown " << m_root->property("monitoringShown").toBool() << " visible " << m_view->isVisible()
+            << " tabs " << tabCount();
     }
     void TearDown() override {
         for (const QString& key : m_handler->windowKeys()) {
@@ -167,7 +175,32 @@ TEST_F(MonitoringWindow, TheNewAndCloseKeysOpenAndCloseTabs) {
     QTest::keySequence(m_root, QKeySequence(QStringLiteral("Ctrl+W")));
     runPosted();
     EXPECT_EQ(tabCount(), 1);
-    EXPECT_NE(grid(), nullptr);
+    ASSERT_NE(grid(), nullptr);
+
+    // A layout never stored: Ctrl+S asks for its name, proposing "Layout".
+    QObject* dialog = grid()->property("saveDialog").value<QObject*>();
+    ASSERT_NE(dialog, nullptr);
+    QTest::keySequence(m_root, QKeySequence(QStringLiteral("Ctrl+S")));
+    ASSERT_TRUE(waitFor([&] { return dialog->property("visible").toBool(); }));
+    EXPECT_FALSE(dialog->property("saveAs").toBool());
+    EXPECT_EQ(dialog->property("name").toString(), QStringLiteral("Layout"));
+    QMetaObject::invokeMethod(dialog, "close");
+    ASSERT_TRUE(waitFor([&] { return !dialog->property("visible").toBool(); }));
+
+    // A hidden screen takes no keys.
+    m_root->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_root));
+    m_root->setProperty("monitoringShown", false);
+    QTest::keySequence(m_root, QKeySequence(QKeySequence::New));
+    runPosted();
+    EXPECT_EQ(tabCount(), 1);
+}
+
+TEST_F(MonitoringWindow, FoldingTheLeftPanelWidensTheTilesOfTheRealGrid) {
+    const qreal width = grid()->property("viewWidth").toReal();
+    QMetaObject::invokeMethod(m_view, "showAndHideLeftView", Q_ARG(QVariant, false));
+    ASSERT_TRUE(waitFor([&] { return grid()->property("viewX").toReal() == 0; }));
+    EXPECT_EQ(grid()->property("viewWidth").toReal(), width + 240);
 }
 
 }  // namespace
