@@ -153,6 +153,7 @@ Window {
     Connections {
         target: mainViewModel
         function onShowLoginView() {
+            monitoringView.closeRightPanelFilterPopups()
             mainWindow.monitoringShown = false
             pageLoader.source = "qrc:/Qml/View/MainWindow/Content/Login/LoginView.qml"
             loginViewModel.loadLocalSetting()

@@ -64,6 +64,7 @@ Window {
         property real viewHeight: height
         property bool itemNameAlwaysVisible: false
         property bool videoStatus: false
+        property bool isFullScreen: false
         property var focusedItem: null
         property var calls: []
         property QtObject layout: QtObject { property string layoutId: "L1" }
@@ -349,6 +350,7 @@ TEST_F(MonitoringScreen, TheFullScreenKeyTogglesOncePerSecondAndRestoresWhatWasS
     EXPECT_EQ(m_root->property("fullScreenChanges").toInt(), 1) << "the second press is locked out";
     EXPECT_TRUE(m_root->property("fullScreen").toBool());
     EXPECT_TRUE(m_view->property("changingScreenMode").toBool());
+    EXPECT_TRUE(m_grid->property("isFullScreen").toBool()) << "the grid's Escape key leaves full screen";
     EXPECT_EQ(m_view->property("screenModeTimer").value<QObject*>()->property("interval").toInt(), 1000);
     EXPECT_EQ(text(m_view, "leftViewState"), QStringLiteral("HIDE"));
     EXPECT_EQ(text(m_view, "rightViewState"), QStringLiteral("HIDE"));
@@ -358,6 +360,7 @@ TEST_F(MonitoringScreen, TheFullScreenKeyTogglesOncePerSecondAndRestoresWhatWasS
     press();
     EXPECT_EQ(m_root->property("fullScreenChanges").toInt(), 2);
     EXPECT_FALSE(m_root->property("fullScreen").toBool());
+    EXPECT_FALSE(m_grid->property("isFullScreen").toBool());
     EXPECT_EQ(text(m_view, "leftViewState"), QStringLiteral("OPEN"));
     EXPECT_EQ(text(m_view, "rightViewState"), QStringLiteral("OPEN"));
     EXPECT_EQ(text(part("mediaController"), "state"), QStringLiteral("show"));

@@ -156,6 +156,15 @@ TEST_F(MonitoringWindow, FullScreenHidesTheHeaderAndLeavingItRestoresTheWindowed
     EXPECT_FALSE(header->isVisible());
     EXPECT_EQ(m_window->mainViewModel()->viewerMode(), MainViewModel::FullScreen);
     EXPECT_EQ(m_view->y(), 0);
+    EXPECT_TRUE(grid()->property("isFullScreen").toBool());
+    // The grid's Escape key leaves full screen.
+    m_root->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_root));
+    grid()->forceActiveFocus();
+    QTest::keyClick(m_root, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return header->isVisible(); }));
+    EXPECT_EQ(m_window->mainViewModel()->viewerMode(), MainViewModel::Windowed);
+    QMetaObject::invokeMethod(m_view, "changeFullScreenMode", Q_ARG(QVariant, true));
     QMetaObject::invokeMethod(m_view, "changeFullScreenMode", Q_ARG(QVariant, false));
     EXPECT_TRUE(header->isVisible());
     EXPECT_EQ(m_window->mainViewModel()->viewerMode(), MainViewModel::Windowed);

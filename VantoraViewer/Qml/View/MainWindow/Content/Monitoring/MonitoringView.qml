@@ -130,7 +130,8 @@ Item {
         changeFullScreenMode(!windowFullScreen)
     }
 
-    // Every grid takes the tile area; a grid made after the last change takes it when selected.
+    // Every grid takes the tile area and the window's full-screen state (its Escape key and
+    // menus read it); a grid made after the last change takes them when selected.
     function applyTileArea(grid) {
         if (!grid || grid.viewX === undefined)
             return
@@ -138,6 +139,7 @@ Item {
         grid.viewY = Qt.binding(function() { return monitoringView.viewY })
         grid.viewWidth = Qt.binding(function() { return monitoringView.viewWidth })
         grid.viewHeight = Qt.binding(function() { return monitoringView.viewHeight })
+        grid.isFullScreen = Qt.binding(function() { return monitoringView.windowFullScreen })
     }
     function applyTileAreaToAll() {
         var hosts = viewingGridView.children
