@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QJSValue>
 #include <QKeySequence>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -564,6 +565,64 @@ TEST_F(MonitoringScreen, TheVolumePopupOpensUnderItsButtonAndSetsTheVolumeFrom0T
     // A click outside closes it.
     QTest::mouseClick(m_window, Qt::LeftButton, {}, QPoint(640, 300));
     ASSERT_TRUE(waitFor([&] { return !popup->property("opened").toBool(); }));
+}
+
+// The screen's numbers as the QML calls them.
+struct RuleCase {
+    const char* function;
+    QVariantList arguments;
+    QVariant result;
+};
+
+TEST(MonitoringRules, GiveThePanelWidthsTreeHeightsTileAreaAndFoldButtons) {
+    Vantora::Viewer::initProgramResources();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.15\n"
+                      "import 'qrc:/Qml/View/MainWindow/Content/Monitoring/MonitoringRules.js' as Rules\n"
+                      "QtObject { function call(name, args) { return Rules[name].apply(null, args) } }",
+                      QUrl(QStringLiteral("qrc:/monitoring-rules-test.qml")));
+    std::unique_ptr<QObject> rules(component.create());
+    ASSERT_NE(rules, nullptr) << component.errorString().toStdString();
+    const QVariantMap withLines{{"gridLineVisible", true}};
+    const QVariantMap withoutLines{{"gridLineVisible", false}};
+    const QVariantMap area{{"x", 240}, {"y", 0}, {"width", 798}, {"height", 560}};
+    // A tree area 500 high leaves 429 to the two trees.
+    const RuleCase cases[] = {
+        {"draggedLeftWidth", {240, 500}, 600},
+        {"draggedLeftWidth", {300, -100}, 240},
+        {"draggedLeftWidth", {300, 50}, 350},
+        {"draggedRightWidth", {240, -500}, 350},
+        {"draggedRightWidth", {300, 20}, 280},
+        {"splitterMoved", {200, 500, 10, true, true}, 210},
+        {"splitterMoved", {200, 500, 180, true, true}, 200},  // the layout tree would keep 49
+        {"splitterMoved", {100, 500, -20, true, true}, 100},  // the resource tree would keep 80
+        {"splitterMoved", {200, 500, 10, false, true}, 200},
+        {"splitterMoved", {200, 500, 10, true, false}, 200},
+        {"heightAfterToggle", {300, 500, true}, 300},
+        {"heightAfterToggle", {400, 500, true}, 369},
+        {"heightAfterToggle", {400, 500, false}, 429},
+        {"heightAfterResize", {-30, 600, true}, 370},
+        {"heightAfterResize", {400, 500, true}, 369},
+        {"heightAfterResize", {100, 500, false}, 429},
+        {"tileArea", {240, 1039, 1, 680, 120}, area},
+        {"foldButtonsVisible", {QVariant()}, true},
+        {"foldButtonsVisible", {withLines}, true},
+        {"foldButtonsVisible", {withoutLines}, false},
+    };
+    for (const RuleCase& c : cases) {
+        QVariant result;
+        QMetaObject::invokeMethod(rules.get(), "call", Q_RETURN_ARG(QVariant, result),
+                                  Q_ARG(QVariant, QString::fromLatin1(c.function)), Q_ARG(QVariant, c.arguments));
+        if (result.canConvert<QJSValue>()) {
+            result = result.value<QJSValue>().toVariant();
+        }
+        if (c.result.type() == QVariant::Map) {
+            EXPECT_EQ(result.toMap(), c.result.toMap()) << c.function;
+        } else {
+            EXPECT_EQ(result.toDouble(), c.result.toDouble()) << c.function << " " << QVariant(c.arguments).toStringList().join(',').toStdString();
+        }
+    }
 }
 
 }  // namespace
