@@ -205,6 +205,36 @@ TEST_F(MonitoringWindow, TheNewAndCloseKeysOpenAndCloseTabs) {
     EXPECT_EQ(tabCount(), 1);
 }
 
+TEST_F(MonitoringWindow, TheScreensRequestsOpenTabsAndTheSetupWindow) {
+    // A tree's layout: its tab is added and selected.
+    QMetaObject::invokeMethod(m_view, "selectLayout", Q_ARG(QVariant, 7), Q_ARG(QVariant, QStringLiteral("Lobby")),
+                              Q_ARG(QVariant, QStringLiteral("7d1c9a52-5a3e-4b8e-9d7f-0c2b1a3e4f50")),
+                              Q_ARG(QVariant, QVariant::fromValue<QObject*>(nullptr)));
+    ASSERT_EQ(tabCount(), 2);
+    QQuickItem* navigator = item("layoutNavigationView");
+    EXPECT_EQ(navigator->property("currentUuid").toString(), QStringLiteral("7d1c9a52-5a3e-4b8e-9d7f-0c2b1a3e4f50"));
+    // A grid's "open in new tab": a new tab, selected, with the items.
+    QQuickItem* before = grid();
+    QMetaObject::invokeMethod(before, "openInNewTabTriggered", Q_ARG(QVariant, QVariantList{}));
+    ASSERT_EQ(tabCount(), 3);
+    EXPECT_NE(grid(), before);
+
+    // A grid's event-rule entry opens the setup window on that page.
+    QMetaObject::invokeMethod(grid(), "eventRulesSetupOpenTriggered", Q_ARG(QVariant, QVariantList{}));
+    ASSERT_TRUE(waitFor([&] { return m_handler->isSettingsOpened(); }));
+    QObject* setup = m_root->property("setupWindow").value<QObject*>();
+    ASSERT_NE(setup, nullptr);
+    EXPECT_EQ(setup->property("pageStack").value<QObject*>()->property("currentIndex").toInt(), 4);
+    QMetaObject::invokeMethod(setup, "close");
+    ASSERT_TRUE(waitFor([&] { return !m_handler->isSettingsOpened(); }));
+    // The shortcut box's setup button opens it on the device list.
+    QMetaObject::invokeMethod(part("shortcutBox")->property("setupButton").value<QObject*>(), "clicked");
+    ASSERT_TRUE(waitFor([&] { return m_handler->isSettingsOpened(); }));
+    EXPECT_EQ(setup->property("pageStack").value<QObject*>()->property("currentIndex").toInt(), 0);
+    QMetaObject::invokeMethod(setup, "close");
+    ASSERT_TRUE(waitFor([&] { return !m_handler->isSettingsOpened(); }));
+}
+
 TEST_F(MonitoringWindow, FoldingTheLeftPanelWidensTheTilesOfTheRealGrid) {
     const qreal width = grid()->property("viewWidth").toReal();
     QMetaObject::invokeMethod(m_view, "showAndHideLeftView", Q_ARG(QVariant, false));
