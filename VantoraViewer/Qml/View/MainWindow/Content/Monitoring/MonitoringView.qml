@@ -213,7 +213,8 @@ Item {
         ShortcutBoxView {
             id: shortcutBox
             anchors { left: parent.left; top: parent.top }
-            width: Rules.initialPanelWidth
+            // Never narrower than the least panel, so nothing reflows while the panel folds.
+            width: Math.max(leftView.width, Rules.leftMinWidth)
             height: 90
             visible: monitoringView.leftViewState === "OPEN"
             userGroup: monitoringView.userGroup
@@ -240,7 +241,7 @@ Item {
             id: treeArea
             objectName: "treeArea"
             anchors { left: parent.left; right: parent.right; top: shortcutBox.bottom; bottom: parent.bottom }
-            // Wide enough while the panel animates, so nothing reflows on the way.
+            readonly property real barWidth: Math.max(width, Rules.leftMinWidth)
             property bool resourceShown: true
             property bool layoutShown: true
             property real resourceHeight: height * 2 / 3 - 30
@@ -280,7 +281,7 @@ Item {
                 id: resourceBar
                 objectName: "resourceBar"
                 anchors { left: parent.left; top: parent.top }
-                width: Rules.initialPanelWidth
+                width: treeArea.barWidth
                 text: VantoraLinguist.resource
                 folded: !treeArea.resourceShown
                 onToggled: treeArea.setResourceShown(!treeArea.resourceShown)
@@ -325,7 +326,7 @@ Item {
                 id: layoutBar
                 objectName: "layoutBar"
                 anchors { left: parent.left; top: splitter.bottom }
-                width: Rules.initialPanelWidth
+                width: treeArea.barWidth
                 text: VantoraLinguist.layout
                 folded: !treeArea.layoutShown
                 onToggled: treeArea.setLayoutShown(!treeArea.layoutShown)
