@@ -121,8 +121,8 @@ protected:
 
     QQuickItem* object(const char* name) const { return m_root->property(name).value<QQuickItem*>(); }
     QObject* plain(const char* name) const { return m_root->property(name).value<QObject*>(); }
-    QQuickItem* part(const char* name) const { return m_view->property(name).value<QQuickItem*>(); }
-    QQuickItem* partOf(QQuickItem* owner, const char* name) const { return owner->property(name).value<QQuickItem*>(); }
+    QQuickItem* child(const char* name) const { return m_view->property(name).value<QQuickItem*>(); }
+    QQuickItem* childOf(QQuickItem* owner, const char* name) const { return owner->property(name).value<QQuickItem*>(); }
     qreal real(QObject* object, const char* name) const { return object->property(name).toReal(); }
     QString text(QObject* object, const char* name) const { return object->property(name).toString(); }
 
@@ -136,19 +136,19 @@ protected:
     }
     // A split bar's drag area away from its fold button.
     QPoint onBar(const char* bar) const {
-        QQuickItem* item = part(bar);
+        QQuickItem* item = child(bar);
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 4)).toPoint();
     }
     void click(QQuickItem* item) { QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(item)); }
     bool waitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, 5000); }
     // The tile area the grid was given matches the split bars and the media controller.
     void expectTileAreaFollowsTheBars() {
-        QQuickItem* left = part("leftSplitBar");
-        QQuickItem* right = part("rightSplitBar");
+        QQuickItem* left = child("leftSplitBar");
+        QQuickItem* right = child("rightSplitBar");
         EXPECT_EQ(real(m_grid, "viewX"), left->x());
         EXPECT_EQ(real(m_grid, "viewY"), 0);
         EXPECT_EQ(real(m_grid, "viewWidth"), right->x() - left->x() - right->width());
-        EXPECT_EQ(real(m_grid, "viewHeight"), m_view->height() - part("mediaController")->height());
+        EXPECT_EQ(real(m_grid, "viewHeight"), m_view->height() - child("mediaController")->height());
     }
 
     QmlWarnings m_warnings;
@@ -162,10 +162,10 @@ protected:
 TEST_F(MonitoringScreen, StartsWithBothPanelsOpenAt240AndTheGridTakesTheAreaBetweenThem) {
     EXPECT_EQ(text(m_view, "leftViewState"), QStringLiteral("OPEN"));
     EXPECT_EQ(text(m_view, "rightViewState"), QStringLiteral("OPEN"));
-    EXPECT_EQ(part("leftView")->width(), 240);
-    EXPECT_EQ(part("rightView")->width(), 240);
-    EXPECT_EQ(text(part("mediaController"), "state"), QStringLiteral("show"));
-    EXPECT_EQ(part("shortcutBox")->height(), 90);
+    EXPECT_EQ(child("leftView")->width(), 240);
+    EXPECT_EQ(child("rightView")->width(), 240);
+    EXPECT_EQ(text(child("mediaController"), "state"), QStringLiteral("show"));
+    EXPECT_EQ(child("shortcutBox")->height(), 90);
     expectTileAreaFollowsTheBars();
     EXPECT_EQ(real(m_grid, "viewX"), 240);
     EXPECT_EQ(real(m_grid, "viewWidth"), 1280 - 240 - 240 - 1 - 1);
@@ -184,7 +184,7 @@ class PanelDrag : public MonitoringScreen, public ::testing::WithParamInterface<
 TEST_P(PanelDrag, ClampsThePanelWidthAndMovesTheTileArea) {
     const DragCase& c = GetParam();
     drag(onBar(c.bar), c.dx, 0);
-    EXPECT_EQ(part(c.panel)->width(), c.width);
+    EXPECT_EQ(child(c.panel)->width(), c.width);
     EXPECT_TRUE(m_view->property("panelAnimationEnabled").toBool()) << "the release switches the animation on again";
     expectTileAreaFollowsTheBars();
 }
@@ -201,24 +201,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MonitoringScreen, FoldingTheLeftPanelWidensTheTileAreaAndUnfoldingBringsBackItsWidth) {
     drag(onBar("leftSplitBar"), 160, 0);
-    ASSERT_EQ(part("leftView")->width(), 400);
+    ASSERT_EQ(child("leftView")->width(), 400);
     const qreal openWidth = real(m_grid, "viewWidth");
 
-    click(part("leftFoldButton"));
+    click(child("leftFoldButton"));
     EXPECT_EQ(text(m_view, "leftViewState"), QStringLiteral("HIDE"));
-    EXPECT_FALSE(part("shortcutBox")->isVisible());
-    EXPECT_FALSE(part("leftSplitBar")->isVisible());
-    ASSERT_TRUE(waitFor([&] { return part("leftView")->width() == 0; }));
+    EXPECT_FALSE(child("shortcutBox")->isVisible());
+    EXPECT_FALSE(child("leftSplitBar")->isVisible());
+    ASSERT_TRUE(waitFor([&] { return child("leftView")->width() == 0; }));
     EXPECT_EQ(real(m_grid, "viewX"), 0);
     EXPECT_EQ(real(m_grid, "viewWidth"), openWidth + 400);
-    EXPECT_FALSE(part("leftFoldButton")->property("pointsLeft").toBool());
+    EXPECT_FALSE(child("leftFoldButton")->property("pointsLeft").toBool());
 
     // Hiding a hidden panel keeps the width remembered before.
     QMetaObject::invokeMethod(m_view, "showAndHideLeftView", Q_ARG(QVariant, false));
     EXPECT_EQ(real(m_view, "leftViewWidthBeforeHide"), 400);
-    click(part("leftFoldButton"));
-    ASSERT_TRUE(waitFor([&] { return part("leftView")->width() == 400; }));
-    EXPECT_TRUE(part("shortcutBox")->isVisible());
+    click(child("leftFoldButton"));
+    ASSERT_TRUE(waitFor([&] { return child("leftView")->width() == 400; }));
+    EXPECT_TRUE(child("shortcutBox")->isVisible());
     EXPECT_EQ(real(m_grid, "viewWidth"), openWidth);
     expectTileAreaFollowsTheBars();
 }
@@ -226,12 +226,12 @@ TEST_F(MonitoringScreen, FoldingTheLeftPanelWidensTheTileAreaAndUnfoldingBringsB
 TEST_F(MonitoringScreen, FoldingTheRightPanelAndTheMediaControllerGrowsTheTileArea) {
     const qreal openWidth = real(m_grid, "viewWidth");
     const qreal openHeight = real(m_grid, "viewHeight");
-    click(part("rightFoldButton"));
-    ASSERT_TRUE(waitFor([&] { return part("rightView")->width() == 0; }));
+    click(child("rightFoldButton"));
+    ASSERT_TRUE(waitFor([&] { return child("rightView")->width() == 0; }));
     EXPECT_EQ(real(m_grid, "viewWidth"), openWidth + 240);
-    EXPECT_TRUE(part("rightFoldButton")->property("pointsLeft").toBool());
+    EXPECT_TRUE(child("rightFoldButton")->property("pointsLeft").toBool());
 
-    QMetaObject::invokeMethod(part("mediaController"), "showAndHide", Q_ARG(QVariant, false));
+    QMetaObject::invokeMethod(child("mediaController"), "showAndHide", Q_ARG(QVariant, false));
     EXPECT_GT(real(m_grid, "viewHeight"), openHeight);
     expectTileAreaFollowsTheBars();
 }
@@ -251,11 +251,11 @@ TEST_P(FoldButtons, ShowWithTheGridsGuideLinesAndWithoutAGrid) {
     if (!c.hasGrid) {
         m_view->setProperty("selectedViewingGrid", QVariant::fromValue<QObject*>(nullptr));
     }
-    EXPECT_EQ(part("leftFoldButton")->isVisible(), c.shown);
-    EXPECT_EQ(part("rightFoldButton")->isVisible(), c.shown);
+    EXPECT_EQ(child("leftFoldButton")->isVisible(), c.shown);
+    EXPECT_EQ(child("rightFoldButton")->isVisible(), c.shown);
     // The arrows point at the panels' outer edges while they are open.
-    EXPECT_TRUE(part("leftFoldButton")->property("pointsLeft").toBool());
-    EXPECT_FALSE(part("rightFoldButton")->property("pointsLeft").toBool());
+    EXPECT_TRUE(child("leftFoldButton")->property("pointsLeft").toBool());
+    EXPECT_FALSE(child("rightFoldButton")->property("pointsLeft").toBool());
 }
 
 INSTANTIATE_TEST_SUITE_P(GuideLines, FoldButtons,
@@ -267,13 +267,13 @@ INSTANTIATE_TEST_SUITE_P(GuideLines, FoldButtons,
 // The tree splitter and the two bars: limits, folding either tree and the remembered height.
 class TreeSplitter : public MonitoringScreen {
 protected:
-    QQuickItem* area() const { return part("treeArea"); }
-    QQuickItem* resource() const { return part("resourceView"); }
-    QQuickItem* layout() const { return part("layoutView"); }
+    QQuickItem* area() const { return child("treeArea"); }
+    QQuickItem* resource() const { return child("resourceView"); }
+    QQuickItem* layout() const { return child("layoutView"); }
     qreal room() const { return area()->height() - 2 * 34 - 3; }
     // One pointer move: a move that breaks a limit is refused whole.
-    void moveSplitter(int dy) { drag(centreOf(partOf(area(), "splitter")), 0, dy, 1); }
-    void fold(const char* bar) { click(partOf(partOf(area(), bar), "foldArrow")); }
+    void moveSplitter(int dy) { drag(centreOf(childOf(area(), "splitter")), 0, dy, 1); }
+    void fold(const char* bar) { click(childOf(childOf(area(), bar), "foldArrow")); }
     int cursor() const { return area()->findChild<QQuickItem*>(QStringLiteral("treeSplitterArea"))->cursor().shape(); }
 };
 
@@ -321,7 +321,7 @@ TEST_F(TreeSplitter, FoldingTheResourceTreeRemembersItsHeightAndLeavesItsRoomToT
     EXPECT_FALSE(resource()->isVisible());
     EXPECT_EQ(layout()->height(), room());
     // The resource bar stays in place; the layout bar moves up under it.
-    EXPECT_EQ(partOf(area(), "layoutBar")->y(), 34 + 3);
+    EXPECT_EQ(childOf(area(), "layoutBar")->y(), 34 + 3);
     fold("resourceBar");
     EXPECT_EQ(resource()->height(), height);
 
@@ -355,7 +355,7 @@ TEST_F(MonitoringScreen, TheFullScreenKeyTogglesOncePerSecondAndRestoresWhatWasS
     EXPECT_EQ(m_view->property("screenModeTimer").value<QObject*>()->property("interval").toInt(), 1000);
     EXPECT_EQ(text(m_view, "leftViewState"), QStringLiteral("HIDE"));
     EXPECT_EQ(text(m_view, "rightViewState"), QStringLiteral("HIDE"));
-    EXPECT_EQ(text(part("mediaController"), "state"), QStringLiteral("hide"));
+    EXPECT_EQ(text(child("mediaController"), "state"), QStringLiteral("hide"));
 
     ASSERT_TRUE(waitFor([&] { return !m_view->property("changingScreenMode").toBool(); }));
     press();
@@ -364,18 +364,18 @@ TEST_F(MonitoringScreen, TheFullScreenKeyTogglesOncePerSecondAndRestoresWhatWasS
     EXPECT_FALSE(m_grid->property("isFullScreen").toBool());
     EXPECT_EQ(text(m_view, "leftViewState"), QStringLiteral("OPEN"));
     EXPECT_EQ(text(m_view, "rightViewState"), QStringLiteral("OPEN"));
-    EXPECT_EQ(text(part("mediaController"), "state"), QStringLiteral("show"));
-    ASSERT_TRUE(waitFor([&] { return part("leftView")->width() == 240 && part("rightView")->width() == 240; }));
+    EXPECT_EQ(text(child("mediaController"), "state"), QStringLiteral("show"));
+    ASSERT_TRUE(waitFor([&] { return child("leftView")->width() == 240 && child("rightView")->width() == 240; }));
 }
 
 TEST_F(MonitoringScreen, TheFullScreenButtonIsNotLockedOutAndKeepsAHiddenRightPanelHidden) {
     QMetaObject::invokeMethod(m_view, "showAndHideRightView", Q_ARG(QVariant, false));
-    QQuickItem* button = partOf(part("shortcutBox"), "fullScreenButton");
+    QQuickItem* button = childOf(child("shortcutBox"), "fullScreenButton");
     click(button);
     EXPECT_EQ(m_root->property("fullScreenChanges").toInt(), 1);
     EXPECT_TRUE(button->property("checked").toBool());
     EXPECT_EQ(text(m_view, "leftViewState"), QStringLiteral("HIDE"));
-    EXPECT_EQ(text(part("mediaController"), "state"), QStringLiteral("hide"));
+    EXPECT_EQ(text(child("mediaController"), "state"), QStringLiteral("hide"));
     EXPECT_FALSE(m_view->property("changingScreenMode").toBool());
 
     // The box hides with its panel; a second press of the button right away still toggles.
@@ -384,8 +384,8 @@ TEST_F(MonitoringScreen, TheFullScreenButtonIsNotLockedOutAndKeepsAHiddenRightPa
     EXPECT_FALSE(button->property("checked").toBool());
     EXPECT_EQ(text(m_view, "leftViewState"), QStringLiteral("OPEN"));
     EXPECT_EQ(text(m_view, "rightViewState"), QStringLiteral("HIDE"));
-    EXPECT_EQ(text(part("mediaController"), "state"), QStringLiteral("show"));
-    ASSERT_TRUE(waitFor([&] { return part("leftView")->width() == 240; }));
+    EXPECT_EQ(text(child("mediaController"), "state"), QStringLiteral("show"));
+    ASSERT_TRUE(waitFor([&] { return child("leftView")->width() == 240; }));
 }
 
 struct BoxCase {
@@ -413,16 +413,16 @@ TEST_P(ShortcutBoxRules, EnableTheButtonsByRightAndState) {
     if (c.rightHidden) {
         QMetaObject::invokeMethod(m_view, "showAndHideRightView", Q_ARG(QVariant, false));
     }
-    QQuickItem* box = part("shortcutBox");
-    EXPECT_EQ(partOf(box, "eventSearchButton")->isEnabled(), c.eventSearch);
-    EXPECT_EQ(partOf(box, "setupButton")->isEnabled(), c.setup);
-    EXPECT_EQ(partOf(box, "registerButton")->isEnabled(), c.setup);
-    EXPECT_EQ(partOf(box, "alertAlarmButton")->isEnabled(), c.alertAlarm);
-    EXPECT_EQ(partOf(box, "volumeButton")->isEnabled(), c.volume);
+    QQuickItem* box = child("shortcutBox");
+    EXPECT_EQ(childOf(box, "eventSearchButton")->isEnabled(), c.eventSearch);
+    EXPECT_EQ(childOf(box, "setupButton")->isEnabled(), c.setup);
+    EXPECT_EQ(childOf(box, "registerButton")->isEnabled(), c.setup);
+    EXPECT_EQ(childOf(box, "alertAlarmButton")->isEnabled(), c.alertAlarm);
+    EXPECT_EQ(childOf(box, "volumeButton")->isEnabled(), c.volume);
     for (const char* always : {"fullScreenButton", "clearScreenButton", "channelNameButton", "videoStatusButton"}) {
-        EXPECT_TRUE(partOf(box, always)->isEnabled()) << always;
+        EXPECT_TRUE(childOf(box, always)->isEnabled()) << always;
     }
-    EXPECT_EQ(text(partOf(box, "eventSearchButton"), "pictureState"), c.eventSearch ? "normal" : "dim");
+    EXPECT_EQ(text(childOf(box, "eventSearchButton"), "pictureState"), c.eventSearch ? "normal" : "dim");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -437,41 +437,41 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MonitoringScreen, ShortcutBoxButtonsActOnTheSelectedGridAndTheRightPanel) {
-    QQuickItem* box = part("shortcutBox");
+    QQuickItem* box = child("shortcutBox");
     QSignalSpy search(m_view, SIGNAL(eventSearchPopupOpen()));
     QSignalSpy setup(m_view, SIGNAL(openSetup()));
-    click(partOf(box, "eventSearchButton"));
-    click(partOf(box, "setupButton"));
+    click(childOf(box, "eventSearchButton"));
+    click(childOf(box, "setupButton"));
     EXPECT_EQ(search.count(), 1);
     EXPECT_EQ(setup.count(), 1);
 
-    click(partOf(box, "channelNameButton"));
-    click(partOf(box, "videoStatusButton"));
-    click(partOf(box, "clearScreenButton"));
+    click(childOf(box, "channelNameButton"));
+    click(childOf(box, "videoStatusButton"));
+    click(childOf(box, "clearScreenButton"));
     EXPECT_TRUE(m_grid->property("itemNameAlwaysVisible").toBool());
     EXPECT_TRUE(m_grid->property("videoStatus").toBool());
-    EXPECT_TRUE(partOf(box, "channelNameButton")->property("checked").toBool());
-    EXPECT_EQ(text(partOf(box, "videoStatusButton"), "pictureState"), QStringLiteral("select"));
+    EXPECT_TRUE(childOf(box, "channelNameButton")->property("checked").toBool());
+    EXPECT_EQ(text(childOf(box, "videoStatusButton"), "pictureState"), QStringLiteral("select"));
     EXPECT_EQ(m_grid->property("calls").toStringList(), QStringList{"cleanUp"});
 
     // Without a grid the toggles show unchecked and do nothing.
     m_view->setProperty("selectedViewingGrid", QVariant::fromValue<QObject*>(nullptr));
-    EXPECT_FALSE(partOf(box, "channelNameButton")->property("checked").toBool());
-    click(partOf(box, "channelNameButton"));
-    click(partOf(box, "clearScreenButton"));
+    EXPECT_FALSE(childOf(box, "channelNameButton")->property("checked").toBool());
+    click(childOf(box, "channelNameButton"));
+    click(childOf(box, "clearScreenButton"));
     EXPECT_TRUE(m_grid->property("itemNameAlwaysVisible").toBool());
     EXPECT_EQ(m_grid->property("calls").toStringList(), QStringList{"cleanUp"});
 
     // The priority-alarm button brings back a hidden right panel.
     plain("events")->property("eventListModel").value<QObject*>()->setProperty("alertAlarmCount", 1);
     QMetaObject::invokeMethod(m_view, "showAndHideRightView", Q_ARG(QVariant, false));
-    ASSERT_TRUE(waitFor([&] { return part("rightView")->width() == 0; }));
-    click(partOf(box, "alertAlarmButton"));
+    ASSERT_TRUE(waitFor([&] { return child("rightView")->width() == 0; }));
+    click(childOf(box, "alertAlarmButton"));
     EXPECT_EQ(text(m_view, "rightViewState"), QStringLiteral("OPEN"));
-    ASSERT_TRUE(waitFor([&] { return part("rightView")->width() == 240; }));
+    ASSERT_TRUE(waitFor([&] { return child("rightView")->width() == 240; }));
 
     // The test button shows only with the event list's test flag.
-    QQuickItem* test = partOf(box, "testButton");
+    QQuickItem* test = childOf(box, "testButton");
     EXPECT_FALSE(test->isVisible());
     plain("events")->setProperty("eventTestVisible", true);
     ASSERT_TRUE(test->isVisible());
@@ -480,8 +480,8 @@ TEST_F(MonitoringScreen, ShortcutBoxButtonsActOnTheSelectedGridAndTheRightPanel)
 }
 
 TEST_F(MonitoringScreen, TheRegisterMenuOffersBothWaysAndShowsTheButtonPressedWhileOpen) {
-    QQuickItem* box = part("shortcutBox");
-    QQuickItem* button = partOf(box, "registerButton");
+    QQuickItem* box = child("shortcutBox");
+    QQuickItem* button = childOf(box, "registerButton");
     QObject* menu = box->property("registerMenu").value<QObject*>();
     QSignalSpy p2p(m_view, SIGNAL(openP2pRegister()));
     QSignalSpy credential(m_view, SIGNAL(openInitializeDeviceCredential()));
@@ -518,7 +518,7 @@ TEST_P(VolumeLook, ShowsTheVolumeOnlyWhileOutputIsOnAndAudible) {
     QObject* audio = plain("audio");
     audio->setProperty("enable", c.enable);
     audio->setProperty("volume", c.volume);
-    EXPECT_EQ(text(partOf(part("shortcutBox"), "volumeButton"), "iconName"), QString::fromLatin1(c.icon));
+    EXPECT_EQ(text(childOf(child("shortcutBox"), "volumeButton"), "iconName"), QString::fromLatin1(c.icon));
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, VolumeLook,
@@ -528,8 +528,8 @@ INSTANTIATE_TEST_SUITE_P(Looks, VolumeLook,
                          [](const ::testing::TestParamInfo<LookCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MonitoringScreen, TheVolumePopupOpensUnderItsButtonAndSetsTheVolumeFrom0To100) {
-    QQuickItem* box = part("shortcutBox");
-    QQuickItem* button = partOf(box, "volumeButton");
+    QQuickItem* box = child("shortcutBox");
+    QQuickItem* button = childOf(box, "volumeButton");
     QObject* popup = box->property("volumePopup").value<QObject*>();
     QObject* audio = plain("audio");
     click(button);

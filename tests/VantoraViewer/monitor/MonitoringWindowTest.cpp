@@ -102,8 +102,8 @@ protected:
     }
 
     QQuickItem* item(const char* name) const { return m_root->findChild<QQuickItem*>(QString::fromLatin1(name)); }
-    QQuickItem* part(const char* name) const { return m_view->property(name).value<QQuickItem*>(); }
-    QQuickItem* grid() const { return part("selectedViewingGrid"); }
+    QQuickItem* child(const char* name) const { return m_view->property(name).value<QQuickItem*>(); }
+    QQuickItem* grid() const { return child("selectedViewingGrid"); }
     int tabCount() const { return item("layoutNavigationView")->property("tabCount").toInt(); }
     bool waitFor(const std::function<bool()>& done) {
         return Vantora::Test::WaitUntil([&] {
@@ -122,7 +122,7 @@ protected:
 };
 
 TEST_F(MonitoringWindow, ShowsThePanelsBarsAndControllerAroundTheCurrentGrid) {
-    QQuickItem* area = part("treeArea");
+    QQuickItem* area = child("treeArea");
     ASSERT_NE(area, nullptr);
     const auto barTitle = [&](const char* bar) {
         return area->property(bar).value<QQuickItem*>()->findChild<QQuickItem*>(QStringLiteral("treeBarTitle"))->property("text").toString();
@@ -132,10 +132,10 @@ TEST_F(MonitoringWindow, ShowsThePanelsBarsAndControllerAroundTheCurrentGrid) {
     // The real grid of the first tab keeps its tiles between the split bars.
     EXPECT_EQ(grid()->property("viewX").toReal(), 240);
     EXPECT_EQ(grid()->property("viewWidth").toReal(), m_view->width() - 240 - 240 - 2);
-    EXPECT_EQ(grid()->property("viewHeight").toReal(), m_view->height() - part("mediaController")->height());
-    EXPECT_TRUE(part("leftFoldButton")->isVisible());
+    EXPECT_EQ(grid()->property("viewHeight").toReal(), m_view->height() - child("mediaController")->height());
+    EXPECT_TRUE(child("leftFoldButton")->isVisible());
     // The administrator of the scripted service may use every button.
-    QQuickItem* box = part("shortcutBox");
+    QQuickItem* box = child("shortcutBox");
     EXPECT_TRUE(box->property("setupButton").value<QQuickItem*>()->isEnabled());
 
     runPosted();
@@ -145,7 +145,7 @@ TEST_F(MonitoringWindow, ShowsThePanelsBarsAndControllerAroundTheCurrentGrid) {
     const qreal scale = image.devicePixelRatio();
     // The header's orange line, the left panel's background, the split bar's grey.
     EXPECT_EQ(image.pixelColor(QPoint(600, 39) * scale).rgb(), QColor(0xF3, 0x73, 0x21).rgb());
-    const QPointF bar = part("leftSplitBar")->mapToScene(QPointF(0, 300));
+    const QPointF bar = child("leftSplitBar")->mapToScene(QPointF(0, 300));
     EXPECT_EQ(image.pixelColor((bar * scale).toPoint()).rgb(), QColor(0x31, 0x31, 0x31).rgb());
 }
 
@@ -169,7 +169,7 @@ TEST_F(MonitoringWindow, FullScreenHidesTheHeaderAndLeavingItRestoresTheWindowed
     EXPECT_TRUE(header->isVisible());
     EXPECT_EQ(m_window->mainViewModel()->viewerMode(), MainViewModel::Windowed);
     EXPECT_EQ(m_view->y(), 40);
-    EXPECT_EQ(part("leftView")->property("visible").toBool(), true);
+    EXPECT_EQ(child("leftView")->property("visible").toBool(), true);
 }
 
 TEST_F(MonitoringWindow, TheNewAndCloseKeysOpenAndCloseTabs) {
@@ -228,7 +228,7 @@ TEST_F(MonitoringWindow, TheScreensRequestsOpenTabsAndTheSetupWindow) {
     QMetaObject::invokeMethod(setup, "close");
     ASSERT_TRUE(waitFor([&] { return !m_handler->isSettingsOpened(); }));
     // The shortcut box's setup button opens it on the device list.
-    QMetaObject::invokeMethod(part("shortcutBox")->property("setupButton").value<QObject*>(), "clicked");
+    QMetaObject::invokeMethod(child("shortcutBox")->property("setupButton").value<QObject*>(), "clicked");
     ASSERT_TRUE(waitFor([&] { return m_handler->isSettingsOpened(); }));
     EXPECT_EQ(setup->property("pageStack").value<QObject*>()->property("currentIndex").toInt(), 0);
     QMetaObject::invokeMethod(setup, "close");
