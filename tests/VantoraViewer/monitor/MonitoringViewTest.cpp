@@ -334,6 +334,19 @@ TEST_F(TreeSplitter, FoldingTheResourceTreeRemembersItsHeightAndLeavesItsRoomToT
     EXPECT_EQ(layout()->height(), 60);
 }
 
+TEST_F(TreeSplitter, EitherTreesDragShowsInBothTrees) {
+    const struct {
+        QQuickItem* from;
+        QQuickItem* to;
+    } drags[] = {{resource(), layout()}, {layout(), resource()}, {resource(), layout()}};
+    for (const auto& d : drags) {
+        d.from->setProperty("treeDragStarted", true);
+        EXPECT_TRUE(d.to->property("treeDragStarted").toBool());
+        d.from->setProperty("treeDragStarted", false);
+        EXPECT_FALSE(d.to->property("treeDragStarted").toBool());
+    }
+}
+
 TEST_F(TreeSplitter, AShorterWindowKeepsTheLayoutTree60) {
     moveSplitter(100);
     m_window->setHeight(520);

@@ -293,7 +293,8 @@ Item {
                                                                         : Rules.treeRoom(treeArea.height))
                                                : 0
                 visible: treeArea.resourceShown
-                treeDragStarted: layoutView.treeDragStarted
+                // Each tree sets its own flag, so the other one takes it by signal, not binding.
+                onTreeDragStartedChanged: layoutView.treeDragStarted = treeDragStarted
                 onAddNewGroup: monitoringView.addNewGroup(groupId)
                 onAddNewVideoChannel: monitoringView.addNewVideoChannel(deviceId, channelId)
                 onAddNewWebpage: monitoringView.addNewWebpage(webpageId)
@@ -335,7 +336,7 @@ Item {
                 id: layoutView
                 anchors { left: parent.left; right: parent.right; top: layoutBar.bottom; bottom: parent.bottom }
                 visible: treeArea.layoutShown
-                treeDragStarted: resourceView.treeDragStarted
+                onTreeDragStartedChanged: resourceView.treeDragStarted = treeDragStarted
                 onAddNewGroup: monitoringView.addNewGroup(groupId)
                 onAddNewVideoChannel: monitoringView.addNewVideoChannel(deviceId, channelId)
                 onAddNewWebpage: monitoringView.addNewWebpage(webpageId)
