@@ -21,6 +21,7 @@
 #include "ViewModel/Setup/System/SystemMaintenanceViewModel.h"
 #include "ViewModel/WebpageAddViewModel.h"
 
+#include "AudioOutput/AudioOutputManager.h"
 #include "QCoreServiceManager.h"
 #include "QLocalSettings.h"
 #include "QLocaleManager.h"
@@ -72,6 +73,7 @@ MultiWindow::MultiWindow(QString guid, MultiWindowHandler* handler, LanguageMana
 
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     QQmlContext* context = m_engine->rootContext();
+    context->setContextProperty(QStringLiteral("gAudioManager"), Vantora::Media::AudioOutputManager::Instance());
     context->setContextProperty(QStringLiteral("filePathConveter"), FilePathConveter::getInstance());
     context->setContextProperty(QStringLiteral("localSettingViewModel"), LocalSettingViewModel::getInstance());
     context->setContextProperty(QStringLiteral("exportVideoProgressModel"), ExportVideoProgressModel::getInstance());
