@@ -14,6 +14,8 @@
 #include "ViewModel/NotificationViewModel.h"
 #include "ViewModel/PasswordStrengthChecker.h"
 #include "ViewModel/ResourceViewModel.h"
+#include "ViewModel/RightPanel/BookmarkListViewModel.h"
+#include "ViewModel/RightPanel/EventListViewModel.h"
 
 #include "ViewModel/Setup/Device/AutoDiscoveryViewModel.h"
 #include "ViewModel/Setup/Device/ManualDiscoveryViewModel.h"
@@ -91,6 +93,10 @@ MultiWindow::MultiWindow(QString guid, MultiWindowHandler* handler, LanguageMana
     context->setContextProperty(QStringLiteral("passwordStrengthChecker"), PasswordStrengthChecker::getInstance());
     context->setContextProperty(QStringLiteral("menuViewModel"), m_menuViewModel.get());
     context->setContextProperty(QStringLiteral("notificationViewModel"), NotificationViewModel::getInstance());
+    // The right panel: the event list is the process's, the bookmark list the window's own.
+    m_bookmarkListViewModel = std::make_unique<BookmarkListViewModel>();
+    context->setContextProperty(QStringLiteral("bookmarkListViewModel"), m_bookmarkListViewModel.get());
+    context->setContextProperty(QStringLiteral("eventListViewModel"), EventListViewModel::getInstance());
     m_engine->load(QUrl(QStringLiteral("qrc:/Qml/View/VantoraViewer.qml")));
 }
 
@@ -107,6 +113,7 @@ MultiWindow::~MultiWindow() {
     // The QML goes first: view models deleted under live bindings would turn them to null
     // reads and warnings while the window is torn down.
     m_engine.reset();
+    m_bookmarkListViewModel.reset();
     m_autoDiscoveryViewModel.reset();
     m_manualDiscoveryViewModel.reset();
     m_menuViewModel.reset();
@@ -147,10 +154,12 @@ void MultiWindow::setViewerMode(int mode) {
 void MultiWindow::clear() {
     m_layoutNavigationViewModel->closeAll();
     m_resourceViewModel->clear();
+    m_bookmarkListViewModel->clear();
 }
 
 void MultiWindow::initializeObjects() {
     m_resourceViewModel->initializeTree();
+    m_bookmarkListViewModel->initializeList();
     emit m_mainViewModel->initializeTree();
 }
 

@@ -14,6 +14,7 @@
 
 class DragItemListModel;
 class AutoDiscoveryViewModel;
+class BookmarkListViewModel;
 class InitialPasswordSettingViewModel;
 class LanguageManager;
 class LayoutNavigationViewModel;
@@ -44,6 +45,7 @@ public:
     LayoutNavigationViewModel* layoutNavigationViewModel() const { return m_layoutNavigationViewModel.get(); }
     AutoDiscoveryViewModel* autoDiscoveryViewModel() const { return m_autoDiscoveryViewModel.get(); }
     ManualDiscoveryViewModel* manualDiscoveryViewModel() const { return m_manualDiscoveryViewModel.get(); }
+    BookmarkListViewModel* bookmarkListViewModel() const { return m_bookmarkListViewModel.get(); }
     // Opens the window's "Add Device" window on its automatic tab.
     void openDeviceRegister();
 
@@ -89,4 +91,5 @@ private:
     std::unique_ptr<SystemMaintenanceViewModel> m_systemMaintenanceViewModel;
     std::unique_ptr<ManualDiscoveryViewModel> m_manualDiscoveryViewModel;
     std::unique_ptr<AutoDiscoveryViewModel> m_autoDiscoveryViewModel;
+    std::unique_ptr<BookmarkListViewModel> m_bookmarkListViewModel;
 };
