@@ -7,6 +7,7 @@
 #include "ProgramStart.h"
 #include "QmlRegistrations.h"
 #include "ViewModel/RightPanel/BookmarkListViewModel.h"
+#include "ViewModel/FilterTree/EventFilterTreeSourceModel.h"
 #include "ViewModel/RightPanel/EventListViewModel.h"
 
 #include "QLocaleManager.h"
@@ -25,6 +26,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -275,6 +277,20 @@ TEST_F(RightPanel, TheEventTabShowsItsRowsWithTheAlarmOnTopAndItsFilterPopupsOpe
     // The tree lists the types, the test alarm among them.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Visible("eventTypeTree").isEmpty(); }));
     Save("event-panel-type-filter.png");
+    // Choosing a type in the tree narrows the list to it; the "all" state shows every type again.
+    QObject* tree = Named("eventTypeTree");
+    ASSERT_NE(tree, nullptr);
+    auto* types = qobject_cast<QSortFilterProxyModel*>(tree->property("treeModel").value<QObject*>());
+    ASSERT_NE(types, nullptr);
+    auto* source = qobject_cast<EventFilterTreeSourceModel*>(types->sourceModel());
+    ASSERT_NE(source, nullptr);
+    const QModelIndex motion = types->mapFromSource(source->getIndexByValue(QStringLiteral("MotionDetection")));
+    ASSERT_TRUE(motion.isValid());
+    QMetaObject::invokeMethod(tree, "selectIndex", Q_ARG(QVariant, QVariant::fromValue(motion)), Q_ARG(QVariant, true));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Visible("eventRow").size() == 1; }));
+    EXPECT_EQ(Texts("eventRow", "eventAlarmType"), QStringList({"Motion detection"}));
+    QMetaObject::invokeMethod(tree, "reset");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Visible("eventRow").size() == 2; }));
     QMetaObject::invokeMethod(m_panel, "closeFilterPopups");
     ASSERT_TRUE(QTest::qWaitFor([&] { return Closed("eventTypeFilterPopup"); }));
 }
