@@ -1,15 +1,20 @@
 // The event list over the process-wide bridge on the real service with the recorder
 // simulator registered: an event rule saved through the service with the alert-alarm action
 // on a channel, and a motion event pushed on the simulator's control port, give the logged
-// channel event and the rule's priority alarm above it. Its own executable: once released,
-// the bridge's instance does not come back.
+// channel event and the rule's priority alarm above it; a bookmark saved through the service
+// joins a window's bookmark list under its camera's name and leaves it when the list's own
+// removal request is confirmed. Its own executable: once released, the bridge's instance
+// does not come back.
 #include "BridgeSession.h"
 #include "RecorderSimProcess.h"
 #include "RecorderSimSetup.h"
 #include "TestPaths.h"
 
+#include "Model/BookmarkItemModel.h"
+#include "Model/BookmarkListModel.h"
 #include "Model/EventListModel.h"
 #include "Model/EventModel.h"
+#include "ViewModel/RightPanel/BookmarkListViewModel.h"
 #include "ViewModel/RightPanel/EventListViewModel.h"
 #include "ViewModel/Setup/Event/AddEventRuleViewModel.h"
 
@@ -52,11 +57,14 @@ protected:
     QCoreServiceManager* m_bridge = nullptr;
 };
 
-TEST_F(EventPanelEndToEnd, AMotionEventOnTheControlPortBecomesAnEventRowBelowTheRulesAlarm) {
+TEST_F(EventPanelEndToEnd, AMotionEventBecomesAnEventRowAndASavedBookmarkARowUntilRemoved) {
     ASSERT_EQ(m_session.Ask(&ICoreService::SetupService, RecorderSimSetup::SetupRequest()), NoError);
     ASSERT_EQ(m_session.LogIn(), NoError);
     EventListViewModel panel;
     QAbstractItemModelTester tester(panel.eventListModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    BookmarkListViewModel bookmarks;
+    QAbstractItemModelTester bookmarkTester(bookmarks.bookmarkListSortFilterProxyModel(),
+                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
     auto add = RecorderSimSetup::AddRecorderRequest(m_recorder);
     ASSERT_EQ(m_session.Ask(&ICoreService::AddDevice, add), NoError);
     const std::string deviceID = add->deviceID;
@@ -101,6 +109,23 @@ TEST_F(EventPanelEndToEnd, AMotionEventOnTheControlPortBecomesAnEventRowBelowThe
     EXPECT_LE(motion->utcTime(), QDateTime::currentMSecsSinceEpoch());
     EXPECT_EQ(rows->alertAlarmCount(), 1);
     ASSERT_TRUE(m_recorder.PushEvent("MotionDetection", 0, false));
+
+    auto save = std::make_shared<SaveBookmarkRequest>();
+    save->bookmark.bookmarkID = QCoreServiceManager::CreateNewUUidString();
+    save->bookmark.name = "Gate left open";
+    save->bookmark.deviceID = deviceID;
+    save->bookmark.channelID = "1";
+    save->bookmark.startTime = motion->utcTime();
+    save->bookmark.endTime = motion->utcTime() + 10000;
+    ASSERT_EQ(m_session.Ask(&ICoreService::SaveBookmark, save), NoError);
+    const QString bookmarkId = QString::fromStdString(save->bookmark.bookmarkID);
+    ASSERT_TRUE(WaitPumping([&] { return bookmarks.bookmarkListModel()->contains(bookmarkId); }, 30s));
+    const BookmarkItemModel* row = bookmarks.bookmarkListModel()->getItem(bookmarkId);
+    EXPECT_EQ(row->bookmarkName(), QStringLiteral("Gate left open"));
+    EXPECT_EQ(row->cameraName(), QString::fromStdString(channel.name));
+    EXPECT_EQ(row->sourceId(), channelKey);
+    bookmarks.removeBookmarkItem(bookmarkId);
+    EXPECT_TRUE(WaitPumping([&] { return !bookmarks.bookmarkListModel()->contains(bookmarkId); }, 30s));
 }
 
 } // namespace
