@@ -15,6 +15,8 @@
 #include "ViewModel/PasswordStrengthChecker.h"
 #include "ViewModel/ResourceViewModel.h"
 #include "ViewModel/SequenceAddViewModel.h"
+#include "ViewModel/RightPanel/BookmarkListViewModel.h"
+#include "ViewModel/RightPanel/EventListViewModel.h"
 
 #include "ViewModel/Setup/Device/AutoDiscoveryViewModel.h"
 #include "ViewModel/Setup/Device/ManualDiscoveryViewModel.h"
@@ -99,6 +101,10 @@ MultiWindow::MultiWindow(QString guid, MultiWindowHandler* handler, LanguageMana
     context->setContextProperty(QStringLiteral("passwordStrengthChecker"), PasswordStrengthChecker::getInstance());
     context->setContextProperty(QStringLiteral("menuViewModel"), m_menuViewModel.get());
     context->setContextProperty(QStringLiteral("notificationViewModel"), NotificationViewModel::getInstance());
+    // The right panel: the event list is the process's, the bookmark list the window's own.
+    m_bookmarkListViewModel = std::make_unique<BookmarkListViewModel>();
+    context->setContextProperty(QStringLiteral("bookmarkListViewModel"), m_bookmarkListViewModel.get());
+    context->setContextProperty(QStringLiteral("eventListViewModel"), EventListViewModel::getInstance());
     m_engine->load(QUrl(QStringLiteral("qrc:/Qml/View/VantoraViewer.qml")));
 }
 
@@ -117,6 +123,7 @@ MultiWindow::~MultiWindow() {
     m_engine.reset();
     m_webpageAddViewModel.reset();
     m_sequenceAddViewModel.reset();
+    m_bookmarkListViewModel.reset();
     m_autoDiscoveryViewModel.reset();
     m_manualDiscoveryViewModel.reset();
     m_menuViewModel.reset();
@@ -157,10 +164,12 @@ void MultiWindow::setViewerMode(int mode) {
 void MultiWindow::clear() {
     m_layoutNavigationViewModel->closeAll();
     m_resourceViewModel->clear();
+    m_bookmarkListViewModel->clear();
 }
 
 void MultiWindow::initializeObjects() {
     m_resourceViewModel->initializeTree();
+    m_bookmarkListViewModel->initializeList();
     emit m_mainViewModel->initializeTree();
 }
 

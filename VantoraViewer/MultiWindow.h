@@ -14,6 +14,7 @@
 
 class DragItemListModel;
 class AutoDiscoveryViewModel;
+class BookmarkListViewModel;
 class InitialPasswordSettingViewModel;
 class LanguageManager;
 class LayoutNavigationViewModel;
@@ -48,6 +49,7 @@ public:
     ManualDiscoveryViewModel* manualDiscoveryViewModel() const { return m_manualDiscoveryViewModel.get(); }
     SequenceAddViewModel* sequenceAddViewModel() const { return m_sequenceAddViewModel.get(); }
     WebpageAddViewModel* webpageAddViewModel() const { return m_webpageAddViewModel.get(); }
+    BookmarkListViewModel* bookmarkListViewModel() const { return m_bookmarkListViewModel.get(); }
     // Opens the window's "Add Device" window on its automatic tab.
     void openDeviceRegister();
 
@@ -95,4 +97,5 @@ private:
     std::unique_ptr<AutoDiscoveryViewModel> m_autoDiscoveryViewModel;
     std::unique_ptr<SequenceAddViewModel> m_sequenceAddViewModel;
     std::unique_ptr<WebpageAddViewModel> m_webpageAddViewModel;
+    std::unique_ptr<BookmarkListViewModel> m_bookmarkListViewModel;
 };

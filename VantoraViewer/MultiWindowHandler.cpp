@@ -2,6 +2,7 @@
 
 #include "MultiWindow.h"
 #include "ViewModel/NotificationViewModel.h"
+#include "ViewModel/RightPanel/EventListViewModel.h"
 
 #include "QCoreServiceManager.h"
 #include "QLocalSettings.h"
@@ -102,6 +103,7 @@ void MultiWindowHandler::Request(VantoraViewerDefine::ViewerRequestSharedPtr req
         closeWindows(1);
         qDebug() << "[MultiWindowHandler] Request() Logout --2--  Windows:" << m_windowsKeyList;
         NotificationViewModel::getInstance()->clear();
+        EventListViewModel::getInstance()->clear();
         for (MultiWindow* window : qAsConst(m_windows)) {
             window->clear();
         }
