@@ -206,6 +206,7 @@ protected:
         QQuickItem* button = m_pane->findChild<QQuickItem*>(QStringLiteral("webViewerButton"));
         ASSERT_TRUE(button);
         ASSERT_TRUE(button->isVisible());
+        EXPECT_EQ(button->property("text").toString(), QStringLiteral("Open"));
         QMetaObject::invokeMethod(button, "clicked");
     }
 
