@@ -147,12 +147,13 @@ Item {
         }
     }
 
-    // 16:9 in the room the form leaves, at most the pane's height.
+    // 16:9 in the room the form leaves (its 480 px and three 16 px margins), at most the
+    // pane's height.
     ChannelLiveTile {
         id: liveTile
         objectName: "channelLiveTile"
         anchors { right: parent.right; top: parent.top; margins: 16 }
-        width: Math.max(0, Math.min(Math.max(parent.width - 560, 160), (parent.height - 32) * 16 / 9))
+        width: Math.max(0, Math.min(Math.max(parent.width - 528, 160), (parent.height - 32) * 16 / 9))
         height: width * 9 / 16
         visible: pane.single
     }
