@@ -33,6 +33,7 @@
 #include "ViewModel/Setup/Device/ChannelListViewModel.h"
 #include "ViewModel/Setup/Device/DeviceConfigViewModel.h"
 #include "ViewModel/Setup/Device/DeviceListViewModel.h"
+#include "ViewModel/Setup/Device/DeviceWebGuard.h"
 #include "ViewModel/Setup/Device/ManualDiscoveryViewModel.h"
 #include "ViewModel/Setup/Event/AddEventRuleViewModel.h"
 #include "ViewModel/Setup/Event/EventRulesViewModel.h"
@@ -157,6 +158,7 @@ void registerQmlTypes() {
         qmlRegisterType<DeviceConfigViewModel>("Vantora.Setup", 1, 0, "DeviceConfigViewModel");
         qmlRegisterType<DeviceListViewModel>("Vantora.Setup", 1, 0, "DeviceListViewModel");
         qmlRegisterType<ChannelListViewModel>("Vantora.Setup", 1, 0, "ChannelListViewModel");
+        qmlRegisterType<DeviceWebGuard>("Vantora.Setup", 1, 0, "DeviceWebGuard");
 
         // 45-48: the user and user-group editors and tables.
         qmlRegisterType<AddUserGroupViewModel>("Vantora.Setup", 1, 0, "AddUserGroupViewModel");

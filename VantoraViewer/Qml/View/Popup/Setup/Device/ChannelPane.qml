@@ -17,6 +17,7 @@ Item {
     readonly property alias mountList: mountList
     readonly property alias highList: highList
     readonly property alias lowList: lowList
+    readonly property alias liveTile: liveTile
 
     function profileRowFor(profile) {
         var number = parseInt(profile)
@@ -56,6 +57,10 @@ Item {
         mountList.currentIndex = mountRow
         selectProfile(highList, viewModel.highProfile)
         selectProfile(lowList, viewModel.lowProfile)
+        if (single)
+            liveTile.openChannel(viewModel.deviceId, viewModel.channelId)
+        else
+            liveTile.closeChannel()
     }
 
     function profileIdOf(list) {
@@ -71,10 +76,13 @@ Item {
     }
 
     onVisibleChanged: {
-        if (visible)
+        if (visible) {
             read()
-        else if (viewModel)
-            viewModel.reset()
+        } else {
+            liveTile.closeChannel()
+            if (viewModel)
+                viewModel.reset()
+        }
     }
 
     Connections {
@@ -84,7 +92,8 @@ Item {
     }
 
     Flickable {
-        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: footer.top; margins: 16 }
+        anchors { left: parent.left; right: pane.single ? liveTile.left : parent.right; top: parent.top
+                  bottom: footer.top; margins: 16 }
         contentHeight: form.height
         clip: true
         enabled: pane.any
@@ -136,6 +145,17 @@ Item {
                                   anchors.verticalCenter: parent.verticalCenter; model: pane.profileNames }
             }
         }
+    }
+
+    // 16:9 in the room the form leaves (its 480 px and three 16 px margins), at most the
+    // pane's height.
+    ChannelLiveTile {
+        id: liveTile
+        objectName: "channelLiveTile"
+        anchors { right: parent.right; top: parent.top; margins: 16 }
+        width: Math.max(0, Math.min(Math.max(parent.width - 528, 160), (parent.height - 32) * 16 / 9))
+        height: width * 9 / 16
+        visible: pane.single
     }
 
     Row {

@@ -16,6 +16,8 @@ Item {
     readonly property alias ipKindList: ipKindList
     readonly property alias portBox: portBox
     readonly property alias credentialDialog: credentialDialog
+    // Made at the first "Open": a web engine only for those who use it.
+    readonly property var webWindow: webWindowLoader.item
 
     // The text of the address field of the chosen kind.
     function addressText() {
@@ -43,6 +45,14 @@ Item {
             port = 80
         viewModel.changeConnectInfo(enableBox.checked, ipKindList.currentIndex, streamingList.currentIndex, port,
                                     addressText(), nameBox.text)
+    }
+
+    // The device's credentials reach the window's web view from C++, by the device's id.
+    function openWebPage() {
+        webWindowLoader.active = true
+        webWindow.show()
+        webWindow.raise()
+        webWindow.loadPage(viewModel.deviceGuid, viewModel.url, viewModel.supportWebSocket)
     }
 
     onVisibleChanged: {
@@ -157,6 +167,16 @@ Item {
                     onClicked: credentialDialog.openFor(pane.viewModel.id)
                 }
             }
+            DeviceFormRow {
+                label: VantoraLinguist.webViewer
+                visible: pane.single
+                VantoraSetupTextButton {
+                    objectName: "webViewerButton"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: VantoraLinguist.open
+                    onClicked: pane.openWebPage()
+                }
+            }
         }
     }
 
@@ -167,6 +187,16 @@ Item {
         enabled: pane.single || pane.several
         VantoraOrangeButton { objectName: "applyButton"; text: VantoraLinguist.apply; onClicked: pane.apply() }
         VantoraGrayButton { objectName: "cancelButton"; text: VantoraLinguist.cancel; onClicked: pane.read() }
+    }
+
+    Loader {
+        id: webWindowLoader
+        objectName: "webWindowLoader"
+        active: false
+        sourceComponent: DeviceWebWindow {
+            visible: false
+            onNotFound: loadPage(guard.deviceId, pane.viewModel.url2, false)
+        }
     }
 
     DeviceCredentialDialog {
