@@ -23,6 +23,8 @@ TestCase {
     SignalSpy { id: resourceRenames; target: resourceTree; signalName: "openRenameDialog" }
     SignalSpy { id: layoutRenames; target: layoutTree; signalName: "openRenameDialog" }
     SignalSpy { id: channelOpens; target: resourceTree; signalName: "addNewVideoChannel" }
+    SignalSpy { id: layoutSelections; target: layoutTree; signalName: "selectLayout" }
+    SignalSpy { id: layoutItemOpens; target: layoutTree; signalName: "addNewItems" }
     Component { id: payloadComponent; DragItemListModel {} }
     Component {
         id: draggerComponent
@@ -57,6 +59,8 @@ TestCase {
         resourceRenames.clear()
         layoutRenames.clear()
         channelOpens.clear()
+        layoutSelections.clear()
+        layoutItemOpens.clear()
         RestreeProbe.mark()
     }
     function cleanupTestCase() { closeMenus() }
@@ -112,6 +116,13 @@ TestCase {
     function openMenu(tree, text) {
         click(tree, text, Qt.RightButton)
         return tree.contextMenu.currentMenu
+    }
+    // As a person does: the pointer goes onto the entry, then clicks it.
+    function choose(menu, name) {
+        var entry = menu.entry(name)
+        waitForRendering(entry)
+        mouseMove(entry, entry.width / 2, entry.height / 2)
+        mouseClick(entry)
     }
     function shownOf(menu, names) {
         return names.filter(function(n) { var e = menu.entry(n); return e !== null && e.visible })
@@ -340,7 +351,7 @@ TestCase {
         } else {
             var menu = openMenu(resourceTree, "Side")
             tryVerify(function() { return resourceTree.contextMenu.opened }, 3000)
-            mouseClick(menu.entry(data.entry))
+            choose(menu, data.entry)
         }
         if (data.entry === "openInNewWindow") {
             compare(windowHandler.calls, ["mediaOpen:" + ItemType.Camera + ":d1:3"])
@@ -404,5 +415,39 @@ TestCase {
         keyClick("`")
         compare(renameDialog.nameField.text.indexOf("`"), -1)
         renameDialog.cancel()
+    }
+
+    function test_shiftExtendsFromTheLastPlainClick() {
+        click(resourceTree, "Back")
+        click(resourceTree, "Entrance", Qt.LeftButton, Qt.ShiftModifier)
+        compare(resourceTree.selectedPayloads().map(function(p) { return p.displayName }).sort(), ["Back", "Docs", "Entrance"])
+        click(resourceTree, "Side", Qt.LeftButton, Qt.ControlModifier)
+        compare(resourceTree.selectedPayloads().length, 4)
+        click(resourceTree, "Side", Qt.LeftButton, Qt.ControlModifier)
+        compare(resourceTree.selectedPayloads().length, 3, "Ctrl toggles")
+    }
+
+    // Layouts in the selection are shown in their tabs; the other rows are then not opened.
+    function test_openingASelectionOfLayoutsAndACamera_data() {
+        return [
+            { tag: "open", entry: "open", rows: ["Lobby", "Shared", "Back"], tabs: ["L1", "L2"], items: 0, windows: [] },
+            { tag: "open in new window", entry: "openInNewWindow", rows: ["Lobby", "Shared", "Back"], tabs: [], items: 0,
+              windows: ["layouts:L1,L2"] },
+            { tag: "open, cameras only", entry: "open", rows: ["Back", "Front"], tabs: [], items: 1, windows: [] },
+            { tag: "open in new window, cameras only", entry: "openInNewWindow", rows: ["Back", "Front"], tabs: [], items: 0,
+              windows: ["items:d1_2/" + ItemType.Camera + ",d1_1/" + ItemType.Camera] },
+        ]
+    }
+    function test_openingASelectionOfLayoutsAndACamera(data) {
+        select(layoutTree, data.rows)
+        var menu = openMenu(layoutTree, data.rows[0])
+        tryVerify(function() { return layoutTree.contextMenu.opened }, 3000)
+        choose(menu, data.entry)
+        var tabs = []
+        for (var i = 0; i < layoutSelections.count; ++i)
+            tabs.push(layoutSelections.signalArguments[i][2])
+        compare(tabs.sort(), data.tabs)
+        compare(layoutItemOpens.count, data.items)
+        compare(windowHandler.calls, data.windows)
     }
 }
