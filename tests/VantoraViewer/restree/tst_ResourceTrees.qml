@@ -450,4 +450,38 @@ TestCase {
         compare(layoutItemOpens.count, data.items)
         compare(windowHandler.calls, data.windows)
     }
+
+    Component { id: shortTreeComponent; ResourceView { width: 200; height: 90; dragType: Drag.Internal } }
+
+    // While a drag goes on, the strips at both ends scroll a tree too short for its rows by
+    // 10 pixels, never past its ends, and refuse the drop.
+    function test_scrollStripsWhileDragging() {
+        var tree = createTemporaryObject(shortTreeComponent, testCase, { x: 0, y: 0 })
+        tree.expandAll()
+        waitForRendering(tree)
+        var flick = tree.treeView.flickableItem
+        verify(flick.contentHeight > tree.height + 20, "more rows than room")
+        var top = flick.contentY
+        tree.treeDragStarted = true
+        var payload = createTemporaryObject(payloadComponent, testCase)
+        payload.append("d1_3", ItemType.Camera)
+        var dragger = createTemporaryObject(draggerComponent, testCase)
+        dragger.Drag.source = payload
+        function dragInto(stripY) {
+            dragger.x = 100
+            dragger.y = tree.height / 2
+            dragger.Drag.active = true
+            dragger.y = stripY - 2
+            var action = dragger.Drag.drop()
+            dragger.Drag.active = false
+            return action
+        }
+        compare(dragInto(tree.height - 6), Qt.IgnoreAction, "the bottom strip refuses the drop")
+        compare(flick.contentY, top + 10)
+        dragInto(4)
+        compare(flick.contentY, top)
+        dragInto(4)
+        compare(flick.contentY, top, "not above its start")
+        tree.treeDragStarted = false
+    }
 }

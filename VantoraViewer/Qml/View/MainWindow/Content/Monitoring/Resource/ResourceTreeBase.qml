@@ -357,7 +357,7 @@ FocusScope {
         onExited: tree.hoveredRow = -1
     }
 
-    // While a drag goes on, a strip at each end scrolls the tree and refuses the drop.
+    // While a drag goes on, a strip at each end scrolls the tree and takes no drop.
     Repeater {
         model: tree.treeDragStarted ? [-1, 1] : []
         delegate: DropArea {
@@ -370,8 +370,10 @@ FocusScope {
                 var top = f.originY
                 var bottom = Math.max(top, f.originY + f.contentHeight - f.height)
                 f.contentY = Math.max(top, Math.min(bottom, f.contentY + 10 * modelData))
-                drag.accepted = false
+                // Held here, so that the row half hidden below the strip does not take it.
+                drag.accepted = true
             }
+            onDropped: drop.accepted = false
         }
     }
 }
