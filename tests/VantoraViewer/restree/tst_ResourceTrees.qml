@@ -484,4 +484,40 @@ TestCase {
         compare(flick.contentY, top, "not above its start")
         tree.treeDragStarted = false
     }
+
+    // What an entry sends: a group under the root, a move into a group, a lock stored at once.
+    function test_menuEntriesSendTheirRequests_data() {
+        return [
+            { tag: "Add group", tree: "resource", row: "Root", entry: "addGroup", op: "SaveGroup",
+              check: function(r) { return r.name === "New group" } },
+            { tag: "Move to", tree: "resource", row: "Side", entry: "moveTo", group: "Yard", op: "AddGroupMapping" },
+            { tag: "Lock", tree: "layout", row: "Lobby", entry: "lock", op: "SaveLayout",
+              check: function(r) { return r.layoutId === "L1" && r.locked === true } },
+            { tag: "Unlock", tree: "layout", row: "Vault", entry: "unlock", op: "SaveLayout",
+              check: function(r) { return r.layoutId === "L3" && r.locked === false } },
+        ]
+    }
+    function test_menuEntriesSendTheirRequests(data) {
+        var tree = data.tree === "resource" ? resourceTree : layoutTree
+        var menu = openMenu(tree, data.row)
+        tryVerify(function() { return tree.contextMenu.opened }, 3000)
+        choose(menu, data.entry)
+        if (data.group) {
+            var sub = menu.entry(data.entry).subMenu
+            tryVerify(function() { return sub.opened }, 3000)
+            var target = null
+            for (var i = 0; i < sub.count; ++i) {
+                if (sub.itemAt(i).text === data.group)
+                    target = sub.itemAt(i)
+            }
+            verify(target !== null, "the group is offered")
+            waitForRendering(target)
+            mouseMove(target, target.width / 2, target.height / 2)
+            mouseClick(target)
+        }
+        tryVerify(function() { return !tree.contextMenu.opened }, 3000)
+        compare(RestreeProbe.operations(), [data.op])
+        if (data.check)
+            verify(data.check(RestreeProbe.lastRequest(data.op)))
+    }
 }

@@ -7,7 +7,8 @@ import "ResourceMenuRules.js" as Rules
 // The menu of one row kind: the icon buttons, then the entries that kind shows for the values
 // taken at opening. It reports what was chosen; ResourceContextMenu carries it out.
 VantoraTreeContextMenu {
-    id: menu
+    // Not "menu": inside an entry that name is the MenuItem's own property, its menu.
+    id: resourceMenu
 
     property string kind: ""
     property var context: ({})
@@ -22,16 +23,16 @@ VantoraTreeContextMenu {
     function shown(name) { return Rules.shown(kind, name, context) }
     // An entry or button by its name, for the views' tests.
     function entry(name) {
-        for (var i = 0; i < menu.count; ++i) {
-            var it = menu.itemAt(i)
+        for (var i = 0; i < resourceMenu.count; ++i) {
+            var it = resourceMenu.itemAt(i)
             if (it && it.objectName === name + "Entry")
                 return it
         }
         return buttonRow.button(name)
     }
     function pick(name, value) {
-        menu.close()
-        menu.chosen(name, value)
+        resourceMenu.close()
+        resourceMenu.chosen(name, value)
     }
 
     delegate: ResourceMenuEntry {
@@ -50,7 +51,7 @@ VantoraTreeContextMenu {
     Item {
         id: buttonRow
         objectName: "buttonRow"
-        readonly property bool anyShown: Rules.buttons.some(function(b) { return menu.shown(b) })
+        readonly property bool anyShown: Rules.buttons.some(function(b) { return resourceMenu.shown(b) })
         visible: anyShown
         width: 180
         height: visible ? 36 : 0
@@ -70,7 +71,7 @@ VantoraTreeContextMenu {
                 delegate: VantoraImageButton {
                     readonly property string name: modelData
                     objectName: modelData + "Button"
-                    visible: menu.shown(modelData)
+                    visible: resourceMenu.shown(modelData)
                     imageWidth: 20
                     imageHeight: 20
                     readonly property var icons: ({
@@ -79,12 +80,12 @@ VantoraTreeContextMenu {
                         settings: VantoraImage.context_settings })
                     normalImage: icons[modelData]
                     opacity: hovered ? 1 : 0.8
-                    readonly property string tip: modelData === "open" && menu.kind === "sequence"
+                    readonly property string tip: modelData === "open" && resourceMenu.kind === "sequence"
                                                   ? VantoraLinguist.openInNewTab : VantoraLinguist[modelData]
                     ToolTip.visible: hovered
                     ToolTip.text: tip
                     ToolTip.delay: 300
-                    onClicked: menu.pick(modelData)
+                    onClicked: resourceMenu.pick(modelData)
                 }
             }
         }
@@ -95,18 +96,18 @@ VantoraTreeContextMenu {
         }
     }
 
-    ResourceMenuEntry { name: "addGroup"; text: VantoraLinguist.addGroup; visible: menu.shown(name); onTriggered: menu.pick(name) }
-    ResourceMenuEntry { name: "addDevice"; text: VantoraLinguist.addDevice; visible: menu.shown(name); onTriggered: menu.pick(name) }
-    ResourceMenuEntry { name: "addWebpage"; text: VantoraLinguist.addWebpage; visible: menu.shown(name); onTriggered: menu.pick(name) }
-    ResourceMenuSeparator { name: "registerSeparator"; visible: menu.shown(name) }
-    ResourceMenuEntry { name: "autoRegister"; text: VantoraLinguist.autoRegister; visible: menu.shown(name); onTriggered: menu.pick(name) }
-    ResourceMenuEntry { name: "ddnsAndP2pRegister"; text: VantoraLinguist.ddnsAndP2pRegister; visible: menu.shown(name); onTriggered: menu.pick(name) }
+    ResourceMenuEntry { name: "addGroup"; text: VantoraLinguist.addGroup; visible: resourceMenu.shown(name); onTriggered: resourceMenu.pick(name) }
+    ResourceMenuEntry { name: "addDevice"; text: VantoraLinguist.addDevice; visible: resourceMenu.shown(name); onTriggered: resourceMenu.pick(name) }
+    ResourceMenuEntry { name: "addWebpage"; text: VantoraLinguist.addWebpage; visible: resourceMenu.shown(name); onTriggered: resourceMenu.pick(name) }
+    ResourceMenuSeparator { name: "registerSeparator"; visible: resourceMenu.shown(name) }
+    ResourceMenuEntry { name: "autoRegister"; text: VantoraLinguist.autoRegister; visible: resourceMenu.shown(name); onTriggered: resourceMenu.pick(name) }
+    ResourceMenuEntry { name: "ddnsAndP2pRegister"; text: VantoraLinguist.ddnsAndP2pRegister; visible: resourceMenu.shown(name); onTriggered: resourceMenu.pick(name) }
 
     Menu {
         id: moveToMenu
         readonly property string name: "moveTo"
-        readonly property bool shown: menu.shown(name)
-        readonly property bool allowed: menu.groupCount > 0
+        readonly property bool shown: resourceMenu.shown(name)
+        readonly property bool allowed: resourceMenu.groupCount > 0
         title: VantoraLinguist.moveTo
         padding: 1
         background: Rectangle {
@@ -115,36 +116,36 @@ VantoraTreeContextMenu {
             border.color: VantoraGui.contrast_07_grey
         }
         Instantiator {
-            model: menu.groupModel
+            model: resourceMenu.groupModel
             delegate: ResourceMenuEntry {
                 name: "group_" + model.groupId
                 text: model.groupName
-                onTriggered: menu.pick("moveTo", model.groupId)
+                onTriggered: resourceMenu.pick("moveTo", model.groupId)
             }
             onObjectAdded: moveToMenu.insertItem(index, object)
             onObjectRemoved: moveToMenu.removeItem(object)
         }
     }
-    ResourceMenuEntry { name: "ungroup"; text: VantoraLinguist.ungroup; visible: menu.shown(name); onTriggered: menu.pick(name) }
-    ResourceMenuEntry { name: "newGroupWithSelection"; text: VantoraLinguist.newGroupWithSelection; visible: menu.shown(name); onTriggered: menu.pick(name) }
-    ResourceMenuEntry { name: "eventSearch"; text: VantoraLinguist.eventSearch; visible: menu.shown(name); onTriggered: menu.pick(name) }
-    ResourceMenuEntry { name: "nvrSettings"; text: VantoraLinguist.nvrSettings; visible: menu.shown(name); onTriggered: menu.pick(name) }
-    ResourceMenuEntry { name: "eventLog"; text: VantoraLinguist.eventLog; visible: menu.shown(name); onTriggered: menu.pick(name) }
-    ResourceMenuEntry { name: "openFolder"; text: VantoraLinguist.openFolder; visible: menu.shown(name); onTriggered: menu.pick(name) }
-    ResourceMenuEntry { name: "newLayout"; text: VantoraLinguist.newLayout; visible: menu.shown(name); onTriggered: menu.pick(name) }
+    ResourceMenuEntry { name: "ungroup"; text: VantoraLinguist.ungroup; visible: resourceMenu.shown(name); onTriggered: resourceMenu.pick(name) }
+    ResourceMenuEntry { name: "newGroupWithSelection"; text: VantoraLinguist.newGroupWithSelection; visible: resourceMenu.shown(name); onTriggered: resourceMenu.pick(name) }
+    ResourceMenuEntry { name: "eventSearch"; text: VantoraLinguist.eventSearch; visible: resourceMenu.shown(name); onTriggered: resourceMenu.pick(name) }
+    ResourceMenuEntry { name: "nvrSettings"; text: VantoraLinguist.nvrSettings; visible: resourceMenu.shown(name); onTriggered: resourceMenu.pick(name) }
+    ResourceMenuEntry { name: "eventLog"; text: VantoraLinguist.eventLog; visible: resourceMenu.shown(name); onTriggered: resourceMenu.pick(name) }
+    ResourceMenuEntry { name: "openFolder"; text: VantoraLinguist.openFolder; visible: resourceMenu.shown(name); onTriggered: resourceMenu.pick(name) }
+    ResourceMenuEntry { name: "newLayout"; text: VantoraLinguist.newLayout; visible: resourceMenu.shown(name); onTriggered: resourceMenu.pick(name) }
     ResourceMenuEntry {
-        name: "saveLayout"; text: VantoraLinguist.saveLayout; visible: menu.shown(name)
-        enabled: menu.context.saved === false
-        onTriggered: menu.pick(name)
+        name: "saveLayout"; text: VantoraLinguist.saveLayout; visible: resourceMenu.shown(name)
+        enabled: resourceMenu.context.saved === false
+        onTriggered: resourceMenu.pick(name)
     }
-    ResourceMenuEntry { name: "saveLayoutAs"; text: VantoraLinguist.saveLayoutAs; visible: menu.shown(name); onTriggered: menu.pick(name) }
-    ResourceMenuEntry { name: "lock"; text: VantoraLinguist.lock; visible: menu.shown(name); onTriggered: menu.pick(name) }
-    ResourceMenuEntry { name: "unlock"; text: VantoraLinguist.unlock; visible: menu.shown(name); onTriggered: menu.pick(name) }
-    ResourceMenuEntry { name: "newSequence"; text: VantoraLinguist.newSequence; visible: menu.shown(name); onTriggered: menu.pick(name) }
+    ResourceMenuEntry { name: "saveLayoutAs"; text: VantoraLinguist.saveLayoutAs; visible: resourceMenu.shown(name); onTriggered: resourceMenu.pick(name) }
+    ResourceMenuEntry { name: "lock"; text: VantoraLinguist.lock; visible: resourceMenu.shown(name); onTriggered: resourceMenu.pick(name) }
+    ResourceMenuEntry { name: "unlock"; text: VantoraLinguist.unlock; visible: resourceMenu.shown(name); onTriggered: resourceMenu.pick(name) }
+    ResourceMenuEntry { name: "newSequence"; text: VantoraLinguist.newSequence; visible: resourceMenu.shown(name); onTriggered: resourceMenu.pick(name) }
     ResourceMenuEntry {
         id: deleteEntry
-        name: "deleteText"; text: VantoraLinguist.deleteText; visible: menu.shown(name)
-        onTriggered: menu.pick(name)
+        name: "deleteText"; text: VantoraLinguist.deleteText; visible: resourceMenu.shown(name)
+        onTriggered: resourceMenu.pick(name)
         Text {
             anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
             text: "Del"
@@ -152,7 +153,7 @@ VantoraTreeContextMenu {
             color: VantoraGui.contrast_07_grey
         }
     }
-    ResourceMenuSeparator { name: "expandSeparator"; visible: menu.shown(name) }
-    ResourceMenuEntry { name: "expandAll"; text: VantoraLinguist.expandAll; visible: menu.shown(name); onTriggered: menu.pick(name) }
-    ResourceMenuEntry { name: "collapseAll"; text: VantoraLinguist.collapseAll; visible: menu.shown(name); onTriggered: menu.pick(name) }
+    ResourceMenuSeparator { name: "expandSeparator"; visible: resourceMenu.shown(name) }
+    ResourceMenuEntry { name: "expandAll"; text: VantoraLinguist.expandAll; visible: resourceMenu.shown(name); onTriggered: resourceMenu.pick(name) }
+    ResourceMenuEntry { name: "collapseAll"; text: VantoraLinguist.collapseAll; visible: resourceMenu.shown(name); onTriggered: resourceMenu.pick(name) }
 }
