@@ -379,6 +379,10 @@ TestCase {
         tryVerify(function() { return renameDialog.opened }, 3000)
         compare(renameDialog.nameField.text, data.name)
         compare(renameDialog.nameField.selectedText, data.name)
+        if (data.tag === "Apply, layout") {
+            waitForRendering(testCase)
+            grabImage(testCase).save(RestreeProbe.screenshotPath("rename-dialog.png"))
+        }
         keyClick(Qt.Key_Delete)
         for (var i = 0; i < data.typed.length; ++i)
             keyClick(data.typed[i])

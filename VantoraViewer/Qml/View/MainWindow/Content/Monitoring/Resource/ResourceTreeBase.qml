@@ -209,6 +209,16 @@ FocusScope {
         alternatingRowColors: false
         backgroundVisible: false
         style: VantoraTreeViewStyle {
+            // White on the selected and the hovered row, whose background is orange.
+            branchDelegate: Image {
+                readonly property bool bright: styleData.selected || styleData.row === tree.hoveredRow
+                width: 16
+                height: 16
+                sourceSize: Qt.size(12, 12)
+                fillMode: Image.Pad
+                source: styleData.isExpanded ? (bright ? VantoraImage.tree_branch_open_hover : VantoraImage.tree_branch_open_normal)
+                                             : (bright ? VantoraImage.tree_branch_closed_hover : VantoraImage.tree_branch_closed_normal)
+            }
             rowDelegate: Rectangle {
                 height: 28
                 color: styleData.selected ? VantoraGui.color_primary_dark
