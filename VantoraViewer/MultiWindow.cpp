@@ -14,11 +14,14 @@
 #include "ViewModel/NotificationViewModel.h"
 #include "ViewModel/PasswordStrengthChecker.h"
 #include "ViewModel/ResourceViewModel.h"
+#include "ViewModel/SequenceAddViewModel.h"
 
 #include "ViewModel/Setup/Device/AutoDiscoveryViewModel.h"
 #include "ViewModel/Setup/Device/ManualDiscoveryViewModel.h"
 #include "ViewModel/Setup/System/SystemMaintenanceViewModel.h"
+#include "ViewModel/WebpageAddViewModel.h"
 
+#include "AudioOutput/AudioOutputManager.h"
 #include "QCoreServiceManager.h"
 #include "QLocalSettings.h"
 #include "QLocaleManager.h"
@@ -57,7 +60,9 @@ MultiWindow::MultiWindow(QString guid, MultiWindowHandler* handler, LanguageMana
       m_menuViewModel(std::make_unique<MenuViewModel>()),
       m_systemMaintenanceViewModel(std::make_unique<SystemMaintenanceViewModel>()),
       m_manualDiscoveryViewModel(std::make_unique<ManualDiscoveryViewModel>()),
-      m_autoDiscoveryViewModel(std::make_unique<AutoDiscoveryViewModel>()) {
+      m_autoDiscoveryViewModel(std::make_unique<AutoDiscoveryViewModel>()),
+      m_sequenceAddViewModel(std::make_unique<SequenceAddViewModel>()),
+      m_webpageAddViewModel(std::make_unique<WebpageAddViewModel>()) {
     m_mainViewModel->setViewerMode(viewerMode);
     m_mainViewModel->setBuildDate(buildDateText());
     connect(m_loginViewModel.get(), &LoginViewModel::SendRequest, this, &MultiWindow::Request);
@@ -68,6 +73,7 @@ MultiWindow::MultiWindow(QString guid, MultiWindowHandler* handler, LanguageMana
 
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     QQmlContext* context = m_engine->rootContext();
+    context->setContextProperty(QStringLiteral("gAudioManager"), Vantora::Media::AudioOutputManager::Instance());
     context->setContextProperty(QStringLiteral("filePathConveter"), FilePathConveter::getInstance());
     context->setContextProperty(QStringLiteral("localSettingViewModel"), LocalSettingViewModel::getInstance());
     context->setContextProperty(QStringLiteral("exportVideoProgressModel"), ExportVideoProgressModel::getInstance());
@@ -80,6 +86,8 @@ MultiWindow::MultiWindow(QString guid, MultiWindowHandler* handler, LanguageMana
     context->setContextProperty(QStringLiteral("mainViewModel"), m_mainViewModel.get());
     context->setContextProperty(QStringLiteral("loginViewModel"), m_loginViewModel.get());
     context->setContextProperty(QStringLiteral("resourceViewModel"), m_resourceViewModel.get());
+    context->setContextProperty(QStringLiteral("sequenceAddViewModel"), m_sequenceAddViewModel.get());
+    context->setContextProperty(QStringLiteral("webpageAddViewModel"), m_webpageAddViewModel.get());
     context->setContextProperty(QStringLiteral("layoutNavigationViewModel"), m_layoutNavigationViewModel.get());
 
     context->setContextProperty(QStringLiteral("manualDiscoveryViewModel"), m_manualDiscoveryViewModel.get());
@@ -107,6 +115,8 @@ MultiWindow::~MultiWindow() {
     // The QML goes first: view models deleted under live bindings would turn them to null
     // reads and warnings while the window is torn down.
     m_engine.reset();
+    m_webpageAddViewModel.reset();
+    m_sequenceAddViewModel.reset();
     m_autoDiscoveryViewModel.reset();
     m_manualDiscoveryViewModel.reset();
     m_menuViewModel.reset();

@@ -23,8 +23,10 @@ class ManualDiscoveryViewModel;
 class MultiWindowHandler;
 class QQmlApplicationEngine;
 class ResourceViewModel;
+class SequenceAddViewModel;
 class SystemMaintenanceViewModel;
 class UserGroupModel;
+class WebpageAddViewModel;
 
 class MultiWindow : public QObject {
     Q_OBJECT
@@ -44,6 +46,8 @@ public:
     LayoutNavigationViewModel* layoutNavigationViewModel() const { return m_layoutNavigationViewModel.get(); }
     AutoDiscoveryViewModel* autoDiscoveryViewModel() const { return m_autoDiscoveryViewModel.get(); }
     ManualDiscoveryViewModel* manualDiscoveryViewModel() const { return m_manualDiscoveryViewModel.get(); }
+    SequenceAddViewModel* sequenceAddViewModel() const { return m_sequenceAddViewModel.get(); }
+    WebpageAddViewModel* webpageAddViewModel() const { return m_webpageAddViewModel.get(); }
     // Opens the window's "Add Device" window on its automatic tab.
     void openDeviceRegister();
 
@@ -89,4 +93,6 @@ private:
     std::unique_ptr<SystemMaintenanceViewModel> m_systemMaintenanceViewModel;
     std::unique_ptr<ManualDiscoveryViewModel> m_manualDiscoveryViewModel;
     std::unique_ptr<AutoDiscoveryViewModel> m_autoDiscoveryViewModel;
+    std::unique_ptr<SequenceAddViewModel> m_sequenceAddViewModel;
+    std::unique_ptr<WebpageAddViewModel> m_webpageAddViewModel;
 };

@@ -12,6 +12,7 @@
 #include "ViewModel/FilterTree/EventFilterTreeSourceModel.h"
 #include "ViewModel/SystemLog/SystemLogViewModel.h"
 
+#include "ViewModel/MediaController/BookmarkModel.h"
 #include "ViewModel/MediaController/CalendarTimelineModel.h"
 #include "ViewModel/MediaController/DateAreaModel.h"
 #include "ViewModel/MediaController/ExportVideoModel.h"
@@ -26,6 +27,8 @@
 #include "ViewModel/SystemAdministration/UserFilterTreeSourceModel.h"
 #include "ViewModel/Setup/SetupMainTreeViewModel.h"
 #include "VantoraViewerDefine.h"
+#include "ViewModel/DragItemListModel.h"
+#include "ViewModel/MainViewModel.h"
 #include "ViewModel/Setup/Device/AutoDiscoveryViewModel.h"
 #include "ViewModel/Setup/Device/ChannelListViewModel.h"
 #include "ViewModel/Setup/Device/DeviceConfigViewModel.h"
@@ -80,6 +83,9 @@ void registerQmlTypes() {
         qmlRegisterType<TimeAreaModel>("Vantora.MediaController", 1, 0, "TimeAreaModel");
         qmlRegisterType<DateAreaModel>("Vantora.MediaController", 1, 0, "DateAreaModel");
         qmlRegisterType<GraphAreaModel>("Vantora.MediaController", 1, 0, "GraphAreaModel");
+
+        // 17: the timeline's bookmarks and the bookmark being edited.
+        qmlRegisterType<BookmarkModel>("Vantora.MediaController", 1, 0, "BookmarkModel");
 
         // 18: the export settings dialog's model.
         qmlRegisterType<ExportVideoModel>("Vantora.MediaController", 1, 0, "ExportVideoModel");
@@ -161,6 +167,12 @@ void registerQmlTypes() {
         // 49-50: the event-rule table and editor.
         qmlRegisterType<EventRulesViewModel>("Vantora.Setup", 1, 0, "EventRulesViewModel");
         qmlRegisterType<AddEventRuleViewModel>("Vantora.Setup", 1, 0, "AddEventRuleViewModel");
+
+        // 51-52: the drag payload again (the media module has it already) and the window state.
+        qmlRegisterType<DragItemListModel>("VantoraMediaFramework", 1, 0, "DragItemListModel");
+        qmlRegisterType<MainViewModel>("VantoraMediaFramework", 1, 0, "MainViewModel");
+        // 53: the window state passed by value in signals and stored as a number.
+        qRegisterMetaType<MainViewModel::ViewerMode>("MainViewModel::ViewerMode");
 
         // The user pages' rules and the trees' ticks kept across rebuilds.
         qmlRegisterType<UserSetupRules>("Vantora.Setup", 1, 0, "UserSetupRules");

@@ -7,6 +7,7 @@ import "MainWindow/Header/LayoutNavigator"
 import "MainWindow/Content/Monitoring"
 import "qrc:/Qml/View/Popup"
 import "qrc:/Qml/View/Popup/Setup/Device"
+import Vantora.Define 1.0
 
 // One top-level window of the program. The window manager reaches it through its
 // mainViewModel; the header holds the title, the layout tabs while the monitoring view shows,
@@ -28,6 +29,17 @@ Window {
 
     property int viewerMode: mainViewModel.viewerMode
     property int lastViewerMode: 0
+    // Full screen hides the header and the resize borders until it ends.
+    property bool fullScreenShown: false
+
+    // The monitoring view's switch: full screen, or back to the mode before it.
+    function setFullScreen(onOff) {
+        fullScreenShown = onOff
+        if (onOff)
+            mainViewModel.viewerMode = 3
+        else
+            mainViewModel.viewerMode = lastViewerMode === 3 ? 0 : lastViewerMode
+    }
 
     function applyViewerMode(mode) {
         switch (mode) {
@@ -141,6 +153,7 @@ Window {
     Connections {
         target: mainViewModel
         function onShowLoginView() {
+            monitoringView.closeRightPanelFilterPopups()
             mainWindow.monitoringShown = false
             pageLoader.source = "qrc:/Qml/View/MainWindow/Content/Login/LoginView.qml"
             loginViewModel.loadLocalSetting()
@@ -191,7 +204,8 @@ Window {
         id: header
         objectName: "header"
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 40
+        height: mainWindow.fullScreenShown ? 0 : 40
+        visible: !mainWindow.fullScreenShown
         color: VantoraGui.contrast_09_dark
 
         Rectangle {
@@ -216,6 +230,7 @@ Window {
             maxWidth: utilityView.x - x - 24 - 100
             gridParent: monitoringView.viewingGridView
             onCurrentGridChanged: monitoringView.selectedViewingGrid = currentGrid
+            onTabsClosedWithoutSave: monitoringView.tabClosedWithoutSave(uuids)
         }
         UtilityView {
             id: utilityView
@@ -237,6 +252,31 @@ Window {
         id: monitoringView
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
         visible: mainWindow.monitoringShown
+        windowFullScreen: mainWindow.viewerMode === 3
+        userGroup: userGroupModel
+        audioManager: gAudioManager
+        localSettings: localSettingViewModel
+        autoDiscovery: autoDiscoveryViewModel
+        // The event list joins the window's context with the right panel.
+        eventList: typeof eventListViewModel !== "undefined" ? eventListViewModel : null
+
+        onSelectLayout: layoutNavigator.selectLayout(type, name, uuid, layoutViewModel)
+        onOpenSetup: mainWindow.openSetupWindow(VantoraSetupTree.DeviceList)
+        onOpenSetupAt: mainWindow.openSetupWindow(page)
+        onFullScreenModeChanged: mainWindow.setFullScreen(onOff)
+        onOpenInNewTabTriggered: {
+            layoutNavigator.newTab()
+            if (layoutNavigator.currentGrid)
+                layoutNavigator.currentGrid.addNewGridItems(items)
+        }
+        onOpenNewTabTriggered: layoutNavigator.newTab()
+        onCloseTabTriggered: {
+            var uuid = layoutNavigator.currentUuid
+            if (uuid !== "")
+                layoutNavigator.closeTab(uuid)
+        }
+        onOpenInitializeDeviceCredential: mainWindow.openInitializeDeviceCredential()
+        onOpenP2pRegister: mainWindow.openP2pRegister()
     }
 
     // Full-window pages: licence, login; empty while the monitoring view shows.

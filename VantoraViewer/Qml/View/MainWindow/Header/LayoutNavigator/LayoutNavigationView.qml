@@ -31,6 +31,8 @@ Item {
 
     // The tab the user or a request made current: item type, uuid and text.
     signal tabSelected(int itemType, string uuid, string text)
+    // Tabs closed here: their unsaved changes are dropped from the layout tree.
+    signal tabsClosedWithoutSave(var uuids)
 
     readonly property int kItemTypeRole: 257
     readonly property int kTextRole: 258
@@ -137,10 +139,12 @@ Item {
     }
     function closeTab(uuid) {
         layoutNavigationViewModel.closeTab(uuid)
+        tabsClosedWithoutSave([uuid])
     }
     function closeAllButThis(uuid) {
-        layoutNavigationViewModel.closeAllButThis(uuid)
+        var closed = layoutNavigationViewModel.closeAllButThis(uuid)
         selectRow(0)
+        tabsClosedWithoutSave(closed)
     }
     function saveLayout(uuid) {
         var grid = gridOf(uuid)
@@ -151,6 +155,23 @@ Item {
         var grid = gridOf(uuid)
         if (grid)
             grid.saveAsDialog()
+    }
+    // Selects the tab of a uuid, or adds one; a layout's tab takes the tree's layout model.
+    function selectLayout(type, name, uuid, layoutViewModel) {
+        if (rowOf(uuid) < 0)
+            layoutNavigationViewModel.addTab(type, name, uuid)
+        var state = tabStates[uuid]
+        if (state && layoutViewModel && type === ItemType.Layout) {
+            if (state.ownsModel)
+                state.layoutModel.destroy()
+            state.layoutModel = layoutViewModel
+            state.ownsModel = false
+            stateRevision++
+            var grid = state.host.item
+            if (grid)
+                grid.setLayout(layoutViewModel)
+        }
+        selectUuid(uuid)
     }
     // The current grid; a window with no tab yet gets one first.
     function targetGrid() {
@@ -203,20 +224,7 @@ Item {
                 grid.addNewGridItems(items)
         }
         function onLayoutOpen(layoutId, layoutName, layoutViewModel) {
-            if (navigationView.rowOf(layoutId) < 0)
-                layoutNavigationViewModel.addTab(ItemType.Layout, layoutName, layoutId)
-            var state = navigationView.tabStates[layoutId]
-            if (state && layoutViewModel) {
-                if (state.ownsModel)
-                    state.layoutModel.destroy()
-                state.layoutModel = layoutViewModel
-                state.ownsModel = false
-                navigationView.stateRevision++
-                var grid = state.host.item
-                if (grid)
-                    grid.setLayout(layoutViewModel)
-            }
-            navigationView.selectUuid(layoutId)
+            navigationView.selectLayout(ItemType.Layout, layoutName, layoutId, layoutViewModel)
         }
     }
 

@@ -1,0 +1,245 @@
+// A logged-in window of the program over the bridge on the scripted service: the monitoring
+// screen around the current tab's grid, the window's full-screen switch and the tab keys.
+#include "QmlWarnings.h"
+
+#include "LanguageManager.h"
+#include "MultiWindow.h"
+#include "MultiWindowHandler.h"
+#include "ProgramStart.h"
+#include "QmlRegistrations.h"
+#include "VantoraViewerDefine.h"
+#include "ViewModel/MainViewModel.h"
+
+#include "QCoreServiceManager.h"
+#include "QLocalSettings.h"
+#include "QLocaleManager.h"
+#include "ScriptedCoreService.h"
+#include "ServiceEvents.h"
+#include "WaitUntil.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QKeySequence>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Vantora::Viewer;
+using VantoraViewerDefine::makeViewerRequest;
+
+namespace {
+
+void runPosted() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+class MonitoringWindow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        initProgramResources();
+        registerQmlTypes();
+        s_service = std::make_shared<Vantora::Test::ScriptedCoreService>();
+        s_service->SetFullInfo(std::make_shared<Vantora::Core::FullInfoEvent>());
+        QCoreServiceManager::CreateInstance(s_service)->Start();
+        QLocaleManager::Instance()->setLocale(QCoreServiceManager::Instance()->Settings()->language());
+        bool loggedIn = false;
+        QCoreServiceManager::Instance()->Login(QStringLiteral("admin"), QStringLiteral("pw"), qApp,
+                                               [&](const QCoreServiceReplyPtr&) { loggedIn = true; });
+        Vantora::Test::WaitUntil([&] {
+            runPosted();
+            return loggedIn && s_service->HasEventHandler();
+        });
+    }
+    static void TearDownTestSuite() {
+        QCoreServiceManager::Instance()->Stop();
+        runPosted();
+        QCoreServiceManager::Release();
+        s_service.reset();
+    }
+    void SetUp() override {
+        ASSERT_TRUE(s_service->HasEventHandler());
+        m_language.setLanguage(1);
+        m_handler = std::make_unique<MultiWindowHandler>(&m_language);
+        m_window = m_handler->window(m_handler->initializeNewWindow(true));
+        ASSERT_NE(m_window, nullptr);
+        m_root = qobject_cast<QQuickWindow*>(m_window->engine()->rootObjects().value(0));
+        ASSERT_NE(m_root, nullptr);
+        ASSERT_TRUE(Vantora::Test::WaitUntil([&] {
+            runPosted();
+            return m_root->isExposed();
+        }));
+        // The first screen comes with the service's answer; the login goes after it, as a user's.
+        QObject* pages = item("pageLoader");
+        ASSERT_NE(pages, nullptr);
+        ASSERT_TRUE(Vantora::Test::WaitUntil([&] {
+            runPosted();
+            return !pages->property("source").toUrl().isEmpty();
+        }));
+        m_window->Request(makeViewerRequest(VantoraViewerDefine::ViewerRequest::LoggedIn));
+        m_view = item("monitoringView");
+        ASSERT_NE(m_view, nullptr);
+        ASSERT_TRUE(Vantora::Test::WaitUntil([&] {
+            runPosted();
+            return m_view->isVisible() && grid() != nullptr;
+        })) << "shown " << m_root->property("monitoringShown").toBool() << " visible " << m_view->isVisible()
+            << " tabs " << tabCount();
+    }
+    void TearDown() override {
+        for (const QString& key : m_handler->windowKeys()) {
+            m_handler->destroyWindow(key);
+        }
+        runPosted();
+        m_handler.reset();
+        runPosted();
+        EXPECT_TRUE(m_warnings.list().isEmpty()) << m_warnings.list().join('\n').toStdString();
+    }
+
+    QQuickItem* item(const char* name) const { return m_root->findChild<QQuickItem*>(QString::fromLatin1(name)); }
+    QQuickItem* child(const char* name) const { return m_view->property(name).value<QQuickItem*>(); }
+    QQuickItem* grid() const { return child("selectedViewingGrid"); }
+    int tabCount() const { return item("layoutNavigationView")->property("tabCount").toInt(); }
+    bool waitFor(const std::function<bool()>& done) {
+        return Vantora::Test::WaitUntil([&] {
+            runPosted();
+            return done();
+        });
+    }
+
+    static inline std::shared_ptr<Vantora::Test::ScriptedCoreService> s_service;
+    QmlWarnings m_warnings;
+    LanguageManager m_language;
+    std::unique_ptr<MultiWindowHandler> m_handler;
+    MultiWindow* m_window = nullptr;
+    QQuickWindow* m_root = nullptr;
+    QQuickItem* m_view = nullptr;
+};
+
+TEST_F(MonitoringWindow, ShowsThePanelsBarsAndControllerAroundTheCurrentGrid) {
+    QQuickItem* area = child("treeArea");
+    ASSERT_NE(area, nullptr);
+    const auto barTitle = [&](const char* bar) {
+        return area->property(bar).value<QQuickItem*>()->findChild<QQuickItem*>(QStringLiteral("treeBarTitle"))->property("text").toString();
+    };
+    EXPECT_EQ(barTitle("resourceBar"), QStringLiteral("Resources"));
+    EXPECT_EQ(barTitle("layoutBar"), QStringLiteral("Layout"));
+    // The real grid of the first tab keeps its tiles between the split bars.
+    EXPECT_EQ(grid()->property("viewX").toReal(), 240);
+    EXPECT_EQ(grid()->property("viewWidth").toReal(), m_view->width() - 240 - 240 - 2);
+    EXPECT_EQ(grid()->property("viewHeight").toReal(), m_view->height() - child("mediaController")->height());
+    EXPECT_TRUE(child("leftFoldButton")->isVisible());
+    // The administrator of the scripted service may use every button.
+    QQuickItem* box = child("shortcutBox");
+    EXPECT_TRUE(box->property("setupButton").value<QQuickItem*>()->isEnabled());
+
+    runPosted();
+    const QImage image = m_root->grabWindow();
+    QDir().mkpath(QStringLiteral(VANTORA_BINARY_DIR "/screenshots"));
+    image.save(QStringLiteral(VANTORA_BINARY_DIR "/screenshots/monitoring.png"));
+    const qreal scale = image.devicePixelRatio();
+    // The header's orange line, the left panel's background, the split bar's grey.
+    EXPECT_EQ(image.pixelColor(QPoint(600, 39) * scale).rgb(), QColor(0xF3, 0x73, 0x21).rgb());
+    const QPointF bar = child("leftSplitBar")->mapToScene(QPointF(0, 300));
+    EXPECT_EQ(image.pixelColor((bar * scale).toPoint()).rgb(), QColor(0x31, 0x31, 0x31).rgb());
+}
+
+TEST_F(MonitoringWindow, FullScreenHidesTheHeaderAndLeavingItRestoresTheWindowedMode) {
+    QQuickItem* header = item("header");
+    ASSERT_NE(header, nullptr);
+    QMetaObject::invokeMethod(m_view, "changeFullScreenMode", Q_ARG(QVariant, true));
+    EXPECT_FALSE(header->isVisible());
+    EXPECT_EQ(m_window->mainViewModel()->viewerMode(), MainViewModel::FullScreen);
+    EXPECT_EQ(m_view->y(), 0);
+    EXPECT_TRUE(grid()->property("isFullScreen").toBool());
+    // The grid's Escape key leaves full screen.
+    m_root->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_root));
+    grid()->forceActiveFocus();
+    QTest::keyClick(m_root, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return header->isVisible(); }));
+    EXPECT_EQ(m_window->mainViewModel()->viewerMode(), MainViewModel::Windowed);
+    QMetaObject::invokeMethod(m_view, "changeFullScreenMode", Q_ARG(QVariant, true));
+    QMetaObject::invokeMethod(m_view, "changeFullScreenMode", Q_ARG(QVariant, false));
+    EXPECT_TRUE(header->isVisible());
+    EXPECT_EQ(m_window->mainViewModel()->viewerMode(), MainViewModel::Windowed);
+    EXPECT_EQ(m_view->y(), 40);
+    EXPECT_EQ(child("leftView")->property("visible").toBool(), true);
+}
+
+TEST_F(MonitoringWindow, TheNewAndCloseKeysOpenAndCloseTabs) {
+    m_root->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_root));
+    ASSERT_EQ(tabCount(), 1);
+    QTest::keySequence(m_root, QKeySequence(QKeySequence::New));
+    ASSERT_TRUE(waitFor([&] { return tabCount() == 2; }));
+    QTest::keySequence(m_root, QKeySequence(QStringLiteral("Ctrl+W")));
+    ASSERT_TRUE(waitFor([&] { return tabCount() == 1; }));
+    // The last tab closed leaves a new empty one.
+    QTest::keySequence(m_root, QKeySequence(QStringLiteral("Ctrl+W")));
+    runPosted();
+    EXPECT_EQ(tabCount(), 1);
+    ASSERT_NE(grid(), nullptr);
+
+    // A layout never stored: Ctrl+S asks for its name, proposing "Layout".
+    QObject* dialog = grid()->property("saveDialog").value<QObject*>();
+    ASSERT_NE(dialog, nullptr);
+    QTest::keySequence(m_root, QKeySequence(QStringLiteral("Ctrl+S")));
+    ASSERT_TRUE(waitFor([&] { return dialog->property("visible").toBool(); }));
+    EXPECT_FALSE(dialog->property("saveAs").toBool());
+    EXPECT_EQ(dialog->property("name").toString(), QStringLiteral("Layout"));
+    QMetaObject::invokeMethod(dialog, "close");
+    ASSERT_TRUE(waitFor([&] { return !dialog->property("visible").toBool(); }));
+
+    // A hidden screen takes no keys.
+    m_root->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_root));
+    m_root->setProperty("monitoringShown", false);
+    QTest::keySequence(m_root, QKeySequence(QKeySequence::New));
+    runPosted();
+    EXPECT_EQ(tabCount(), 1);
+}
+
+TEST_F(MonitoringWindow, TheScreensRequestsOpenTabsAndTheSetupWindow) {
+    // A tree's layout: its tab is added and selected.
+    QMetaObject::invokeMethod(m_view, "selectLayout", Q_ARG(QVariant, 7), Q_ARG(QVariant, QStringLiteral("Lobby")),
+                              Q_ARG(QVariant, QStringLiteral("7d1c9a52-5a3e-4b8e-9d7f-0c2b1a3e4f50")),
+                              Q_ARG(QVariant, QVariant::fromValue<QObject*>(nullptr)));
+    ASSERT_EQ(tabCount(), 2);
+    QQuickItem* navigator = item("layoutNavigationView");
+    EXPECT_EQ(navigator->property("currentUuid").toString(), QStringLiteral("7d1c9a52-5a3e-4b8e-9d7f-0c2b1a3e4f50"));
+    // A grid's "open in new tab": a new tab, selected, with the items.
+    QQuickItem* before = grid();
+    QMetaObject::invokeMethod(before, "openInNewTabTriggered", Q_ARG(QVariant, QVariantList{}));
+    ASSERT_EQ(tabCount(), 3);
+    EXPECT_NE(grid(), before);
+
+    // A grid's event-rule entry opens the setup window on that page.
+    QMetaObject::invokeMethod(grid(), "eventRulesSetupOpenTriggered", Q_ARG(QVariant, QVariantList{}));
+    ASSERT_TRUE(waitFor([&] { return m_handler->isSettingsOpened(); }));
+    QObject* setup = m_root->property("setupWindow").value<QObject*>();
+    ASSERT_NE(setup, nullptr);
+    EXPECT_EQ(setup->property("pageStack").value<QObject*>()->property("currentIndex").toInt(), 4);
+    QMetaObject::invokeMethod(setup, "close");
+    ASSERT_TRUE(waitFor([&] { return !m_handler->isSettingsOpened(); }));
+    // The shortcut box's setup button opens it on the device list.
+    QMetaObject::invokeMethod(child("shortcutBox")->property("setupButton").value<QObject*>(), "clicked");
+    ASSERT_TRUE(waitFor([&] { return m_handler->isSettingsOpened(); }));
+    EXPECT_EQ(setup->property("pageStack").value<QObject*>()->property("currentIndex").toInt(), 0);
+    QMetaObject::invokeMethod(setup, "close");
+    ASSERT_TRUE(waitFor([&] { return !m_handler->isSettingsOpened(); }));
+}
+
+TEST_F(MonitoringWindow, FoldingTheLeftPanelWidensTheTilesOfTheRealGrid) {
+    const qreal width = grid()->property("viewWidth").toReal();
+    QMetaObject::invokeMethod(m_view, "showAndHideLeftView", Q_ARG(QVariant, false));
+    ASSERT_TRUE(waitFor([&] { return grid()->property("viewX").toReal() == 0; }));
+    EXPECT_EQ(grid()->property("viewWidth").toReal(), width + 240);
+}
+
+}  // namespace
