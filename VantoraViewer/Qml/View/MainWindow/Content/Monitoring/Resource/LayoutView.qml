@@ -9,7 +9,7 @@ ResourceTreeBase {
     id: layoutView
     objectName: "layoutView"
 
-    readonly property var treeModel: resourceViewModel.layoutTreeModel
+    readonly property var treeModel: panelModel ? panelModel.layoutTreeModel : null
     readonly property alias contextMenu: contextMenu
 
     signal addNewGroup(var groupId)
@@ -28,11 +28,11 @@ ResourceTreeBase {
     signal openSequenceEditor()
     signal saveLayoutAs(var layoutViewModel, var proposedName)
 
-    model: resourceViewModel.layoutTreeProxyModel
+    model: panelModel ? panelModel.layoutTreeProxyModel : null
     draggableKinds: [ItemType.Camera, ItemType.Channel, ItemType.Layout, ItemType.WebPage, ItemType.LocalFile]
 
     function isOwn(payload) {
-        return !!payload && !!payload.layoutViewModel && payload.layoutViewModel.ownerId === userGroupModel.userId
+        return !!payload && !!payload.layoutViewModel && payload.layoutViewModel.ownerId === loginUserId
     }
     function keyOf(p) {
         switch (p.itemType) {
@@ -41,7 +41,7 @@ ResourceTreeBase {
         default: return ""
         }
     }
-    function deleteItems() { treeModel.deleteItems(selectedPayloads().map(keyOf).join(":")) }
+    function deleteItems() { if (treeModel) treeModel.deleteItems(selectedPayloads().map(keyOf).join(":")) }
     // Cameras, web pages and local files of the selection into the tree's payload.
     function fillItemPayload() {
         dragItemListModel.removeAll()
@@ -79,19 +79,19 @@ ResourceTreeBase {
     function getSelectedCameras() {
         return selectedOfKinds([ItemType.Camera]).map(function(p) { return String(p.uuid) })
     }
-    function applyChangeName(itemType, uuid, name) { treeModel.changeDisplayName(uuid, itemType, name) }
-    function tabClosedWithoutSave(closedLayouts) { treeModel.tabClosedWithoutSave(closedLayouts) }
-    function addLayoutItems(layoutId, items) { treeModel.addLayoutItems(layoutId, items) }
-    function removeLayoutItems(layoutId, itemIds) { treeModel.removeLayoutItems(layoutId, itemIds) }
-    function updateLayoutItems(layoutId, items) { treeModel.updateLayoutItems(layoutId, items) }
-    function updateLayoutProperty(layoutId, layoutModel) { treeModel.updateLayoutProperty(layoutId, layoutModel) }
+    function applyChangeName(itemType, uuid, name) { if (treeModel) treeModel.changeDisplayName(uuid, itemType, name) }
+    function tabClosedWithoutSave(closedLayouts) { if (treeModel) treeModel.tabClosedWithoutSave(closedLayouts) }
+    function addLayoutItems(layoutId, items) { if (treeModel) treeModel.addLayoutItems(layoutId, items) }
+    function removeLayoutItems(layoutId, itemIds) { if (treeModel) treeModel.removeLayoutItems(layoutId, itemIds) }
+    function updateLayoutItems(layoutId, items) { if (treeModel) treeModel.updateLayoutItems(layoutId, items) }
+    function updateLayoutProperty(layoutId, layoutModel) { if (treeModel) treeModel.updateLayoutProperty(layoutId, layoutModel) }
     function splitKey(key) {
         var at = String(key).indexOf("_")
         return at < 0 ? [String(key), ""] : [String(key).substring(0, at), String(key).substring(at + 1)]
     }
     function menuValues(payload) {
         var vm = payload && payload.layoutViewModel ? payload.layoutViewModel : null
-        return { admin: userGroupModel.isAdmin, playback: userGroupModel.playback, resourceTree: false,
+        return { admin: isAdmin, playback: canPlayback, resourceTree: false,
                  own: isOwn(payload), locked: !!vm && vm.locked, saved: payload ? payload.saveStatus : true,
                  camerasOnly: true }
     }
@@ -162,6 +162,6 @@ ResourceTreeBase {
         onOpenSequenceEditor: layoutView.openSequenceEditor()
         onSaveLayoutAs: layoutView.saveLayoutAs(layoutViewModel, proposedName)
         onNewLayout: layoutView.treeModel.makeNewLayout()
-        onOpenLocalFolder: resourceViewModel.treeModel.openLocalDirPath(fileUrl)
+        onOpenLocalFolder: if (panelModel) panelModel.treeModel.openLocalDirPath(fileUrl)
     }
 }

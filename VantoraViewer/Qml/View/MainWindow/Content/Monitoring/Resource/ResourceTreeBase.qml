@@ -13,6 +13,13 @@ import Vantora.Define 1.0
 FocusScope {
     id: tree
 
+    // The window's resource panel and the login user's rights, its context properties where
+    // the window has them; without rights nothing that needs one is offered.
+    property var panelModel: typeof resourceViewModel !== "undefined" ? resourceViewModel : null
+    property var rights: typeof userGroupModel !== "undefined" ? userGroupModel : null
+    readonly property bool isAdmin: !!rights && rights.isAdmin
+    readonly property bool canPlayback: !!rights && rights.playback
+    readonly property string loginUserId: rights ? rights.userId : ""
     // The proxy in front of the tree model.
     property var model: null
     property bool treeDragStarted: false
@@ -238,7 +245,7 @@ FocusScope {
                     payload: styleData.value
                     selected: styleData.selected
                     hovered: styleData.row === tree.hoveredRow
-                    userId: userGroupModel.userId
+                    userId: tree.loginUserId
                 }
                 Rectangle {
                     // The row under an acceptable drag.

@@ -9,10 +9,9 @@ ResourceTreeBase {
     id: resourceView
     objectName: "resourceView"
 
-    readonly property var treeModel: resourceViewModel.treeModel
+    readonly property var treeModel: panelModel ? panelModel.treeModel : null
     readonly property alias contextMenu: contextMenu
     readonly property string newGroupName: "New group"
-    readonly property bool isAdmin: userGroupModel.isAdmin
 
     signal addNewGroup(var groupId)
     signal addNewVideoChannel(var deviceId, var channelId)
@@ -32,12 +31,14 @@ ResourceTreeBase {
     signal openEventLog()
     signal openEventSearch(var channelKeys)
 
-    model: resourceViewModel.treeProxyModel
+    model: panelModel ? panelModel.treeProxyModel : null
     draggableKinds: [ItemType.Group, ItemType.Device, ItemType.Camera, ItemType.Channel, ItemType.WebPage, ItemType.LocalFile]
 
     function uuidsOf(type) { return selectedOfKinds([type]).map(function(p) { return String(p.uuid) }) }
-    function makeGroup() { treeModel.addGroup(model.mapToSource(selection.currentIndex), newGroupName) }
+    function makeGroup() { if (treeModel) treeModel.addGroup(model.mapToSource(selection.currentIndex), newGroupName) }
     function deleteItems(remove) {
+        if (!treeModel)
+            return
         treeModel.deleteItems(uuidsOf(ItemType.Group), uuidsOf(ItemType.Camera), uuidsOf(ItemType.WebPage),
                               uuidsOf(ItemType.LocalFile), remove)
     }
@@ -56,20 +57,20 @@ ResourceTreeBase {
         fillPayload()
         windowHandler.initializeNewWindowWithItems(dragItemListModel)
     }
-    function applyChangeName(itemType, uuid, name) { treeModel.changeDisplayName(uuid, itemType, name) }
+    function applyChangeName(itemType, uuid, name) { if (treeModel) treeModel.changeDisplayName(uuid, itemType, name) }
     function splitKey(key) {
         var at = String(key).indexOf("_")
         return at < 0 ? [String(key), ""] : [String(key).substring(0, at), String(key).substring(at + 1)]
     }
     function menuValues() {
-        return { admin: userGroupModel.isAdmin, playback: userGroupModel.playback, resourceTree: true,
+        return { admin: isAdmin, playback: canPlayback, resourceTree: true,
                  camerasOnly: !hasSelectedKind([ItemType.WebPage]) }
     }
 
     openRowMenu: function(index, payload, point) {
         if (!payload)
             return
-        if (payload.itemType === ItemType.ResourceRoot && !userGroupModel.isAdmin)
+        if (payload.itemType === ItemType.ResourceRoot && !isAdmin)
             return
         contextMenu.popupMenu(resourceView, point, contextMenu.kindOfRow(payload.itemType), payload, true, menuValues())
     }
@@ -91,15 +92,15 @@ ResourceTreeBase {
         }
     }
     deletePressed: function() {
-        if (userGroupModel.isAdmin)
+        if (isAdmin)
             deleteItems(false)
     }
     renamePressed: function(payload) {
-        if (userGroupModel.isAdmin && [ItemType.Group, ItemType.Camera, ItemType.WebPage].indexOf(payload.itemType) >= 0)
+        if (isAdmin && [ItemType.Group, ItemType.Camera, ItemType.WebPage].indexOf(payload.itemType) >= 0)
             openRenameDialog(payload.itemType, payload.uuid, payload.displayName)
     }
     acceptsDrop: function(payload, source) {
-        if (!userGroupModel.isAdmin || !payload)
+        if (!isAdmin || !payload)
             return false
         switch (payload.itemType) {
         case ItemType.WebPageRoot: case ItemType.Camera: case ItemType.WebPage:
