@@ -57,6 +57,23 @@ QString MultiWindowHandler::initializeNewWindowWithLayouts(const QStringList& la
     return window->guid();
 }
 
+QString MultiWindowHandler::initializeNewWindowWithMediaOpen(int type, const QString& itemId,
+                                                             const QString& channelNumber) {
+    MultiWindow* window = createWindow("initializeNewWindowWithMediaOpen", true);
+    window->mediaOpen(type, itemId, channelNumber);
+    qDebug().noquote() << "[MultiWindowHandler] initializeNewWindowWithMediaOpen()--2-- " << window->guid()
+                       << ", count:" << windowCount() << ", Windows:" << m_windowsKeyList;
+    return window->guid();
+}
+
+QString MultiWindowHandler::initializeNewWindowWithItems(DragItemListModel* dragItemListModel) {
+    MultiWindow* window = createWindow("initializeNewWindowWithItems", true);
+    window->mediaOpen(dragItemListModel);
+    qDebug().noquote() << "[MultiWindowHandler] initializeNewWindowWithItems()--2-- " << window->guid()
+                       << ", count:" << windowCount() << ", Windows:" << m_windowsKeyList;
+    return window->guid();
+}
+
 void MultiWindowHandler::destroyWindow(const QString& key) {
     qDebug() << "[MultiWindowHandler] destroyWindow() --1--" << key << windowCount() << m_windowsKeyList;
     if (MultiWindow* window = m_windows.take(key)) {

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+class DragItemListModel;
 class LanguageManager;
 class MultiWindow;
 
@@ -35,6 +36,10 @@ public:
 public slots:
     QString initializeNewWindow(bool isFirst = true);
     QString initializeNewWindowWithLayouts(const QStringList& layoutIds);
+    // One camera (device id and channel id), web page or local file in the new window's tab.
+    QString initializeNewWindowWithMediaOpen(int type, const QString& itemId, const QString& channelNumber = QString());
+    // The items of a tree's selection; the list is read before this returns.
+    QString initializeNewWindowWithItems(DragItemListModel* dragItemListModel);
     void destroyWindow(const QString& key);
     void exitProgram();
     void coreServiceEventTriggered(QCoreServiceEventPtr event);
