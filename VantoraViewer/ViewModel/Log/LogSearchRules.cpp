@@ -27,9 +27,9 @@ QDate LogSearchRules::clampDate(const QDate& date) const {
     return std::clamp(date, earliest, latest);
 }
 
-QVariantMap LogSearchRules::correctDays(const QDate& from, const QDate& to, const QString& edited) const {
-    QDate first = from;
-    QDate last = to;
+QVariantMap LogSearchRules::correctDays(const QDateTime& from, const QDateTime& to, const QString& edited) const {
+    QDate first = from.date();
+    QDate last = to.date();
     if (edited == QLatin1String("from")) {
         first = clampDate(first);
         if (first > last) {
@@ -41,15 +41,14 @@ QVariantMap LogSearchRules::correctDays(const QDate& from, const QDate& to, cons
             first = last;
         }
     }
-    return {{QStringLiteral("from"), first}, {QStringLiteral("to"), last}};
+    return {{QStringLiteral("from"), first.startOfDay()}, {QStringLiteral("to"), last.startOfDay()}};
 }
 
-QVariantMap LogSearchRules::correctDateTimes(const QDate& fromDate, const QTime& fromTime, const QDate& toDate,
-                                             const QTime& toTime, const QString& edited) const {
-    QDate firstDay = fromDate;
-    QDate lastDay = toDate;
-    QTime firstTime = fromTime;
-    QTime lastTime = toTime;
+QVariantMap LogSearchRules::correctDateTimes(const QDateTime& from, const QDateTime& to, const QString& edited) const {
+    QDate firstDay = from.date();
+    QDate lastDay = to.date();
+    QTime firstTime = from.time();
+    QTime lastTime = to.time();
     const bool fromEdited = edited == QLatin1String("fromDate") || edited == QLatin1String("fromTime");
     if (edited == QLatin1String("fromDate")) {
         firstDay = clampDate(firstDay);
@@ -69,18 +68,15 @@ QVariantMap LogSearchRules::correctDateTimes(const QDate& fromDate, const QTime&
             firstTime = lastTime;
         }
     }
-    return {{QStringLiteral("fromDate"), firstDay},
-            {QStringLiteral("toDate"), lastDay},
-            {QStringLiteral("fromTime"), firstTime},
-            {QStringLiteral("toTime"), lastTime}};
+    return {{QStringLiteral("from"), QDateTime(firstDay, firstTime)}, {QStringLiteral("to"), QDateTime(lastDay, lastTime)}};
 }
 
-QDateTime LogSearchRules::dayStart(const QDate& from) const { return from.startOfDay(); }
+QDateTime LogSearchRules::dayStart(const QDateTime& from) const { return from.date().startOfDay(); }
 
-QDateTime LogSearchRules::dayEnd(const QDate& to) const { return to.addDays(1).startOfDay().addMSecs(-1); }
+QDateTime LogSearchRules::dayEnd(const QDateTime& to) const { return to.date().addDays(1).startOfDay().addMSecs(-1); }
 
-QDateTime LogSearchRules::secondOf(const QDate& date, int hour, int minute, int second) const {
-    return QDateTime(date, QTime(hour, minute, second));
+QDateTime LogSearchRules::secondOf(const QDateTime& day, int hour, int minute, int second) const {
+    return QDateTime(day.date(), QTime(hour, minute, second));
 }
 
 QString LogSearchRules::proposedExportName(const QString& prefix) const {

@@ -50,23 +50,24 @@ public:
     // The present moment plus one day.
     Q_INVOKABLE QDateTime latestDate() const;
     // The day moved into the limits' days.
-    Q_INVOKABLE QDate clampDate(const QDate& date) const;
+    QDate clampDate(const QDate& date) const;
 
+    // Date-times cross to QML as local QDateTime (a QDate would reach it as UTC midnight).
     // The search bar's editors after one lost the focus (`edited` "from" or "to"): the edited
-    // day is clamped, and the other day follows it when the two crossed. Keys "from", "to".
-    Q_INVOKABLE QVariantMap correctDays(const QDate& from, const QDate& to, const QString& edited) const;
+    // day is clamped, and the other day follows it when the two crossed. Keys "from", "to",
+    // each the start of its day.
+    Q_INVOKABLE QVariantMap correctDays(const QDateTime& from, const QDateTime& to, const QString& edited) const;
     // The same for the event search window's editors with their times (`edited` "fromDate",
     // "toDate", "fromTime" or "toTime"): on one day a From time after the To time moves the
-    // time that was not edited to the edited one. Keys "fromDate", "toDate", "fromTime", "toTime".
-    Q_INVOKABLE QVariantMap correctDateTimes(const QDate& fromDate, const QTime& fromTime, const QDate& toDate,
-                                             const QTime& toTime, const QString& edited) const;
+    // time that was not edited to the edited one. Keys "from", "to".
+    Q_INVOKABLE QVariantMap correctDateTimes(const QDateTime& from, const QDateTime& to, const QString& edited) const;
 
     // A day search runs from the From day's start to the To day's last millisecond (the next
     // day's start less 1 ms), so nothing logged in that day's last second is left out.
-    Q_INVOKABLE QDateTime dayStart(const QDate& from) const;
-    Q_INVOKABLE QDateTime dayEnd(const QDate& to) const;
+    Q_INVOKABLE QDateTime dayStart(const QDateTime& from) const;
+    Q_INVOKABLE QDateTime dayEnd(const QDateTime& to) const;
     // The event search window's ends are exact to the second it shows.
-    Q_INVOKABLE QDateTime secondOf(const QDate& date, int hour, int minute, int second) const;
+    Q_INVOKABLE QDateTime secondOf(const QDateTime& day, int hour, int minute, int second) const;
 
     // `prefix`, the present local time as "yyyy-MM-dd_h-mm-ss" and ".csv".
     Q_INVOKABLE QString proposedExportName(const QString& prefix) const;

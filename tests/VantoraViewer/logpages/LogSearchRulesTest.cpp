@@ -45,9 +45,12 @@ private slots:
         QFETCH(QDate, from);
         QFETCH(QDate, to);
         QFETCH(QString, edited);
-        const QVariantMap corrected = m_rules.correctDays(from, to, edited);
-        QTEST(corrected.value("from").toDate(), "expectedFrom");
-        QTEST(corrected.value("to").toDate(), "expectedTo");
+        const QVariantMap corrected = m_rules.correctDays(QDateTime(from, QTime(13, 0)), QDateTime(to, QTime(1, 0)),
+                                                          edited);
+        QFETCH(QDate, expectedFrom);
+        QFETCH(QDate, expectedTo);
+        QCOMPARE(corrected.value("from").toDateTime(), expectedFrom.startOfDay());
+        QCOMPARE(corrected.value("to").toDateTime(), expectedTo.startOfDay());
     }
 
     void timeCorrections_data() {
@@ -86,27 +89,32 @@ private slots:
         QFETCH(QDate, toDate);
         QFETCH(QTime, toTime);
         QFETCH(QString, edited);
-        const QVariantMap corrected = m_rules.correctDateTimes(fromDate, fromTime, toDate, toTime, edited);
-        QTEST(corrected.value("fromDate").toDate(), "expectedFromDate");
-        QTEST(corrected.value("fromTime").toTime(), "expectedFromTime");
-        QTEST(corrected.value("toDate").toDate(), "expectedToDate");
-        QTEST(corrected.value("toTime").toTime(), "expectedToTime");
+        const QVariantMap corrected =
+            m_rules.correctDateTimes(QDateTime(fromDate, fromTime), QDateTime(toDate, toTime), edited);
+        const QDateTime from = corrected.value("from").toDateTime();
+        const QDateTime to = corrected.value("to").toDateTime();
+        QTEST(from.date(), "expectedFromDate");
+        QTEST(from.time(), "expectedFromTime");
+        QTEST(to.date(), "expectedToDate");
+        QTEST(to.time(), "expectedToTime");
     }
 
     // The To day's last second is inside the search: 23:59:59.999 is, midnight is not.
     void aDaySearchEndsAtTheToDaysLastMillisecond() {
         const QDate day(2021, 3, 4);
-        QCOMPARE(m_rules.dayStart(day), QDateTime(day, QTime(0, 0)));
-        const QDateTime end = m_rules.dayEnd(day);
+        QCOMPARE(m_rules.dayStart(QDateTime(day, QTime(15, 30))), QDateTime(day, QTime(0, 0)));
+        const QDateTime end = m_rules.dayEnd(QDateTime(day, QTime(0, 0)));
         QCOMPARE(end, QDateTime(day, QTime(23, 59, 59, 999)));
         QVERIFY(QDateTime(day, QTime(23, 59, 59, 500)) <= end);
         QVERIFY(QDateTime(day.addDays(1), QTime(0, 0)) > end);
-        QCOMPARE(m_rules.dayStart(day.addDays(1)).toMSecsSinceEpoch() - end.toMSecsSinceEpoch(), 1);
+        QCOMPARE(m_rules.dayStart(QDateTime(day.addDays(1), QTime(9, 0))).toMSecsSinceEpoch() - end.toMSecsSinceEpoch(),
+                 1);
     }
 
     void theWindowsEndsAreExactToTheSecond() {
-        QCOMPARE(m_rules.secondOf(QDate(2021, 3, 4), 23, 59, 59), QDateTime(QDate(2021, 3, 4), QTime(23, 59, 59)));
-        QCOMPARE(m_rules.secondOf(QDate(2021, 3, 4), 8, 7, 6).time().msec(), 0);
+        const QDateTime day(QDate(2021, 3, 4), QTime(12, 34, 56, 789));
+        QCOMPARE(m_rules.secondOf(day, 23, 59, 59), QDateTime(QDate(2021, 3, 4), QTime(23, 59, 59)));
+        QCOMPARE(m_rules.secondOf(day, 8, 7, 6), QDateTime(QDate(2021, 3, 4), QTime(8, 7, 6)));
     }
 
     void exportNames_data() {
