@@ -108,6 +108,25 @@ qint64 LogSearchRules::playbackStart(bool playbackPermission, const QString& dev
     return deviceTime - kEventLead;
 }
 
+QVariantMap LogSearchRules::rowPlayback(QAbstractItemModel* model, int row, bool playbackPermission) const {
+    if (!model || row < 0 || row >= model->rowCount()) {
+        return {};
+    }
+    const QHash<int, QByteArray> names = model->roleNames();
+    const QModelIndex index = model->index(row, 0);
+    const auto value = [&](const char* name) { return model->data(index, names.key(name, -1)); };
+    const QString deviceId = value("deviceIdRole").toString();
+    const QString channelId = value("channelIdRole").toString();
+    const qint64 start = playbackStart(playbackPermission, deviceId, channelId, value("serviceTimeRole").toLongLong(),
+                                       value("deviceTimeRole").toLongLong());
+    if (start < 0) {
+        return {};
+    }
+    return {{QStringLiteral("deviceId"), deviceId},
+            {QStringLiteral("channelId"), channelId},
+            {QStringLiteral("start"), static_cast<double>(start)}};
+}
+
 int LogSearchRules::playbackWidthForItems(int panelWidth, int itemCount) const {
     if (itemCount <= 0) {
         return 0;

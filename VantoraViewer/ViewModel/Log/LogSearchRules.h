@@ -4,6 +4,7 @@
 // limits and their corrections, the ends of a search, the proposed export file, the count
 // text, the start of an event's playback and the widths of the window's panels. The present
 // moment comes from a clock that tests replace.
+#include <QAbstractItemModel>
 #include <QDate>
 #include <QDateTime>
 #include <QObject>
@@ -82,6 +83,11 @@ public:
     // without the playback permission, or without a device id, a channel id or a device time.
     Q_INVOKABLE qint64 playbackStart(bool playbackPermission, const QString& deviceId, const QString& channelId,
                                      qint64 serviceTime, qint64 deviceTime) const;
+
+    // The playback of an event table's row (its "deviceIdRole", "channelIdRole",
+    // "serviceTimeRole" and "deviceTimeRole"): keys "deviceId", "channelId" and "start", or
+    // an empty map when the row does not play.
+    Q_INVOKABLE QVariantMap rowPlayback(QAbstractItemModel* model, int row, bool playbackPermission) const;
 
     // The playback panel's width once the grid holds `itemCount` tiles.
     Q_INVOKABLE int playbackWidthForItems(int panelWidth, int itemCount) const;

@@ -19,8 +19,7 @@ const char* const kUsers[] = {"admin", "bob", "carol"};
 
 std::shared_ptr<Core::DeletedDeviceMap> NoDeletedDevices() { return std::make_shared<Core::DeletedDeviceMap>(); }
 
-std::shared_ptr<ResponseBase> Records(const std::string& operation, int count) {
-    const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+std::shared_ptr<ResponseBase> Records(const std::string& operation, int count, std::int64_t now) {
     if (operation == "GetAuditLog") {
         auto response = std::make_shared<Core::GetAuditLogResponse>();
         response->deletedDevices = NoDeletedDevices();
@@ -117,7 +116,7 @@ std::shared_ptr<ResponseBase> LogPagesService::next(const std::string& operation
     std::lock_guard<std::mutex> lock(m_mutex);
     auto& queue = m_answers[operation];
     if (queue.empty()) {
-        return Records(operation, 0);
+        return Records(operation, 0, QDateTime::currentMSecsSinceEpoch());
     }
     auto answer = queue.front();
     queue.pop_front();
@@ -127,7 +126,8 @@ std::shared_ptr<ResponseBase> LogPagesService::next(const std::string& operation
 void LogPagesService::answerRecords(const QString& operation, int count) {
     const std::string name = operation.toStdString();
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_answers[name].push_back(Records(name, count));
+    m_lastAnswerTime = QDateTime::currentMSecsSinceEpoch();
+    m_answers[name].push_back(Records(name, count, m_lastAnswerTime));
 }
 
 void LogPagesService::answerFailure(const QString& operation) {

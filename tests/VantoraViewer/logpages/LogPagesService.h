@@ -30,6 +30,9 @@ public:
     Q_INVOKABLE void answerFailure(const QString& operation);
     Q_INVOKABLE void hold(const QString& operation);
     Q_INVOKABLE int release(const QString& operation);
+    // The present moment the last queued records were made at (ms since the epoch): the
+    // newest record's service time; its device time is 7 ms earlier.
+    Q_INVOKABLE double lastAnswerTime() const { return static_cast<double>(m_lastAnswerTime); }
     // Releases whatever is held and drops the queued answers.
     Q_INVOKABLE void reset();
     Q_INVOKABLE int calls(const QString& operation) const;
@@ -43,6 +46,7 @@ private:
     QObject m_receiver;
     mutable std::mutex m_mutex;
     std::map<std::string, std::deque<std::shared_ptr<ResponseBase>>> m_answers;
+    std::int64_t m_lastAnswerTime = 0;
 };
 
 } // namespace Vantora::Test

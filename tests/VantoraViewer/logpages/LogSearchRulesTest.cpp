@@ -2,6 +2,7 @@
 #include "ViewModel/Log/LogSearchRules.h"
 
 #include <QDir>
+#include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -190,6 +191,31 @@ private slots:
         QFETCH(qint64, deviceTime);
         const qint64 serviceTime = serviceAge < 0 ? 0 : m_now.toMSecsSinceEpoch() - serviceAge;
         QTEST(m_rules.playbackStart(permission, device, channel, serviceTime, deviceTime), "expected");
+    }
+
+    // The rule reads the row's roles by name; a row that does not play gives nothing.
+    void rowPlaybackReadsTheRowsRoles() {
+        QStandardItemModel model;
+        model.setItemRoleNames({{Qt::UserRole + 2, "deviceIdRole"},
+                                {Qt::UserRole + 3, "channelIdRole"},
+                                {Qt::UserRole + 4, "serviceTimeRole"},
+                                {Qt::UserRole + 5, "deviceTimeRole"}});
+        const qint64 deviceTime = m_now.toMSecsSinceEpoch() - 2000;
+        for (const QString& channel : {QString("2"), QString()}) {
+            auto* item = new QStandardItem;
+            item->setData("dev", Qt::UserRole + 2);
+            item->setData(channel, Qt::UserRole + 3);
+            item->setData(m_now.toMSecsSinceEpoch() - 1000, Qt::UserRole + 4);
+            item->setData(deviceTime, Qt::UserRole + 5);
+            model.appendRow(item);
+        }
+        const QVariantMap playback = m_rules.rowPlayback(&model, 0, true);
+        QCOMPARE(playback.value("deviceId").toString(), QString("dev"));
+        QCOMPARE(playback.value("channelId").toString(), QString("2"));
+        QCOMPARE(playback.value("start").toLongLong(), deviceTime - 30000);
+        QVERIFY(m_rules.rowPlayback(&model, 0, false).isEmpty());
+        QVERIFY(m_rules.rowPlayback(&model, 1, true).isEmpty());
+        QVERIFY(m_rules.rowPlayback(&model, 2, true).isEmpty());
     }
 
     void panelWidths_data() {

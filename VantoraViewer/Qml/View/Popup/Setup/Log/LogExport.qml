@@ -14,11 +14,17 @@ Item {
     readonly property alias dialog: saveDialog
     readonly property alias failureMessage: failureMessage
 
-    function open() {
+    // The proposed file of the coming dialog: the page's name in the documents folder.
+    property url proposedFile
+    function prepare() {
         saveDialog.folder = rules.documentsFolder()
+        proposedFile = rules.proposedExportFile(prefix)
+    }
+    function open() {
+        prepare()
         saveDialog.open()
         // The widget dialog takes a proposed name only once it is open.
-        saveDialog.currentFile = rules.proposedExportFile(prefix)
+        saveDialog.currentFile = proposedFile
     }
 
     // The dialog's accepted handler: the folder it was in and the file chosen in it.
