@@ -3,6 +3,8 @@
 // listed on the event log page, the page's filters narrow to it, and each page's export is read
 // back with python3's csv module, row for row as the table shows it. Its own executable: once
 // released, the bridge's instance does not come back.
+#include "QmlWarnings.h"
+
 #include "BridgeSession.h"
 #include "LogTestSupport.h"
 #include "RecorderSimProcess.h"
@@ -44,6 +46,7 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtQml.Models 2.15
 import "qrc:/Qml/View/Popup/Setup/Log"
+import "qrc:/Qml/View/Popup/EventSearch"
 Window {
     width: 1280
     height: 760
@@ -65,6 +68,21 @@ Window {
         select(view.eventTree, view.eventSource.getIndexByValue(type))
     }
     function exportPage(page, folder, file) { return pages[page].exporter.exportChosenFile(folder, file) }
+
+    // The event search window over the real viewing grid.
+    property var searchWindow: null
+    Component { id: searchComponent; EventSearchView { playbackPermission: true } }
+    function openSearch() {
+        searchWindow = searchComponent.createObject(null)
+        searchWindow.show()
+        searchWindow.resetFilter()
+        searchWindow.searchByFilter()
+    }
+    function searchModel() { return searchWindow.content.resultView.viewModel }
+    function searchSearching() { return searchWindow.content.resultView.progress.searching }
+    function playRow(row) { searchWindow.content.playRow(row) }
+    function tiles() { return searchWindow.content.playbackView.itemCount }
+    function closeSearch() { searchWindow.close(); searchWindow.destroy(); searchWindow = null }
 }
 )QML";
 
@@ -198,6 +216,7 @@ TEST_F(LogPagesEndToEnd, APushedMotionEventIsListedFilteredAndEveryPageExportsIt
     ASSERT_TRUE(m_recorder.PushEvent("MotionDetection", 1, true));
 
     // The event log page shows with today's search and lists the event once it is stored.
+    QmlWarnings warnings;
     LoadPages();
     int found = -1;
     ASSERT_TRUE(SearchUntil(0, [&](const QAbstractItemModel& model) {
@@ -228,6 +247,40 @@ TEST_F(LogPagesEndToEnd, APushedMotionEventIsListedFilteredAndEveryPageExportsIt
     }
     ExpectExportShowsTheTable(0, "events.csv", {"Date&Time", "Device Name", "Event Type", "Decsription"});
 
+    // In the event search window the event plays in a tile of its grid.
+    QMetaObject::invokeMethod(m_root, "openSearch");
+    QAbstractItemModel* searched = nullptr;
+    int searchedRow = -1;
+    ASSERT_TRUE(WaitPumping(
+        [&] {
+            QVariant busy;
+            QMetaObject::invokeMethod(m_root, "searchSearching", Q_RETURN_ARG(QVariant, busy));
+            if (busy.toBool()) {
+                return false;
+            }
+            QVariant model;
+            QMetaObject::invokeMethod(m_root, "searchModel", Q_RETURN_ARG(QVariant, model));
+            searched = qobject_cast<QAbstractItemModel*>(model.value<QObject*>());
+            for (int row = 0; searched && row < searched->rowCount(); ++row) {
+                if (searched->data(searched->index(row, 0), roles.key("deviceIdRole")).toString().toStdString() ==
+                    kRecorderID) {
+                    searchedRow = row;
+                    return true;
+                }
+            }
+            return false;
+        },
+        30s));
+    QMetaObject::invokeMethod(m_root, "playRow", Q_ARG(QVariant, searchedRow));
+    EXPECT_TRUE(WaitPumping(
+        [&] {
+            QVariant tiles;
+            QMetaObject::invokeMethod(m_root, "tiles", Q_RETURN_ARG(QVariant, tiles));
+            return tiles.toInt() == 1;
+        },
+        30s));
+    QMetaObject::invokeMethod(m_root, "closeSearch");
+
     // The system and audit pages search as they show and export what they list: the audit
     // log holds the set-up and the registration once they are stored.
     m_root->setProperty("shown", 1);
@@ -237,6 +290,7 @@ TEST_F(LogPagesEndToEnd, APushedMotionEventIsListedFilteredAndEveryPageExportsIt
     ASSERT_TRUE(SearchUntil(2, [](const QAbstractItemModel& model) { return model.rowCount() > 0; }));
     ExpectExportShowsTheTable(2, "audit.csv", {"Date&Time", "User", "Device Name", "Log Type", "Decsription"},
                               true);
+    EXPECT_TRUE(warnings.list().isEmpty()) << warnings.list().join('\n').toStdString();
 }
 
 } // namespace
