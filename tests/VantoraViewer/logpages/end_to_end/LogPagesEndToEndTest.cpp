@@ -1,7 +1,8 @@
 // The three log pages in a real window over the process-wide bridge on the real service, with
 // the recorder simulator registered through it: a motion event pushed from the simulator is
 // listed on the event log page, the page's filters narrow to it, and each page's export is read
-// back with python3's csv module, row for row as the table shows it. Its own executable: once
+// back with python3's csv module, row for row as the table shows it. In the event search window
+// the event plays in a tile, and the simulator is asked to play from the rule's start. Its own executable: once
 // released, the bridge's instance does not come back.
 #include "QmlWarnings.h"
 
@@ -19,6 +20,7 @@
 #include "ViewModel/EventLog/EventLogThread.h"
 
 #include <QAbstractItemModel>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QQmlApplicationEngine>
@@ -102,7 +104,6 @@ protected:
     void SetUp() override {
         std::string error;
         RecorderSimSetup::Options options;
-        options.rtsp = false;
         ASSERT_TRUE(RecorderSimSetup::StartRecorder(m_recorder, m_dir, options, error)) << error;
         ASSERT_TRUE(m_session.Start(error)) << error;
         m_bridge = m_session.Bridge();
@@ -271,7 +272,15 @@ TEST_F(LogPagesEndToEnd, APushedMotionEventIsListedFilteredAndEveryPageExportsIt
             return false;
         },
         30s));
+    const QModelIndex played = searched->index(searchedRow, 0);
+    const std::int64_t serviceTime = searched->data(played, roles.key("serviceTimeRole")).toLongLong();
+    const std::int64_t deviceTime = searched->data(played, roles.key("deviceTimeRole")).toLongLong();
+    // The rule's lead follows the event's age at the double-click: 30 s when it is younger
+    // than 30 s, else 5 s; a click on the boundary may see either.
+    const auto startAt = [&](std::int64_t now) { return deviceTime - (now - serviceTime < 30000 ? 30000 : 5000); };
+    const std::int64_t clickedFrom = QDateTime::currentMSecsSinceEpoch();
     QMetaObject::invokeMethod(m_root, "playRow", Q_ARG(QVariant, searchedRow));
+    const std::int64_t clickedTo = QDateTime::currentMSecsSinceEpoch();
     EXPECT_TRUE(WaitPumping(
         [&] {
             QVariant tiles;
@@ -279,6 +288,24 @@ TEST_F(LogPagesEndToEnd, APushedMotionEventIsListedFilteredAndEveryPageExportsIt
             return tiles.toInt() == 1;
         },
         30s));
+    // The recorder is asked to play its recording from that start (to the second).
+    std::string play;
+    EXPECT_TRUE(WaitPumping(
+        [&] {
+            const std::string plays = m_recorder.Control("rtsp-plays");
+            const std::size_t at = plays.find("playback:clock=");
+            if (at == std::string::npos) {
+                return false;
+            }
+            play = plays.substr(at + 15, plays.find('-', at) - at - 15);
+            return true;
+        },
+        60s));
+    const QDateTime asked = QDateTime::fromString(QString::fromStdString(play), QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    const auto second = [](std::int64_t ms) { return QDateTime::fromMSecsSinceEpoch(ms / 1000 * 1000, Qt::UTC); };
+    EXPECT_TRUE(QDateTime(asked.date(), asked.time(), Qt::UTC) == second(startAt(clickedFrom)) ||
+                QDateTime(asked.date(), asked.time(), Qt::UTC) == second(startAt(clickedTo)))
+        << play << " for device time " << deviceTime;
     QMetaObject::invokeMethod(m_root, "closeSearch");
 
     // The system and audit pages search as they show and export what they list: the audit
