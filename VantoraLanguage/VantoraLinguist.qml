@@ -770,4 +770,6 @@ QtObject {
     readonly property string ipHeader: qsTr("IP")
     readonly property string macAddressHeader: qsTr("MAC address")
     readonly property string stopFirmwareUpdateQuestion: qsTr("Do you want to stop updating firmware?")
+    readonly property string logSearchFailed: qsTr("The search failed.")
+    readonly property string logExportFailed: qsTr("The file could not be exported.")
 }

@@ -3063,5 +3063,13 @@
         <source>Do you want to stop updating firmware?</source>
         <translation>Do you want to stop updating firmware?</translation>
     </message>
+    <message>
+        <source>The search failed.</source>
+        <translation>The search failed.</translation>
+    </message>
+    <message>
+        <source>The file could not be exported.</source>
+        <translation>The file could not be exported.</translation>
+    </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include "ViewModel/DeviceSelectionTree/DeviceTreeSourceModels.h"
 #include "ViewModel/EventLog/EventLogThread.h"
 #include "ViewModel/EventLog/EventLogViewModel.h"
+#include "ViewModel/Log/LogSearchRules.h"
 #include "ViewModel/FilterTree/EventFilterTreeSourceModel.h"
 #include "ViewModel/SystemLog/SystemLogViewModel.h"
 
@@ -179,6 +180,9 @@ void registerQmlTypes() {
         // The user pages' rules and the trees' ticks kept across rebuilds.
         qmlRegisterType<UserSetupRules>("Vantora.Setup", 1, 0, "UserSetupRules");
         qmlRegisterType<TreeTickKeeper>("Vantora.Setup", 1, 0, "TreeTickKeeper");
+
+        // The log pages' and the event search window's rules.
+        qmlRegisterType<LogSearchRules>("Vantora.Setup", 1, 0, "LogSearchRules");
         return true;
     }();
     (void)registered;

@@ -259,6 +259,17 @@ std::string ControlServer::Execute(const std::string& line) {
         return rtsp->waitForSessionCount(static_cast<std::size_t>(c), std::chrono::milliseconds(t)) ? "OK"
                                                                                                    : "ERR timeout";
     }
+    if (command == "rtsp-plays") {
+        const RecorderRtspServer* rtsp = sim.rtsp();
+        if (rtsp == nullptr) {
+            return "ERR no RTSP server";
+        }
+        std::string answer = "OK";
+        for (const RtspPlayRecord& play : rtsp->plays()) {
+            answer += " " + play.kind + ":" + (play.range.empty() ? "-" : play.range);
+        }
+        return answer;
+    }
     if (command == "drop-rtsp") {
         RecorderRtspServer* rtsp = sim.rtsp();
         if (rtsp == nullptr) {

@@ -22,6 +22,7 @@ class Simulator;
 //   rtsp-sessions                       RTSP sessions open now ("OK <n>")
 //   wait-rtsp-sessions <count> <ms>     waits until exactly <count> are open
 //   drop-rtsp                           resets every RTSP connection
+//   rtsp-plays                          each PLAY so far as "<kind>:<range>", blank-separated
 //   backup-stop-after <ms>|off          backup streams played next stop after <ms> of media (0: silent)
 class ControlServer {
 public:

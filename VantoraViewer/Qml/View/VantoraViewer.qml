@@ -8,6 +8,7 @@ import "MainWindow/Content/Monitoring"
 import "qrc:/Qml/View/Popup"
 import "qrc:/Qml/View/Popup/Setup/Device"
 import Vantora.Define 1.0
+import "qrc:/Qml/View/Popup/EventSearch"
 
 // One top-level window of the program. The window manager reaches it through its
 // mainViewModel; the header holds the title, the layout tabs while the monitoring view shows,
@@ -284,5 +285,65 @@ Window {
         id: pageLoader
         objectName: "pageLoader"
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
+    }
+
+    // This window's event search window: made hidden with the window, kept when closed.
+    property var eventSearchWindow: eventSearchComponent.createObject(mainWindow)
+    Component {
+        id: eventSearchComponent
+        EventSearchView { transientParent: mainWindow }
+    }
+    function ensureEventSearch() {
+        if (!eventSearchWindow)
+            eventSearchWindow = eventSearchComponent.createObject(mainWindow)
+        return eventSearchWindow
+    }
+    function showEventSearch() {
+        var window = ensureEventSearch()
+        window.show()
+        window.raise()
+        window.requestActivate()
+        return window
+    }
+    // The shortcut box's button: a shown window is only raised, with the setup window first.
+    function openEventSearch() {
+        var window = ensureEventSearch()
+        if (window.visible) {
+            if (setupWindow && setupWindow.visible)
+                setupWindow.raise()
+            window.raise()
+            return
+        }
+        showEventSearch()
+        window.resetFilter()
+        window.searchByFilter()
+    }
+    // A camera's menu or the event panel: that channel only, when one is given.
+    function openEventSearchForChannel(channelId) {
+        var window = showEventSearch()
+        window.resetFilter()
+        if (channelId)
+            window.setChannelFilter([channelId])
+        window.searchByFilter()
+    }
+    // The media controller's menus: the focused camera's channel and the timeline's selection,
+    // or today's whole day without one.
+    function openEventSearchForRange(channelId, start, end) {
+        var window = showEventSearch()
+        window.resetFilter()
+        if (channelId)
+            window.setChannelFilter([channelId])
+        if (start && end) {
+            window.setDateFilter(new Date(start), new Date(end))
+        } else {
+            var now = new Date()
+            window.setDateFilter(new Date(now.getFullYear(), now.getMonth(), now.getDate(), 0, 0, 0),
+                                 new Date(now.getFullYear(), now.getMonth(), now.getDate(), 23, 59, 59))
+        }
+        window.searchByFilter()
+    }
+    Connections {
+        target: mainViewModel
+        function onInitializeTree() { if (mainWindow.eventSearchWindow) mainWindow.eventSearchWindow.initializeTree() }
     }
 }

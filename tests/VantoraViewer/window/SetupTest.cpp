@@ -92,6 +92,17 @@ protected:
             response->serviceID = "service-1";
             return std::vector<std::shared_ptr<Vantora::ResponseBase>>{response};
         });
+        // The log pages search as they show, and the service answers each with its own
+        // (here empty) response.
+        answerEmpty<Vantora::Core::GetEventLogResponse>("GetEventLog");
+        answerEmpty<Vantora::Core::GetSystemLogResponse>("GetSystemLog");
+        answerEmpty<Vantora::Core::GetAuditLogResponse>("GetAuditLog");
+    }
+    template <typename Response>
+    static void answerEmpty(const std::string& operation) {
+        service()->Answer(operation, [](const std::shared_ptr<Vantora::RequestBase>&) {
+            return std::vector<std::shared_ptr<Vantora::ResponseBase>>{std::make_shared<Response>()};
+        });
     }
     static QLocalSettings* settings() { return QCoreServiceManager::Instance()->Settings(); }
     static std::shared_ptr<Vantora::Test::ScriptedCoreService>& service() {

@@ -11,6 +11,7 @@ import "qrc:/Qml/View/Popup/Setup/System"
 import "qrc:/Qml/View/Popup/Setup/User"
 import "qrc:/Qml/View/Popup/Setup/EventRule"
 import "qrc:/Qml/View/Popup/Setup/Device"
+import "qrc:/Qml/View/Popup/Setup/Log"
 
 // The setup window: the navigation tree on the left, the chosen page on the right. Its
 // visibility is the window manager's isSettingsOpened, so one is shown in the whole process.
@@ -31,11 +32,21 @@ Window {
     readonly property alias selection: selectionModel
     readonly property alias deviceListPage: deviceListPage
     readonly property alias deviceMaintenancePage: deviceMaintenancePage
+    readonly property alias eventLogPage: eventLogPage
 
     // The device list page's Add: the owner opens its Add-Device window.
     signal addDeviceRequested()
 
     onVisibleChanged: windowHandler.isSettingsOpened = visible
+
+    // Another view asks for the event log: the page shows and searches today.
+    // Showing the page searches by itself; a page already shown searches again.
+    function searchEventLog() {
+        var wasShown = eventLogPage.shown
+        openAt(VantoraSetupTree.EventLog)
+        if (wasShown)
+            eventLogPage.search()
+    }
 
     function openAt(page) {
         show()
@@ -224,9 +235,9 @@ Window {
         UserListView { objectName: "userListPage" }
         UserGroupView { objectName: "userGroupPage" }
         EventRulesView { objectName: "eventRulesPage" }
-        Item { objectName: "eventLogPage" }
-        Item { objectName: "systemLogPage" }
-        Item { objectName: "auditLogPage" }
+        EventLogView { id: eventLogPage; objectName: "eventLogPage" }
+        SystemLogView { objectName: "systemLogPage" }
+        AuditLogView { objectName: "auditLogPage" }
         SystemLocalSettingsView {}
         SystemMaintenanceView {}
     }

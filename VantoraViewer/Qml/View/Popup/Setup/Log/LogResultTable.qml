@@ -1,0 +1,142 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import VantoraStyle 1.0
+import VantoraLanguage 1.0
+import Vantora.Setup 1.0
+
+// What the three log tables share: the sortable table, the description filter, the count or
+// the failure notice of the last search, and the export button.
+Rectangle {
+    id: base
+    color: VantoraGui.contrast_11_bg
+
+    property var tableModel: null
+    property alias columns: table.columns
+    property alias cellDelegate: table.cellDelegate
+    // The column whose header opens the description filter.
+    property int descriptionColumn: -1
+    // Column index -> its tree popup.
+    property var treePopups: ({})
+    // The description text applied by Return, Enter or the search icon.
+    property string appliedDescription: ""
+    // True while a finished search refills and resets the filters.
+    property bool resetting: false
+    readonly property alias table: table
+    readonly property alias descriptionPopup: descriptionPopup
+    readonly property alias descriptionFilter: descriptionFilter
+    readonly property alias exportButton: exportButton
+    readonly property alias countText: countText
+    readonly property alias failureNotice: failureNotice
+
+    signal exportButtonClicked()
+    signal filterChanged()
+
+    function useExportButton(show) {
+        exportButton.visible = show
+    }
+
+    // After a search: the description filter empty, both its field and its applied text.
+    function resetDescription() {
+        descriptionFilter.reset()
+        appliedDescription = ""
+    }
+
+    function uuidsOf(tree) {
+        var values = tree.selectedValue
+        var ids = []
+        if (!values)
+            return ids
+        for (var i = 0; i < values.length; ++i)
+            if (values[i])
+                ids.push(String(values[i].uuid))
+        return ids
+    }
+
+    function openFilter(index, x, y) {
+        var popup = index === descriptionColumn ? descriptionPopup : treePopups[index]
+        if (!popup)
+            return
+        var p = table.mapToItem(base, x, y)
+        popup.x = Math.max(0, Math.min(p.x - popup.width / 2, base.width - popup.width))
+        popup.y = p.y
+        popup.open()
+    }
+
+    // The description column takes the width the others leave.
+    function fitLastColumn() {
+        var states = table.columnStates
+        if (states.length === 0 || table.width <= 0)
+            return
+        var others = 0
+        for (var i = 0; i < states.length - 1; ++i)
+            others += states[i].width
+        var rest = table.width - others - 12
+        if (rest > states[states.length - 1].width) {
+            table.setColumnWidth(states.length - 1, rest)
+            table.tableForceLayout()
+        }
+    }
+
+    LogSearchRules { id: rules }
+
+    VantoraTable {
+        id: table
+        objectName: "logTable"
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: footer.top }
+        tableModel: base.tableModel
+        onFilterImageClicked: base.openFilter(index, x, y)
+        onWidthChanged: Qt.callLater(base.fitLastColumn)
+        onColumnStatesChanged: Qt.callLater(base.fitLastColumn)
+    }
+
+    Item {
+        id: footer
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 44
+
+        Text {
+            id: countText
+            objectName: "logCountText"
+            visible: !failureNotice.visible
+            anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
+            text: rules.countText(base.tableModel ? base.tableModel.totalCount : 0, VantoraLinguist.results)
+            color: VantoraGui.contrast_04_light_grey
+            font.pixelSize: 13
+        }
+        // A failed search is not "no events": it says so instead of a count of 0.
+        Text {
+            id: failureNotice
+            objectName: "logSearchFailedNotice"
+            visible: base.tableModel ? base.tableModel.lastSearchFailed : false
+            anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
+            text: VantoraLinguist.logSearchFailed
+            color: VantoraGui.color_accent
+            font.pixelSize: 13
+        }
+        VantoraButton2 {
+            id: exportButton
+            objectName: "logExportButton"
+            visible: false
+            anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
+            text: VantoraLinguist.exportButton
+            onClicked: base.exportButtonClicked()
+        }
+    }
+
+    Popup {
+        id: descriptionPopup
+        objectName: "descriptionFilterPopup"
+        modal: true
+        width: 260
+        padding: 8
+        background: Rectangle { color: VantoraGui.contrast_09_dark; border.color: VantoraGui.contrast_08_dark_grey }
+        contentItem: VantoraSearchFilter {
+            id: descriptionFilter
+            objectName: "descriptionFilter"
+            onSearchFilterTextChanged: {
+                base.appliedDescription = text
+                base.filterChanged()
+            }
+        }
+    }
+}

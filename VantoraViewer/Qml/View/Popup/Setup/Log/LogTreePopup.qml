@@ -1,0 +1,22 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import VantoraStyle 1.0
+
+// A column's filter popup, opened at its header cell; a tree in it is expanded whole each
+// time it opens.
+Popup {
+    id: popup
+    property var tree: null
+    modal: true
+    width: 280
+    height: 360
+    padding: 8
+    background: Rectangle { color: VantoraGui.contrast_09_dark; border.color: VantoraGui.contrast_08_dark_grey }
+    onOpened: if (tree) tree.expandAll()
+
+    function openAt(px, py) {
+        x = px
+        y = py
+        open()
+    }
+}

@@ -1,0 +1,100 @@
+// Qt Quick Test runner for the log pages on an Xvfb display of the run's own: the real view
+// models over the process-wide bridge on the scripted service, whose log answers the QML
+// scripts and holds through `logService`. A Qt warning during the run fails it.
+#include "LogPagesService.h"
+#include "TemporaryHome.h"
+#include "XvfbDisplay.h"
+
+#include "FilePathConveter.h"
+#include "ProgramStart.h"
+#include "QCoreServiceManager.h"
+#include "QmlRegistrations.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtQuickTest>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+std::atomic<int> g_warnings{0};
+QtMessageHandler g_previous = nullptr;
+
+void countWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
+        ++g_warnings;
+    }
+    g_previous(type, context, message);
+}
+
+} // namespace
+
+class Setup : public QObject {
+    Q_OBJECT
+public:
+    explicit Setup(QString exportDir) : m_exportDir(std::move(exportDir)) {}
+
+public slots:
+    void applicationAvailable() {
+        Vantora::Viewer::initProgramResources();
+        registerQmlTypes();
+        m_service = std::make_unique<Vantora::Test::LogPagesService>();
+    }
+    void qmlEngineAvailable(QQmlEngine* engine) {
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        QQmlContext* context = engine->rootContext();
+        context->setContextProperty(QStringLiteral("logService"), m_service.get());
+        context->setContextProperty(QStringLiteral("filePathConveter"), FilePathConveter::getInstance());
+        context->setContextProperty(QStringLiteral("screenshotDir"),
+                                    QStringLiteral(VANTORA_BINARY_DIR "/screenshots"));
+        context->setContextProperty(QStringLiteral("exportDir"), m_exportDir);
+    }
+    void cleanupTestCase() { m_service.reset(); }
+
+private:
+    QString m_exportDir;
+    std::unique_ptr<Vantora::Test::LogPagesService> m_service;
+};
+
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    if (!Vantora::Test::UseTemporaryHome(home)) {
+        return 2;
+    }
+    Vantora::Test::XvfbDisplay display;
+    if (!display.Start()) {
+        std::fprintf(stderr, "%s (install xvfb)\n", display.error().c_str());
+        return 1;
+    }
+    ::setenv("DISPLAY", display.display().c_str(), 1);
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    // The export tests read the written file back through XMLHttpRequest.
+    ::setenv("QML_XHR_ALLOW_FILE_READ", "1", 1);
+    QDir().mkpath(QStringLiteral(VANTORA_BINARY_DIR "/screenshots"));
+    QTemporaryDir exports;
+    // The export dialog starts in the documents folder, which a fresh home lacks.
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    g_previous = qInstallMessageHandler(countWarnings);
+    int failed = 0;
+    {
+        QApplication app(argc, argv);
+        Setup setup(exports.path());
+        failed = quick_test_main_with_setup(argc, argv, "VantoraViewerLogPages", QUICK_TEST_SOURCE_DIR, &setup);
+        QCoreServiceManager::Release();
+    }
+    if (failed == 0 && g_warnings > 0) {
+        std::fprintf(stderr, "FAIL: %d Qt warning(s) during the run\n", g_warnings.load());
+        return 1;
+    }
+    return failed;
+}
+
+#include "LogPagesQuickMain.moc"
