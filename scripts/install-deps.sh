@@ -19,8 +19,8 @@ PACKAGES=(
   qml-module-qtquick-dialogs qml-module-qt-labs-platform qml-module-qtquick-controls
   qml-module-qt-labs-qmlmodels qml-module-qtgraphicaleffects qml-module-qtqml-models2
   qml-module-qt-labs-settings fonts-noto-core fonts-noto-cjk
-  # real windows for the screen tests
-  xvfb xauth libgl1-mesa-dri
+  # real windows for the screen tests; a pointer on them for drags
+  xvfb xauth libgl1-mesa-dri xdotool
   # the desktop handlers the program opens the manual, log folder and links with
   xdg-utils
   # media

@@ -72,13 +72,26 @@ QList<QQuickItem*> gridTiles(QQuickItem* grid) {
     return tiles;
 }
 
+// Items of a name in the visual tree below `root`: a tree's rows are delegates, which have
+// no object parent to be found through.
+void collect(QQuickItem* root, const QString& name, QList<QQuickItem*>& found) {
+    for (QQuickItem* child : root->childItems()) {
+        if (child->objectName() == name) {
+            found << child;
+        }
+        collect(child, name, found);
+    }
+}
+
 // The first channel row the resource tree shows, or null.
 QQuickItem* channelRow() {
-    QObject* tree = find("resourceView");
+    auto* tree = qobject_cast<QQuickItem*>(find("resourceView"));
     if (tree == nullptr) {
         return nullptr;
     }
-    for (QQuickItem* row : tree->findChildren<QQuickItem*>(QStringLiteral("resourceItem"))) {
+    QList<QQuickItem*> rows;
+    collect(tree, QStringLiteral("resourceItem"), rows);
+    for (QQuickItem* row : rows) {
         const int type = row->property("itemType").toInt();
         if (row->isVisible() && row->width() > 0 && (type == 4 || type == 5) && !row->property("text").toString().isEmpty()) {
             return row;
@@ -145,7 +158,10 @@ TEST(FirstSteps, FromTheFirstStartToLiveVideoOfTheRecorderDraggedIntoTheLayout) 
              click("setupButton");
          }},
         {"device list", [] { return window("setupWindow") != nullptr && shown("deviceListPage"); },
-         [] { QMetaObject::invokeMethod(item("addButton"), "buttonClicked"); }},
+         [] {
+             QObject* page = window("setupWindow")->findChild<QObject*>(QStringLiteral("deviceListPage"));
+             QMetaObject::invokeMethod(page->findChild<QObject*>(QStringLiteral("addButton")), "buttonClicked");
+         }},
         {"add device", [] { return window("deviceRegisterView") != nullptr && shown("manualTabButton"); },
          [] { click("manualTabButton"); }},
         {"by address", [] { return shown("manualDiscoveryPage"); },
@@ -196,7 +212,10 @@ TEST(FirstSteps, FromTheFirstStartToLiveVideoOfTheRecorderDraggedIntoTheLayout) 
                  return false;
              }
              const QImage grab = mainWindow()->grabWindow();
-             const QRectF area = tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height()));
+             // The middle of the picture, clear of the title bar and the controls the
+             // resting pointer brings up.
+             const QRectF area = tile->mapRectToScene(
+                 QRectF(tile->width() * 0.1, tile->height() * 0.2, tile->width() * 0.8, tile->height() * 0.55));
              const qreal ratio = grab.devicePixelRatio();
              const QImage picture =
                  grab.copy(QRectF(area.topLeft() * ratio, area.size() * ratio).toRect()).convertToFormat(QImage::Format_RGB32);
@@ -205,7 +224,7 @@ TEST(FirstSteps, FromTheFirstStartToLiveVideoOfTheRecorderDraggedIntoTheLayout) 
          },
          [] {
              save(mainWindow(), "first-steps-live.png");
-             click("closeButton");
+             QMetaObject::invokeMethod(find("closeButton"), "clicked");
          }},
     };
     const int exitCode = run(steps, "VantoraViewerFirstStepsTests", std::chrono::seconds(240));

@@ -1,14 +1,10 @@
 // The program as a person meets it on a new installation: runProgram in this process, over
 // the real bridge and service on an empty data folder, driven through its windows on Xvfb.
-#include "QmlWarnings.h"
-#include "QtMessages.h"
+#include "ProgramWalk.h"
 
 #include "ProgramStart.h"
 
 #include "QLocalSettings.h"
-
-#include "TemporaryHome.h"
-#include "XvfbDisplay.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,42 +32,12 @@
 
 #include <unistd.h>
 
+using namespace Vantora::Test::Walk;
+
 namespace {
 
 const QString kPassword = QStringLiteral("Vx7!kq2Lm");
 const QString kWrongPassword = QStringLiteral("Wr0ng!pass");
-
-// One step of the walk: it waits until `ready` holds, then checks and acts in `act`.
-struct Step {
-    const char* name;
-    std::function<bool()> ready;
-    std::function<void()> act;
-};
-
-QQuickWindow* mainWindow() {
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (window->objectName() == QLatin1String("mainWindow") && window->isExposed()) {
-            return qobject_cast<QQuickWindow*>(window);
-        }
-    }
-    return nullptr;
-}
-
-QObject* find(const char* name) {
-    QQuickWindow* window = mainWindow();
-    return window ? window->findChild<QObject*>(QString::fromLatin1(name)) : nullptr;
-}
-
-QString text(const char* name) {
-    QObject* item = find(name);
-    return item ? item->property("text").toString() : QString();
-}
-
-void click(const char* name) {
-    QObject* item = find(name);
-    ASSERT_NE(item, nullptr) << name;
-    QMetaObject::invokeMethod(item, "clicked");
-}
 
 QString settingsFile() {
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/viewer_settings.ini");
@@ -90,8 +56,6 @@ QString savedPassword() {
 }
 
 QVariant setting(const char* key) { return QSettings(settingsFile(), QSettings::IniFormat).value(QLatin1String(key)); }
-
-bool pageShown(const char* name) { return find(name) != nullptr; }
 
 // The window's login status, with the monitoring view (still an empty page) shown.
 bool loggedIn() {
@@ -118,44 +82,8 @@ void login(const QString& password) {
     click("loginButton");
 }
 
-// The walk, run from a timer once the program's application exists.
-std::vector<Step>* g_steps = nullptr;
-std::size_t g_next = 0;
-QByteArray g_beforeExit;
-QmlWarnings* g_warnings = nullptr;
-QtMessages* g_messages = nullptr;
 int g_failedLogins = 0;
-
-void drive() {
-    // Made once the loop runs, after the program has routed Qt's messages to its loggers, so
-    // that this recorder sees every warning and still hands each on to them.
-    if (g_warnings == nullptr) {
-        g_warnings = new QmlWarnings();
-        g_messages = new QtMessages();
-    }
-    while (g_steps && g_next < g_steps->size()) {
-        Step& step = (*g_steps)[g_next];
-        if (!step.ready()) {
-            return;
-        }
-        SCOPED_TRACE(step.name);
-        ++g_next;
-        step.act();
-        if (::testing::Test::HasFatalFailure()) {
-            QCoreApplication::exit(1);
-            return;
-        }
-    }
-}
-
-void startDriving() {
-    auto* poll = new QTimer(qApp);
-    poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, &drive);
-    poll->start();
-    // Bounds the walk should a screen never come.
-    QTimer::singleShot(240000, qApp, [] { QCoreApplication::exit(99); });
-}
+QByteArray g_beforeExit;
 
 TEST(Startup, LicenceFirstRunLoginMonitoringLogoutThenWrongPasswordsUntilTheLock) {
     std::vector<Step> steps = {
@@ -242,36 +170,25 @@ TEST(Startup, LicenceFirstRunLoginMonitoringLogoutThenWrongPasswordsUntilTheLock
                          g_beforeExit = settingsText();
                          click("closeButton");
                      }});
-    g_steps = &steps;
-    qAddPreRoutine(&startDriving);
-
-    QByteArray name("VantoraViewerStartupTests");
-    char* argv[] = {name.data(), nullptr};
-    int argc = 1;
     const bool sandboxChosen = qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX");
-    const int exitCode = Vantora::Viewer::runProgram(argc, argv);
-    g_steps = nullptr;
+    const int exitCode = run(steps, "VantoraViewerStartupTests", std::chrono::seconds(240));
 
     EXPECT_EQ(exitCode, 0);
     // Chromium's sandbox is turned off for root only, and never over the user's own choice.
     if (!sandboxChosen) {
         EXPECT_EQ(qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"), ::geteuid() == 0);
     }
-    EXPECT_EQ(g_next, steps.size()) << "stopped before step " << g_next;
+    EXPECT_EQ(stepsDone(), steps.size()) << "stopped before step " << stepsDone();
     EXPECT_EQ(g_failedLogins, 6);
     // Leaving while logged out saves nothing.
     EXPECT_EQ(settingsText().toStdString(), g_beforeExit.toStdString());
-    ASSERT_NE(g_warnings, nullptr);
-    EXPECT_TRUE(g_warnings->list().isEmpty()) << g_warnings->list().join('\n').toStdString();
-    ASSERT_NE(g_messages, nullptr);
-    EXPECT_TRUE(g_messages->text().contains(QStringLiteral("InitialPasswordSettingViewModel::initializePassword()")));
-    EXPECT_FALSE(g_messages->text().contains(kPassword));
-    EXPECT_FALSE(g_messages->text().contains(kWrongPassword));
-    // In the reverse order of their making: each puts back the handler it found.
-    delete g_messages;
-    g_messages = nullptr;
-    delete g_warnings;
-    g_warnings = nullptr;
+    ASSERT_NE(warnings(), nullptr);
+    EXPECT_TRUE(warnings()->list().isEmpty()) << warnings()->list().join('\n').toStdString();
+    ASSERT_NE(messages(), nullptr);
+    EXPECT_TRUE(messages()->text().contains(QStringLiteral("InitialPasswordSettingViewModel::initializePassword()")));
+    EXPECT_FALSE(messages()->text().contains(kPassword));
+    EXPECT_FALSE(messages()->text().contains(kWrongPassword));
+    releaseRecorders();
 
     // No password reached a log file: the program's own lines and the service's.
     spdlog::apply_all([](const std::shared_ptr<spdlog::logger>& logger) { logger->flush(); });
@@ -290,26 +207,3 @@ TEST(Startup, LicenceFirstRunLoginMonitoringLogoutThenWrongPasswordsUntilTheLock
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    QTemporaryDir home;
-    if (!Vantora::Test::UseTemporaryHome(home)) {
-        return 2;
-    }
-    // The single-instance segment is keyed by the temporary folder: this run's own.
-    const QByteArray tmp = home.path().toUtf8() + "/tmp";
-    QDir().mkpath(QString::fromUtf8(tmp));
-    ::setenv("TMPDIR", tmp.constData(), 1);
-    if (::testing::GTEST_FLAG(list_tests)) {
-        return RUN_ALL_TESTS();
-    }
-    Vantora::Test::XvfbDisplay display;
-    if (!display.Start()) {
-        std::fprintf(stderr, "%s\n", display.error().c_str());
-        return 1;
-    }
-    ::setenv("DISPLAY", display.display().c_str(), 1);
-    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-    return RUN_ALL_TESTS();
-}
