@@ -769,4 +769,6 @@ QtObject {
     readonly property string ipHeader: qsTr("IP")
     readonly property string macAddressHeader: qsTr("MAC address")
     readonly property string stopFirmwareUpdateQuestion: qsTr("Do you want to stop updating firmware?")
+    readonly property string live: qsTr("Live")
+    readonly property string unknown: qsTr("Unknown")
 }

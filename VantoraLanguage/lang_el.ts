@@ -3059,5 +3059,13 @@
         <source>Do you want to stop updating firmware?</source>
         <translation>Do you want to stop updating firmware?</translation>
     </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
 </context>
 </TS>
