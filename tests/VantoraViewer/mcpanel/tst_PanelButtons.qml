@@ -14,6 +14,7 @@ TestCase {
     Component { id: stageComponent; PanelStage {} }
     Component { id: tileComponent; TileStub {} }
     Component { id: playerComponent; VantoraMediaPlayer {} }
+    Component { id: spyComponent; SignalSpy {} }
 
     readonly property real minute: 60000
     // Yesterday 10:00 local: blocks A 10:00-10:10, B 10:20-10:30 (motion), C 10:40-10:50.
@@ -335,7 +336,8 @@ TestCase {
         compare(labels, ["Continuous recording", "Motion detection", "Manual recording", "Unknown"])
         compare(popup.allBox.checkState, Qt.Checked)
 
-        // The rows are laid out on the next frame.
+        // The rows are laid out on a later frame than the one that made them.
+        tryVerify(function() { return popup.rows.itemAt(3).y === 3 * popup.rows.itemAt(0).height })
         waitForRendering(stage)
         mouseClick(popup.rows.itemAt(1))
         compare(panel.graphAreaModel.recordingTypeFilter, 4294967295 - 16)
@@ -349,6 +351,99 @@ TestCase {
         mouseClick(popup.playFilteredSwitch)
         verify(panel.autoskip)
         compare(panel.currentBlockEndTime, t0 + 10 * minute)
+    }
+
+    // Choosing another overlapped recording (the timeline's menu) reopens the playback tile on
+    // it at its first block, and the timeline glides to its blocks.
+    function test_playbackFollowsTheSelectedOverlappedRecording() {
+        setRecordings("d1", { "5": standardBlocks(),
+                              "3": [[t0 + 60 * minute, t0 + 70 * minute, 1], [t0 + 80 * minute, t0 + 90 * minute, 1]] })
+        var cam = camera("d1", "1", true, t0 + 5 * minute)
+        cam.player.mediaParam.trackId = 5
+        focusAndLoad(cam, t0)
+        compare(panel.mediaControlModel.selectedOverlappedID, 5)
+        compare(grid.calls, [])
+        panel.mediaControlModel.selectedOverlappedID = 3
+        compare(grid.calls, ["seek d1/1 " + (t0 + 60 * minute) + " 3"])
+        verify(panel.zoomGlide.running)
+        tryCompare(panel.zoomGlide, "running", false)
+        compare(panel.mediaControlModel.visibleStartTime, t0 + 60 * minute)
+        compare(panel.mediaControlModel.visibleEndTime, t0 + 90 * minute)
+    }
+
+    // The slider is a spring-back jog: held it plays at its position, released it returns.
+    function test_speedSliderSpringsBack() {
+        var cam = camera("d1", "1", true, t0 + 5 * minute)
+        cam.player.speed = 2
+        panel.focusedViewingGridItem = cam
+        var slider = buttons().speedSlider
+        compare(slider.value, 2)
+        var step = slider.availableWidth / (slider.to - slider.from)
+        var handleX = slider.leftPadding + (slider.value - slider.from) * step
+        mousePress(slider, handleX, slider.height / 2)
+        mouseMove(slider, handleX + 2 * step, slider.height / 2)
+        compare(slider.value, 4)
+        mouseRelease(slider, handleX + 2 * step, slider.height / 2)
+        compare(grid.calls, ["speed d1/1 8", "speed d1/1 2"])
+        compare(slider.value, 2)
+
+        // Pressed at 0 (paused), it narrows to x4 either way and pauses again on release.
+        grid.calls = []
+        cam.player.playbackState = 1
+        compare(slider.value, 0)
+        var zeroX = slider.leftPadding + (0 - slider.from) * step
+        mousePress(slider, zeroX, slider.height / 2)
+        compare(slider.from, -3)
+        compare(slider.to, 3)
+        mouseRelease(slider, zeroX, slider.height / 2)
+        compare(slider.from, -5)
+        compare(slider.to, 5)
+        compare(grid.calls, ["pause d1/1"])
+        compare(slider.value, 0)
+    }
+
+    function test_tabHidesAndShowsThePanel() {
+        var tab = panel.timelineTab
+        compare(tab.tip, "Hide timeline")
+        mouseClick(tab)
+        compare(panel.state, "hide")
+        tryCompare(panel, "height", 0)
+        compare(tab.tip, "Show timeline")
+        mouseClick(tab)
+        tryCompare(panel, "height", panel.fullHeight)
+    }
+
+    function test_calendarMenuOpensTheEventSearchForTheCamera() {
+        var cam = camera("d1", "1", true, t0 + 5 * minute)
+        focusAndLoad(cam, t0)
+        var spy = createTemporaryObject(spyComponent, testCase, { target: panel, signalName: "eventSearchRequested" })
+        panel.toggleCalendar()
+        var popup = panel.calendarPopup
+        tryCompare(popup, "opened", true)
+        mouseClick(popup.calendar, 20, 20, Qt.RightButton)
+        tryCompare(popup.contextMenu, "opened", true)
+        var item = findChild(popup.contextMenu, "eventSearchItem")
+        verify(item)
+        mouseClick(item)
+        compare(spy.count, 1)
+        var today = new Date()
+        compare(spy.signalArguments[0][0], "d1_1")
+        compare(spy.signalArguments[0][1], new Date(today.getFullYear(), today.getMonth(), today.getDate()).getTime())
+        compare(spy.signalArguments[0][2],
+                new Date(today.getFullYear(), today.getMonth(), today.getDate(), 23, 59, 59).getTime())
+        popup.close()
+    }
+
+    function test_exportPopupOpensWithTheRange() {
+        var cam = camera("d1", "1", true, t0 + 5 * minute)
+        focusAndLoad(cam, t0)
+        panel.openExportPopup(t0, t0 + 10 * minute, "Gate")
+        var dialog = panel.exportPopup
+        verify(dialog)
+        tryCompare(dialog, "visible", true)
+        compare(dialog.exportModel.fromDateTime.getTime(), t0)
+        compare(dialog.exportModel.toDateTime.getTime(), t0 + 10 * minute)
+        dialog.close()
     }
 
     function test_panelScreenshot() {

@@ -33,6 +33,7 @@ Item {
     readonly property alias recordTypeFilterPopup: recordTypeFilterPopup
     readonly property alias timelineTab: timelineTab
     readonly property alias zoomGlide: zoomGlide
+    readonly property var exportPopup: exportLoader.item
 
     readonly property bool focusedItemIsCamera: Rules.isCamera(focusedViewingGridItem)
     readonly property bool supportDuration: Rules.supportDuration(focusedViewingGridItem)
