@@ -254,6 +254,7 @@ QtObject {
     readonly property string overlapped: qsTr("Overlapped")
     readonly property string markSelectionStart: qsTr("Mark selection start")
     readonly property string markSelectionEnd: qsTr("Mark selection end")
+    readonly property string click: qsTr("Click")
     readonly property string clearSelection: qsTr("Clear selection")
     readonly property string zoomToSelection: qsTr("Zoom to selection")
     readonly property string addBookmark: qsTr("Add bookmark")

@@ -1004,6 +1004,10 @@
         <translation>Mark selection end</translation>
     </message>
     <message>
+        <source>Click</source>
+        <translation>Click</translation>
+    </message>
+    <message>
         <source>Clear selection</source>
         <translation>Clear selection</translation>
     </message>
