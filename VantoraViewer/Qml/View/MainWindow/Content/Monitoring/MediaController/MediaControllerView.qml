@@ -66,10 +66,8 @@ Item {
     DateAreaModel { id: dateAreaModel }
     GraphAreaModel { id: graphAreaModel }
 
-    Component.onCompleted: {
-        graphAreaModel.connectMediaControlModelSignals(mediaControlModel)
-        followFocus()
-    }
+    // The record bar (the timeline's GraphAreaView) connects graphAreaModel to the selection.
+    Component.onCompleted: followFocus()
 
     // ---- following the focus --------------------------------------------------------------
 
