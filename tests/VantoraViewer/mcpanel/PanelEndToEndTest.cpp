@@ -1,8 +1,8 @@
 // The media controller panel under a viewing grid in a real window on an Xvfb display, over
 // the real bridge and service on a temporary data folder, with the recorder simulator (its
-// recordings added here) registered: a live tile of channel 1 follows into the panel, a seek
-// into a recorded block switches the tile to playback at that time (the recorder's RTSP
-// server sees the PLAY), the fast-forward button sends the new Scale and the
+// recordings added here) registered: a live tile of channel 1 follows into the panel, the
+// record bar draws its blocks in the normal-recording colour, a click on a recorded block
+// switches the tile to playback at that time (the recorder's RTSP server sees the PLAY), the fast-forward button sends the new Scale and the
 // play/pause button a PAUSE, and the player's position lies in the block. The bridge does not
 // come back after Release, so this executable has one test.
 #include "QmlWarnings.h"
@@ -96,7 +96,7 @@ bool HasLine(const std::vector<std::string>& lines, const std::string& part) {
     return false;
 }
 
-TEST(PanelEndToEnd, ASeekIntoARecordedBlockPlaysItBackAndTheButtonsReachTheRecorder) {
+TEST(PanelEndToEnd, AClickOnARecordedBlockPlaysItBackAndTheButtonsReachTheRecorder) {
     VANTORA_REQUIRE_PROGRAM("ffmpeg", "ffmpeg");
     Vantora::Test::TempDir dir;
     const std::string clip = dir.file("clip.h264");
@@ -147,6 +147,8 @@ TEST(PanelEndToEnd, ASeekIntoARecordedBlockPlaysItBackAndTheButtonsReachTheRecor
         },
         60s));
 
+    const QString folder = QStringLiteral(VANTORA_BINARY_DIR "/screenshots");
+    QDir().mkpath(folder);
     Vantora::Viewer::initProgramResources();
     registerQmlTypes();
     QmlWarnings warnings;
@@ -181,12 +183,28 @@ TEST(PanelEndToEnd, ASeekIntoARecordedBlockPlaysItBackAndTheButtonsReachTheRecor
     ASSERT_NE(blocks, nullptr);
     ASSERT_TRUE(WaitPumping([&] { return blocks->property("firstRecordTime").toLongLong() == first * 1000; }, 30s));
 
-    // The middle of the third block, as the timeline asks for it.
+    // The third block where the record bar draws it: its middle in the normal-recording colour.
     auto* timeline = panel->property("timeline").value<QQuickItem*>();
     ASSERT_NE(timeline, nullptr);
+    auto* bar = timeline->findChild<QQuickItem*>(QStringLiteral("recordStripe"));
+    ASSERT_NE(bar, nullptr);
     const qint64 target = blockStart + 10 * kMinute * 1000;
+    const auto xOf = [&](qint64 t) { return Call(timeline, "xOf", {double(t)}).toDouble(); };
+    const qreal barY = bar->height() / 2;
+    QColor drawn;
+    EXPECT_TRUE(WaitPumping([&] {
+        const QImage grab = view.grabWindow();
+        const QPointF at = bar->mapToItem(timeline, QPointF(0, barY));
+        const QPointF scene = timeline->mapToScene(QPointF(xOf(target), at.y()));
+        drawn = grab.pixelColor((scene * grab.devicePixelRatio()).toPoint());
+        return drawn == QColor(QStringLiteral("#8DC63F"));
+    }, 10s)) << drawn.name().toStdString();
+    view.grabWindow().save(folder + QStringLiteral("/panel-end-to-end-live.png"));
+
+    const double msecPerPixel = double(blockEnd - blockStart) / (xOf(blockEnd) - xOf(blockStart));
     const std::size_t playsBefore = recorder.rtsp()->plays().size();
-    EXPECT_EQ(Call(panel, "requestSeektoRecordExist", {double(target)}).toDouble(), double(target));
+    const QPointF atBar = bar->mapToItem(timeline, QPointF(0, barY));
+    ClickAt(view, timeline, xOf(target), atBar.y());
     ASSERT_TRUE(WaitPumping([&] { return player->seekable(); }, 30s)) << "the tile did not switch to playback";
     RecorderSim::RtspPlayRecord play;
     ASSERT_TRUE(WaitPumping([&] {
@@ -202,7 +220,8 @@ TEST(PanelEndToEnd, ASeekIntoARecordedBlockPlaysItBackAndTheButtonsReachTheRecor
     const qint64 playedFrom = PlayStart(play.range);
     EXPECT_GE(playedFrom, blockStart) << play.range;
     EXPECT_LE(playedFrom, blockEnd) << play.range;
-    EXPECT_LE(std::llabs(playedFrom - target), 1000) << play.range;
+    // Within a pixel's worth of time of the clicked point (the PLAY names whole seconds).
+    EXPECT_LE(std::llabs(playedFrom - target), qint64(msecPerPixel) + 1000) << play.range;
     ASSERT_TRUE(WaitPumping([&] { return player->position() >= blockStart && player->position() <= blockEnd; }, 30s))
         << player->position();
 
@@ -224,8 +243,6 @@ TEST(PanelEndToEnd, ASeekIntoARecordedBlockPlaysItBackAndTheButtonsReachTheRecor
     EXPECT_TRUE(WaitPumping([&] { return HasLine(recorder.rtsp()->requestLines(), " PAUSE "); }, 30s));
     EXPECT_TRUE(player->position() >= blockStart && player->position() <= blockEnd) << player->position();
 
-    const QString folder = QStringLiteral(VANTORA_BINARY_DIR "/screenshots");
-    QDir().mkpath(folder);
     view.grabWindow().save(folder + QStringLiteral("/panel-end-to-end.png"));
     EXPECT_TRUE(warnings.list().isEmpty()) << warnings.list().join('\n').toStdString();
 
