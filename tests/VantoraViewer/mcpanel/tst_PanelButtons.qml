@@ -317,6 +317,13 @@ TestCase {
         // The picked day is shown, clamped to the recording period.
         compare(panel.mediaControlModel.visibleStartTime, t0 - 60 * minute)
         compare(panel.mediaControlModel.visibleEndTime, t0 + 120 * minute)
+        // The timeline glides there before the picture is kept: the first block drawn a third
+        // of the way in.
+        var timeline = panel.timeline
+        tryVerify(function() {
+            var segments = timeline.graphArea.segments
+            return segments.length === 3 && Math.abs(segments[0].x - timeline.width / 3) < 1
+        }, 5000)
         waitForRendering(stage)
         grabImage(testCase).save(panelFixture.screenshotPath("calendar.png"))
         mouseClick(popup.closeButton)
