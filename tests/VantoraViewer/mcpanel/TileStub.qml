@@ -2,6 +2,7 @@ import QtQuick 2.15
 
 // A grid tile as the panel reads it: kind, channel, seekability, play position and player.
 Item {
+    id: tile
     property bool isCamera: false
     property bool isWebpage: false
     property bool isLocalResource: false
@@ -14,6 +15,7 @@ Item {
         property string channelId: ""
     }
     property QtObject player: QtObject {
+        readonly property bool seekable: tile.mediaSeekable
         property real speed: 1
         property int playbackState: 0
         property bool supportDuration: false

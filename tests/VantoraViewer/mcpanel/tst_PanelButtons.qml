@@ -457,6 +457,14 @@ TestCase {
         var cam = camera("d1", "1", true, t0 + 25 * minute)
         cam.player.mediaName = "Gate"
         focusAndLoad(cam, t0)
+        // The timeline glides to the blocks before the picture is kept.
+        var timeline = panel.timeline
+        var model = panel.mediaControlModel
+        tryVerify(function() {
+            return timeline.graphArea.segments.length === 3
+                    && timeline.graphArea.drawnStart === Math.round(model.visibleStartTime)
+                    && timeline.graphArea.drawnEnd === Math.round(model.visibleEndTime)
+        }, 5000)
         waitForRendering(stage)
         grabImage(panel).save(panelFixture.screenshotPath("media-controller.png"))
     }
