@@ -4,6 +4,7 @@
 // installed, and a fixture through which the QML tests script the recorders' recordings. A
 // Qt or QML warning during the run fails it.
 #include "ModelTestSupport.h"
+#include "RtspTestServer.h"
 #include "ScriptedCoreService.h"
 #include "TemporaryHome.h"
 #include "XvfbDisplay.h"
@@ -16,11 +17,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlError>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQuickTest>
@@ -92,6 +95,17 @@ public:
     }
     Q_INVOKABLE int callCount(const QString& operation) const {
         return static_cast<int>(g_service->CallsOf(operation.toStdString()).size());
+    }
+    // A two-second MP4 file in the run's own folder, made with ffmpeg on first use; empty
+    // when ffmpeg cannot make it.
+    Q_INVOKABLE QUrl mediaFileUrl() const {
+        const QString path = QDir::home().filePath(QStringLiteral("panel-clip.mp4"));
+        if (!QFileInfo::exists(path) &&
+            !Test::MakeMediaFile(path.toStdString(), {"-f", "lavfi", "-i", "testsrc=size=320x240:rate=25", "-t", "2",
+                                                      "-c:v", "libx264", "-pix_fmt", "yuv420p"})) {
+            return QUrl();
+        }
+        return QUrl::fromLocalFile(path);
     }
     Q_INVOKABLE QString screenshotPath(const QString& name) const {
         const QString folder = QStringLiteral(VANTORA_BINARY_DIR "/screenshots");

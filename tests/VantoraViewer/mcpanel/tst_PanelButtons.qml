@@ -134,6 +134,28 @@ TestCase {
         verify(Math.abs(panel.mediaControlModel.visibleEndTime - Date.now()) < 60 * minute)
     }
 
+    // A local file is laid out from today's midnight over its duration, once its player knows it.
+    function test_focusFollowsALocalFileOnItsOwnTimeline() {
+        var url = panelFixture.mediaFileUrl()
+        verify(url.toString() !== "", "ffmpeg could not make the file")
+        var file = makeTile({ isLocalResource: true, realPlayer: true })
+        file.player.setLocalResourceType(url)
+        file.player.open()
+        panel.focusedViewingGridItem = file
+        tryCompare(panel, "supportDuration", true, 10000)
+        var today = new Date()
+        var midnight = new Date(today.getFullYear(), today.getMonth(), today.getDate()).getTime()
+        tryVerify(function() { return panel.graphAreaModel.firstRecordTime === midnight }, 5000)
+        compare(panel.graphAreaModel.lastRecordTime, midnight + file.player.duration)
+        compare(panel.mediaControlModel.selectedDeviceID, "")
+        compare(panel.focusedMediaPlayPosition, midnight + file.mediaPlayPosition)
+        verify(!panel.supportDateDisplay)
+        // Seeks reach the player in the file's own time.
+        panel.requestSeek(midnight + 1000)
+        compare(grid.calls, ["seek / 1000 -1"])
+        file.player.close()
+    }
+
     // ---- play, pause, steps and fast play ------------------------------------------------------
 
     function test_playPauseMovesTheSliderAndShowsTheSpeed() {

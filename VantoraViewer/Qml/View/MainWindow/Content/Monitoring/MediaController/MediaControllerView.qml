@@ -39,8 +39,10 @@ Item {
     readonly property bool supportDuration: Rules.supportDuration(focusedViewingGridItem)
     readonly property bool supportTimeline: Rules.supportTimeline(focusedViewingGridItem)
     readonly property bool supportDateDisplay: Rules.supportDateDisplay(focusedViewingGridItem)
-    readonly property real focusedMediaPlayPosition: Rules.playPosition(focusedViewingGridItem,
-                                                                        mediaControlModel.recordingStartTime)
+    readonly property real focusedMediaPlayPosition: Rules.playPosition(focusedViewingGridItem, recordingStartTime)
+    // The model's recording start announces no change of its own: it is read again whenever
+    // the model reports a new range or new blocks.
+    property real recordingStartTime: mediaControlModel.recordingStartTime
     readonly property bool calendarOpen: calendarPopup.visible
 
     // Automatic skip of gaps and filtered kinds.
@@ -93,7 +95,14 @@ Item {
     // reopened on the selected one, and the timeline zooms to it.
     Connections {
         target: graphAreaModel
-        function onTimelineUpdated() { panel.followOverlappedRecording() }
+        function onTimelineUpdated() {
+            panel.recordingStartTime = mediaControlModel.recordingStartTime
+            panel.followOverlappedRecording()
+        }
+    }
+    Connections {
+        target: mediaControlModel
+        function onVisibleTimeRangeChanged() { panel.recordingStartTime = mediaControlModel.recordingStartTime }
     }
     function followOverlappedRecording() {
         var tile = focusedViewingGridItem
@@ -159,7 +168,7 @@ Item {
         if (!Rules.isVideo(tile) || !selectedViewingGrid)
             return
         refreshBlockEnd(position, Rules.speedOf(tile))
-        var pos = supportDuration ? position - mediaControlModel.recordingStartTime : position
+        var pos = supportDuration ? position - recordingStartTime : position
         selectedViewingGrid.mediaSeek(tile, pos, mediaControlModel.selectedOverlappedID)
     }
     function requestSpeed(speed) {
