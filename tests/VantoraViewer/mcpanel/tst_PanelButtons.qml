@@ -116,6 +116,22 @@ TestCase {
             compare(b.playPauseButton.tip, data.playTip)
     }
 
+    // A simple timeline 400 pixels wide keeps the time, the list and the frame buttons only.
+    function test_simpleTimelineHidesItemsByWidth() {
+        panel.focusedViewingGridItem = camera("d1", "1", true, t0 + 5 * minute)
+        panel.anchors.right = undefined
+        panel.width = 400
+        panel.simpleTimeline = true
+        var b = buttons()
+        compare([b.calendarButton.visible, b.recordFilterButton.visible, b.liveButton.visible, b.speedSlider.visible,
+                 b.previousEventButton.visible, b.dateText.visible, b.speedBox.visible, b.backwardButton.visible,
+                 b.playPauseButton.visible],
+                [false, false, false, false, false, false, true, true, true])
+        verify(b.timeText.parent.visible)
+        waitForRendering(stage)
+        grabImage(panel).save(panelFixture.screenshotPath("media-controller-simple.png"))
+    }
+
     // ---- focus ----------------------------------------------------------------------------
 
     function test_focusFollowsCameraThenWebPageResetsToTheLastDay() {
