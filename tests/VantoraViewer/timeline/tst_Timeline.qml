@@ -59,6 +59,7 @@ TestCase {
                 property int eventSearches: 0
                 property int eventLogs: 0
                 signal timelineVisibleTimeChanged(real startTime, real endTime)
+                signal selectedBookmarkIdChanged(string bookmarkId)
 
                 // As the panel does: the time itself inside a block, else the next block in the
                 // play direction; 0 when there is none.
@@ -96,6 +97,11 @@ TestCase {
                 property string mediaName: "Gate"
             }
         }
+    }
+
+    Component {
+        id: bookmarkListComponent
+        ListModel {}
     }
 
     Component {
@@ -173,6 +179,15 @@ TestCase {
             compare(model.visibleStartTime, morning)
         var after = model.visibleStartTime + data.x / view.width * model.visibleTimeRange
         verify(Math.abs(after - before) <= 1, "time under the pointer moved by " + (after - before))
+    }
+
+    function test_theWheelZoomsOverTheScrollBarToo() {
+        load()
+        show(morning, hour)
+        mouseWheel(view.scrollArea.bar, 400, 5, 0, -120)
+        compare(model.visibleTimeRange, 1.1 * hour)
+        mouseWheel(view.scrollArea.thumbArea, 5, 5, 0, 120)
+        compare(model.visibleTimeRange, 0.99 * hour)
     }
 
     function test_zoomRules_data() {
@@ -656,6 +671,35 @@ TestCase {
         compare(view.scrollArea.bar.width, 600 - 2 * view.scrollArea.leftButton.width)
     }
 
+    function test_bookmarkMarksSelectAndSeek() {
+        load()
+        show(morning, hour)
+        compare(view.graphArea.bookmarkMarks.count, 0)
+        var bookmarks = createTemporaryObject(bookmarkListComponent, testCase)
+        bookmarks.append({ id: "b1", name: "Gate", startTime: morning + 10 * minute, endTime: morning + 20 * minute,
+                           selected: false })
+        bookmarks.append({ id: "b2", name: "Yard", startTime: morning + 2 * hour, endTime: morning + 3 * hour,
+                           selected: false })
+        panel.bookmarkModel = bookmarks
+        compare(view.graphArea.bookmarkMarks.count, 2)
+        var mark = view.graphArea.bookmarkMarks.itemAt(0)
+        fuzzyCompare(mark.x, 1000 / 6, 0.01)
+        fuzzyCompare(mark.width, 1000 / 6, 0.01)
+        verify(!view.graphArea.bookmarkMarks.itemAt(1).visible)
+        var selected = spyOn(panel, "selectedBookmarkIdChanged")
+        var y = view.dateHeight + view.graphArea.markY + view.graphArea.markHeight / 2
+        mouseClick(view.pointerArea, 250, y)
+        compare(selected.count, 1)
+        compare(selected.signalArguments[0][0], "b1")
+        verify(!view.clickTimer.running)
+        mouseDoubleClickSequence(view.pointerArea, 250, y)
+        tryCompare(view.clickTimer, "running", false)
+        compare(panel.seekRequests, [morning + 10 * minute])
+        // Beside the marks a click seeks as before.
+        mouseClick(view.pointerArea, 600, y + 20)
+        tryVerify(function() { return panel.seekRequests.length === 2 }, 5000)
+    }
+
     function test_seekBarFollowsThePlayPosition_data() {
         return [
             { tag: "inside", offset: 0.5, x: 500 },
@@ -687,6 +731,10 @@ TestCase {
         panel.focusedViewingGridItem = createTemporaryObject(playerComponent, testCase)
         panel.focusedMediaPlayPosition = d(11, 55)
         view.setSelection(d(13, 20), d(13, 50))
+        var bookmarks = createTemporaryObject(bookmarkListComponent, testCase)
+        bookmarks.append({ id: "b1", name: "Gate", startTime: d(10, 0), endTime: d(10, 30), selected: false })
+        bookmarks.append({ id: "b2", name: "Yard", startTime: d(12, 0), endTime: d(12, 10), selected: true })
+        panel.bookmarkModel = bookmarks
         compare(view.graphArea.segments.length, 5)
         compare(view.graphArea.segments.map(function(s) { return s.type }),
                 [GraphAreaModel.RecType_Normal, GraphAreaModel.RecType_EventFiltered, GraphAreaModel.RecType_Normal,

@@ -71,7 +71,7 @@ Item {
                 edgeTimer.stop()
                 if (seekBar.dragging) {
                     seekBar.dragging = false
-                    seekBar.timeline.seekFromHandle(seekBar.time)
+                    seekBar.timeline.seekTo(seekBar.time)
                 }
             }
         }

@@ -2,7 +2,7 @@ import QtQuick 2.15
 import VantoraStyle 1.0
 import "TimelineRules.js" as Rules
 
-// The interactive part of the media controller: date strip, record bar, ruler and scroll
+// The media controller's interactive timeline: date strip, record bar, ruler and scroll
 // bar, overlaid by the selection, the seek bar and a range bubble. It turns wheel, drag,
 // click and menu actions into calls on the panel's timeline model and redraws the strips
 // from the panel's models; it keeps the time selection itself.
@@ -16,6 +16,7 @@ Item {
     readonly property var timeAreaModel: panel ? panel.timeAreaModel : null
     readonly property var dateAreaModel: panel ? panel.dateAreaModel : null
     readonly property var graphAreaModel: panel ? panel.graphAreaModel : null
+    readonly property var bookmarkModel: panel && panel.bookmarkModel ? panel.bookmarkModel : null
     readonly property var focusedPlayer: panel && panel.focusedViewingGridItem && panel.focusedViewingGridItem.player
                                          ? panel.focusedViewingGridItem.player : null
     // A tile that plays back (not live) can seek.
@@ -267,7 +268,16 @@ Item {
         var s = Rules.clickSelection(sought, visibleRange, recordingStartTime, recordingEndTime)
         setSelection(s.start, s.end)
     }
-    function seekFromHandle(t) {
+    // A click on a bookmark's mark selects that bookmark.
+    function selectBookmark(bookmarkId) {
+        if (bookmarkModel && ("id" in bookmarkModel) && bookmarkModel.id !== bookmarkId)
+            bookmarkModel.id = bookmarkId
+        if (panel && panel.selectedBookmarkIdChanged)
+            panel.selectedBookmarkIdChanged(bookmarkId)
+    }
+    function bookmarkAt(x, y) { return graphArea.bookmarkAt(x, y - dateHeight) }
+
+    function seekTo(t) {
         if (panel)
             panel.requestSeektoRecordExist(Math.round(t))
     }
@@ -304,6 +314,13 @@ Item {
         anchors.fill: parent
         color: VantoraGui.contrast_11_bg
     }
+    // The wheel zooms over the whole view, the scroll bar included.
+    MouseArea {
+        id: wheelArea
+        anchors.fill: parent
+        acceptedButtons: Qt.NoButton
+        onWheel: timeline.zoomWheel(wheel.angleDelta.y, wheel.x)
+    }
 
     DateAreaView {
         id: dateArea
@@ -322,6 +339,7 @@ Item {
         barHeight: 14
         model: timeline.graphAreaModel
         mediaControlModel: timeline.mediaControlModel
+        bookmarkModel: timeline.bookmarkModel
     }
     TimeAreaView {
         id: timeArea
@@ -418,7 +436,10 @@ Item {
             } else if (mouse.button === Qt.RightButton) {
                 contextMenu.openAt(mouse.x)
             } else if (!wasDoubleClick) {
-                if (mouse.modifiers & Qt.ControlModifier) {
+                var mark = timeline.bookmarkAt(mouse.x, mouse.y)
+                if (mark) {
+                    timeline.selectBookmark(mark.bookmarkId)
+                } else if (mouse.modifiers & Qt.ControlModifier) {
                     timeline.ctrlClickAt(timeline.timeAt(mouse.x))
                 } else {
                     timeline.clickedTime = timeline.timeAt(mouse.x)
@@ -436,7 +457,10 @@ Item {
         onDoubleClicked: {
             clickTimer.stop()
             timeline.doubleClicked = true
-            if (mouse.y < timeline.dateHeight)
+            var mark = timeline.bookmarkAt(mouse.x, mouse.y)
+            if (mark)
+                timeline.seekTo(mark.startTime)
+            else if (mouse.y < timeline.dateHeight)
                 dateArea.zoomToSegmentAt(mouse.x)
         }
         onExited: if (!pressed) rangeBubble.visible = false
