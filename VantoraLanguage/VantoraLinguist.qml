@@ -772,4 +772,6 @@ QtObject {
     readonly property string stopFirmwareUpdateQuestion: qsTr("Do you want to stop updating firmware?")
     readonly property string logSearchFailed: qsTr("The search failed.")
     readonly property string logExportFailed: qsTr("The file could not be exported.")
+    readonly property string live: qsTr("Live")
+    readonly property string unknown: qsTr("Unknown")
 }

@@ -3071,5 +3071,13 @@
         <source>The file could not be exported.</source>
         <translation>The file could not be exported.</translation>
     </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
 </context>
 </TS>
