@@ -273,6 +273,25 @@ TEST_F(MonitoringWindow, FoldingTheLeftPanelWidensTheTilesOfTheRealGrid) {
     EXPECT_EQ(grid()->property("viewWidth").toReal(), width + 240);
 }
 
+TEST_F(MonitoringWindow, TheLayoutTreesSaveAsSendsACopyUnderTheNameGiven) {
+    QObject* layout = grid()->property("layout").value<QObject*>();
+    ASSERT_NE(layout, nullptr);
+    QObject* tree = m_view->property("layoutView").value<QObject*>();
+    ASSERT_TRUE(QMetaObject::invokeMethod(tree, "saveLayoutAs", Q_ARG(QVariant, QVariant::fromValue(layout)),
+                                          Q_ARG(QVariant, QStringLiteral("Lobby#"))));
+    QObject* dialog = m_view->property("layoutSaveAsDialog").value<QObject*>();
+    ASSERT_TRUE(waitFor([&] { return dialog->property("visible").toBool(); }));
+    dialog->property("nameField").value<QObject*>()->setProperty("text", QStringLiteral("Lobby copy"));
+    const std::size_t before = ScriptedBridge::s_service->CallsOf("SaveLayout").size();
+    ASSERT_TRUE(QMetaObject::invokeMethod(dialog, "accept"));
+    ASSERT_TRUE(ScriptedBridge::s_service->WaitCalls("SaveLayout", before + 1));
+    const auto request = std::static_pointer_cast<Vantora::Core::SaveLayoutRequest>(
+        ScriptedBridge::s_service->CallsOf("SaveLayout").back().request);
+    EXPECT_EQ(request->layout.name, "Lobby copy");
+    EXPECT_NE(QString::fromStdString(request->layout.layoutID), layout->property("layoutId").toString());
+    EXPECT_FALSE(dialog->property("visible").toBool());
+}
+
 // Each request of the screen's panels and grid, emitted on the real view, reaches the window
 // or call it asks for.
 struct WiringCase {
