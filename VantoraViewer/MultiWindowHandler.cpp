@@ -74,6 +74,14 @@ QString MultiWindowHandler::initializeNewWindowWithItems(DragItemListModel* drag
     return window->guid();
 }
 
+QString MultiWindowHandler::initializeNewWindowWithGridItems(const QVariantList& items) {
+    MultiWindow* window = createWindow("initializeNewWindowWithGridItems", true);
+    window->mediaOpen(items);
+    qDebug().noquote() << "[MultiWindowHandler] initializeNewWindowWithGridItems()--2-- " << window->guid()
+                       << ", count:" << windowCount() << ", Windows:" << m_windowsKeyList;
+    return window->guid();
+}
+
 void MultiWindowHandler::destroyWindow(const QString& key) {
     qDebug() << "[MultiWindowHandler] destroyWindow() --1--" << key << windowCount() << m_windowsKeyList;
     if (MultiWindow* window = m_windows.take(key)) {

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 class DragItemListModel;
 class LanguageManager;
@@ -40,6 +41,8 @@ public slots:
     QString initializeNewWindowWithMediaOpen(int type, const QString& itemId, const QString& channelNumber = QString());
     // The items of a tree's selection; the list is read before this returns.
     QString initializeNewWindowWithItems(DragItemListModel* dragItemListModel);
+    // The item models of a grid's selection, opened in the new window's tab.
+    QString initializeNewWindowWithGridItems(const QVariantList& items);
     void destroyWindow(const QString& key);
     void exitProgram();
     void coreServiceEventTriggered(QCoreServiceEventPtr event);

@@ -9,6 +9,8 @@ import "qrc:/Qml/View/Popup"
 import "qrc:/Qml/View/Popup/Setup/Device"
 import Vantora.Define 1.0
 import "qrc:/Qml/View/Popup/EventSearch"
+import "qrc:/Qml/View/Popup/Webpage"
+import "qrc:/Qml/View/Popup/Sequence"
 
 // One top-level window of the program. The window manager reaches it through its
 // mainViewModel; the header holds the title, the layout tabs while the monitoring view shows,
@@ -72,6 +74,67 @@ Window {
         if (!setupWindow)
             setupWindow = setupWindowComponent.createObject(mainWindow)
         setupWindow.openAt(page)
+    }
+
+    // This window's own setup window, when it is the one shown; null while another window's is.
+    function shownSetupWindow() {
+        return setupWindow && setupWindow.visible ? setupWindow : null
+    }
+    // The device list with the given channels (device id, "_", channel id) or devices selected.
+    function openDeviceListAt(ids, channels) {
+        openSetupWindow(VantoraSetupTree.DeviceList)
+        var setup = shownSetupWindow()
+        if (!setup || !ids || ids.length === 0)
+            return
+        if (channels)
+            setup.deviceListPage.openChannels(ids)
+        else
+            setup.deviceListPage.openDevices(ids)
+    }
+    // The trees' "Add device": the device list with its Add-Device window over it.
+    function openAddDevice() {
+        openSetupWindow(VantoraSetupTree.DeviceList)
+        openDeviceRegister()
+    }
+    // The event log page, searching again when it already shows; the one-setup-window rule holds.
+    function openEventLog() {
+        if (windowHandler.isSettingsOpened && !shownSetupWindow()) {
+            openSetupWindow(VantoraSetupTree.EventLog)
+            return
+        }
+        if (!setupWindow)
+            setupWindow = setupWindowComponent.createObject(mainWindow)
+        setupWindow.searchEventLog()
+    }
+
+    // This window's web-page and sequence editors, made when first opened.
+    property var webpageEditor: null
+    property var sequenceEditor: null
+    Component {
+        id: webpageEditorComponent
+        WebpageAddView {}
+    }
+    Component {
+        id: sequenceEditorComponent
+        SequenceAddView {}
+    }
+    // An empty id opens the editor for a new page.
+    function openWebpageEditor(webpageId) {
+        if (!webpageEditor)
+            webpageEditor = webpageEditorComponent.createObject(mainWindow)
+        if (webpageId)
+            webpageEditor.openEdit(webpageId)
+        else
+            webpageEditor.openNew()
+        webpageEditor.raise()
+        return webpageEditor
+    }
+    function openSequenceEditor() {
+        if (!sequenceEditor)
+            sequenceEditor = sequenceEditorComponent.createObject(mainWindow)
+        sequenceEditor.open()
+        sequenceEditor.raise()
+        return sequenceEditor
     }
 
     // This window's Add-Device window and registration dialogs, made when first opened.
@@ -263,7 +326,12 @@ Window {
 
         onSelectLayout: layoutNavigator.selectLayout(type, name, uuid, layoutViewModel)
         onOpenSetup: mainWindow.openSetupWindow(VantoraSetupTree.DeviceList)
-        onOpenSetupAt: mainWindow.openSetupWindow(page)
+        onOpenSetupAt: {
+            if (page === VantoraSetupTree.DeviceList && channels.length > 0)
+                mainWindow.openDeviceListAt(channels, true)
+            else
+                mainWindow.openSetupWindow(page)
+        }
         onFullScreenModeChanged: mainWindow.setFullScreen(onOff)
         onOpenInNewTabTriggered: {
             layoutNavigator.newTab()
@@ -278,6 +346,15 @@ Window {
         }
         onOpenInitializeDeviceCredential: mainWindow.openInitializeDeviceCredential()
         onOpenP2pRegister: mainWindow.openP2pRegister()
+        onAutoRegister: mainWindow.autoRegister()
+        onOpenAddDevice: mainWindow.openAddDevice()
+        onOpenWebpageEditor: mainWindow.openWebpageEditor(webpageId)
+        onOpenChannelSettings: mainWindow.openDeviceListAt(channelKeys, true)
+        onOpenNvrSettings: mainWindow.openDeviceListAt(deviceIds, false)
+        onOpenEventLog: mainWindow.openEventLog()
+        onOpenEventSearch: mainWindow.openEventSearchForChannels(channelKeys)
+        onEventSearchPopupOpen: mainWindow.openEventSearch()
+        onOpenSequenceEditor: mainWindow.openSequenceEditor()
     }
 
     // Full-window pages: licence, login; empty while the monitoring view shows.
@@ -320,10 +397,14 @@ Window {
     }
     // A camera's menu or the event panel: that channel only, when one is given.
     function openEventSearchForChannel(channelId) {
+        openEventSearchForChannels(channelId ? [channelId] : [])
+    }
+    // The trees' menus: the chosen channels, or every channel for an empty list.
+    function openEventSearchForChannels(channelIds) {
         var window = showEventSearch()
         window.resetFilter()
-        if (channelId)
-            window.setChannelFilter([channelId])
+        if (channelIds && channelIds.length > 0)
+            window.setChannelFilter(channelIds)
         window.searchByFilter()
     }
     // The media controller's menus: the focused camera's channel and the timeline's selection,

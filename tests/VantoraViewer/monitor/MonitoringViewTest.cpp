@@ -5,6 +5,8 @@
 
 #include "ProgramStart.h"
 #include "QmlRegistrations.h"
+#include "ViewModel/RightPanel/BookmarkListViewModel.h"
+#include "ViewModel/RightPanel/EventListViewModel.h"
 
 #include <QDir>
 #include <QImage>
@@ -101,6 +103,10 @@ protected:
         Vantora::Viewer::initProgramResources();
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(QStringLiteral("qrc:/"));
+        // The right panel's lists read the window's context, as in a program window.
+        m_engine->rootContext()->setContextProperty(QStringLiteral("eventListViewModel"),
+                                                    EventListViewModel::getInstance());
+        m_engine->rootContext()->setContextProperty(QStringLiteral("bookmarkListViewModel"), &m_bookmarks);
         QQmlComponent component(m_engine.get());
         component.setData(kScreenQml, QUrl(QStringLiteral("qrc:/monitoring-test.qml")));
         m_root.reset(component.create());
@@ -152,6 +158,8 @@ protected:
     }
 
     QmlWarnings m_warnings;
+    // Outlives the engine that shows it.
+    BookmarkListViewModel m_bookmarks;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QObject> m_root;
     QQuickWindow* m_window = nullptr;

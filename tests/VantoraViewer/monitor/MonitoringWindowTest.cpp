@@ -15,6 +15,7 @@
 #include "QLocaleManager.h"
 #include "ScriptedCoreService.h"
 #include "ServiceEvents.h"
+#include "ServiceRequests.h"
 #include "WaitUntil.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace Vantora::Viewer;
@@ -40,13 +42,24 @@ void runPosted() {
     QCoreApplication::processEvents();
 }
 
-class MonitoringWindow : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
+// The bridge can be made once per process, and the first view model that reaches it makes
+// it, so the scripted service and the login come before every suite of this program.
+class ScriptedBridge : public ::testing::Environment {
+public:
+    static inline std::shared_ptr<Vantora::Test::ScriptedCoreService> s_service;
+
+    void SetUp() override {
         initProgramResources();
         registerQmlTypes();
         s_service = std::make_shared<Vantora::Test::ScriptedCoreService>();
         s_service->SetFullInfo(std::make_shared<Vantora::Core::FullInfoEvent>());
+        // The setup window's log pages search as they show, and the device windows scan and
+        // read profiles; the real service answers each with its typed response, here an empty one.
+        answerEmpty<Vantora::Core::DiscoverDevicesResponse>("DiscoverDevices");
+        answerEmpty<Vantora::Core::GetDeviceProfileResponse>("GetDeviceProfile");
+        answerEmpty<Vantora::Core::GetEventLogResponse>("GetEventLog");
+        answerEmpty<Vantora::Core::GetSystemLogResponse>("GetSystemLog");
+        answerEmpty<Vantora::Core::GetAuditLogResponse>("GetAuditLog");
         QCoreServiceManager::CreateInstance(s_service)->Start();
         QLocaleManager::Instance()->setLocale(QCoreServiceManager::Instance()->Settings()->language());
         bool loggedIn = false;
@@ -57,14 +70,33 @@ protected:
             return loggedIn && s_service->HasEventHandler();
         });
     }
-    static void TearDownTestSuite() {
+    void TearDown() override {
         QCoreServiceManager::Instance()->Stop();
         runPosted();
         QCoreServiceManager::Release();
         s_service.reset();
     }
+
+private:
+    template <typename Response>
+    static void answerEmpty(const std::string& operation) {
+        s_service->Answer(operation, [](const std::shared_ptr<Vantora::RequestBase>&) {
+            return std::vector<std::shared_ptr<Vantora::ResponseBase>>{std::make_shared<Response>()};
+        });
+    }
+};
+::testing::Environment* const kScriptedBridge = ::testing::AddGlobalTestEnvironment(new ScriptedBridge);
+
+class MonitoringWindow : public ::testing::Test {
+public:
+    QQuickWindow* rootObject() const { return m_root; }
+    MultiWindowHandler* handler() const { return m_handler.get(); }
+    QQuickItem* view() const { return m_view; }
+    QQuickItem* gridItem() const { return grid(); }
+
+protected:
     void SetUp() override {
-        ASSERT_TRUE(s_service->HasEventHandler());
+        ASSERT_TRUE(ScriptedBridge::s_service->HasEventHandler());
         m_language.setLanguage(1);
         m_handler = std::make_unique<MultiWindowHandler>(&m_language);
         m_window = m_handler->window(m_handler->initializeNewWindow(true));
@@ -112,7 +144,6 @@ protected:
         });
     }
 
-    static inline std::shared_ptr<Vantora::Test::ScriptedCoreService> s_service;
     QmlWarnings m_warnings;
     LanguageManager m_language;
     std::unique_ptr<MultiWindowHandler> m_handler;
@@ -241,5 +272,151 @@ TEST_F(MonitoringWindow, FoldingTheLeftPanelWidensTheTilesOfTheRealGrid) {
     ASSERT_TRUE(waitFor([&] { return grid()->property("viewX").toReal() == 0; }));
     EXPECT_EQ(grid()->property("viewWidth").toReal(), width + 240);
 }
+
+TEST_F(MonitoringWindow, TheLayoutTreesSaveAsSendsACopyUnderTheNameGiven) {
+    QObject* layout = grid()->property("layout").value<QObject*>();
+    ASSERT_NE(layout, nullptr);
+    QObject* tree = m_view->property("layoutView").value<QObject*>();
+    ASSERT_TRUE(QMetaObject::invokeMethod(tree, "saveLayoutAs", Q_ARG(QVariant, QVariant::fromValue(layout)),
+                                          Q_ARG(QVariant, QStringLiteral("Lobby#"))));
+    QObject* dialog = m_view->property("layoutSaveAsDialog").value<QObject*>();
+    ASSERT_TRUE(waitFor([&] { return dialog->property("visible").toBool(); }));
+    dialog->property("nameField").value<QObject*>()->setProperty("text", QStringLiteral("Lobby copy"));
+    const std::size_t before = ScriptedBridge::s_service->CallsOf("SaveLayout").size();
+    ASSERT_TRUE(QMetaObject::invokeMethod(dialog, "accept"));
+    ASSERT_TRUE(ScriptedBridge::s_service->WaitCalls("SaveLayout", before + 1));
+    const auto request = std::static_pointer_cast<Vantora::Core::SaveLayoutRequest>(
+        ScriptedBridge::s_service->CallsOf("SaveLayout").back().request);
+    EXPECT_EQ(request->layout.name, "Lobby copy");
+    EXPECT_NE(QString::fromStdString(request->layout.layoutID), layout->property("layoutId").toString());
+    EXPECT_FALSE(dialog->property("visible").toBool());
+}
+
+// Each request of the screen's panels and grid, emitted on the real view, reaches the window
+// or call it asks for.
+struct WiringCase {
+    const char* name;
+    // Which object emits: a property of the monitoring view, or "view" for the view itself.
+    const char* sender;
+    std::function<void(QObject*, MonitoringWindow&)> fire;
+    std::function<bool(MonitoringWindow&)> reached;
+};
+
+void PrintTo(const WiringCase& c, std::ostream* out) { *out << c.name; }
+
+class MonitoringWiring : public MonitoringWindow, public ::testing::WithParamInterface<WiringCase> {};
+
+QVariant keys(std::initializer_list<const char*> list) {
+    QVariantList out;
+    for (const char* key : list)
+        out << QString::fromLatin1(key);
+    return out;
+}
+
+void emit0(QObject* sender, const char* signal) { ASSERT_TRUE(QMetaObject::invokeMethod(sender, signal)); }
+void emit1(QObject* sender, const char* signal, const QVariant& arg) {
+    ASSERT_TRUE(QMetaObject::invokeMethod(sender, signal, Q_ARG(QVariant, arg)));
+}
+
+// The window's own child window of that property, shown.
+std::function<bool(MonitoringWindow&)> shown(const char* property, const char* title = nullptr) {
+    return [=](MonitoringWindow& f) {
+        QObject* window = f.rootObject()->property(property).value<QObject*>();
+        return window && window->property("visible").toBool() &&
+               (!title || window->property("title").toString() == QString::fromUtf8(title));
+    };
+}
+// The setup window shown at a page; `channelPane` tells which pane of the device list shows.
+std::function<bool(MonitoringWindow&)> setupAt(int page, int channelPane = -1) {
+    return [=](MonitoringWindow& f) {
+        QObject* setup = f.rootObject()->property("setupWindow").value<QObject*>();
+        if (!setup || !f.handler()->isSettingsOpened() ||
+            setup->property("pageStack").value<QObject*>()->property("currentIndex").toInt() != page)
+            return false;
+        return channelPane < 0 ||
+               setup->property("deviceListPage").value<QObject*>()->property("channelPaneShown").toBool() == (channelPane == 1);
+    };
+}
+
+constexpr int kDeviceList = 0;
+constexpr int kEventLog = 5;
+
+TEST_P(MonitoringWiring, TheRequestReachesItsWindow) {
+    const WiringCase& c = GetParam();
+    QObject* sender = QByteArray(c.sender) == "view" ? static_cast<QObject*>(m_view)
+                      : QByteArray(c.sender) == "grid" ? static_cast<QObject*>(grid())
+                                                       : m_view->property(c.sender).value<QObject*>();
+    ASSERT_NE(sender, nullptr) << c.sender;
+    c.fire(sender, *this);
+    EXPECT_TRUE(waitFor([&] { return c.reached(*this); })) << c.name;
+}
+
+const WiringCase kWiringCases[] = {
+    {"ResourceAddDevice", "resourceView", [](QObject* s, auto&) { emit0(s, "openAddDevice"); },
+     [](MonitoringWindow& f) { return setupAt(kDeviceList)(f) && shown("deviceRegisterWindow")(f); }},
+    {"ResourceAutoRegisterAsksForCredentials", "resourceView", [](QObject* s, auto&) { emit0(s, "autoRegister"); },
+     shown("deviceCredentialWindow")},
+    {"ResourceP2pRegister", "resourceView", [](QObject* s, auto&) { emit0(s, "openP2pRegister"); },
+     shown("p2pRegisterWindow")},
+    {"ResourceDeviceCredential", "resourceView",
+     [](QObject* s, auto&) { emit0(s, "openInitializeDeviceCredential"); }, shown("deviceCredentialWindow")},
+    {"ResourceNewWebpage", "resourceView", [](QObject* s, auto&) { emit1(s, "openWebpageEditor", QString()); },
+     shown("webpageEditor", "New Web page")},
+    {"ResourceEditWebpage", "resourceView",
+     [](QObject* s, auto&) { emit1(s, "openWebpageEditor", QStringLiteral("page-1")); },
+     shown("webpageEditor", "Edit Web page")},
+    {"ResourceChannelSettings", "resourceView",
+     [](QObject* s, auto&) { emit1(s, "openChannelSettings", keys({"dev-1_1"})); }, setupAt(kDeviceList, 1)},
+    {"ResourceNvrSettings", "resourceView",
+     [](QObject* s, auto&) { emit1(s, "openNvrSettings", keys({"dev-1"})); }, setupAt(kDeviceList, 0)},
+    {"ResourceEventLog", "resourceView", [](QObject* s, auto&) { emit0(s, "openEventLog"); }, setupAt(kEventLog)},
+    {"ResourceEventSearch", "resourceView",
+     [](QObject* s, auto&) { emit1(s, "openEventSearch", keys({"dev-1_1"})); }, shown("eventSearchWindow")},
+    {"LayoutChannelSettings", "layoutView",
+     [](QObject* s, auto&) { emit1(s, "openChannelSettings", keys({"dev-1_1", "dev-1_2"})); },
+     setupAt(kDeviceList, 1)},
+    {"LayoutEditWebpage", "layoutView",
+     [](QObject* s, auto&) { emit1(s, "openWebpageEditor", QStringLiteral("page-1")); },
+     shown("webpageEditor", "Edit Web page")},
+    {"LayoutEventSearch", "layoutView", [](QObject* s, auto&) { emit1(s, "openEventSearch", keys({"dev-1_1"})); },
+     shown("eventSearchWindow")},
+    {"LayoutNvrSettings", "layoutView", [](QObject* s, auto&) { emit1(s, "openNvrSettings", keys({"dev-1"})); },
+     setupAt(kDeviceList, 0)},
+    {"LayoutEventLog", "layoutView", [](QObject* s, auto&) { emit0(s, "openEventLog"); }, setupAt(kEventLog)},
+    {"LayoutSequenceEditor", "layoutView", [](QObject* s, auto&) { emit0(s, "openSequenceEditor"); },
+     shown("sequenceEditor")},
+    {"LayoutSaveAsProposesTheName", "layoutView",
+     [](QObject* s, MonitoringWindow& f) {
+         const QVariant layout = f.gridItem()->property("layout");
+         ASSERT_TRUE(QMetaObject::invokeMethod(s, "saveLayoutAs", Q_ARG(QVariant, layout),
+                                               Q_ARG(QVariant, QStringLiteral("Lobby#"))));
+     },
+     [](MonitoringWindow& f) {
+         QObject* dialog = f.view()->property("layoutSaveAsDialog").value<QObject*>();
+         return dialog && dialog->property("visible").toBool() && dialog->property("saveAs").toBool() &&
+                dialog->property("name").toString() == QStringLiteral("Lobby#");
+     }},
+    {"GridWebpageSettings", "grid",
+     [](QObject* s, auto&) { emit1(s, "webpageSettingTriggered", QStringLiteral("page-1")); },
+     shown("webpageEditor", "Edit Web page")},
+    {"GridCameraSettingsSelectTheChannels", "grid",
+     [](QObject* s, auto&) {
+         QVariantMap item{{QStringLiteral("deviceId"), QStringLiteral("dev-1")}, {QStringLiteral("channelId"), 1}};
+         emit1(s, "cameraSetupOpenTriggered", QVariantList{item});
+     },
+     setupAt(kDeviceList, 1)},
+    {"GridOpenInNewWindow", "grid", [](QObject* s, auto&) { emit1(s, "openInNewWindowTriggered", QVariantList{}); },
+     [](MonitoringWindow& f) { return f.handler()->windowCount() == 2; }},
+    {"ShortcutBoxEventSearch", "view", [](QObject* s, auto&) { emit0(s, "eventSearchPopupOpen"); },
+     shown("eventSearchWindow")},
+    {"EventPanelEventSearch", "rightPanel",
+     [](QObject* s, auto&) {
+         ASSERT_TRUE(QMetaObject::invokeMethod(s, "eventSearchRequested", Q_ARG(QString, QStringLiteral("dev-1_1"))));
+     },
+     shown("eventSearchWindow")},
+};
+
+INSTANTIATE_TEST_SUITE_P(Requests, MonitoringWiring, ::testing::ValuesIn(kWiringCases),
+                         [](const ::testing::TestParamInfo<WiringCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -6,6 +6,7 @@ import Vantora.Define 1.0
 import "Resource"
 import "Event"
 import "MediaController"
+import "qrc:/VantoraMediaFramework"
 import "MonitoringRules.js" as Rules
 
 // The monitoring screen: the left panel (shortcut box and the two trees), the tile area of
@@ -64,6 +65,7 @@ Item {
     readonly property alias rightPanel: rightPanel
     readonly property alias mediaController: mediaController
     readonly property alias screenModeTimer: screenModeTimer
+    readonly property alias layoutSaveAsDialog: layoutSaveAsDialog
 
     signal selectLayout(var type, var name, var uuid, var layoutViewModel)
     signal eventSearchPopupOpen()
@@ -74,10 +76,28 @@ Item {
     signal closeTabTriggered()
     signal openInitializeDeviceCredential()
     signal openP2pRegister()
+    // The panels' requests for the window's other windows.
+    signal autoRegister()
+    signal openAddDevice()
+    // An empty id asks for a new page.
+    signal openWebpageEditor(var webpageId)
+    signal openChannelSettings(var channelKeys)
+    signal openNvrSettings(var deviceIds)
+    signal openEventLog()
+    // Channel keys (device id, "_", channel id); an empty list searches every channel.
+    signal openEventSearch(var channelKeys)
+    signal openSequenceEditor()
 
     function tabClosedWithoutSave(closedLayouts) { layoutView.tabClosedWithoutSave(closedLayouts) }
     function openRenameDialog(itemType, uuid, name) { renameDialog.openFor(itemType, uuid, name) }
     function closeRightPanelFilterPopups() { rightPanel.closeFilterPopups() }
+    // A tree's "Save layout as": the name dialog for a copy of that layout, open in a tab or not.
+    function saveLayoutAs(layoutViewModel, proposedName) {
+        if (!layoutViewModel)
+            return
+        layoutSaveAsDialog.layoutViewModel = layoutViewModel
+        layoutSaveAsDialog.openFor(true, VantoraLinguist.saveLayoutAs, proposedName)
+    }
 
     function showAndHideLeftView(show) {
         if (show) {
@@ -182,6 +202,7 @@ Item {
             monitoringView.openSetupAt(VantoraSetupTree.DeviceList, channels)
         }
         function onEventRulesSetupOpenTriggered(items) { monitoringView.openSetupAt(VantoraSetupTree.EventRules, []) }
+        function onWebpageSettingTriggered(webpageId) { monitoringView.openWebpageEditor(webpageId) }
         function onLayoutDropped(layoutItems) {
             for (var i = 0; i < layoutItems.length; ++i)
                 layoutView.openLayout(layoutItems[i])
@@ -302,6 +323,15 @@ Item {
                 onAddNewItems: monitoringView.addNewItems(dragItemListModel)
                 onSelectLayout: monitoringView.selectLayout(type, name, uuid, layoutViewModel)
                 onOpenRenameDialog: monitoringView.openRenameDialog(itemType, uuid, name)
+                onOpenAddDevice: monitoringView.openAddDevice()
+                onAutoRegister: monitoringView.autoRegister()
+                onOpenP2pRegister: monitoringView.openP2pRegister()
+                onOpenInitializeDeviceCredential: monitoringView.openInitializeDeviceCredential()
+                onOpenWebpageEditor: monitoringView.openWebpageEditor(webpageId)
+                onOpenChannelSettings: monitoringView.openChannelSettings(channelKeys)
+                onOpenNvrSettings: monitoringView.openNvrSettings(deviceIds)
+                onOpenEventLog: monitoringView.openEventLog()
+                onOpenEventSearch: monitoringView.openEventSearch(channelKeys)
             }
             Rectangle {
                 id: splitter
@@ -344,6 +374,13 @@ Item {
                 onAddNewItems: monitoringView.addNewItems(dragItemListModel)
                 onSelectLayout: monitoringView.selectLayout(type, name, uuid, layoutViewModel)
                 onOpenRenameDialog: monitoringView.openRenameDialog(itemType, uuid, name)
+                onOpenChannelSettings: monitoringView.openChannelSettings(channelKeys)
+                onOpenWebpageEditor: monitoringView.openWebpageEditor(webpageId)
+                onOpenEventSearch: monitoringView.openEventSearch(channelKeys)
+                onOpenNvrSettings: monitoringView.openNvrSettings(deviceIds)
+                onOpenEventLog: monitoringView.openEventLog()
+                onOpenSequenceEditor: monitoringView.openSequenceEditor()
+                onSaveLayoutAs: monitoringView.saveLayoutAs(layoutViewModel, proposedName)
             }
         }
     }
@@ -352,6 +389,16 @@ Item {
         id: renameDialog
         resourceView: resourceView
         layoutView: layoutView
+    }
+
+    GridSaveDialog {
+        id: layoutSaveAsDialog
+        objectName: "layoutSaveAsDialog"
+        property QtObject layoutViewModel: null
+        onAccepted: {
+            if (name.length > 0 && layoutViewModel)
+                layoutViewModel.saveAsToCoreService(name)
+        }
     }
 
     // ---- right panel --------------------------------------------------------------------------
@@ -374,6 +421,8 @@ Item {
             selectedViewingGrid: monitoringView.selectedViewingGrid
             onOpenBookmarkPopup: mediaController.openBookmarkPopup(bookmarkId)
             onBookmarkSelected: mediaController.setSelectedBookmarkId(bookmarkId)
+            // A row's source channel; an empty id searches every channel.
+            onEventSearchRequested: monitoringView.openEventSearch(sourceId ? [sourceId] : [])
         }
     }
 
