@@ -353,6 +353,7 @@ Window {
         onOpenNvrSettings: mainWindow.openDeviceListAt(deviceIds, false)
         onOpenEventLog: mainWindow.openEventLog()
         onOpenEventSearch: mainWindow.openEventSearchForChannels(channelKeys)
+        onOpenEventSearchRange: mainWindow.openEventSearchForRange(channelId, fromMsec, toMsec)
         onEventSearchPopupOpen: mainWindow.openEventSearch()
         onOpenSequenceEditor: mainWindow.openSequenceEditor()
     }

@@ -239,8 +239,11 @@ TEST_F(MonitoringScreen, FoldingTheRightPanelAndTheMediaControllerGrowsTheTileAr
     EXPECT_EQ(real(m_grid, "viewWidth"), openWidth + 240);
     EXPECT_TRUE(child("rightFoldButton")->property("pointsLeft").toBool());
 
+    // The panel folds over 300 ms; the tile area takes its whole height once it has.
+    const qreal panelHeight = child("mediaController")->height();
     QMetaObject::invokeMethod(child("mediaController"), "showAndHide", Q_ARG(QVariant, false));
-    EXPECT_GT(real(m_grid, "viewHeight"), openHeight);
+    ASSERT_TRUE(waitFor([&] { return child("mediaController")->height() == 0; }));
+    EXPECT_EQ(real(m_grid, "viewHeight"), openHeight + panelHeight);
     expectTileAreaFollowsTheBars();
 }
 

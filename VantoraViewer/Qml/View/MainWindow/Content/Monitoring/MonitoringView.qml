@@ -86,6 +86,9 @@ Item {
     signal openEventLog()
     // Channel keys (device id, "_", channel id); an empty list searches every channel.
     signal openEventSearch(var channelKeys)
+    // The media controller's event search: one channel ("device_channel") and a range, or
+    // today when the range is 0.
+    signal openEventSearchRange(var channelId, var fromMsec, var toMsec)
     signal openSequenceEditor()
 
     function tabClosedWithoutSave(closedLayouts) { layoutView.tabClosedWithoutSave(closedLayouts) }
@@ -476,6 +479,9 @@ Item {
         simpleTimeline: false
         selectedViewingGrid: monitoringView.selectedViewingGrid
         focusedViewingGridItem: monitoringView.focusedViewingGridItem
+        userGroup: monitoringView.userGroup
+        onEventSearchRequested: monitoringView.openEventSearchRange(channelFilter, fromMsec, toMsec)
+        onEventLogRequested: monitoringView.openEventLog()
         onTimelineVisibleTimeChanged: rightPanel.setVisibleTime(startTime, endTime)
         onSelectedBookmarkIdChanged: rightPanel.setSelectedBookmarkId(bookmarkId)
     }

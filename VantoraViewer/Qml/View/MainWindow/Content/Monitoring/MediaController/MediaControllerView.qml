@@ -20,8 +20,8 @@ Item {
     readonly property bool userCanPlayback: userGroup ? !!userGroup.playback : false
     readonly property bool userCanExport: userGroup ? !!userGroup.exportVideo : false
     readonly property bool userIsAdmin: userGroup ? !!userGroup.isAdmin : false
-    // The bookmark model's place; null until it is given.
-    property var bookmarkModel: null
+    // The selected channel's bookmarks, drawn on the record bar and edited in the popup.
+    property var bookmarkModel: bookmarks
 
     readonly property alias mediaControlModel: mediaControlModel
     readonly property alias timeAreaModel: timeAreaModel
@@ -263,6 +263,8 @@ Item {
     function openEventLog() {
         eventLogRequested()
     }
+    // The monitoring view's full screen hides the panel and brings it back.
+    function showAndHide(show) { state = show ? "show" : "hide" }
     function openExportPopup(fromMsec, toMsec, fileName) {
         exportLoader.active = true
         var players = []
@@ -274,9 +276,14 @@ Item {
         exportLoader.item.openFor(player, players, new Date(fromMsec), new Date(toMsec), fileName)
     }
     // The bookmark popups' places, kept until the bookmark model is given.
-    function openNewBookmark(deviceId, channelId, overlappedId, startMsec, endMsec) {}
-    function openBookmarkPopup(bookmarkId) {}
-    function setSelectedBookmarkId(bookmarkId) {}
+    function openNewBookmark(deviceId, channelId, overlappedId, startMsec, endMsec) {
+        bookmarkPopup.openNewBookmark(deviceId, channelId, overlappedId, startMsec, endMsec)
+    }
+    function openBookmarkPopup(bookmarkId) { bookmarkPopup.openBookmarkPopup(bookmarkId) }
+    function setSelectedBookmarkId(bookmarkId) {
+        if (bookmarks.id !== bookmarkId)
+            bookmarks.id = bookmarkId
+    }
 
     // The date text of a moment in the locale's form.
     function dateTextOf(msec) {
@@ -365,5 +372,16 @@ Item {
         id: exportLoader
         active: false
         sourceComponent: ExportVideoPopupView {}
+    }
+    BookmarkModel {
+        id: bookmarks
+        Component.onCompleted: connectMediaControlModelSignals(mediaControlModel)
+    }
+    BookmarkPopupView {
+        id: bookmarkPopup
+        bookmarkModel: bookmarks
+        // The picture of the focused camera tile, for the bookmark's thumbnail.
+        thumbnailSource: panel.focusedItemIsCamera && panel.focusedViewingGridItem ? panel.focusedViewingGridItem : null
+        onSeekRequested: panel.requestSeektoRecordExist(msec)
     }
 }
