@@ -7,6 +7,7 @@ import VantoraLanguage 1.0
 // grave accent.
 VantoraPopupWindowBase {
     id: dialog
+    objectName: "gridSaveDialog"
 
     property bool saveAs: false
     readonly property alias name: nameField.text
