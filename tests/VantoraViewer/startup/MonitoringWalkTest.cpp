@@ -400,7 +400,8 @@ TEST(MonitoringWalk, EventPlaybackBookmarkExportAndLoginAgainOnTheMonitoringScre
         {"tabs reopened",
          [] {
              return !pageShown("loginView") && tabText() == QLatin1String("Layout") && selectedGrid() != nullptr &&
-                    selectedGrid()->property("itemCount").toInt() == 1;
+                    selectedGrid()->property("itemCount").toInt() == 1 &&
+                    gridTiles(selectedGrid()).first()->property("pictureOpacity").toDouble() >= 1.0;
          },
          [] {
              save(mainWindow(), "login-again");
