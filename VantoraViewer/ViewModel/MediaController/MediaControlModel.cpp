@@ -12,6 +12,7 @@
 #include <QTime>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -78,9 +79,9 @@ void MediaControlModel::resetTimeline() {
     m_selectedOverlappedID = -1;
     emit selectedChannelChanged(QString(), QString());
     emit selectedTimelineUpdated(ChannelTimelineList());
-    const qint64 end = now();
+    const auto [start, end] = lastDay();
     m_recordingEndTime = static_cast<qulonglong>(end);
-    m_recordingStartTime = static_cast<qulonglong>(QDateTime::fromMSecsSinceEpoch(end).addDays(-1).toMSecsSinceEpoch());
+    m_recordingStartTime = static_cast<qulonglong>(start);
     setVisibleStartTime(m_recordingStartTime);
     setVisibleEndTime(m_recordingEndTime);
     m_visibleTimeRange = m_visibleEndTime - m_visibleStartTime;
@@ -100,7 +101,17 @@ void MediaControlModel::clampToPeriod(qulonglong start, qulonglong end) {
     m_calendarEndTime = localTime(m_visibleEndTime);
 }
 
+std::pair<qint64, qint64> MediaControlModel::lastDay() const {
+    const qint64 end = now();
+    return {QDateTime::fromMSecsSinceEpoch(end).addDays(-1).toMSecsSinceEpoch(), end};
+}
+
 void MediaControlModel::setRecordingPeriod(qint64 start, qint64 end) {
+    // A recorder without recordings answers an empty period (both ends 0): the timeline keeps the
+    // last day up to now, as without a selection, rather than laying itself out in 1970.
+    if (start <= 0 || end < start) {
+        std::tie(start, end) = lastDay();
+    }
     m_recordingStartTime = static_cast<qulonglong>(start);
     m_recordingEndTime = static_cast<qulonglong>(end);
     clampToPeriod(m_recordingStartTime, m_recordingEndTime);

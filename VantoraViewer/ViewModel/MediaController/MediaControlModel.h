@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Vantora::Media {
@@ -124,6 +125,8 @@ private:
     void deleteReloadTimer();
     bool hasPlaybackPermission() const;
     qint64 now() const { return m_clock(); }
+    // [the same local clock time a calendar day ago, now]
+    std::pair<qint64, qint64> lastDay() const;
 
     qulonglong m_recordingStartTime = 0;
     qulonglong m_recordingEndTime = 0;

@@ -233,6 +233,53 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"PeriodShorterThanTheFloor", 5000, {{0, 0}}, -5000, 10000}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct PeriodCase {
+    const char* name;
+    std::int64_t start;
+    std::int64_t end;
+    bool lastDay; // laid out over the last day up to now rather than the answered period
+};
+
+class RecordingPeriodTest : public MediaControlModelTest, public ::testing::WithParamInterface<PeriodCase> {};
+
+// A recorder without recordings answers a period of 0 to 0: its timeline, and the times a
+// bookmark or an export take from it, must not fall back to 1970.
+TEST_P(RecordingPeriodTest, AnEmptyPeriodKeepsTheLastDay) {
+    const PeriodCase& c = GetParam();
+    const std::int64_t now = kStart + 10 * kDay;
+    model->setClock([now] { return now; });
+    model->setSelectedChannel("", "");
+    const qulonglong dayStart = static_cast<qulonglong>(now - kDay); // no clock change near 11 March
+    const qulonglong start = c.lastDay ? dayStart : static_cast<qulonglong>(c.start);
+    const qulonglong end = c.lastDay ? static_cast<qulonglong>(now) : static_cast<qulonglong>(c.end);
+
+    const auto expectPeriod = [&] {
+        EXPECT_EQ(model->recordingStartTime(), start);
+        EXPECT_EQ(model->recordingEndTime(), end);
+        EXPECT_GE(model->visibleStartTime(), start);
+        EXPECT_LE(model->visibleEndTime(), end);
+        EXPECT_GT(model->visibleEndTime(), model->visibleStartTime());
+        EXPECT_GE(model->calendarStartTime().toMSecsSinceEpoch(), static_cast<qint64>(start));
+    };
+    // Both ways a period arrives: the periodic reload of a selection, then an all-period answer.
+    Select(kStart - kDay, kStart + 2 * kDay, {{0, {}}});
+    AnswerPeriod(c.start, c.end);
+    Tick();
+    expectPeriod();
+
+    AnswerAllPeriod(AllPeriod(c.start, c.end, "1", {{0, {}}}));
+    model->getAllPeriodTimeline("d1", {"1"}, 0);
+    Settle();
+    expectPeriod();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RecordingPeriodTest,
+                         ::testing::Values(PeriodCase{"NoRecordings", 0, 0, true},
+                                           PeriodCase{"NoStart", 0, kStart + kDay, true},
+                                           PeriodCase{"EndBeforeStart", kStart + kDay, kStart, true},
+                                           PeriodCase{"ARealPeriodStands", kStart, kStart + kDay, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MediaControlModelTest, WritingAVisibleEndStoresItUnclampedAndTellsTheCalendar) {
     Select(kStart, kStart + kDay, {{0, {}}});
     QSignalSpy start(model.get(), &MediaControlModel::visibleStartTimeChanged);
