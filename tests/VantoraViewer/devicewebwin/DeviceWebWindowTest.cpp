@@ -280,11 +280,13 @@ TEST_F(DeviceWebWindow, AWrongStoredPasswordIsSentOnceAndNoDialogShows) {
     ASSERT_TRUE(WaitForLoads(1));
     EXPECT_EQ(Count(server.AccessLog(), "Digest username"), 1u) << server.AccessLog();
 
-    // A new load answers once again.
+    // A new load answers once again, started at once: no fetch of the refused page's icon is
+    // left to overtake it (a load the engine started while that fetch ran never went out).
     Load(PageUrl(server.port(), "page"));
-    ASSERT_TRUE(RunUntil([&] { return m_declined->count() == 2; })) << server.AccessLog();
+    ASSERT_TRUE(RunUntil([&] { return m_declined->count() == 2; })) << server.AccessLog() << loads().toStdString();
     EXPECT_EQ(m_answered->count(), 2);
     EXPECT_EQ(Count(server.AccessLog(), "Digest username"), 2u) << server.AccessLog();
+    EXPECT_EQ(Count(server.AccessLog(), "favicon"), 0u) << server.AccessLog();
 }
 
 TEST_F(DeviceWebWindow, ARedirectToTheOtherPortGetsNoCredentials) {

@@ -149,6 +149,17 @@ void logIn() {
     click("loginButton");
 }
 
+void expectCleanEnd(int exitCode, const std::vector<Step>& steps) {
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(stepsDone(), steps.size()) << "stopped before step " << (stepsDone() < steps.size() ? steps[stepsDone()].name : "");
+    ASSERT_NE(warnings(), nullptr);
+    EXPECT_TRUE(warnings()->list().isEmpty()) << warnings()->list().join('\n').toStdString();
+    ASSERT_NE(messages(), nullptr);
+    EXPECT_FALSE(messages()->text().contains(kAdminPassword));
+    EXPECT_FALSE(messages()->text().contains(QString::fromStdString(Setup::kSimPassword)));
+    releaseRecorders();
+}
+
 std::vector<Step> firstSteps(const RecorderSimProcess& recorder, FirstStepsState& state, const QString& prefix) {
     const int port = recorder.port();
     return {

@@ -52,6 +52,9 @@ struct FirstStepsState {
 // From the licence to the recorder's channel live in the layout's only tile; the screenshots
 // are named <prefix>-monitoring.png, <prefix>-registered.png and <prefix>-live.png.
 std::vector<Step> firstSteps(const RecorderSimProcess& recorder, FirstStepsState& state, const QString& prefix);
+// The walk's end: a clean exit after every step, no QML warning, and neither the
+// administrator's nor the recorder's password in any message; then releases the recorders.
+void expectCleanEnd(int exitCode, const std::vector<Step>& steps);
 // The login page filled in and sent with the administrator's password.
 void logIn();
 

@@ -221,14 +221,7 @@ TEST(MonitoringWalk, EventPlaybackBookmarkExportAndLoginAgainOnTheMonitoringScre
     steps.insert(steps.end(), own.begin(), own.end());
     const int exitCode = run(steps, "VantoraViewerMonitoringWalkTests", std::chrono::seconds(240));
 
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(stepsDone(), steps.size()) << "stopped before step " << (stepsDone() < steps.size() ? steps[stepsDone()].name : "");
-    ASSERT_NE(warnings(), nullptr);
-    EXPECT_TRUE(warnings()->list().isEmpty()) << warnings()->list().join('\n').toStdString();
-    ASSERT_NE(messages(), nullptr);
-    EXPECT_FALSE(messages()->text().contains(kAdminPassword));
-    EXPECT_FALSE(messages()->text().contains(QString::fromStdString(Setup::kSimPassword)));
-    releaseRecorders();
+    expectCleanEnd(exitCode, steps);
 }
 
 } // namespace

@@ -47,6 +47,9 @@ Window {
         profile: guard.profile
         settings.localContentCanAccessRemoteUrls: false
         settings.localContentCanAccessFileUrls: false
+        // The window shows no page icon; its fetch after a failed load made the next load
+        // (the plain address after a 404, a new Open) hang without reaching the network.
+        settings.autoLoadIconsForPage: false
         // The engine replaces a short error answer by a page of its own, in a navigation
         // that can overtake the plain address's load: not while a 404 leads there.
         settings.errorPageEnabled: !window.fallback
