@@ -4,8 +4,7 @@
 // probe through which the QML tests read and drive those controls. A Qt warning during the
 // run fails it.
 #include "PlayerTestSupport.h"
-#include "TemporaryHome.h"
-#include "XvfbDisplay.h"
+#include "QuickTestRun.h"
 
 #include "Player/VantoraMediaPlayer.h"
 #include "ViewModel/PtzPresetItemModel.h"
@@ -22,7 +21,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QQmlEngine>
-#include <QQmlError>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtWebEngine/QtWebEngine>
@@ -33,8 +31,6 @@
 #include <QtQml>
 #include <QtQuickTest>
 
-#include <atomic>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -42,16 +38,6 @@
 namespace {
 
 using namespace Vantora;
-
-std::atomic<int> g_warnings{0};
-QtMessageHandler g_previous = nullptr;
-
-void countWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
-        ++g_warnings;
-    }
-    g_previous(type, context, message);
-}
 
 // A scripted source whose status the tests set.
 class ProbeSource : public Test::Player::RecordingSource {
@@ -254,10 +240,7 @@ public slots:
     }
     void qmlEngineAvailable(QQmlEngine* engine) {
         engine->addImportPath(QStringLiteral("qrc:/"));
-        // The test log takes over the message handler during the run, so QML warnings are
-        // counted where the engine reports them.
-        QObject::connect(engine, &QQmlEngine::warnings, engine,
-                         [](const QList<QQmlError>& warnings) { g_warnings += warnings.size(); });
+        Test::QuickRun::CountEngineWarnings(engine);
     }
 
 private:
@@ -265,31 +248,20 @@ private:
 };
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    if (!Vantora::Test::UseTemporaryHome(home)) {
-        return 2;
-    }
-    Vantora::Test::XvfbDisplay display;
-    if (!display.Start()) {
-        std::fprintf(stderr, "%s\n", display.error().c_str());
-        return 1;
-    }
-    ::setenv("DISPLAY", display.display().c_str(), 1);
-    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-    // Web tiles share their GL context with the views: the engine is set up before the test
-    // main makes the application. Tests run as root, where Chromium's sandbox cannot start.
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QtWebEngine::initialize();
-    g_previous = qInstallMessageHandler(countWarnings);
     Setup setup;
-    const int failed = quick_test_main_with_setup(argc, argv, "ViewingGrid", QUICK_TEST_SOURCE_DIR, &setup);
-    Vantora::Media::VantoraMediaPlayer::setMediaControlFactory({});
-    QCoreServiceManager::Release();
-    if (failed == 0 && g_warnings > 0) {
-        std::fprintf(stderr, "FAIL: %d Qt warning(s) during the run\n", g_warnings.load());
-        return 1;
-    }
-    return failed;
+    Vantora::Test::QuickRun::Options options;
+    options.beforeRun = [] {
+        // Web tiles share their GL context with the views: the engine is set up before the
+        // test main makes the application. Tests run as root, where Chromium's sandbox cannot
+        // start.
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        QtWebEngine::initialize();
+    };
+    options.afterRun = [] {
+        Vantora::Media::VantoraMediaPlayer::setMediaControlFactory({});
+        QCoreServiceManager::Release();
+    };
+    return Vantora::Test::QuickRun::Run(argc, argv, "ViewingGrid", QUICK_TEST_SOURCE_DIR, &setup, options);
 }
 
 #include "GridQuickTestMain.moc"

@@ -2,6 +2,7 @@
 // models over the process-wide bridge on the scripted service, whose log answers the QML
 // scripts and holds through `logService`. A Qt warning during the run fails it.
 #include "LogPagesService.h"
+#include "QuickTestRun.h"
 #include "TemporaryHome.h"
 #include "XvfbDisplay.h"
 
@@ -18,22 +19,10 @@
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
-#include <atomic>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 namespace {
-
-std::atomic<int> g_warnings{0};
-QtMessageHandler g_previous = nullptr;
-
-void countWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
-        ++g_warnings;
-    }
-    g_previous(type, context, message);
-}
 
 } // namespace
 
@@ -55,6 +44,7 @@ public slots:
         context->setContextProperty(QStringLiteral("filePathConveter"), FilePathConveter::getInstance());
         context->setContextProperty(QStringLiteral("screenshotDir"),
                                     QStringLiteral(VANTORA_BINARY_DIR "/screenshots"));
+        Vantora::Test::QuickRun::CountEngineWarnings(engine);
         context->setContextProperty(QStringLiteral("exportDir"), m_exportDir);
     }
     void cleanupTestCase() { m_service.reset(); }
@@ -70,19 +60,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     Vantora::Test::XvfbDisplay display;
-    if (!display.Start()) {
-        std::fprintf(stderr, "%s (install xvfb)\n", display.error().c_str());
+    if (!Vantora::Test::QuickRun::UseDisplay(display)) {
         return 1;
     }
-    ::setenv("DISPLAY", display.display().c_str(), 1);
-    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
     // The export tests read the written file back through XMLHttpRequest.
     ::setenv("QML_XHR_ALLOW_FILE_READ", "1", 1);
     QDir().mkpath(QStringLiteral(VANTORA_BINARY_DIR "/screenshots"));
     QTemporaryDir exports;
     // The export dialog starts in the documents folder, which a fresh home lacks.
     QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    g_previous = qInstallMessageHandler(countWarnings);
+    Vantora::Test::QuickRun::CountWarnings();
     int failed = 0;
     {
         QApplication app(argc, argv);
@@ -90,11 +77,7 @@ int main(int argc, char** argv) {
         failed = quick_test_main_with_setup(argc, argv, "VantoraViewerLogPages", QUICK_TEST_SOURCE_DIR, &setup);
         QCoreServiceManager::Release();
     }
-    if (failed == 0 && g_warnings > 0) {
-        std::fprintf(stderr, "FAIL: %d Qt warning(s) during the run\n", g_warnings.load());
-        return 1;
-    }
-    return failed;
+    return Vantora::Test::QuickRun::Verdict(failed);
 }
 
 #include "LogPagesQuickMain.moc"

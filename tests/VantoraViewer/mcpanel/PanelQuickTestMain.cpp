@@ -6,8 +6,7 @@
 #include "ModelTestSupport.h"
 #include "RtspTestServer.h"
 #include "ScriptedCoreService.h"
-#include "TemporaryHome.h"
-#include "XvfbDisplay.h"
+#include "QuickTestRun.h"
 
 #include "ProgramStart.h"
 #include "QmlRegistrations.h"
@@ -20,15 +19,12 @@
 #include <QFileInfo>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQmlError>
-#include <QTemporaryDir>
 #include <QTranslator>
 #include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQuickTest>
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -39,16 +35,7 @@ namespace {
 
 using namespace Vantora;
 
-std::atomic<int> g_warnings{0};
-QtMessageHandler g_previous = nullptr;
 std::shared_ptr<Test::ScriptedCoreService> g_service;
-
-void countWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
-        ++g_warnings;
-    }
-    g_previous(type, context, message);
-}
 
 // The recorders' recordings as the tests script them, and the run's screenshots folder.
 class PanelFixture : public QObject {
@@ -168,8 +155,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine) {
         engine->addImportPath(QStringLiteral("qrc:/"));
         engine->rootContext()->setContextProperty(QStringLiteral("panelFixture"), m_fixture.get());
-        QObject::connect(engine, &QQmlEngine::warnings, engine,
-                         [](const QList<QQmlError>& warnings) { g_warnings += warnings.size(); });
+        Test::QuickRun::CountEngineWarnings(engine);
     }
     void cleanupTestCase() {
         if (QCoreServiceManager* bridge = QCoreServiceManager::Instance()) {
@@ -187,27 +173,13 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    if (!Vantora::Test::UseTemporaryHome(home)) {
-        return 2;
-    }
-    Vantora::Test::XvfbDisplay display;
-    if (!display.Start()) {
-        std::fprintf(stderr, "%s\n", display.error().c_str());
-        return 1;
-    }
-    ::setenv("DISPLAY", display.display().c_str(), 1);
-    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-    g_previous = qInstallMessageHandler(countWarnings);
     Setup setup;
-    const int failed = quick_test_main_with_setup(argc, argv, "MediaControllerPanel", QUICK_TEST_SOURCE_DIR, &setup);
-    QCoreServiceManager::Release();
-    g_service.reset();
-    if (failed == 0 && g_warnings > 0) {
-        std::fprintf(stderr, "FAIL: %d Qt warning(s) during the run\n", g_warnings.load());
-        return 1;
-    }
-    return failed;
+    Vantora::Test::QuickRun::Options options;
+    options.afterRun = [] {
+        QCoreServiceManager::Release();
+        g_service.reset();
+    };
+    return Vantora::Test::QuickRun::Run(argc, argv, "MediaControllerPanel", QUICK_TEST_SOURCE_DIR, &setup, options);
 }
 
 #include "PanelQuickTestMain.moc"

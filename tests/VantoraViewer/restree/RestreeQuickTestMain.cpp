@@ -5,8 +5,7 @@
 // handler that writes down what it was asked to open. A Qt warning during the run fails it.
 #include "ModelTestSupport.h"
 #include "ScriptedCoreService.h"
-#include "TemporaryHome.h"
-#include "XvfbDisplay.h"
+#include "QuickTestRun.h"
 
 #include "ProgramStart.h"
 #include "QmlRegistrations.h"
@@ -20,30 +19,16 @@
 #include <QLoggingCategory>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQmlError>
-#include <QTemporaryDir>
 #include <QTranslator>
 #include <QVariantMap>
 #include <QtQuickTest>
 
-#include <atomic>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 namespace {
 
 using namespace Vantora;
-
-std::atomic<int> g_warnings{0};
-QtMessageHandler g_previous = nullptr;
-
-void countWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
-        ++g_warnings;
-    }
-    g_previous(type, context, message);
-}
 
 const std::string kLogin = "admin";
 
@@ -280,8 +265,7 @@ public slots:
         context->setContextProperty(QStringLiteral("resourceViewModel"), m_panel.get());
         context->setContextProperty(QStringLiteral("userGroupModel"), &m_rights);
         context->setContextProperty(QStringLiteral("windowHandler"), &m_windows);
-        QObject::connect(engine, &QQmlEngine::warnings, engine,
-                         [](const QList<QQmlError>& warnings) { g_warnings += warnings.size(); });
+        Test::QuickRun::CountEngineWarnings(engine);
     }
     void cleanupTestCase() {
         m_panel.reset();
@@ -307,28 +291,12 @@ private:
 RestreeProbe* Setup::s_probe = nullptr;
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    if (!Vantora::Test::UseTemporaryHome(home)) {
-        return 2;
-    }
-    Vantora::Test::XvfbDisplay display;
-    if (!display.Start()) {
-        std::fprintf(stderr, "%s\n", display.error().c_str());
-        return 1;
-    }
-    ::setenv("DISPLAY", display.display().c_str(), 1);
-    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-    // The models' debug lines would use up the test log's message budget.
-    QLoggingCategory::setFilterRules(QStringLiteral("vantora.model.debug=false"));
-    g_previous = qInstallMessageHandler(countWarnings);
     Setup setup;
-    const int failed = quick_test_main_with_setup(argc, argv, "ResourcePanelTrees", QUICK_TEST_SOURCE_DIR, &setup);
-    QCoreServiceManager::Release();
-    if (failed == 0 && g_warnings > 0) {
-        std::fprintf(stderr, "FAIL: %d Qt warning(s) during the run\n", g_warnings.load());
-        return 1;
-    }
-    return failed;
+    Vantora::Test::QuickRun::Options options;
+    // The models' debug lines would use up the test log's message budget.
+    options.beforeRun = [] { QLoggingCategory::setFilterRules(QStringLiteral("vantora.model.debug=false")); };
+    options.afterRun = [] { QCoreServiceManager::Release(); };
+    return Vantora::Test::QuickRun::Run(argc, argv, "ResourcePanelTrees", QUICK_TEST_SOURCE_DIR, &setup, options);
 }
 
 #include "RestreeQuickTestMain.moc"

@@ -5,8 +5,7 @@
 // A Qt or QML warning during the run fails it.
 #include "ModelTestSupport.h"
 #include "ScriptedCoreService.h"
-#include "TemporaryHome.h"
-#include "XvfbDisplay.h"
+#include "QuickTestRun.h"
 
 #include "ProgramStart.h"
 #include "QmlRegistrations.h"
@@ -20,14 +19,11 @@
 #include <QDir>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQmlError>
-#include <QTemporaryDir>
 #include <QTranslator>
 #include <QVariantList>
 #include <QtQml>
 #include <QtQuickTest>
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -37,16 +33,7 @@ namespace {
 
 using namespace Vantora;
 
-std::atomic<int> g_warnings{0};
-QtMessageHandler g_previous = nullptr;
 std::shared_ptr<Test::ScriptedCoreService> g_service;
-
-void countWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
-        ++g_warnings;
-    }
-    g_previous(type, context, message);
-}
 
 bool settle() {
     for (int round = 0; round < 4; ++round) {
@@ -154,10 +141,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine) {
         engine->addImportPath(QStringLiteral("qrc:/"));
         engine->rootContext()->setContextProperty(QStringLiteral("localeManager"), QLocaleManager::Instance());
-        // The test log takes over the message handler during the run, so QML warnings are
-        // counted where the engine reports them.
-        QObject::connect(engine, &QQmlEngine::warnings, engine,
-                         [](const QList<QQmlError>& warnings) { g_warnings += warnings.size(); });
+        Test::QuickRun::CountEngineWarnings(engine);
     }
 
 private:
@@ -169,33 +153,16 @@ int main(int argc, char** argv) {
     // Dates and ticks are local time: one zone with daylight saving, whatever the machine's.
     ::setenv("TZ", "Europe/Berlin", 1);
     ::tzset();
-    QTemporaryDir home;
-    if (!Vantora::Test::UseTemporaryHome(home)) {
-        return 2;
-    }
-    Vantora::Test::XvfbDisplay display;
-    if (!display.Start()) {
-        std::fprintf(stderr, "%s\n", display.error().c_str());
-        return 1;
-    }
-    ::setenv("DISPLAY", display.display().c_str(), 1);
-    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-    g_previous = qInstallMessageHandler(countWarnings);
-    int failed = 0;
-    {
-        Setup setup;
-        failed = quick_test_main_with_setup(argc, argv, "Timeline", QUICK_TEST_SOURCE_DIR, &setup);
+    Setup setup;
+    Test::QuickRun::Options options;
+    options.afterRun = [] {
         if (QCoreServiceManager* bridge = QCoreServiceManager::Instance()) {
             bridge->Stop();
         }
         QCoreServiceManager::Release();
         g_service.reset();
-    }
-    if (failed == 0 && g_warnings > 0) {
-        std::fprintf(stderr, "FAIL: %d Qt warning(s) during the run\n", g_warnings.load());
-        return 1;
-    }
-    return failed;
+    };
+    return Test::QuickRun::Run(argc, argv, "Timeline", QUICK_TEST_SOURCE_DIR, &setup, options);
 }
 
 #include "TimelineQuickTestMain.moc"
