@@ -3,6 +3,7 @@
 // media control's frame source turns its stream into video-buffer pictures; a dropped RTSP
 // connection shows Failed_MediaDisconnected and then a reopen. A QML VideoOutput fed by a
 // small test surface provider shows the pictures in a real window.
+#include "PictureVariance.h"
 #include "LogCapture.h"
 #include "RecorderSimProcess.h"
 #include "RecorderSimSetup.h"
@@ -276,20 +277,7 @@ private:
     static inline QStringList s_warnings;
 };
 
-double Variance(const QImage& image) {
-    double sum = 0;
-    double squares = 0;
-    const int count = image.width() * image.height();
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const double grey = qGray(image.pixel(x, y));
-            sum += grey;
-            squares += grey * grey;
-        }
-    }
-    const double mean = sum / count;
-    return squares / count - mean * mean;
-}
+using Vantora::Test::Variance;
 
 TEST(LiveMediaEndToEnd, VideoOutputShowsTheLivePicture) {
     auto control = LiveControl("2");

@@ -2,6 +2,8 @@
 
 // What the tile windows share: the warning capture that fails a test on any QML warning and
 // the grey-level variance that tells a picture from a blank grab.
+#include "PictureVariance.h"
+
 #include <QImage>
 #include <QMutex>
 #include <QStringList>
@@ -33,20 +35,5 @@ private:
     static inline QMutex s_mutex;
     static inline QStringList s_warnings;
 };
-
-inline double Variance(const QImage& image) {
-    double sum = 0;
-    double squares = 0;
-    const int count = image.width() * image.height();
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const double grey = qGray(image.pixel(x, y));
-            sum += grey;
-            squares += grey * grey;
-        }
-    }
-    const double mean = sum / count;
-    return squares / count - mean * mean;
-}
 
 } // namespace Vantora::Test

@@ -2,6 +2,7 @@
 // registered: the channel pane of a single channel plays that channel live in its tile, and the
 // tile stops when the selection leaves the channel or the page hides. The bridge does not come
 // back after Release, so this executable has one test.
+#include "PictureVariance.h"
 #include "QmlWarnings.h"
 
 #include "BridgeSession.h"
@@ -47,19 +48,7 @@ Window {
 }
 )";
 
-double Variance(const QImage& image) {
-    double sum = 0;
-    double squares = 0;
-    const int count = image.width() * image.height();
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const double grey = qGray(image.pixel(x, y));
-            sum += grey;
-            squares += grey * grey;
-        }
-    }
-    return count == 0 ? 0 : squares / count - (sum / count) * (sum / count);
-}
+using Vantora::Test::Variance;
 
 QImage Grab(QQuickWindow* window, QQuickItem* item) {
     const QImage grab = window->grabWindow();

@@ -1,5 +1,6 @@
 #include "FirstStepsWalk.h"
 
+#include "PictureVariance.h"
 #include "RecorderSimProcess.h"
 #include "RecorderSimSetup.h"
 
@@ -111,17 +112,7 @@ double pictureVariance(QQuickItem* tile) {
     const qreal ratio = grab.devicePixelRatio();
     const QImage picture =
         grab.copy(QRectF(area.topLeft() * ratio, area.size() * ratio).toRect()).convertToFormat(QImage::Format_RGB32);
-    double sum = 0;
-    double squares = 0;
-    const int count = picture.width() * picture.height();
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            const double grey = qGray(picture.pixel(x, y));
-            sum += grey;
-            squares += grey * grey;
-        }
-    }
-    return count == 0 ? 0 : squares / count - (sum / count) * (sum / count);
+    return Variance(picture);
 }
 
 void pointerDrag(QProcess& pointer, QPoint from, QPoint to) {

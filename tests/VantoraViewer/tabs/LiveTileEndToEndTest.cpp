@@ -3,6 +3,7 @@
 // mediaOpen, and the tab's layout saved through its grid lands in the service's database with
 // that tile (read with Debian's python3 and its sqlite3 module). The bridge does not come back
 // after Release, so this executable has one test.
+#include "PictureVariance.h"
 #include "QmlWarnings.h"
 
 #include "BridgeSession.h"
@@ -67,19 +68,7 @@ QString StoredRows(const QString& sql, const QStringList& parameters) {
     return QString::fromUtf8(python.readAllStandardOutput()).trimmed();
 }
 
-double Variance(const QImage& image) {
-    double sum = 0;
-    double squares = 0;
-    const int count = image.width() * image.height();
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const double grey = qGray(image.pixel(x, y));
-            sum += grey;
-            squares += grey * grey;
-        }
-    }
-    return count == 0 ? 0 : squares / count - (sum / count) * (sum / count);
-}
+using Vantora::Test::Variance;
 
 TEST(LiveTileEndToEnd, TheMonitoringTabShowsChannelOneLiveAndSavesItsLayoutWithThatTile) {
     VANTORA_REQUIRE_PROGRAM(kPython, "python3");
