@@ -61,18 +61,9 @@ public:
         initVantoraLanguageResources();
         VantoraMediaPlayer::registerQml();
         ASSERT_TRUE(session.Start(error)) << error;
-        ASSERT_EQ(session.Ask(&Core::ICoreService::SetupService, RecorderSimSetup::SetupRequest()), NoError);
-        ASSERT_EQ(session.LogIn(), NoError);
         auto add = RecorderSimSetup::AddRecorderRequest(recorder);
-        ASSERT_EQ(session.Ask(&Core::ICoreService::AddDevice, add), NoError);
+        ASSERT_TRUE(session.SetUpWithRecorder(add, error)) << error;
         deviceID = QString::fromStdString(add->deviceID);
-        ASSERT_TRUE(WaitPumping(
-            [&] {
-                Device::ChannelStatus status;
-                return session.Bridge()->DB()->FindChannelStatus(add->deviceID, "1", status) &&
-                       (status.status == 2 || status.status == 4);
-            },
-            60s));
     }
     void TearDown() override {
         session.Stop();

@@ -52,17 +52,8 @@ TEST(VzmEndToEnd, LiveStreamThroughTheServiceIsRecordedCompletely) {
     ASSERT_TRUE(RecorderSimSetup::StartRecorder(recorder, dir, options, error)) << error;
     BridgeSession session;
     ASSERT_TRUE(session.Start(error)) << error;
-    ASSERT_EQ(session.Ask(&Core::ICoreService::SetupService, RecorderSimSetup::SetupRequest()), NoError);
-    ASSERT_EQ(session.LogIn(), NoError);
     auto add = RecorderSimSetup::AddRecorderRequest(recorder);
-    ASSERT_EQ(session.Ask(&Core::ICoreService::AddDevice, add, 60s), NoError);
-    ASSERT_TRUE(WaitPumping(
-        [&] {
-            Device::ChannelStatus status;
-            return session.Bridge()->DB()->FindChannelStatus(add->deviceID, "1", status) &&
-                   (status.status == 2 || status.status == 4);
-        },
-        60s));
+    ASSERT_TRUE(session.SetUpWithRecorder(add, error)) << error;
 
     const QString folder = QString::fromStdString(dir.path()) + "/recordings";
     std::vector<std::shared_ptr<MediaSourceFrameBase>> pushed;

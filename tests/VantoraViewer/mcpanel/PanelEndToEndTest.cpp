@@ -126,8 +126,6 @@ TEST(PanelEndToEnd, AClickOnARecordedBlockPlaysItBackAndTheButtonsReachTheRecord
     ASSERT_TRUE(session.Start(error)) << error;
     QCoreServiceManager* bridge = session.Bridge();
     bridge->Settings()->setLicenseAgreed();
-    ASSERT_EQ(session.Ask(&Core::ICoreService::SetupService, Setup::SetupRequest()), NoError);
-    ASSERT_EQ(session.LogIn(), NoError);
     auto add = std::make_shared<Core::AddDeviceRequest>();
     add->deviceID = "e2e00000-0000-4000-8000-000000000001";
     add->connectionInfo.deviceProtocolType = Device::Vxapi;
@@ -137,15 +135,8 @@ TEST(PanelEndToEnd, AClickOnARecordedBlockPlaysItBackAndTheButtonsReachTheRecord
     add->connectionInfo.port = recorder.port();
     add->connectionInfo.user = Setup::kSimUser;
     add->connectionInfo.password = Setup::kSimPassword;
-    ASSERT_EQ(session.Ask(&Core::ICoreService::AddDevice, add), NoError);
+    ASSERT_TRUE(session.SetUpWithRecorder(add, error)) << error;
     const QString deviceId = QString::fromStdString(add->deviceID);
-    ASSERT_TRUE(WaitPumping(
-        [&] {
-            Device::ChannelStatus status;
-            return bridge->DB()->FindChannelStatus(add->deviceID, "1", status) &&
-                   (status.status == 2 || status.status == 4);
-        },
-        60s));
 
     const QString folder = QStringLiteral(VANTORA_BINARY_DIR "/screenshots");
     QDir().mkpath(folder);

@@ -81,18 +81,9 @@ TEST(LiveTileEndToEnd, TheMonitoringTabShowsChannelOneLiveAndSavesItsLayoutWithT
     ASSERT_TRUE(session.Start(error)) << error;
     QCoreServiceManager* bridge = session.Bridge();
     bridge->Settings()->setLicenseAgreed();
-    ASSERT_EQ(session.Ask(&Core::ICoreService::SetupService, Setup::SetupRequest()), NoError);
-    ASSERT_EQ(session.LogIn(), NoError);
     auto add = Setup::AddRecorderRequest(recorder);
-    ASSERT_EQ(session.Ask(&Core::ICoreService::AddDevice, add), NoError);
+    ASSERT_TRUE(session.SetUpWithRecorder(add, error)) << error;
     const QString deviceId = QString::fromStdString(add->deviceID);
-    ASSERT_TRUE(WaitPumping(
-        [&] {
-            Device::ChannelStatus status;
-            return bridge->DB()->FindChannelStatus(add->deviceID, "1", status) &&
-                   (status.status == 2 || status.status == 4);
-        },
-        60s));
 
     Vantora::Viewer::initProgramResources();
     registerQmlTypes();
