@@ -4,7 +4,7 @@
 // group editor does not show survive a rename, the owner and the administrators' group
 // survive every deletion, and the audit log gains the matching rows. Its own executable:
 // once released, the bridge's instance does not come back.
-#include "BridgeSession.h"
+#include "RecorderBridgeTest.h"
 #include "ModelTestSupport.h"
 #include "RecorderSimProcess.h"
 #include "RecorderSimSetup.h"
@@ -66,23 +66,7 @@ QList<QVariant> Outcome(QSignalSpy& spy) {
     return spy.isEmpty() ? QList<QVariant>() : spy.takeFirst();
 }
 
-class UserSetupEndToEnd : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        RecorderSimSetup::Options options;
-        options.rtsp = false;
-        ASSERT_TRUE(RecorderSimSetup::StartRecorder(m_recorder, m_dir, options, error)) << error;
-        ASSERT_TRUE(m_session.Start(error)) << error;
-        m_bridge = m_session.Bridge();
-    }
-    void TearDown() override { m_session.Stop(); }
-
-    RecorderSimProcess m_recorder;
-    TempDir m_dir;
-    BridgeSession m_session;
-    QCoreServiceManager* m_bridge = nullptr;
-};
+class UserSetupEndToEnd : public RecorderBridgeTest {};
 
 TEST_F(UserSetupEndToEnd, EditorsSaveIntoTheFileAndDeletionsKeepTheOwnerAndTheAdministrators) {
     ASSERT_EQ(m_session.Ask(&ICoreService::SetupService, RecorderSimSetup::SetupRequest()), NoError);

@@ -5,7 +5,7 @@
 // joins a window's bookmark list under its camera's name and leaves it when the list's own
 // removal request is confirmed. Its own executable: once released, the bridge's instance
 // does not come back.
-#include "BridgeSession.h"
+#include "RecorderBridgeTest.h"
 #include "RecorderSimProcess.h"
 #include "RecorderSimSetup.h"
 #include "TestPaths.h"
@@ -39,23 +39,7 @@ namespace {
 using namespace Vantora::Core;
 using namespace std::chrono_literals;
 
-class EventPanelEndToEnd : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        RecorderSimSetup::Options options;
-        options.rtsp = false;
-        ASSERT_TRUE(RecorderSimSetup::StartRecorder(m_recorder, m_dir, options, error)) << error;
-        ASSERT_TRUE(m_session.Start(error)) << error;
-        m_bridge = m_session.Bridge();
-    }
-    void TearDown() override { m_session.Stop(); }
-
-    RecorderSimProcess m_recorder;
-    TempDir m_dir;
-    BridgeSession m_session;
-    QCoreServiceManager* m_bridge = nullptr;
-};
+class EventPanelEndToEnd : public RecorderBridgeTest {};
 
 TEST_F(EventPanelEndToEnd, AMotionEventBecomesAnEventRowAndASavedBookmarkARowUntilRemoved) {
     ASSERT_EQ(m_session.Ask(&ICoreService::SetupService, RecorderSimSetup::SetupRequest()), NoError);
