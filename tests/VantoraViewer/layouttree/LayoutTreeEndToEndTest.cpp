@@ -3,7 +3,7 @@
 // and shows it once the service's events come back, a camera dropped on a new group lands
 // there, and a user without administrator rights is refused a group edit and the removal of
 // another user's layout, the trees unchanged.
-#include "BridgeSession.h"
+#include "RecorderBridgeTest.h"
 #include "ModelTestSupport.h"
 #include "RecorderSimProcess.h"
 #include "RecorderSimSetup.h"
@@ -36,15 +36,10 @@ using namespace Vantora::Core;
 using namespace std::chrono_literals;
 using ItemType = VantoraViewerDefine::VantoraItemType;
 
-class LayoutTreeEndToEnd : public ::testing::Test {
+class LayoutTreeEndToEnd : public RecorderBridgeTest {
 protected:
     void SetUp() override {
-        std::string error;
-        RecorderSimSetup::Options options;
-        options.rtsp = false;
-        ASSERT_TRUE(RecorderSimSetup::StartRecorder(m_recorder, m_dir, options, error)) << error;
-        ASSERT_TRUE(m_session.Start(error)) << error;
-        m_bridge = m_session.Bridge();
+        RecorderBridgeTest::SetUp();
     }
     void TearDown() override {
         for (auto& tester : m_testers) {
@@ -55,7 +50,7 @@ protected:
         m_layouts.reset();
         m_resources.reset();
         RunPostedEvents();
-        m_session.Stop();
+        RecorderBridgeTest::TearDown();
     }
 
     // Both trees go back to their categories at the login's reply; the full information
@@ -87,10 +82,6 @@ protected:
         m_resources->initializeTree();
     }
 
-    RecorderSimProcess m_recorder;
-    TempDir m_dir;
-    BridgeSession m_session;
-    QCoreServiceManager* m_bridge = nullptr;
     std::unique_ptr<LayoutTreeModel> m_layouts;
     std::unique_ptr<ResourceTreeModel> m_resources;
     std::unique_ptr<TreeProxyModel> m_layoutProxy;

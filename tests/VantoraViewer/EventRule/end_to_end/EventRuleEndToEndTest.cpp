@@ -3,7 +3,7 @@
 // the table lists it, a motion event pushed on the simulator fires the alarm output (seen in
 // the simulator's request log) and a priority alarm reaching the bridge; switched off through
 // the table it fires no more. Its own executable: once released, the bridge does not return.
-#include "BridgeSession.h"
+#include "RecorderBridgeTest.h"
 #include "ModelTestSupport.h"
 #include "RecorderSimProcess.h"
 #include "RecorderSimSetup.h"
@@ -53,15 +53,13 @@ std::size_t AlarmOutputRequests(const RecorderSimProcess& recorder) {
     }));
 }
 
-class EventRuleEndToEnd : public ::testing::Test {
+class EventRuleEndToEnd : public RecorderBridgeTest {
 protected:
     void SetUp() override {
-        std::string error;
-        RecorderSimSetup::Options options;
-        options.rtsp = false;
-        ASSERT_TRUE(RecorderSimSetup::StartRecorder(m_recorder, m_dir, options, error)) << error;
-        ASSERT_TRUE(m_session.Start(error)) << error;
-        m_bridge = m_session.Bridge();
+        RecorderBridgeTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         QObject::connect(m_bridge, &QCoreServiceManager::coreServiceEventTriggered, m_session.Receiver(),
                          [this](const QCoreServiceEventPtr& event) {
                              if (event && event->eventData &&
@@ -72,12 +70,7 @@ protected:
                              }
                          });
     }
-    void TearDown() override { m_session.Stop(); }
 
-    RecorderSimProcess m_recorder;
-    TempDir m_dir;
-    BridgeSession m_session;
-    QCoreServiceManager* m_bridge = nullptr;
     std::vector<std::string> m_alarms;
 };
 

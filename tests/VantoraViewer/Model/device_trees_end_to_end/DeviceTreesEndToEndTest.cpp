@@ -3,7 +3,7 @@
 // with all its channels, the selection tree under the group the service makes for it; its end
 // turns the trees that follow status Abnormal, and its removal empties them. Its own
 // executable: once released, the bridge's instance does not come back.
-#include "BridgeSession.h"
+#include "RecorderBridgeTest.h"
 #include "DeviceTreeTestSupport.h"
 #include "RecorderSimProcess.h"
 #include "RecorderSimSetup.h"
@@ -33,22 +33,17 @@ using namespace Vantora::Core;
 using namespace std::chrono_literals;
 using Status = VantoraViewerDefine::VantoraItemStatus;
 
-class DeviceTreesEndToEnd : public ::testing::Test {
+class DeviceTreesEndToEnd : public RecorderBridgeTest {
 protected:
     void SetUp() override {
-        std::string error;
-        RecorderSimSetup::Options options;
-        options.rtsp = false;
-        ASSERT_TRUE(RecorderSimSetup::StartRecorder(m_recorder, m_dir, options, error)) << error;
-        ASSERT_TRUE(m_session.Start(error)) << error;
-        m_bridge = m_session.Bridge();
+        RecorderBridgeTest::SetUp();
     }
     void TearDown() override {
         m_tested.clear();
         m_list.reset();
         m_physical.reset();
         m_selection.reset();
-        m_session.Stop();
+        RecorderBridgeTest::TearDown();
     }
 
     template <typename Model>
@@ -69,10 +64,6 @@ protected:
         return count;
     }
 
-    RecorderSimProcess m_recorder;
-    TempDir m_dir;
-    BridgeSession m_session;
-    QCoreServiceManager* m_bridge = nullptr;
     std::vector<std::unique_ptr<TestedTree>> m_tested;
     std::unique_ptr<DeviceListTreeSourceModel> m_list;
     std::unique_ptr<DevicePhysicalTreeSourceModel> m_physical;

@@ -3,7 +3,7 @@
 // tree, a mapping made through the service moves a camera, the simulator's end turns the
 // cameras Abnormal, and a user without administrator rights is refused a group save. Its own
 // executable: once released, the bridge's instance does not come back.
-#include "BridgeSession.h"
+#include "RecorderBridgeTest.h"
 #include "ModelTestSupport.h"
 #include "RecorderSimProcess.h"
 #include "RecorderSimSetup.h"
@@ -36,24 +36,15 @@ using namespace Vantora::Core;
 using namespace std::chrono_literals;
 
 // Waits with the GUI thread's events running, so that queued replies and events arrive.
-class TreeEndToEnd : public ::testing::Test {
+class TreeEndToEnd : public RecorderBridgeTest {
 protected:
-    void SetUp() override {
-        std::string error;
-        RecorderSimSetup::Options options;
-        options.rtsp = false;
-        ASSERT_TRUE(RecorderSimSetup::StartRecorder(m_recorder, m_dir, options, error)) << error;
-        // The program's start-up makes the data folder before the service starts.
-        ASSERT_TRUE(m_session.Start(error)) << error;
-        m_bridge = m_session.Bridge();
-    }
     void TearDown() override {
         m_testers[1].reset();
         m_testers[0].reset();
         m_proxy.reset();
         m_tree.reset();
         m_users.reset();
-        m_session.Stop();
+        RecorderBridgeTest::TearDown();
     }
 
     // Logs in as the window's owner does: at the reply the tree goes back to its category
@@ -88,10 +79,6 @@ protected:
         return count;
     }
 
-    RecorderSimProcess m_recorder;
-    TempDir m_dir;
-    BridgeSession m_session;
-    QCoreServiceManager* m_bridge = nullptr;
     std::unique_ptr<ResourceTreeModel> m_tree;
     std::unique_ptr<TreeProxyModel> m_proxy;
     std::unique_ptr<QAbstractItemModelTester> m_testers[2];
