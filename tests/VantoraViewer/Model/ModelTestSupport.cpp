@@ -45,6 +45,20 @@ Core::Group MakeGroup(const std::string& id, const std::string& name, const std:
     return group;
 }
 
+void AddOperator(Core::FullInfoEvent& info, const std::string& loginID, bool playback) {
+    Core::UserGroup group;
+    group.userGroupID = "g1";
+    group.name = "operators";
+    group.permission.playback = playback;
+    info.userGroups[group.userGroupID] = group;
+    Core::User user;
+    user.userID = "u1";
+    user.loginID = loginID;
+    user.userGroupID = group.userGroupID;
+    user.userType = 2;
+    info.users[user.userID] = user;
+}
+
 void AddDevice(Core::FullInfoEvent& info, const std::string& id, const std::string& host, int deviceStatus,
                const std::vector<ChannelSetup>& channels) {
     Device::Device device;

@@ -25,6 +25,10 @@ std::string DumpTree(const QAbstractItemModel& model, const QModelIndex& parent 
 
 Core::Group MakeGroup(const std::string& id, const std::string& name, const std::string& parent = kNil);
 
+// The login user "u1" (`loginID`, an operator) in the group "g1" ("operators"), with or
+// without the playback right.
+void AddOperator(Core::FullInfoEvent& info, const std::string& loginID, bool playback);
+
 struct ChannelSetup {
     std::string id;
     std::string name;

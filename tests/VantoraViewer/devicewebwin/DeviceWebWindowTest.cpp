@@ -31,6 +31,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Vantora::Test {
 namespace {
@@ -124,11 +125,16 @@ std::string OpensslFingerprint(const std::string& certFile) {
 }
 
 struct DeviceSetup {
-    unsigned short port = 80;
-    bool ssl = false;
-    Device::DeviceType type = Device::Camera;
-    bool webSocket = false;
-    std::string password = "secret";
+    DeviceSetup(unsigned short port = 80, bool ssl = false, Device::DeviceType type = Device::Camera,
+                bool webSocket = false, std::string password = "secret", std::string fingerprint = {})
+        : port(port), ssl(ssl), type(type), webSocket(webSocket), password(std::move(password)),
+          fingerprint(std::move(fingerprint)) {}
+
+    unsigned short port;
+    bool ssl;
+    Device::DeviceType type;
+    bool webSocket;
+    std::string password;
     std::string fingerprint;
 };
 

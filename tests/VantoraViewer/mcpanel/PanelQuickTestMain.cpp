@@ -108,17 +108,7 @@ private:
 // The login user with the playback right, and the two recorders with their recording kinds.
 std::shared_ptr<Core::FullInfoEvent> ServiceData() {
     auto info = std::make_shared<Core::FullInfoEvent>();
-    Core::UserGroup group;
-    group.userGroupID = "g1";
-    group.name = "operators";
-    group.permission.playback = true;
-    info->userGroups[group.userGroupID] = group;
-    Core::User user;
-    user.userID = "u1";
-    user.loginID = "admin";
-    user.userGroupID = group.userGroupID;
-    user.userType = 2;
-    info->users[user.userID] = user;
+    Test::AddOperator(*info, "admin", true);
     Test::AddDevice(*info, "d1", "127.0.0.1", Device::Connected, {{"1", "Gate"}, {"2", "Yard"}});
     Test::AddDevice(*info, "d2", "127.0.0.2", Device::Connected, {{"1", "Dock"}});
     for (const char* id : {"d1", "d2"}) {

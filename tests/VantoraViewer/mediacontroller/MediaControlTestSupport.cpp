@@ -12,17 +12,7 @@ namespace Vantora::Test::MediaController {
 
 void SendRecorder(bool playback, bool searchPeriod) {
     auto info = std::make_shared<Core::FullInfoEvent>();
-    Core::UserGroup group;
-    group.userGroupID = "g1";
-    group.name = "operators";
-    group.permission.playback = playback;
-    info->userGroups[group.userGroupID] = group;
-    Core::User user;
-    user.userID = "u1";
-    user.loginID = ScriptedBridge::kLoginID;
-    user.userGroupID = group.userGroupID;
-    user.userType = 2;
-    info->users[user.userID] = user;
+    AddOperator(*info, ScriptedBridge::kLoginID, playback);
     AddDevice(*info, "d1", "127.0.0.1", Device::Connected, {{"1", "Gate"}, {"2", "Yard"}});
     info->devices["d1"].deviceType = Device::Recorder;
     info->devices["d1"].deviceCapabilities.supportSearchPeriod = searchPeriod;

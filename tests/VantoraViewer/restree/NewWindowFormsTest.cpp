@@ -75,8 +75,9 @@ protected:
         }
         auto* monitoring = root->findChild<QQuickItem*>(QStringLiteral("monitoringView"));
         QQuickItem* grid = nullptr;
-        // A bounded wait that runs the event loop, as the window needs to build its tab.
-        QTest::qWaitFor(
+        // A bounded wait that runs the event loop, as the window needs to build its tab; the
+        // caller judges the keys.
+        (void)QTest::qWaitFor(
             [&] {
                 grid = monitoring ? monitoring->property("selectedViewingGrid").value<QQuickItem*>() : nullptr;
                 return grid != nullptr && grid->property("itemCount").toInt() == count;

@@ -95,17 +95,7 @@ public:
 // The login user's group may play back; "d1" is a connected recorder with channel "1".
 void sendRecorder() {
     auto info = std::make_shared<Core::FullInfoEvent>();
-    Core::UserGroup group;
-    group.userGroupID = "g1";
-    group.name = "operators";
-    group.permission.playback = true;
-    info->userGroups[group.userGroupID] = group;
-    Core::User user;
-    user.userID = "u1";
-    user.loginID = "admin";
-    user.userGroupID = group.userGroupID;
-    user.userType = 2;
-    info->users[user.userID] = user;
+    Test::AddOperator(*info, "admin", true);
     Test::AddDevice(*info, "d1", "127.0.0.1", Device::Connected, {{"1", "Gate"}});
     info->devices["d1"].deviceType = Device::Recorder;
     info->devices["d1"].deviceCapabilities.supportSearchPeriod = true;
