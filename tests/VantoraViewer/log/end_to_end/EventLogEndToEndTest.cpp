@@ -219,17 +219,10 @@ std::string FormulaSafe(const std::string& text) {
 }
 
 TEST_F(EventLogEndToEnd, ASeededDayIsListedFilteredExportedAndALiveMotionEventJoins) {
-    ASSERT_EQ(m_session.Ask(&ICoreService::SetupService, RecorderSimSetup::SetupRequest()), NoError);
-    ASSERT_EQ(m_session.LogIn(), NoError);
     auto add = RecorderSimSetup::AddRecorderRequest(m_recorder);
     add->deviceID = kRecorderID;
-    ASSERT_EQ(m_session.Ask(&ICoreService::AddDevice, add), NoError);
-    ASSERT_TRUE(WaitPumping(
-        [&] {
-            Device::DeviceStatus status;
-            return m_bridge->DB()->FindDeviceStatus(kRecorderID, status) && status.status == Device::Connected;
-        },
-        60s));
+    std::string error;
+    ASSERT_TRUE(m_session.SetUpWithRecorder(add, error, false)) << error;
     ASSERT_NE(ChannelName(kRecorderID, "1"), "<not cached>");
 
     EventLogViewModel model;

@@ -202,17 +202,10 @@ protected:
 };
 
 TEST_F(LogPagesEndToEnd, APushedMotionEventIsListedFilteredAndEveryPageExportsItsTable) {
-    ASSERT_EQ(m_session.Ask(&ICoreService::SetupService, RecorderSimSetup::SetupRequest()), NoError);
-    ASSERT_EQ(m_session.LogIn(), NoError);
     auto add = RecorderSimSetup::AddRecorderRequest(m_recorder);
     add->deviceID = kRecorderID;
-    ASSERT_EQ(m_session.Ask(&ICoreService::AddDevice, add), NoError);
-    ASSERT_TRUE(WaitPumping(
-        [&] {
-            Device::DeviceStatus status;
-            return m_bridge->DB()->FindDeviceStatus(kRecorderID, status) && status.status == Device::Connected;
-        },
-        60s));
+    std::string error;
+    ASSERT_TRUE(m_session.SetUpWithRecorder(add, error, false)) << error;
     ASSERT_TRUE(m_recorder.WaitForEventStreams(1, 60s));
     ASSERT_TRUE(m_recorder.PushEvent("MotionDetection", 1, true));
 
