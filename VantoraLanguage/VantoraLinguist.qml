@@ -774,4 +774,6 @@ QtObject {
     readonly property string logExportFailed: qsTr("The file could not be exported.")
     readonly property string live: qsTr("Live")
     readonly property string unknown: qsTr("Unknown")
+    readonly property string stepWithoutLayout: qsTr("Select a layout for every step.")
+    readonly property string invalidWebpageUrl: qsTr("Enter an http or https address.")
 }

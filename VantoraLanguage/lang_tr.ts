@@ -3079,5 +3079,13 @@
         <source>Unknown</source>
         <translation>Unknown</translation>
     </message>
+    <message>
+        <source>Select a layout for every step.</source>
+        <translation>Select a layout for every step.</translation>
+    </message>
+    <message>
+        <source>Enter an http or https address.</source>
+        <translation>Enter an http or https address.</translation>
+    </message>
 </context>
 </TS>
