@@ -46,6 +46,8 @@ Item {
     property bool autoFit: true
     property bool oneTileZoom: false
     readonly property bool viewAnimating: ptzAnimation.running
+    // A size change waits to settle before the view refits to it.
+    readonly property bool refitPending: refitTimer.running
     // How long a right press waits before a move pans, and a left press before a move is real.
     property int pointerSensitivity: 200
     property int pointerCursor: Qt.ArrowCursor
