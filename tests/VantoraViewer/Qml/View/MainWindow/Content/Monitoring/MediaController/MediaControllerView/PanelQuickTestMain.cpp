@@ -137,6 +137,9 @@ public slots:
         bridge->Login(QStringLiteral("admin"), "x", &m_receiver, nullptr);
         if (!g_service->WaitCalls("StartEventService", 1) || !g_service->Emit(ServiceData()) || !g_service->Drain()) {
             std::fprintf(stderr, "the scripted service did not come up\n");
+            // The bridge goes before the loggers the exit handlers destroy.
+            QCoreServiceManager::Release();
+            g_service.reset();
             std::exit(1);
         }
         Test::RunPostedEvents();

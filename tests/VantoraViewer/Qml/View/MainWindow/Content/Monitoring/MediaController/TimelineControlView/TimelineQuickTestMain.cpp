@@ -123,6 +123,9 @@ public slots:
         bridge->Login(QStringLiteral("admin"), QStringLiteral("x"), &m_receiver, nullptr);
         if (!g_service->WaitCalls("StartEventService", 1)) {
             std::fprintf(stderr, "the bridge never started the event service\n");
+            // The bridge goes before the loggers the exit handlers destroy.
+            QCoreServiceManager::Release();
+            g_service.reset();
             std::exit(1);
         }
         settle();
