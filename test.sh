@@ -22,8 +22,12 @@ export QT_QPA_PLATFORM=offscreen
 # Every test runs once and any failure fails the run. Only the few real-peer tests labelled
 # `timing` (tests/CMakeLists.txt says which and why) may fail by their peer's timing on a
 # loaded machine: they run on their own afterwards, and one of them that fails runs once more.
+# Tests with windows or the real service declare the memory they hold; ctest runs no more of
+# them at once than the machine's memory allows, however wide -j is.
+source scripts/ctest-resources.sh
+vantora_ctest_resources "$BUILD_DIR"
 status=0
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" -LE timing "$@" || status=$?
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" -L timing --repeat until-pass:2 \
-    --no-tests=ignore "$@" || status=$?
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" "${CTEST_RESOURCES[@]}" -LE timing "$@" || status=$?
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" "${CTEST_RESOURCES[@]}" -L timing \
+    --repeat until-pass:2 --no-tests=ignore "$@" || status=$?
 exit "$status"

@@ -30,13 +30,15 @@ cmake --build "$BUILD_DIR" -j "$JOBS" --target "${targets[@]}" "$bridge" "$media
 
 export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/tsan.supp}
 export QT_QPA_PLATFORM=offscreen
+source scripts/ctest-resources.sh
+vantora_ctest_resources "$BUILD_DIR"
 label=$(IFS='|'; echo "^(${targets[*]})\$")
 # As in test.sh: the tests labelled `timing` run apart and one that fails runs once more.
 status=0
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$TEST_JOBS" -L "$label" -LE timing "$@" || status=$?
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$TEST_JOBS" -L "^$bridge\$" -R '^Cache' "$@" || status=$?
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$TEST_JOBS" -L "^$media\$" -R 'Lifetime' "$@" || status=$?
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$TEST_JOBS" -L "^$recording\$" -R 'HandOff|AWriterFailureEnds' "$@" || status=$?
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$TEST_JOBS" -L "$label" -L timing \
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$TEST_JOBS" "${CTEST_RESOURCES[@]}" -L "$label" -LE timing "$@" || status=$?
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$TEST_JOBS" "${CTEST_RESOURCES[@]}" -L "^$bridge\$" -R '^Cache' "$@" || status=$?
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$TEST_JOBS" "${CTEST_RESOURCES[@]}" -L "^$media\$" -R 'Lifetime' "$@" || status=$?
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$TEST_JOBS" "${CTEST_RESOURCES[@]}" -L "^$recording\$" -R 'HandOff|AWriterFailureEnds' "$@" || status=$?
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$TEST_JOBS" "${CTEST_RESOURCES[@]}" -L "$label" -L timing \
   --repeat until-pass:2 --no-tests=ignore "$@" || status=$?
 exit "$status"
