@@ -184,6 +184,20 @@ QObject* gridMenu(QQuickItem* grid, const char* kind) {
     QObject* menus = grid ? grid->property("menus").value<QObject*>() : nullptr;
     return menus ? menus->property(kind).value<QObject*>() : nullptr;
 }
+// The window's panels are back at their widths and the grid has refitted its tiles to the tile
+// area: the grid's empty spots stay where they are.
+bool settled(QQuickItem* grid) {
+    QObject* view = grid ? grid->window()->findChild<QObject*>(QStringLiteral("monitoringView")) : nullptr;
+    if (view == nullptr) {
+        return false;
+    }
+    auto* left = view->property("leftView").value<QQuickItem*>();
+    auto* right = view->property("rightView").value<QQuickItem*>();
+    auto* controller = view->property("mediaController").value<QQuickItem*>();
+    return left->width() == 240 && right->width() == 240 &&
+           controller->height() == controller->property("fullHeight").toDouble() &&
+           !grid->property("refitPending").toBool() && !grid->property("viewAnimating").toBool();
+}
 // An empty spot of the grid: the tile area's top strip above the tile.
 QPoint emptyGridSpot(QQuickItem* grid) {
     return grid->mapToGlobal(QPointF(grid->property("viewX").toDouble() + grid->property("viewWidth").toDouble() / 2,
@@ -353,6 +367,21 @@ TEST(TimelineWalk, BookmarksOnTheTimelineDialogsOverTheirWindowsAndFullScreenByK
          [&pointer] { pointerClick(pointer, centreOf(bookmarkEntry("eventSearch")), 1); }},
         {"event search", [] { return window("eventSearchWindow") != nullptr; },
          [&] {
+             // The search runs over the bookmark's span.
+             QObject* content = window("eventSearchWindow")->property("content").value<QObject*>();
+             QObject* filter = content ? content->property("filterView").value<QObject*>() : nullptr;
+             ASSERT_NE(filter, nullptr);
+             const auto msec = [filter](const char* method) {
+                 QVariant value;
+                 QMetaObject::invokeMethod(filter, method, Q_RETURN_ARG(QVariant, value));
+                 if (value.userType() == QMetaType::QDateTime) {
+                     return value.toDateTime().toMSecsSinceEpoch();
+                 }
+                 const double number = value.toDouble();
+                 return static_cast<qint64>(number < 1e11 ? number * 1000 : number);
+             };
+             EXPECT_EQ(msec("fromDateTime"), start);
+             EXPECT_EQ(msec("toDateTime"), end);
              expectCentredOver(window("eventSearchWindow"), first);
              saveStage(window("eventSearchWindow"), "event-search");
              QMetaObject::invokeMethod(window("eventSearchWindow"), "close");
@@ -395,7 +424,8 @@ TEST(TimelineWalk, BookmarksOnTheTimelineDialogsOverTheirWindowsAndFullScreenByK
          }},
         {"key again", [&keyboard] { return idle(keyboard) && !lockedOut(); },
          [&keyboard] { pressKeys(keyboard, {"F11"}); }},
-        {"windowed by key", [] { return !fullScreen() && mainWindow()->geometry().size() == QSize(1280, 720); },
+        {"windowed by key",
+         [] { return !fullScreen() && mainWindow()->geometry().size() == QSize(1280, 720) && settled(selectedGrid()); },
          [&pointer] { pointerClick(pointer, emptyGridSpot(selectedGrid()), 3); }},
         {"layout menu", [&pointer] { return idle(pointer) && entryOf(gridMenu(selectedGrid(), "layout"), "fullScreen"); },
          [&] {
@@ -429,7 +459,8 @@ TEST(TimelineWalk, BookmarksOnTheTimelineDialogsOverTheirWindowsAndFullScreenByK
          [&] {
              second = otherWindow("mainWindow", first);
              QObject* view = second ? second->findChild<QObject*>(QStringLiteral("monitoringView")) : nullptr;
-             return view && view->property("visible").toBool() && view->property("selectedViewingGrid").value<QQuickItem*>();
+             return view && view->property("visible").toBool() &&
+                    settled(view->property("selectedViewingGrid").value<QQuickItem*>());
          },
          [&] {
              // The windows have no title bar to drag by yet: the window is put there.
