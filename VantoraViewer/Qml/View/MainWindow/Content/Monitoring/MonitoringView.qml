@@ -166,7 +166,8 @@ Item {
         grid.viewWidth = Qt.binding(function() { return monitoringView.viewWidth })
         grid.viewHeight = Qt.binding(function() { return monitoringView.viewHeight })
         grid.isFullScreen = Qt.binding(function() { return monitoringView.windowFullScreen })
-        grid.fullScreenShortcutText = Qt.binding(function() { return actions.fullScreenKeyText })
+        if (grid.fullScreenShortcutText !== undefined)
+            grid.fullScreenShortcutText = Qt.binding(function() { return actions.fullScreenKeyText })
     }
     function applyTileAreaToAll() {
         var hosts = viewingGridView.children
