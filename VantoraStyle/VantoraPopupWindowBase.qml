@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtQuick.Controls 2.15
 import VantoraLanguage 1.0
+import "WindowPlacement.js" as Placement
 
 // A frameless, application-modal dialog window: title bar with its own move, maximise and
 // close buttons, a content area and a footer with apply and cancel.
@@ -15,6 +16,9 @@ Window {
     property string cancelButtonText: VantoraLinguist.cancel
     // The message dialog shows no title and lets only its header move it.
     property bool titleVisible: true
+    // Each showing opens the window centred over the window it belongs to (its transient
+    // parent) on that window's screen; a window that is placed otherwise turns this off.
+    property bool centredOverOwner: true
     property int headerHeight: 40
     property int footerHeight: 60
     // The area a move keeps the window within; the screen's by default, a test may set it.
@@ -92,9 +96,20 @@ Window {
             _wasMaximized = false
     }
     onVisibleChanged: {
+        if (!visible) {
+            // The keyboard goes back to the window it belongs to, as a window manager would
+            // do; without one (a plain X display) no window would have it until a click. A
+            // click that closes the window comes before the window's own activation arrives,
+            // so the application's, not the window's, is what tells.
+            if (transientParent && transientParent.visible && Qt.application.state === Qt.ApplicationActive)
+                transientParent.requestActivate()
+            return
+        }
         // A window closed while maximised comes back maximised.
-        if (visible && _wasMaximized && visibility !== Window.Maximized)
+        if (_wasMaximized && visibility !== Window.Maximized)
             showMaximized()
+        else if (centredOverOwner)
+            Placement.placeOverOwner(root, Qt.application.screens)
     }
 
     // Listed explicitly: the default property sends a user's children to the content area.

@@ -39,9 +39,8 @@ GridContextMenu {
         grid.layoutPropertyUpdated(layoutModel)
     }
 
-    // Only named for their labels; the window handles the keys.
+    // Only named for its label; the window handles the key.
     Shortcut { id: refreshKey; sequence: StandardKey.Refresh; enabled: false }
-    Shortcut { id: fullScreenKey; sequence: StandardKey.FullScreen; enabled: false }
 
     GridMenuEntry {
         objectName: "autoFit"
@@ -54,7 +53,7 @@ GridContextMenu {
         text: VantoraLinguist.fullScreen
         shown: !menu.isStandAlone
         checkMark: menu.isFullScreen
-        shortcutText: menu.label(fullScreenKey.nativeText)
+        shortcutText: menu.label(menu.grid ? menu.grid.fullScreenShortcutText : "")
         onTriggered: menu.grid.showFullscreen(!menu.isFullScreen)
     }
     VantoraMenuSeparator { visible: !menu.isStandAlone; height: visible ? implicitHeight : 0 }

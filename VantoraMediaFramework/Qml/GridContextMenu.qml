@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import VantoraStyle 1.0
 
 // The base of the grid's menus: the states every menu binds to, opening at the pointer.
@@ -24,6 +25,15 @@ Menu {
         implicitWidth: 220
         color: VantoraGui.menuItemColor
         border.color: VantoraGui.contrast_07_grey
+    }
+
+    // Closing hands the focus back to the grid, unless an entry gave it elsewhere (a dialog, a
+    // rename field): the window's content would hold it, and the grid's keys (Escape in full
+    // screen, Delete) would wait for a click.
+    onClosed: {
+        var window = grid ? grid.Window.window : null
+        if (window && (window.activeFocusItem === null || window.activeFocusItem === window.contentItem))
+            grid.forceActiveFocus()
     }
 
     function openAtPointer() {

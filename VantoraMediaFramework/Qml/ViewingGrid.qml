@@ -33,9 +33,9 @@ Item {
     property int sleepModeDuration: 5000
     property bool isFocusedWindow: true
     property real screenPixelRatio: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
-    // The key the full-screen hint names: the platform's, unless the window that handles the
-    // key sets its own.
-    property string fullScreenShortcutText: fullScreenKey.nativeText
+    // The key the full-screen hint and the layout menu name: the platform's, F11 where it has
+    // none, unless the window that handles the key sets its own.
+    property string fullScreenShortcutText: fullScreenKey.nativeText !== "" ? fullScreenKey.nativeText : "F11"
 
     // The view: where cell (0, 0) lies and the zoom.
     property real gridX: 0
@@ -520,7 +520,7 @@ Item {
             font.pixelSize: 14
             text: VantoraLinguist.fullscreenOnMessage + grid.fullScreenShortcutText
         }
-        // Only names the platform's full-screen key; the window handles the key itself.
+        // Only read for the platform's full-screen key; the window handles the key itself.
         Shortcut {
             id: fullScreenKey
             sequence: StandardKey.FullScreen

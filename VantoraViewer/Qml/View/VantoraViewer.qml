@@ -11,6 +11,7 @@ import Vantora.Define 1.0
 import "qrc:/Qml/View/Popup/EventSearch"
 import "qrc:/Qml/View/Popup/Webpage"
 import "qrc:/Qml/View/Popup/Sequence"
+import VantoraSingletonPopup 1.0
 
 // One top-level window of the program. The window manager reaches it through its
 // mainViewModel; the header holds the title, the layout tabs while the monitoring view shows,
@@ -424,6 +425,8 @@ Window {
         }
         window.searchByFilter()
     }
+    // The export progress window, one per engine and so per window, opens over this window.
+    Binding { target: ExportVideoProgressWindow; property: "transientParent"; value: mainWindow }
     Connections {
         target: mainViewModel
         function onInitializeTree() { if (mainWindow.eventSearchWindow) mainWindow.eventSearchWindow.initializeTree() }

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtTest 1.15
 import VantoraStyle 1.0
+import "qrc:/VantoraStyle/WindowPlacement.js" as Placement
 
 TestCase {
     id: testCase
@@ -27,6 +28,17 @@ TestCase {
             availableDesktopWidth: 1920
             availableDesktopHeight: 1080
         }
+    }
+    Component {
+        id: ownerComponent
+        Window {
+            x: 40; y: 30; width: 500; height: 400
+            flags: Qt.Window | Qt.FramelessWindowHint
+        }
+    }
+    Component {
+        id: ownedComponent
+        VantoraMessageDialog {}
     }
     Component {
         id: askComponent
@@ -97,6 +109,48 @@ TestCase {
         compare(findChild(window.contentItem, "titleLabel").text, "Device settings")
         window.setTitle("A very long title ".repeat(20))
         verify(findChild(window.contentItem, "titleLabel").truncated)
+    }
+
+    // Centred over the owner, moved inside the screen that holds the owner's centre.
+    function test_placementOverTheOwner_data() {
+        var screens = [{ virtualX: 0, virtualY: 0, width: 1920, height: 1080 },
+                       { virtualX: 1920, virtualY: 0, width: 1280, height: 1024 }]
+        return [
+            { tag: "centred", owner: { x: 100, y: 50, width: 1280, height: 720 }, screens: screens, ex: 530, ey: 310 },
+            { tag: "on the owner's second screen", owner: { x: 2200, y: 100, width: 800, height: 600 },
+              screens: screens, ex: 2390, ey: 300 },
+            { tag: "kept on the screen at its right edge", owner: { x: 1700, y: 1000, width: 400, height: 100 },
+              screens: screens, ex: 1500, ey: 880 },
+            { tag: "kept on the second screen at its left edge", owner: { x: 1920, y: 0, width: 200, height: 100 },
+              screens: screens, ex: 1920, ey: 0 },
+            { tag: "without screens, only centred", owner: { x: -300, y: 0, width: 200, height: 200 }, screens: [],
+              ex: -410, ey: 0 }
+        ]
+    }
+    function test_placementOverTheOwner(data) {
+        var screen = Placement.screenAt(data.screens, data.owner.x + data.owner.width / 2,
+                                        data.owner.y + data.owner.height / 2)
+        var at = Placement.centredOver(data.owner, 420, 200, screen)
+        compare(at.x, data.ex)
+        compare(at.y, data.ey)
+    }
+
+    // Each showing opens over the owner, also after the dialog was moved away.
+    function test_messageDialogOpensOverItsOwner() {
+        var owner = createTemporaryObject(ownerComponent, testCase)
+        owner.show()
+        tryVerify(function() { return owner.visible })
+        var d = createTemporaryObject(ownedComponent, testCase, { transientParent: owner })
+        showWindow(d)
+        compare(d.x, 40 + (500 - 420) / 2)
+        compare(d.y, 30 + (400 - 200) / 2)
+        d.close()
+        d.x = 0
+        owner.x = 100
+        showWindow(d)
+        compare(d.x, 100 + (500 - 420) / 2)
+        d.close()
+        owner.close()
     }
 
     function test_moveKeepsTenPixelsFromRightAndBottom_data() {

@@ -5,6 +5,7 @@ import QtQuick.Controls 1.4 as C1
 import QtQml.Models 2.15
 import VantoraStyle 1.0
 import VantoraLanguage 1.0
+import "qrc:/VantoraStyle/WindowPlacement.js" as Placement
 import Vantora.Setup 1.0
 import "qrc:/Qml/View/Popup/Setup"
 import "qrc:/Qml/View/Popup/Setup/System"
@@ -37,7 +38,12 @@ Window {
     // The device list page's Add: the owner opens its Add-Device window.
     signal addDeviceRequested()
 
-    onVisibleChanged: windowHandler.isSettingsOpened = visible
+    onVisibleChanged: {
+        windowHandler.isSettingsOpened = visible
+        // Each showing opens over the window it belongs to.
+        if (visible)
+            Placement.placeOverOwner(setupWindow, Qt.application.screens)
+    }
 
     // Another view asks for the event log: the page shows and searches today.
     // Showing the page searches by itself; a page already shown searches again.

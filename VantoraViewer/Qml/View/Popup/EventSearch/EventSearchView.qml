@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import VantoraStyle 1.0
 import VantoraLanguage 1.0
+import "qrc:/VantoraStyle/WindowPlacement.js" as Placement
 
 // The event search window: frameless, with its own title bar, borders that resize it within
 // its minimum size, and the three panels. Closing hides it and stops its playback; its filters
@@ -63,6 +64,8 @@ Window {
     }
 
     onClosing: content.playbackView.cleanUp()
+    // Each showing opens over the window it belongs to.
+    onVisibleChanged: if (visible && !maximized) Placement.placeOverOwner(window, Qt.application.screens)
 
     Rectangle {
         id: titleBar

@@ -132,6 +132,9 @@ Item {
             showAndHideLeftView(false)
             showAndHideRightView(false)
             mediaController.showAndHide(false)
+            // The grid's Escape leaves full screen; the hidden panels keep no focus for it.
+            if (selectedViewingGrid)
+                selectedViewingGrid.forceActiveFocus()
         } else {
             if (leftViewVisibleBeforeFullScreen)
                 showAndHideLeftView(true)
@@ -163,6 +166,8 @@ Item {
         grid.viewWidth = Qt.binding(function() { return monitoringView.viewWidth })
         grid.viewHeight = Qt.binding(function() { return monitoringView.viewHeight })
         grid.isFullScreen = Qt.binding(function() { return monitoringView.windowFullScreen })
+        if (grid.fullScreenShortcutText !== undefined)
+            grid.fullScreenShortcutText = Qt.binding(function() { return actions.fullScreenKeyText })
     }
     function applyTileAreaToAll() {
         var hosts = viewingGridView.children

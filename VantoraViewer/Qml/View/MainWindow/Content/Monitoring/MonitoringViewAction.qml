@@ -39,10 +39,16 @@ Item {
         sequence: StandardKey.Refresh
         onActivated: if (monitoringViewAction.grid) monitoringViewAction.grid.setAutoFit(true)
     }
+    // The platform's full-screen key; where the platform has none (plain X11, GNOME), F11.
+    Shortcut { id: standardFullScreenKey; sequence: StandardKey.FullScreen; enabled: false }
+    readonly property var fullScreenSequence: standardFullScreenKey.nativeText !== "" ? StandardKey.FullScreen : "F11"
+    // The key as the hint and the menus name it.
+    readonly property string fullScreenKeyText: fullScreenShortcut.nativeText
     Shortcut {
+        id: fullScreenShortcut
         enabled: monitoringViewAction.active
         objectName: "fullScreenShortcut"
-        sequence: StandardKey.FullScreen
+        sequence: monitoringViewAction.fullScreenSequence
         onActivated: monitoringViewAction.monitoringView.fullScreenKeyPressed()
     }
     Shortcut { enabled: monitoringViewAction.active; sequence: StandardKey.New; onActivated: monitoringViewAction.monitoringView.openNewTabTriggered() }

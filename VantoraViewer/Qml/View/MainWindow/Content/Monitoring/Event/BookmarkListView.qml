@@ -195,7 +195,7 @@ Rectangle {
 
     Menu {
         id: contextMenu
-        objectName: "bookmarkContextMenu"
+        objectName: "bookmarkListContextMenu"
         property int row: -1
         property string bookmarkId: ""
         function openFor(menuRow, id) {

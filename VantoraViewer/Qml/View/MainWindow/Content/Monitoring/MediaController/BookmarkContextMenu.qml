@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import VantoraStyle 1.0
 import VantoraLanguage 1.0
 import Vantora.MediaController 1.0
@@ -10,7 +11,8 @@ Menu {
     id: menu
     objectName: "bookmarkContextMenu"
 
-    property BookmarkModel bookmarkModel: null
+    // The panel's bookmark model (a BookmarkModel; the timeline's tests give a list model).
+    property var bookmarkModel: null
     property bool exportAllowed: false
     property bool isAdministrator: false
     readonly property int minimumZoomMsec: 10000
@@ -97,6 +99,8 @@ Menu {
     VantoraMessageDialog {
         id: deleteDialog
         objectName: "deleteBookmarkDialog"
+        // A window declared in a menu has no owner of its own: it belongs to the menu's window.
+        transientParent: menu.parent ? menu.parent.Window.window : null
         applyButtonText: VantoraLinguist.ok
         onApplyButtonClicked: menu.bookmarkModel.removeBookmark(menu.bookmarkModel.id)
     }

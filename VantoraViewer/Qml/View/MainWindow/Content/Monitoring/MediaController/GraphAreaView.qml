@@ -51,6 +51,9 @@ Item {
         delegate: Rectangle {
             readonly property string bookmarkId: model.id
             readonly property real startTime: model.startTime
+            // What the hover tip shows.
+            readonly property string name: model.name || ""
+            readonly property string description: model.description || ""
             readonly property real endX: graphArea.xOf(model.endTime)
             x: graphArea.xOf(startTime)
             y: graphArea.markY

@@ -346,6 +346,8 @@ Item {
             id: timeline
             objectName: "timelineControlView"
             panel: panel
+            // The bookmark tip rises above the panel's clipped content.
+            tooltipLayer: panel
             anchors { left: parent.left; right: parent.right; top: parent.top; bottom: buttonArea.top }
         }
         ControlButtonAreaView {
@@ -383,5 +385,6 @@ Item {
         // The picture of the focused camera tile, for the bookmark's thumbnail.
         thumbnailSource: panel.focusedItemIsCamera && panel.focusedViewingGridItem ? panel.focusedViewingGridItem : null
         onSeekRequested: panel.requestSeektoRecordExist(msec)
+        onRangeEdited: timeline.setSelection(startMsec, endMsec)
     }
 }

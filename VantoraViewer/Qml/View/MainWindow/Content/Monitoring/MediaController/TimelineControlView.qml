@@ -68,6 +68,11 @@ Item {
     readonly property alias seekBar: seekBar
     readonly property alias scrollArea: scrollArea
     readonly property alias contextMenu: contextMenu
+    readonly property alias bookmarkMenu: bookmarkMenu
+    readonly property alias bookmarkTip: bookmarkTip
+    // Where the bookmark tip is drawn: an item that spans the timeline's width and lets the
+    // tip reach above it (the panel); the timeline itself by default.
+    property Item tooltipLayer: null
     readonly property alias pointerArea: pointerArea
     readonly property alias clickTimer: clickTimer
 
@@ -276,6 +281,24 @@ Item {
             panel.selectedBookmarkIdChanged(bookmarkId)
     }
     function bookmarkAt(x, y) { return graphArea.bookmarkAt(x, y - dateHeight) }
+    // The hover tip of the mark under (x, y), or none.
+    function hoverBookmark(x, y) {
+        var mark = bookmarkAt(x, y)
+        if (!mark) {
+            bookmarkTip.hide()
+            return
+        }
+        var over = mapToItem(bookmarkTip.parent, mark.x + mark.width / 2, dateHeight + graphArea.markY - 2)
+        bookmarkTip.showAt(over.x, over.y, mark.name, mark.description)
+    }
+    // A right click on a mark selects its bookmark and opens the bookmark's own menu.
+    function openBookmarkMenu(mark, x, y) {
+        bookmarkTip.hide()
+        selectBookmark(mark.bookmarkId)
+        if (bookmarkMenu.visible)
+            bookmarkMenu.close()
+        bookmarkMenu.openAt(x, y)
+    }
 
     function seekTo(t) {
         if (panel)
@@ -374,6 +397,7 @@ Item {
 
         onWheel: timeline.zoomWheel(wheel.angleDelta.y, wheel.x)
         onPressed: {
+            bookmarkTip.hide()
             timeline.pressedButton = mouse.button
             timeline.pressedX = mouse.x
             timeline.lastX = mouse.x
@@ -387,6 +411,7 @@ Item {
         }
         onPositionChanged: {
             if (!pressed) {
+                timeline.hoverBookmark(mouse.x, mouse.y)
                 hoveredEdge = timeline.selectionEdgeAt(mouse.x)
                 if (hoveredEdge !== 0) {
                     rangeBubble.time = hoveredEdge === 1 ? timeline.selectionStartTime
@@ -434,7 +459,11 @@ Item {
             } else if (timeline.resizeEdge !== 0) {
                 // The selection already follows the pointer.
             } else if (mouse.button === Qt.RightButton) {
-                contextMenu.openAt(mouse.x)
+                var marked = timeline.bookmarkAt(mouse.x, mouse.y)
+                if (marked)
+                    timeline.openBookmarkMenu(marked, mouse.x, mouse.y)
+                else
+                    contextMenu.openAt(mouse.x)
             } else if (!wasDoubleClick) {
                 var mark = timeline.bookmarkAt(mouse.x, mouse.y)
                 if (mark) {
@@ -463,7 +492,13 @@ Item {
             else if (mouse.y < timeline.dateHeight)
                 dateArea.zoomToSegmentAt(mouse.x)
         }
-        onExited: if (!pressed) rangeBubble.visible = false
+        // A pointer that lands on a mark without moving on shows its tip too.
+        onEntered: timeline.hoverBookmark(mouseX, mouseY)
+        onExited: {
+            bookmarkTip.hide()
+            if (!pressed)
+                rangeBubble.visible = false
+        }
     }
 
     SeekBarView {
@@ -496,6 +531,32 @@ Item {
     ContextMenuView {
         id: contextMenu
         timeline: timeline
+    }
+    // The selected bookmark's menu; its requests act on the bookmark's span.
+    BookmarkContextMenu {
+        id: bookmarkMenu
+        bookmarkModel: timeline.bookmarkModel
+        exportAllowed: timeline.panel !== null && timeline.panel.userCanExport === true
+        isAdministrator: timeline.panel !== null && timeline.panel.userIsAdmin === true
+        onZoomRequested: {
+            timeline.setSelection(bookmarkModel.startTime, bookmarkModel.endTime)
+            timeline.zoomToSpan(startMsec, endMsec)
+        }
+        onEditRequested: {
+            timeline.setSelection(startMsec, endMsec)
+            timeline.panel.openBookmarkPopup(bookmarkId)
+        }
+        onExportRequested: timeline.panel.openExportPopup(startMsec, endMsec,
+                                                          timeline.focusedPlayer ? timeline.focusedPlayer.mediaName : "")
+        onEventSearchRequested: {
+            timeline.setSelection(startMsec, endMsec)
+            timeline.panel.openEventSearch()
+        }
+        onEventLogRequested: timeline.panel.openEventLog()
+    }
+    BookmarkTooltipView {
+        id: bookmarkTip
+        parent: timeline.tooltipLayer ? timeline.tooltipLayer : timeline
     }
 
     Timer {

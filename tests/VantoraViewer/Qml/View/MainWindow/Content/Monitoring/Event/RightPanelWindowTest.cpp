@@ -374,15 +374,15 @@ TEST_F(RightPanel, TheBookmarkMenuDeletesThroughTheServiceAndAsksForTheEditor) {
     QList<QQuickItem*> items = Visible("bookmarkItem");
     std::sort(items.begin(), items.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
     Click(items.at(0), Qt::RightButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Opened("bookmarkContextMenu"); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Opened("bookmarkListContextMenu"); }));
     Click(Visible("bookmarkEditItem").first());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Closed("bookmarkContextMenu"); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Closed("bookmarkListContextMenu"); }));
     ASSERT_EQ(edit.count(), 1);
     EXPECT_EQ(edit.at(0).at(0).toString(), QStringLiteral("b2"));
 
     const std::size_t before = ScriptedBridge::Service().CallsOf("RemoveBookmarks").size();
     Click(items.at(0), Qt::RightButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Opened("bookmarkContextMenu"); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Opened("bookmarkListContextMenu"); }));
     Click(Visible("bookmarkDeleteItem").first());
     ASSERT_TRUE(ScriptedBridge::Service().WaitCalls("RemoveBookmarks", before + 1));
     // The row goes with the service's event, not with the request.
