@@ -1,6 +1,7 @@
 #include "LogSettings.h"
 
 #include "Logging.h"
+#include "TextCodec.h"
 
 #include <spdlog/details/os.h>
 #include <spdlog/sinks/rotating_file_sink.h>
@@ -11,8 +12,10 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 namespace Vantora::Viewer {
@@ -174,14 +177,24 @@ spdlog::level::level_enum logLevelFromSettingText(const std::string& text) {
     return spdlog::level::info;
 }
 
-LogSettings readLogSettings(const std::string& path) {
+LogSettings readLogSettings(const std::string& path, std::string* problem) {
     LogSettings settings;
     settings.normal = valuesBeforeReading();
     settings.stat = valuesBeforeReading();
     // Reading is one unit: the first fault keeps what was read so far.
     try {
         std::ifstream in(path, std::ios::binary);
-        const toml::value root = toml::parse(in, path);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        // A TOML document is UTF-8 by definition, and toml11 reads past its buffer on some
+        // malformed sequences inside literal strings: such a file is refused before it parses.
+        if (!Library::IsValidUtf8(text)) {
+            if (problem != nullptr) {
+                *problem = "the file is not valid UTF-8";
+            }
+            return settings;
+        }
+        std::istringstream document(text);
+        const toml::value root = toml::parse(document, path);
         settings.consoleEnable = boolKey(root, "console_enable").value_or(true);
         const toml::value& normal = requireTable(root, "normal");
         const toml::value& stat = requireTable(root, "stat");
@@ -191,8 +204,11 @@ LogSettings readLogSettings(const std::string& path) {
         settings.qtLogFile = boolKey(qt, "logfile").value_or(false);
     } catch (const MissingTable&) {
         settings.qtLogFile = false;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         settings.qtLogFile = false;
+        if (problem != nullptr) {
+            *problem = e.what();
+        }
     }
     return settings;
 }
@@ -210,7 +226,8 @@ void initLogSettings(const std::string& logFolder, bool disableFileLog) {
         writeDefaultFile(settingsPath);
     }
 
-    LogSettings settings = readLogSettings(settingsPath);
+    std::string problem;
+    LogSettings settings = readLogSettings(settingsPath, &problem);
     if (settings.normal.fileline || disableFileLog) {
         settings.normal.pattern += kSourceLocationSuffix;
     }
@@ -245,6 +262,10 @@ void initLogSettings(const std::string& logFolder, bool disableFileLog) {
     spdlog::set_default_logger(normal);
     spdlog::flush_on(spdlog::level::trace);
 
+    if (!problem.empty()) {
+        VLOG_WARN(kPrefix, "Cannot read the log settings, the values before reading are used: {}: {}", settingsPath,
+                  problem);
+    }
     for (const auto& failure : failures) {
         VLOG_ERROR(kPrefix, "Cannot open log file, {}", failure);
     }
