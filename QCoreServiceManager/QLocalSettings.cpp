@@ -2,6 +2,7 @@
 
 #include "LocalSettingsFile.h"
 #include "Logging.h"
+#include "OwnerOnly.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -131,7 +132,7 @@ void QLocalSettings::registerListType() {
 
 void QLocalSettings::guardFile() const {
     const QFileInfo info(m_fileName);
-    QDir().mkpath(info.absolutePath());
+    Vantora::Library::MakeOwnerOnlyFolder(QFile::encodeName(info.absolutePath()).toStdString());
     const QByteArray path = QFile::encodeName(m_fileName);
     // QSettings keeps the permissions of a file that exists, so one made owner-only stays so.
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);

@@ -1,9 +1,9 @@
 #include "LogSettings.h"
 
 #include "Logging.h"
+#include "OwnerOnly.h"
 #include "TextCodec.h"
 
-#include <spdlog/details/os.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
@@ -17,6 +17,10 @@
 #include <optional>
 #include <sstream>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Vantora::Viewer {
 namespace {
@@ -89,8 +93,12 @@ std::string keyLine(const char* key, const std::string& value) {
 }
 
 void writeDefaultFile(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    const int fd = Library::OpenOwnerOnly(path, O_WRONLY | O_TRUNC);
+    std::FILE* file = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
     if (file == nullptr) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
         return;
     }
     const std::string& text = defaultLogSettingsText();
@@ -102,9 +110,12 @@ void writeDefaultFile(const std::string& path) {
 // for a line once the logger exists.
 spdlog::sink_ptr rotatingSink(const std::string& path, const LoggerSettings& settings,
                               std::vector<std::string>& failures) {
+    // Every log file, also each one a rotation starts, is owner-only whatever the umask.
+    spdlog::file_event_handlers handlers;
+    handlers.after_open = [](const spdlog::filename_t&, std::FILE* file) { ::fchmod(::fileno(file), S_IRUSR | S_IWUSR); };
     try {
         return std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, settings.sizeMb * kBytesPerMb,
-                                                                      settings.files, false);
+                                                                      settings.files, false, handlers);
     } catch (const std::exception& e) {
         failures.push_back(path + ": " + e.what());
         return nullptr;
@@ -219,7 +230,8 @@ void initLogSettings(const std::string& logFolder, bool disableFileLog) {
     const std::string statPath = logFolder + "/stat.log";
     const std::string qtPath = logFolder + "/qt.log";
 
-    spdlog::details::os::create_dir(logFolder);
+    // The log folder and the data folder above it hold the program's own records: owner-only.
+    Library::MakeOwnerOnlyFolder(logFolder);
     if (std::FILE* file = std::fopen(settingsPath.c_str(), "rb")) {
         std::fclose(file);
     } else {

@@ -2,6 +2,7 @@
 
 #include "Logging.h"
 #include "MediaWriter/VzmFormat.h"
+#include "OwnerOnly.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -9,6 +10,9 @@
 
 #include <climits>
 #include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Vantora::Media {
 
@@ -103,7 +107,12 @@ bool VzmFileOutContext::InitializeFile() {
     m_currentPath = path;
 
     m_file.setFileName(path);
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Owner-only whatever the umask: the user shares an export on purpose, not by default.
+    const int fd = Library::OpenOwnerOnly(QFile::encodeName(path).toStdString(), O_WRONLY | O_TRUNC);
+    if (fd < 0 || !m_file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
         VLOG_ERROR(kTag, "VzmFileOutContext::InitializeFile() File open error fileName={}", logName);
         return false;
     }

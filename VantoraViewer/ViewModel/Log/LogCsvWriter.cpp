@@ -48,7 +48,8 @@ bool write(const QString& folder, const QString& fileName, const QStringList& he
         return false;
     }
     QSaveFile file(QDir(folder).filePath(fileName));
-    if (!file.open(QIODevice::WriteOnly)) {
+    // The logs' records are the user's to share on purpose: owner-only whatever the umask.
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         VLOG_INFO("", "csv export, cannot open {}: {}", file.fileName().toStdString(), file.errorString().toStdString());
         return false;
     }
