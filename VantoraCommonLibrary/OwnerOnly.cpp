@@ -1,5 +1,7 @@
 #include "OwnerOnly.h"
 
+#include "Logging.h"
+
 #include <cerrno>
 
 #include <fcntl.h>
@@ -7,6 +9,9 @@
 #include <unistd.h>
 
 namespace Vantora::Library {
+namespace {
+constexpr const char* kTag = "[FILES] ";
+}
 
 bool MakeOwnerOnlyFolder(const std::string& folder) {
     if (folder.empty()) {
@@ -27,8 +32,14 @@ bool MakeOwnerOnlyFolder(const std::string& folder) {
         }
     }
     struct stat st {};
-    return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
-           ((st.st_mode & 07777) == S_IRWXU || ::chmod(folder.c_str(), S_IRWXU) == 0);
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        return false;
+    }
+    // A folder that cannot be restricted (a file system without modes) is still used.
+    if ((st.st_mode & 07777) != S_IRWXU && ::chmod(folder.c_str(), S_IRWXU) != 0) {
+        VLOG_WARN(kTag, "cannot make the folder owner-only: {}", folder);
+    }
+    return true;
 }
 
 bool MakeOwnerOnlyFile(const std::string& path) {
@@ -41,9 +52,10 @@ bool MakeOwnerOnlyFile(const std::string& path) {
 
 int OpenOwnerOnly(const std::string& path, int flags) {
     const int fd = ::open(path.c_str(), flags | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    // An existing file keeps its mode through open(2). A file system without modes (an export
+    // to a memory stick) refuses the change, and the file is written all the same.
     if (fd >= 0 && ::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
-        ::close(fd);
-        return -1;
+        VLOG_DEBUG(kTag, "cannot make the file owner-only: {}", path);
     }
     return fd;
 }
