@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace Vantora::Media {
 
@@ -28,6 +29,19 @@ constexpr int kMaxRecoveredRecords = 8 * 1024 * 1024;
 
 int32_t be32(const char* p) { return qFromBigEndian<qint32>(reinterpret_cast<const uchar*>(p)); }
 qint64 be64(const char* p) { return qFromBigEndian<qint64>(reinterpret_cast<const uchar*>(p)); }
+
+// Times come from the file: compared and moved without overflowing.
+bool apart(qint64 a, qint64 b, qint64 distance) {
+    const quint64 gap = a > b ? static_cast<quint64>(a) - static_cast<quint64>(b) : static_cast<quint64>(b) - static_cast<quint64>(a);
+    return gap >= static_cast<quint64>(distance);
+}
+
+qint64 moved(qint64 time, qint64 by) {
+    if (by < 0) {
+        return time < std::numeric_limits<qint64>::min() - by ? std::numeric_limits<qint64>::min() : time + by;
+    }
+    return time > std::numeric_limits<qint64>::max() - by ? std::numeric_limits<qint64>::max() : time + by;
+}
 
 QString fieldText(const char* field, int width) {
     const void* zero = std::memchr(field, 0, static_cast<size_t>(width));
@@ -387,8 +401,7 @@ bool VzmFile::readNext(float speed) {
     }
     Record& r = m_record;
     if (r.kind == MediaTypeVideo) {
-        const long long diff = r.time - m_lastVideoTime;
-        r.timeJump = diff >= kTimeJumpMsec || diff <= -kTimeJumpMsec;
+        r.timeJump = apart(r.time, m_lastVideoTime, kTimeJumpMsec);
         m_lastVideoTime = r.time;
     }
     r.payload.clear();
@@ -414,7 +427,7 @@ bool VzmFile::readNext(float speed) {
         }
     }
     if (r.kind == MediaTypeVideo && (speed < 0.0f || speed > kFullFrameSpeedMax)) {
-        seek(speed < 0.0f ? r.time - kTrickSeekOffsetMsec : r.time + kTrickSeekOffsetMsec, speed >= 0.0f);
+        seek(moved(r.time, speed < 0.0f ? -kTrickSeekOffsetMsec : kTrickSeekOffsetMsec), speed >= 0.0f);
     } else {
         m_readPos = payloadPos + r.stored;
     }

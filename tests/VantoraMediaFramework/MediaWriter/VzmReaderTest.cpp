@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -403,6 +404,29 @@ TEST(VzmReaderTest, HostileFilesEndCleanly) {
         h.reader.play(0, 1.0f, 1);
         h.run(100);
         EXPECT_LE(h.take().size(), FullSpeedFrom(10000, true).size());
+    }
+}
+
+// Frame times at the ends of the range: the time-jump mark and the trick seeks compare and
+// move them without overflowing.
+TEST(VzmReaderTest, FrameTimesAtTheEndsOfTheRangePlay) {
+    TempDir dir;
+    const qint64 lowest = std::numeric_limits<qint64>::min();
+    const qint64 highest = std::numeric_limits<qint64>::max();
+    const QString path = WriteFile(QString::fromStdString(dir.path()),
+                                   {{'K', lowest}, {'P', 10040}, {'K', highest}, {'K', lowest + 2}, {'K', highest - 2}});
+    ASSERT_FALSE(path.isEmpty());
+    for (const float speed : {1.0f, 4.0f, -1.0f}) {
+        SCOPED_TRACE(speed);
+        Harness h;
+        h.reader.open(path);
+        h.run(1);
+        ASSERT_EQ(h.lastResult(), MediaControlBase::NoError);
+        h.reader.play(speed < 0 ? highest : lowest, speed, 1);
+        h.run(50);
+        const auto delivered = h.take();
+        EXPECT_FALSE(delivered.empty());
+        EXPECT_LE(delivered.size(), 50u);
     }
 }
 

@@ -15,7 +15,8 @@ using namespace Vantora::Media;
 std::shared_ptr<MediaSourceFrameBase> MakeFrame(const F& f) {
     std::vector<uint8_t> bytes(static_cast<size_t>(f.size));
     for (size_t i = 0; i < bytes.size(); ++i) {
-        bytes[i] = static_cast<uint8_t>((f.time * 31 + static_cast<qint64>(i) * 7 + f.kind) & 0xFF);
+        // Unsigned: a time at the ends of the range wraps instead of overflowing.
+        bytes[i] = static_cast<uint8_t>((static_cast<quint64>(f.time) * 31 + i * 7 + static_cast<quint64>(f.kind)) & 0xFF);
     }
     if (f.kind == 'A') {
         auto audio = std::make_shared<AudioSourceFrame>(bytes.data(), bytes.size());
