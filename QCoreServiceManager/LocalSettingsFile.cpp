@@ -575,7 +575,12 @@ void writeValue(const QVariant& value, QByteArray& out) {
 } // namespace
 
 QSettings::Format Format() {
-    static const QSettings::Format format = QSettings::registerFormat(QStringLiteral("ini"), &Read, &Write);
+    static const QSettings::Format format = [] {
+        // Registered before QSettings keeps a value of the type: the type registry then outlives
+        // QSettings's cache of read files at exit, whose values it is needed to destroy.
+        qMetaTypeId<QList<QStringList>>();
+        return QSettings::registerFormat(QStringLiteral("ini"), &Read, &Write);
+    }();
     return format;
 }
 
