@@ -1,5 +1,9 @@
 #include "QLocalSettings.h"
 
+#include "LocalSettingsFile.h"
+#include "Logging.h"
+#include "OwnerOnly.h"
+
 #include <QDataStream>
 #include <QDebug>
 #include <QDir>
@@ -7,6 +11,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QSysInfo>
+
+#include <climits>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -28,10 +34,87 @@ QString keyFileFor(const QString& fileName) {
 
 const char* boolText(bool value) { return value ? "true" : "false"; }
 
+constexpr const char* kTag = "[SETTINGS] ";
+
+void dropped(const QSettings& settings, const char* key) {
+    // The key only: the value may be a sealed password.
+    VLOG_WARN(kTag, "viewer settings: {}/{} cannot be read, its default is used", settings.group().toStdString(), key);
+}
+
+// Each value is read as its own type; one that is not (a damaged file, a hand edit) is
+// dropped with a log line and the default stands.
+QString textValue(const QSettings& settings, const char* key, const QString& fallback = QString()) {
+    const QVariant value = settings.value(QLatin1String(key));
+    switch (value.userType()) {
+    case QMetaType::UnknownType:
+        return fallback;
+    case QMetaType::QString:
+        return value.toString();
+    case QMetaType::QByteArray:
+        return QString::fromUtf8(value.toByteArray());
+    default:
+        dropped(settings, key);
+        return fallback;
+    }
+}
+
+QByteArray bytesValue(const QSettings& settings, const char* key) {
+    const QVariant value = settings.value(QLatin1String(key));
+    switch (value.userType()) {
+    case QMetaType::UnknownType:
+        return {};
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+        return value.toByteArray();
+    default:
+        dropped(settings, key);
+        return {};
+    }
+}
+
+int intValue(const QSettings& settings, const char* key, int fallback, int minimum = INT_MIN) {
+    const QVariant value = settings.value(QLatin1String(key));
+    if (!value.isValid()) {
+        return fallback;
+    }
+    bool ok = false;
+    const int number = value.userType() == QMetaType::QString || value.userType() == QMetaType::Int ? value.toInt(&ok) : 0;
+    if (!ok || number < minimum) {
+        dropped(settings, key);
+        return fallback;
+    }
+    return number;
+}
+
+bool boolValue(const QSettings& settings, const char* key, bool fallback) {
+    const QVariant value = settings.value(QLatin1String(key));
+    if (!value.isValid()) {
+        return fallback;
+    }
+    if (value.userType() == QMetaType::Bool) {
+        return value.toBool();
+    }
+    const QString text = value.userType() == QMetaType::QString ? value.toString().trimmed() : QString();
+    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || text == QLatin1String("1")) {
+        return true;
+    }
+    if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 || text == QLatin1String("0")) {
+        return false;
+    }
+    dropped(settings, key);
+    return fallback;
+}
+
+// viewer_settings.ini is read and written by the program's own bounded reader: Qt's INI
+// reader aborts the program on a damaged "@Variant" value.
+QSettings::Format fileFormat(QSettings::Format format) {
+    return format == QSettings::IniFormat ? LocalSettingsFile::Format() : format;
+}
+
 } // namespace
 
 QLocalSettings::QLocalSettings(QString fileName, QSettings::Format format, QObject* parent)
-    : QObject(parent), m_fileName(std::move(fileName)), m_format(format), m_sealer(keyFileFor(m_fileName)) {
+    : QObject(parent), m_fileName(std::move(fileName)), m_format(fileFormat(format)), m_sealer(keyFileFor(m_fileName)) {
     m_machineKey = QString::fromUtf8(QSysInfo::machineUniqueId());
     m_crypto.Init(m_machineKey);
 }
@@ -49,7 +132,7 @@ void QLocalSettings::registerListType() {
 
 void QLocalSettings::guardFile() const {
     const QFileInfo info(m_fileName);
-    QDir().mkpath(info.absolutePath());
+    Vantora::Library::MakeOwnerOnlyFolder(QFile::encodeName(info.absolutePath()).toStdString());
     const QByteArray path = QFile::encodeName(m_fileName);
     // QSettings keeps the permissions of a file that exists, so one made owner-only stays so.
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
@@ -85,36 +168,36 @@ void QLocalSettings::loadSetting() {
     QSettings settings(m_fileName, m_format);
 
     settings.beginGroup("Login");
-    m_id = settings.value("ID").toString();
-    m_password = opened(settings.value("Password").toByteArray());
-    m_savePassword = settings.value("SavePassword", false).toBool();
-    m_autoLogin = settings.value("AutoLogin", false).toBool();
-    m_licenseAgreed = settings.value("LicenseAgreed", false).toBool();
+    m_id = textValue(settings, "ID");
+    m_password = opened(bytesValue(settings, "Password"));
+    m_savePassword = boolValue(settings, "SavePassword", false);
+    m_autoLogin = boolValue(settings, "AutoLogin", false);
+    m_licenseAgreed = boolValue(settings, "LicenseAgreed", false);
     settings.endGroup();
 
     settings.beginGroup("Main");
-    m_language = settings.value("Language", kDefaultLanguage).toString();
-    m_localRecordingPath = settings.value("LocalRecordingPath", documentsFolder()).toString();
-    m_localRecordingTime = settings.value("LocalRecordingTime", m_defaultRecordingTime).toInt();
-    m_localRecordingFormat = settings.value("LocalRecordingFormat", m_defaultRecordingFormat).toInt();
-    m_liveBufferLength = static_cast<int>(settings.value("LiveBufferLength", m_defaultLiveBufferLength).toUInt());
-    m_maxLayoutVideoItems = settings.value("MaxLayoutVideoItems", m_maxLayoutVideoItems.load()).toInt();
-    m_maxLayoutWebItems = settings.value("MaxLayoutWebItems", m_maxLayoutWebItems.load()).toInt();
-    m_mediaReconnectPeriod = settings.value("MediaReconnectPeriod", 10).toInt();
-    m_dpiPassThrough = settings.value("DpiPassThrough", false).toBool();
+    m_language = textValue(settings, "Language", kDefaultLanguage);
+    m_localRecordingPath = textValue(settings, "LocalRecordingPath", documentsFolder());
+    m_localRecordingTime = intValue(settings, "LocalRecordingTime", m_defaultRecordingTime);
+    m_localRecordingFormat = intValue(settings, "LocalRecordingFormat", m_defaultRecordingFormat);
+    m_liveBufferLength = intValue(settings, "LiveBufferLength", m_defaultLiveBufferLength, 0);
+    m_maxLayoutVideoItems = intValue(settings, "MaxLayoutVideoItems", m_maxLayoutVideoItems.load());
+    m_maxLayoutWebItems = intValue(settings, "MaxLayoutWebItems", m_maxLayoutWebItems.load());
+    m_mediaReconnectPeriod = intValue(settings, "MediaReconnectPeriod", 10);
+    m_dpiPassThrough = boolValue(settings, "DpiPassThrough", false);
     settings.endGroup();
 
     settings.beginGroup("Device");
-    m_autoRegisterId = settings.value("AutoRegisterId").toString();
-    m_autoRegister = settings.value("AutoRegister", false).toBool();
-    m_autoRegisterPassword = m_autoRegister ? opened(settings.value("AutoRegisterPassword").toByteArray()) : QString();
+    m_autoRegisterId = textValue(settings, "AutoRegisterId");
+    m_autoRegister = boolValue(settings, "AutoRegister", false);
+    m_autoRegisterPassword = m_autoRegister ? opened(bytesValue(settings, "AutoRegisterPassword")) : QString();
     settings.endGroup();
 
     settings.beginGroup("Event");
-    m_eventTestVisible = settings.value("EventTestVisible", false).toBool();
-    m_maxEventCount = settings.value("MaxEventCount", 1000).toInt();
-    m_eventTestDeviceId = settings.value("EventTestDeviceId", kDefaultTestDeviceId).toString();
-    m_eventTestChannelId = settings.value("EventTestCameraId", kDefaultTestCameraId).toString();
+    m_eventTestVisible = boolValue(settings, "EventTestVisible", false);
+    m_maxEventCount = intValue(settings, "MaxEventCount", 1000);
+    m_eventTestDeviceId = textValue(settings, "EventTestDeviceId", kDefaultTestDeviceId);
+    m_eventTestChannelId = textValue(settings, "EventTestCameraId", kDefaultTestCameraId);
     settings.endGroup();
 
     qDebug().noquote() << "QLocalSettings::LoadSetting() Main: language=" + m_language + ", localPath=" +
@@ -218,11 +301,18 @@ void loadList(const QString& fileName, QSettings::Format format, const QString& 
     QVariant value = settings.value(key);
     settings.endGroup();
     const int type = qMetaTypeId<List>();
-    if (value.isValid() && (value.userType() == type || value.convert(type))) {
+    // A list of texts may come as its one text; any other type is not the list.
+    const bool readable = value.userType() == type ||
+                          (value.userType() == QMetaType::QString && type == QMetaType::QStringList);
+    if (readable && value.convert(type)) {
         out = value.value<List>();
-    } else {
-        out = List();
+        return;
     }
+    if (value.isValid()) {
+        VLOG_WARN(kTag, "viewer settings: {}/{} cannot be read, an empty list is used", group.toStdString(),
+                  key.toStdString());
+    }
+    out = List();
 }
 
 } // namespace

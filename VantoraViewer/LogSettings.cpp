@@ -1,8 +1,9 @@
 #include "LogSettings.h"
 
 #include "Logging.h"
+#include "OwnerOnly.h"
+#include "TextCodec.h"
 
-#include <spdlog/details/os.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
@@ -11,9 +12,15 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Vantora::Viewer {
 namespace {
@@ -86,8 +93,12 @@ std::string keyLine(const char* key, const std::string& value) {
 }
 
 void writeDefaultFile(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    const int fd = Library::OpenOwnerOnly(path, O_WRONLY | O_TRUNC);
+    std::FILE* file = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
     if (file == nullptr) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
         return;
     }
     const std::string& text = defaultLogSettingsText();
@@ -99,9 +110,12 @@ void writeDefaultFile(const std::string& path) {
 // for a line once the logger exists.
 spdlog::sink_ptr rotatingSink(const std::string& path, const LoggerSettings& settings,
                               std::vector<std::string>& failures) {
+    // Every log file, also each one a rotation starts, is owner-only whatever the umask.
+    spdlog::file_event_handlers handlers;
+    handlers.after_open = [](const spdlog::filename_t&, std::FILE* file) { ::fchmod(::fileno(file), S_IRUSR | S_IWUSR); };
     try {
         return std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, settings.sizeMb * kBytesPerMb,
-                                                                      settings.files, false);
+                                                                      settings.files, false, handlers);
     } catch (const std::exception& e) {
         failures.push_back(path + ": " + e.what());
         return nullptr;
@@ -174,14 +188,24 @@ spdlog::level::level_enum logLevelFromSettingText(const std::string& text) {
     return spdlog::level::info;
 }
 
-LogSettings readLogSettings(const std::string& path) {
+LogSettings readLogSettings(const std::string& path, std::string* problem) {
     LogSettings settings;
     settings.normal = valuesBeforeReading();
     settings.stat = valuesBeforeReading();
     // Reading is one unit: the first fault keeps what was read so far.
     try {
         std::ifstream in(path, std::ios::binary);
-        const toml::value root = toml::parse(in, path);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        // A TOML document is UTF-8 by definition, and toml11 reads past its buffer on some
+        // malformed sequences inside literal strings: such a file is refused before it parses.
+        if (!Library::IsValidUtf8(text)) {
+            if (problem != nullptr) {
+                *problem = "the file is not valid UTF-8";
+            }
+            return settings;
+        }
+        std::istringstream document(text);
+        const toml::value root = toml::parse(document, path);
         settings.consoleEnable = boolKey(root, "console_enable").value_or(true);
         const toml::value& normal = requireTable(root, "normal");
         const toml::value& stat = requireTable(root, "stat");
@@ -191,8 +215,11 @@ LogSettings readLogSettings(const std::string& path) {
         settings.qtLogFile = boolKey(qt, "logfile").value_or(false);
     } catch (const MissingTable&) {
         settings.qtLogFile = false;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         settings.qtLogFile = false;
+        if (problem != nullptr) {
+            *problem = e.what();
+        }
     }
     return settings;
 }
@@ -203,14 +230,16 @@ void initLogSettings(const std::string& logFolder, bool disableFileLog) {
     const std::string statPath = logFolder + "/stat.log";
     const std::string qtPath = logFolder + "/qt.log";
 
-    spdlog::details::os::create_dir(logFolder);
+    // The log folder and the data folder above it hold the program's own records: owner-only.
+    Library::MakeOwnerOnlyFolder(logFolder);
     if (std::FILE* file = std::fopen(settingsPath.c_str(), "rb")) {
         std::fclose(file);
     } else {
         writeDefaultFile(settingsPath);
     }
 
-    LogSettings settings = readLogSettings(settingsPath);
+    std::string problem;
+    LogSettings settings = readLogSettings(settingsPath, &problem);
     if (settings.normal.fileline || disableFileLog) {
         settings.normal.pattern += kSourceLocationSuffix;
     }
@@ -245,6 +274,10 @@ void initLogSettings(const std::string& logFolder, bool disableFileLog) {
     spdlog::set_default_logger(normal);
     spdlog::flush_on(spdlog::level::trace);
 
+    if (!problem.empty()) {
+        VLOG_WARN(kPrefix, "Cannot read the log settings, the values before reading are used: {}: {}", settingsPath,
+                  problem);
+    }
     for (const auto& failure : failures) {
         VLOG_ERROR(kPrefix, "Cannot open log file, {}", failure);
     }

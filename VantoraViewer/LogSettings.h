@@ -42,7 +42,8 @@ const std::string& defaultLogSettingsText();
 
 // Reads the file as initLogSettings does; a file that cannot be parsed, or lacks one of its
 // three tables, gives what was read before the fault and the values before reading for the rest.
-LogSettings readLogSettings(const std::string& path);
+// A file that is not UTF-8 or not TOML puts the reason into `problem`.
+LogSettings readLogSettings(const std::string& path, std::string* problem = nullptr);
 
 // The file's level texts, compared exactly; anything else is info.
 spdlog::level::level_enum logLevelFromSettingText(const std::string& text);

@@ -1,6 +1,9 @@
 #include "DatabaseLifecycle.h"
 
 #include "Logging.h"
+#include "OwnerOnly.h"
+
+#include <QFile>
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -46,6 +49,11 @@ Probe Open(DatabaseConnection& connection, QString& path, const QString& folder,
         database = QSqlDatabase();
         QSqlDatabase::removeDatabase(names.connection);
         return Probe::Failed;
+    }
+    // SQLite creates the file 0644 whatever the umask, and gives its -wal and -shm the file's
+    // mode: restricted before the first statement makes them.
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        Library::MakeOwnerOnlyFile(QFile::encodeName(path + QLatin1String(suffix)).toStdString());
     }
     ApplyPragmas(database);
 

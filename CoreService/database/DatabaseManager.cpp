@@ -7,6 +7,7 @@
 
 #include "ConstantTables.h"
 #include "Logging.h"
+#include "OwnerOnly.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,7 +63,7 @@ bool DatabaseManager::Open() {
         return false;
     }
     applyStagedRestore();
-    if (!QDir().mkpath(m_dataFolder)) {
+    if (!Library::MakeOwnerOnlyFolder(QFile::encodeName(m_dataFolder).toStdString())) {
         VLOG_ERROR(kPrefix, "Failed to create a database directory. path={}", m_dataFolder.toStdString());
         return false;
     }

@@ -9,6 +9,7 @@
 #include "SecretCipher.h"
 
 #include "Logging.h"
+#include "OwnerOnly.h"
 
 #include <QDir>
 #include <QFile>
@@ -374,7 +375,8 @@ bool UnCompressDatabase(const QString& backupFile, const QString& folder, QStrin
     VLOG_INFO(kPrefix, "[DatabaseManager] UnCompresed= {}", expected);
 
     QSaveFile target(folder + "/" + ManagementDatabase::FILENAME);
-    if (!target.open(QIODevice::WriteOnly)) {
+    // The unpacked database holds the stored credentials: owner-only before the first byte.
+    if (!target.open(QIODevice::WriteOnly) || !target.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         VLOG_ERROR(kPrefix, "[DatabaseManager] UnCompressDatabase cannot write into {}", Text(folder));
         return false;
     }
@@ -487,7 +489,7 @@ ErrorCode DatabaseManager::RestoreService(const std::string& path) {
     const QString backupFile = QString::fromStdString(path);
     const QString staging = m_dataFolder + "/" + RESTORE_FOLDER;
     bool staged = false;
-    if (!m_dataFolder.isEmpty() && QDir().mkpath(m_dataFolder)) {
+    if (!m_dataFolder.isEmpty() && Library::MakeOwnerOnlyFolder(QFile::encodeName(m_dataFolder).toStdString())) {
         // The file is unpacked and checked apart from the staging folder, so that a refused
         // file leaves an earlier staged restore and the live database as they were.
         QTemporaryDir incoming(m_dataFolder + "/RestoreCheck-XXXXXX");
@@ -500,7 +502,8 @@ ErrorCode DatabaseManager::RestoreService(const std::string& path) {
         SecretCipher backupCipher(key, m_database->FormerKey());
         staged = staged && IsRestorableManagementDatabase(file, key, m_database->FormerKey()) &&
                  ResealSecrets(file, backupCipher, m_database->Cipher()) &&
-                 QDir().mkpath(staging) && CopyDBFile(incoming.path(), staging, true);
+                 Library::MakeOwnerOnlyFolder(QFile::encodeName(staging).toStdString()) &&
+                 CopyDBFile(incoming.path(), staging, true);
     }
     if (!staged) {
         VLOG_ERROR(kPrefix, "RestoreService is failed. path={}", path);

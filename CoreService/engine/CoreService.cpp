@@ -14,9 +14,11 @@
 #include "CloudService.h"
 #include "LinkoraLogger.h"
 #include "DeviceCertificate.h"
+#include "OwnerOnly.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 #include <thread>
@@ -150,7 +152,7 @@ void CoreService::Start() {
 
     // The settings file lives in the data folder, which does not exist yet on a first start.
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    if (!dataFolder.isEmpty() && !QDir().mkpath(dataFolder)) {
+    if (!dataFolder.isEmpty() && !Library::MakeOwnerOnlyFolder(QFile::encodeName(dataFolder).toStdString())) {
         VLOG_ERROR(kPrefix, "Failed to create the data folder. path={}", dataFolder.toStdString());
     }
     m_config.Read(dataFolder);

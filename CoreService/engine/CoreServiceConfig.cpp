@@ -1,6 +1,7 @@
 #include "CoreServiceConfig.h"
 
 #include "Logging.h"
+#include "OwnerOnly.h"
 #include "TextCodec.h"
 #include "database/SecretCipher.h"
 
@@ -14,6 +15,9 @@
 #include <limits>
 #include <optional>
 #include <sstream>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Vantora::Core {
 namespace {
@@ -190,16 +194,25 @@ void CoreServiceConfig::setDefaultValue() {
 }
 
 bool CoreServiceConfig::writeDefaultValue(const std::string& path) {
-    std::ofstream out(path, std::ios::out | std::ios::trunc | std::ios::binary);
     setDefaultCloudSection();
     linkoraLogLevel = kDefaultLogLevel;
-    if (!out.is_open()) {
+    // Owner-only like every file of the data folder, whatever the umask.
+    const int fd = Library::OpenOwnerOnly(path, O_WRONLY | O_TRUNC);
+    if (fd < 0) {
         VLOG_ERROR(kPrefix, "Failed to write a defult config file. Path={}", path);
         return false;
     }
-    out << defaultFileText();
-    out.close();
-    return true;
+    const std::string text = defaultFileText();
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n <= 0) {
+            break;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    return written == text.size();
 }
 
 bool CoreServiceConfig::Read(const QString& folder) {
@@ -226,6 +239,8 @@ bool CoreServiceConfig::Read(const QString& folder) {
         return false;
     }
 
+    // Written 0644 by older versions.
+    Library::MakeOwnerOnlyFile(path);
     // A TOML document is UTF-8 by definition; toml11 reads out of bounds on some malformed
     // sequences inside literal strings, so such a file is refused before it parses.
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -5,6 +5,7 @@
 
 #include "ConstantTables.h"
 #include "Logging.h"
+#include "OwnerOnly.h"
 
 #include <QDir>
 #include <QFile>
@@ -183,7 +184,7 @@ bool LogManager::Open() {
     }
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     VLOG_DEBUG(kPrefix, "database path = {}", folder.toStdString());
-    if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
+    if (folder.isEmpty() || !Library::MakeOwnerOnlyFolder(QFile::encodeName(folder).toStdString())) {
         VLOG_ERROR(kPrefix, "Failed to create a database directory. path={}", folder.toStdString());
         return false;
     }

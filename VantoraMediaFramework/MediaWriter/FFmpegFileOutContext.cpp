@@ -1,6 +1,7 @@
 #include "MediaWriter/FFmpegFileOutContext.h"
 
 #include "Logging.h"
+#include "OwnerOnly.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -16,6 +17,9 @@ extern "C" {
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Vantora::Media {
 
@@ -600,6 +604,12 @@ bool FFmpegFileOutContext::OpenFile() {
     }
     int ret = -1;
     if (!(m_avOutFormatContext->oformat->flags & AVFMT_NOFILE)) {
+        // Made owner-only first: ffmpeg creates files 0666 less the umask and keeps the mode
+        // of one that exists. The user shares an export on purpose, not by default.
+        const int fd = Library::OpenOwnerOnly(m_workingPath.toStdString(), O_WRONLY | O_TRUNC);
+        if (fd >= 0) {
+            ::close(fd);
+        }
         ret = avio_open(&m_avOutFormatContext->pb, m_workingPath.constData(), AVIO_FLAG_WRITE);
         if (ret >= 0) {
             m_fileOpen = true;

@@ -2,6 +2,7 @@
 
 #include "Logging.h"
 #include "MediaWriter/VzmFormat.h"
+#include "OwnerOnly.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -9,6 +10,9 @@
 
 #include <climits>
 #include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Vantora::Media {
 
@@ -103,7 +107,12 @@ bool VzmFileOutContext::InitializeFile() {
     m_currentPath = path;
 
     m_file.setFileName(path);
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Owner-only whatever the umask: the user shares an export on purpose, not by default.
+    const int fd = Library::OpenOwnerOnly(QFile::encodeName(path).toStdString(), O_WRONLY | O_TRUNC);
+    if (fd < 0 || !m_file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
         VLOG_ERROR(kTag, "VzmFileOutContext::InitializeFile() File open error fileName={}", logName);
         return false;
     }
@@ -269,13 +278,7 @@ bool VzmFileOutContext::writeRecord(const MediaSourceFrameBase& frame, const QBy
 }
 
 void VzmFileOutContext::addToTimeline(qint64 timeMsec) {
-    const qint64 second = timeMsec / 1000;
-    if (m_lastVideoSecond != 0 && second < m_lastVideoSecond + 4 && !m_ranges.empty()) {
-        m_ranges.back().second = timeMsec;
-    } else {
-        m_ranges.emplace_back(timeMsec, timeMsec);
-    }
-    m_lastVideoSecond = second;
+    Vzm::ExtendTimeline(m_ranges, m_lastVideoSecond, timeMsec);
     if (m_firstVideoTime == 0 && timeMsec != 0) {
         m_firstVideoTime = timeMsec;
     }
@@ -311,18 +314,23 @@ bool VzmFileOutContext::finishFile(bool report) {
     writePairs(Vzm::SectionKeyFrameIndex, m_keyFrames);
     writePairs(Vzm::SectionTimeline, m_ranges);
 
-    bool written = m_stream.status() == QDataStream::Ok && m_file.seek(0);
-    const int count = qMin(static_cast<int>(m_sections.size()), Vzm::kMaxSections);
-    m_stream << qint32(count);
-    int n = 0;
-    for (const auto& section : m_sections) {
-        if (n++ == count) {
-            break;
+    // The directory goes in only once everything it points to is on disk. A file that cannot be
+    // completed (a full disk) keeps its zeroed directory, from which a reader recovers the
+    // frames that did reach the disk, instead of one that points past them.
+    bool written = m_stream.status() == QDataStream::Ok && m_file.flush() && m_file.seek(0);
+    if (written) {
+        const int count = qMin(static_cast<int>(m_sections.size()), Vzm::kMaxSections);
+        m_stream << qint32(count);
+        int n = 0;
+        for (const auto& section : m_sections) {
+            if (n++ == count) {
+                break;
+            }
+            m_stream << qint32(section.first) << qint64(section.second.first) << qint64(section.second.second);
         }
-        m_stream << qint32(section.first) << qint64(section.second.first) << qint64(section.second.second);
+        written = m_stream.status() == QDataStream::Ok && m_file.flush();
     }
     m_sections.clear();
-    written = written && m_stream.status() == QDataStream::Ok && m_file.flush();
     m_file.close();
     m_stream.setDevice(nullptr);
     m_stream.resetStatus();

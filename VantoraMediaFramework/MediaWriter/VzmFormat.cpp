@@ -4,6 +4,16 @@
 
 namespace Vantora::Media::Vzm {
 
+void ExtendTimeline(std::vector<std::pair<qint64, qint64>>& ranges, qint64& lastSecond, qint64 timeMsec) {
+    const qint64 second = timeMsec / 1000;
+    if (lastSecond != 0 && second < lastSecond + 4 && !ranges.empty()) {
+        ranges.back().second = timeMsec;
+    } else {
+        ranges.emplace_back(timeMsec, timeMsec);
+    }
+    lastSecond = second;
+}
+
 QByteArray KeyMaterial(const QString& password) {
     QByteArray utf8 = password.toUtf8();
     int length = 0;

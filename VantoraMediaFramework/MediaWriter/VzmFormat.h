@@ -4,6 +4,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace Vantora::Media::Vzm {
 
@@ -39,6 +41,11 @@ static_assert(kInfoSectionSize == 584, "info section size belongs to the file la
 // written depends on these bytes.
 constexpr char kPasswordCheckMarker[kMarkerSize + 1] = "vantora recorded video export ok";
 static_assert(sizeof(kPasswordCheckMarker) == kMarkerSize + 1, "the marker is 32 ASCII bytes");
+
+// The timeline rule, from video frames only: a frame less than 4 whole seconds after the
+// previous one extends the last range, any other starts a new one. `lastSecond` is the
+// previous frame's second (0 before the first).
+void ExtendTimeline(std::vector<std::pair<qint64, qint64>>& ranges, qint64& lastSecond, qint64 timeMsec);
 
 // A password's key material: its UTF-8 bytes up to the first zero byte, at most 32.
 QByteArray KeyMaterial(const QString& password);

@@ -1,5 +1,6 @@
 // The local settings file: defaults, the exact keys written, sealed passwords and the file's
 // permissions, the per-user lists. Python's configparser reads the written file on its own.
+#include "LogCapture.h"
 #include "LogSinkHub.h"
 #include "TestPaths.h"
 
@@ -7,6 +8,7 @@
 
 #include "CCrypto.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -351,6 +353,169 @@ TEST_F(LocalSettingsTest, LicenseAgreedIsWrittenAloneAndSaveLeavesIt) {
     again->loadSetting();
     EXPECT_TRUE(again->licenseAgreed());
     EXPECT_EQ(again->language(), "French");
+}
+
+// A file damaged by a crash or an editor: what can be read is kept, each value that cannot be
+// read is dropped with a log line and its default stands, and the next save writes sound
+// values in their place. The fixture's layout list claims 2^28 + 1 entries, which Qt's own INI reader reserves
+// and aborts the program on; its other values are damaged each in another way.
+TEST_F(LocalSettingsTest, ADamagedFileGivesTheDefaultsForWhatCannotBeReadAndASaveMendsIt) {
+    ASSERT_TRUE(QFile::copy(VANTORA_TESTDATA_DIR "/damaged_viewer_settings.ini", path()));
+    ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    LogCapture log;
+    auto s = make();
+    s->loadSetting();
+    QList<QStringList> layouts{{"stale"}};
+    s->loadLayouts("admin", layouts);
+    QStringList screen{"stale"};
+    s->loadScreen("admin", screen);
+    QStringList positions{"stale"};
+    s->loadWindowPosition("admin", positions);
+
+    EXPECT_EQ(s->id(), "admin");
+    EXPECT_EQ(s->localRecordingPath(), "/srv/recordings");
+    EXPECT_FALSE(s->autoLogin());
+    EXPECT_FALSE(s->savePassword());
+    EXPECT_FALSE(s->licenseAgreed());
+    EXPECT_EQ(s->language(), "English");
+    EXPECT_EQ(s->liveBufferLength(), 100);
+    EXPECT_EQ(s->localRecordingTime(), 5);
+    EXPECT_TRUE(s->autoRegisterId().isEmpty());
+    EXPECT_EQ(s->maxEventCount(), 1000);
+    EXPECT_TRUE(layouts.isEmpty());
+    EXPECT_TRUE(screen.isEmpty());
+    EXPECT_TRUE(positions.isEmpty());
+    for (const char* key : {"Layout/admin", "Login/AutoLogin", "Login/SavePassword", "Main/Language", "Screen/admin",
+                            "WindowPosition/admin"}) {
+        EXPECT_TRUE(log.Contains(std::string("viewer settings: the value of ") + key + " cannot be read and is dropped"))
+            << key;
+    }
+    for (const char* key : {"Login/LicenseAgreed", "Main/LiveBufferLength", "Main/LocalRecordingTime",
+                            "Device/AutoRegisterId", "Event/MaxEventCount"}) {
+        EXPECT_TRUE(log.Contains(std::string("viewer settings: ") + key + " cannot be read, its default is used")) << key;
+    }
+
+    s->saveLayouts("admin", {{"l1", "0"}});
+    s->saveSetting();
+    const QString written = text(path());
+    EXPECT_FALSE(written.contains("@Variant(\\0\\0\\0\\t")) << written.toStdString();
+    EXPECT_TRUE(written.contains("LiveBufferLength=100\n")) << written.toStdString();
+    // Read under another name, so that QSettings's per-process copy of the file cannot answer.
+    const QString copied = QString::fromStdString(m_dir.file("mended/viewer_settings.ini"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(copied).absolutePath()));
+    ASSERT_TRUE(QFile::copy(path(), copied));
+    LogCapture again;
+    auto mended = make(copied);
+    mended->loadSetting();
+    QList<QStringList> saved;
+    mended->loadLayouts("admin", saved);
+    EXPECT_EQ(saved, (QList<QStringList>{{"l1", "0"}}));
+    EXPECT_EQ(mended->id(), "admin");
+    // Only the licence answer is left as it was: it is written when the licence is accepted.
+    EXPECT_EQ(again.Count("viewer settings:"), 1) << again.Text();
+    EXPECT_TRUE(again.Contains("Login/LicenseAgreed")) << again.Text();
+}
+
+// Each way a value can be unreadable, alone in a file.
+TEST_F(LocalSettingsTest, EachUnreadableValueFallsBackToItsDefault) {
+    const struct {
+        const char* line;
+        std::function<bool(QLocalSettings&)> isDefault;
+    } cases[] = {
+        {"[Main]\nLocalRecordingTime=12abc\n", [](QLocalSettings& s) { return s.localRecordingTime() == 5; }},
+        {"[Main]\nMaxLayoutVideoItems=@ByteArray(32)\n", [](QLocalSettings& s) { return s.maxLayoutVideoItems() == 64; }},
+        {"[Main]\nDpiPassThrough=maybe\n", [](QLocalSettings& s) { return !s.dpiPassThrough(); }},
+        {"[Main]\nLanguage=German, French\n", [](QLocalSettings& s) { return s.language() == "English"; }},
+        // A QVariantList of 2^28 + 1 entries and a text of 2 GB that the value does not hold.
+        {"[Login]\nID=@Variant(\\0\\0\\0\\t\\x10\\0\\0\\x1)\n", [](QLocalSettings& s) { return s.id().isEmpty(); }},
+        {"[Login]\nID=@Variant(\\0\\0\\0\\n\\x7f\\xff\\xff\\xfe)\n", [](QLocalSettings& s) { return s.id().isEmpty(); }},
+        // A user type the program never stored, and the layout type with a text cut short.
+        {"[Layout]\nadmin=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x5QRect\\0\\0\\0\\0\\x1)\n",
+         [](QLocalSettings& s) { QList<QStringList> l{{"x"}}; s.loadLayouts("admin", l); return l.isEmpty(); }},
+        {"[Layout]\nadmin=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x13QList<QStringList>\\0\\0\\0\\0\\x1\\0\\0\\0\\x1\\0\\0\\0\\b\\0a)\n",
+         [](QLocalSettings& s) { QList<QStringList> l{{"x"}}; s.loadLayouts("admin", l); return l.isEmpty(); }},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        // A file of its own for each case: QSettings keeps what it read of a file by its name.
+        const QString file = QString::fromStdString(m_dir.file("case" + std::to_string(n++) + ".ini"));
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(c.line);
+        out.close();
+        LogCapture log;
+        auto s = make(file);
+        s->loadSetting();
+        EXPECT_TRUE(c.isDefault(*s));
+        EXPECT_TRUE(log.Contains("viewer settings: ")) << log.Text();
+    }
+}
+
+// Older versions wrote the file with Qt's own INI writer, and may read it again: both ways the
+// values come back as they were. Each file is read under another name than the one it was
+// written under, since QSettings keeps what it read or wrote of a file by its name.
+TEST_F(LocalSettingsTest, FilesOfQtsWriterReadTheSameAndQtReadsTheProgramsFiles) {
+    qRegisterMetaTypeStreamOperators<QList<QStringList>>("QList<QStringList>");
+    const QList<QStringList> layouts{{"l1", "0", "tab, one"}, {}, {"@at", "quote\"d", "back\\slash"},
+                                     {"line\nbreak", " spaced ", "semi;colon=", "\xc3\xbc \xed\x95\x9c", ""}};
+    const QString id = QString::fromUtf8("op\xc3\xa9rateur, \"1\"");
+    const QString folder = QString::fromUtf8("/srv/r\xc3\xa9" "cordings; 2024 ");
+    const QStringList screen{"0", "1920x1080", "@primary"};
+    auto copyOf = [&](const QString& from, const std::string& name) {
+        const QString to = QString::fromStdString(m_dir.file(name));
+        EXPECT_TRUE(QFile::copy(from, to));
+        return to;
+    };
+
+    const QString byQt = QString::fromStdString(m_dir.file("qt.ini"));
+    {
+        QSettings qt(byQt, QSettings::IniFormat);
+        qt.setValue("Login/ID", id);
+        qt.setValue("Login/SavePassword", true);
+        qt.setValue("Main/LocalRecordingPath", folder);
+        qt.setValue("Main/LocalRecordingTime", 15);
+        qt.setValue("Layout/admin", QVariant::fromValue(layouts));
+        qt.setValue("Screen/admin", screen);
+        qt.setValue("WindowPosition/admin", QStringList{"10,20,800,600"});
+    }
+    auto reader = make(copyOf(byQt, "qt-copy.ini"));
+    reader->loadSetting();
+    EXPECT_EQ(reader->id(), id);
+    EXPECT_TRUE(reader->savePassword());
+    EXPECT_EQ(reader->localRecordingPath(), folder);
+    EXPECT_EQ(reader->localRecordingTime(), 15);
+    QList<QStringList> readLayouts;
+    reader->loadLayouts("admin", readLayouts);
+    EXPECT_EQ(readLayouts, layouts);
+    QStringList readScreen;
+    reader->loadScreen("admin", readScreen);
+    EXPECT_EQ(readScreen, screen);
+    QStringList readPositions;
+    reader->loadWindowPosition("admin", readPositions);
+    EXPECT_EQ(readPositions, QStringList{"10,20,800,600"});
+
+    const QString byProgram = QString::fromStdString(m_dir.file("program.ini"));
+    {
+        auto writer = make(byProgram);
+        writer->setId(id);
+        writer->setSavePassword(true);
+        writer->setLocalRecordingPath(folder);
+        writer->setLocalRecordingTime(15);
+        writer->saveSetting();
+        writer->saveLayouts("admin", layouts);
+        writer->saveScreen("admin", screen);
+        writer->saveWindowPosition("admin", {"10,20,800,600"});
+    }
+    QSettings qt(copyOf(byProgram, "program-copy.ini"), QSettings::IniFormat);
+    EXPECT_EQ(qt.status(), QSettings::NoError);
+    EXPECT_EQ(qt.value("Login/ID").toString(), id);
+    EXPECT_TRUE(qt.value("Login/SavePassword").toBool());
+    EXPECT_EQ(qt.value("Main/LocalRecordingPath").toString(), folder);
+    EXPECT_EQ(qt.value("Main/LocalRecordingTime").toInt(), 15);
+    EXPECT_EQ(qt.value("Layout/admin").value<QList<QStringList>>(), layouts);
+    EXPECT_EQ(qt.value("Screen/admin").toStringList(), screen);
+    EXPECT_EQ(qt.value("WindowPosition/admin").toStringList(), QStringList{"10,20,800,600"});
 }
 
 struct ListCase {

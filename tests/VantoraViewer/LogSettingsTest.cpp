@@ -166,6 +166,37 @@ TEST_F(LogSetup, AnUnopenableLogFileLeavesTheOtherSinksWorking) {
     EXPECT_TRUE(spdlog::get("qtlog"));
 }
 
+// A file that is not UTF-8 is refused before toml11 parses it (toml11 reads past its buffer on
+// some malformed sequences inside literal strings); it and a file that is no TOML start with the
+// values before reading, and app.log says why.
+TEST_F(LogSetup, AFileThatCannotBeReadStartsWithTheValuesBeforeReadingAndSaysWhy) {
+    const struct {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"console_enable = true\na = '\xff'\n[normal]\nlevel = \"error\"\n[stat]\n[qt]\n", "the file is not valid UTF-8"},
+        {"[normal]\npattern = '''\xc3'''\n[stat]\n[qt]\n", "the file is not valid UTF-8"},
+        {"console_enable = true\n[normal\n", "[error]"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string folder = m_folder + "/" + std::to_string(n++);
+        fs::create_directories(folder);
+        writeFile(fs::path(folder) / "log_settings.conf", c.text);
+        initLogSettings(folder, false);
+        EXPECT_EQ(spdlog::default_logger()->level(), spdlog::level::info);
+        EXPECT_EQ(spdlog::default_logger()->sinks().size(), 1u);  // console off, as before reading
+        EXPECT_EQ(spdlog::get("stat")->level(), spdlog::level::info);
+        const std::string log = readFile(fs::path(folder) / "app.log");
+        EXPECT_NE(log.find("Cannot read the log settings, the values before reading are used: " + folder +
+                           "/log_settings.conf: "),
+                  std::string::npos)
+            << log;
+        EXPECT_NE(log.find(c.reason), std::string::npos) << log;
+    }
+}
+
 TEST(LogLevelText, ComparedExactly) {
     const std::pair<const char*, spdlog::level::level_enum> cases[] = {
         {"trace", spdlog::level::trace},   {"debug", spdlog::level::debug}, {"info", spdlog::level::info},
@@ -230,6 +261,8 @@ const SettingsCase kSettingsCases[] = {
      "[stat]\nlevel = \"trace\"\nsize = 2047\nfiles = 9\n[qt]\nlogfile = true\n",
      false, E, 7, 0, true, "%v", spdlog::level::trace, 2047, 9, true},
     {"SyntaxError", "console_enable = true\n[normal\nlevel = \"error\"\n", false, I, 50, 2, false, P7, I, 50, 2, false},
+    {"NotUtf8", "console_enable = true\na = '\xff'\n[normal]\nlevel = \"error\"\n[stat]\n[qt]\n", false, I, 50, 2,
+     false, P7, I, 50, 2, false},
     {"StatMissing", "console_enable = true\n[normal]\nlevel = \"error\"\n[qt]\nlogfile = true\n", true, I, 50, 2, false,
      P7, I, 50, 2, false},
     {"NormalNotATable", "console_enable = false\nnormal = 5\n[stat]\n[qt]\n", false, I, 50, 2, false, P7, I, 50, 2, false},

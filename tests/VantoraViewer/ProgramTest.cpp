@@ -7,6 +7,7 @@
 #include "XvfbDisplay.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -23,6 +24,7 @@
 #include <sys/ipc.h>
 #include <sys/sem.h>
 #include <sys/shm.h>
+#include <sys/stat.h>
 
 using namespace Vantora::Viewer;
 using Vantora::Test::WaitUntil;
@@ -247,4 +249,38 @@ TEST_F(Program, ASegmentLeftByAKilledInstanceDoesNotBlockAStart) {
     EXPECT_TRUE(log.contains("shared.create() fail (1)"));
     EXPECT_FALSE(log.contains("shared.create() fail (2)"));
     EXPECT_FALSE(log.contains(kAlreadyRunning));
+}
+
+// The data folder holds user names, password hashes, device addresses and the logs: a first
+// start leaves it and everything in it owner-only, under a usual umask and under none at all.
+TEST_F(Program, AFirstStartLeavesTheDataFolderAndEveryFileInItOwnerOnlyWhateverTheUmask) {
+    for (const mode_t mask : {mode_t(022), mode_t(0)}) {
+        SCOPED_TRACE(mask);
+        auto first = instance();
+        const mode_t previous = ::umask(mask);
+        first->start();
+        ::umask(previous);
+        // Logged once both databases are open.
+        ASSERT_TRUE(first->waitFor("Login to CoreService--- defaultPath")) << first->log().toStdString();
+        const QString data = QFileInfo(first->logs()).absolutePath();
+        for (const char* name : {"management.sqlite", "management.sqlite-wal", "management.sqlite-shm", "log.sqlite",
+                                 "log.sqlite-wal", "log.sqlite-shm", "coreservice_settings.conf", "management.key",
+                                 "logs/app.log", "logs/stat.log", "logs/log_settings.conf"}) {
+            EXPECT_TRUE(QFile::exists(data + "/" + name)) << name;
+        }
+        // From the first folder the program made (its organisation's) down.
+        const QString top = QFileInfo(data).absolutePath();
+        QStringList paths{top};
+        QDirIterator entries(top, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+        while (entries.hasNext()) {
+            paths << entries.next();
+        }
+        EXPECT_GE(paths.size(), 14);
+        for (const QString& path : paths) {
+            struct stat st {};
+            ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+            EXPECT_EQ(st.st_mode & 07777, S_ISDIR(st.st_mode) ? 0700u : 0600u) << path.toStdString();
+        }
+    }
 }

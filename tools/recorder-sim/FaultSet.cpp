@@ -8,10 +8,12 @@ namespace RecorderSim {
 namespace {
 
 bool ParseNumber(const std::string& text, long long min, long long max, long long& out) {
-    if (text.empty() || text.size() > 18) {
+    // A sign only where the range has negative numbers.
+    const std::size_t digits = min < 0 && !text.empty() && text[0] == '-' ? 1 : 0;
+    if (text.size() <= digits || text.size() > 18) {
         return false;
     }
-    for (char c : text) {
+    for (char c : text.substr(digits)) {
         if (c < '0' || c > '9') {
             return false;
         }
@@ -156,7 +158,7 @@ bool FaultSet::Add(const std::string& rule, std::string* error) {
             return true;
         }
         long long n = 0;
-        if (head.empty() || head.find('"') != std::string::npos || !ParseNumber(tail, 0, 2147483647LL, n)) {
+        if (head.empty() || head.find('"') != std::string::npos || !ParseNumber(tail, -2147483648LL, 2147483647LL, n)) {
             return Fail(error, "fault '" + rule + "' wants <attribute>:<number>");
         }
         attributeValues.emplace_back(head, n);

@@ -33,7 +33,7 @@ struct StepMatch {
 //   not-recorder[=<type>]        report the device type text <type> (default NWC)
 //   max-channel=<n>              the attributes reply announces n channels (the rest stays as built)
 //   deep-json=<step>:<depth>     a JSON reply of <depth> nested arrays instead of the step's answer
-//   attribute-value=<name>:<n>   the attributes reply gives the first attribute <name> the value n
+//   attribute-value=<name>:<n>   the attributes reply gives the first attribute <name> the value n (negative too)
 //   extra-line=<step>:<line>     the step's text reply ends with one more line
 class FaultSet {
 public:

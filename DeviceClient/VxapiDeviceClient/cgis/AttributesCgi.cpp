@@ -125,14 +125,17 @@ bool AttributesParser::parseXml(const pugi::xml_document& document) {
         result.shutdown = flag(support, "Shutdown");
     }
     if (const auto limit = category(system, "Limit")) {
-        result.maxChannel = std::max(number(limit, "MaxChannel", 1), number(limit, "ChannelExpansionLimit", 0));
-    }
-    // The client makes one channel record and status per announced channel: a count beyond
-    // what a recorder can have refuses the reply before anything is built for it.
-    if (result.maxChannel < 0 || result.maxChannel > kMaxDeviceChannels) {
-        VLOG_ERROR(logPrefix.c_str(), "Invalid value MaxChannel={}, limit={}", result.maxChannel, kMaxDeviceChannels);
-        result = AttributesResult();
-        return false;
+        // The client makes one channel record and status per announced channel: a count beyond
+        // what a recorder can have refuses the reply before anything is built for it. Each count
+        // is checked on its own, so that a negative one cannot hide behind the larger of the two.
+        const int maxChannel = number(limit, "MaxChannel", 1);
+        const int expansionLimit = number(limit, "ChannelExpansionLimit", 0);
+        if (!DeviceLimits::Within(logPrefix, "MaxChannel", maxChannel, kMaxDeviceChannels) ||
+            !DeviceLimits::Within(logPrefix, "ChannelExpansionLimit", expansionLimit, kMaxDeviceChannels)) {
+            result = AttributesResult();
+            return false;
+        }
+        result.maxChannel = std::max(maxChannel, expansionLimit);
     }
 
     const auto media = group("Media");
@@ -252,12 +255,14 @@ bool AttributesParser::parseXml(const pugi::xml_document& document) {
 
 bool AttributesParser::countsWithinLimits() const {
     // The device record gets one entry per alarm input, output and profile the device
-    // reports, and presets are offered up to MaxPreset: counts no recorder has refuse the reply.
+    // reports, presets are offered up to MaxPreset and playback sessions counted against
+    // MaxPlaybackChannels: counts no recorder has, negative ones too, refuse the reply.
     using namespace DeviceLimits;
     const auto& r = result;
     if (!Within(logPrefix, "MaxAlarmInput", r.maxAlarmInput, kMaxAlarmInputs) ||
         !Within(logPrefix, "MaxNetworkAlarmInput", r.maxNetworkAlarmInput, kMaxDeviceChannels) ||
-        !Within(logPrefix, "MaxAlarmOutput", r.maxAlarmOutput, kMaxAlarmOutputs)) {
+        !Within(logPrefix, "MaxAlarmOutput", r.maxAlarmOutput, kMaxAlarmOutputs) ||
+        !Within(logPrefix, "MaxPlaybackChannels", r.maxPlaybackChannels, AttributesParser::kMaxDeviceChannels)) {
         return false;
     }
     for (const auto& [number, channel] : r.mediaChannels) {

@@ -52,6 +52,9 @@ bool write(const QString& folder, const QString& fileName, const QStringList& he
         VLOG_INFO("", "csv export, cannot open {}: {}", file.fileName().toStdString(), file.errorString().toStdString());
         return false;
     }
+    // The logs' records are the user's to share on purpose: owner-only whatever the umask (a
+    // memory stick's file system without modes takes the file as it is).
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     bool ok = file.write(line(header)) >= 0;
     const int columns = header.size();
     for (int row = 0; ok && row < model.rowCount(); ++row) {

@@ -18,6 +18,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 namespace Vantora::Media {
 namespace {
 
@@ -190,6 +192,21 @@ TEST_F(MkvWriter, FinishedFileIsNamedByItsFramesAndASecondOfTheSameNameIsNumbere
     EXPECT_EQ(write(source), std::vector<QString>{folder() + "/" + stem + ".mkv"});
     EXPECT_EQ(write(source), std::vector<QString>{folder() + "/" + stem + " (2).mkv"});
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 2);
+}
+
+// The user shares an export on purpose, not by default: created owner-only whatever the umask.
+TEST_F(MkvWriter, ExportsAreOwnerOnlyWhateverTheUmask) {
+    const Frames source = video(false);
+    for (const mode_t mask : {mode_t(022), mode_t(0)}) {
+        SCOPED_TRACE(mask);
+        const mode_t previous = ::umask(mask);
+        const std::vector<QString> files = write(source);
+        ::umask(previous);
+        ASSERT_EQ(files.size(), 1u);
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(files.front()).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+    }
 }
 
 TEST_F(MkvWriter, TimeTrackShowsTheVideoTimeOncePerSecond) {

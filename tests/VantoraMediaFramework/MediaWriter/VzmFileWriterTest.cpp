@@ -18,6 +18,8 @@
 
 #include <atomic>
 
+#include <sys/stat.h>
+
 namespace Vantora::Test::Vzm {
 namespace {
 
@@ -217,6 +219,31 @@ TEST(VzmFileWriterTest, CodesOutsideTheTablesAreWrittenAsZero) {
     EXPECT_EQ(r[2].toObject()["codec"].toInt(), 5);
     EXPECT_EQ(r[3].toObject()["codec"].toInt(), 0);
     EXPECT_EQ(r[3].toObject()["channels"].toInt(), 2);
+}
+
+// The user shares an export on purpose, not by default: created owner-only whatever the umask,
+// while it is written and once it is named.
+TEST(VzmFileWriterTest, ExportsAreOwnerOnlyWhateverTheUmask) {
+    for (const mode_t mask : {mode_t(022), mode_t(0)}) {
+        SCOPED_TRACE(mask);
+        TempDir dir;
+        const QString folder = QString::fromStdString(dir.path());
+        const mode_t previous = ::umask(mask);
+        VzmFileOutContext context;
+        context.SetInitializeParameter(folder, "clip.vzm", {});
+        const bool opened = context.InitializeFile();
+        ::umask(previous);
+        ASSERT_TRUE(opened);
+        auto mode = [](const QString& path) {
+            struct stat st {};
+            return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0u;
+        };
+        EXPECT_EQ(mode(context.currentPath()), 0600u);
+        context.WriteFrame(MakeFrame({'K', 10000}));
+        context.CloseFile();
+        ASSERT_EQ(VzmFiles(folder).size(), 1);
+        EXPECT_EQ(mode(folder + "/" + VzmFiles(folder).first()), 0600u);
+    }
 }
 
 TEST(VzmFileWriterTest, BadFileNamesFailOnceAndLeaveNoFile) {

@@ -1,5 +1,6 @@
 #include "VzmTestSupport.h"
 
+#include "FileSizeLimit.h"
 #include "LogCapture.h"
 
 #include "MediaSource/VzmReader.h"
@@ -7,8 +8,11 @@
 #include "MediaWriter/VzmFileOutContext.h"
 #include "MediaWriter/VzmFormat.h"
 #include "TestPaths.h"
+#include "WaitUntil.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QtEndian>
 
@@ -17,8 +21,11 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
+
+#include <signal.h>
 
 namespace Vantora::Test::Vzm {
 namespace {
@@ -320,7 +327,7 @@ qint64 BeginOf(const QByteArray& bytes, int id) {
 struct Hostile {
     const char* name;
     std::function<void(QByteArray&)> damage;
-    bool opens;  // the open still succeeds (what is broken lies in the records)
+    bool opens;  // the open still succeeds (what is broken lies past the first record)
 };
 
 // Opens, plays and reads to the end; what it delivers must be frames of the source.
@@ -356,10 +363,10 @@ TEST(VzmReaderTest, HostileFilesEndCleanly) {
         {"HugeIndex", [](QByteArray& b) { PutBe64(b, EntryOf(b, 4) + 4, 0); }, true},
         {"InfoTooShort", [](QByteArray& b) { PutBe64(b, EntryOf(b, 1) + 12, BeginOf(b, 1) + 10); }, false},
         {"PasswordBlockPastItsSection", [](QByteArray& b) { PutBe32(b, BeginOf(b, 6), 1 << 30); }, false},
-        {"HugeStoredLength", [](QByteArray& b) { PutBe32(b, BeginOf(b, 2) + 10, 0x7fffffff); }, true},
-        {"NegativeStoredLength", [](QByteArray& b) { PutBe32(b, BeginOf(b, 2) + 10, -16); }, true},
-        {"PlainLongerThanStored", [](QByteArray& b) { PutBe32(b, BeginOf(b, 2) + 14, 1000); }, true},
-        {"BadMarker", [](QByteArray& b) { b[static_cast<int>(BeginOf(b, 2))] = 9; }, true},
+        {"HugeStoredLength", [](QByteArray& b) { PutBe32(b, BeginOf(b, 2) + 10, 0x7fffffff); }, false},
+        {"NegativeStoredLength", [](QByteArray& b) { PutBe32(b, BeginOf(b, 2) + 10, -16); }, false},
+        {"PlainLongerThanStored", [](QByteArray& b) { PutBe32(b, BeginOf(b, 2) + 14, 1000); }, false},
+        {"BadMarker", [](QByteArray& b) { b[static_cast<int>(BeginOf(b, 2))] = 9; }, false},
         {"FrameSectionCutMidRecord", [](QByteArray& b) { PutBe64(b, EntryOf(b, 2) + 12, BeginOf(b, 2) + 500); }, true},
         {"IndexPointsOutside", [](QByteArray& b) { PutBe64(b, static_cast<int>(BeginOf(b, 4)) + 8, 1LL << 40); }, true},
         {"CipherTextDamaged", [](QByteArray& b) { { const int at = static_cast<int>(BeginOf(b, 2)) + 40; b[at] = static_cast<char>(b.at(at) ^ 0x55); } }, true},
@@ -397,6 +404,219 @@ TEST(VzmReaderTest, HostileFilesEndCleanly) {
         h.reader.play(0, 1.0f, 1);
         h.run(100);
         EXPECT_LE(h.take().size(), FullSpeedFrom(10000, true).size());
+    }
+}
+
+// Frame times at the ends of the range: the time-jump mark and the trick seeks compare and
+// move them without overflowing.
+TEST(VzmReaderTest, FrameTimesAtTheEndsOfTheRangePlay) {
+    TempDir dir;
+    const qint64 lowest = std::numeric_limits<qint64>::min();
+    const qint64 highest = std::numeric_limits<qint64>::max();
+    const QString path = WriteFile(QString::fromStdString(dir.path()),
+                                   {{'K', lowest}, {'P', 10040}, {'K', highest}, {'K', lowest + 2}, {'K', highest - 2}});
+    ASSERT_FALSE(path.isEmpty());
+    for (const float speed : {1.0f, 4.0f, -1.0f}) {
+        SCOPED_TRACE(speed);
+        Harness h;
+        h.reader.open(path);
+        h.run(1);
+        ASSERT_EQ(h.lastResult(), MediaControlBase::NoError);
+        h.reader.play(speed < 0 ? highest : lowest, speed, 1);
+        h.run(50);
+        const auto delivered = h.take();
+        EXPECT_FALSE(delivered.empty());
+        EXPECT_LE(delivered.size(), 50u);
+    }
+}
+
+// ---- exports cut short ----
+
+// The frames of the endless export stream whose whole record lies within the file.
+std::vector<F> FramesOnDisk(qint64 fileSize, bool protectedFile) {
+    std::vector<F> frames;
+    qint64 end = FirstRecordOffset(protectedFile);
+    for (int n = 0;; ++n) {
+        const F f = EndlessStreamFrame(n);
+        end += RecordBytes(f, protectedFile);
+        if (end > fileSize) {
+            return frames;
+        }
+        frames.push_back(f);
+    }
+}
+
+// The file opens as one never finished and plays exactly `expected` at normal speed, each
+// frame with its source's time and bytes; its index and timeline were rebuilt.
+void ExpectRecovered(const QString& path, const QString& password, const std::vector<F>& expected) {
+    LogCapture log;
+    Harness h;
+    h.reader.open(path);
+    h.run(1);
+    ASSERT_EQ(h.lastResult(), password.isEmpty() ? MediaControlBase::NoError : MediaControlBase::PasswordRequired);
+    if (!password.isEmpty()) {
+        h.reader.checkPassword(password);
+        h.run(1);
+        ASSERT_EQ(h.lastResult(), MediaControlBase::NoError);
+    }
+    EXPECT_TRUE(h.reader.isIncomplete());
+    EXPECT_TRUE(log.Contains("The file was never finished")) << log.Text();
+    h.reader.play(0, 1.0f, 1);
+    const auto source = MakeFrames(expected);
+    size_t next = 0;
+    std::shared_ptr<MediaSourceFrameBase> frame;
+    for (size_t pass = 0; pass < 2 * source.size() + 50; ++pass) {
+        h.reader.runPass();
+        while (h.reader.getSourceFrameQueue()->pop_front(frame)) {
+            ASSERT_LT(next, source.size());
+            ASSERT_EQ(frame->ptsMsec, source[next]->ptsMsec);
+            ASSERT_EQ(frame->dataSize, source[next]->dataSize) << "at " << frame->ptsMsec;
+            ASSERT_EQ(std::memcmp(frame->data, source[next]->data, frame->dataSize), 0) << "at " << frame->ptsMsec;
+            ++next;
+        }
+    }
+    EXPECT_EQ(next, source.size());
+    qint64 lastVideo = 0;
+    for (const F& f : expected) {
+        lastVideo = f.kind == 'A' ? lastVideo : f.time;
+    }
+    EXPECT_EQ(h.reader.getTimeline(), (QMap<qint64, qint64>{{10000, lastVideo}}));
+    // Fast forward goes by the rebuilt index: key frames only.
+    h.reader.play(0, 4.0f, 2);
+    h.run(400);
+    for (const std::string& shown : h.take()) {
+        const qint64 time = std::stoll(shown.substr(1));
+        EXPECT_EQ((time - 10000) / 40 % 10, 0) << shown;
+    }
+}
+
+// An export whose process is killed keeps the writer's zeroed directory: every frame whose
+// record reached the disk plays.
+TEST(VzmRecovery, AnExportKilledMidWayPlaysEveryFrameThatReachedTheDisk) {
+    for (const QString& password : {QString(), QStringLiteral("s3cret")}) {
+        SCOPED_TRACE(password.toStdString());
+        TempDir dir;
+        const QString folder = QString::fromStdString(dir.path());
+        const QString path = folder + "/clip.vzm";
+        QProcess child;
+        QStringList arguments{folder, QStringLiteral("clip.vzm")};
+        if (!password.isEmpty()) {
+            arguments << password;
+        }
+        child.start(QStringLiteral(VZM_EXPORT_CHILD), arguments);
+        ASSERT_TRUE(child.waitForStarted(10000)) << child.errorString().toStdString();
+        ASSERT_TRUE(WaitUntil([&] { return QFileInfo(path).size() >= 256 * 1024; }, std::chrono::seconds(60)));
+        ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+        ASSERT_TRUE(child.waitForFinished(10000));
+        const auto expected = FramesOnDisk(QFileInfo(path).size(), !password.isEmpty());
+        ASSERT_GE(expected.size(), 200u);
+        ExpectRecovered(path, password, expected);
+    }
+}
+
+// An export stopped by a full disk fails, and what it wrote before plays.
+TEST(VzmRecovery, AnExportStoppedByAFullDiskPlaysEveryFrameThatReachedTheDisk) {
+    std::vector<F> stream;
+    for (int n = 0; n < 900; ++n) {
+        stream.push_back(EndlessStreamFrame(n));
+    }
+    const auto frames = MakeFrames(stream);
+    constexpr qint64 kLimit = 300 * 1024;
+    for (const QString& password : {QString(), QStringLiteral("s3cret")}) {
+        SCOPED_TRACE(password.toStdString());
+        TempDir dir;
+        const QString folder = QString::fromStdString(dir.path());
+        VzmInitalizeParameter parameter;
+        parameter.channelName = QStringLiteral("Gate 3");
+        parameter.usePassword = !password.isEmpty();
+        parameter.password = password;
+        WriteResult result;
+        {
+            FileSizeLimit limit(kLimit);
+            ASSERT_TRUE(limit.ok());
+            result = WriteVzm(folder, QStringLiteral("clip.vzm"), parameter, frames);
+        }
+        ASSERT_TRUE(result.done);
+        ASSERT_FALSE(result.finished.empty());
+        EXPECT_EQ(result.finished.front(), FileWriterBase::FileWriteFailed);
+        // Never completed, so never renamed.
+        ASSERT_EQ(VzmFiles(folder), QStringList{"clip.vzm"});
+        const qint64 size = QFileInfo(folder + "/clip.vzm").size();
+        EXPECT_LE(size, kLimit);
+        const auto expected = FramesOnDisk(size, !password.isEmpty());
+        ASSERT_GE(expected.size(), 200u);
+        ExpectRecovered(folder + "/clip.vzm", password, expected);
+    }
+}
+
+// A finished file whose directory was zeroed reads as an unfinished one; cut anywhere, it
+// gives the frames before the cut.
+TEST(VzmRecovery, AFileWithoutItsDirectoryGivesTheWholeRecordsBeforeAnyCut) {
+    TempDir dir;
+    const QString folder = QString::fromStdString(dir.path());
+    std::vector<F> stream;
+    for (int n = 0; n < 60; ++n) {
+        stream.push_back(EndlessStreamFrame(n));
+    }
+    QFile in(WriteFile(folder, stream));
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    QByteArray bytes = in.readAll();
+    in.close();
+    std::fill(bytes.begin(), bytes.begin() + 324, '\0');
+    const qint64 framesEnd = FirstRecordOffset(false) + [&] {
+        qint64 total = 0;
+        for (const F& f : stream) {
+            total += RecordBytes(f, false);
+        }
+        return total;
+    }();
+    for (const qint64 cut : {qint64(bytes.size()), framesEnd, framesEnd - 1, qint64(5000), qint64(40000)}) {
+        SCOPED_TRACE(cut);
+        const QString path = folder + "/cut" + QString::number(cut) + ".vzm";
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes.left(static_cast<int>(cut)));
+        out.close();
+        const auto expected = FramesOnDisk(std::min(cut, framesEnd), false);
+        ASSERT_FALSE(expected.empty());
+        ExpectRecovered(path, QString(), expected);
+    }
+}
+
+// A file without one readable frame would play as empty and look sound: it is refused as no
+// video file ("Cannot open the video file.").
+TEST(VzmRecovery, AFileWithoutAReadableFrameIsRefused) {
+    TempDir dir;
+    const QString folder = QString::fromStdString(dir.path());
+    QFile in(WriteFile(folder + "/sound", {{'K', 10000, 1000}, {'P', 10040, 1000}}));
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    QByteArray unfinished = in.readAll();
+    std::fill(unfinished.begin(), unfinished.begin() + 324, '\0');
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"NoKeyFrameEverCame", [&] {
+             QFile f(WriteFile(folder + "/nokey", {{'P', 10000}, {'A', 10020, 32}}));
+             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+         }()},
+        {"KilledBeforeTheFirstFrame", unfinished.left(908)},
+        {"KilledInsideTheFirstFrame", unfinished.left(908 + 500)},
+        {"KilledInsideTheInfo", unfinished.left(600)},
+        {"Empty", QByteArray()},
+        {"ZeroesOnly", QByteArray(4096, '\0')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder + "/" + c.name + ".vzm";
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(c.bytes);
+        out.close();
+        Harness h;
+        h.reader.open(path);
+        h.run(1);
+        EXPECT_EQ(h.lastResult(), MediaControlBase::FormatError);
     }
 }
 

@@ -15,7 +15,8 @@ using namespace Vantora::Media;
 std::shared_ptr<MediaSourceFrameBase> MakeFrame(const F& f) {
     std::vector<uint8_t> bytes(static_cast<size_t>(f.size));
     for (size_t i = 0; i < bytes.size(); ++i) {
-        bytes[i] = static_cast<uint8_t>((f.time * 31 + static_cast<qint64>(i) * 7 + f.kind) & 0xFF);
+        // Unsigned: a time at the ends of the range wraps instead of overflowing.
+        bytes[i] = static_cast<uint8_t>((static_cast<quint64>(f.time) * 31 + i * 7 + static_cast<quint64>(f.kind)) & 0xFF);
     }
     if (f.kind == 'A') {
         auto audio = std::make_shared<AudioSourceFrame>(bytes.data(), bytes.size());
@@ -35,6 +36,22 @@ std::shared_ptr<MediaSourceFrameBase> MakeFrame(const F& f) {
     video->ptsMsec = f.time;
     return video;
 }
+
+F EndlessStreamFrame(int n) {
+    const int pair = n / 3;
+    if (n % 3 == 2) {
+        return {'A', 10000 + 40 * (2 * pair + 1) + 20, 160};
+    }
+    const int video = 2 * pair + n % 3;
+    return {video % 10 == 0 ? 'K' : 'P', 10000 + 40 * video, 1000 + (video % 7) * 10};
+}
+
+qint64 RecordBytes(const F& f, bool protectedFile) {
+    const qint64 stored = protectedFile ? (f.size / 16 + 1) * 16 : f.size;
+    return 24 + (f.kind == 'A' ? 14 : 10) + stored;
+}
+
+qint64 FirstRecordOffset(bool protectedFile) { return 324 + 584 + (protectedFile ? 4 + 48 : 0); }
 
 std::vector<std::shared_ptr<MediaSourceFrameBase>> MakeFrames(const std::vector<F>& frames) {
     std::vector<std::shared_ptr<MediaSourceFrameBase>> out;

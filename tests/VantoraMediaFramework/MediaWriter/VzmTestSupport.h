@@ -23,6 +23,15 @@ struct F {
     int channels = 1;  // audio only
 };
 
+// Frame n of an endless export stream: video every 40 ms from 10000 (a key frame every tenth,
+// about 1000 bytes each), audio after every second video frame.
+F EndlessStreamFrame(int n);
+// The bytes of a frame's record as the writer lays it out (a protected payload is padded to
+// whole cipher blocks).
+qint64 RecordBytes(const F& f, bool protectedFile);
+// Where a writer's first record begins.
+qint64 FirstRecordOffset(bool protectedFile);
+
 // Frame records with payload bytes that differ per frame (so md5s tell frames apart).
 std::shared_ptr<Media::MediaSourceFrameBase> MakeFrame(const F& f);
 std::vector<std::shared_ptr<Media::MediaSourceFrameBase>> MakeFrames(const std::vector<F>& frames);

@@ -114,6 +114,26 @@ TEST(AttributesCgi, AbsentPartsKeepTheirValues) {
     }
 }
 
+// Each channel count is checked on its own: a negative one is refused, also beside a larger one.
+TEST(AttributesCgi, ChannelCountsOutOfRangeAreRefused) {
+    const char* const limits[] = {
+        "<attribute name=\"MaxChannel\" value=\"-1\"/>",
+        "<attribute name=\"MaxChannel\" value=\"-1\"/><attribute name=\"ChannelExpansionLimit\" value=\"32\"/>",
+        "<attribute name=\"MaxChannel\" value=\"16\"/><attribute name=\"ChannelExpansionLimit\" value=\"-5\"/>",
+        "<attribute name=\"MaxChannel\" value=\"16\"/><attribute name=\"ChannelExpansionLimit\" value=\"257\"/>",
+    };
+    for (const char* limit : limits) {
+        SCOPED_TRACE(limit);
+        const std::string body = std::string("<capabilities><attributes><group name=\"System\"><category name=\"Limit\">") +
+                                 limit + "</category></group></attributes></capabilities>";
+        CgiParseResult parsed;
+        const auto command = Parse("text/xml", body.c_str(), &parsed);
+        EXPECT_FALSE(parsed.isSuccess);
+        EXPECT_EQ(parsed.errorCode, InvalidRequest);
+        EXPECT_EQ(command->result.maxChannel, 0);
+    }
+}
+
 TEST(RecordingType, ConvertsExactNamesOnly) {
     EXPECT_EQ(convertRecordingType("Normal"), 1);
     EXPECT_EQ(convertRecordingType("videoloss"), 65536);

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "LogTestSupport.h"
 
 #include "ViewModel/EventLog/EventLogViewModel.h"
@@ -10,8 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace Vantora::Test {
 namespace {
@@ -96,6 +96,28 @@ TEST(LogCsvWriter, OnlyBareFileNamesAreWritten) {
     EXPECT_EQ(Bytes(dir.filePath("empty.csv")), "Date&Time,Device Name,Event Type,Decsription\n");
 }
 
+// The logs' records are the user's to share on purpose: an export is owner-only whatever the
+// umask, also when it replaces an earlier file.
+TEST(LogCsvWriter, ExportsAreOwnerOnlyWhateverTheUmask) {
+    QTemporaryDir dir;
+    const auto model = Table({{"a", "b", "c", "d"}});
+    {
+        QFile earlier(dir.filePath("log.csv"));
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.filePath("log.csv")).constData(), 0644), 0);
+    for (const mode_t mask : {mode_t(022), mode_t(0)}) {
+        SCOPED_TRACE(mask);
+        const mode_t previous = ::umask(mask);
+        const bool written = LogCsvWriter::write(dir.path(), "log.csv", kHeader, *model);
+        ::umask(previous);
+        ASSERT_TRUE(written);
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(dir.filePath("log.csv")).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+    }
+}
+
 TEST(LogCsvWriter, AFolderThatCannotTakeTheFileAnswersFalse) {
     QTemporaryDir dir;
     QFile plain(dir.filePath("plain"));
@@ -106,29 +128,6 @@ TEST(LogCsvWriter, AFolderThatCannotTakeTheFileAnswersFalse) {
     EXPECT_FALSE(LogCsvWriter::write(dir.filePath("plain"), "x.csv", kHeader, *model));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"plain"});
 }
-
-// The file size limit makes every write past it fail with EFBIG (the signal it would raise
-// is ignored), after the file was opened.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        rlimit limited = m_previous;
-        limited.rlim_cur = bytes;
-        m_ok = setrlimit(RLIMIT_FSIZE, &limited) == 0;
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    rlimit m_previous{};
-    void (*m_previousHandler)(int) = nullptr;
-    bool m_ok = false;
-};
 
 TEST(LogCsvWriter, AWriteFailingAfterOpeningAnswersFalseAndKeepsTheEarlierFile) {
     QTemporaryDir dir;
