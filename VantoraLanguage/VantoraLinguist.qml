@@ -554,6 +554,7 @@ QtObject {
     readonly property string fullScreen: qsTr("Full screen")
     readonly property string openMediaFiles: qsTr("Open media files")
     readonly property string openMediaFile: qsTr("Open media file")
+    readonly property string layoutSaveFailed: qsTr("The layout could not be saved.")
     readonly property string cellAspectRatio: qsTr("Cell aspect ratio")
     readonly property string back: qsTr("Back")
     readonly property string forward: qsTr("Forward")

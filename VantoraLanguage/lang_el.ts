@@ -2200,6 +2200,10 @@
         <translation>Open media file</translation>
     </message>
     <message>
+        <source>The layout could not be saved.</source>
+        <translation>The layout could not be saved.</translation>
+    </message>
+    <message>
         <source>Cell aspect ratio</source>
         <translation>Cell aspect ratio</translation>
     </message>

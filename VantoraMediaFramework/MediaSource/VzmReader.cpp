@@ -415,7 +415,9 @@ void VzmReader::_checkPassword() {
         }
         Vzm::Wipe(plain);
         if (!match) {
-            return;  // a wrong password changes nothing: the file stays locked
+            // The file stays locked; the answer lets the view tell that the password was wrong.
+            emit openResult(MediaControlBase::PasswordRequired);
+            return;
         }
         m_passwordAccepted = true;
     }
