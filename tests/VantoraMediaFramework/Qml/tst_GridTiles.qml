@@ -293,10 +293,14 @@ TestCase {
         if (data.window) {
             tryCompare(grid.passwordWindow, "visible", true)
             compare(grid.passwordWindow.message, "The password is incorrect.")
+            waitForRendering(grid.passwordWindow.contentItem)
+            grabImage(grid.passwordWindow.contentItem).save(GridProbe.screenshotPath("vzm-password-window.png"))
         } else {
             tryCompare(input.refusalText, "visible", true)
             compare(input.refusalText.text, "The password is incorrect.")
             compare(grid.passwordWindow.visible, false)
+            waitForRendering(lockedTile)
+            grabImage(lockedTile).save(GridProbe.screenshotPath("vzm-password-tile.png"))
         }
         grid.passwordWindow.close()
     }
