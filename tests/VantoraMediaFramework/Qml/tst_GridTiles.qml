@@ -305,6 +305,19 @@ TestCase {
         grid.passwordWindow.close()
     }
 
+    // A save the service refused is told on the grid with the service's reason; the layout
+    // stays unsaved.
+    function test_aRefusedLayoutSaveIsTold() {
+        var grid = makeGrid()
+        grid.addNewVideoChannel("dev", "1")
+        var warnings = spy(grid.warningNotice, "shown")
+        grid.layout.saveRefused("Management database Error")
+        compare(warnings.count, 1)
+        compare(warnings.signalArguments[0][0], "The layout could not be saved.\nManagement database Error")
+        tryCompare(grid.warningNotice, "visible", true)
+        compare(grid.layout.saveStatus, false)
+    }
+
     function test_tileThatCannotBeMadeIsSkipped() {
         var grid = makeGrid()
         var sources = grid.tileComponentSources
