@@ -744,6 +744,166 @@
         <translation>Network alarm input</translation>
     </message>
     <message>
+        <source>Video recovery</source>
+        <translation>Video recovery</translation>
+    </message>
+    <message>
+        <source>Video analytics (Passing)</source>
+        <translation>Video analytics (Passing)</translation>
+    </message>
+    <message>
+        <source>Video analytics (Intrusion)</source>
+        <translation>Video analytics (Intrusion)</translation>
+    </message>
+    <message>
+        <source>Video analytics (Entering)</source>
+        <translation>Video analytics (Entering)</translation>
+    </message>
+    <message>
+        <source>Video analytics  (Exiting)</source>
+        <translation>Video analytics  (Exiting)</translation>
+    </message>
+    <message>
+        <source>Video analytics (Appearing)</source>
+        <translation>Video analytics (Appearing)</translation>
+    </message>
+    <message>
+        <source>Video analytics (Disappearing)</source>
+        <translation>Video analytics (Disappearing)</translation>
+    </message>
+    <message>
+        <source>Video analytics (Loitering)</source>
+        <translation>Video analytics (Loitering)</translation>
+    </message>
+    <message>
+        <source>Start auto tracking</source>
+        <translation>Start auto tracking</translation>
+    </message>
+    <message>
+        <source>End auto tracking</source>
+        <translation>End auto tracking</translation>
+    </message>
+    <message>
+        <source>Audio analytics (Scream)</source>
+        <translation>Audio analytics (Scream)</translation>
+    </message>
+    <message>
+        <source>Audio analytics (Gunshot)</source>
+        <translation>Audio analytics (Gunshot)</translation>
+    </message>
+    <message>
+        <source>Audio analytics (Explosion)</source>
+        <translation>Audio analytics (Explosion)</translation>
+    </message>
+    <message>
+        <source>Audio analytics (Crashing glass)</source>
+        <translation>Audio analytics (Crashing glass)</translation>
+    </message>
+    <message>
+        <source>Alarm in (Camera)</source>
+        <translation>Alarm in (Camera)</translation>
+    </message>
+    <message>
+        <source>Priority alarm</source>
+        <translation>Priority alarm</translation>
+    </message>
+    <message>
+        <source>Dual power system failure</source>
+        <translation>Dual power system failure</translation>
+    </message>
+    <message>
+        <source>CPU fan error</source>
+        <translation>CPU fan error</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disk full</translation>
+    </message>
+    <message>
+        <source>SD card full</source>
+        <translation>SD card full</translation>
+    </message>
+    <message>
+        <source>NAS full</source>
+        <translation>NAS full</translation>
+    </message>
+    <message>
+        <source>No disk</source>
+        <translation>No disk</translation>
+    </message>
+    <message>
+        <source>Disk recording error</source>
+        <translation>Disk recording error</translation>
+    </message>
+    <message>
+        <source>SD card recording error</source>
+        <translation>SD card recording error</translation>
+    </message>
+    <message>
+        <source>NAS recording error</source>
+        <translation>NAS recording error</translation>
+    </message>
+    <message>
+        <source>Disk error</source>
+        <translation>Disk error</translation>
+    </message>
+    <message>
+        <source>RAID degraded</source>
+        <translation>RAID degraded</translation>
+    </message>
+    <message>
+        <source>RAID rebuilding</source>
+        <translation>RAID rebuilding</translation>
+    </message>
+    <message>
+        <source>RAID error</source>
+        <translation>RAID error</translation>
+    </message>
+    <message>
+        <source>iSCSI disconnected</source>
+        <translation>iSCSI disconnected</translation>
+    </message>
+    <message>
+        <source>NAS disconnected</source>
+        <translation>NAS disconnected</translation>
+    </message>
+    <message>
+        <source>Allowed bitrate exceeded</source>
+        <translation>Allowed bitrate exceeded</translation>
+    </message>
+    <message>
+        <source>CPU overload</source>
+        <translation>CPU overload</translation>
+    </message>
+    <message>
+        <source>Retransmission overload</source>
+        <translation>Retransmission overload</translation>
+    </message>
+    <message>
+        <source>Network traffic overload</source>
+        <translation>Network traffic overload</translation>
+    </message>
+    <message>
+        <source>VPU error</source>
+        <translation>VPU error</translation>
+    </message>
+    <message>
+        <source>Latest firmware available</source>
+        <translation>Latest firmware available</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Connection finished</source>
+        <translation>Connection finished</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade</source>
+        <translation>Firmware upgrade</translation>
+    </message>
+    <message>
         <source>User login audit type</source>
         <translation>User login audit type</translation>
     </message>
@@ -2034,6 +2194,14 @@
     <message>
         <source>Open media files</source>
         <translation>Open media files</translation>
+    </message>
+    <message>
+        <source>Open media file</source>
+        <translation>Open media file</translation>
+    </message>
+    <message>
+        <source>The layout could not be saved.</source>
+        <translation>The layout could not be saved.</translation>
     </message>
     <message>
         <source>Cell aspect ratio</source>

@@ -140,7 +140,10 @@ Item {
             width: treeView.viewport.width
             delegate: Item {
                 Row {
+                    id: rowContent
                     anchors.verticalCenter: parent.verticalCenter
+                    // As wide as the cell, so that a long name elides at the tree's edge.
+                    width: parent.width
                     spacing: 6
                     Image {
                         visible: root.checkMarks
@@ -159,6 +162,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         // Names come from recorders and operators: never read as markup.
                         textFormat: Text.PlainText
+                        width: Math.min(implicitWidth, Math.max(0, rowContent.width - x))
                         text: root.rowText(styleData.value)
                         font.pixelSize: 13
                         color: styleData.selected ? VantoraGui.contrast_00_white : VantoraGui.treeTextColorNormal

@@ -87,6 +87,7 @@ public:
         Success = 0,
         InvalidIdOrPassword = 1,
         AccountBlocked = 2,
+        ManagementDatabaseError = 3,  // the service's storage failed, not the credentials
     };
     Q_ENUM(LoginErrorCode)
 };

@@ -211,8 +211,9 @@ ErrorCode DatabaseManager::LogIn(const std::string& loginID, const std::string& 
         // Always checked, also for unknown ids, so that the answer takes the same time.
         matches = m_database->userTable.CheckPassword(loginID, password);
     } catch (const ManagementDatabaseException& e) {
+        // The storage failed, not the credentials: the user is told so, not that they mistyped.
         VLOG_ERROR(kPrefix, "LogIn is failed. Error={}", e.what());
-        return AuthenticationFailed;
+        return ManagementDatabaseError;
     }
     return matches && IsExistUser(loginID) ? NoError : AuthenticationFailed;
 }

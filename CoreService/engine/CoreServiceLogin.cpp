@@ -66,7 +66,7 @@ void CoreService::loginBody(const std::shared_ptr<LoginRequest>& request, const 
     }
 
     response->errorCode = m_databaseManager->LogIn(loginID, request->password);
-    if (response->errorCode != NoError) {
+    if (response->errorCode == AuthenticationFailed) {
         writeFailedLoginAudit(loginID);
         const std::int64_t now = m_clock->NowSeconds();
         if (failure == m_loginFailures.end()) {

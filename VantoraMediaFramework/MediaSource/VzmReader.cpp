@@ -203,6 +203,9 @@ void VzmReader::_open() {
 void VzmReader::_checkPassword() {
     if (m_vzm.checkPassword(m_enteredPassword)) {
         emit openResult(MediaControlBase::NoError);
+    } else {
+        // The file stays locked; the answer lets the view tell that the password was wrong.
+        emit openResult(MediaControlBase::PasswordRequired);
     }
 }
 

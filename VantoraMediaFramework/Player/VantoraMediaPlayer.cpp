@@ -517,7 +517,8 @@ void VantoraMediaPlayer::imageToLocalFile(QImage image) {
                              QStringLiteral(".png");
         const QString file = PathInsideFolder(folder, name);
         VLOG_INFO(kTag, "imageToLocalFile(), file={}", file.toStdString());
-        const bool saved = !file.isEmpty() && image.save(file);
+        // The recording folder is made on first use, as local recording makes it.
+        const bool saved = !file.isEmpty() && QDir().mkpath(folder) && image.save(file);
         if (!saved) {
             VLOG_WARN(kTag, "imageToLocalFile(), failed to save, file={}", file.toStdString());
         }

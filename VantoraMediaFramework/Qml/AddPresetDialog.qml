@@ -49,7 +49,7 @@ VantoraPopupWindowBase {
         columns: 2
         spacing: 10
         Text { text: VantoraLinguist.number; color: VantoraGui.contrast_02_light_grey; font.pixelSize: 13 }
-        ComboBox { id: numberBox; width: 220; model: addModel.entries }
+        VantoraComboBox { id: numberBox; width: 220; model: addModel.entries }
         Text { text: VantoraLinguist.name; color: VantoraGui.contrast_02_light_grey; font.pixelSize: 13 }
         VantoraEditBox {
             id: nameField

@@ -789,7 +789,7 @@ function mediaStep(tile, isForward) {
 function applyPassword(password) {
     for (var i = 0; i < items.length; ++i) {
         var t = items[i]
-        if (t.isVideoItem && t.mediaStatus === Status.Failed_PasswordRequired) t.player.checkPassword(password)
+        if (t.isVideoItem && t.mediaStatus === Status.Failed_PasswordRequired) t.tryPassword(password)
     }
 }
 

@@ -18,9 +18,13 @@ VantoraPopupWindowBase {
     minmaxButtonVisible: false
     resizeEnabled: false
 
-    function openEmpty() {
+    // What the window tells above the field: a refused password, or nothing.
+    property alias message: messageText.text
+
+    function openEmpty(refusal) {
         field.text = ""
-        setTitle(VantoraLinguist.openMediaFiles)
+        message = refusal || ""
+        setTitle(VantoraLinguist.openMediaFile)
         show()
         field.forceActiveFocus()
     }
@@ -41,5 +45,15 @@ VantoraPopupWindowBase {
         maximumLength: 32
         validator: RegularExpressionValidator { regularExpression: /[!-_a-~]*/ }
         onAccepted: window.accept()
+    }
+    Text {
+        id: messageText
+        objectName: "passwordMessage"
+        anchors { bottom: field.top; bottomMargin: 8; horizontalCenter: field.horizontalCenter }
+        width: field.width
+        wrapMode: Text.Wrap
+        color: VantoraGui.color_accent
+        font.pixelSize: 12
+        visible: text !== ""
     }
 }

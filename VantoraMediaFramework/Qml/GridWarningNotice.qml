@@ -26,6 +26,7 @@ Rectangle {
     Text {
         id: label
         anchors.centerIn: parent
+        horizontalAlignment: Text.AlignHCenter
         color: VantoraGui.contrast_02_light_grey
         font.pixelSize: 13
     }

@@ -183,6 +183,18 @@ GridItemBase {
         snapshot.capture(videoOutput, itemModel.rotation, function(image) { player.imageToLocalFile(image) })
     }
 
+    // A file password typed into the tile or the grid's password window; a refusal comes back
+    // as another PasswordRequired answer.
+    property bool passwordTried: false
+    property bool passwordRefused: false
+    function tryPassword(password) {
+        passwordTried = true
+        player.checkPassword(password)
+    }
+    // The tile asks for the password itself when it is large enough to show its input (the
+    // status overlay's rule); a smaller one leaves it to the grid's password window.
+    function asksPasswordItself() { return height > 120 }
+
     function releaseContent() {
         clearZoomTargetAreas()
         player.close()
@@ -191,7 +203,12 @@ GridItemBase {
     VantoraMediaPlayer {
         id: player
         itemProfile: tile.itemModel.itemProfile
-        onOpenResult: tile.playerOpenResult(tile, error)
+        onOpenResult: {
+            tile.passwordRefused = error === VantoraMediaPlayer.PasswordRequired && tile.passwordTried
+            if (error !== VantoraMediaPlayer.PasswordRequired)
+                tile.passwordTried = false
+            tile.playerOpenResult(tile, error)
+        }
         onStatusChanged: tile.playerStatusChanged(tile, status)
         onImageSaved: tile.imageCaptured(result, path)
         onPtzPresetsChanged: tile.presetListChanged(tile)
@@ -250,7 +267,9 @@ GridItemBase {
         anchors.fill: parent
         videoPlayStatus: player.status
         isPlayback: player.seekable
-        onFilePasswordEntered: player.checkPassword(password)
+        passwordRefused: tile.passwordRefused
+        isLocalFile: tile.isLocalResource
+        onFilePasswordEntered: tile.tryPassword(password)
     }
     VideoItemStatus {
         id: videoStatusBox

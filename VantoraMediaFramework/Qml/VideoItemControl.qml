@@ -104,6 +104,7 @@ Item {
         }
         TileIconButton {
             id: snapshotButton
+            objectName: "snapshotButton"
             height: parent.height
             glyph: "\u25A3"
             toolTipText: VantoraLinguist.screenShot

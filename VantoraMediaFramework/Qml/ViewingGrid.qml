@@ -183,8 +183,10 @@ Item {
 
     function onTileOpenResult(tile, error) {
         mediaOpenResult(tile, error)
-        if (error === VantoraMediaPlayer.PasswordRequired)
-            passwordWindow.openEmpty()
+        // Asked once: in the tile when it shows its own input, else in the password window,
+        // which a refused password opens again with the refusal.
+        if (error === VantoraMediaPlayer.PasswordRequired && !tile.asksPasswordItself())
+            passwordWindow.openEmpty(tile.passwordRefused ? VantoraLinguist.pleaseCheckPassword : "")
     }
 
     function openPresetDialog(tile) { presetDialog.openFor(tile) }
@@ -247,6 +249,8 @@ Item {
         onLayoutModelUpdated: GridManager.updateLayout(newModel)
         onDeviceRemoved: GridManager.checkRemovedDevice(deviceIDs)
         onWebpageSaved: GridManager.checkWebpageSaved(webpageId)
+        // Told, not only logged: the tab stays marked unsaved and the user knows why.
+        onSaveRefused: grid.showWarning(VantoraLinguist.layoutSaveFailed + "\n" + reason)
     }
 
     Rectangle {
@@ -613,7 +617,7 @@ Item {
         id: mediaDialogLoader
         active: false
         sourceComponent: FileDialog {
-            title: VantoraLinguist.openMediaFiles
+            title: VantoraLinguist.openMediaFile
             selectMultiple: true
             folder: shortcuts.home
             nameFilters: ["Video files(*.mkv *.mp4 *.avi *.vzm)", "Image files(*.png *.jpg)"]

@@ -2,12 +2,14 @@
 
 #include "ViewModel/DragItemListModel.h"
 
+#include "ErrorCode.h"
 #include "Logging.h"
 #include "QCoreServiceManager.h"
 #include "QLocalSettings.h"
 #include "ServiceEvents.h"
 #include "ServiceRequests.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMap>
@@ -472,10 +474,15 @@ void MediaLayoutViewModel::save(bool isSaveAs, const QString& newName) {
         return;
     }
     bridge->RequestToCoreService(&Vantora::Core::ICoreService::SaveLayout, this, request,
-                                 [](const QCoreServiceReplyPtr& reply) {
-                                     const bool success = reply && reply->responseData &&
-                                                          reply->responseData->isSuccess();
-                                     VLOG_INFO(kTag, "SaveLayout, isSuccess={}", success);
+                                 [this](const QCoreServiceReplyPtr& reply) {
+                                     const Vantora::ErrorCode code = reply && reply->responseData
+                                                                         ? reply->responseData->errorCode
+                                                                         : Vantora::ErrorCode::NoResponse;
+                                     VLOG_INFO(kTag, "SaveLayout, isSuccess={}", code == Vantora::ErrorCode::NoError);
+                                     if (code != Vantora::ErrorCode::NoError) {
+                                         const std::string text = Vantora::responseErrorText(code);
+                                         emit saveRefused(QCoreApplication::translate("VantoraLinguist", text.c_str()));
+                                     }
                                  });
 }
 

@@ -130,6 +130,9 @@ signals:
     void layoutModelUpdated(MediaLayoutViewModel* newModel);
     void deviceRemoved(QList<QString> deviceIDs);
     void webpageSaved(QString webpageId);
+    // The service refused a save (a read-only or damaged store, say); `reason` is its error
+    // text in the installed language. The layout stays unsaved.
+    void saveRefused(QString reason);
 
 private:
     void save(bool isSaveAs, const QString& newName);

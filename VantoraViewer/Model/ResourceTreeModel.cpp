@@ -517,6 +517,9 @@ void ResourceTreeModel::onAddGroupMapping(const EventBase& event) {
             qCDebug(lcTreeModel) << "Event_AddGroupMapping() cannot find channel : continue 2 " << parts[0] << parts[1];
             continue;
         }
+        if (!channel.use) {
+            continue;  // an unused channel stays out of the tree, as in the fill and the channel saves
+        }
         if (!db->FindChannelStatus(deviceID, channelID, channelStatus)) {
             qCDebug(lcTreeModel) << "Event_AddGroupMapping() cannot find channel status : continue 2 " << parts[0] << parts[1];
             continue;

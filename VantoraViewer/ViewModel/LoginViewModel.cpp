@@ -94,6 +94,10 @@ void LoginViewModel::loginExecute() {
             emit openErrorMessageDialog(VantoraLoginErrorCode::AccountBlocked, response->remainingLockSeconds);
             return;
         }
+        if (code == Vantora::ErrorCode::ManagementDatabaseError) {
+            emit openErrorMessageDialog(VantoraLoginErrorCode::ManagementDatabaseError, 0);
+            return;
+        }
         if (code != Vantora::ErrorCode::NoError) {
             emit openErrorMessageDialog(VantoraLoginErrorCode::InvalidIdOrPassword, 0);
             return;

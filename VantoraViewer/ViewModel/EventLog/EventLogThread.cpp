@@ -1,5 +1,7 @@
 #include "EventLogThread.h"
 
+#include "ViewModel/EventLog/EventTypeNames.h"
+
 #include "QCoreServiceDatabase.h"
 #include "QLocaleManager.h"
 
@@ -62,10 +64,7 @@ void EventLogThread::convert(const EventLogs& eventLogs) {
     emit processCompleted(eventLogs, data, dateTimeDescIndex, cameraDescIndex, eventDescIndex, cameraList, eventList);
 }
 
-QString EventLogThread::getEventName(const std::string& type) {
-    const QString name = QCoreApplication::translate("VantoraLinguist", type.c_str());
-    return name.isEmpty() ? fromUtf8(type) : name;
-}
+QString EventLogThread::getEventName(const std::string& type) { return EventTypeNames::displayName(type); }
 
 QString EventLogThread::getDescription(const Vantora::Core::EventLog::Parameters& parameters) {
     QStringList parts;

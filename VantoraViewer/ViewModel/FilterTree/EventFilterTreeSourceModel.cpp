@@ -1,5 +1,7 @@
 #include "EventFilterTreeSourceModel.h"
 
+#include "ViewModel/EventLog/EventTypeNames.h"
+
 #include "QCoreServiceDatabase.h"
 #include "QCoreServiceManager.h"
 
@@ -115,9 +117,7 @@ BaseTreeItemInfo* EventFilterTreeSourceModel::newTreeItemInfo(const QString& uui
     if (type == ItemType::MainRoot) {
         info->setDisplayName(name);
     } else {
-        const QByteArray source = name.toUtf8();
-        const QString translated = QCoreApplication::translate("VantoraLinguist", source.constData());
-        info->setDisplayName(translated.isEmpty() ? name : translated);
+        info->setDisplayName(EventTypeNames::displayName(name.toStdString()));
     }
     return info;
 }

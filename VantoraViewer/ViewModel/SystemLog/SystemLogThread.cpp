@@ -1,5 +1,7 @@
 #include "SystemLogThread.h"
 
+#include "ViewModel/EventLog/EventTypeNames.h"
+
 #include "QCoreServiceDatabase.h"
 #include "QLocaleManager.h"
 
@@ -72,10 +74,7 @@ void SystemLogThread::convert(const EventLogs& logs) {
     emit processCompleted(logs, data, dateTimeDescIndex, cameraDescIndex, eventDescIndex, cameraList, eventList);
 }
 
-QString SystemLogThread::getEventName(const std::string& eventType) {
-    const QString name = translated(eventType.c_str());
-    return name.isEmpty() ? fromUtf8(eventType) : name;
-}
+QString SystemLogThread::getEventName(const std::string& eventType) { return EventTypeNames::displayName(eventType); }
 
 QString SystemLogThread::getDescription(const std::string& eventType,
                                         const Vantora::Core::EventLog::Parameters& parameters) {

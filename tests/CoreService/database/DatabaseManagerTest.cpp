@@ -189,7 +189,8 @@ TEST_F(DatabaseManagerTest, WritesWithoutAnOpenDatabaseFailAndChangeNothing) {
     DatabaseManager manager(kStorageKey);
     EXPECT_EQ(manager.SaveWebpage(Webpage{"w1", "a", "b", false, "", ""}), ManagementDatabaseError);
     EXPECT_TRUE(manager.Webpages().empty());
-    EXPECT_EQ(manager.LogIn("admin", "x"), AuthenticationFailed);
+    // Not a wrong password: the storage cannot answer.
+    EXPECT_EQ(manager.LogIn("admin", "x"), ManagementDatabaseError);
 }
 
 TEST_F(DatabaseManagerTest, RemoveDevicesTakesChannelsGrantsTilesBookmarksAndMappings) {

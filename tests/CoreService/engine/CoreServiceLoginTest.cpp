@@ -80,6 +80,22 @@ TEST_F(CoreServiceTest, ASuccessfulLoginClearsTheFailureCount) {
     EXPECT_EQ(log.Count("Lock id=admin"), 3);
 }
 
+TEST_F(CoreServiceTest, AStorageFailureAtLoginIsToldAsSuchAndLocksNoOneOut) {
+    VANTORA_REQUIRE_PROGRAM("sqlite3", "sqlite3");
+    Make();
+    m_service->Start();
+    SetUpService();
+    // The user table becomes unreadable under the running service.
+    Sqlite(DataFolder() + "/management.sqlite", "DROP TABLE T_USER");
+    for (int attempt = 1; attempt <= 6; ++attempt) {
+        SCOPED_TRACE(attempt);
+        const auto answer = Login("admin", kAdminPassword);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->errorCode, ManagementDatabaseError);
+        EXPECT_EQ(answer->remainingLockSeconds, 0);
+    }
+}
+
 TEST_F(CoreServiceTest, AnswersReachTheUserBeforeTheEventsOfTheirChange) {
     StoreDevices({StoredDevice("dev-01", false)});
     Make();

@@ -203,7 +203,7 @@ TEST(VzmReaderTest, OpenResults) {
     }
 }
 
-TEST(VzmReaderTest, PasswordCheckAnswersOnlyTheRightPassword) {
+TEST(VzmReaderTest, AWrongPasswordIsAskedForAgainAndOnlyTheRightOneOpens) {
     TempDir dir;
     const QString folder = QString::fromStdString(dir.path());
     LogCapture capture;
@@ -214,12 +214,13 @@ TEST(VzmReaderTest, PasswordCheckAnswersOnlyTheRightPassword) {
     EXPECT_EQ(h.lastResult(), MediaControlBase::PasswordRequired);
     h.reader.checkPassword("wrong");
     h.run(5);
-    EXPECT_EQ(h.results.count(), 1) << "a wrong password answers nothing";
+    ASSERT_EQ(h.results.count(), 2) << "a wrong password is asked for again";
+    EXPECT_EQ(h.lastResult(), MediaControlBase::PasswordRequired);
     EXPECT_TRUE(h.take().empty());
     // Only the first 32 bytes are key material.
     h.reader.checkPassword("0123456789abcdefghijklmnopqrstuv-other-tail");
     h.run(1);
-    ASSERT_EQ(h.results.count(), 2);
+    ASSERT_EQ(h.results.count(), 3);
     EXPECT_EQ(h.lastResult(), MediaControlBase::NoError);
     EXPECT_EQ(h.reader.getChannelName(), QString("Gate 3"));
     h.run();

@@ -1,5 +1,5 @@
 // A file tile in a real window plays a protected .vzm recording of a real H.264 stream: the
-// password is asked for, a wrong one changes nothing, the right one shows the pictures.
+// password is asked for, a wrong one is asked for again, the right one shows the pictures.
 #include "TileTestSupport.h"
 #include "VzmTestSupport.h"
 
@@ -78,9 +78,12 @@ TEST(VzmTile, ProtectedRecordingPlaysAfterTheRightPassword) {
         EXPECT_EQ(player->status(), VantoraMediaPlayer::Failed_PasswordRequired);
 
         player->checkPassword(QStringLiteral("wrong"));
+        ASSERT_TRUE(RunUntil([&] { return result.count() == 2; }));
+        EXPECT_EQ(result.at(1).at(0).value<Media::MediaControlBase::Error>(), Media::MediaControlBase::PasswordRequired);
+        EXPECT_EQ(player->status(), VantoraMediaPlayer::Failed_PasswordRequired);
         player->checkPassword(QStringLiteral("s3cret"));
-        ASSERT_TRUE(RunUntil([&] { return first.count() == 1 && result.count() == 2; }));
-        EXPECT_EQ(result.at(1).at(0).value<Media::MediaControlBase::Error>(), Media::MediaControlBase::NoError);
+        ASSERT_TRUE(RunUntil([&] { return first.count() == 1 && result.count() == 3; }));
+        EXPECT_EQ(result.at(2).at(0).value<Media::MediaControlBase::Error>(), Media::MediaControlBase::NoError);
         EXPECT_EQ(player->mediaName(), QStringLiteral("Gate 3"));
         int moves = 0;
         QObject::connect(player, &VantoraMediaPlayer::positionChanged, [&] { ++moves; });

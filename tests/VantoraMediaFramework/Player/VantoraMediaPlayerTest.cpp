@@ -14,6 +14,7 @@
 #include "QLocalSettings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -568,16 +569,29 @@ TEST_F(LocalFolder, SnapshotNamesAreCappedAndNulIsReplaced) {
     EXPECT_EQ(Media::PathInsideFolder("/tmp/f", "a.png"), "/tmp/f/a.png");
 }
 
-TEST_F(LocalFolder, SnapshotThatCannotBeWrittenReportsFailure) {
-    settings()->setLocalRecordingPath(folder() + "/missing");
-    VantoraMediaPlayer player;
-    QSignalSpy saved(&player, &VantoraMediaPlayer::imageSaved);
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    player.imageToLocalFile(image);
-    ASSERT_TRUE(saved.wait(10000));
-    EXPECT_FALSE(saved.at(0).at(0).toBool());
-    EXPECT_EQ(saved.at(0).at(1).toString(), folder() + "/missing");
+TEST_F(LocalFolder, ASnapshotMakesAMissingFolderAndReportsOneItCannotMake) {
+    // A regular file where a folder would have to be: no folder can be made below it.
+    QFile blocker(folder() + "/file");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const struct {
+        const char* folder;
+        bool saved;
+    } cases[] = {{"/missing/deeper", true}, {"/file/below", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const QString target = folder() + QString::fromLatin1(c.folder);
+        settings()->setLocalRecordingPath(target);
+        VantoraMediaPlayer player;
+        QSignalSpy saved(&player, &VantoraMediaPlayer::imageSaved);
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        player.imageToLocalFile(image);
+        ASSERT_TRUE(saved.wait(10000));
+        EXPECT_EQ(saved.at(0).at(0).toBool(), c.saved);
+        EXPECT_EQ(saved.at(0).at(1).toString(), target);
+        EXPECT_EQ(QDir(target).entryList(QDir::Files).size(), c.saved ? 1 : 0);
+    }
 }
 
 TEST(MediaPlayer, FileTimeCountsHoursPastADay) {

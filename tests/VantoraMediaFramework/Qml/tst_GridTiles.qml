@@ -247,7 +247,7 @@ TestCase {
         compare(warnings.count, data.warnings)
         if (data.saved) {
             tryCompare(grid.savedNotice, "visible", true)
-            compare(grid.savedNotice.text, "Image file saved")
+            compare(grid.savedNotice.text, "Image File Saved")
             compare(grid.savedNotice.path, "/tmp/snapshots")
         } else {
             compare(grid.savedNotice.visible, false)
@@ -255,20 +255,67 @@ TestCase {
         }
     }
 
-    function test_passwordGoesToTheTilesThatAskForIt() {
-        var grid = makeGrid()
+    // Asked once: by a tile large enough to show its own input, else by the grid's window; a
+    // refused password is asked for again with the refusal, where it was asked.
+    function test_passwordIsAskedOnceAndARefusalIsTold_data() {
+        return [ { tag: "large tiles ask themselves", height: 500, window: false },
+                 { tag: "small tiles leave it to the window", height: 100, window: true } ]
+    }
+    function test_passwordIsAskedOnceAndARefusalIsTold(data) {
+        var grid = makeGrid({ height: data.height })
         grid.addNewLocalFile("file:///tmp/locked.vzm")
         grid.addNewLocalFile("file:///tmp/open.mp4")
-        var locked = grid.gridItems[0].player
+        var lockedTile = grid.gridItems[0]
+        var locked = lockedTile.player
         var open = grid.gridItems[1].player
+        var results = spy(grid, "mediaOpenResult")
         GridProbe.setStatus(locked, VantoraMediaPlayer.Failed_PasswordRequired)
         GridProbe.reportOpenResult(locked, VantoraMediaPlayer.PasswordRequired)
-        tryCompare(grid.passwordWindow, "visible", true)
-        compare(grid.passwordWindow.password, "")
-        grid.passwordWindow.passwordField.text = "secret"
-        grid.passwordWindow.accept()
+        tryCompare(results, "count", 1)
+        var input = lockedTile.errorStatus.passwordInput
+        tryCompare(input, "visible", !data.window)
+        compare(grid.passwordWindow.visible, data.window)
+        if (data.window) {
+            compare(grid.passwordWindow.password, "")
+            compare(grid.passwordWindow.message, "")
+            grid.passwordWindow.passwordField.text = "secret"
+            grid.passwordWindow.accept()
+        } else {
+            lockedTile.errorStatus.filePasswordEntered("secret")
+        }
         verify(GridProbe.calls(locked).indexOf("checkPassword(secret)") >= 0)
         verify(GridProbe.calls(open).every(function(c) { return c.indexOf("checkPassword") < 0 }))
+        verify(!input.refusalText.visible)
+
+        // The file answers that it is still locked.
+        GridProbe.reportOpenResult(locked, VantoraMediaPlayer.PasswordRequired)
+        tryCompare(results, "count", 2)
+        if (data.window) {
+            tryCompare(grid.passwordWindow, "visible", true)
+            compare(grid.passwordWindow.message, "The password is incorrect.")
+            waitForRendering(grid.passwordWindow.contentItem)
+            grabImage(grid.passwordWindow.contentItem).save(GridProbe.screenshotPath("vzm-password-window.png"))
+        } else {
+            tryCompare(input.refusalText, "visible", true)
+            compare(input.refusalText.text, "The password is incorrect.")
+            compare(grid.passwordWindow.visible, false)
+            waitForRendering(lockedTile)
+            grabImage(lockedTile).save(GridProbe.screenshotPath("vzm-password-tile.png"))
+        }
+        grid.passwordWindow.close()
+    }
+
+    // A save the service refused is told on the grid with the service's reason; the layout
+    // stays unsaved.
+    function test_aRefusedLayoutSaveIsTold() {
+        var grid = makeGrid()
+        grid.addNewVideoChannel("dev", "1")
+        var warnings = spy(grid.warningNotice, "shown")
+        grid.layout.saveRefused("Management database Error")
+        compare(warnings.count, 1)
+        compare(warnings.signalArguments[0][0], "The layout could not be saved.\nManagement database Error")
+        tryCompare(grid.warningNotice, "visible", true)
+        compare(grid.layout.saveStatus, false)
     }
 
     function test_tileThatCannotBeMadeIsSkipped() {

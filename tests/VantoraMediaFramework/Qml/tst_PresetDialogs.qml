@@ -56,6 +56,13 @@ TestCase {
         tryCompare(add, "visible", true)
         compare(add.model.entries, ["1:Gate", "2:", "3:Door", "4:", "5:", "6:", "7:", "8:"])
         compare(add.numberBox.currentIndex, 1)
+        // The number box in the dark interface's own colours, like the name box beside it.
+        waitForRendering(add.contentItem)
+        var shot = grabImage(add.contentItem)
+        shot.save(GridProbe.screenshotPath("add-preset-dialog.png"))
+        var box = add.numberBox.mapToItem(add.contentItem, add.numberBox.width / 2, add.numberBox.height / 2)
+        verify(Qt.colorEqual(shot.pixel(box.x, box.y), add.numberBox.background.color),
+               "the number box is drawn in " + shot.pixel(box.x, box.y))
         add.nameField.text = "Porch"
         add.apply()
         compare(add.visible, false)

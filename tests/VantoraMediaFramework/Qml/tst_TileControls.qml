@@ -346,6 +346,17 @@ TestCase {
         compare(tile.errorStatus.busyIndicator.visible, !!data.busy)
     }
 
+    // A local file that is not media cannot be opened; a camera's stream that fails is a lost
+    // session.
+    function test_invalidMediaOfAFileIsAnUnreadableFile() {
+        grid = createTemporaryObject(gridComponent, testCase)
+        grid.addNewLocalFile("file:///tmp/not-media.mp4")
+        var file = grid.gridItems[0]
+        GridProbe.setStatus(file.player, VantoraMediaPlayer.Failed_InvalidMedia)
+        tryCompare(file.errorStatus, "message", "Cannot open the video file.")
+        compare(file.errorStatus.iconKind, "playbackVideoLoss")
+    }
+
     function test_disconnectedThenLoadingShowsTheBusyIndicator() {
         openTile(false)
         GridProbe.setStatus(tile.player, VantoraMediaPlayer.Failed_ChannelDisconnected)

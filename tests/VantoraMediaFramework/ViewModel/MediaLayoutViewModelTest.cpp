@@ -240,6 +240,19 @@ TEST(LayoutStore, SaveOfANeverSavedLayoutSetsTheOwnerToTheLoggedInUser) {
     EXPECT_TRUE(log.WaitFor("SaveLayout, isSuccess=true"));
 }
 
+TEST(LayoutStore, ASaveTheStoreRefusesIsReportedWithTheServicesReasonAndStaysUnsaved) {
+    MediaLayoutViewModel model(nullptr, false);
+    model.setName("Mine");
+    model.addCameraItem(kDevice, "2");
+    Service().AnswerCode("SaveLayout", Vantora::ManagementDatabaseError);
+    QSignalSpy refused(&model, &MediaLayoutViewModel::saveRefused);
+    model.saveToCoreService();
+    ASSERT_TRUE(refused.wait(10000));
+    EXPECT_EQ(refused.at(0).at(0).toString(), "Management database Error");
+    EXPECT_FALSE(model.saveStatus());
+    Service().AnswerCode("SaveLayout", Vantora::NoError);
+}
+
 TEST(LayoutStore, SaveAsGivesNewIdsAndZoomTargetsFollowTheirSource) {
     MediaLayoutViewModel model(nullptr, false);
     model.setName("Source");

@@ -144,7 +144,8 @@ const SelectionCase kCases[] = {
          "  Camera Gate Normal d2_1\n",
      0, 1},
     {"AMappingMovesAChannelFromTheParentItActuallyHas", Site, Fill::Cache,
-     [] { return Events{addMapping("g3", {"d1_1", "d2_1", "wp1", "a_b_c", "d9_1"}), addMapping("unknown", {"d1_2"})}; },
+     // Spare (d1_4) is not in use: no mapping brings it in.
+     [] { return Events{addMapping("g3", {"d1_1", "d2_1", "d1_4", "wp1", "a_b_c", "d9_1"}), addMapping("unknown", {"d1_2"})}; },
      kRoot +
          "  Group Entrance Normal g1\n"
          "    Group Hall Normal g2\n"
@@ -186,6 +187,20 @@ const SelectionCase kCases[] = {
          return Events{AddDeviceEventOf(info, "d5"), saveGroup("g5", "Annex"), addMapping("g5", {"d5_1", "d5_2"})};
      },
      kSite + "  Group Annex Normal g5\n    Camera North Normal d5_1\n    Camera South Abnormal d5_2\n"},
+    {"AChannelSavedAsUnusedStaysOutOfEveryLaterMapping", Site, Fill::Event,
+     [] {
+         auto back = Site()->devices.at("d1").channels.at("2");
+         back.use = false;
+         return Events{make<SaveChannelsEvent>([&](SaveChannelsEvent& e) { e.channels = {back}; }),
+                       addMapping("g2", {"d1_2", "d1_4"})};
+     },
+     kRoot +
+         "  Group Entrance Normal g1\n"
+         "    Group Hall Normal g2\n"
+         "      Camera Front Normal d1_1\n"
+         "  Group Yard Normal g3\n"
+         "  Camera Side Abnormal d1_3\n"
+         "  Camera Gate Normal d2_1\n"},
     {"SavedChannelsAreRenamedRemovedOrAddedToTheRoot", Site, Fill::Cache,
      [] {
          auto d1 = Site()->devices.at("d1");

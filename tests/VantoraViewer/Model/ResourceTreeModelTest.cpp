@@ -179,8 +179,8 @@ const TreeCase kCases[] = {
      [] {
          return Events{make<AddGroupMappingEvent>([](AddGroupMappingEvent& e) {
                            e.groupID = "g3";
-                           // moved; made from the cache; a web page without node; unknown
-                           // device; not a channel key
+                           // moved; not in use, so never made; a web page without node;
+                           // unknown device; not a channel key
                            for (const char* id : {"d1_2", "d1_4", "wp9", "dX_1", "a_b_c"}) {
                                e.items.push_back({id, Group::CameraChannel});
                            }
@@ -201,11 +201,28 @@ const TreeCase kCases[] = {
      "      Camera Front Normal\n"
      "    WebPage Docs Normal\n"
      "  Group Yard Normal\n"
-     "    Camera Spare Normal\n"
      "  Camera Side Abnormal\n"
      "  Camera Gate Normal\n"
      "  WebPage Wiki Normal\n"
      "  Camera Back Normal\n" +
+         kLocalFiles},
+    {"AChannelSavedAsUnusedStaysOutOfEveryLaterMapping", Site, true,
+     [] {
+         return Events{make<SaveChannelsEvent>([](SaveChannelsEvent& e) { e.channels = {channel("d1", "2", "Back", false)}; }),
+                       make<AddGroupMappingEvent>([](AddGroupMappingEvent& e) {
+                           e.groupID = "g2";
+                           e.items = {{"d1_2", Group::CameraChannel}, {"d1_4", Group::CameraChannel}};
+                       })};
+     },
+     "ResourceRoot Root Normal\n"
+     "  Group Entrance Normal\n"
+     "    Group Hall Normal\n"
+     "      Camera Front Normal\n"
+     "    WebPage Docs Normal\n"
+     "  Group Yard Normal\n"
+     "  Camera Side Abnormal\n"
+     "  Camera Gate Normal\n"
+     "  WebPage Wiki Normal\n" +
          kLocalFiles},
     {"GroupSavesRenameMoveAndAdd", Site, false,
      [] {

@@ -248,9 +248,11 @@ void DeviceListViewModel::saveDevice(bool connection, int ipType, int streamingT
     }
     QCoreServiceManager::Instance()->RequestToCoreService(
         &ICoreService::UpdateDevices, this, request, [this, before](const QCoreServiceReplyPtr& reply) {
-            if (codeOf(reply) != NoError) {
-                qDebug() << "DeviceListViewModel::SaveDevice fail";
-                emit resultMessage(false, linguist("Failed"));
+            const ErrorCode code = codeOf(reply);
+            if (code != NoError) {
+                qDebug() << "DeviceListViewModel::SaveDevice fail" << code;
+                // A store that refused the save is named, not only "Failed".
+                emit resultMessage(false, linguist(code == ManagementDatabaseError ? "Management database Error" : "Failed"));
                 return;
             }
             qDebug() << "DeviceListViewModel::SaveDevice success";

@@ -204,7 +204,9 @@ TEST_F(FirstRun, TheScreenRatesThePasswordBoxAndEnablesOkOnlyForAValidPasswordTy
         {"Ab1!xxxxz", "Ab1!xxxxz", "The string uses the same character four or more times in a row (e.g. 1111, aaaa).",
          false},
         {"Zq!9876xw", "Zq!9876xw", "The string uses four or more consecutive characters (e.g. 1234, abcd).", false},
-        {"Ab1!xxxz9", "Ab1!xxxz8", "This password is available.", false},
+        // A valid password not yet typed again, then typed differently.
+        {"Ab1!xxxz9", "", "This password is available.", false},
+        {"Ab1!xxxz9", "Ab1!xxxz8", "The passwords do not match.", false},
         {"Ab1!xxxz9", "Ab1!xxxz9", "This password is available.", true},
     };
     ASSERT_NE(openFirstRunScreen(), nullptr);

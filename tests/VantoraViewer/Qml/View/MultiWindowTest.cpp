@@ -285,6 +285,7 @@ TEST_F(WindowManager, ALoginReplyShowsItsMessageAndOnlyAnAcceptedPasswordIsStore
         {"locked", Vantora::AccountBlocked, 42, true, Code::AccountBlocked, 42, "admin", "saved-before"},
         {"wrong password", Vantora::AuthenticationFailed, 0, true, Code::InvalidIdOrPassword, 0, "admin", "saved-before"},
         {"other error", Vantora::ErrorCode(14), 9, true, Code::InvalidIdOrPassword, 0, "admin", "saved-before"},
+        {"storage failure", Vantora::ManagementDatabaseError, 0, true, Code::ManagementDatabaseError, 0, "admin", "saved-before"},
         {"accepted", Vantora::NoError, 0, true, -1, 0, "admin", "typed-secret"},
         {"accepted, box unticked", Vantora::NoError, 0, false, -1, 0, "", ""},
     };

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import VantoraStyle 1.0
 import VantoraLanguage 1.0
 import "Notification"
@@ -44,9 +45,13 @@ Row {
             objectName: "alarmToolTip"
             y: bellButton.height + 6
             x: bellButton.width - width
+            // A long recorder name wraps inside the window instead of running past its edge.
+            width: Math.min(implicitWidth, (utilityView.Window.width > 0 ? utilityView.Window.width : implicitWidth) - 2 * margins)
             timeout: 5000
             contentItem: Text {
                 text: alarmToolTip.text
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
                 color: VantoraGui.contrast_02_light_grey
                 font.pixelSize: 12
             }
@@ -78,8 +83,10 @@ Row {
         Menu {
             id: userMenu
             objectName: "userMenu"
-            y: userButton.height + 10
-            x: userButton.width - width
+            // Beside the button, inside the header: below it the menu would cover the right
+            // panel's tab headers.
+            y: (userButton.height - height) / 2
+            x: -width - 8
             background: Rectangle {
                 implicitWidth: 180
                 color: VantoraGui.menuItemColor

@@ -11,6 +11,8 @@ Rectangle {
 
     readonly property int strength: passwordStrengthChecker.test(passwordBox.text)
     readonly property bool passwordValid: strength === PasswordStrength.Success
+    // A second password typed that is not the first: told before OK is tried.
+    readonly property bool mismatched: confirmBox.text.length > 0 && passwordBox.text !== confirmBox.text
     readonly property bool canApply: passwordValid && passwordBox.text === confirmBox.text
 
     function apply() {
@@ -22,7 +24,8 @@ Rectangle {
         if (passwordBox.text === "admin")
             return qsTr("This password is identical with the ID.")
         switch (strength) {
-        case PasswordStrength.Success: return qsTr("This password is available.")
+        case PasswordStrength.Success:
+            return mismatched ? VantoraLinguist.confirmPwNotMached : qsTr("This password is available.")
         case PasswordStrength.Blank: return qsTr("Please enter password.")
         case PasswordStrength.NoNumbers:
             return qsTr("For 10 letters or more, it should be a combination of at least two of the following: alphabets (case sensitive), numbers, or special characters.")
@@ -97,7 +100,8 @@ Rectangle {
             width: parent.width
             wrapMode: Text.Wrap
             text: initialPasswordView.statusText()
-            color: initialPasswordView.passwordValid ? VantoraGui.color_secondary : VantoraGui.color_accent
+            color: initialPasswordView.passwordValid && !initialPasswordView.mismatched ? VantoraGui.color_secondary
+                                                                                       : VantoraGui.color_accent
             font.pixelSize: 12
         }
         VantoraOrangeButton {

@@ -21,9 +21,12 @@ Rectangle {
     Connections {
         target: loginViewModel
         function onOpenErrorMessageDialog(errorCode, lockedSeconds) {
-            errorDialog.message = errorCode === LoginErrorCode.AccountBlocked
-                ? qsTr("The user account has been locked. Please try again in %1 second(s).").arg(lockedSeconds)
-                : qsTr("Invalid ID or password.")
+            if (errorCode === LoginErrorCode.AccountBlocked)
+                errorDialog.message = qsTr("The user account has been locked. Please try again in %1 second(s).").arg(lockedSeconds)
+            else if (errorCode === LoginErrorCode.ManagementDatabaseError)
+                errorDialog.message = VantoraLinguist.managementDatabaseError
+            else
+                errorDialog.message = qsTr("Invalid ID or password.")
             errorDialog.show()
         }
     }

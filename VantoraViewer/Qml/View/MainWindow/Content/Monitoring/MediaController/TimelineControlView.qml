@@ -188,6 +188,25 @@ Item {
         setRange(playPosition - visibleRange / 2 - visibleStartTime, 0)
     }
 
+    // Playback keeps its position in view: when the position runs out of the visible range it
+    // was inside, the range pages on to show it again. A range the operator moved away from the
+    // position is left where it is.
+    property bool playPositionWasInView: false
+    function playPositionInView() { return playPosition >= visibleStartTime && playPosition <= visibleEndTime }
+    function followPlayPosition() {
+        var inView = playPositionInView()
+        if (!inView && playPositionWasInView && playsBack && playPosition !== 0 && visibleRange > 0
+                && !seekBar.dragging && !dragging) {
+            animationDuration = 500
+            scrollUpdate(playPosition > visibleEndTime ? playPosition : playPosition - visibleRange, true)
+            inView = playPositionInView()
+        }
+        playPositionWasInView = inView
+    }
+    onPlayPositionChanged: followPlayPosition()
+    onVisibleStartTimeChanged: playPositionWasInView = playPositionInView()
+    onVisibleEndTimeChanged: playPositionWasInView = playPositionInView()
+
     // Shows the range that starts at `start`, kept inside the recording period.
     function scrollUpdate(start, animate) {
         if (!mediaControlModel)

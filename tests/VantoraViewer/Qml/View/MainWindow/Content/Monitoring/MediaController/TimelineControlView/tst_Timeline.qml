@@ -15,6 +15,7 @@ TestCase {
     height: 160
     visible: true
 
+    readonly property real second: 1000
     readonly property real minute: 60000
     readonly property real hour: 3600000
     readonly property real day: 86400000
@@ -372,6 +373,35 @@ TestCase {
         verify(view.scrollArea.playMarker.visible)
         mouseClick(view.scrollArea.playMarker)
         compare(model.visibleStartTime, morning + 30 * day - hour / 2)
+    }
+
+    // Playback keeps the play position in view: running out of the visible range pages the
+    // range on in the play direction; a range the operator moved away stays where it is, and a
+    // live tile moves nothing.
+    function test_playbackKeepsThePlayPositionInView() {
+        load()
+        show(morning, hour)
+        var tile = createTemporaryObject(playerComponent, testCase)
+        panel.focusedViewingGridItem = tile
+        panel.focusedMediaPlayPosition = morning + 30 * minute
+        compare(model.visibleStartTime, morning)
+        panel.focusedMediaPlayPosition = morning + hour + second
+        compare(model.visibleStartTime, morning + hour + second)
+        compare(model.visibleTimeRange, hour)
+        // Backward past the start: the range ends at the position.
+        panel.focusedMediaPlayPosition = morning + hour - second
+        compare(model.visibleEndTime, morning + hour - second)
+        compare(model.visibleTimeRange, hour)
+        // The operator looks elsewhere: playback does not pull the range back.
+        show(morning - 5 * hour, hour)
+        panel.focusedMediaPlayPosition = morning + hour
+        compare(model.visibleStartTime, morning - 5 * hour)
+        // Live: nothing follows.
+        show(morning, hour)
+        tile.player.seekable = false
+        panel.focusedMediaPlayPosition = morning + 10 * minute
+        panel.focusedMediaPlayPosition = morning + 2 * hour
+        compare(model.visibleStartTime, morning)
     }
 
     function test_contextMenuEntriesByState_data() {
