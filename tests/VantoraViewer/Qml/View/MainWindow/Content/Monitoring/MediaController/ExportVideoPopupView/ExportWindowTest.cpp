@@ -260,6 +260,7 @@ TEST_F(ExportWindows, ProgressWindowListsTheExportsAndAsksBeforeClosingOnRunning
         return Texts(progressWindow, "rowName") == QStringList{"Gate", "Hall"};
     })) << Texts(progressWindow, "rowName").join(',').toStdString();
     EXPECT_EQ(Texts(progressWindow, "failedText"), QStringList{"Failed"});
+    EXPECT_EQ(Texts(progressWindow, "failureReason"), QStringList{"The disk is full."});
     SaveShot(progressWindow, "export-progress");
 
     // Stopping a row under way asks first; cancelling the question keeps it.
