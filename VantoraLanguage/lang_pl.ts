@@ -1312,6 +1312,30 @@
         <translation>Insufficient storage space. Do you wish to continue?</translation>
     </message>
     <message>
+        <source>The file cannot be written to this folder.</source>
+        <translation>The file cannot be written to this folder.</translation>
+    </message>
+    <message>
+        <source>The video could not be written to the file.</source>
+        <translation>The video could not be written to the file.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>The recorder refused the export.</source>
+        <translation>The recorder refused the export.</translation>
+    </message>
+    <message>
+        <source>The recorder stopped sending before the end.</source>
+        <translation>The recorder stopped sending before the end.</translation>
+    </message>
+    <message>
+        <source>The file name needs the extension .mkv or .vzm.</source>
+        <translation>The file name needs the extension .mkv or .vzm.</translation>
+    </message>
+    <message>
         <source>Open</source>
         <translation>Open</translation>
     </message>

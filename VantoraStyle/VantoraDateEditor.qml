@@ -1,7 +1,9 @@
 import QtQuick 2.15
 
 // Date entry of three fields in the order of the locale's date format. Typing clamps a
-// field at once; leaving it pads and raises it, so the fields always form a real date.
+// field at once; leaving it pads and raises it, so the fields always form a real date. A
+// full field takes typed digits afresh. An edit is finished (editingFinished) at each step,
+// at Return, Enter or Escape, and when the focus leaves the editor after typing.
 Item {
     id: root
 
@@ -19,6 +21,8 @@ Item {
     readonly property var order: fieldOrder(dateFormat)
     readonly property string separator: formatSeparator(dateFormat)
     readonly property var fields: ({ "y": yearField, "m": monthField, "d": dayField })
+    // Typed since the last finished edit.
+    property bool typed: false
 
     signal editingFinished()
 
@@ -103,6 +107,21 @@ Item {
             value = lowest
         input.text = kind === "y" ? String(value) : pad2(value)
         clampField(kind)
+        finishEdit()
+    }
+
+    function finishEdit() {
+        typed = false
+        editingFinished()
+    }
+
+    // A digit typed into a full field without a selection starts it afresh.
+    function typeDigit(input, digit) {
+        if (input.selectedText.length > 0 || input.text.length < input.maximumLength)
+            return false
+        input.text = digit
+        input.cursorPosition = input.text.length
+        return true
     }
 
     function setDateText(y, m, d) {
@@ -127,11 +146,13 @@ Item {
     }
 
     function leave() {
+        typed = false
         for (var k in fields)
             fields[k].focus = false
         root.focus = false
         editingFinished()
     }
+    onControlFocusChanged: if (!controlFocus && typed) finishEdit()
 
     function slotWidth(kind) {
         return kind === "y" ? 40 : 22
@@ -169,8 +190,20 @@ Item {
         validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
         activeFocusOnTab: false
         onTextChanged: if (activeFocus) owner.clampField(kind)
-        onActiveFocusChanged: if (!activeFocus) owner.repairField(kind)
+        onTextEdited: owner.typed = true
+        onActiveFocusChanged: {
+            if (activeFocus)
+                selectAll()
+            else
+                owner.repairField(kind)
+        }
         Keys.onPressed: {
+            if (!readOnly && event.text.length === 1 && event.text >= "0" && event.text <= "9"
+                    && owner.typeDigit(input, event.text)) {
+                owner.typed = true
+                event.accepted = true
+                return
+            }
             switch (event.key) {
             case Qt.Key_Up:
                 if (!readOnly) owner.step(kind, 1)

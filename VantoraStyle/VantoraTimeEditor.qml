@@ -2,7 +2,9 @@ import QtQuick 2.15
 
 // Time entry hh:mm:ss. Typing clamps a field to its limit, leaving pads it; stepping
 // (keys or the optional buttons) acts on the field that last had the focus and never
-// wraps around.
+// wraps around. A field takes typed digits afresh once it holds two. An edit is finished
+// (editingFinished) at each step, at Return, Enter or Escape, and when the focus leaves the
+// editor after typing.
 Item {
     id: root
 
@@ -14,6 +16,8 @@ Item {
     readonly property var fields: ({ "h": hourField, "m": minuteField, "s": secondField })
     // The field the up and down buttons step; the seconds until another one had the focus.
     property string lastFocused: "s"
+    // Typed since the last finished edit.
+    property bool typed: false
 
     signal editingFinished()
 
@@ -45,6 +49,19 @@ Item {
         // Down stops at 0; up past the limit is clamped like typing.
         input.text = pad2(Math.max(0, value + delta))
         clampField(kind)
+        finishEdit()
+    }
+    function finishEdit() {
+        typed = false
+        editingFinished()
+    }
+    // A digit typed into a full field without a selection starts it afresh.
+    function typeDigit(input, digit) {
+        if (input.selectedText.length > 0 || input.text.length < input.maximumLength)
+            return false
+        input.text = digit
+        input.cursorPosition = input.text.length
+        return true
     }
     function setTimeText(h, m, s) {
         hourField.text = String(h)
@@ -61,11 +78,13 @@ Item {
         return hourField.text + ":" + minuteField.text + ":" + secondField.text
     }
     function leave() {
+        typed = false
         for (var k in fields)
             fields[k].focus = false
         root.focus = false
         editingFinished()
     }
+    onControlFocusChanged: if (!controlFocus && typed) finishEdit()
 
     onVisibleChanged: if (visible) fields[lastFocused].forceActiveFocus()
 
@@ -78,6 +97,7 @@ Item {
     }
 
     component TimeField: TextInput {
+        id: input
         property string kind
         property string nextKind
         property var owner
@@ -92,13 +112,21 @@ Item {
         validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
         activeFocusOnTab: false
         onTextChanged: if (activeFocus) owner.clampField(kind)
+        onTextEdited: owner.typed = true
         onActiveFocusChanged: {
-            if (activeFocus)
+            if (activeFocus) {
                 owner.lastFocused = kind
-            else
+                selectAll()
+            } else {
                 owner.repairField(kind)
+            }
         }
         Keys.onPressed: {
+            if (event.text.length === 1 && event.text >= "0" && event.text <= "9" && owner.typeDigit(input, event.text)) {
+                owner.typed = true
+                event.accepted = true
+                return
+            }
             switch (event.key) {
             case Qt.Key_Up:
                 owner.step(kind, 1)

@@ -20,4 +20,8 @@ QString FilePathConveter::getFileNameByUrl(const QUrl& url) const {
     return QFileInfo(url.toLocalFile()).fileName();
 }
 
+QUrl FilePathConveter::getFolderUrlByUrl(const QUrl& fileUrl) const {
+    return QUrl::fromLocalFile(QFileInfo(fileUrl.toLocalFile()).absolutePath());
+}
+
 QUrl FilePathConveter::getUrlNameByFileName(const QString& name) const { return QUrl::fromLocalFile(name); }

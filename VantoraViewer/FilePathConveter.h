@@ -13,6 +13,8 @@ public:
     Q_INVOKABLE QString getPathByUrl(const QUrl& qUrlPath) const;
     Q_INVOKABLE QString getExtensionByUrl(const QUrl& url) const;
     Q_INVOKABLE QString getFileNameByUrl(const QUrl& url) const;
+    // The URL of the folder that holds the file of this URL.
+    Q_INVOKABLE QUrl getFolderUrlByUrl(const QUrl& fileUrl) const;
     Q_INVOKABLE QUrl getUrlNameByFileName(const QString& name) const;
 
 private:

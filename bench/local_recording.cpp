@@ -338,8 +338,14 @@ void BM_ExportThroughput(benchmark::State& state) {
                 handler(Stamped(*c.frames[n], startTime + 40 * index));
             }
         }
+        // The export ends once its writer has written what is queued and closed the file;
+        // that close is reported through the event loop.
+        const auto bound = Clock::now() + std::chrono::seconds(120);
+        while (finished.load() < 0 && Clock::now() < bound) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
         control->close();
-        control.reset();  // the writer writes what is queued and closes the file
+        control.reset();
         seconds += std::chrono::duration<double>(Clock::now() - start).count();
         feeding = false;
         monitor.join();

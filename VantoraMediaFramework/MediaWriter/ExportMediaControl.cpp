@@ -99,7 +99,17 @@ void ExportMediaControl::initializeFileWriter(QString fileDir, QString fileName,
         parameter.password = password;
         static_cast<VzmFileWriter*>(writer)->SetInitializeParameter(fileDir, name, parameter);
     }
+    // Noted at once, so that the close that follows a failure never reads as a success.
+    connect(
+        writer, &FileWriterBase::writeFinished, this,
+        [this](FileWriterBase::ErrorCode code) {
+            if (code != FileWriterBase::NoError) {
+                m_writerError = code;
+            }
+        },
+        Qt::DirectConnection);
     connect(writer, &FileWriterBase::writeFinished, this, &ExportMediaControl::onWriteFinished, Qt::QueuedConnection);
+    connect(writer, &FileWriterBase::fileClosed, this, &ExportMediaControl::onWriterClosed, Qt::QueuedConnection);
     m_exportPath = fileDir;
 }
 
@@ -158,6 +168,7 @@ void ExportMediaControl::close() {
         if (QCoreServiceManager* bridge = QCoreServiceManager::Instance()) {
             bridge->RequestToCoreService(&Core::ICoreService::DeviceMediaClose, this, request, nullptr);
         }
+        m_requested = false;  // one close request per open
     }
     if (m_writer != nullptr) {
         m_writer->StopFileWrite();
@@ -170,9 +181,40 @@ void ExportMediaControl::finish(FileWriterBase::ErrorCode errorCode) {
     }
 }
 
+void ExportMediaControl::succeed() {
+    if (m_finished.load()) {
+        return;
+    }
+    if (m_progress.exchange(100) != 100) {
+        emit progressChanged(100);
+    }
+    finish(FileWriterBase::NoError);
+}
+
+void ExportMediaControl::complete() {
+    if (m_finished.load() || m_ending.exchange(true)) {
+        return;
+    }
+    if (m_writer == nullptr) {
+        succeed();
+        return;
+    }
+    m_writer->StopFileWrite();
+}
+
+void ExportMediaControl::onWriterClosed() {
+    const auto failure = static_cast<FileWriterBase::ErrorCode>(m_writerError.load());
+    if (failure != FileWriterBase::NoError) {
+        close();
+        finish(failure);
+    } else if (m_ending.load()) {
+        succeed();
+    }
+}
+
 void ExportMediaControl::newMediaFromCoreService(const std::shared_ptr<MediaSourceFrameBase>& frame) {
-    // After the end was reported nothing more is queued; what was queued is still written.
-    if (!frame || m_finished.load()) {
+    // After the end was reached nothing more is queued; what was queued is still written.
+    if (!frame || m_finished.load() || m_ending.load()) {
         return;
     }
     m_frameReceived = true;
@@ -190,12 +232,13 @@ void ExportMediaControl::newMediaFromCoreService(const std::shared_ptr<MediaSour
                                               100.0f
                                         : 100.0f;
         const float clamped = std::clamp(share, 1.0f, 100.0f);
-        const int percent = static_cast<int>(clamped);
+        // A full bar means a finished file: with a writer, 100 waits for its close.
+        const int percent = std::min(static_cast<int>(clamped), m_writer != nullptr ? 99 : 100);
         if (m_progress.exchange(percent) != percent) {
             emit progressChanged(percent);
         }
         if (clamped >= 100.0f) {
-            finish(FileWriterBase::NoError);
+            complete();
         }
         break;
     }
@@ -208,20 +251,20 @@ void ExportMediaControl::newMediaFromCoreService(const std::shared_ptr<MediaSour
 }
 
 void ExportMediaControl::onReceiveTimerTimeout() {
+    if (m_ending.load()) {
+        return;  // the end is reached: what follows is the writer's close
+    }
     if (!m_frameReceived.exchange(false)) {
         // Silence: complete only when the frames came within a second of the end time.
         const bool reachedEnd = m_lastVideoTime.load() >= m_endTime.load() - kEndToleranceMsec;
         VLOG_DEBUG(kTag, "ExportMediaControl::onReceiveTimerTimeout(), no frame, last={}, end={}, progress={}",
                    m_lastVideoTime.load(), m_endTime.load(), m_progress.load());
         if (reachedEnd) {
-            if (m_progress.exchange(100) != 100) {
-                emit progressChanged(100);
-            }
-            finish(FileWriterBase::NoError);
+            complete();
         } else {
             finish(FileWriterBase::Timeout);
+            close();
         }
-        close();
     }
 }
 

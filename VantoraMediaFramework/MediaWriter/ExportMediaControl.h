@@ -18,8 +18,9 @@ class SafeMediaSourceFrameHandler;
 // Copies a span of a recorder channel's recording into a file: asks the service for the
 // backup stream, queues its video and audio frames unchanged for the file writer, reports
 // progress from the frame times and ends with exactly one writeFinished. NoError only when the
-// frames reached the end time (within a second); a stream that falls silent before ends with
-// Timeout and the progress it reached, so the export is listed as failed.
+// frames reached the end time (within a second) and the writer then closed its file without a
+// failure; until then the progress stays below 100. A stream that falls silent before ends
+// with Timeout and the progress it reached, so the export is listed as failed.
 class ExportMediaControl : public ExportMediaControlBase {
     Q_OBJECT
 public:
@@ -55,11 +56,16 @@ public:
 public slots:
     void onWriteFinished(Vantora::Media::FileWriterBase::ErrorCode errorCode);
     void onReceiveTimerTimeout();
+    void onWriterClosed();
 
 private:
     void newMediaFromCoreService(const std::shared_ptr<MediaSourceFrameBase>& frame);
     // Emits writeFinished unless an end was already reported.
     void finish(FileWriterBase::ErrorCode errorCode);
+    // The frames reached the end: the writer finishes the file, and its close ends the export.
+    void complete();
+    // 100 and NoError, unless an end was already reported.
+    void succeed();
 
     std::shared_ptr<MediaSourceFrameQueue> m_frameQueue;
     std::shared_ptr<SafeMediaSourceFrameHandler> m_frameHandler;
@@ -68,6 +74,10 @@ private:
     QTimer m_receiveTimer;
     std::atomic<bool> m_frameReceived{false};
     std::atomic<bool> m_finished{false};
+    // The end was reached: no further frame is queued.
+    std::atomic<bool> m_ending{false};
+    // The writer's own failure, noted on the thread that reports it.
+    std::atomic<int> m_writerError{FileWriterBase::NoError};
     std::atomic<int64_t> m_lastVideoTime{INT64_MIN};
     // Copied at open for the stream thread.
     std::atomic<int64_t> m_startTime{0};

@@ -5,6 +5,8 @@
 #include "MediaWriter/ExportMediaControl.h"
 #include "MediaWriter/ExportMediaControlBase.h"
 
+#include <QFileInfo>
+
 #include <mutex>
 
 namespace Vantora::Media {
@@ -40,7 +42,8 @@ void ExportMediaItem::startExport() {
     if (available < kMinimumFreeBytes) {
         VLOG_DEBUG("", "ExportMediaItem::startExport(), too little free space in {}: {}", m_request.filePath.toStdString(),
                    available);
-        end(true);
+        // An unreadable volume is one the file cannot go to.
+        end(available < 0 ? FolderNotWritable : DiskFull);
         return;
     }
     ControlFactory factory;
@@ -52,7 +55,7 @@ void ExportMediaItem::startExport() {
     if (m_control == nullptr) {
         VLOG_WARN("", "ExportMediaItem::startExport(), no export control, deviceId={} channelId={}",
                   m_request.deviceId.toStdString(), m_request.channelId.toStdString());
-        end(true);
+        end(OtherFailure);
         return;
     }
     connect(m_control, &MediaControlBase::openResult, this, &ExportMediaItem::openResult, Qt::QueuedConnection);
@@ -80,11 +83,30 @@ void ExportMediaItem::releaseControl() {
     }
 }
 
-void ExportMediaItem::end(bool isFailed) {
+void ExportMediaItem::end(Failure failure) {
     m_over = true;
-    m_failed = isFailed;
+    m_failed = failure != NoFailure;
+    m_failure = failure;
     releaseControl();
-    emit endExport(this, isFailed);
+    if (m_failed) {
+        emit failed(failure);
+    }
+    emit endExport(this, m_failed);
+}
+
+ExportMediaItem::Failure ExportMediaItem::failureOf(FileWriterBase::ErrorCode errorCode) const {
+    switch (errorCode) {
+    case FileWriterBase::NoError: return NoFailure;
+    case FileWriterBase::SetupFailed: return UnsupportedName;
+    case FileWriterBase::Timeout: return StreamStopped;
+    case FileWriterBase::DiskFull: return DiskFull;
+    case FileWriterBase::FileWriteFailed: {
+        // The writer tells no cause: a folder that is missing or takes no file is the usual one.
+        const QFileInfo folder(m_request.filePath);
+        return folder.isDir() && folder.isWritable() ? WriteFailed : FolderNotWritable;
+    }
+    }
+    return OtherFailure;
 }
 
 void ExportMediaItem::openResult(MediaControlBase::Error error) {
@@ -93,7 +115,7 @@ void ExportMediaItem::openResult(MediaControlBase::Error error) {
     }
     VLOG_DEBUG("", "ExportMediaItem::openResult(), deviceId={} channelId={} error={}", m_request.deviceId.toStdString(),
                m_request.channelId.toStdString(), static_cast<int>(error));
-    end(true);
+    end(DeviceRefused);
 }
 
 void ExportMediaItem::onProgressChanged(int progress) {
@@ -112,7 +134,7 @@ void ExportMediaItem::onWriteFinished(FileWriterBase::ErrorCode errorCode) {
         VLOG_DEBUG("", "ExportMediaItem::onWriteFinished(), deviceId={} channelId={} error={}",
                    m_request.deviceId.toStdString(), m_request.channelId.toStdString(), static_cast<int>(errorCode));
     }
-    end(errorCode != FileWriterBase::NoError);
+    end(failureOf(errorCode));
 }
 
 void ExportProgressItem::onProgressChanged(int value) {

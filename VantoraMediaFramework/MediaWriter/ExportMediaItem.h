@@ -17,6 +17,19 @@ class ExportMediaControlBase;
 class ExportMediaItem : public QObject {
     Q_OBJECT
 public:
+    // Why an export failed, for its row to say.
+    enum Failure {
+        NoFailure = 0,
+        FolderNotWritable = 1,  // the folder is missing or refuses the file
+        WriteFailed = 2,        // the file could not be written for another cause
+        DiskFull = 3,           // too little free space, at the start or on the way
+        DeviceRefused = 4,      // the recorder refused the backup stream
+        StreamStopped = 5,      // the recorder stopped sending before the end
+        UnsupportedName = 6,    // the name has no extension that selects a writer
+        OtherFailure = 7,
+    };
+    Q_ENUM(Failure)
+
     // Makes the control with the item as its parent; null fails the export. Without one set
     // the item makes the real export control.
     using ControlFactory = std::function<ExportMediaControlBase*(QObject* parent)>;
@@ -34,8 +47,9 @@ public:
     ExportMediaControlBase* control() const { return m_control; }
     // Ended, failed or stopped: results that still arrive from the control change nothing.
     bool isOver() const { return m_over; }
-    // Ended in failure (before anyone listening may have been connected).
+    // Ended in failure (before anyone listening may have been connected), and why.
     bool hasFailed() const { return m_failed; }
+    Failure failure() const { return m_failure; }
 
     void startExport();
     void stopExport();
@@ -43,6 +57,8 @@ public:
 signals:
     void endExport(Vantora::Media::ExportMediaItem* item, bool isFailed);
     void progressChanged(int progress);
+    // Just before a failed export's endExport: why it failed (a Failure).
+    void failed(int failure);
 
 public slots:
     void openResult(Vantora::Media::MediaControlBase::Error error);
@@ -51,13 +67,16 @@ public slots:
 
 private:
     void releaseControl();
-    void end(bool isFailed);
+    void end(Failure failure);
+    // The writer's code as the operator is told it.
+    Failure failureOf(FileWriterBase::ErrorCode errorCode) const;
 
     ExportMediaRequest m_request;
     ExportMediaControlBase* m_control = nullptr;
     int m_progress = 0;
     bool m_over = false;
     bool m_failed = false;
+    Failure m_failure = NoFailure;
 };
 
 // What the progress list keeps of one export.
@@ -71,6 +90,7 @@ public:
     int progress = 0;
     void* handle = nullptr;  // compared, never dereferenced
     bool isFailed = false;
+    int failure = ExportMediaItem::NoFailure;
 
 signals:
     void progressChanged(Vantora::Media::ExportProgressItem* item);
@@ -79,6 +99,7 @@ signals:
 public slots:
     void onProgressChanged(int value);
     void onEndExport(void* item, bool failed);
+    void onFailed(int why) { failure = why; }
 };
 
 } // namespace Vantora::Media

@@ -772,8 +772,10 @@ void FFmpegFileOutContext::WriteSubtitle(const MediaSourceFrameBase& frame) {
 
 void FFmpegFileOutContext::CloseFile() {
     if (!m_setupDone) {
-        if (!m_waitingFrames.empty()) {
-            QueueSetup();
+        // Frames still waiting belong in the file: when they cannot go there (no folder, no
+        // file, no video to set it up with) the close has failed, not ended well.
+        if (!m_waitingFrames.empty() && !QueueSetup()) {
+            emit writeFailed("CloseFile error : the waiting frames could not be written");
         }
         m_setupDone = true;
     }

@@ -63,9 +63,9 @@ bool FFmpegFileWriter::writeFrame(const std::shared_ptr<MediaSourceFrameBase>& f
 }
 
 // Writes what is queued, then the trailer; runs under the command mutex.
-void FFmpegFileWriter::finish() {
+bool FFmpegFileWriter::finish() {
     if (m_closed.load()) {
-        return;
+        return false;
     }
     std::shared_ptr<MediaSourceFrameBase> frame;
     while (!m_failed.load() && m_queue->pop_front(frame)) {
@@ -77,14 +77,19 @@ void FFmpegFileWriter::finish() {
     m_context.CloseFile();
     m_stopRequested = false;
     m_closed = true;
+    return true;
 }
 
 void FFmpegFileWriter::loopTask() {
+    bool closed = false;
     {
         std::lock_guard<std::mutex> lock(m_commandMutex);
         if (m_stopRequested.load()) {
-            finish();
+            closed = finish();
         }
+    }
+    if (closed) {
+        emit fileClosed();
     }
     if (m_closed.load()) {
         m_queue->clear();  // a finished file takes nothing more

@@ -44,7 +44,8 @@ private:
     // Writes one frame; on failure asks for the close and reports once.
     bool writeFrame(const std::shared_ptr<MediaSourceFrameBase>& frame);
     void reportFailure();
-    void finish();
+    // True when this call closed the file.
+    bool finish();
 
     FFmpegFileOutContext m_context;
     std::mutex m_commandMutex;

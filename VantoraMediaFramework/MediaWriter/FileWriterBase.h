@@ -42,6 +42,11 @@ public:
 
 signals:
     void writeFinished(FileWriterBase::ErrorCode errorCode);
+    // Once, from the writer's thread, when the file is closed and nothing more is written: after
+    // a stop once the queued frames are in the file, or after a failure. A failure of that
+    // close has been emitted (or, for a failure the writer hands to its own thread, posted)
+    // before it.
+    void fileClosed();
 
 public slots:
     // The output context's failure: stop the writer first, then tell the receivers.

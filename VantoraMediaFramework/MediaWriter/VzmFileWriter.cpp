@@ -112,22 +112,29 @@ void VzmFileWriter::closeLocked() {
 }
 
 void VzmFileWriter::checkFileWriteStatus() {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    switch (m_status) {
-    case FileClose:
-        closeLocked();
-        break;
-    case InitializeStart:
-        if (!m_queue->empty()) {
-            if (m_context->InitializeFile()) {
-                m_status = WriteFrames;
-            } else {
-                failSetupLocked();
+    bool closed = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        switch (m_status) {
+        case FileClose:
+            closeLocked();
+            break;
+        case InitializeStart:
+            if (!m_queue->empty()) {
+                if (m_context->InitializeFile()) {
+                    m_status = WriteFrames;
+                } else {
+                    failSetupLocked();
+                }
             }
+            break;
+        default:
+            return;
         }
-        break;
-    default:
-        break;
+        closed = m_status == Finished;
+    }
+    if (closed) {
+        emit fileClosed();
     }
 }
 

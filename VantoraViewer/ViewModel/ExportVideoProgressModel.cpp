@@ -35,12 +35,13 @@ QVariant ExportVideoProgressModel::data(const QModelIndex& index, int role) cons
     case NameRole: return item->name;
     case ProgressRole: return item->progress;
     case IsFailedRole: return item->isFailed;
+    case FailureRole: return item->failure;
     default: return {};
     }
 }
 
 QHash<int, QByteArray> ExportVideoProgressModel::roleNames() const {
-    return {{NameRole, "name"}, {ProgressRole, "progress"}, {IsFailedRole, "isFailed"}};
+    return {{NameRole, "name"}, {ProgressRole, "progress"}, {IsFailedRole, "isFailed"}, {FailureRole, "failure"}};
 }
 
 void ExportVideoProgressModel::onExportMediaItemAdded(ExportMediaItem* item) {
@@ -55,7 +56,10 @@ void ExportVideoProgressModel::onExportMediaItemAdded(ExportMediaItem* item) {
     auto* row = new ExportProgressItem(name, item->progress(), item);
     // An export that failed at its start ended before this row could listen to it.
     row->isFailed = item->hasFailed();
+    row->failure = item->failure();
     connect(item, &ExportMediaItem::progressChanged, row, &ExportProgressItem::onProgressChanged, Qt::QueuedConnection);
+    // The cause comes first, so the row knows it by the time it is marked failed.
+    connect(item, &ExportMediaItem::failed, row, &ExportProgressItem::onFailed, Qt::QueuedConnection);
     connect(item, &ExportMediaItem::endExport, row, &ExportProgressItem::onEndExport, Qt::QueuedConnection);
     connect(row, &ExportProgressItem::progressChanged, this, &ExportVideoProgressModel::onProgressChanged,
             Qt::QueuedConnection);
@@ -68,21 +72,21 @@ void ExportVideoProgressModel::onExportMediaItemAdded(ExportMediaItem* item) {
     emit exportFinishedChanged();
 }
 
-void ExportVideoProgressModel::announce(ExportProgressItem* item, int role) {
+void ExportVideoProgressModel::announce(ExportProgressItem* item, const QVector<int>& roles) {
     const int row = m_items.indexOf(item);
     if (row < 0) {
         return;
     }
     const QModelIndex at = index(row);
-    emit dataChanged(at, at, {role});
+    emit dataChanged(at, at, roles);
 }
 
 void ExportVideoProgressModel::onProgressChanged(ExportProgressItem* item) {
-    announce(item, ProgressRole);
+    announce(item, {ProgressRole});
 }
 
 void ExportVideoProgressModel::onFailedChanged(ExportProgressItem* item) {
-    announce(item, IsFailedRole);
+    announce(item, {IsFailedRole, FailureRole});
 }
 
 void ExportVideoProgressModel::onEndExportAll() {

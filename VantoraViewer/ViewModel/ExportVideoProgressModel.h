@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QList>
+#include <QVector>
 
 #include <mutex>
 
@@ -16,7 +17,8 @@ class ExportVideoProgressModel : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(bool exportFinished READ exportFinished NOTIFY exportFinishedChanged)
 public:
-    enum Roles { NameRole = Qt::UserRole, ProgressRole, IsFailedRole };
+    // FailureRole: why a failed row failed (ExportMediaItem::Failure).
+    enum Roles { NameRole = Qt::UserRole, ProgressRole, IsFailedRole, FailureRole };
 
     static ExportVideoProgressModel* getInstance();
 
@@ -42,7 +44,7 @@ public slots:
 
 private:
     ExportVideoProgressModel();
-    void announce(Vantora::Media::ExportProgressItem* item, int role);
+    void announce(Vantora::Media::ExportProgressItem* item, const QVector<int>& roles);
     void removeRowLocked(int row);
 
     std::recursive_mutex m_mutex;

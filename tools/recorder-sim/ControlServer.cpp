@@ -198,6 +198,28 @@ std::string ControlServer::Execute(const std::string& line) {
         }
         return "OK " + std::to_string(sim.pushPart(rest.substr(0, gap), Unescape(rest.substr(gap + 1))));
     }
+    if (command == "recording") {
+        // "recording <channel> <start> <end>": channel 0-based, seconds since 1970 (UTC), on
+        // overlapped id 0, of the normal recording type.
+        std::string channel;
+        std::string start;
+        std::string end;
+        std::string extra;
+        long long c = 0;
+        char* stop = nullptr;
+        if (!(args >> channel >> start >> end) || (args >> extra) || !ParseCount(channel, sim.config().channels - 1, c) ||
+            c < 0) {
+            return "ERR usage: recording <channel> <start> <end>";
+        }
+        const long long from = std::strtoll(start.c_str(), &stop, 10);
+        const bool fromOk = stop != nullptr && *stop == '\0' && !start.empty();
+        const long long to = std::strtoll(end.c_str(), &stop, 10);
+        if (!fromOk || stop == nullptr || *stop != '\0' || end.empty() || from < 0 || to <= from) {
+            return "ERR usage: recording <channel> <start> <end>";
+        }
+        sim.operations().AddRecording(static_cast<int>(c), 0, RecordingSpan{from, to, "Normal"});
+        return "OK";
+    }
     if (command == "firmware-outcome") {
         if (rest == "success") {
             sim.firmware().SetOutcome(FirmwareOutcome::Success);

@@ -38,7 +38,9 @@ const char* kUsage = R"(usage: recorder-sim [options]
   --request-log FILE       write one line per request to FILE
   --control-port N         line-based control port on 127.0.0.1 (off by default); its
                            firmware commands: firmware-outcome success|download-fail|update-fail,
-                           firmware-slow-read <bytes per read, 0 off> <ms between reads>
+                           firmware-slow-read <bytes per read, 0 off> <ms between reads>;
+                           recording <channel from 0> <start> <end> (seconds since 1970, UTC)
+                           adds a recorded span
   --fault RULE             switch a fault on (repeatable):
       ng-step=<step>:<code>  status-step=<step>:<status>  silent[=<step>]  drop[=<step>]
       drop-after=<n>  close-after=<n>  wrong-credentials  redirect-https  stale-nonce=<n>

@@ -392,6 +392,73 @@ TEST_F(ExportTest, AWriterFailureClosesAndIsPassedOn) {
     EXPECT_FALSE(m_control->receiveTimer()->isActive());
 }
 
+// The frames reach the end before the writer has tried its file (the Matroska writer waits a
+// second for audio first): the end is the writer's close, a failure then included.
+struct WriterEndCase {
+    const char* name;
+    const char* fileName;
+    bool intoAFile;  // the folder is a file: the writer cannot open its own
+    int finished;
+};
+
+class ExportWriterEnds : public ExportTest, public ::testing::WithParamInterface<WriterEndCase> {};
+
+TEST_P(ExportWriterEnds, TheEndWaitsForTheWritersClose) {
+    const WriterEndCase& c = GetParam();
+    QString folder = m_folder.path();
+    if (c.intoAFile) {
+        folder += "/blocked";
+        QFile file(folder);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const auto frames = ClipFrames("h264-small.h264");
+    ASSERT_FALSE(frames.empty());
+    const int64_t end = kStart + 40 * static_cast<int64_t>(frames.size() - 1);
+    m_control->setExportParam(VantoraMediaParam::BackupHigh, QString::fromStdString(kDevice), "1", -1, kStart, end);
+    m_control->initializeFileWriter(folder, c.fileName, false, QString());
+    m_control->open();
+    Settle();
+    const FrameFunction handler = Handler();
+    ASSERT_TRUE(handler);
+    std::thread stream([&] {
+        for (size_t i = 0; i < frames.size(); ++i) {
+            const auto& clip = *frames[i];
+            auto frame = std::make_shared<Media::VideoSourceFrame>(clip.data, clip.dataSize);
+            frame->codecType = clip.codecType;
+            frame->frameType = clip.frameType;
+            frame->width = clip.width;
+            frame->height = clip.height;
+            frame->ptsMsec = kStart + 40 * static_cast<int64_t>(i);
+            handler(frame);
+        }
+    });
+    stream.join();
+    ASSERT_TRUE(WaitUntil([&] {
+        Settle();
+        return !Finished().empty();
+    }));
+    Settle();
+    EXPECT_EQ(Finished(), std::vector<int>{c.finished});
+    const std::vector<int> progress = Progress();
+    ASSERT_FALSE(progress.empty());
+    const QStringList files = QDir(m_folder.path()).entryList({"clip(*"}, QDir::Files);
+    if (c.finished == FileWriterBase::NoError) {
+        EXPECT_EQ(progress.back(), 100);
+        EXPECT_EQ(files.size(), 1) << files.join(',').toStdString();
+    } else {
+        EXPECT_EQ(progress.back(), 99) << "a full bar is kept for a finished file";
+        EXPECT_TRUE(files.isEmpty()) << files.join(',').toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WriterEnds, ExportWriterEnds,
+    ::testing::Values(WriterEndCase{"matroska", "clip.mkv", false, FileWriterBase::NoError},
+                      WriterEndCase{"own_format", "clip.vzm", false, FileWriterBase::NoError},
+                      WriterEndCase{"matroska_cannot_open", "clip.mkv", true, FileWriterBase::FileWriteFailed},
+                      WriterEndCase{"own_format_cannot_open", "clip.vzm", true, FileWriterBase::FileWriteFailed}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Without a factory set the export item makes the real control: the whole chain from the
 // item to the service and into the file runs.
 TEST_F(ExportTest, TheItemRunsTheRealControlIntoTheFile) {

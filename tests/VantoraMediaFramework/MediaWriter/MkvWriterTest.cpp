@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 
@@ -237,6 +238,11 @@ protected:
             finished += 1;
             lastCode = code;
         }, Qt::DirectConnection);
+        // The failures reported by the time the close is.
+        QObject::connect(writer.get(), &FileWriterBase::fileClosed, writer.get(), [this] {
+            closed += 1;
+            failedBeforeClose = finished.load();
+        }, Qt::DirectConnection);
         writer->SetOutFileInfo(folder(), "clip.mkv");
         return writer;
     }
@@ -245,6 +251,8 @@ protected:
     std::shared_ptr<MediaSourceFrameQueue> queue = std::make_shared<MediaSourceFrameQueue>();
     std::atomic<int> finished{0};
     std::atomic<int> lastCode{-1};
+    std::atomic<int> closed{0};
+    std::atomic<int> failedBeforeClose{-1};
 };
 
 TEST_F(MkvWriterThread, StopWritesEveryFrameAlreadyQueued) {
@@ -264,6 +272,8 @@ TEST_F(MkvWriterThread, StopWritesEveryFrameAlreadyQueued) {
     }
     EXPECT_EQ(videoPackets, 100);
     EXPECT_EQ(finished.load(), 0);
+    ASSERT_TRUE(Fx::WaitUntil([&] { return closed.load() == 1; }));
+    EXPECT_EQ(failedBeforeClose.load(), 0);
 }
 
 TEST_F(MkvWriterThread, FinishedWriterIgnoresFurtherStopsAndFrames) {
@@ -294,13 +304,35 @@ TEST_F(MkvWriterThread, OneFailureGivesOneWriteFinished) {
     }
     // The frames came within the wait for audio: the stop's close sets the file up and fails.
     writer->StopFileWrite();
-    ASSERT_TRUE(Fx::WaitUntil([&] { return writer->isFinished() && finished.load() > 0; }));
+    ASSERT_TRUE(Fx::WaitUntil([&] { return writer->isFinished() && finished.load() > 0 && closed.load() > 0; }));
     writer->StopFileWrite();
     QCoreApplication::processEvents();
     writer.reset();
     EXPECT_EQ(finished.load(), 1);
     EXPECT_EQ(lastCode.load(), FileWriterBase::FileWriteFailed);
     EXPECT_EQ(fileCount(), 0);
+    EXPECT_EQ(closed.load(), 1);
+    EXPECT_EQ(failedBeforeClose.load(), 1) << "the failure comes before the close";
+}
+
+// Frames that wait for the close's set-up in a folder that cannot be made are lost: the close
+// says so.
+TEST_F(MkvWriterThread, ACloseThatCannotMakeTheFolderFails) {
+    const Frames source = video(false);
+    ASSERT_EQ(source.size(), 100u);
+    QFile blocker(folder());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    auto writer = makeWriter();
+    for (const auto& frame : source) {
+        queue->push(frame);
+    }
+    writer->StopFileWrite();
+    ASSERT_TRUE(Fx::WaitUntil([&] { return closed.load() > 0; }));
+    writer.reset();
+    EXPECT_EQ(finished.load(), 1);
+    EXPECT_EQ(lastCode.load(), FileWriterBase::FileWriteFailed);
+    EXPECT_EQ(failedBeforeClose.load(), 1);
 }
 
 TEST_F(MkvWriterThread, DestroyingAWritingWriterFinishesAndNamesItsFile) {

@@ -319,15 +319,17 @@ TEST(VzmFileWriterTest, StopBeforeAnyFrameFailsOnceAndAFinishedWriterIgnoresLate
     auto queue = std::make_shared<MediaSourceFrameQueue>();
     VzmFileWriter writer(queue, nullptr);
     QSignalSpy finished(&writer, &FileWriterBase::writeFinished);
+    QSignalSpy closed(&writer, &FileWriterBase::fileClosed);
     writer.SetInitializeParameter(QString::fromStdString(dir.path()), "clip.vzm", {});
     writer.StopFileWrite();
-    ASSERT_TRUE(WaitWithEvents([&] { return finished.count() == 1; }));
+    ASSERT_TRUE(WaitWithEvents([&] { return finished.count() == 1 && closed.count() == 1; }));
     EXPECT_EQ(finished.at(0).at(0).value<FileWriterBase::ErrorCode>(), FileWriterBase::FileWriteFailed);
     EXPECT_EQ(writer.status(), VzmFileWriter::Finished);
     writer.StopFileWrite();
     EXPECT_EQ(writer.status(), VzmFileWriter::Finished) << "a finished writer starts no second close";
     QCoreApplication::processEvents();
     EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(closed.count(), 1);
     EXPECT_TRUE(VzmFiles(QString::fromStdString(dir.path())).isEmpty());
 }
 

@@ -15,6 +15,10 @@ Item {
         id: timeComponent
         VantoraTimeEditor { buttonVisible: true }
     }
+    Component {
+        id: finishedSpy
+        SignalSpy { signalName: "editingFinished" }
+    }
 
     TestCase {
         id: testCase
@@ -192,6 +196,76 @@ Item {
             keyClick(Qt.Key_Tab)
             verify(findChild(editor, "hourField").activeFocus)
             compare(editor.getTimeText(), "05:06:04")
+        }
+
+        // Both editors, as a view sets them and as a person edits them.
+        function editorCase(kind) {
+            if (kind === "date") {
+                var date = createTemporaryObject(dateComponent, page, { x: 10, y: 100 })
+                date.setDateText(2023, 5, 15)
+                return { editor: date, text: function() { return date.getDateText() } }
+            }
+            var time = createTemporaryObject(timeComponent, page, { x: 10, y: 100 })
+            time.setTimeText(10, 20, 30)
+            return { editor: time, text: function() { return time.getTimeText() } }
+        }
+
+        // A full field takes typed digits afresh, whether the focus came by a click (which
+        // leaves the cursor in the text) or by Tab (which selects it).
+        function test_typedDigitsReplaceAFullField_data() {
+            return [
+                { tag: "time minute clicked", kind: "time", field: "minuteField", by: "click", typed: "45", expected: "10:45:30" },
+                { tag: "time hour clicked", kind: "time", field: "hourField", by: "click", typed: "7", expected: "07:20:30" },
+                { tag: "time second by tab", kind: "time", field: "minuteField", by: "tab", typed: "09", expected: "10:20:09" },
+                { tag: "time clamps afresh", kind: "time", field: "secondField", by: "click", typed: "75", expected: "10:20:59" },
+                { tag: "date year clicked", kind: "date", field: "yearField", by: "click", typed: "2021", expected: "2021-05-15" },
+                { tag: "date day clicked", kind: "date", field: "dayField", by: "click", typed: "3", expected: "2023-05-03" },
+                { tag: "date month by tab", kind: "date", field: "yearField", by: "tab", typed: "11", expected: "2023-11-15" }
+            ]
+        }
+        function test_typedDigitsReplaceAFullField(data) {
+            var c = editorCase(data.kind)
+            var field = findChild(c.editor, data.field)
+            if (data.by === "click") {
+                mouseClick(field, field.width - 2, field.height / 2)
+            } else {
+                field.forceActiveFocus()
+                keyClick(Qt.Key_Tab)
+            }
+            for (var i = 0; i < data.typed.length; ++i)
+                keyClick(data.typed[i])
+            keyClick(Qt.Key_Return)
+            compare(c.text(), data.expected)
+        }
+
+        // Each step finishes an edit at once; typed digits finish when the focus leaves the
+        // editor (or at Return), once; a visit without an edit finishes nothing.
+        function test_editsFinishWithoutReturn_data() {
+            return [
+                { tag: "time up", kind: "time", field: "minuteField", keys: [Qt.Key_Up], leave: false, finished: 1, expected: "10:21:30" },
+                { tag: "time down twice", kind: "time", field: "hourField", keys: [Qt.Key_Down, Qt.Key_Down], leave: false, finished: 2, expected: "08:20:30" },
+                { tag: "time typed then left", kind: "time", field: "secondField", keys: [Qt.Key_4, Qt.Key_2], leave: true, finished: 1, expected: "10:20:42" },
+                { tag: "time typed, not left", kind: "time", field: "secondField", keys: [Qt.Key_4], leave: false, finished: 0, expected: "10:20:04" },
+                { tag: "time visited", kind: "time", field: "hourField", keys: [], leave: true, finished: 0, expected: "10:20:30" },
+                { tag: "time typed then Return", kind: "time", field: "hourField", keys: [Qt.Key_1, Qt.Key_Return], leave: true, finished: 1, expected: "01:20:30" },
+                { tag: "date up", kind: "date", field: "dayField", keys: [Qt.Key_Up], leave: false, finished: 1, expected: "2023-05-16" },
+                { tag: "date typed then left", kind: "date", field: "monthField", keys: [Qt.Key_0, Qt.Key_9], leave: true, finished: 1, expected: "2023-09-15" },
+                { tag: "date visited", kind: "date", field: "monthField", keys: [], leave: true, finished: 0, expected: "2023-05-15" }
+            ]
+        }
+        function test_editsFinishWithoutReturn(data) {
+            var c = editorCase(data.kind)
+            var other = createTemporaryObject(timeComponent, page, { x: 300, y: 100 })
+            var spy = createTemporaryObject(finishedSpy, page, { target: c.editor })
+            var field = findChild(c.editor, data.field)
+            mouseClick(field, field.width - 2, field.height / 2)
+            verify(field.activeFocus)
+            for (var i = 0; i < data.keys.length; ++i)
+                keyClick(data.keys[i])
+            if (data.leave)
+                mouseClick(findChild(other, "minuteField"))
+            compare(spy.count, data.finished)
+            compare(c.text(), data.expected)
         }
 
         function test_timeTakesFocusWhenShown() {

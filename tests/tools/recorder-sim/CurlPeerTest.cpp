@@ -95,7 +95,7 @@ TEST(RecorderSimProgram, ServesTheDeviceAndWritesItsRequestLog) {
                                                               "#1 http GET " + kDeviceInfo + " auth 200"}));
 }
 
-TEST(RecorderSimProgram, PushesEventsAndSwitchesFaultsThroughItsControlPort) {
+TEST(RecorderSimProgram, PushesEventsAddsRecordingsAndSwitchesFaultsThroughItsControlPort) {
     VANTORA_REQUIRE_PROGRAM("curl", "curl");
     Vantora::Test::RecorderSimProcess process;
     ASSERT_TRUE(process.Start({}, true)) << process.error();
@@ -118,10 +118,21 @@ TEST(RecorderSimProgram, PushesEventsAndSwitchesFaultsThroughItsControlPort) {
     EXPECT_EQ(streamed, "--SimEventBoundary\r\nContent-Type: text/plain\r\n\r\nChannel.2.MotionDetection=True\r\n\r\n"
                         "--SimEventBoundary--\r\n");
 
+    // A recorded span added through the port is what the device then reports.
+    for (const char* bad : {"recording 16 100 200", "recording 0 200 100", "recording 0 1x 200", "recording 0 100"}) {
+        EXPECT_EQ(process.Control(bad), "ERR usage: recording <channel> <start> <end>") << bad;
+    }
+    EXPECT_EQ(process.Control("recording 1 1767225600 1767229200"), "OK");
+    const std::string period = CgiTarget("recording", "searchrecordingperiod") + "&ResultsInUTC=True";
+    std::string out;
+    ASSERT_EQ(RunProgram({"curl", "-s", "--digest", "-u", std::string(kUser) + ":" + kPassword, Url(process.port(), period)},
+                         out),
+              0);
+    EXPECT_EQ(out, "StartTime=2026-01-01T00:00:00Z\r\nEndTime=2026-01-01T01:00:00Z\r\n");
+
     EXPECT_EQ(process.Control("fault not-recorder"), "OK");
     EXPECT_EQ(process.Control("fault explode").rfind("ERR unknown fault", 0), 0u);
     EXPECT_EQ(process.Control("nonsense"), "ERR unknown command");
-    std::string out;
     ASSERT_EQ(RunProgram({"curl", "-s", "--digest", "-u", std::string(kUser) + ":" + kPassword,
                           Url(process.port(), kDeviceInfo)},
                          out),

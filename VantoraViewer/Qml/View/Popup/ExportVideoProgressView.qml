@@ -34,6 +34,19 @@ VantoraPopupWindowBase {
         question.raise()
     }
 
+    // Why a row failed (ExportMediaItem's Failure), in the operator's words; empty when unknown.
+    function failureText(failure) {
+        switch (failure) {
+        case 1: return VantoraLinguist.exportFailedFolder
+        case 2: return VantoraLinguist.exportFailedWrite
+        case 3: return VantoraLinguist.exportFailedDiskFull
+        case 4: return VantoraLinguist.exportFailedDevice
+        case 5: return VantoraLinguist.exportFailedStream
+        case 6: return VantoraLinguist.exportFailedFileName
+        default: return ""
+        }
+    }
+
     function stopRow(row, progress) {
         if (progress === 0)
             exportVideoProgressModel.stopExportItem(row)
@@ -63,62 +76,80 @@ VantoraPopupWindowBase {
         clip: true
         delegate: Rectangle {
             objectName: "progressRow"
+            readonly property string failureReason: model.isFailed ? progressWindow.failureText(model.failure) : ""
             width: ListView.view.width
-            height: 40
+            height: failureReason !== "" ? 60 : 40
             color: VantoraGui.contrast_09_dark
 
-            Text {
-                id: nameText
-                objectName: "rowName"
-                anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
-                width: 150
-                text: model.name
-                color: VantoraGui.contrast_02_light_grey
-                font.pixelSize: 13
-                elide: Text.ElideRight
-            }
-            ProgressBar {
-                id: bar
-                objectName: "rowProgress"
-                anchors { left: nameText.right; leftMargin: 12; right: endArea.left; rightMargin: 12
-                          verticalCenter: parent.verticalCenter }
-                from: 0
-                to: 100
-                value: model.progress
-                opacity: model.isFailed ? 0.4 : 1.0
-                background: Rectangle { implicitHeight: 6; radius: 3; color: VantoraGui.contrast_08_dark_grey }
-                contentItem: Item {
-                    implicitHeight: 6
-                    Rectangle {
-                        width: bar.visualPosition * parent.width
-                        height: parent.height
-                        radius: 3
-                        color: VantoraGui.color_primary
+            // The name, the bar and the stop button or the word for failure, in one line.
+            Item {
+                id: mainLine
+                anchors { left: parent.left; right: parent.right; top: parent.top }
+                height: 40
+
+                Text {
+                    id: nameText
+                    objectName: "rowName"
+                    anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
+                    width: 150
+                    text: model.name
+                    color: VantoraGui.contrast_02_light_grey
+                    font.pixelSize: 13
+                    elide: Text.ElideRight
+                }
+                ProgressBar {
+                    id: bar
+                    objectName: "rowProgress"
+                    anchors { left: nameText.right; leftMargin: 12; right: endArea.left; rightMargin: 12
+                              verticalCenter: parent.verticalCenter }
+                    from: 0
+                    to: 100
+                    value: model.progress
+                    opacity: model.isFailed ? 0.4 : 1.0
+                    background: Rectangle { implicitHeight: 6; radius: 3; color: VantoraGui.contrast_08_dark_grey }
+                    contentItem: Item {
+                        implicitHeight: 6
+                        Rectangle {
+                            width: bar.visualPosition * parent.width
+                            height: parent.height
+                            radius: 3
+                            color: VantoraGui.color_primary
+                        }
+                    }
+                }
+                Item {
+                    id: endArea
+                    anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                    width: 56
+                    height: 24
+                    VantoraImageButton {
+                        objectName: "stopButton"
+                        anchors.centerIn: parent
+                        visible: model.progress !== 100 && !model.isFailed
+                        normalImage: VantoraImage.popup_close_default
+                        hoverImage: VantoraImage.popup_close_hover
+                        pressImage: VantoraImage.popup_close_press
+                        onClicked: progressWindow.stopRow(index, model.progress)
+                    }
+                    Text {
+                        objectName: "failedText"
+                        anchors.centerIn: parent
+                        visible: model.isFailed
+                        text: VantoraLinguist.failed
+                        color: VantoraGui.color_accent
+                        font.pixelSize: 13
                     }
                 }
             }
-            Item {
-                id: endArea
-                anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
-                width: 56
-                height: 24
-                VantoraImageButton {
-                    objectName: "stopButton"
-                    anchors.centerIn: parent
-                    visible: model.progress !== 100 && !model.isFailed
-                    normalImage: VantoraImage.popup_close_default
-                    hoverImage: VantoraImage.popup_close_hover
-                    pressImage: VantoraImage.popup_close_press
-                    onClicked: progressWindow.stopRow(index, model.progress)
-                }
-                Text {
-                    objectName: "failedText"
-                    anchors.centerIn: parent
-                    visible: model.isFailed
-                    text: VantoraLinguist.failed
-                    color: VantoraGui.color_accent
-                    font.pixelSize: 13
-                }
+            // Why it failed, under the line.
+            Text {
+                objectName: "failureReason"
+                anchors { left: parent.left; leftMargin: 12; right: parent.right; rightMargin: 12; top: mainLine.bottom }
+                visible: text !== ""
+                text: parent.failureReason
+                color: VantoraGui.color_accent
+                font.pixelSize: 12
+                elide: Text.ElideRight
             }
         }
     }

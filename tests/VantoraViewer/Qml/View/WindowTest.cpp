@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -17,12 +18,14 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <QQmlComponent>
 #include <QQmlContext>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace Vantora::Viewer;
 
@@ -139,10 +142,62 @@ TEST_F(Windows, TheFirstWindowIsFramelessTitledAndNeverSmallerThan1280By720) {
         shownWindow->close();
     });
     QTimer::singleShot(30000, [] { QCoreApplication::exit(99); });
-    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, &QCoreApplication::quit);
+    // Closing the last window ends the program by itself.
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_TRUE(shown);
     // Closing the last window deleted it as the loop returned.
+    EXPECT_EQ(viewer->window(), nullptr);
+    EXPECT_TRUE(m_warnings.list().isEmpty()) << m_warnings.list().join('\n').toStdString();
+}
+
+// Without a platform file dialog, Qt.labs.platform shows Qt's own widget one, for its file
+// dialogs (the video and log exports, the firmware and configuration restores) and its folder
+// dialogs (the backups) alike: that last widget closing, accepted or cancelled, leaves the
+// program's windows and its loop as they were.
+TEST_F(Windows, TheWindowsOutliveQtsOwnFileDialogAcceptedOrCancelled) {
+    auto viewer = std::make_unique<VantoraViewer>(&m_language);
+    QQuickWindow* main = nullptr;
+    struct Case {
+        const char* kind;
+        bool accept;
+    };
+    const std::vector<Case> cases = {{"FileDialog", true}, {"FileDialog", false}, {"FolderDialog", true}, {"FolderDialog", false}};
+    std::vector<bool> survived;
+    std::function<void(size_t)> walk = [&](size_t index) {
+        if (index == cases.size()) {
+            main->close();
+            return;
+        }
+        QQmlComponent component(viewer->window());
+        component.setData(QByteArray("import Qt.labs.platform 1.1\n") + cases[index].kind + " {}\n", QUrl());
+        QObject* dialog = component.create();
+        ASSERT_NE(dialog, nullptr) << component.errorString().toStdString();
+        QMetaObject::invokeMethod(dialog, "open");
+        QFileDialog* widget = nullptr;
+        for (QWidget* shown : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QFileDialog*>(shown) != nullptr && shown->isVisible()) {
+                widget = qobject_cast<QFileDialog*>(shown);
+            }
+        }
+        ASSERT_NE(widget, nullptr) << "no widget dialog for " << cases[index].kind;
+        // The dialog announces its end after it has closed, and with it the last widget.
+        QObject::connect(widget, &QDialog::finished, dialog, [&, index, dialog] {
+            survived.push_back(viewer->window() != nullptr && main->isVisible());
+            dialog->deleteLater();
+            QTimer::singleShot(0, [&walk, index] { walk(index + 1); });
+        });
+        const bool accept = cases[index].accept;
+        QTimer::singleShot(0, widget, [widget, accept] {
+            static_cast<QDialog*>(widget)->done(accept ? QDialog::Accepted : QDialog::Rejected);
+        });
+    };
+    whenShown("mainWindow", [&](QQuickWindow* shownWindow) {
+        main = shownWindow;
+        walk(0);
+    });
+    QTimer::singleShot(30000, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(survived, std::vector<bool>(cases.size(), true));
     EXPECT_EQ(viewer->window(), nullptr);
     EXPECT_TRUE(m_warnings.list().isEmpty()) << m_warnings.list().join('\n').toStdString();
 }

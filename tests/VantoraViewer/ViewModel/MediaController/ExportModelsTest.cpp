@@ -11,8 +11,11 @@
 #include "ViewModel/MediaController/ExportVideoModel.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace Vantora::Test::Export {
 namespace {
@@ -196,6 +199,59 @@ TEST_F(ExportProgressModelTest, RowsFollowTheQueueAndShowingClearsTheFinishedOne
     Drain();
     EXPECT_TRUE(progress->exportFinished());
     EXPECT_GE(finished.count(), 2);
+}
+
+// A failed row says why, from the cause the export ended with.
+TEST_F(ExportProgressModelTest, AFailedRowSaysWhy) {
+    using Item = Media::ExportMediaItem;
+    using Writer = Media::FileWriterBase;
+    QTemporaryDir writable;
+    ASSERT_TRUE(writable.isValid());
+    struct Case {
+        const char* name;
+        int64_t freeBytes;
+        QString folder;
+        std::function<void(ScriptedExportControl*)> end;  // null: the export fails at its start
+        int failure;
+    };
+    const auto written = [](Writer::ErrorCode code) {
+        return [code](ScriptedExportControl* control) { emit control->writeFinished(code); };
+    };
+    const Case cases[] = {
+        {"too little space", 1000, writable.path(), nullptr, Item::DiskFull},
+        {"unreadable volume", -1, "/no/such/volume", nullptr, Item::FolderNotWritable},
+        {"recorder refused",
+         int64_t(1) << 40,
+         writable.path(),
+         [](ScriptedExportControl* control) { emit control->openResult(Media::MediaControlBase::ResourceError); },
+         Item::DeviceRefused},
+        {"stream stopped", int64_t(1) << 40, writable.path(), written(Writer::Timeout), Item::StreamStopped},
+        {"disk filled", int64_t(1) << 40, writable.path(), written(Writer::DiskFull), Item::DiskFull},
+        {"folder missing", int64_t(1) << 40, "/no/such/folder", written(Writer::FileWriteFailed), Item::FolderNotWritable},
+        {"write failed", int64_t(1) << 40, writable.path(), written(Writer::FileWriteFailed), Item::WriteFailed},
+        {"no extension", int64_t(1) << 40, writable.path(), written(Writer::SetupFailed), Item::UnsupportedName},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Drain();
+        progress->clearFinishedItem();
+        seams.freeBytes = c.freeBytes;
+        Media::ExportMediaRequest r;
+        r.deviceId = "d1";
+        r.channelId = "1";
+        r.filePath = c.folder;
+        r.fileName = "clip.mkv";
+        Media::FileWriteManager::getInstance()->requestVideoExport(r);
+        Drain();
+        if (c.end) {
+            ASSERT_EQ(seams.controls.size(), 1u);
+            c.end(seams.controls[0]);
+            Drain();
+        }
+        EXPECT_EQ(column(ExportVideoProgressModel::IsFailedRole), QStringList{"true"});
+        EXPECT_EQ(column(ExportVideoProgressModel::FailureRole), QStringList{QString::number(c.failure)});
+    }
+    EXPECT_EQ(progress->roleNames().value(ExportVideoProgressModel::FailureRole), "failure");
 }
 
 TEST_F(ExportProgressModelTest, StopAllStopsRunningAndWaitingExports) {

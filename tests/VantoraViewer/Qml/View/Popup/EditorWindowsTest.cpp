@@ -307,6 +307,27 @@ TEST_F(EditorWindows, AnOpenedBookmarkIsEditedWithItsStartFixed) {
     EXPECT_EQ(saves[0]->bookmark.endTime, kStart + 9000);
 }
 
+// An end changed by the arrow keys and by typed digits is saved as shown, with no Return.
+TEST_F(EditorWindows, TheEndAsShownIsSavedWithoutReturn) {
+    QObject* popup = Child(host, "popup");
+    Call(popup, "openBookmarkPopup", {"b1"});
+    ASSERT_TRUE(WaitExposed(popup));
+    QQuickItem* endTime = Find(popup, "endTime");
+    ASSERT_TRUE(endTime);
+    Click(popup, FindBelow(endTime, "minuteField"));
+    QTest::keyClick(Quick(popup), Qt::Key_Up);
+    Click(popup, FindBelow(endTime, "secondField"));
+    QTest::keyClick(Quick(popup), '4');
+    QTest::keyClick(Quick(popup), '2');
+    Settle();
+    EXPECT_EQ(Call(endTime, "getTimeText").toString().toStdString(), "10:01:42");
+    CallMark mark;
+    Click(popup, Find(popup, "applyButton"));
+    const auto saves = mark.Requests<Core::SaveBookmarkRequest>("SaveBookmark");
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0]->bookmark.endTime, kStart + 60000 + 42000);
+}
+
 TEST_F(EditorWindows, TheBookmarkMenuFollowsTheRightsAndTheTipStaysInsideTheTimeline) {
     QObject* menu = Child(host, "menu");
     bookmarks->setId("b1");

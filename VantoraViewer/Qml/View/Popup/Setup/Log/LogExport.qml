@@ -46,7 +46,8 @@ Item {
         acceptLabel: VantoraLinguist.exportButton
         rejectLabel: VantoraLinguist.cancel
         nameFilters: ["Comma-Separated Values (*.csv)"]
-        onAccepted: exporter.exportChosenFile(saveDialog.folder, saveDialog.file)
+        // The chosen file's own folder: the one the dialog shows may be another.
+        onAccepted: exporter.exportChosenFile(filePathConveter.getFolderUrlByUrl(saveDialog.file), saveDialog.file)
     }
 
     VantoraMessageDialog {

@@ -1,14 +1,17 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtQuick.Layouts 1.15
+import QtMultimedia 5.15
 import Qt.labs.platform 1.1 as Platform
 import VantoraStyle 1.0
 import VantoraLanguage 1.0
+import VantoraMediaFramework 1.0
 import Vantora.MediaController 1.0
 import VantoraSingletonPopup 1.0
 
-// The export settings dialog: range, resolution, optional password and the channels of an
-// export; the save dialog picks the file, then the requests go to the export queue.
+// The export settings dialog: a preview of the focused tile, range, resolution, optional
+// password and the channels of an export; the save dialog picks the file, then the requests
+// go to the export queue. An edited end moves the timeline's selection and playback.
 VantoraPopupWindowBase {
     id: exportDialog
     objectName: "exportVideoPopupView"
@@ -21,6 +24,7 @@ VantoraPopupWindowBase {
     readonly property alias messageDialog: messageDialog
     readonly property alias saveDialog: saveDialog
     readonly property alias channelRepeater: channelRepeater
+    readonly property alias previewPlayer: previewPlayer
     // The focused tile's player, and every player of the current layout.
     property var mediaPlayer: null
     property var layoutPlayers: []
@@ -29,9 +33,10 @@ VantoraPopupWindowBase {
     // The names the save dialog offers, in order.
     property var nameFilters: []
 
-    // The timeline follows an edited end; playback moves to it.
+    // The timeline follows an edited end; playback moves to it (the last of quick edits).
     signal rangeEdited(date fromDateTime, date toDateTime)
     signal seekRequested(date playbackTime)
+    readonly property alias seekTimer: seekTimer
 
     title: VantoraLinguist.exportVideo
     applyButtonText: VantoraLinguist.exportButton
@@ -39,9 +44,9 @@ VantoraPopupWindowBase {
     minmaxButtonVisible: false
     resizeEnabled: false
     width: 560
-    height: multiMode ? 560 : 420
+    height: multiMode ? 700 : 580
     minimumWidth: 560
-    minimumHeight: 420
+    minimumHeight: 580
 
     ExportVideoModel { id: exportVideoModel }
 
@@ -67,7 +72,7 @@ VantoraPopupWindowBase {
         exportVideoModel.fromDateTime = start
         exportVideoModel.toDateTime = end
         rangeEdited(start, end)
-        seekRequested(start)
+        requestSeek(start)
     }
 
     function applyEnd(end) {
@@ -79,11 +84,57 @@ VantoraPopupWindowBase {
         exportVideoModel.fromDateTime = start
         exportVideoModel.toDateTime = end
         rangeEdited(start, end)
-        seekRequested(end)
+        requestSeek(end)
+    }
+
+    // Arrow keys held down step quickly: playback follows the last step only.
+    function requestSeek(time) {
+        seekTimer.target = time
+        seekTimer.restart()
     }
 
     function editedDateTime(dateEditor, timeEditor) {
         return new Date(dateEditor.getDateText() + "T" + timeEditor.getTimeText())
+    }
+
+    // The range the editors show becomes the export's, to the second: an edit whose focus
+    // never left its editor counts, and the model holds no part of a second it does not show.
+    function commitEdits() {
+        var start = editedDateTime(fromDate, fromTime)
+        if (Math.floor(exportVideoModel.fromDateTime.getTime() / 1000) !== start.getTime() / 1000)
+            applyStart(start)
+        else if (exportVideoModel.fromDateTime.getTime() !== start.getTime())
+            exportVideoModel.fromDateTime = start
+        var end = editedDateTime(toDate, toTime)
+        if (Math.floor(exportVideoModel.toDateTime.getTime() / 1000) !== end.getTime() / 1000)
+            applyEnd(end)
+        else if (exportVideoModel.toDateTime.getTime() !== end.getTime())
+            exportVideoModel.toDateTime = end
+    }
+
+    // The extension of the save dialog's chosen filter ("mkv" or "vzm").
+    function chosenExtension() {
+        var filter = saveDialog.selectedNameFilter
+        var extensions = filter && filter.extensions ? filter.extensions : []
+        if (extensions.length > 0 && extensions[0] !== "*")
+            return extensions[0]
+        var text = nameFilters[filter && filter.index >= 0 ? filter.index : 0] || ""
+        var found = /\*\.(\w+)/.exec(text)
+        return found ? found[1] : "mkv"
+    }
+
+    // A name without an extension takes the chosen filter's; an encrypted export is always a
+    // .vzm file, the only kind that carries the password.
+    function exportFileName(name) {
+        var dot = name.lastIndexOf(".")
+        var bare = dot < 0 || dot === name.length - 1
+        var stem = dot === name.length - 1 ? name.substring(0, dot) : name
+        if (exportVideoModel.usePassword) {
+            if (!bare && name.substring(dot + 1).toLowerCase() === "vzm")
+                return name
+            return stem + ".vzm"
+        }
+        return bare ? stem + "." + chosenExtension() : name
     }
 
     function showMessage(text) {
@@ -121,13 +172,19 @@ VantoraPopupWindowBase {
             close()
             return
         }
-        saveDialog.folder = exportVideoModel.getExportPathUrl(localSettingViewModel.localRecordingPath)
+        commitEdits()
+        var folder = localSettingViewModel.localRecordingPath
+        saveDialog.folder = exportVideoModel.getExportPathUrl(folder)
         saveDialog.open()
+        // The widget dialog takes the proposed name only once it is open.
+        saveDialog.currentFile = exportVideoModel.getExportPathUrl(folder ? folder + "/" + exportVideoModel.fileName
+                                                                          : exportVideoModel.fileName)
     }
 
+    // The save dialog's accepted handler: the folder of the chosen file and the file.
     function exportChosenFile(folderUrl, fileUrl) {
         exportVideoModel.filePath = filePathConveter.getPathByUrl(folderUrl)
-        exportVideoModel.fileName = filePathConveter.getFileNameByUrl(fileUrl)
+        exportVideoModel.fileName = exportFileName(filePathConveter.getFileNameByUrl(fileUrl))
         var available = exportVideoModel.getMbytesAvailable()
         if (available === -1) {
             showMessage(VantoraLinguist.exportDiskError)
@@ -154,8 +211,15 @@ VantoraPopupWindowBase {
         ExportVideoProgressWindow.raise()
     }
 
+    // The preview shows the focused tile's own picture, again whenever the tile opens another
+    // source (playback moving, for one).
+    function attachPreview() {
+        previewPlayer.setRefSourceType(visible && mediaPlayer && mediaPlayer.mediaSource ? mediaPlayer.mediaSource : null)
+    }
+
     onApplyButtonClicked: startExport()
     onVisibleChanged: {
+        attachPreview()
         if (visible) {
             exportVideoModel.usePassword = false
             exportVideoModel.password = ""
@@ -173,10 +237,28 @@ VantoraPopupWindowBase {
                 checks.push(true)
             channelChecks = checks
         } else {
+            seekTimer.stop()
             exportVideoModel.setMultiChannelPlayerList([])
             channelChecks = []
         }
     }
+    onMediaPlayerChanged: attachPreview()
+
+    Connections {
+        target: exportDialog.mediaPlayer ? exportDialog.mediaPlayer : null
+        // A stand-in player without media sources has no such signal.
+        ignoreUnknownSignals: true
+        function onMediaSourceChanged() { exportDialog.attachPreview() }
+    }
+
+    Timer {
+        id: seekTimer
+        property date target
+        interval: 300
+        onTriggered: exportDialog.seekRequested(target)
+    }
+
+    VantoraMediaPlayer { id: previewPlayer }
 
     Connections {
         target: exportVideoModel
@@ -199,17 +281,34 @@ VantoraPopupWindowBase {
 
         Row {
             spacing: 24
-            VantoraCheckBox {
-                objectName: "singleMode"
-                text: VantoraLinguist.single
-                checked: !exportDialog.multiMode
-                onClicked: exportDialog.multiMode = false
+            // The focused tile's picture at 16:9.
+            Rectangle {
+                objectName: "previewArea"
+                width: 256
+                height: 144
+                color: "black"
+                border.color: VantoraGui.contrast_08_dark_grey
+                VideoOutput {
+                    objectName: "previewVideo"
+                    anchors { fill: parent; margins: 1 }
+                    source: previewPlayer
+                    fillMode: VideoOutput.PreserveAspectFit
+                }
             }
-            VantoraCheckBox {
-                objectName: "multiMode"
-                text: VantoraLinguist.multi
-                checked: exportDialog.multiMode
-                onClicked: exportDialog.multiMode = true
+            Column {
+                spacing: 12
+                VantoraCheckBox {
+                    objectName: "singleMode"
+                    text: VantoraLinguist.single
+                    checked: !exportDialog.multiMode
+                    onClicked: exportDialog.multiMode = false
+                }
+                VantoraCheckBox {
+                    objectName: "multiMode"
+                    text: VantoraLinguist.multi
+                    checked: exportDialog.multiMode
+                    onClicked: exportDialog.multiMode = true
+                }
             }
         }
 
@@ -330,7 +429,9 @@ VantoraPopupWindowBase {
         fileMode: Platform.FileDialog.SaveFile
         acceptLabel: VantoraLinguist.exportButton
         nameFilters: exportDialog.nameFilters
-        onAccepted: exportDialog.exportChosenFile(saveDialog.folder, saveDialog.file)
+        defaultSuffix: exportDialog.chosenExtension()
+        // The chosen file's own folder: the one the dialog shows may be another.
+        onAccepted: exportDialog.exportChosenFile(filePathConveter.getFolderUrlByUrl(saveDialog.file), saveDialog.file)
     }
 
     VantoraMessageDialog {

@@ -373,7 +373,11 @@ Item {
     Loader {
         id: exportLoader
         active: false
-        sourceComponent: ExportVideoPopupView {}
+        // The dialog's edited range becomes the timeline's selection; playback goes to the edited end.
+        sourceComponent: ExportVideoPopupView {
+            onRangeEdited: timeline.setSelection(fromDateTime.getTime(), toDateTime.getTime())
+            onSeekRequested: panel.requestSeektoRecordExist(playbackTime.getTime())
+        }
     }
     BookmarkModel {
         id: bookmarks

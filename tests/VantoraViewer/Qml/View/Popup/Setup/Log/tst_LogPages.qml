@@ -272,6 +272,14 @@ Item {
             var lines = request.responseText.split(/\r?\n/).filter(function(l) { return l.length > 0 })
             compare(lines.length, 5)
             verify(!exporter.failureMessage.visible)
+            // As the dialog hands it over: the chosen file's own folder, not the one it shows.
+            var accepted = folder + "/" + row.tag + "-accepted.csv"
+            exporter.dialog.file = accepted
+            exporter.dialog.accepted()
+            request = new XMLHttpRequest()
+            request.open("GET", accepted, false)
+            request.send()
+            compare(request.responseText.split(/\r?\n/).filter(function(l) { return l.length > 0 }).length, 5)
 
             verify(!exporter.exportChosenFile(folder + "/missing-folder", folder + "/missing-folder/x.csv"))
             tryVerify(function() { return exporter.failureMessage.visible }, 5000)

@@ -218,6 +218,50 @@ TEST_F(ExportWindows, PasswordMismatchAndWeakPasswordStopTheExport) {
     QMetaObject::invokeMethod(Child(dialog, "saveDialog"), "close");
 }
 
+// The save dialog's accepted file is exported into its own folder, whatever folder the dialog
+// shows; a name without an extension takes the chosen filter's, and an encrypted export is a
+// .vzm file whatever was typed.
+TEST_F(ExportWindows, TheChosenFileIsExportedInItsFolderWithAnExtensionThatFits) {
+    auto gate = CameraPlayer("d1", "1");
+    const QDateTime from = QDateTime::fromString("2026-03-01T10:00:00", Qt::ISODate);
+    struct Case {
+        const char* typed;
+        bool encrypted;
+        const char* exported;
+    };
+    const Case cases[] = {
+        {"clip", false, "clip.mkv"},          {"clip.", false, "clip.mkv"},         {"clip.mkv", false, "clip.mkv"},
+        {"clip.vzm", false, "clip.vzm"},      {"clip", true, "clip.vzm"},           {"clip.mkv", true, "clip.mkv.vzm"},
+        {"clip.VZM", true, "clip.VZM"},
+    };
+    QObject* saveDialog = Child(dialog, "saveDialog");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        seams.requests.clear();
+        Call(dialog, "openFor",
+             {QVariant::fromValue<QObject*>(gate.get()), QVariant::fromValue(QVariantList{}), from, from.addSecs(60),
+              "Gate"});
+        Child(dialog, "passwordCheck")->setProperty("checked", c.encrypted);
+        Child(dialog, "passwordBox")->setProperty("text", "Secret123");
+        Child(dialog, "confirmBox")->setProperty("text", "Secret123");
+        Call(dialog, "startExport");
+        Settle();
+        // The dialog shows the recording folder; the file chosen lies elsewhere.
+        EXPECT_NE(saveDialog->property("folder").toUrl(), QUrl::fromLocalFile("/elsewhere"));
+        saveDialog->setProperty("file", QUrl::fromLocalFile(QString("/elsewhere/") + c.typed));
+        QMetaObject::invokeMethod(saveDialog, "close");
+        QMetaObject::invokeMethod(saveDialog, "accepted");
+        Settle();
+        ASSERT_EQ(seams.requests.size(), 1u);
+        EXPECT_EQ(seams.requests[0].filePath, "/elsewhere");
+        EXPECT_EQ(seams.requests[0].fileName, c.exported);
+        EXPECT_EQ(seams.requests[0].usePassword, c.encrypted);
+        ExportVideoProgressModel::getInstance()->stopAllExportItem();
+        QMetaObject::invokeMethod(progressWindow, "close");
+        Settle();
+    }
+}
+
 TEST_F(ExportWindows, ProgressWindowListsTheExportsAndAsksBeforeClosingOnRunningOnes) {
     auto* progress = ExportVideoProgressModel::getInstance();
     Settle();
@@ -260,6 +304,7 @@ TEST_F(ExportWindows, ProgressWindowListsTheExportsAndAsksBeforeClosingOnRunning
         return Texts(progressWindow, "rowName") == QStringList{"Gate", "Hall"};
     })) << Texts(progressWindow, "rowName").join(',').toStdString();
     EXPECT_EQ(Texts(progressWindow, "failedText"), QStringList{"Failed"});
+    EXPECT_EQ(Texts(progressWindow, "failureReason"), QStringList{"The disk is full."});
     SaveShot(progressWindow, "export-progress");
 
     // Stopping a row under way asks first; cancelling the question keeps it.
