@@ -5,27 +5,27 @@
     <name>VantoraLinguist</name>
     <message>
         <source>New window</source>
-        <translation>New window</translation>
+        <translation>Neues Fenster</translation>
     </message>
     <message>
         <source>New tab</source>
-        <translation>New tab</translation>
+        <translation>Neuer Tab</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation>Logout</translation>
+        <translation>Abmelden</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation>Login</translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Add Device</source>
-        <translation>Add Device</translation>
+        <translation>Gerät hinzufügen</translation>
     </message>
     <message>
         <source>Camera setting</source>
-        <translation>Camera setting</translation>
+        <translation>Kameraeinstellungen</translation>
     </message>
     <message>
         <source>OK</source>
@@ -33,71 +33,71 @@
     </message>
     <message>
         <source>Apply</source>
-        <translation>Apply</translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Close</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation>Success</translation>
+        <translation>Erfolgreich</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation>Failed</translation>
+        <translation>Fehlgeschlagen</translation>
     </message>
     <message>
         <source>New layout</source>
-        <translation>New layout</translation>
+        <translation>Neues Layout</translation>
     </message>
     <message>
         <source>Save layout</source>
-        <translation>Save layout</translation>
+        <translation>Layout speichern</translation>
     </message>
     <message>
         <source>Save layout as…</source>
-        <translation>Save layout as…</translation>
+        <translation>Layout speichern unter…</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation>Lock</translation>
+        <translation>Sperren</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation>Unlock</translation>
+        <translation>Entsperren</translation>
     </message>
     <message>
         <source>Close all but this</source>
-        <translation>Close all but this</translation>
+        <translation>Alle anderen schließen</translation>
     </message>
     <message>
         <source>Enter name message</source>
-        <translation>Enter name message</translation>
+        <translation>Geben Sie einen Namen ein.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Clear</translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>New sequence</source>
-        <translation>New sequence</translation>
+        <translation>Neue Sequenz</translation>
     </message>
     <message>
         <source>Resources</source>
-        <translation>Resources</translation>
+        <translation>Ressource</translation>
     </message>
     <message>
         <source>Root</source>
-        <translation>Root</translation>
+        <translation>Stammebene</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation>Devices</translation>
+        <translation>Geräte</translation>
     </message>
     <message>
         <source>Layout</source>
@@ -105,179 +105,179 @@
     </message>
     <message>
         <source>Sequence</source>
-        <translation>Sequence</translation>
+        <translation>Sequenz</translation>
     </message>
     <message>
         <source>Web page</source>
-        <translation>Web page</translation>
+        <translation>Webseite</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation>Users</translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>Media file</source>
-        <translation>Media file</translation>
+        <translation>Mediendatei</translation>
     </message>
     <message>
         <source>Add group</source>
-        <translation>Add group</translation>
+        <translation>Gruppe hinzufügen</translation>
     </message>
     <message>
         <source>Add web page</source>
-        <translation>Add web page</translation>
+        <translation>Webseite hinzufügen</translation>
     </message>
     <message>
         <source>Setup admin password</source>
-        <translation>Setup admin password</translation>
+        <translation>Administratorpasswort festlegen</translation>
     </message>
     <message>
         <source>Save password</source>
-        <translation>Save password</translation>
+        <translation>Passwort speichern</translation>
     </message>
     <message>
         <source>Save ID/password</source>
-        <translation>Save ID/password</translation>
+        <translation>ID/Passwort speichern</translation>
     </message>
     <message>
         <source>Auto login</source>
-        <translation>Auto login</translation>
+        <translation>Automatisch anmelden</translation>
     </message>
     <message>
         <source>Invalid idor password</source>
-        <translation>Invalid idor password</translation>
+        <translation>ID oder Passwort ungültig.</translation>
     </message>
     <message>
         <source>Login locked</source>
-        <translation>Login locked</translation>
+        <translation>Anmeldung gesperrt</translation>
     </message>
     <message>
         <source>License agreement</source>
-        <translation>License agreement</translation>
+        <translation>Lizenzvereinbarung</translation>
     </message>
     <message>
         <source>License warn</source>
-        <translation>License warn</translation>
+        <translation>Bitte lesen Sie die folgende Lizenzvereinbarung. Sie müssen den Bedingungen dieser Vereinbarung zustimmen, bevor Sie das Programm verwenden können.</translation>
     </message>
     <message>
         <source>License accept</source>
-        <translation>License accept</translation>
+        <translation>Ich akzeptiere die Lizenzvereinbarung.</translation>
     </message>
     <message>
         <source>If the password is 8 to 9 characters long, it must include at least 3 of the following character types: English uppercase letters, English lowercase letters, numbers, and special characters.</source>
-        <translation>If the password is 8 to 9 characters long, it must include at least 3 of the following character types: English uppercase letters, English lowercase letters, numbers, and special characters.</translation>
+        <translation>Ein Passwort mit 8–9 Zeichen muss mindestens 3 der folgenden Zeichentypen enthalten: englische Großbuchstaben, englische Kleinbuchstaben, Ziffern und Sonderzeichen.</translation>
     </message>
     <message>
         <source>Password rule over ten</source>
-        <translation>Password rule over ten</translation>
+        <translation>Ein Passwort mit 10 oder mehr Zeichen muss mindestens 2 der folgenden Zeichentypen enthalten: englische Großbuchstaben, englische Kleinbuchstaben, Ziffern und Sonderzeichen.</translation>
     </message>
     <message>
         <source>Do not use identical password with the ID.</source>
-        <translation>Do not use identical password with the ID.</translation>
+        <translation>Passwort und ID dürfen nicht identisch sein.</translation>
     </message>
     <message>
         <source>Password rule special characters</source>
-        <translation>Password rule special characters</translation>
+        <translation>Folgende Sonderzeichen können verwendet werden: ~`!@#$%^&amp;*()_-+={}[]|\;:‘“&lt;&gt;.,?/</translation>
     </message>
     <message>
-        <source>Don't use 4 or more characters consecutive together. (examples : 1234, abcd).</source>
-        <translation>Don't use 4 or more characters consecutive together. (examples : 1234, abcd).</translation>
+        <source>Don&apos;t use 4 or more characters consecutive together. (examples : 1234, abcd).</source>
+        <translation>Verwenden Sie nicht 4 oder mehr aufeinanderfolgende Zeichen (z. B. 1234, abcd).</translation>
     </message>
     <message>
-        <source>Don't use 4 or more characters repeated. (examples : !!!!, 1111, aaaa).</source>
-        <translation>Don't use 4 or more characters repeated. (examples : !!!!, 1111, aaaa).</translation>
+        <source>Don&apos;t use 4 or more characters repeated. (examples : !!!!, 1111, aaaa).</source>
+        <translation>Verwenden Sie nicht 4 oder mehr gleiche Zeichen hintereinander (z. B. !!!!, 1111, aaaa).</translation>
     </message>
     <message>
         <source>Password warning same with id</source>
-        <translation>Password warning same with id</translation>
+        <translation>Das Passwort ist mit der ID identisch.</translation>
     </message>
     <message>
         <source>Password warning empty</source>
-        <translation>Password warning empty</translation>
+        <translation>Bitte geben Sie ein Passwort ein.</translation>
     </message>
     <message>
         <source>Password warning under ten</source>
-        <translation>Password warning under ten</translation>
+        <translation>Bei 8 bis 9 Zeichen muss das Passwort mindestens drei der folgenden Zeichentypen kombinieren: Großbuchstaben, Kleinbuchstaben, Ziffern oder Sonderzeichen.</translation>
     </message>
     <message>
         <source>Password warning over ten</source>
-        <translation>Password warning over ten</translation>
+        <translation>Bei 10 oder mehr Zeichen muss das Passwort mindestens zwei der folgenden Zeichentypen kombinieren: Großbuchstaben, Kleinbuchstaben, Ziffern oder Sonderzeichen.</translation>
     </message>
     <message>
         <source>Password warning consecutive</source>
-        <translation>Password warning consecutive</translation>
+        <translation>Das Passwort enthält 4 oder mehr aufeinanderfolgende Zeichen (z. B. 1234, abcd).</translation>
     </message>
     <message>
         <source>Password warning repeated</source>
-        <translation>Password warning repeated</translation>
+        <translation>Das Passwort enthält 4 oder mehr gleiche Zeichen hintereinander (z. B. 1111, aaaa).</translation>
     </message>
     <message>
         <source>Password high security</source>
-        <translation>Password high security</translation>
+        <translation>Das Passwort ist sicher.</translation>
     </message>
     <message>
         <source>New Webpage</source>
-        <translation>New Webpage</translation>
+        <translation>Neue Webseite</translation>
     </message>
     <message>
         <source>Modify Webpage</source>
-        <translation>Modify Webpage</translation>
+        <translation>Webseite bearbeiten</translation>
     </message>
     <message>
         <source>Digest Authorization</source>
-        <translation>Digest Authorization</translation>
+        <translation>Digest-Authentifizierung</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>Device</translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <source>Device List</source>
-        <translation>Device List</translation>
+        <translation>Geräteliste</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation>Maintenance</translation>
+        <translation>Wartung</translation>
     </message>
     <message>
         <source>User</source>
-        <translation>User</translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>User List</source>
-        <translation>User List</translation>
+        <translation>Benutzerliste</translation>
     </message>
     <message>
         <source>User group</source>
-        <translation>User group</translation>
+        <translation>Benutzergruppe</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation>Event</translation>
+        <translation>Ereignis</translation>
     </message>
     <message>
         <source>EventRules</source>
-        <translation>EventRules</translation>
+        <translation>Ereignisregeln</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation>Log</translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <source>Event log</source>
-        <translation>Event log</translation>
+        <translation>Ereignisprotokoll</translation>
     </message>
     <message>
         <source>System log</source>
-        <translation>System log</translation>
+        <translation>Systemprotokoll</translation>
     </message>
     <message>
         <source>Audit log</source>
-        <translation>Audit log</translation>
+        <translation>Audit-Protokoll</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation>Deleted</translation>
+        <translation>Gelöscht</translation>
     </message>
     <message>
         <source>System</source>
@@ -285,323 +285,323 @@
     </message>
     <message>
         <source>Local Settings</source>
-        <translation>Local Settings</translation>
+        <translation>Lokale Einstellungen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Delete</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Dual smps fail</source>
-        <translation>Dual smps fail</translation>
+        <translation>Ausfall der redundanten Stromversorgung</translation>
     </message>
     <message>
         <source>Fan error</source>
-        <translation>Fan error</translation>
+        <translation>Lüfterfehler</translation>
     </message>
     <message>
         <source>Cpu fan error</source>
-        <translation>Cpu fan error</translation>
+        <translation>CPU-Lüfterfehler</translation>
     </message>
     <message>
         <source>Frame fan error</source>
-        <translation>Frame fan error</translation>
+        <translation>Gehäuselüfterfehler</translation>
     </message>
     <message>
         <source>Left fan error</source>
-        <translation>Left fan error</translation>
+        <translation>Fehler linker Lüfter</translation>
     </message>
     <message>
         <source>Right fan error</source>
-        <translation>Right fan error</translation>
+        <translation>Fehler rechter Lüfter</translation>
     </message>
     <message>
         <source>Hdd full</source>
-        <translation>Hdd full</translation>
+        <translation>Festplatte voll</translation>
     </message>
     <message>
         <source>Sd full</source>
-        <translation>Sd full</translation>
+        <translation>SD-Karte voll</translation>
     </message>
     <message>
         <source>Channel sd full</source>
-        <translation>Channel sd full</translation>
+        <translation>SD-Karte des Kanals voll</translation>
     </message>
     <message>
         <source>Nas full</source>
-        <translation>Nas full</translation>
+        <translation>NAS voll</translation>
     </message>
     <message>
         <source>Hdd none</source>
-        <translation>Hdd none</translation>
+        <translation>Keine Festplatte</translation>
     </message>
     <message>
         <source>Hdd fail</source>
-        <translation>Hdd fail</translation>
+        <translation>Festplatten-Aufzeichnungsfehler</translation>
     </message>
     <message>
         <source>Sd fail</source>
-        <translation>Sd fail</translation>
+        <translation>SD-Karten-Aufzeichnungsfehler</translation>
     </message>
     <message>
         <source>Nas fail</source>
-        <translation>Nas fail</translation>
+        <translation>NAS-Aufzeichnungsfehler</translation>
     </message>
     <message>
         <source>Channel sd fail</source>
-        <translation>Channel sd fail</translation>
+        <translation>SD-Karten-Aufzeichnungsfehler des Kanals</translation>
     </message>
     <message>
         <source>Hdd error</source>
-        <translation>Hdd error</translation>
+        <translation>Festplattenfehler</translation>
     </message>
     <message>
         <source>Raid degrade</source>
-        <translation>Raid degrade</translation>
+        <translation>RAID degradiert</translation>
     </message>
     <message>
         <source>Raid rebuild start</source>
-        <translation>Raid rebuild start</translation>
+        <translation>RAID-Neuaufbau gestartet</translation>
     </message>
     <message>
         <source>Raid fail</source>
-        <translation>Raid fail</translation>
+        <translation>RAID-Fehler</translation>
     </message>
     <message>
         <source>I scsi disconnect</source>
-        <translation>I scsi disconnect</translation>
+        <translation>iSCSI getrennt</translation>
     </message>
     <message>
         <source>Nas disconnect</source>
-        <translation>Nas disconnect</translation>
+        <translation>NAS getrennt</translation>
     </message>
     <message>
         <source>Record filtering</source>
-        <translation>Record filtering</translation>
+        <translation>Zulässige Bitrate überschritten</translation>
     </message>
     <message>
         <source>Recording error</source>
-        <translation>Recording error</translation>
+        <translation>Aufzeichnungsfehler</translation>
     </message>
     <message>
         <source>Net tx traffic overflow</source>
-        <translation>Net tx traffic overflow</translation>
+        <translation>Übertragungsüberlastung</translation>
     </message>
     <message>
         <source>Net cam traffic over flow</source>
-        <translation>Net cam traffic over flow</translation>
+        <translation>Überlastung des Netzwerkverkehrs</translation>
     </message>
     <message>
         <source>Cpu overload</source>
-        <translation>Cpu overload</translation>
+        <translation>CPU-Überlastung</translation>
     </message>
     <message>
         <source>Vpu error</source>
-        <translation>Vpu error</translation>
+        <translation>VPU-Fehler</translation>
     </message>
     <message>
         <source>Memory error</source>
-        <translation>Memory error</translation>
+        <translation>Speicherfehler</translation>
     </message>
     <message>
         <source>New fw available</source>
-        <translation>New fw available</translation>
+        <translation>Neue Firmware verfügbar</translation>
     </message>
     <message>
         <source>System event device disconnected with restriction</source>
-        <translation>System event device disconnected with restriction</translation>
+        <translation>Verbindung wegen Einschränkung beendet</translation>
     </message>
     <message>
         <source>System event firmware upgrade</source>
-        <translation>System event firmware upgrade</translation>
+        <translation>Firmware-Upgrade</translation>
     </message>
     <message>
         <source>System event device connected</source>
-        <translation>System event device connected</translation>
+        <translation>Gerät verbunden</translation>
     </message>
     <message>
         <source>System event device disconnected by service</source>
-        <translation>System event device disconnected by service</translation>
+        <translation>Gerät vom Dienst getrennt</translation>
     </message>
     <message>
         <source>System event device disconnected with error</source>
-        <translation>System event device disconnected with error</translation>
+        <translation>Gerät wegen Fehler getrennt</translation>
     </message>
     <message>
         <source>System event device disconnected with unauthorized</source>
-        <translation>System event device disconnected with unauthorized</translation>
+        <translation>Gerät wegen fehlender Autorisierung getrennt</translation>
     </message>
     <message>
         <source>Dual smps fail message</source>
-        <translation>Dual smps fail message</translation>
+        <translation>Ein Netzteil ist ausgefallen.</translation>
     </message>
     <message>
         <source>Fan error message</source>
-        <translation>Fan error message</translation>
+        <translation>Ein Lüfter steht still oder arbeitet fehlerhaft.</translation>
     </message>
     <message>
         <source>Cpu fan error message</source>
-        <translation>Cpu fan error message</translation>
+        <translation>Der CPU-Lüfter steht still oder arbeitet fehlerhaft.</translation>
     </message>
     <message>
         <source>Frame fan error message</source>
-        <translation>Frame fan error message</translation>
+        <translation>Der Gehäuselüfter steht still oder arbeitet fehlerhaft.</translation>
     </message>
     <message>
         <source>Left fan error message</source>
-        <translation>Left fan error message</translation>
+        <translation>Der linke Lüfter steht still oder arbeitet fehlerhaft.</translation>
     </message>
     <message>
         <source>Right fan error message</source>
-        <translation>Right fan error message</translation>
+        <translation>Der rechte Lüfter steht still oder arbeitet fehlerhaft.</translation>
     </message>
     <message>
         <source>Hdd full message</source>
-        <translation>Hdd full message</translation>
+        <translation>Eine Festplatte ist voll.</translation>
     </message>
     <message>
         <source>Sd full message</source>
-        <translation>Sd full message</translation>
+        <translation>Die SD-Karte ist voll.</translation>
     </message>
     <message>
         <source>Channel sd full message</source>
-        <translation>Channel sd full message</translation>
+        <translation>Die SD-Karte des Kanals ist voll.</translation>
     </message>
     <message>
         <source>Nas full message</source>
-        <translation>Nas full message</translation>
+        <translation>Der NAS-Speicher ist voll.</translation>
     </message>
     <message>
         <source>Hdd none message</source>
-        <translation>Hdd none message</translation>
+        <translation>Es ist keine Festplatte eingebaut.</translation>
     </message>
     <message>
         <source>Hdd fail message</source>
-        <translation>Hdd fail message</translation>
+        <translation>Eine Festplatte ist ausgefallen.</translation>
     </message>
     <message>
         <source>Sd fail message</source>
-        <translation>Sd fail message</translation>
+        <translation>Die SD-Karte ist ausgefallen.</translation>
     </message>
     <message>
         <source>Nas fail message</source>
-        <translation>Nas fail message</translation>
+        <translation>Der NAS-Speicher ist ausgefallen.</translation>
     </message>
     <message>
         <source>Channel sd fail message</source>
-        <translation>Channel sd fail message</translation>
+        <translation>Die SD-Karte des Kanals ist ausgefallen.</translation>
     </message>
     <message>
         <source>Hdd error message</source>
-        <translation>Hdd error message</translation>
+        <translation>Eine Festplatte meldet einen Fehler.</translation>
     </message>
     <message>
         <source>Raid degrade message</source>
-        <translation>Raid degrade message</translation>
+        <translation>Das RAID-Array ist degradiert.</translation>
     </message>
     <message>
         <source>Raid rebuild start message</source>
-        <translation>Raid rebuild start message</translation>
+        <translation>Der Neuaufbau des RAID-Arrays hat begonnen.</translation>
     </message>
     <message>
         <source>Raid fail message</source>
-        <translation>Raid fail message</translation>
+        <translation>Das RAID-Array ist ausgefallen.</translation>
     </message>
     <message>
         <source>I scsi disconnect message</source>
-        <translation>I scsi disconnect message</translation>
+        <translation>Der iSCSI-Speicher ist getrennt.</translation>
     </message>
     <message>
         <source>Nas disconnect message</source>
-        <translation>Nas disconnect message</translation>
+        <translation>Der NAS-Speicher ist getrennt.</translation>
     </message>
     <message>
         <source>Record filtering message</source>
-        <translation>Record filtering message</translation>
+        <translation>Die Aufzeichnung wird gefiltert, da die Aufzeichnungslast zu hoch ist.</translation>
     </message>
     <message>
         <source>Recording error message</source>
-        <translation>Recording error message</translation>
+        <translation>Das Gerät kann nicht aufzeichnen.</translation>
     </message>
     <message>
         <source>Net tx traffic overflow message</source>
-        <translation>Net tx traffic overflow message</translation>
+        <translation>Der ausgehende Netzwerkverkehr überschreitet den Grenzwert.</translation>
     </message>
     <message>
         <source>Net cam traffic over flow message</source>
-        <translation>Net cam traffic over flow message</translation>
+        <translation>Der eingehende Kameraverkehr überschreitet den Grenzwert.</translation>
     </message>
     <message>
         <source>Cpu overload message</source>
-        <translation>Cpu overload message</translation>
+        <translation>Die CPU des Geräts ist überlastet.</translation>
     </message>
     <message>
         <source>Vpu error message</source>
-        <translation>Vpu error message</translation>
+        <translation>Die Videoverarbeitungseinheit meldet einen Fehler.</translation>
     </message>
     <message>
         <source>Memory error message</source>
-        <translation>Memory error message</translation>
+        <translation>Das Gerät meldet einen Speicherfehler.</translation>
     </message>
     <message>
         <source>New fw available message</source>
-        <translation>New fw available message</translation>
+        <translation>Für das Gerät ist eine neue Firmware-Version verfügbar.</translation>
     </message>
     <message>
         <source>System event device disconnected with restriction message</source>
-        <translation>System event device disconnected with restriction message</translation>
+        <translation>Die Videoüberwachung wurde wegen einer instabilen Netzwerkverbindung beendet.</translation>
     </message>
     <message>
         <source>System event firmware upgrade message</source>
-        <translation>System event firmware upgrade message</translation>
+        <translation>Die Firmware des Geräts wird aktualisiert.</translation>
     </message>
     <message>
         <source>System event device connected message</source>
-        <translation>System event device connected message</translation>
+        <translation>Das Gerät ist verbunden.</translation>
     </message>
     <message>
         <source>System event device disconnected by service message</source>
-        <translation>System event device disconnected by service message</translation>
+        <translation>Vom Benutzer getrennt.</translation>
     </message>
     <message>
         <source>System event device disconnected with error message</source>
-        <translation>System event device disconnected with error message</translation>
+        <translation>Beim Verbinden mit dem Gerät ist ein Problem aufgetreten. Bitte überprüfen Sie das Netzwerk oder den Gerätestatus.</translation>
     </message>
     <message>
         <source>System event device disconnected with unauthorized message</source>
-        <translation>System event device disconnected with unauthorized message</translation>
+        <translation>Es gibt ein Problem mit den Anmeldedaten des Geräts. Bitte überprüfen Sie die Anmeldedaten des Geräts.</translation>
     </message>
     <message>
         <source>Alarm input message</source>
-        <translation>Alarm input message</translation>
+        <translation>Ein Alarmeingang wurde ausgelöst.</translation>
     </message>
     <message>
         <source>Fan no</source>
-        <translation>Fan no</translation>
+        <translation>Lüfter-Nr.</translation>
     </message>
     <message>
         <source>Hdd no</source>
-        <translation>Hdd no</translation>
+        <translation>HDD-Nr.</translation>
     </message>
     <message>
         <source>Sdcard no</source>
-        <translation>Sdcard no</translation>
+        <translation>SD-Karten-Nr.</translation>
     </message>
     <message>
         <source>Channel no</source>
-        <translation>Channel no</translation>
+        <translation>Kanal-Nr.</translation>
     </message>
     <message>
         <source>Nas no</source>
-        <translation>Nas no</translation>
+        <translation>NAS-Nr.</translation>
     </message>
     <message>
         <source>Array no</source>
-        <translation>Array no</translation>
+        <translation>Array-Nr.</translation>
     </message>
     <message>
         <source>Alarm input no</source>
-        <translation>Alarm input no</translation>
+        <translation>Alarmeingang-Nr.</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -609,523 +609,523 @@
     </message>
     <message>
         <source>All</source>
-        <translation>All</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Continuous recording</source>
-        <translation>Continuous recording</translation>
+        <translation>Daueraufzeichnung</translation>
     </message>
     <message>
         <source>Manual recording</source>
-        <translation>Manual recording</translation>
+        <translation>Manuelle Aufzeichnung</translation>
     </message>
     <message>
         <source>Face recognition</source>
-        <translation>Face recognition</translation>
+        <translation>Gesichtserkennung</translation>
     </message>
     <message>
         <source>Vehicle detection</source>
-        <translation>Vehicle detection</translation>
+        <translation>Fahrzeugerkennung</translation>
     </message>
     <message>
         <source>Person detection</source>
-        <translation>Person detection</translation>
+        <translation>Personenerkennung</translation>
     </message>
     <message>
         <source>License plate detection</source>
-        <translation>License plate detection</translation>
+        <translation>Kennzeichenerkennung</translation>
     </message>
     <message>
         <source>Face detection</source>
-        <translation>Face detection</translation>
+        <translation>Gesichtserfassung</translation>
     </message>
     <message>
         <source>Motion detection</source>
-        <translation>Motion detection</translation>
+        <translation>Bewegungserkennung</translation>
     </message>
     <message>
         <source>Tampering detection</source>
-        <translation>Tampering detection</translation>
+        <translation>Sabotageerkennung</translation>
     </message>
     <message>
         <source>Audio detection</source>
-        <translation>Audio detection</translation>
+        <translation>Audioerkennung</translation>
     </message>
     <message>
         <source>Video analytics</source>
-        <translation>Video analytics</translation>
+        <translation>Videoanalyse</translation>
     </message>
     <message>
         <source>Auto tracking</source>
-        <translation>Auto tracking</translation>
+        <translation>Automatische Verfolgung</translation>
     </message>
     <message>
         <source>Defocus detection</source>
-        <translation>Defocus detection</translation>
+        <translation>Unschärfeerkennung</translation>
     </message>
     <message>
         <source>Fog detection</source>
-        <translation>Fog detection</translation>
+        <translation>Nebelerkennung</translation>
     </message>
     <message>
         <source>Audio analytics</source>
-        <translation>Audio analytics</translation>
+        <translation>Audioanalyse</translation>
     </message>
     <message>
         <source>Alarm input</source>
-        <translation>Alarm input</translation>
+        <translation>Alarmeingang</translation>
     </message>
     <message>
         <source>Video loss</source>
-        <translation>Video loss</translation>
+        <translation>Videoverlust</translation>
     </message>
     <message>
         <source>Videoloss start</source>
-        <translation>Videoloss start</translation>
+        <translation>Beginn des Videoverlusts</translation>
     </message>
     <message>
         <source>Videoloss end</source>
-        <translation>Videoloss end</translation>
+        <translation>Ende des Videoverlusts</translation>
     </message>
     <message>
         <source>Auto tracking start</source>
-        <translation>Auto tracking start</translation>
+        <translation>Beginn der automatischen Verfolgung</translation>
     </message>
     <message>
         <source>Auto tracking end</source>
-        <translation>Auto tracking end</translation>
+        <translation>Ende der automatischen Verfolgung</translation>
     </message>
     <message>
         <source>Video analytics passing</source>
-        <translation>Video analytics passing</translation>
+        <translation>Videoanalyse (Passieren)</translation>
     </message>
     <message>
         <source>Video analytics intrusion</source>
-        <translation>Video analytics intrusion</translation>
+        <translation>Videoanalyse (Eindringen)</translation>
     </message>
     <message>
         <source>Video analytics entering</source>
-        <translation>Video analytics entering</translation>
+        <translation>Videoanalyse (Betreten)</translation>
     </message>
     <message>
         <source>Video analytics exiting</source>
-        <translation>Video analytics exiting</translation>
+        <translation>Videoanalyse (Verlassen)</translation>
     </message>
     <message>
         <source>Video analytics appearing</source>
-        <translation>Video analytics appearing</translation>
+        <translation>Videoanalyse (Erscheinen)</translation>
     </message>
     <message>
         <source>Video analytics disappearing</source>
-        <translation>Video analytics disappearing</translation>
+        <translation>Videoanalyse (Verschwinden)</translation>
     </message>
     <message>
         <source>Video analytics loitering</source>
-        <translation>Video analytics loitering</translation>
+        <translation>Videoanalyse (Herumlungern)</translation>
     </message>
     <message>
         <source>Audio analytics scream</source>
-        <translation>Audio analytics scream</translation>
+        <translation>Audioanalyse (Schrei)</translation>
     </message>
     <message>
         <source>Audio analytics gunshot</source>
-        <translation>Audio analytics gunshot</translation>
+        <translation>Audioanalyse (Schuss)</translation>
     </message>
     <message>
         <source>Audio analytics explosion</source>
-        <translation>Audio analytics explosion</translation>
+        <translation>Audioanalyse (Explosion)</translation>
     </message>
     <message>
         <source>Audio analytics glass break</source>
-        <translation>Audio analytics glass break</translation>
+        <translation>Audioanalyse (Glasbruch)</translation>
     </message>
     <message>
         <source>Network alarm input</source>
-        <translation>Network alarm input</translation>
+        <translation>Netzwerk-Alarmeingang</translation>
     </message>
     <message>
         <source>Video recovery</source>
-        <translation>Video recovery</translation>
+        <translation>Video wiederhergestellt</translation>
     </message>
     <message>
         <source>Video analytics (Passing)</source>
-        <translation>Video analytics (Passing)</translation>
+        <translation>Videoanalyse (Passieren)</translation>
     </message>
     <message>
         <source>Video analytics (Intrusion)</source>
-        <translation>Video analytics (Intrusion)</translation>
+        <translation>Videoanalyse (Eindringen)</translation>
     </message>
     <message>
         <source>Video analytics (Entering)</source>
-        <translation>Video analytics (Entering)</translation>
+        <translation>Videoanalyse (Betreten)</translation>
     </message>
     <message>
         <source>Video analytics  (Exiting)</source>
-        <translation>Video analytics  (Exiting)</translation>
+        <translation>Videoanalyse (Verlassen)</translation>
     </message>
     <message>
         <source>Video analytics (Appearing)</source>
-        <translation>Video analytics (Appearing)</translation>
+        <translation>Videoanalyse (Erscheinen)</translation>
     </message>
     <message>
         <source>Video analytics (Disappearing)</source>
-        <translation>Video analytics (Disappearing)</translation>
+        <translation>Videoanalyse (Verschwinden)</translation>
     </message>
     <message>
         <source>Video analytics (Loitering)</source>
-        <translation>Video analytics (Loitering)</translation>
+        <translation>Videoanalyse (Herumlungern)</translation>
     </message>
     <message>
         <source>Start auto tracking</source>
-        <translation>Start auto tracking</translation>
+        <translation>Beginn der automatischen Verfolgung</translation>
     </message>
     <message>
         <source>End auto tracking</source>
-        <translation>End auto tracking</translation>
+        <translation>Ende der automatischen Verfolgung</translation>
     </message>
     <message>
         <source>Audio analytics (Scream)</source>
-        <translation>Audio analytics (Scream)</translation>
+        <translation>Audioanalyse (Schrei)</translation>
     </message>
     <message>
         <source>Audio analytics (Gunshot)</source>
-        <translation>Audio analytics (Gunshot)</translation>
+        <translation>Audioanalyse (Schuss)</translation>
     </message>
     <message>
         <source>Audio analytics (Explosion)</source>
-        <translation>Audio analytics (Explosion)</translation>
+        <translation>Audioanalyse (Explosion)</translation>
     </message>
     <message>
         <source>Audio analytics (Crashing glass)</source>
-        <translation>Audio analytics (Crashing glass)</translation>
+        <translation>Audioanalyse (Glasbruch)</translation>
     </message>
     <message>
         <source>Alarm in (Camera)</source>
-        <translation>Alarm in (Camera)</translation>
+        <translation>Alarmeingang (Kamera)</translation>
     </message>
     <message>
         <source>Priority alarm</source>
-        <translation>Priority alarm</translation>
+        <translation>Prioritätsalarm</translation>
     </message>
     <message>
         <source>Dual power system failure</source>
-        <translation>Dual power system failure</translation>
+        <translation>Ausfall der redundanten Stromversorgung</translation>
     </message>
     <message>
         <source>CPU fan error</source>
-        <translation>CPU fan error</translation>
+        <translation>CPU-Lüfterfehler</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation>Disk full</translation>
+        <translation>Festplatte voll</translation>
     </message>
     <message>
         <source>SD card full</source>
-        <translation>SD card full</translation>
+        <translation>SD-Karte voll</translation>
     </message>
     <message>
         <source>NAS full</source>
-        <translation>NAS full</translation>
+        <translation>NAS voll</translation>
     </message>
     <message>
         <source>No disk</source>
-        <translation>No disk</translation>
+        <translation>Keine Festplatte</translation>
     </message>
     <message>
         <source>Disk recording error</source>
-        <translation>Disk recording error</translation>
+        <translation>Festplatten-Aufzeichnungsfehler</translation>
     </message>
     <message>
         <source>SD card recording error</source>
-        <translation>SD card recording error</translation>
+        <translation>SD-Karten-Aufzeichnungsfehler</translation>
     </message>
     <message>
         <source>NAS recording error</source>
-        <translation>NAS recording error</translation>
+        <translation>NAS-Aufzeichnungsfehler</translation>
     </message>
     <message>
         <source>Disk error</source>
-        <translation>Disk error</translation>
+        <translation>Festplattenfehler</translation>
     </message>
     <message>
         <source>RAID degraded</source>
-        <translation>RAID degraded</translation>
+        <translation>RAID degradiert</translation>
     </message>
     <message>
         <source>RAID rebuilding</source>
-        <translation>RAID rebuilding</translation>
+        <translation>RAID-Neuaufbau läuft</translation>
     </message>
     <message>
         <source>RAID error</source>
-        <translation>RAID error</translation>
+        <translation>RAID-Fehler</translation>
     </message>
     <message>
         <source>iSCSI disconnected</source>
-        <translation>iSCSI disconnected</translation>
+        <translation>iSCSI getrennt</translation>
     </message>
     <message>
         <source>NAS disconnected</source>
-        <translation>NAS disconnected</translation>
+        <translation>NAS getrennt</translation>
     </message>
     <message>
         <source>Allowed bitrate exceeded</source>
-        <translation>Allowed bitrate exceeded</translation>
+        <translation>Zulässige Bitrate überschritten</translation>
     </message>
     <message>
         <source>CPU overload</source>
-        <translation>CPU overload</translation>
+        <translation>CPU-Überlastung</translation>
     </message>
     <message>
         <source>Retransmission overload</source>
-        <translation>Retransmission overload</translation>
+        <translation>Übertragungsüberlastung</translation>
     </message>
     <message>
         <source>Network traffic overload</source>
-        <translation>Network traffic overload</translation>
+        <translation>Überlastung des Netzwerkverkehrs</translation>
     </message>
     <message>
         <source>VPU error</source>
-        <translation>VPU error</translation>
+        <translation>VPU-Fehler</translation>
     </message>
     <message>
         <source>Latest firmware available</source>
-        <translation>Latest firmware available</translation>
+        <translation>Neueste Firmware verfügbar</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation>Connected</translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <source>Connection finished</source>
-        <translation>Connection finished</translation>
+        <translation>Verbindung beendet</translation>
     </message>
     <message>
         <source>Firmware upgrade</source>
-        <translation>Firmware upgrade</translation>
+        <translation>Firmware-Upgrade</translation>
     </message>
     <message>
         <source>User login audit type</source>
-        <translation>User login audit type</translation>
+        <translation>Benutzeranmeldung</translation>
     </message>
     <message>
         <source>Backup settings audit type</source>
-        <translation>Backup settings audit type</translation>
+        <translation>Sicherung der Einstellungen</translation>
     </message>
     <message>
         <source>Restore settings audit type</source>
-        <translation>Restore settings audit type</translation>
+        <translation>Wiederherstellung der Einstellungen</translation>
     </message>
     <message>
         <source>Initialize settings audit type</source>
-        <translation>Initialize settings audit type</translation>
+        <translation>Initialisierung der Einstellungen</translation>
     </message>
     <message>
         <source>Log settings audit type</source>
-        <translation>Log settings audit type</translation>
+        <translation>Protokolleinstellungen</translation>
     </message>
     <message>
         <source>User settings audit type</source>
-        <translation>User settings audit type</translation>
+        <translation>Benutzereinstellungen</translation>
     </message>
     <message>
         <source>User group settings audit type</source>
-        <translation>User group settings audit type</translation>
+        <translation>Benutzergruppeneinstellungen</translation>
     </message>
     <message>
         <source>Event rule settings audit type</source>
-        <translation>Event rule settings audit type</translation>
+        <translation>Ereignisregeleinstellungen</translation>
     </message>
     <message>
         <source>Schedule settings audit type</source>
-        <translation>Schedule settings audit type</translation>
+        <translation>Zeitplaneinstellungen</translation>
     </message>
     <message>
         <source>Device settings audit type</source>
-        <translation>Device settings audit type</translation>
+        <translation>Geräteeinstellungen</translation>
     </message>
     <message>
         <source>Channel settings audit type</source>
-        <translation>Channel settings audit type</translation>
+        <translation>Kanaleinstellungen</translation>
     </message>
     <message>
         <source>Device status audit type</source>
-        <translation>Device status audit type</translation>
+        <translation>Gerätestatus</translation>
     </message>
     <message>
         <source>Ptz control audit type</source>
-        <translation>Ptz control audit type</translation>
+        <translation>PTZ-Steuerung</translation>
     </message>
     <message>
         <source>Watching live audit type</source>
-        <translation>Watching live audit type</translation>
+        <translation>Live-Ansicht</translation>
     </message>
     <message>
         <source>Watching playback audit type</source>
-        <translation>Watching playback audit type</translation>
+        <translation>Wiedergabe</translation>
     </message>
     <message>
         <source>Exporting video audit type</source>
-        <translation>Exporting video audit type</translation>
+        <translation>Videoexport</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation>Service</translation>
+        <translation>Dienst</translation>
     </message>
     <message>
         <source>All users</source>
-        <translation>All users</translation>
+        <translation>Alle Benutzer</translation>
     </message>
     <message>
         <source>Log Type</source>
-        <translation>Log Type</translation>
+        <translation>Protokolltyp</translation>
     </message>
     <message>
         <source>Log login</source>
-        <translation>Log login</translation>
+        <translation>Anmeldung</translation>
     </message>
     <message>
         <source>Log login fail</source>
-        <translation>Log login fail</translation>
+        <translation>Anmeldung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Log backup settings</source>
-        <translation>Log backup settings</translation>
+        <translation>Einstellungen gesichert</translation>
     </message>
     <message>
         <source>Log backup settings fail</source>
-        <translation>Log backup settings fail</translation>
+        <translation>Sicherung der Einstellungen fehlgeschlagen</translation>
     </message>
     <message>
         <source>Log restore settings</source>
-        <translation>Log restore settings</translation>
+        <translation>Einstellungen wiederhergestellt</translation>
     </message>
     <message>
         <source>Log restore settings fail</source>
-        <translation>Log restore settings fail</translation>
+        <translation>Wiederherstellung der Einstellungen fehlgeschlagen</translation>
     </message>
     <message>
         <source>Log initialize settings</source>
-        <translation>Log initialize settings</translation>
+        <translation>Einstellungen initialisiert</translation>
     </message>
     <message>
         <source>Log initialize settings fail</source>
-        <translation>Log initialize settings fail</translation>
+        <translation>Initialisierung der Einstellungen fehlgeschlagen</translation>
     </message>
     <message>
         <source>Log updating log retention</source>
-        <translation>Log updating log retention</translation>
+        <translation>Protokollaufbewahrung aktualisiert</translation>
     </message>
     <message>
         <source>Log user add</source>
-        <translation>Log user add</translation>
+        <translation>Benutzer hinzugefügt</translation>
     </message>
     <message>
         <source>Log user remove</source>
-        <translation>Log user remove</translation>
+        <translation>Benutzer entfernt</translation>
     </message>
     <message>
         <source>Log user update</source>
-        <translation>Log user update</translation>
+        <translation>Benutzer aktualisiert</translation>
     </message>
     <message>
         <source>Log user group add</source>
-        <translation>Log user group add</translation>
+        <translation>Benutzergruppe hinzugefügt</translation>
     </message>
     <message>
         <source>Log user group remove</source>
-        <translation>Log user group remove</translation>
+        <translation>Benutzergruppe entfernt</translation>
     </message>
     <message>
         <source>Log user group update</source>
-        <translation>Log user group update</translation>
+        <translation>Benutzergruppe aktualisiert</translation>
     </message>
     <message>
         <source>Log event rule add</source>
-        <translation>Log event rule add</translation>
+        <translation>Ereignisregel hinzugefügt</translation>
     </message>
     <message>
         <source>Log event rule remove</source>
-        <translation>Log event rule remove</translation>
+        <translation>Ereignisregel entfernt</translation>
     </message>
     <message>
         <source>Log event rule update</source>
-        <translation>Log event rule update</translation>
+        <translation>Ereignisregel aktualisiert</translation>
     </message>
     <message>
         <source>Log schedule add</source>
-        <translation>Log schedule add</translation>
+        <translation>Zeitplan hinzugefügt</translation>
     </message>
     <message>
         <source>Log schedule remove</source>
-        <translation>Log schedule remove</translation>
+        <translation>Zeitplan entfernt</translation>
     </message>
     <message>
         <source>Log schedule update</source>
-        <translation>Log schedule update</translation>
+        <translation>Zeitplan aktualisiert</translation>
     </message>
     <message>
         <source>Log device add</source>
-        <translation>Log device add</translation>
+        <translation>Gerät hinzugefügt</translation>
     </message>
     <message>
         <source>Log device remove</source>
-        <translation>Log device remove</translation>
+        <translation>Gerät entfernt</translation>
     </message>
     <message>
         <source>Log device update</source>
-        <translation>Log device update</translation>
+        <translation>Gerät aktualisiert</translation>
     </message>
     <message>
         <source>Log channel add</source>
-        <translation>Log channel add</translation>
+        <translation>Kanal hinzugefügt</translation>
     </message>
     <message>
         <source>Log channel remove</source>
-        <translation>Log channel remove</translation>
+        <translation>Kanal entfernt</translation>
     </message>
     <message>
         <source>Log channel update</source>
-        <translation>Log channel update</translation>
+        <translation>Kanal aktualisiert</translation>
     </message>
     <message>
         <source>Log connect device</source>
-        <translation>Log connect device</translation>
+        <translation>Gerät verbunden</translation>
     </message>
     <message>
         <source>Log disconnect device</source>
-        <translation>Log disconnect device</translation>
+        <translation>Gerät getrennt</translation>
     </message>
     <message>
         <source>Log ptz control</source>
-        <translation>Log ptz control</translation>
+        <translation>PTZ-Steuerung</translation>
     </message>
     <message>
         <source>Log watching live</source>
-        <translation>Log watching live</translation>
+        <translation>Live-Ansicht</translation>
     </message>
     <message>
         <source>Log watching play back</source>
-        <translation>Log watching play back</translation>
+        <translation>Wiedergabe</translation>
     </message>
     <message>
         <source>Log exporting video</source>
-        <translation>Log exporting video</translation>
+        <translation>Videoexport</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation>Today</translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Show calendar</source>
-        <translation>Show calendar</translation>
+        <translation>Kalender anzeigen</translation>
     </message>
     <message>
         <source>Hide calendar</source>
-        <translation>Hide calendar</translation>
+        <translation>Kalender ausblenden</translation>
     </message>
     <message>
         <source>Bookmark</source>
-        <translation>Bookmark</translation>
+        <translation>Lesezeichen</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1133,155 +1133,155 @@
     </message>
     <message>
         <source>From</source>
-        <translation>From</translation>
+        <translation>Von</translation>
     </message>
     <message>
         <source>To</source>
-        <translation>To</translation>
+        <translation>Bis</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation>Description</translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Overlapped data</source>
-        <translation>Overlapped data</translation>
+        <translation>Überlappende Daten</translation>
     </message>
     <message>
         <source>No data</source>
-        <translation>No data</translation>
+        <translation>Keine Daten</translation>
     </message>
     <message>
         <source>Overlapped</source>
-        <translation>Overlapped</translation>
+        <translation>Überlappend</translation>
     </message>
     <message>
         <source>Mark selection start</source>
-        <translation>Mark selection start</translation>
+        <translation>Auswahlbeginn markieren</translation>
     </message>
     <message>
         <source>Mark selection end</source>
-        <translation>Mark selection end</translation>
+        <translation>Auswahlende markieren</translation>
     </message>
     <message>
         <source>Click</source>
-        <translation>Click</translation>
+        <translation>Klicken</translation>
     </message>
     <message>
         <source>Clear selection</source>
-        <translation>Clear selection</translation>
+        <translation>Auswahl aufheben</translation>
     </message>
     <message>
         <source>Zoom to selection</source>
-        <translation>Zoom to selection</translation>
+        <translation>Auf Auswahl zoomen</translation>
     </message>
     <message>
         <source>Add bookmark</source>
-        <translation>Add bookmark</translation>
+        <translation>Lesezeichen hinzufügen</translation>
     </message>
     <message>
         <source>Export video</source>
-        <translation>Export video</translation>
+        <translation>Video exportieren</translation>
     </message>
     <message>
         <source>Record type filter</source>
-        <translation>Record type filter</translation>
+        <translation>Aufzeichnungstyp-Filter</translation>
     </message>
     <message>
         <source>Previous event</source>
-        <translation>Previous event</translation>
+        <translation>Vorheriges Ereignis</translation>
     </message>
     <message>
         <source>Previous frame</source>
-        <translation>Previous frame</translation>
+        <translation>Vorheriges Bild</translation>
     </message>
     <message>
         <source>Fast backward</source>
-        <translation>Fast backward</translation>
+        <translation>Schneller Rücklauf</translation>
     </message>
     <message>
         <source>Next event</source>
-        <translation>Next event</translation>
+        <translation>Nächstes Ereignis</translation>
     </message>
     <message>
         <source>Next frame</source>
-        <translation>Next frame</translation>
+        <translation>Nächstes Bild</translation>
     </message>
     <message>
         <source>Fast forward</source>
-        <translation>Fast forward</translation>
+        <translation>Schneller Vorlauf</translation>
     </message>
     <message>
         <source>Show timeline</source>
-        <translation>Show timeline</translation>
+        <translation>Zeitleiste anzeigen</translation>
     </message>
     <message>
         <source>Hide timeline</source>
-        <translation>Hide timeline</translation>
+        <translation>Zeitleiste ausblenden</translation>
     </message>
     <message>
         <source>Zoom to bookmark</source>
-        <translation>Zoom to bookmark</translation>
+        <translation>Auf Lesezeichen zoomen</translation>
     </message>
     <message>
         <source>Edit bookmark</source>
-        <translation>Edit bookmark</translation>
+        <translation>Lesezeichen bearbeiten</translation>
     </message>
     <message>
         <source>Delete bookmark</source>
-        <translation>Delete bookmark</translation>
+        <translation>Lesezeichen löschen</translation>
     </message>
     <message>
         <source>This action cannot be undone.</source>
-        <translation>This action cannot be undone.</translation>
+        <translation>Diese Aktion kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation>Export</translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Single channel</source>
-        <translation>Single channel</translation>
+        <translation>Einzelner Kanal</translation>
     </message>
     <message>
         <source>Multi channels</source>
-        <translation>Multi channels</translation>
+        <translation>Mehrere Kanäle</translation>
     </message>
     <message>
         <source>High resolution</source>
-        <translation>High resolution</translation>
+        <translation>Hohe Auflösung</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation>Enable</translation>
+        <translation>Aktivieren</translation>
     </message>
     <message>
         <source>Export force stop</source>
-        <translation>Export force stop</translation>
+        <translation>Export stoppen</translation>
     </message>
     <message>
         <source>Play filtered section</source>
-        <translation>Play filtered section</translation>
+        <translation>Gefilterten Abschnitt wiedergeben</translation>
     </message>
     <message>
         <source>Encryption</source>
-        <translation>Encryption</translation>
+        <translation>Verschlüsselung</translation>
     </message>
     <message>
         <source>The passwords do not match.</source>
-        <translation>The passwords do not match.</translation>
+        <translation>Die Passwörter stimmen nicht überein.</translation>
     </message>
     <message>
         <source>Switch to live</source>
-        <translation>Switch to live</translation>
+        <translation>Zur Live-Ansicht wechseln</translation>
     </message>
     <message>
         <source>Switch to playback</source>
-        <translation>Switch to playback</translation>
+        <translation>Zur Wiedergabe wechseln</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation>Play</translation>
+        <translation>Wiedergabe</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -1289,283 +1289,283 @@
     </message>
     <message>
         <source>exportCancelWarn?</source>
-        <translation>exportCancelWarn?</translation>
+        <translation>Wenn Sie abbrechen, wird nur der bis jetzt exportierte Abschnitt gespeichert. Möchten Sie abbrechen?</translation>
     </message>
     <message>
         <source>Name does not allow blanks.</source>
-        <translation>Name does not allow blanks.</translation>
+        <translation>Der Name darf nicht leer sein.</translation>
     </message>
     <message>
         <source>The password must be at least 8 characters long and consist of a combination of alphanumeric characters.</source>
-        <translation>The password must be at least 8 characters long and consist of a combination of alphanumeric characters.</translation>
+        <translation>Das Passwort muss mindestens 8 Zeichen lang sein und aus einer Kombination von Buchstaben und Ziffern bestehen.</translation>
     </message>
     <message>
         <source>Cannot save due to low disc space. Secure sufficient space.</source>
-        <translation>Cannot save due to low disc space. Secure sufficient space.</translation>
+        <translation>Speichern wegen zu wenig Speicherplatz nicht möglich. Bitte schaffen Sie ausreichend Speicherplatz.</translation>
     </message>
     <message>
         <source>An error with saving disc.</source>
-        <translation>An error with saving disc.</translation>
+        <translation>Beim Speichern auf den Datenträger ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Insufficient storage space. Do you wish to continue?</source>
-        <translation>Insufficient storage space. Do you wish to continue?</translation>
+        <translation>Nicht genügend Speicherplatz. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>The file cannot be written to this folder.</source>
-        <translation>The file cannot be written to this folder.</translation>
+        <translation>Die Datei kann nicht in diesen Ordner geschrieben werden.</translation>
     </message>
     <message>
         <source>The video could not be written to the file.</source>
-        <translation>The video could not be written to the file.</translation>
+        <translation>Das Video konnte nicht in die Datei geschrieben werden.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation>The disk is full.</translation>
+        <translation>Der Datenträger ist voll.</translation>
     </message>
     <message>
         <source>The recorder refused the export.</source>
-        <translation>The recorder refused the export.</translation>
+        <translation>Der NVR hat den Export abgelehnt.</translation>
     </message>
     <message>
         <source>The recorder stopped sending before the end.</source>
-        <translation>The recorder stopped sending before the end.</translation>
+        <translation>Der NVR hat die Übertragung vor dem Ende abgebrochen.</translation>
     </message>
     <message>
         <source>The file name needs the extension .mkv or .vzm.</source>
-        <translation>The file name needs the extension .mkv or .vzm.</translation>
+        <translation>Der Dateiname muss die Endung .mkv oder .vzm haben.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Open</translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Open in new tab</source>
-        <translation>Open in new tab</translation>
+        <translation>In neuem Tab öffnen</translation>
     </message>
     <message>
         <source>Open in new window</source>
-        <translation>Open in new window</translation>
+        <translation>In neuem Fenster öffnen</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation>Open folder</translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation>Edit</translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation>Remove</translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Settings</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Move to</source>
-        <translation>Move to</translation>
+        <translation>Verschieben nach</translation>
     </message>
     <message>
         <source>Ungroup</source>
-        <translation>Ungroup</translation>
+        <translation>Gruppierung aufheben</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation>Group</translation>
+        <translation>Gruppieren</translation>
     </message>
     <message>
         <source>NVR settings</source>
-        <translation>NVR settings</translation>
+        <translation>NVR-Einstellungen</translation>
     </message>
     <message>
         <source>Auto register</source>
-        <translation>Auto register</translation>
+        <translation>Automatische Registrierung</translation>
     </message>
     <message>
         <source>DDNS &amp; P2P register</source>
-        <translation>DDNS &amp; P2P register</translation>
+        <translation>DDNS- und P2P-Registrierung</translation>
     </message>
     <message>
         <source>Expand all</source>
-        <translation>Expand all</translation>
+        <translation>Alle erweitern</translation>
     </message>
     <message>
         <source>Collapse all</source>
-        <translation>Collapse all</translation>
+        <translation>Alle reduzieren</translation>
     </message>
     <message>
         <source>All cameras</source>
-        <translation>All cameras</translation>
+        <translation>Alle Kameras</translation>
     </message>
     <message>
         <source>On layout</source>
-        <translation>On layout</translation>
+        <translation>Im Layout</translation>
     </message>
     <message>
         <source>Selected camera</source>
-        <translation>Selected camera</translation>
+        <translation>Ausgewählte Kamera</translation>
     </message>
     <message>
         <source>channels</source>
-        <translation>channels</translation>
+        <translation>Kanäle</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation>Time</translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Any time</source>
-        <translation>Any time</translation>
+        <translation>Beliebige Zeit</translation>
     </message>
     <message>
         <source>Last day</source>
-        <translation>Last day</translation>
+        <translation>Letzter Tag</translation>
     </message>
     <message>
         <source>Last7 days</source>
-        <translation>Last7 days</translation>
+        <translation>Letzte 7 Tage</translation>
     </message>
     <message>
         <source>Last30 days</source>
-        <translation>Last30 days</translation>
+        <translation>Letzte 30 Tage</translation>
     </message>
     <message>
         <source>Selected on timeline</source>
-        <translation>Selected on timeline</translation>
+        <translation>Auf der Zeitleiste ausgewählt</translation>
     </message>
     <message>
         <source>Event Search</source>
-        <translation>Event Search</translation>
+        <translation>Ereignissuche</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation>Date &amp; Time</translation>
+        <translation>Datum und Uhrzeit</translation>
     </message>
     <message>
         <source>Event Type</source>
-        <translation>Event Type</translation>
+        <translation>Ereignistyp</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation>Search</translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation>reset</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>None</translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>All Devices</source>
-        <translation>All Devices</translation>
+        <translation>Alle Geräte</translation>
     </message>
     <message>
         <source>All Events</source>
-        <translation>All Events</translation>
+        <translation>Alle Ereignisse</translation>
     </message>
     <message>
         <source>results</source>
-        <translation>results</translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <source>Enter the rule name</source>
-        <translation>Enter the rule name</translation>
+        <translation>Geben Sie den Regelnamen ein.</translation>
     </message>
     <message>
         <source>Add an event trigger</source>
-        <translation>Add an event trigger</translation>
+        <translation>Fügen Sie einen Ereignisauslöser hinzu.</translation>
     </message>
     <message>
         <source>Rule info</source>
-        <translation>Rule info</translation>
+        <translation>Regelinformationen</translation>
     </message>
     <message>
         <source>Add event rule</source>
-        <translation>Add event rule</translation>
+        <translation>Ereignisregel hinzufügen</translation>
     </message>
     <message>
         <source>Edit event rule</source>
-        <translation>Edit event rule</translation>
+        <translation>Ereignisregel bearbeiten</translation>
     </message>
     <message>
         <source>Rule name</source>
-        <translation>Rule name</translation>
+        <translation>Regelname</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation>Duration</translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <source>Add action</source>
-        <translation>Add action</translation>
+        <translation>Aktion hinzufügen</translation>
     </message>
     <message>
         <source>Add trigger</source>
-        <translation>Add trigger</translation>
+        <translation>Auslöser hinzufügen</translation>
     </message>
     <message>
         <source>Event trigger</source>
-        <translation>Event trigger</translation>
+        <translation>Ereignisauslöser</translation>
     </message>
     <message>
         <source>Event action</source>
-        <translation>Event action</translation>
+        <translation>Ereignisaktion</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation>Use</translation>
+        <translation>Verwenden</translation>
     </message>
     <message>
         <source>Alarm output</source>
-        <translation>Alarm output</translation>
+        <translation>Alarmausgang</translation>
     </message>
     <message>
         <source>Alert alarm</source>
-        <translation>Alert alarm</translation>
+        <translation>Prioritätsalarm</translation>
     </message>
     <message>
         <source>On</source>
-        <translation>On</translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Off</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation>Setup</translation>
+        <translation>Einrichtung</translation>
     </message>
     <message>
         <source>Please select device.</source>
-        <translation>Please select device.</translation>
+        <translation>Bitte wählen Sie ein Gerät aus.</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation>Device Name</translation>
+        <translation>Gerätename</translation>
     </message>
     <message>
         <source>Guid</source>
-        <translation>Guid</translation>
+        <translation>GUID</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation>Model</translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Type</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Channel name</source>
-        <translation>Channel name</translation>
+        <translation>Kanalname</translation>
     </message>
     <message>
         <source>Use channel</source>
-        <translation>Use channel</translation>
+        <translation>Kanal verwenden</translation>
     </message>
     <message>
         <source>PTZ</source>
@@ -1573,27 +1573,27 @@
     </message>
     <message>
         <source>Fisheye dewarping</source>
-        <translation>Fisheye dewarping</translation>
+        <translation>Fisheye-Entzerrung</translation>
     </message>
     <message>
         <source>Mount</source>
-        <translation>Mount</translation>
+        <translation>Montage</translation>
     </message>
     <message>
         <source>Ceiling</source>
-        <translation>Ceiling</translation>
+        <translation>Decke</translation>
     </message>
     <message>
         <source>Wall</source>
-        <translation>Wall</translation>
+        <translation>Wand</translation>
     </message>
     <message>
         <source>Ground</source>
-        <translation>Ground</translation>
+        <translation>Boden</translation>
     </message>
     <message>
         <source>Primary profile</source>
-        <translation>Primary profile</translation>
+        <translation>Primäres Profil</translation>
     </message>
     <message>
         <source>Codec</source>
@@ -1601,11 +1601,11 @@
     </message>
     <message>
         <source>Resolution</source>
-        <translation>Resolution</translation>
+        <translation>Auflösung</translation>
     </message>
     <message>
         <source>Framerate</source>
-        <translation>Framerate</translation>
+        <translation>Bildrate</translation>
     </message>
     <message>
         <source>Bitrate</source>
@@ -1613,11 +1613,11 @@
     </message>
     <message>
         <source>Secondary profile</source>
-        <translation>Secondary profile</translation>
+        <translation>Sekundäres Profil</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation>Password</translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Version</source>
@@ -1625,19 +1625,19 @@
     </message>
     <message>
         <source>Mac address</source>
-        <translation>Mac address</translation>
+        <translation>MAC-Adresse</translation>
     </message>
     <message>
         <source>Device certificate</source>
-        <translation>Device certificate</translation>
+        <translation>Gerätezertifikat</translation>
     </message>
     <message>
         <source>Connected type</source>
-        <translation>Connected type</translation>
+        <translation>Verbindungstyp</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation>Network</translation>
+        <translation>Netzwerk</translation>
     </message>
     <message>
         <source>Port</source>
@@ -1645,111 +1645,111 @@
     </message>
     <message>
         <source>Streaming protocol</source>
-        <translation>Streaming protocol</translation>
+        <translation>Streaming-Protokoll</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation>Connection</translation>
+        <translation>Verbindung</translation>
     </message>
     <message>
         <source>Authorization</source>
-        <translation>Authorization</translation>
+        <translation>Autorisierung</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation>Change</translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Web viewer</source>
-        <translation>Web viewer</translation>
+        <translation>Web-Viewer</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation>Add</translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Confirm password</source>
-        <translation>Confirm password</translation>
+        <translation>Passwort bestätigen</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation>Manual</translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Refresh</translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Registering</source>
-        <translation>Registering</translation>
+        <translation>Wird registriert…</translation>
     </message>
     <message>
         <source>Connection failed</source>
-        <translation>Connection failed</translation>
+        <translation>Verbindung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Auth failed</source>
-        <translation>Auth failed</translation>
+        <translation>Authentifizierung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Init device password</source>
-        <translation>Init device password</translation>
+        <translation>Initialpasswort festlegen</translation>
     </message>
     <message>
         <source>Init device password changing</source>
-        <translation>Init device password changing</translation>
+        <translation>Initialpasswort wird festgelegt…</translation>
     </message>
     <message>
         <source>Init device password changed</source>
-        <translation>Init device password changed</translation>
+        <translation>Initialpasswort festgelegt</translation>
     </message>
     <message>
         <source>Init device password change failed</source>
-        <translation>Init device password change failed</translation>
+        <translation>Festlegen des Initialpassworts fehlgeschlagen</translation>
     </message>
     <message>
         <source>Ip changing</source>
-        <translation>Ip changing</translation>
+        <translation>IP-Adresse wird geändert…</translation>
     </message>
     <message>
         <source>Ip changed</source>
-        <translation>Ip changed</translation>
+        <translation>IP-Adresse geändert</translation>
     </message>
     <message>
         <source>Ip change failed</source>
-        <translation>Ip change failed</translation>
+        <translation>Ändern der IP-Adresse fehlgeschlagen</translation>
     </message>
     <message>
         <source>Ip conflict</source>
-        <translation>Ip conflict</translation>
+        <translation>IP-Konflikt</translation>
     </message>
     <message>
         <source>Input ID</source>
-        <translation>Input ID</translation>
+        <translation>ID eingeben</translation>
     </message>
     <message>
         <source>Initial password</source>
-        <translation>Initial password</translation>
+        <translation>Initialpasswort</translation>
     </message>
     <message>
         <source>Please select initial password device.</source>
-        <translation>Please select initial password device.</translation>
+        <translation>Bitte wählen Sie das Gerät aus, für das ein Initialpasswort festgelegt werden soll.</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation>Register</translation>
+        <translation>Registrieren</translation>
     </message>
     <message>
         <source>Ip Configuration</source>
-        <translation>Ip Configuration</translation>
+        <translation>IP-Konfiguration</translation>
     </message>
     <message>
         <source>Registered</source>
-        <translation>Registered</translation>
+        <translation>Registriert</translation>
     </message>
     <message>
         <source>Subnet mask</source>
-        <translation>Subnet mask</translation>
+        <translation>Subnetzmaske</translation>
     </message>
     <message>
         <source>Gateway</source>
@@ -1757,159 +1757,159 @@
     </message>
     <message>
         <source>Please check product id</source>
-        <translation>Please check product id</translation>
+        <translation>Bitte überprüfen Sie die Produkt-ID.</translation>
     </message>
     <message>
         <source>Please check port</source>
-        <translation>Please check port</translation>
+        <translation>Bitte überprüfen Sie den Port.</translation>
     </message>
     <message>
         <source>Please check ip address</source>
-        <translation>Please check ip address</translation>
+        <translation>Bitte überprüfen Sie die IP-Adresse.</translation>
     </message>
     <message>
         <source>Please check address</source>
-        <translation>Please check address</translation>
+        <translation>Bitte überprüfen Sie die Adresse.</translation>
     </message>
     <message>
         <source>Ip type</source>
-        <translation>Ip type</translation>
+        <translation>IP-Typ</translation>
     </message>
     <message>
         <source>Ip</source>
-        <translation>Ip</translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Product id</source>
-        <translation>Product id</translation>
+        <translation>Produkt-ID</translation>
     </message>
     <message>
         <source>Already Registered</source>
-        <translation>Already Registered</translation>
+        <translation>Bereits registriert</translation>
     </message>
     <message>
         <source>Channel number</source>
-        <translation>Channel number</translation>
+        <translation>Kanalnummer</translation>
     </message>
     <message>
         <source>Invalid request</source>
-        <translation>Invalid request</translation>
+        <translation>Ungültige Anfrage</translation>
     </message>
     <message>
         <source>No response</source>
-        <translation>No response</translation>
+        <translation>Keine Antwort</translation>
     </message>
     <message>
         <source>Authentication failed</source>
-        <translation>Authentication failed</translation>
+        <translation>Authentifizierung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Network error</source>
-        <translation>Network error</translation>
+        <translation>Netzwerkfehler</translation>
     </message>
     <message>
         <source>Not support device</source>
-        <translation>Not support device</translation>
+        <translation>Gerät wird nicht unterstützt</translation>
     </message>
     <message>
         <source>Account Blocked</source>
-        <translation>Account Blocked</translation>
+        <translation>Konto gesperrt</translation>
     </message>
     <message>
         <source>Management database Error</source>
-        <translation>Management database Error</translation>
+        <translation>Fehler in der Verwaltungsdatenbank</translation>
     </message>
     <message>
         <source>Strong Password is required</source>
-        <translation>Strong Password is required</translation>
+        <translation>Ein sicheres Passwort ist erforderlich</translation>
     </message>
     <message>
         <source>User Full</source>
-        <translation>User Full</translation>
+        <translation>Maximale Benutzeranzahl erreicht</translation>
     </message>
     <message>
         <source>Permission Denied</source>
-        <translation>Permission Denied</translation>
+        <translation>Zugriff verweigert</translation>
     </message>
     <message>
         <source>InCompatible File</source>
-        <translation>InCompatible File</translation>
+        <translation>Inkompatible Datei</translation>
     </message>
     <message>
         <source>UpdateFail</source>
-        <translation>UpdateFail</translation>
+        <translation>Update fehlgeschlagen</translation>
     </message>
     <message>
         <source>DDNS Error</source>
-        <translation>DDNS Error</translation>
+        <translation>DDNS-Fehler</translation>
     </message>
     <message>
         <source>Failed to connect to Vantora Cloud</source>
-        <translation>Failed to connect to Vantora Cloud</translation>
+        <translation>Verbindung zu Vantora Cloud fehlgeschlagen</translation>
     </message>
     <message>
         <source>Failed to get P2P serverinformation from Vantora Cloud.</source>
-        <translation>Failed to get P2P serverinformation from Vantora Cloud.</translation>
+        <translation>Die P2P-Serverinformationen konnten nicht von Vantora Cloud abgerufen werden.</translation>
     </message>
     <message>
         <source>Failed to add user to Vantora Cloud</source>
-        <translation>Failed to add user to Vantora Cloud</translation>
+        <translation>Benutzer konnte nicht zu Vantora Cloud hinzugefügt werden</translation>
     </message>
     <message>
         <source>Failed to add device to Vantora Cloud</source>
-        <translation>Failed to add device to Vantora Cloud</translation>
+        <translation>Gerät konnte nicht zu Vantora Cloud hinzugefügt werden</translation>
     </message>
     <message>
         <source>Failed to connect via P2P</source>
-        <translation>Failed to connect via P2P</translation>
+        <translation>P2P-Verbindung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Backup Service Error</source>
-        <translation>Backup Service Error</translation>
+        <translation>Fehler des Sicherungsdienstes</translation>
     </message>
     <message>
         <source>Restore Service Error</source>
-        <translation>Restore Service Error</translation>
+        <translation>Fehler des Wiederherstellungsdienstes</translation>
     </message>
     <message>
         <source>Reset Service Error</source>
-        <translation>Reset Service Error</translation>
+        <translation>Fehler des Zurücksetzungsdienstes</translation>
     </message>
     <message>
         <source>Device mismatch Error</source>
-        <translation>Device mismatch Error</translation>
+        <translation>Gerät stimmt nicht überein</translation>
     </message>
     <message>
         <source>Unrecognized error</source>
-        <translation>Unrecognized error</translation>
+        <translation>Unbekannter Fehler</translation>
     </message>
     <message>
         <source>System Menu Used</source>
-        <translation>System Menu Used</translation>
+        <translation>Systemmenü des Geräts wird verwendet</translation>
     </message>
     <message>
         <source>Mutual Authentication Error</source>
-        <translation>Mutual Authentication Error</translation>
+        <translation>Fehler bei der gegenseitigen Authentifizierung</translation>
     </message>
     <message>
         <source>ID does not exist.</source>
-        <translation>ID does not exist.</translation>
+        <translation>Die ID existiert nicht.</translation>
     </message>
     <message>
         <source>Firmware update</source>
-        <translation>Firmware update</translation>
+        <translation>Firmware-Update</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation>Restore</translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Backup</translation>
+        <translation>Sicherung</translation>
     </message>
     <message>
         <source>Password change</source>
-        <translation>Password change</translation>
+        <translation>Passwort ändern</translation>
     </message>
     <message>
         <source>Status</source>
@@ -1917,31 +1917,31 @@
     </message>
     <message>
         <source>Device id</source>
-        <translation>Device id</translation>
+        <translation>Geräte-ID</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation>Path</translation>
+        <translation>Pfad</translation>
     </message>
     <message>
         <source>Upload files</source>
-        <translation>Upload files</translation>
+        <translation>Dateien hochladen</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation>All files</translation>
+        <translation>Alle Dateien</translation>
     </message>
     <message>
         <source>Apply to same model</source>
-        <translation>Apply to same model</translation>
+        <translation>Auf gleiches Modell anwenden</translation>
     </message>
     <message>
         <source>Update complete</source>
-        <translation>Update complete</translation>
+        <translation>Update abgeschlossen</translation>
     </message>
     <message>
         <source>Current password</source>
-        <translation>Current password</translation>
+        <translation>Aktuelles Passwort</translation>
     </message>
     <message>
         <source>Update</source>
@@ -1949,35 +1949,35 @@
     </message>
     <message>
         <source>Upload</source>
-        <translation>Upload</translation>
+        <translation>Hochladen</translation>
     </message>
     <message>
         <source>The system restarts</source>
-        <translation>The system restarts</translation>
+        <translation>Das System wird neu gestartet.</translation>
     </message>
     <message>
         <source>Local settings changed</source>
-        <translation>Local settings changed</translation>
+        <translation>Lokale Einstellungen geändert</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation>Language</translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Maximum live buffer length</source>
-        <translation>Maximum live buffer length</translation>
+        <translation>Maximale Live-Pufferlänge</translation>
     </message>
     <message>
         <source>Media file folder</source>
-        <translation>Media file folder</translation>
+        <translation>Ordner für Mediendateien</translation>
     </message>
     <message>
         <source>Maximum recording time</source>
-        <translation>Maximum recording time</translation>
+        <translation>Maximale Aufzeichnungsdauer</translation>
     </message>
     <message>
         <source>Recording file type</source>
-        <translation>Recording file type</translation>
+        <translation>Dateityp der Aufzeichnung</translation>
     </message>
     <message>
         <source>Minute</source>
@@ -1985,63 +1985,63 @@
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Minutes</translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>Current version</source>
-        <translation>Current version</translation>
+        <translation>Aktuelle Version</translation>
     </message>
     <message>
         <source>Create backup</source>
-        <translation>Create backup</translation>
+        <translation>Sicherung erstellen</translation>
     </message>
     <message>
         <source>Restore from backup</source>
-        <translation>Restore from backup</translation>
+        <translation>Aus Sicherung wiederherstellen</translation>
     </message>
     <message>
         <source>Configurations reset</source>
-        <translation>Configurations reset</translation>
+        <translation>Konfiguration zurücksetzen</translation>
     </message>
     <message>
         <source>Opensource license</source>
-        <translation>Opensource license</translation>
+        <translation>Open-Source-Lizenz</translation>
     </message>
     <message>
         <source>View</source>
-        <translation>View</translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Local recording</source>
-        <translation>Local recording</translation>
+        <translation>Lokale Aufzeichnung</translation>
     </message>
     <message>
         <source>Duplicate ID is not allowed.</source>
-        <translation>Duplicate ID is not allowed.</translation>
+        <translation>Diese ID wird bereits verwendet.</translation>
     </message>
     <message>
         <source>All permission</source>
-        <translation>All permission</translation>
+        <translation>Alle Berechtigungen</translation>
     </message>
     <message>
         <source>Permission</source>
-        <translation>Permission</translation>
+        <translation>Berechtigung</translation>
     </message>
     <message>
         <source>Please input user group name</source>
-        <translation>Please input user group name</translation>
+        <translation>Bitte geben Sie den Namen der Benutzergruppe ein.</translation>
     </message>
     <message>
         <source>Device control</source>
-        <translation>Device control</translation>
+        <translation>Gerätesteuerung</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation>Playback</translation>
+        <translation>Wiedergabe</translation>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation>PTZ Control</translation>
+        <translation>PTZ-Steuerung</translation>
     </message>
     <message>
         <source>Audio</source>
@@ -2049,47 +2049,47 @@
     </message>
     <message>
         <source>Mic</source>
-        <translation>Mic</translation>
+        <translation>Mikrofon</translation>
     </message>
     <message>
         <source>Resource</source>
-        <translation>Resource</translation>
+        <translation>Ressourcen</translation>
     </message>
     <message>
         <source>layout</source>
-        <translation>layout</translation>
+        <translation>Layout</translation>
     </message>
     <message>
         <source>Shared layout</source>
-        <translation>Shared layout</translation>
+        <translation>Freigegebenes Layout</translation>
     </message>
     <message>
         <source>Add user group</source>
-        <translation>Add user group</translation>
+        <translation>Benutzergruppe hinzufügen</translation>
     </message>
     <message>
         <source>Edit user group</source>
-        <translation>Edit user group</translation>
+        <translation>Benutzergruppe bearbeiten</translation>
     </message>
     <message>
         <source>Add User</source>
-        <translation>Add User</translation>
+        <translation>Benutzer hinzufügen</translation>
     </message>
     <message>
         <source>Edit User</source>
-        <translation>Edit User</translation>
+        <translation>Benutzer bearbeiten</translation>
     </message>
     <message>
         <source>Please input user name.</source>
-        <translation>Please input user name.</translation>
+        <translation>Geben Sie den Namen des Benutzers ein.</translation>
     </message>
     <message>
         <source>Please check password.</source>
-        <translation>Please check password.</translation>
+        <translation>Das Passwort ist falsch.</translation>
     </message>
     <message>
         <source>Please select user group.</source>
-        <translation>Please select user group.</translation>
+        <translation>Bitte wählen Sie eine Benutzergruppe aus.</translation>
     </message>
     <message>
         <source>ID</source>
@@ -2097,103 +2097,103 @@
     </message>
     <message>
         <source>Group id</source>
-        <translation>Group id</translation>
+        <translation>Gruppen-ID</translation>
     </message>
     <message>
         <source>Group name</source>
-        <translation>Group name</translation>
+        <translation>Gruppenname</translation>
     </message>
     <message>
         <source>Please check id and password</source>
-        <translation>Please check id and password</translation>
+        <translation>Bitte überprüfen Sie ID und Passwort.</translation>
     </message>
     <message>
-        <source>Don't ask again.</source>
-        <translation>Don't ask again.</translation>
+        <source>Don&apos;t ask again.</source>
+        <translation>Nicht mehr fragen</translation>
     </message>
     <message>
         <source>Device delete confirm message</source>
-        <translation>Device delete confirm message</translation>
+        <translation>Möchten Sie das ausgewählte Gerät wirklich löschen?</translation>
     </message>
     <message>
         <source>Check device network</source>
-        <translation>Check device network</translation>
+        <translation>Überprüfen Sie die Netzwerkverbindung des Geräts.</translation>
     </message>
     <message>
         <source>Firmware update in progress.</source>
-        <translation>Firmware update in progress.</translation>
+        <translation>Firmware-Update wird durchgeführt.</translation>
     </message>
     <message>
         <source>Saved authentication message</source>
-        <translation>Saved authentication message</translation>
+        <translation>Die gespeicherten Anmeldedaten werden verwendet.</translation>
     </message>
     <message>
         <source>There are %1 devices that require initial password setting.</source>
-        <translation>There are %1 devices that require initial password setting.</translation>
+        <translation>Für %1 Geräte muss ein Initialpasswort festgelegt werden.</translation>
     </message>
     <message>
         <source>There are %1 devices with conflict IPs</source>
-        <translation>There are %1 devices with conflict IPs</translation>
+        <translation>Bei %1 Geräten liegt ein IP-Konflikt vor.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected user?</source>
-        <translation>Are you sure you want to delete the selected user?</translation>
+        <translation>Möchten Sie den ausgewählten Benutzer wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
-        <translation>Are you sure you want to delete the selected user group?</translation>
+        <translation>Möchten Sie die ausgewählte Benutzergruppe wirklich löschen?</translation>
     </message>
     <message>
         <source>Delete event rule confirm message</source>
-        <translation>Delete event rule confirm message</translation>
+        <translation>Möchten Sie die ausgewählte Ereignisregel wirklich löschen?</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
-        <translation>Reset confirm message</translation>
+        <translation>Möchten Sie die Konfiguration wirklich zurücksetzen?</translation>
     </message>
     <message>
         <source>Restore confirm message</source>
-        <translation>Restore confirm message</translation>
+        <translation>Möchten Sie die Konfiguration wirklich aus der Sicherung wiederherstellen?</translation>
     </message>
     <message>
         <source>Language change confirm message</source>
-        <translation>Language change confirm message</translation>
+        <translation>Möchten Sie die Sprache ändern? Das Programm wird dabei neu gestartet.</translation>
     </message>
     <message>
         <source>Check exist unregister device message</source>
-        <translation>Check exist unregister device message</translation>
+        <translation>Einige Geräte konnten nicht registriert werden.</translation>
     </message>
     <message>
         <source>Auto fit</source>
-        <translation>Auto fit</translation>
+        <translation>Automatisch anpassen</translation>
     </message>
     <message>
         <source>Brightness/Contrast</source>
-        <translation>Brightness/Contrast</translation>
+        <translation>Helligkeit/Kontrast</translation>
     </message>
     <message>
         <source>Image rotation</source>
-        <translation>Image rotation</translation>
+        <translation>Bilddrehung</translation>
     </message>
     <message>
         <source>Video fill mode</source>
-        <translation>Video fill mode</translation>
+        <translation>Video-Füllmodus</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation>Stretch</translation>
+        <translation>Strecken</translation>
     </message>
     <message>
         <source>Preserve aspectio ratio</source>
-        <translation>Preserve aspectio ratio</translation>
+        <translation>Seitenverhältnis beibehalten</translation>
     </message>
     <message>
         <source>Fisheye setup</source>
-        <translation>Fisheye setup</translation>
+        <translation>Fisheye-Einrichtung</translation>
     </message>
     <message>
         <source>Video profile</source>
-        <translation>Video profile</translation>
+        <translation>Videoprofil</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -2201,71 +2201,71 @@
     </message>
     <message>
         <source>Ptz preset</source>
-        <translation>Ptz preset</translation>
+        <translation>PTZ-Preset</translation>
     </message>
     <message>
         <source>Video status</source>
-        <translation>Video status</translation>
+        <translation>Videostatus</translation>
     </message>
     <message>
         <source>Set background image</source>
-        <translation>Set background image</translation>
+        <translation>Hintergrundbild festlegen</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation>Full screen</translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>Open media files</source>
-        <translation>Open media files</translation>
+        <translation>Mediendateien öffnen</translation>
     </message>
     <message>
         <source>Open media file</source>
-        <translation>Open media file</translation>
+        <translation>Mediendatei öffnen</translation>
     </message>
     <message>
         <source>The layout could not be saved.</source>
-        <translation>The layout could not be saved.</translation>
+        <translation>Das Layout konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Cell aspect ratio</source>
-        <translation>Cell aspect ratio</translation>
+        <translation>Seitenverhältnis der Zelle</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Back</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation>Forward</translation>
+        <translation>Vorwärts</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation>Reload</translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation>Disconnected</translation>
+        <translation>Getrennt</translation>
     </message>
     <message>
         <source>Media session disconnected</source>
-        <translation>Media session disconnected</translation>
+        <translation>Mediensitzung getrennt</translation>
     </message>
     <message>
         <source>The number of users with playback permissions exceeded</source>
-        <translation>The number of users with playback permissions exceeded</translation>
+        <translation>Die Anzahl der Benutzer mit Wiedergabeberechtigung wurde überschritten.</translation>
     </message>
     <message>
         <source>No permission</source>
-        <translation>No permission</translation>
+        <translation>Keine Berechtigung</translation>
     </message>
     <message>
         <source>Live video lost</source>
-        <translation>Live video lost</translation>
+        <translation>Live-Videosignal verloren</translation>
     </message>
     <message>
         <source>No recorded video</source>
-        <translation>No recorded video</translation>
+        <translation>Kein aufgezeichnetes Video</translation>
     </message>
     <message>
         <source>Preset</source>
@@ -2273,963 +2273,963 @@
     </message>
     <message>
         <source>Video file saved</source>
-        <translation>Video file saved</translation>
+        <translation>Videodatei gespeichert</translation>
     </message>
     <message>
         <source>Image file saved</source>
-        <translation>Image file saved</translation>
+        <translation>Bilddatei gespeichert</translation>
     </message>
     <message>
         <source>Image file save failed</source>
-        <translation>Image file save failed</translation>
+        <translation>Die Bilddatei konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation>Focus</translation>
+        <translation>Fokus</translation>
     </message>
     <message>
         <source>Iris</source>
-        <translation>Iris</translation>
+        <translation>Blende</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation>Brightness</translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation>Contrast</translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Defog</source>
-        <translation>Defog</translation>
+        <translation>Entnebelung</translation>
     </message>
     <message>
         <source>View mode</source>
-        <translation>View mode</translation>
+        <translation>Ansichtsmodus</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation>Capture</translation>
+        <translation>Schnappschuss</translation>
     </message>
     <message>
         <source>Near</source>
-        <translation>Near</translation>
+        <translation>Nah</translation>
     </message>
     <message>
         <source>Far</source>
-        <translation>Far</translation>
+        <translation>Fern</translation>
     </message>
     <message>
         <source>Simple focus</source>
-        <translation>Simple focus</translation>
+        <translation>Einfacher Fokus</translation>
     </message>
     <message>
         <source>Automatic focus</source>
-        <translation>Automatic focus</translation>
+        <translation>Autofokus</translation>
     </message>
     <message>
         <source>Reset focus</source>
-        <translation>Reset focus</translation>
+        <translation>Fokus zurücksetzen</translation>
     </message>
     <message>
         <source>Add preset</source>
-        <translation>Add preset</translation>
+        <translation>Preset hinzufügen</translation>
     </message>
     <message>
         <source>Camera focus settings</source>
-        <translation>Camera focus settings</translation>
+        <translation>Fokuseinstellungen der Kamera</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>No</translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation>Number</translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation>Crop</translation>
+        <translation>Ausschnitt</translation>
     </message>
     <message>
         <source>Warning_no input of preset name</source>
-        <translation>Warning_no input of preset name</translation>
+        <translation>Bitte geben Sie einen Preset-Namen ein.</translation>
     </message>
     <message>
         <source>Warning_layout locked</source>
-        <translation>Warning_layout locked</translation>
+        <translation>Das Layout ist gesperrt.</translation>
     </message>
     <message>
         <source>Warning_max videoitem on layout</source>
-        <translation>Warning_max videoitem on layout</translation>
+        <translation>Einem Layout können maximal %1 Videos hinzugefügt werden.</translation>
     </message>
     <message>
         <source>Warning_max webitem on layout</source>
-        <translation>Warning_max webitem on layout</translation>
+        <translation>Einem Layout können maximal %1 Webseiten hinzugefügt werden.</translation>
     </message>
     <message>
         <source>Warning_shared layout</source>
-        <translation>Warning_shared layout</translation>
+        <translation>Ein freigegebenes Layout kann nicht bearbeitet werden.</translation>
     </message>
     <message>
         <source>Cannot open the video file.</source>
-        <translation>Cannot open the video file.</translation>
+        <translation>Die Videodatei kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Fullscreen on message</source>
-        <translation>Fullscreen on message</translation>
+        <translation>Taste zum Beenden des Vollbildmodus: </translation>
     </message>
     <message>
         <source>Close message1</source>
-        <translation>Close message1</translation>
+        <translation>Aktuelles Fenster schließen?</translation>
     </message>
     <message>
         <source>Close message2</source>
-        <translation>Close message2</translation>
+        <translation>Programm beenden?</translation>
     </message>
     <message>
         <source>Close window</source>
-        <translation>Close window</translation>
+        <translation>Fenster schließen</translation>
     </message>
     <message>
         <source>Exit program</source>
-        <translation>Exit program</translation>
+        <translation>Programm beenden</translation>
     </message>
     <message>
         <source>Vantora Viewer is already running.</source>
-        <translation>Vantora Viewer is already running.</translation>
+        <translation>Vantora Viewer wird bereits ausgeführt.</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation>Volume</translation>
+        <translation>Lautstärke</translation>
     </message>
     <message>
         <source>Clear screen</source>
-        <translation>Clear screen</translation>
+        <translation>Bildschirm leeren</translation>
     </message>
     <message>
         <source>Self signed certificate</source>
-        <translation>Self signed certificate</translation>
+        <translation>Selbstsigniertes Zertifikat</translation>
     </message>
     <message>
         <source>Unknown certificate</source>
-        <translation>Unknown certificate</translation>
+        <translation>Unbekanntes Zertifikat</translation>
     </message>
     <message>
         <source>Device certificate expired</source>
-        <translation>Device certificate expired</translation>
+        <translation>Gerätezertifikat abgelaufen</translation>
     </message>
     <message>
         <source>Invalid xqv root ca</source>
-        <translation>Invalid xqv root ca</translation>
+        <translation>Ungültiges XQV-Root-CA-Zertifikat</translation>
     </message>
     <message>
         <source>Expired xqv root ca</source>
-        <translation>Expired xqv root ca</translation>
+        <translation>Abgelaufenes XQV-Root-CA-Zertifikat</translation>
     </message>
     <message>
         <source>Device certicate macaddress invalid</source>
-        <translation>Device certicate macaddress invalid</translation>
+        <translation>Ungültige MAC-Adresse im Gerätezertifikat</translation>
     </message>
     <message>
         <source>Device certified</source>
-        <translation>Device certified</translation>
+        <translation>Gerät zertifiziert</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation>Korean</translation>
+        <translation>Koreanisch</translation>
     </message>
     <message>
         <source>English</source>
-        <translation>English</translation>
+        <translation>Englisch</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation>Chinese</translation>
+        <translation>Chinesisch (vereinfacht)</translation>
     </message>
     <message>
         <source>Croatian</source>
-        <translation>Croatian</translation>
+        <translation>Kroatisch</translation>
     </message>
     <message>
         <source>Czech</source>
-        <translation>Czech</translation>
+        <translation>Tschechisch</translation>
     </message>
     <message>
         <source>Danish</source>
-        <translation>Danish</translation>
+        <translation>Dänisch</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation>Dutch</translation>
+        <translation>Niederländisch</translation>
     </message>
     <message>
         <source>Finnish</source>
-        <translation>Finnish</translation>
+        <translation>Finnisch</translation>
     </message>
     <message>
         <source>French</source>
-        <translation>French</translation>
+        <translation>Französisch</translation>
     </message>
     <message>
         <source>German</source>
-        <translation>German</translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Greek</source>
-        <translation>Greek</translation>
+        <translation>Griechisch</translation>
     </message>
     <message>
         <source>Hungarian</source>
-        <translation>Hungarian</translation>
+        <translation>Ungarisch</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation>Italian</translation>
+        <translation>Italienisch</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation>Japanese</translation>
+        <translation>Japanisch</translation>
     </message>
     <message>
         <source>Norwegian</source>
-        <translation>Norwegian</translation>
+        <translation>Norwegisch</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation>Polish</translation>
+        <translation>Polnisch</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation>Portuguese</translation>
+        <translation>Portugiesisch</translation>
     </message>
     <message>
         <source>Romanian</source>
-        <translation>Romanian</translation>
+        <translation>Rumänisch</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation>Russian</translation>
+        <translation>Russisch</translation>
     </message>
     <message>
         <source>Serbian</source>
-        <translation>Serbian</translation>
+        <translation>Serbisch</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation>Spanish</translation>
+        <translation>Spanisch</translation>
     </message>
     <message>
         <source>Taiwanese</source>
-        <translation>Taiwanese</translation>
+        <translation>Chinesisch (traditionell)</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation>Turkish</translation>
+        <translation>Türkisch</translation>
     </message>
     <message>
         <source>Firmware update cancel message</source>
-        <translation>Firmware update cancel message</translation>
+        <translation>Möchten Sie das Firmware-Update abbrechen?</translation>
     </message>
     <message>
         <source>Fwupdate canceled</source>
-        <translation>Fwupdate canceled</translation>
+        <translation>Firmware-Update abgebrochen</translation>
     </message>
     <message>
         <source>Select event type</source>
-        <translation>Select event type</translation>
+        <translation>Ereignistyp auswählen</translation>
     </message>
     <message>
         <source>Device power status</source>
-        <translation>Device power status</translation>
+        <translation>Stromversorgungsstatus des Geräts</translation>
     </message>
     <message>
         <source>Device fan status</source>
-        <translation>Device fan status</translation>
+        <translation>Lüfterstatus des Geräts</translation>
     </message>
     <message>
         <source>Device storage status</source>
-        <translation>Device storage status</translation>
+        <translation>Speicherstatus des Geräts</translation>
     </message>
     <message>
         <source>Device recording status</source>
-        <translation>Device recording status</translation>
+        <translation>Aufzeichnungsstatus des Geräts</translation>
     </message>
     <message>
         <source>Device system status</source>
-        <translation>Device system status</translation>
+        <translation>Systemstatus des Geräts</translation>
     </message>
     <message>
         <source>Sec</source>
-        <translation>Sec</translation>
+        <translation>Sek.</translation>
     </message>
     <message>
         <source>Continious</source>
-        <translation>Continious</translation>
+        <translation>Kontinuierlich</translation>
     </message>
     <message>
         <source>MotionDetection</source>
-        <translation>MotionDetection</translation>
+        <translation>Bewegungserkennung</translation>
     </message>
     <message>
         <source>FaceDetection</source>
-        <translation>FaceDetection</translation>
+        <translation>Gesichtserfassung</translation>
     </message>
     <message>
         <source>Videoloss.Start</source>
-        <translation>Videoloss.Start</translation>
+        <translation>Videoverlust</translation>
     </message>
     <message>
         <source>Videoloss.End</source>
-        <translation>Videoloss.End</translation>
+        <translation>Video wiederhergestellt</translation>
     </message>
     <message>
         <source>Tampering</source>
-        <translation>Tampering</translation>
+        <translation>Sabotageerkennung</translation>
     </message>
     <message>
         <source>AudioDetection</source>
-        <translation>AudioDetection</translation>
+        <translation>Audioerkennung</translation>
     </message>
     <message>
         <source>VideoAnalytics.Passing</source>
-        <translation>VideoAnalytics.Passing</translation>
+        <translation>Videoanalyse (Passieren)</translation>
     </message>
     <message>
         <source>VideoAnalytics.Intrusion</source>
-        <translation>VideoAnalytics.Intrusion</translation>
+        <translation>Videoanalyse (Eindringen)</translation>
     </message>
     <message>
         <source>VideoAnalytics.Entering</source>
-        <translation>VideoAnalytics.Entering</translation>
+        <translation>Videoanalyse (Betreten)</translation>
     </message>
     <message>
         <source>VideoAnalytics.Exiting</source>
-        <translation>VideoAnalytics.Exiting</translation>
+        <translation>Videoanalyse (Verlassen)</translation>
     </message>
     <message>
         <source>VideoAnalytics.Appearing</source>
-        <translation>VideoAnalytics.Appearing</translation>
+        <translation>Videoanalyse (Erscheinen)</translation>
     </message>
     <message>
         <source>VideoAnalytics.Disappearing</source>
-        <translation>VideoAnalytics.Disappearing</translation>
+        <translation>Videoanalyse (Verschwinden)</translation>
     </message>
     <message>
         <source>VideoAnalytics.Loitering</source>
-        <translation>VideoAnalytics.Loitering</translation>
+        <translation>Videoanalyse (Herumlungern)</translation>
     </message>
     <message>
         <source>Tracking.Start</source>
-        <translation>Tracking.Start</translation>
+        <translation>Beginn der automatischen Verfolgung</translation>
     </message>
     <message>
         <source>Tracking.End</source>
-        <translation>Tracking.End</translation>
+        <translation>Ende der automatischen Verfolgung</translation>
     </message>
     <message>
         <source>DefocusDetection</source>
-        <translation>DefocusDetection</translation>
+        <translation>Unschärfeerkennung</translation>
     </message>
     <message>
         <source>FogDetection</source>
-        <translation>FogDetection</translation>
+        <translation>Nebelerkennung</translation>
     </message>
     <message>
         <source>AudioAnalytics.Scream</source>
-        <translation>AudioAnalytics.Scream</translation>
+        <translation>Audioanalyse (Schrei)</translation>
     </message>
     <message>
         <source>AudioAnalytics.Gunshot</source>
-        <translation>AudioAnalytics.Gunshot</translation>
+        <translation>Audioanalyse (Schuss)</translation>
     </message>
     <message>
         <source>AudioAnalytics.Explosion</source>
-        <translation>AudioAnalytics.Explosion</translation>
+        <translation>Audioanalyse (Explosion)</translation>
     </message>
     <message>
         <source>AudioAnalytics.GlassBreak</source>
-        <translation>AudioAnalytics.GlassBreak</translation>
+        <translation>Audioanalyse (Glasbruch)</translation>
     </message>
     <message>
         <source>NetworkAlarmInput</source>
-        <translation>NetworkAlarmInput</translation>
+        <translation>Alarmeingang (Kamera)</translation>
     </message>
     <message>
         <source>AlarmInput</source>
-        <translation>AlarmInput</translation>
+        <translation>Alarmeingang</translation>
     </message>
     <message>
         <source>AlertAlarm</source>
-        <translation>AlertAlarm</translation>
+        <translation>Prioritätsalarm</translation>
     </message>
     <message>
         <source>VideoAnalytics</source>
-        <translation>VideoAnalytics</translation>
+        <translation>Videoanalyse</translation>
     </message>
     <message>
         <source>AudioAnalytics</source>
-        <translation>AudioAnalytics</translation>
+        <translation>Audioanalyse</translation>
     </message>
     <message>
         <source>Tracking</source>
-        <translation>Tracking</translation>
+        <translation>Automatische Verfolgung</translation>
     </message>
     <message>
         <source>Videoloss</source>
-        <translation>Videoloss</translation>
+        <translation>Videoverlust</translation>
     </message>
     <message>
         <source>SystemEvent.DualSMPSFail</source>
-        <translation>SystemEvent.DualSMPSFail</translation>
+        <translation>Ausfall der redundanten Stromversorgung</translation>
     </message>
     <message>
         <source>SystemEvent.FanError</source>
-        <translation>SystemEvent.FanError</translation>
+        <translation>Lüfterfehler</translation>
     </message>
     <message>
         <source>SystemEvent.CPUFanError</source>
-        <translation>SystemEvent.CPUFanError</translation>
+        <translation>CPU-Lüfterfehler</translation>
     </message>
     <message>
         <source>SystemEvent.FrameFanError</source>
-        <translation>SystemEvent.FrameFanError</translation>
+        <translation>Gehäuselüfterfehler</translation>
     </message>
     <message>
         <source>SystemEvent.LeftFanError</source>
-        <translation>SystemEvent.LeftFanError</translation>
+        <translation>Fehler linker Lüfter</translation>
     </message>
     <message>
         <source>SystemEvent.RightFanError</source>
-        <translation>SystemEvent.RightFanError</translation>
+        <translation>Fehler rechter Lüfter</translation>
     </message>
     <message>
         <source>SystemEvent.HDDFull</source>
-        <translation>SystemEvent.HDDFull</translation>
+        <translation>Festplatte voll</translation>
     </message>
     <message>
         <source>SystemEvent.SDFull</source>
-        <translation>SystemEvent.SDFull</translation>
+        <translation>SD-Karte voll</translation>
     </message>
     <message>
         <source>SDFull</source>
-        <translation>SDFull</translation>
+        <translation>SD-Karte voll</translation>
     </message>
     <message>
         <source>SystemEvent.NASFull</source>
-        <translation>SystemEvent.NASFull</translation>
+        <translation>NAS voll</translation>
     </message>
     <message>
         <source>SystemEvent.HDDNone</source>
-        <translation>SystemEvent.HDDNone</translation>
+        <translation>Keine Festplatte</translation>
     </message>
     <message>
         <source>SystemEvent.HDDFail</source>
-        <translation>SystemEvent.HDDFail</translation>
+        <translation>Festplatten-Aufzeichnungsfehler</translation>
     </message>
     <message>
         <source>SystemEvent.SDFail</source>
-        <translation>SystemEvent.SDFail</translation>
+        <translation>SD-Karten-Aufzeichnungsfehler</translation>
     </message>
     <message>
         <source>SystemEvent.NASFail</source>
-        <translation>SystemEvent.NASFail</translation>
+        <translation>NAS-Aufzeichnungsfehler</translation>
     </message>
     <message>
         <source>SDFail</source>
-        <translation>SDFail</translation>
+        <translation>SD-Karten-Aufzeichnungsfehler</translation>
     </message>
     <message>
         <source>SystemEvent.HDDError</source>
-        <translation>SystemEvent.HDDError</translation>
+        <translation>Festplattenfehler</translation>
     </message>
     <message>
         <source>SystemEvent.RAIDDegrade</source>
-        <translation>SystemEvent.RAIDDegrade</translation>
+        <translation>RAID degradiert</translation>
     </message>
     <message>
         <source>SystemEvent.RAIDRebuildStart</source>
-        <translation>SystemEvent.RAIDRebuildStart</translation>
+        <translation>RAID-Neuaufbau läuft</translation>
     </message>
     <message>
         <source>SystemEvent.RAIDFail</source>
-        <translation>SystemEvent.RAIDFail</translation>
+        <translation>RAID-Fehler</translation>
     </message>
     <message>
         <source>SystemEvent.iSCSIDisconnect</source>
-        <translation>SystemEvent.iSCSIDisconnect</translation>
+        <translation>iSCSI getrennt</translation>
     </message>
     <message>
         <source>SystemEvent.NASDisconnect</source>
-        <translation>SystemEvent.NASDisconnect</translation>
+        <translation>NAS getrennt</translation>
     </message>
     <message>
         <source>SystemEvent.RecordFiltering</source>
-        <translation>SystemEvent.RecordFiltering</translation>
+        <translation>Zulässige Bitrate überschritten</translation>
     </message>
     <message>
         <source>SystemEvent.RecordingError</source>
-        <translation>SystemEvent.RecordingError</translation>
+        <translation>Aufzeichnungsfehler</translation>
     </message>
     <message>
         <source>SystemEvent.CpuOverload</source>
-        <translation>SystemEvent.CpuOverload</translation>
+        <translation>CPU-Überlastung</translation>
     </message>
     <message>
         <source>SystemEvent.NetTxTrafficOverflow</source>
-        <translation>SystemEvent.NetTxTrafficOverflow</translation>
+        <translation>Übertragungsüberlastung</translation>
     </message>
     <message>
         <source>SystemEvent.NetCamTrafficOverFlow</source>
-        <translation>SystemEvent.NetCamTrafficOverFlow</translation>
+        <translation>Überlastung des Netzwerkverkehrs</translation>
     </message>
     <message>
         <source>SystemEvent.VPUError</source>
-        <translation>SystemEvent.VPUError</translation>
+        <translation>VPU-Fehler</translation>
     </message>
     <message>
         <source>SystemEvent.MemoryError</source>
-        <translation>SystemEvent.MemoryError</translation>
+        <translation>Speicherfehler</translation>
     </message>
     <message>
         <source>SystemEvent.NewFWAvailable</source>
-        <translation>SystemEvent.NewFWAvailable</translation>
+        <translation>Neueste Firmware verfügbar</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceConnected</source>
-        <translation>SystemEvent.CoreService.DeviceConnected</translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedByService</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedByService</translation>
+        <translation>Getrennt</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedWithError</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedWithError</translation>
+        <translation>Getrennt</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedWithRestriction</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedWithRestriction</translation>
+        <translation>Verbindung beendet</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedWithUnauthorized</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedWithUnauthorized</translation>
+        <translation>Getrennt</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.FirmwareUpgrade</source>
-        <translation>SystemEvent.CoreService.FirmwareUpgrade</translation>
+        <translation>Firmware-Upgrade</translation>
     </message>
     <message>
         <source>User Login</source>
-        <translation>User Login</translation>
+        <translation>Benutzeranmeldung</translation>
     </message>
     <message>
         <source>Backup Settings</source>
-        <translation>Backup Settings</translation>
+        <translation>Export der Einstellungen</translation>
     </message>
     <message>
         <source>Restore Settings</source>
-        <translation>Restore Settings</translation>
+        <translation>Import der Einstellungen</translation>
     </message>
     <message>
         <source>Initialize Settings</source>
-        <translation>Initialize Settings</translation>
+        <translation>Initialisierung der Einstellungen</translation>
     </message>
     <message>
         <source>Log Settings</source>
-        <translation>Log Settings</translation>
+        <translation>Protokolleinstellungen</translation>
     </message>
     <message>
         <source>User Settings</source>
-        <translation>User Settings</translation>
+        <translation>Benutzereinstellungen</translation>
     </message>
     <message>
         <source>User Group Settings</source>
-        <translation>User Group Settings</translation>
+        <translation>Benutzergruppeneinstellungen</translation>
     </message>
     <message>
         <source>Event Rule Settings</source>
-        <translation>Event Rule Settings</translation>
+        <translation>Ereignisregeleinstellungen</translation>
     </message>
     <message>
         <source>Schedule Settings</source>
-        <translation>Schedule Settings</translation>
+        <translation>Zeitplaneinstellungen</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation>Device Settings</translation>
+        <translation>Geräteeinstellungen</translation>
     </message>
     <message>
         <source>Channel Settings</source>
-        <translation>Channel Settings</translation>
+        <translation>Kanaleinstellungen</translation>
     </message>
     <message>
         <source>Device Status</source>
-        <translation>Device Status</translation>
+        <translation>Gerätestatus</translation>
     </message>
     <message>
         <source>Watching Live</source>
-        <translation>Watching Live</translation>
+        <translation>Live-Ansicht</translation>
     </message>
     <message>
         <source>Watching Playback</source>
-        <translation>Watching Playback</translation>
+        <translation>Wiedergabe</translation>
     </message>
     <message>
         <source>Exporting Video</source>
-        <translation>Exporting Video</translation>
+        <translation>Videoexport</translation>
     </message>
     <message>
         <source>Fan %1</source>
-        <translation>Fan %1</translation>
+        <translation>Lüfter (%1)</translation>
     </message>
     <message>
         <source>HDD %1</source>
-        <translation>HDD %1</translation>
+        <translation>HDD (%1)</translation>
     </message>
     <message>
         <source>SD card %1</source>
-        <translation>SD card %1</translation>
+        <translation>SD-Karte (%1)</translation>
     </message>
     <message>
         <source>Channel %1</source>
-        <translation>Channel %1</translation>
+        <translation>Kanal (%1)</translation>
     </message>
     <message>
         <source>NAS %1</source>
-        <translation>NAS %1</translation>
+        <translation>NAS (%1)</translation>
     </message>
     <message>
         <source>RAID Array %1</source>
-        <translation>RAID Array %1</translation>
+        <translation>RAID-Array (%1)</translation>
     </message>
     <message>
         <source>Alarm input %1</source>
-        <translation>Alarm input %1</translation>
+        <translation>Alarmeingang (%1)</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedByService.Message</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedByService.Message</translation>
+        <translation>Vom Benutzer getrennt.</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedWithError.Message</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedWithError.Message</translation>
+        <translation>Beim Verbinden mit dem Gerät ist ein Problem aufgetreten. Bitte überprüfen Sie das Netzwerk oder den Gerätestatus.</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedWithUnauthorized.Message</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedWithUnauthorized.Message</translation>
+        <translation>Es gibt ein Problem mit den Anmeldedaten des Geräts. Bitte überprüfen Sie die Anmeldedaten des Geräts.</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedWithRestriction.Message</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedWithRestriction.Message</translation>
+        <translation>Die Videoüberwachung wurde wegen einer instabilen Netzwerkverbindung beendet.</translation>
     </message>
     <message>
         <source>User login. StartTime: %1 , EndTime: %2</source>
-        <translation>User login. StartTime: %1 , EndTime: %2</translation>
+        <translation>Benutzeranmeldung. Anmeldezeit: (%1), Abmeldezeit: (%2)</translation>
     </message>
     <message>
         <source>User login failed.</source>
-        <translation>User login failed.</translation>
+        <translation>Benutzeranmeldung fehlgeschlagen.</translation>
     </message>
     <message>
         <source>System configuration has been backed up.</source>
-        <translation>System configuration has been backed up.</translation>
+        <translation>Die Systemkonfiguration wurde gesichert.</translation>
     </message>
     <message>
         <source>System configuration failed to back up.</source>
-        <translation>System configuration failed to back up.</translation>
+        <translation>Die Sicherung der Systemkonfiguration ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>System configuration has been restored.</source>
-        <translation>System configuration has been restored.</translation>
+        <translation>Die Systemkonfiguration wurde wiederhergestellt.</translation>
     </message>
     <message>
         <source>System configuration failed to restore.</source>
-        <translation>System configuration failed to restore.</translation>
+        <translation>Die Wiederherstellung der Systemkonfiguration ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>System configuration has been reset.</source>
-        <translation>System configuration has been reset.</translation>
+        <translation>Die Systemkonfiguration wurde zurückgesetzt.</translation>
     </message>
     <message>
         <source>System configuration failed to reset.</source>
-        <translation>System configuration failed to reset.</translation>
+        <translation>Das Zurücksetzen der Systemkonfiguration ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>User(%1) is deleted.</source>
-        <translation>User(%1) is deleted.</translation>
+        <translation>Benutzer (%1) wurde gelöscht.</translation>
     </message>
     <message>
         <source>User(%1) is added.</source>
-        <translation>User(%1) is added.</translation>
+        <translation>Benutzer (%1) wurde hinzugefügt.</translation>
     </message>
     <message>
         <source>User(%1) is updated.</source>
-        <translation>User(%1) is updated.</translation>
+        <translation>Benutzer (%1) wurde aktualisiert.</translation>
     </message>
     <message>
         <source>User group(%1) is deleted.</source>
-        <translation>User group(%1) is deleted.</translation>
+        <translation>Benutzergruppe (%1) wurde gelöscht.</translation>
     </message>
     <message>
         <source>User group(%1) is added.</source>
-        <translation>User group(%1) is added.</translation>
+        <translation>Benutzergruppe (%1) wurde hinzugefügt.</translation>
     </message>
     <message>
         <source>User group(%1) is updated.</source>
-        <translation>User group(%1) is updated.</translation>
+        <translation>Benutzergruppe (%1) wurde aktualisiert.</translation>
     </message>
     <message>
         <source>EventRule(%1) is deleted.</source>
-        <translation>EventRule(%1) is deleted.</translation>
+        <translation>Ereignisregel (%1) wurde gelöscht.</translation>
     </message>
     <message>
         <source>EventRule(%1) is added.</source>
-        <translation>EventRule(%1) is added.</translation>
+        <translation>Ereignisregel (%1) wurde hinzugefügt.</translation>
     </message>
     <message>
         <source>EventRule(%1) is updated.</source>
-        <translation>EventRule(%1) is updated.</translation>
+        <translation>Ereignisregel (%1) wurde aktualisiert.</translation>
     </message>
     <message>
         <source>Schedule(%1) is deleted.</source>
-        <translation>Schedule(%1) is deleted.</translation>
+        <translation>Zeitplan (%1) wurde gelöscht.</translation>
     </message>
     <message>
         <source>Schedule(%1) is added.</source>
-        <translation>Schedule(%1) is added.</translation>
+        <translation>Zeitplan (%1) wurde hinzugefügt.</translation>
     </message>
     <message>
         <source>Schedule(%1) is updated.</source>
-        <translation>Schedule(%1) is updated.</translation>
+        <translation>Zeitplan (%1) wurde aktualisiert.</translation>
     </message>
     <message>
         <source>Device is deleted.</source>
-        <translation>Device is deleted.</translation>
+        <translation>Gerät wurde gelöscht.</translation>
     </message>
     <message>
         <source>Device is added.</source>
-        <translation>Device is added.</translation>
+        <translation>Gerät wurde hinzugefügt.</translation>
     </message>
     <message>
         <source>Device is updated.</source>
-        <translation>Device is updated.</translation>
+        <translation>Gerät wurde aktualisiert.</translation>
     </message>
     <message>
         <source>Channel is deleted.</source>
-        <translation>Channel is deleted.</translation>
+        <translation>Kanal wurde gelöscht.</translation>
     </message>
     <message>
         <source>Channel is added.</source>
-        <translation>Channel is added.</translation>
+        <translation>Kanal wurde hinzugefügt.</translation>
     </message>
     <message>
         <source>Channel is updated.</source>
-        <translation>Channel is updated.</translation>
+        <translation>Kanal wurde aktualisiert.</translation>
     </message>
     <message>
         <source>Connect Device.</source>
-        <translation>Connect Device.</translation>
+        <translation>Mit dem Gerät verbunden.</translation>
     </message>
     <message>
         <source>Disconnect Device.</source>
-        <translation>Disconnect Device.</translation>
+        <translation>Verbindung zum Gerät getrennt.</translation>
     </message>
     <message>
         <source>PTZcontrol occurred from %1 to %2.</source>
-        <translation>PTZcontrol occurred from %1 to %2.</translation>
+        <translation>PTZ-Steuerung von %1 bis %2.</translation>
     </message>
     <message>
         <source>User watched live video from %1 to %2.</source>
-        <translation>User watched live video from %1 to %2.</translation>
+        <translation>Der Benutzer hat Live-Video von %1 bis %2 angesehen.</translation>
     </message>
     <message>
         <source>User played video from %1 to %2.</source>
-        <translation>User played video from %1 to %2.</translation>
+        <translation>Der Benutzer hat Video von %1 bis %2 wiedergegeben.</translation>
     </message>
     <message>
         <source>Exported from %1 to %2.</source>
-        <translation>Exported from %1 to %2.</translation>
+        <translation>Von %1 bis %2 exportiert.</translation>
     </message>
     <message>
         <source>Layouts</source>
-        <translation>Layouts</translation>
+        <translation>Layout</translation>
     </message>
     <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
-        <translation>Do you want to change language? After change language, the program will restart.</translation>
+        <translation>Möchten Sie die Sprache ändern? Nach dem Ändern der Sprache wird das Programm neu gestartet.</translation>
     </message>
     <message>
         <source>Do you want to reset it? After reset, the program resumes.</source>
-        <translation>Do you want to reset it? After reset, the program resumes.</translation>
+        <translation>Möchten Sie zurücksetzen? Nach dem Zurücksetzen wird das Programm neu gestartet.</translation>
     </message>
     <message>
         <source>Please choose a file</source>
-        <translation>Please choose a file</translation>
+        <translation>Bitte wählen Sie eine Datei aus.</translation>
     </message>
     <message>
         <source>SystemEvent.DualSMPSFail.Message</source>
-        <translation>SystemEvent.DualSMPSFail.Message</translation>
+        <translation>Ein Netzteil ist ausgefallen.</translation>
     </message>
     <message>
         <source>SystemEvent.FanError.Message</source>
-        <translation>SystemEvent.FanError.Message</translation>
+        <translation>Ein Lüfter steht still oder arbeitet fehlerhaft.</translation>
     </message>
     <message>
         <source>SystemEvent.CPUFanError.Message</source>
-        <translation>SystemEvent.CPUFanError.Message</translation>
+        <translation>Der CPU-Lüfter steht still oder arbeitet fehlerhaft.</translation>
     </message>
     <message>
         <source>SystemEvent.FrameFanError.Message</source>
-        <translation>SystemEvent.FrameFanError.Message</translation>
+        <translation>Der Gehäuselüfter steht still oder arbeitet fehlerhaft.</translation>
     </message>
     <message>
         <source>SystemEvent.LeftFanError.Message</source>
-        <translation>SystemEvent.LeftFanError.Message</translation>
+        <translation>Der linke Lüfter steht still oder arbeitet fehlerhaft.</translation>
     </message>
     <message>
         <source>SystemEvent.RightFanError.Message</source>
-        <translation>SystemEvent.RightFanError.Message</translation>
+        <translation>Der rechte Lüfter steht still oder arbeitet fehlerhaft.</translation>
     </message>
     <message>
         <source>SystemEvent.HDDFull.Message</source>
-        <translation>SystemEvent.HDDFull.Message</translation>
+        <translation>Eine Festplatte ist voll.</translation>
     </message>
     <message>
         <source>SystemEvent.SDFull.Message</source>
-        <translation>SystemEvent.SDFull.Message</translation>
+        <translation>Die SD-Karte ist voll.</translation>
     </message>
     <message>
         <source>SystemEvent.NASFull.Message</source>
-        <translation>SystemEvent.NASFull.Message</translation>
+        <translation>Der NAS-Speicher ist voll.</translation>
     </message>
     <message>
         <source>SystemEvent.HDDNone.Message</source>
-        <translation>SystemEvent.HDDNone.Message</translation>
+        <translation>Es ist keine Festplatte eingebaut.</translation>
     </message>
     <message>
         <source>SystemEvent.HDDFail.Message</source>
-        <translation>SystemEvent.HDDFail.Message</translation>
+        <translation>Eine Festplatte ist ausgefallen.</translation>
     </message>
     <message>
         <source>SystemEvent.SDFail.Message</source>
-        <translation>SystemEvent.SDFail.Message</translation>
+        <translation>Die SD-Karte ist ausgefallen.</translation>
     </message>
     <message>
         <source>SystemEvent.NASFail.Message</source>
-        <translation>SystemEvent.NASFail.Message</translation>
+        <translation>Der NAS-Speicher ist ausgefallen.</translation>
     </message>
     <message>
         <source>SystemEvent.HDDError.Message</source>
-        <translation>SystemEvent.HDDError.Message</translation>
+        <translation>Eine Festplatte meldet einen Fehler.</translation>
     </message>
     <message>
         <source>SystemEvent.RAIDDegrade.Message</source>
-        <translation>SystemEvent.RAIDDegrade.Message</translation>
+        <translation>Das RAID-Array ist degradiert.</translation>
     </message>
     <message>
         <source>SystemEvent.RAIDRebuildStart.Message</source>
-        <translation>SystemEvent.RAIDRebuildStart.Message</translation>
+        <translation>Der Neuaufbau des RAID-Arrays hat begonnen.</translation>
     </message>
     <message>
         <source>SystemEvent.RAIDFail.Message</source>
-        <translation>SystemEvent.RAIDFail.Message</translation>
+        <translation>Das RAID-Array ist ausgefallen.</translation>
     </message>
     <message>
         <source>SystemEvent.iSCSIDisconnect.Message</source>
-        <translation>SystemEvent.iSCSIDisconnect.Message</translation>
+        <translation>Der iSCSI-Speicher ist getrennt.</translation>
     </message>
     <message>
         <source>SystemEvent.NASDisconnect.Message</source>
-        <translation>SystemEvent.NASDisconnect.Message</translation>
+        <translation>Der NAS-Speicher ist getrennt.</translation>
     </message>
     <message>
         <source>SystemEvent.RecordFiltering.Message</source>
-        <translation>SystemEvent.RecordFiltering.Message</translation>
+        <translation>Die Aufzeichnung wird gefiltert, da die Aufzeichnungslast zu hoch ist.</translation>
     </message>
     <message>
         <source>SystemEvent.RecordingError.Message</source>
-        <translation>SystemEvent.RecordingError.Message</translation>
+        <translation>Das Gerät kann nicht aufzeichnen.</translation>
     </message>
     <message>
         <source>SystemEvent.CpuOverload.Message</source>
-        <translation>SystemEvent.CpuOverload.Message</translation>
+        <translation>Die CPU des Geräts ist überlastet.</translation>
     </message>
     <message>
         <source>SystemEvent.NetTxTrafficOverflow.Message</source>
-        <translation>SystemEvent.NetTxTrafficOverflow.Message</translation>
+        <translation>Der ausgehende Netzwerkverkehr überschreitet den Grenzwert.</translation>
     </message>
     <message>
         <source>SystemEvent.NetCamTrafficOverFlow.Message</source>
-        <translation>SystemEvent.NetCamTrafficOverFlow.Message</translation>
+        <translation>Der eingehende Kameraverkehr überschreitet den Grenzwert.</translation>
     </message>
     <message>
         <source>SystemEvent.VPUError.Message</source>
-        <translation>SystemEvent.VPUError.Message</translation>
+        <translation>Die Videoverarbeitungseinheit meldet einen Fehler.</translation>
     </message>
     <message>
         <source>SystemEvent.MemoryError.Message</source>
-        <translation>SystemEvent.MemoryError.Message</translation>
+        <translation>Das Gerät meldet einen Speicherfehler.</translation>
     </message>
     <message>
         <source>SystemEvent.NewFWAvailable.Message</source>
-        <translation>SystemEvent.NewFWAvailable.Message</translation>
+        <translation>Für das Gerät ist eine neue Firmware-Version verfügbar.</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceConnected.Message</source>
-        <translation>SystemEvent.CoreService.DeviceConnected.Message</translation>
+        <translation>Das Gerät ist verbunden.</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.FirmwareUpgrade.Message</source>
-        <translation>SystemEvent.CoreService.FirmwareUpgrade.Message</translation>
+        <translation>Die Firmware des Geräts wird aktualisiert.</translation>
     </message>
     <message>
         <source>SDFull.Message</source>
-        <translation>SDFull.Message</translation>
+        <translation>Die SD-Karte ist voll.</translation>
     </message>
     <message>
         <source>SDFail.Message</source>
-        <translation>SDFail.Message</translation>
+        <translation>Die SD-Karte ist ausgefallen.</translation>
     </message>
     <message>
         <source>Alarm input occured.</source>
-        <translation>Alarm input occured.</translation>
+        <translation>Alarmeingang ausgelöst.</translation>
     </message>
     <message>
         <source>Please check Id and Password.</source>
-        <translation>Please check Id and Password.</translation>
+        <translation>Bitte überprüfen Sie ID und Passwort.</translation>
     </message>
     <message>
         <source>Please check product ID.</source>
-        <translation>Please check product ID.</translation>
+        <translation>Bitte überprüfen Sie die Produkt-ID.</translation>
     </message>
     <message>
         <source>Please check port.</source>
-        <translation>Please check port.</translation>
+        <translation>Bitte überprüfen Sie den Port.</translation>
     </message>
     <message>
         <source>Please check IP address.</source>
-        <translation>Please check IP address.</translation>
+        <translation>Bitte überprüfen Sie die IP-Adresse.</translation>
     </message>
     <message>
         <source>Please check address.</source>
-        <translation>Please check address.</translation>
+        <translation>Bitte überprüfen Sie die Adresse.</translation>
     </message>
     <message>
         <source>There are devices that could not be registered.</source>
-        <translation>There are devices that could not be registered.</translation>
+        <translation>Einige Geräte konnten nicht registriert werden.</translation>
     </message>
     <message>
         <source>InitDevicePassword</source>
-        <translation>InitDevicePassword</translation>
+        <translation>Initialpasswort erforderlich</translation>
     </message>
     <message>
         <source>IpConflict</source>
-        <translation>IpConflict</translation>
+        <translation>IP-Konflikt</translation>
     </message>
     <message>
         <source>InitDevicePasswordChanging</source>
-        <translation>InitDevicePasswordChanging</translation>
+        <translation>Initialpasswort wird festgelegt</translation>
     </message>
     <message>
         <source>DHCP</source>
@@ -3237,11 +3237,11 @@
     </message>
     <message>
         <source>DDNS/P2P register</source>
-        <translation>DDNS/P2P register</translation>
+        <translation>DDNS/P2P-Registrierung</translation>
     </message>
     <message>
         <source>Product ID</source>
-        <translation>Product ID</translation>
+        <translation>Produkt-ID</translation>
     </message>
     <message>
         <source>IP</source>
@@ -3249,19 +3249,19 @@
     </message>
     <message>
         <source>MAC address</source>
-        <translation>MAC address</translation>
+        <translation>MAC-Adresse</translation>
     </message>
     <message>
         <source>Do you want to stop updating firmware?</source>
-        <translation>Do you want to stop updating firmware?</translation>
+        <translation>Möchten Sie das Firmware-Update stoppen?</translation>
     </message>
     <message>
         <source>The search failed.</source>
-        <translation>The search failed.</translation>
+        <translation>Die Suche ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The file could not be exported.</source>
-        <translation>The file could not be exported.</translation>
+        <translation>Die Datei konnte nicht exportiert werden.</translation>
     </message>
     <message>
         <source>Live</source>
@@ -3269,15 +3269,15 @@
     </message>
     <message>
         <source>Unknown</source>
-        <translation>Unknown</translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Select a layout for every step.</source>
-        <translation>Select a layout for every step.</translation>
+        <translation>Wählen Sie für jeden Schritt ein Layout aus.</translation>
     </message>
     <message>
         <source>Enter an http or https address.</source>
-        <translation>Enter an http or https address.</translation>
+        <translation>Geben Sie eine HTTP- oder HTTPS-Adresse ein.</translation>
     </message>
 </context>
 </TS>

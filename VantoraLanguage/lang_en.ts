@@ -180,12 +180,12 @@
         <translation>The following special characters are available for use. ~`!@#$%^&amp;*()_-+={}[]|\;:‘“&lt;&gt;.,?/</translation>
     </message>
     <message>
-        <source>Don't use 4 or more characters consecutive together. (examples : 1234, abcd).</source>
+        <source>Don&apos;t use 4 or more characters consecutive together. (examples : 1234, abcd).</source>
         <translation>Do not use 4 or more consecutive characters together (e.g., 1234, abcd).</translation>
     </message>
     <message>
-        <source>Don't use 4 or more characters repeated. (examples : !!!!, 1111, aaaa).</source>
-        <translation>Don't use 4 or more characters repeated (e.g., !!!!, 1111, aaaa).</translation>
+        <source>Don&apos;t use 4 or more characters repeated. (examples : !!!!, 1111, aaaa).</source>
+        <translation>Don&apos;t use 4 or more characters repeated (e.g., !!!!, 1111, aaaa).</translation>
     </message>
     <message>
         <source>Password warning same with id</source>
@@ -2081,7 +2081,7 @@
     </message>
     <message>
         <source>Please input user name.</source>
-        <translation>Enter the user's name.</translation>
+        <translation>Enter the user&apos;s name.</translation>
     </message>
     <message>
         <source>Please check password.</source>
@@ -2108,8 +2108,8 @@
         <translation>Please check id and password</translation>
     </message>
     <message>
-        <source>Don't ask again.</source>
-        <translation>Don't ask again</translation>
+        <source>Don&apos;t ask again.</source>
+        <translation>Don&apos;t ask again</translation>
     </message>
     <message>
         <source>Device delete confirm message</source>
@@ -3153,7 +3153,7 @@
     </message>
     <message>
         <source>SystemEvent.CpuOverload.Message</source>
-        <translation>The device's CPU is overloaded.</translation>
+        <translation>The device&apos;s CPU is overloaded.</translation>
     </message>
     <message>
         <source>SystemEvent.NetTxTrafficOverflow.Message</source>
@@ -3181,7 +3181,7 @@
     </message>
     <message>
         <source>SystemEvent.CoreService.FirmwareUpgrade.Message</source>
-        <translation>The device's firmware is being upgraded.</translation>
+        <translation>The device&apos;s firmware is being upgraded.</translation>
     </message>
     <message>
         <source>SDFull.Message</source>

@@ -5,27 +5,27 @@
     <name>VantoraLinguist</name>
     <message>
         <source>New window</source>
-        <translation>New window</translation>
+        <translation>Új ablak</translation>
     </message>
     <message>
         <source>New tab</source>
-        <translation>New tab</translation>
+        <translation>Új lap</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation>Logout</translation>
+        <translation>Kijelentkezés</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation>Login</translation>
+        <translation>Bejelentkezés</translation>
     </message>
     <message>
         <source>Add Device</source>
-        <translation>Add Device</translation>
+        <translation>Eszköz hozzáadása</translation>
     </message>
     <message>
         <source>Camera setting</source>
-        <translation>Camera setting</translation>
+        <translation>Kamerabeállítások</translation>
     </message>
     <message>
         <source>OK</source>
@@ -33,1539 +33,1539 @@
     </message>
     <message>
         <source>Apply</source>
-        <translation>Apply</translation>
+        <translation>Alkalmaz</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Close</translation>
+        <translation>Bezárás</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation>Success</translation>
+        <translation>Sikeres</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation>Failed</translation>
+        <translation>Sikertelen</translation>
     </message>
     <message>
         <source>New layout</source>
-        <translation>New layout</translation>
+        <translation>Új elrendezés</translation>
     </message>
     <message>
         <source>Save layout</source>
-        <translation>Save layout</translation>
+        <translation>Elrendezés mentése</translation>
     </message>
     <message>
         <source>Save layout as…</source>
-        <translation>Save layout as…</translation>
+        <translation>Elrendezés mentése másként…</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation>Lock</translation>
+        <translation>Zárolás</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation>Unlock</translation>
+        <translation>Feloldás</translation>
     </message>
     <message>
         <source>Close all but this</source>
-        <translation>Close all but this</translation>
+        <translation>A többi bezárása</translation>
     </message>
     <message>
         <source>Enter name message</source>
-        <translation>Enter name message</translation>
+        <translation>Adja meg a nevet.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Clear</translation>
+        <translation>Kiürítés</translation>
     </message>
     <message>
         <source>New sequence</source>
-        <translation>New sequence</translation>
+        <translation>Új szekvencia</translation>
     </message>
     <message>
         <source>Resources</source>
-        <translation>Resources</translation>
+        <translation>Erőforrások</translation>
     </message>
     <message>
         <source>Root</source>
-        <translation>Root</translation>
+        <translation>Gyökér</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation>Devices</translation>
+        <translation>Eszközök</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation>Layout</translation>
+        <translation>Elrendezések</translation>
     </message>
     <message>
         <source>Sequence</source>
-        <translation>Sequence</translation>
+        <translation>Szekvenciák</translation>
     </message>
     <message>
         <source>Web page</source>
-        <translation>Web page</translation>
+        <translation>Weboldalak</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation>Users</translation>
+        <translation>Felhasználók</translation>
     </message>
     <message>
         <source>Media file</source>
-        <translation>Media file</translation>
+        <translation>Médiafájlok</translation>
     </message>
     <message>
         <source>Add group</source>
-        <translation>Add group</translation>
+        <translation>Csoport hozzáadása</translation>
     </message>
     <message>
         <source>Add web page</source>
-        <translation>Add web page</translation>
+        <translation>Weboldal hozzáadása</translation>
     </message>
     <message>
         <source>Setup admin password</source>
-        <translation>Setup admin password</translation>
+        <translation>Rendszergazdai jelszó beállítása</translation>
     </message>
     <message>
         <source>Save password</source>
-        <translation>Save password</translation>
+        <translation>Jelszó mentése</translation>
     </message>
     <message>
         <source>Save ID/password</source>
-        <translation>Save ID/password</translation>
+        <translation>ID és jelszó mentése</translation>
     </message>
     <message>
         <source>Auto login</source>
-        <translation>Auto login</translation>
+        <translation>Automatikus bejelentkezés</translation>
     </message>
     <message>
         <source>Invalid idor password</source>
-        <translation>Invalid idor password</translation>
+        <translation>Érvénytelen ID vagy jelszó.</translation>
     </message>
     <message>
         <source>Login locked</source>
-        <translation>Login locked</translation>
+        <translation>A bejelentkezés zárolva</translation>
     </message>
     <message>
         <source>License agreement</source>
-        <translation>License agreement</translation>
+        <translation>Licencszerződés</translation>
     </message>
     <message>
         <source>License warn</source>
-        <translation>License warn</translation>
+        <translation>A program használatához el kell fogadnia a licencszerződést.</translation>
     </message>
     <message>
         <source>License accept</source>
-        <translation>License accept</translation>
+        <translation>Elfogadom a licencszerződést</translation>
     </message>
     <message>
         <source>If the password is 8 to 9 characters long, it must include at least 3 of the following character types: English uppercase letters, English lowercase letters, numbers, and special characters.</source>
-        <translation>If the password is 8 to 9 characters long, it must include at least 3 of the following character types: English uppercase letters, English lowercase letters, numbers, and special characters.</translation>
+        <translation>Ha a jelszó 8–9 karakter hosszú, a következő karaktertípusok közül legalább 3-at tartalmaznia kell: angol nagybetűk, angol kisbetűk, számjegyek és speciális karakterek.</translation>
     </message>
     <message>
         <source>Password rule over ten</source>
-        <translation>Password rule over ten</translation>
+        <translation>Ha a jelszó legalább 10 karakter hosszú, a következő karaktertípusok közül legalább 2-t tartalmaznia kell: angol nagybetűk, angol kisbetűk, számjegyek és speciális karakterek.</translation>
     </message>
     <message>
         <source>Do not use identical password with the ID.</source>
-        <translation>Do not use identical password with the ID.</translation>
+        <translation>A jelszó és az ID nem lehet azonos.</translation>
     </message>
     <message>
         <source>Password rule special characters</source>
-        <translation>Password rule special characters</translation>
+        <translation>A következő speciális karakterek használhatók. ~`!@#$%^&amp;*()_-+={}[]|\;:‘“&lt;&gt;.,?/</translation>
     </message>
     <message>
-        <source>Don't use 4 or more characters consecutive together. (examples : 1234, abcd).</source>
-        <translation>Don't use 4 or more characters consecutive together. (examples : 1234, abcd).</translation>
+        <source>Don&apos;t use 4 or more characters consecutive together. (examples : 1234, abcd).</source>
+        <translation>Ne használjon 4 vagy több egymást követő karaktert (pl. 1234, abcd).</translation>
     </message>
     <message>
-        <source>Don't use 4 or more characters repeated. (examples : !!!!, 1111, aaaa).</source>
-        <translation>Don't use 4 or more characters repeated. (examples : !!!!, 1111, aaaa).</translation>
+        <source>Don&apos;t use 4 or more characters repeated. (examples : !!!!, 1111, aaaa).</source>
+        <translation>Ne használjon 4 vagy több ismétlődő karaktert (pl. !!!!, 1111, aaaa).</translation>
     </message>
     <message>
         <source>Password warning same with id</source>
-        <translation>Password warning same with id</translation>
+        <translation>A jelszó nem lehet azonos az ID-val.</translation>
     </message>
     <message>
         <source>Password warning empty</source>
-        <translation>Password warning empty</translation>
+        <translation>Adja meg a jelszót.</translation>
     </message>
     <message>
         <source>Password warning under ten</source>
-        <translation>Password warning under ten</translation>
+        <translation>A 8–9 karakteres jelszónak legalább 3 karaktertípust kell tartalmaznia.</translation>
     </message>
     <message>
         <source>Password warning over ten</source>
-        <translation>Password warning over ten</translation>
+        <translation>A legalább 10 karakteres jelszónak legalább 2 karaktertípust kell tartalmaznia.</translation>
     </message>
     <message>
         <source>Password warning consecutive</source>
-        <translation>Password warning consecutive</translation>
+        <translation>A jelszó nem tartalmazhat 4 vagy több egymást követő karaktert.</translation>
     </message>
     <message>
         <source>Password warning repeated</source>
-        <translation>Password warning repeated</translation>
+        <translation>A jelszó nem tartalmazhat 4 vagy több ismétlődő karaktert.</translation>
     </message>
     <message>
         <source>Password high security</source>
-        <translation>Password high security</translation>
+        <translation>Magas jelszóbiztonság</translation>
     </message>
     <message>
         <source>New Webpage</source>
-        <translation>New Webpage</translation>
+        <translation>Új weboldal</translation>
     </message>
     <message>
         <source>Modify Webpage</source>
-        <translation>Modify Webpage</translation>
+        <translation>Weboldal szerkesztése</translation>
     </message>
     <message>
         <source>Digest Authorization</source>
-        <translation>Digest Authorization</translation>
+        <translation>Digest hitelesítés</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>Device</translation>
+        <translation>Eszköz</translation>
     </message>
     <message>
         <source>Device List</source>
-        <translation>Device List</translation>
+        <translation>Eszközlista</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation>Maintenance</translation>
+        <translation>Karbantartás</translation>
     </message>
     <message>
         <source>User</source>
-        <translation>User</translation>
+        <translation>Felhasználó</translation>
     </message>
     <message>
         <source>User List</source>
-        <translation>User List</translation>
+        <translation>Felhasználólista</translation>
     </message>
     <message>
         <source>User group</source>
-        <translation>User group</translation>
+        <translation>Felhasználói csoport</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation>Event</translation>
+        <translation>Esemény</translation>
     </message>
     <message>
         <source>EventRules</source>
-        <translation>EventRules</translation>
+        <translation>Eseményszabályok</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation>Log</translation>
+        <translation>Napló</translation>
     </message>
     <message>
         <source>Event log</source>
-        <translation>Event log</translation>
+        <translation>Eseménynapló</translation>
     </message>
     <message>
         <source>System log</source>
-        <translation>System log</translation>
+        <translation>Rendszernapló</translation>
     </message>
     <message>
         <source>Audit log</source>
-        <translation>Audit log</translation>
+        <translation>Auditnapló</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation>Deleted</translation>
+        <translation>Törölve</translation>
     </message>
     <message>
         <source>System</source>
-        <translation>System</translation>
+        <translation>Rendszer</translation>
     </message>
     <message>
         <source>Local Settings</source>
-        <translation>Local Settings</translation>
+        <translation>Helyi beállítások</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Delete</translation>
+        <translation>Törlés</translation>
     </message>
     <message>
         <source>Dual smps fail</source>
-        <translation>Dual smps fail</translation>
+        <translation>Kettős tápegység hibája</translation>
     </message>
     <message>
         <source>Fan error</source>
-        <translation>Fan error</translation>
+        <translation>Ventilátorhiba</translation>
     </message>
     <message>
         <source>Cpu fan error</source>
-        <translation>Cpu fan error</translation>
+        <translation>CPU-ventilátor hibája</translation>
     </message>
     <message>
         <source>Frame fan error</source>
-        <translation>Frame fan error</translation>
+        <translation>Házventilátor hibája</translation>
     </message>
     <message>
         <source>Left fan error</source>
-        <translation>Left fan error</translation>
+        <translation>Bal oldali ventilátor hibája</translation>
     </message>
     <message>
         <source>Right fan error</source>
-        <translation>Right fan error</translation>
+        <translation>Jobb oldali ventilátor hibája</translation>
     </message>
     <message>
         <source>Hdd full</source>
-        <translation>Hdd full</translation>
+        <translation>A lemez megtelt</translation>
     </message>
     <message>
         <source>Sd full</source>
-        <translation>Sd full</translation>
+        <translation>Az SD-kártya megtelt</translation>
     </message>
     <message>
         <source>Channel sd full</source>
-        <translation>Channel sd full</translation>
+        <translation>A csatorna SD-kártyája megtelt</translation>
     </message>
     <message>
         <source>Nas full</source>
-        <translation>Nas full</translation>
+        <translation>A NAS megtelt</translation>
     </message>
     <message>
         <source>Hdd none</source>
-        <translation>Hdd none</translation>
+        <translation>Nincs lemez</translation>
     </message>
     <message>
         <source>Hdd fail</source>
-        <translation>Hdd fail</translation>
+        <translation>Lemez meghibásodása</translation>
     </message>
     <message>
         <source>Sd fail</source>
-        <translation>Sd fail</translation>
+        <translation>SD-kártya meghibásodása</translation>
     </message>
     <message>
         <source>Nas fail</source>
-        <translation>Nas fail</translation>
+        <translation>NAS meghibásodása</translation>
     </message>
     <message>
         <source>Channel sd fail</source>
-        <translation>Channel sd fail</translation>
+        <translation>A csatorna SD-kártyájának meghibásodása</translation>
     </message>
     <message>
         <source>Hdd error</source>
-        <translation>Hdd error</translation>
+        <translation>Lemezhiba</translation>
     </message>
     <message>
         <source>Raid degrade</source>
-        <translation>Raid degrade</translation>
+        <translation>RAID leromlott állapotban</translation>
     </message>
     <message>
         <source>Raid rebuild start</source>
-        <translation>Raid rebuild start</translation>
+        <translation>RAID-újraépítés kezdete</translation>
     </message>
     <message>
         <source>Raid fail</source>
-        <translation>Raid fail</translation>
+        <translation>RAID meghibásodása</translation>
     </message>
     <message>
         <source>I scsi disconnect</source>
-        <translation>I scsi disconnect</translation>
+        <translation>Az iSCSI-kapcsolat megszakadt</translation>
     </message>
     <message>
         <source>Nas disconnect</source>
-        <translation>Nas disconnect</translation>
+        <translation>A NAS-kapcsolat megszakadt</translation>
     </message>
     <message>
         <source>Record filtering</source>
-        <translation>Record filtering</translation>
+        <translation>Felvételszűrés</translation>
     </message>
     <message>
         <source>Recording error</source>
-        <translation>Recording error</translation>
+        <translation>Felvételi hiba</translation>
     </message>
     <message>
         <source>Net tx traffic overflow</source>
-        <translation>Net tx traffic overflow</translation>
+        <translation>Kimenő hálózati forgalom túlterhelése</translation>
     </message>
     <message>
         <source>Net cam traffic over flow</source>
-        <translation>Net cam traffic over flow</translation>
+        <translation>Kamerák hálózati forgalmának túlterhelése</translation>
     </message>
     <message>
         <source>Cpu overload</source>
-        <translation>Cpu overload</translation>
+        <translation>CPU-túlterhelés</translation>
     </message>
     <message>
         <source>Vpu error</source>
-        <translation>Vpu error</translation>
+        <translation>VPU-hiba</translation>
     </message>
     <message>
         <source>Memory error</source>
-        <translation>Memory error</translation>
+        <translation>Memóriahiba</translation>
     </message>
     <message>
         <source>New fw available</source>
-        <translation>New fw available</translation>
+        <translation>Új firmware érhető el</translation>
     </message>
     <message>
         <source>System event device disconnected with restriction</source>
-        <translation>System event device disconnected with restriction</translation>
+        <translation>Az eszközkapcsolat korlátozás miatt megszakadt</translation>
     </message>
     <message>
         <source>System event firmware upgrade</source>
-        <translation>System event firmware upgrade</translation>
+        <translation>Firmware-frissítés</translation>
     </message>
     <message>
         <source>System event device connected</source>
-        <translation>System event device connected</translation>
+        <translation>Eszköz csatlakoztatva</translation>
     </message>
     <message>
         <source>System event device disconnected by service</source>
-        <translation>System event device disconnected by service</translation>
+        <translation>A felhasználó bontotta az eszközkapcsolatot</translation>
     </message>
     <message>
         <source>System event device disconnected with error</source>
-        <translation>System event device disconnected with error</translation>
+        <translation>Az eszközkapcsolat hiba miatt megszakadt</translation>
     </message>
     <message>
         <source>System event device disconnected with unauthorized</source>
-        <translation>System event device disconnected with unauthorized</translation>
+        <translation>Az eszközkapcsolat sikertelen hitelesítés miatt megszakadt</translation>
     </message>
     <message>
         <source>Dual smps fail message</source>
-        <translation>Dual smps fail message</translation>
+        <translation>Egy tápegység meghibásodott.</translation>
     </message>
     <message>
         <source>Fan error message</source>
-        <translation>Fan error message</translation>
+        <translation>Egy ventilátor leállt vagy hibásan működik.</translation>
     </message>
     <message>
         <source>Cpu fan error message</source>
-        <translation>Cpu fan error message</translation>
+        <translation>A CPU-ventilátor leállt vagy hibásan működik.</translation>
     </message>
     <message>
         <source>Frame fan error message</source>
-        <translation>Frame fan error message</translation>
+        <translation>A házventilátor leállt vagy hibásan működik.</translation>
     </message>
     <message>
         <source>Left fan error message</source>
-        <translation>Left fan error message</translation>
+        <translation>A bal oldali ventilátor leállt vagy hibásan működik.</translation>
     </message>
     <message>
         <source>Right fan error message</source>
-        <translation>Right fan error message</translation>
+        <translation>A jobb oldali ventilátor leállt vagy hibásan működik.</translation>
     </message>
     <message>
         <source>Hdd full message</source>
-        <translation>Hdd full message</translation>
+        <translation>A merevlemez megtelt.</translation>
     </message>
     <message>
         <source>Sd full message</source>
-        <translation>Sd full message</translation>
+        <translation>Az SD-kártya megtelt.</translation>
     </message>
     <message>
         <source>Channel sd full message</source>
-        <translation>Channel sd full message</translation>
+        <translation>A csatorna SD-kártyája megtelt.</translation>
     </message>
     <message>
         <source>Nas full message</source>
-        <translation>Nas full message</translation>
+        <translation>A NAS-tároló megtelt.</translation>
     </message>
     <message>
         <source>Hdd none message</source>
-        <translation>Hdd none message</translation>
+        <translation>Nincs telepítve merevlemez.</translation>
     </message>
     <message>
         <source>Hdd fail message</source>
-        <translation>Hdd fail message</translation>
+        <translation>A merevlemez meghibásodott.</translation>
     </message>
     <message>
         <source>Sd fail message</source>
-        <translation>Sd fail message</translation>
+        <translation>Az SD-kártya meghibásodott.</translation>
     </message>
     <message>
         <source>Nas fail message</source>
-        <translation>Nas fail message</translation>
+        <translation>A NAS-tároló meghibásodott.</translation>
     </message>
     <message>
         <source>Channel sd fail message</source>
-        <translation>Channel sd fail message</translation>
+        <translation>A csatorna SD-kártyája meghibásodott.</translation>
     </message>
     <message>
         <source>Hdd error message</source>
-        <translation>Hdd error message</translation>
+        <translation>A merevlemez hibát jelez.</translation>
     </message>
     <message>
         <source>Raid degrade message</source>
-        <translation>Raid degrade message</translation>
+        <translation>A RAID-tömb leromlott állapotban van.</translation>
     </message>
     <message>
         <source>Raid rebuild start message</source>
-        <translation>Raid rebuild start message</translation>
+        <translation>Megkezdődött a RAID-tömb újraépítése.</translation>
     </message>
     <message>
         <source>Raid fail message</source>
-        <translation>Raid fail message</translation>
+        <translation>A RAID-tömb meghibásodott.</translation>
     </message>
     <message>
         <source>I scsi disconnect message</source>
-        <translation>I scsi disconnect message</translation>
+        <translation>Az iSCSI-tároló kapcsolata megszakadt.</translation>
     </message>
     <message>
         <source>Nas disconnect message</source>
-        <translation>Nas disconnect message</translation>
+        <translation>A NAS-tároló kapcsolata megszakadt.</translation>
     </message>
     <message>
         <source>Record filtering message</source>
-        <translation>Record filtering message</translation>
+        <translation>A felvétel szűrése folyamatban van, mert a felvételi terhelés túl nagy.</translation>
     </message>
     <message>
         <source>Recording error message</source>
-        <translation>Recording error message</translation>
+        <translation>Az eszköz nem tud felvételt készíteni.</translation>
     </message>
     <message>
         <source>Net tx traffic overflow message</source>
-        <translation>Net tx traffic overflow message</translation>
+        <translation>A kimenő hálózati forgalom meghaladja a korlátot.</translation>
     </message>
     <message>
         <source>Net cam traffic over flow message</source>
-        <translation>Net cam traffic over flow message</translation>
+        <translation>A kamerák bejövő forgalma meghaladja a korlátot.</translation>
     </message>
     <message>
         <source>Cpu overload message</source>
-        <translation>Cpu overload message</translation>
+        <translation>Az eszköz CPU-ja túlterhelt.</translation>
     </message>
     <message>
         <source>Vpu error message</source>
-        <translation>Vpu error message</translation>
+        <translation>A videofeldolgozó egység hibát jelez.</translation>
     </message>
     <message>
         <source>Memory error message</source>
-        <translation>Memory error message</translation>
+        <translation>Az eszköz memóriahibát jelez.</translation>
     </message>
     <message>
         <source>New fw available message</source>
-        <translation>New fw available message</translation>
+        <translation>Új firmware-verzió érhető el az eszközhöz.</translation>
     </message>
     <message>
         <source>System event device disconnected with restriction message</source>
-        <translation>System event device disconnected with restriction message</translation>
+        <translation>A videomegfigyelés a hálózat instabilitása miatt leállt.</translation>
     </message>
     <message>
         <source>System event firmware upgrade message</source>
-        <translation>System event firmware upgrade message</translation>
+        <translation>Az eszköz firmware-jének frissítése folyamatban van.</translation>
     </message>
     <message>
         <source>System event device connected message</source>
-        <translation>System event device connected message</translation>
+        <translation>Az eszköz csatlakozott.</translation>
     </message>
     <message>
         <source>System event device disconnected by service message</source>
-        <translation>System event device disconnected by service message</translation>
+        <translation>A felhasználó bontotta a kapcsolatot.</translation>
     </message>
     <message>
         <source>System event device disconnected with error message</source>
-        <translation>System event device disconnected with error message</translation>
+        <translation>Hiba történt az eszközhöz való csatlakozáskor. Ellenőrizze a hálózatot vagy az eszköz állapotát.</translation>
     </message>
     <message>
         <source>System event device disconnected with unauthorized message</source>
-        <translation>System event device disconnected with unauthorized message</translation>
+        <translation>Probléma van az eszköz hitelesítő adataival. Ellenőrizze az eszköz hitelesítő adatait.</translation>
     </message>
     <message>
         <source>Alarm input message</source>
-        <translation>Alarm input message</translation>
+        <translation>Riasztási bemenet aktiválódott.</translation>
     </message>
     <message>
         <source>Fan no</source>
-        <translation>Fan no</translation>
+        <translation>Ventilátor száma</translation>
     </message>
     <message>
         <source>Hdd no</source>
-        <translation>Hdd no</translation>
+        <translation>HDD száma</translation>
     </message>
     <message>
         <source>Sdcard no</source>
-        <translation>Sdcard no</translation>
+        <translation>SD-kártya száma</translation>
     </message>
     <message>
         <source>Channel no</source>
-        <translation>Channel no</translation>
+        <translation>Csatorna száma</translation>
     </message>
     <message>
         <source>Nas no</source>
-        <translation>Nas no</translation>
+        <translation>NAS száma</translation>
     </message>
     <message>
         <source>Array no</source>
-        <translation>Array no</translation>
+        <translation>Tömb száma</translation>
     </message>
     <message>
         <source>Alarm input no</source>
-        <translation>Alarm input no</translation>
+        <translation>Riasztási bemenet száma</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation>Filter</translation>
+        <translation>Szűrő</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>All</translation>
+        <translation>Összes</translation>
     </message>
     <message>
         <source>Continuous recording</source>
-        <translation>Continuous recording</translation>
+        <translation>Folyamatos felvétel</translation>
     </message>
     <message>
         <source>Manual recording</source>
-        <translation>Manual recording</translation>
+        <translation>Kézi felvétel</translation>
     </message>
     <message>
         <source>Face recognition</source>
-        <translation>Face recognition</translation>
+        <translation>Arcfelismerés</translation>
     </message>
     <message>
         <source>Vehicle detection</source>
-        <translation>Vehicle detection</translation>
+        <translation>Járműészlelés</translation>
     </message>
     <message>
         <source>Person detection</source>
-        <translation>Person detection</translation>
+        <translation>Személyészlelés</translation>
     </message>
     <message>
         <source>License plate detection</source>
-        <translation>License plate detection</translation>
+        <translation>Rendszámtábla-észlelés</translation>
     </message>
     <message>
         <source>Face detection</source>
-        <translation>Face detection</translation>
+        <translation>Arcészlelés</translation>
     </message>
     <message>
         <source>Motion detection</source>
-        <translation>Motion detection</translation>
+        <translation>Mozgásérzékelés</translation>
     </message>
     <message>
         <source>Tampering detection</source>
-        <translation>Tampering detection</translation>
+        <translation>Szabotázsérzékelés</translation>
     </message>
     <message>
         <source>Audio detection</source>
-        <translation>Audio detection</translation>
+        <translation>Hangérzékelés</translation>
     </message>
     <message>
         <source>Video analytics</source>
-        <translation>Video analytics</translation>
+        <translation>Videoanalitika</translation>
     </message>
     <message>
         <source>Auto tracking</source>
-        <translation>Auto tracking</translation>
+        <translation>Automatikus követés</translation>
     </message>
     <message>
         <source>Defocus detection</source>
-        <translation>Defocus detection</translation>
+        <translation>Életlenségérzékelés</translation>
     </message>
     <message>
         <source>Fog detection</source>
-        <translation>Fog detection</translation>
+        <translation>Ködérzékelés</translation>
     </message>
     <message>
         <source>Audio analytics</source>
-        <translation>Audio analytics</translation>
+        <translation>Hanganalitika</translation>
     </message>
     <message>
         <source>Alarm input</source>
-        <translation>Alarm input</translation>
+        <translation>Riasztási bemenet</translation>
     </message>
     <message>
         <source>Video loss</source>
-        <translation>Video loss</translation>
+        <translation>Videojel-vesztés</translation>
     </message>
     <message>
         <source>Videoloss start</source>
-        <translation>Videoloss start</translation>
+        <translation>Videojel-vesztés kezdete</translation>
     </message>
     <message>
         <source>Videoloss end</source>
-        <translation>Videoloss end</translation>
+        <translation>Videojel-vesztés vége</translation>
     </message>
     <message>
         <source>Auto tracking start</source>
-        <translation>Auto tracking start</translation>
+        <translation>Automatikus követés kezdete</translation>
     </message>
     <message>
         <source>Auto tracking end</source>
-        <translation>Auto tracking end</translation>
+        <translation>Automatikus követés vége</translation>
     </message>
     <message>
         <source>Video analytics passing</source>
-        <translation>Video analytics passing</translation>
+        <translation>Videoanalitika: áthaladás</translation>
     </message>
     <message>
         <source>Video analytics intrusion</source>
-        <translation>Video analytics intrusion</translation>
+        <translation>Videoanalitika: behatolás</translation>
     </message>
     <message>
         <source>Video analytics entering</source>
-        <translation>Video analytics entering</translation>
+        <translation>Videoanalitika: belépés</translation>
     </message>
     <message>
         <source>Video analytics exiting</source>
-        <translation>Video analytics exiting</translation>
+        <translation>Videoanalitika: kilépés</translation>
     </message>
     <message>
         <source>Video analytics appearing</source>
-        <translation>Video analytics appearing</translation>
+        <translation>Videoanalitika: megjelenés</translation>
     </message>
     <message>
         <source>Video analytics disappearing</source>
-        <translation>Video analytics disappearing</translation>
+        <translation>Videoanalitika: eltűnés</translation>
     </message>
     <message>
         <source>Video analytics loitering</source>
-        <translation>Video analytics loitering</translation>
+        <translation>Videoanalitika: ácsorgás</translation>
     </message>
     <message>
         <source>Audio analytics scream</source>
-        <translation>Audio analytics scream</translation>
+        <translation>Hanganalitika: sikoly</translation>
     </message>
     <message>
         <source>Audio analytics gunshot</source>
-        <translation>Audio analytics gunshot</translation>
+        <translation>Hanganalitika: lövés</translation>
     </message>
     <message>
         <source>Audio analytics explosion</source>
-        <translation>Audio analytics explosion</translation>
+        <translation>Hanganalitika: robbanás</translation>
     </message>
     <message>
         <source>Audio analytics glass break</source>
-        <translation>Audio analytics glass break</translation>
+        <translation>Hanganalitika: üvegtörés</translation>
     </message>
     <message>
         <source>Network alarm input</source>
-        <translation>Network alarm input</translation>
+        <translation>Hálózati riasztási bemenet</translation>
     </message>
     <message>
         <source>Video recovery</source>
-        <translation>Video recovery</translation>
+        <translation>Videojel helyreállt</translation>
     </message>
     <message>
         <source>Video analytics (Passing)</source>
-        <translation>Video analytics (Passing)</translation>
+        <translation>Videoanalitika (áthaladás)</translation>
     </message>
     <message>
         <source>Video analytics (Intrusion)</source>
-        <translation>Video analytics (Intrusion)</translation>
+        <translation>Videoanalitika (behatolás)</translation>
     </message>
     <message>
         <source>Video analytics (Entering)</source>
-        <translation>Video analytics (Entering)</translation>
+        <translation>Videoanalitika (belépés)</translation>
     </message>
     <message>
         <source>Video analytics  (Exiting)</source>
-        <translation>Video analytics  (Exiting)</translation>
+        <translation>Videoanalitika (kilépés)</translation>
     </message>
     <message>
         <source>Video analytics (Appearing)</source>
-        <translation>Video analytics (Appearing)</translation>
+        <translation>Videoanalitika (megjelenés)</translation>
     </message>
     <message>
         <source>Video analytics (Disappearing)</source>
-        <translation>Video analytics (Disappearing)</translation>
+        <translation>Videoanalitika (eltűnés)</translation>
     </message>
     <message>
         <source>Video analytics (Loitering)</source>
-        <translation>Video analytics (Loitering)</translation>
+        <translation>Videoanalitika (ácsorgás)</translation>
     </message>
     <message>
         <source>Start auto tracking</source>
-        <translation>Start auto tracking</translation>
+        <translation>Automatikus követés kezdete</translation>
     </message>
     <message>
         <source>End auto tracking</source>
-        <translation>End auto tracking</translation>
+        <translation>Automatikus követés vége</translation>
     </message>
     <message>
         <source>Audio analytics (Scream)</source>
-        <translation>Audio analytics (Scream)</translation>
+        <translation>Hanganalitika (sikoly)</translation>
     </message>
     <message>
         <source>Audio analytics (Gunshot)</source>
-        <translation>Audio analytics (Gunshot)</translation>
+        <translation>Hanganalitika (lövés)</translation>
     </message>
     <message>
         <source>Audio analytics (Explosion)</source>
-        <translation>Audio analytics (Explosion)</translation>
+        <translation>Hanganalitika (robbanás)</translation>
     </message>
     <message>
         <source>Audio analytics (Crashing glass)</source>
-        <translation>Audio analytics (Crashing glass)</translation>
+        <translation>Hanganalitika (üvegtörés)</translation>
     </message>
     <message>
         <source>Alarm in (Camera)</source>
-        <translation>Alarm in (Camera)</translation>
+        <translation>Riasztási bemenet (kamera)</translation>
     </message>
     <message>
         <source>Priority alarm</source>
-        <translation>Priority alarm</translation>
+        <translation>Prioritásos riasztás</translation>
     </message>
     <message>
         <source>Dual power system failure</source>
-        <translation>Dual power system failure</translation>
+        <translation>Kettős tápegység hibája</translation>
     </message>
     <message>
         <source>CPU fan error</source>
-        <translation>CPU fan error</translation>
+        <translation>CPU-ventilátor hibája</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation>Disk full</translation>
+        <translation>A lemez megtelt</translation>
     </message>
     <message>
         <source>SD card full</source>
-        <translation>SD card full</translation>
+        <translation>Az SD-kártya megtelt</translation>
     </message>
     <message>
         <source>NAS full</source>
-        <translation>NAS full</translation>
+        <translation>A NAS megtelt</translation>
     </message>
     <message>
         <source>No disk</source>
-        <translation>No disk</translation>
+        <translation>Nincs lemez</translation>
     </message>
     <message>
         <source>Disk recording error</source>
-        <translation>Disk recording error</translation>
+        <translation>Rögzítési hiba (lemez)</translation>
     </message>
     <message>
         <source>SD card recording error</source>
-        <translation>SD card recording error</translation>
+        <translation>Rögzítési hiba (SD-kártya)</translation>
     </message>
     <message>
         <source>NAS recording error</source>
-        <translation>NAS recording error</translation>
+        <translation>Rögzítési hiba (NAS)</translation>
     </message>
     <message>
         <source>Disk error</source>
-        <translation>Disk error</translation>
+        <translation>Lemezhiba</translation>
     </message>
     <message>
         <source>RAID degraded</source>
-        <translation>RAID degraded</translation>
+        <translation>RAID leromlott állapotban</translation>
     </message>
     <message>
         <source>RAID rebuilding</source>
-        <translation>RAID rebuilding</translation>
+        <translation>RAID újraépítése</translation>
     </message>
     <message>
         <source>RAID error</source>
-        <translation>RAID error</translation>
+        <translation>RAID-hiba</translation>
     </message>
     <message>
         <source>iSCSI disconnected</source>
-        <translation>iSCSI disconnected</translation>
+        <translation>Az iSCSI-kapcsolat megszakadt</translation>
     </message>
     <message>
         <source>NAS disconnected</source>
-        <translation>NAS disconnected</translation>
+        <translation>A NAS-kapcsolat megszakadt</translation>
     </message>
     <message>
         <source>Allowed bitrate exceeded</source>
-        <translation>Allowed bitrate exceeded</translation>
+        <translation>Az engedélyezett bitsebesség túllépve</translation>
     </message>
     <message>
         <source>CPU overload</source>
-        <translation>CPU overload</translation>
+        <translation>CPU-túlterhelés</translation>
     </message>
     <message>
         <source>Retransmission overload</source>
-        <translation>Retransmission overload</translation>
+        <translation>Újraküldési túlterhelés</translation>
     </message>
     <message>
         <source>Network traffic overload</source>
-        <translation>Network traffic overload</translation>
+        <translation>Hálózati forgalom túlterhelése</translation>
     </message>
     <message>
         <source>VPU error</source>
-        <translation>VPU error</translation>
+        <translation>VPU-hiba</translation>
     </message>
     <message>
         <source>Latest firmware available</source>
-        <translation>Latest firmware available</translation>
+        <translation>Elérhető a legújabb firmware</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation>Connected</translation>
+        <translation>Csatlakoztatva</translation>
     </message>
     <message>
         <source>Connection finished</source>
-        <translation>Connection finished</translation>
+        <translation>Kapcsolat befejeződött</translation>
     </message>
     <message>
         <source>Firmware upgrade</source>
-        <translation>Firmware upgrade</translation>
+        <translation>Firmware-frissítés</translation>
     </message>
     <message>
         <source>User login audit type</source>
-        <translation>User login audit type</translation>
+        <translation>Felhasználói bejelentkezés</translation>
     </message>
     <message>
         <source>Backup settings audit type</source>
-        <translation>Backup settings audit type</translation>
+        <translation>Beállítások biztonsági mentése</translation>
     </message>
     <message>
         <source>Restore settings audit type</source>
-        <translation>Restore settings audit type</translation>
+        <translation>Beállítások visszaállítása</translation>
     </message>
     <message>
         <source>Initialize settings audit type</source>
-        <translation>Initialize settings audit type</translation>
+        <translation>Beállítások inicializálása</translation>
     </message>
     <message>
         <source>Log settings audit type</source>
-        <translation>Log settings audit type</translation>
+        <translation>Naplóbeállítások</translation>
     </message>
     <message>
         <source>User settings audit type</source>
-        <translation>User settings audit type</translation>
+        <translation>Felhasználói beállítások</translation>
     </message>
     <message>
         <source>User group settings audit type</source>
-        <translation>User group settings audit type</translation>
+        <translation>Felhasználói csoportok beállításai</translation>
     </message>
     <message>
         <source>Event rule settings audit type</source>
-        <translation>Event rule settings audit type</translation>
+        <translation>Eseményszabály-beállítások</translation>
     </message>
     <message>
         <source>Schedule settings audit type</source>
-        <translation>Schedule settings audit type</translation>
+        <translation>Ütemezési beállítások</translation>
     </message>
     <message>
         <source>Device settings audit type</source>
-        <translation>Device settings audit type</translation>
+        <translation>Eszközbeállítások</translation>
     </message>
     <message>
         <source>Channel settings audit type</source>
-        <translation>Channel settings audit type</translation>
+        <translation>Csatornabeállítások</translation>
     </message>
     <message>
         <source>Device status audit type</source>
-        <translation>Device status audit type</translation>
+        <translation>Eszközállapot</translation>
     </message>
     <message>
         <source>Ptz control audit type</source>
-        <translation>Ptz control audit type</translation>
+        <translation>PTZ-vezérlés</translation>
     </message>
     <message>
         <source>Watching live audit type</source>
-        <translation>Watching live audit type</translation>
+        <translation>Élő kép megtekintése</translation>
     </message>
     <message>
         <source>Watching playback audit type</source>
-        <translation>Watching playback audit type</translation>
+        <translation>Visszajátszás megtekintése</translation>
     </message>
     <message>
         <source>Exporting video audit type</source>
-        <translation>Exporting video audit type</translation>
+        <translation>Videó exportálása</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation>Service</translation>
+        <translation>Szerviz</translation>
     </message>
     <message>
         <source>All users</source>
-        <translation>All users</translation>
+        <translation>Minden felhasználó</translation>
     </message>
     <message>
         <source>Log Type</source>
-        <translation>Log Type</translation>
+        <translation>Naplótípus</translation>
     </message>
     <message>
         <source>Log login</source>
-        <translation>Log login</translation>
+        <translation>Bejelentkezés</translation>
     </message>
     <message>
         <source>Log login fail</source>
-        <translation>Log login fail</translation>
+        <translation>Sikertelen bejelentkezés</translation>
     </message>
     <message>
         <source>Log backup settings</source>
-        <translation>Log backup settings</translation>
+        <translation>Beállítások biztonsági mentése</translation>
     </message>
     <message>
         <source>Log backup settings fail</source>
-        <translation>Log backup settings fail</translation>
+        <translation>A beállítások biztonsági mentése sikertelen</translation>
     </message>
     <message>
         <source>Log restore settings</source>
-        <translation>Log restore settings</translation>
+        <translation>Beállítások visszaállítása</translation>
     </message>
     <message>
         <source>Log restore settings fail</source>
-        <translation>Log restore settings fail</translation>
+        <translation>A beállítások visszaállítása sikertelen</translation>
     </message>
     <message>
         <source>Log initialize settings</source>
-        <translation>Log initialize settings</translation>
+        <translation>Beállítások inicializálása</translation>
     </message>
     <message>
         <source>Log initialize settings fail</source>
-        <translation>Log initialize settings fail</translation>
+        <translation>A beállítások inicializálása sikertelen</translation>
     </message>
     <message>
         <source>Log updating log retention</source>
-        <translation>Log updating log retention</translation>
+        <translation>Naplómegőrzési idő frissítése</translation>
     </message>
     <message>
         <source>Log user add</source>
-        <translation>Log user add</translation>
+        <translation>Felhasználó hozzáadása</translation>
     </message>
     <message>
         <source>Log user remove</source>
-        <translation>Log user remove</translation>
+        <translation>Felhasználó eltávolítása</translation>
     </message>
     <message>
         <source>Log user update</source>
-        <translation>Log user update</translation>
+        <translation>Felhasználó frissítése</translation>
     </message>
     <message>
         <source>Log user group add</source>
-        <translation>Log user group add</translation>
+        <translation>Felhasználói csoport hozzáadása</translation>
     </message>
     <message>
         <source>Log user group remove</source>
-        <translation>Log user group remove</translation>
+        <translation>Felhasználói csoport eltávolítása</translation>
     </message>
     <message>
         <source>Log user group update</source>
-        <translation>Log user group update</translation>
+        <translation>Felhasználói csoport frissítése</translation>
     </message>
     <message>
         <source>Log event rule add</source>
-        <translation>Log event rule add</translation>
+        <translation>Eseményszabály hozzáadása</translation>
     </message>
     <message>
         <source>Log event rule remove</source>
-        <translation>Log event rule remove</translation>
+        <translation>Eseményszabály eltávolítása</translation>
     </message>
     <message>
         <source>Log event rule update</source>
-        <translation>Log event rule update</translation>
+        <translation>Eseményszabály frissítése</translation>
     </message>
     <message>
         <source>Log schedule add</source>
-        <translation>Log schedule add</translation>
+        <translation>Ütemezés hozzáadása</translation>
     </message>
     <message>
         <source>Log schedule remove</source>
-        <translation>Log schedule remove</translation>
+        <translation>Ütemezés eltávolítása</translation>
     </message>
     <message>
         <source>Log schedule update</source>
-        <translation>Log schedule update</translation>
+        <translation>Ütemezés frissítése</translation>
     </message>
     <message>
         <source>Log device add</source>
-        <translation>Log device add</translation>
+        <translation>Eszköz hozzáadása</translation>
     </message>
     <message>
         <source>Log device remove</source>
-        <translation>Log device remove</translation>
+        <translation>Eszköz eltávolítása</translation>
     </message>
     <message>
         <source>Log device update</source>
-        <translation>Log device update</translation>
+        <translation>Eszköz frissítése</translation>
     </message>
     <message>
         <source>Log channel add</source>
-        <translation>Log channel add</translation>
+        <translation>Csatorna hozzáadása</translation>
     </message>
     <message>
         <source>Log channel remove</source>
-        <translation>Log channel remove</translation>
+        <translation>Csatorna eltávolítása</translation>
     </message>
     <message>
         <source>Log channel update</source>
-        <translation>Log channel update</translation>
+        <translation>Csatorna frissítése</translation>
     </message>
     <message>
         <source>Log connect device</source>
-        <translation>Log connect device</translation>
+        <translation>Eszköz csatlakoztatása</translation>
     </message>
     <message>
         <source>Log disconnect device</source>
-        <translation>Log disconnect device</translation>
+        <translation>Eszköz leválasztása</translation>
     </message>
     <message>
         <source>Log ptz control</source>
-        <translation>Log ptz control</translation>
+        <translation>PTZ-vezérlés</translation>
     </message>
     <message>
         <source>Log watching live</source>
-        <translation>Log watching live</translation>
+        <translation>Élő kép megtekintése</translation>
     </message>
     <message>
         <source>Log watching play back</source>
-        <translation>Log watching play back</translation>
+        <translation>Visszajátszás megtekintése</translation>
     </message>
     <message>
         <source>Log exporting video</source>
-        <translation>Log exporting video</translation>
+        <translation>Videó exportálása</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation>Today</translation>
+        <translation>Ma</translation>
     </message>
     <message>
         <source>Show calendar</source>
-        <translation>Show calendar</translation>
+        <translation>Naptár megjelenítése</translation>
     </message>
     <message>
         <source>Hide calendar</source>
-        <translation>Hide calendar</translation>
+        <translation>Naptár elrejtése</translation>
     </message>
     <message>
         <source>Bookmark</source>
-        <translation>Bookmark</translation>
+        <translation>Könyvjelző</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Name</translation>
+        <translation>Név</translation>
     </message>
     <message>
         <source>From</source>
-        <translation>From</translation>
+        <translation>Kezdete</translation>
     </message>
     <message>
         <source>To</source>
-        <translation>To</translation>
+        <translation>Vége</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation>Description</translation>
+        <translation>Leírás</translation>
     </message>
     <message>
         <source>Overlapped data</source>
-        <translation>Overlapped data</translation>
+        <translation>Átfedő adatok</translation>
     </message>
     <message>
         <source>No data</source>
-        <translation>No data</translation>
+        <translation>Nincs adat</translation>
     </message>
     <message>
         <source>Overlapped</source>
-        <translation>Overlapped</translation>
+        <translation>Átfedés</translation>
     </message>
     <message>
         <source>Mark selection start</source>
-        <translation>Mark selection start</translation>
+        <translation>Kijelölés kezdetének megjelölése</translation>
     </message>
     <message>
         <source>Mark selection end</source>
-        <translation>Mark selection end</translation>
+        <translation>Kijelölés végének megjelölése</translation>
     </message>
     <message>
         <source>Click</source>
-        <translation>Click</translation>
+        <translation>Kattintás</translation>
     </message>
     <message>
         <source>Clear selection</source>
-        <translation>Clear selection</translation>
+        <translation>Kijelölés megszüntetése</translation>
     </message>
     <message>
         <source>Zoom to selection</source>
-        <translation>Zoom to selection</translation>
+        <translation>Nagyítás a kijelölésre</translation>
     </message>
     <message>
         <source>Add bookmark</source>
-        <translation>Add bookmark</translation>
+        <translation>Könyvjelző hozzáadása</translation>
     </message>
     <message>
         <source>Export video</source>
-        <translation>Export video</translation>
+        <translation>Videó exportálása</translation>
     </message>
     <message>
         <source>Record type filter</source>
-        <translation>Record type filter</translation>
+        <translation>Felvételtípus-szűrő</translation>
     </message>
     <message>
         <source>Previous event</source>
-        <translation>Previous event</translation>
+        <translation>Előző esemény</translation>
     </message>
     <message>
         <source>Previous frame</source>
-        <translation>Previous frame</translation>
+        <translation>Előző képkocka</translation>
     </message>
     <message>
         <source>Fast backward</source>
-        <translation>Fast backward</translation>
+        <translation>Gyors visszatekerés</translation>
     </message>
     <message>
         <source>Next event</source>
-        <translation>Next event</translation>
+        <translation>Következő esemény</translation>
     </message>
     <message>
         <source>Next frame</source>
-        <translation>Next frame</translation>
+        <translation>Következő képkocka</translation>
     </message>
     <message>
         <source>Fast forward</source>
-        <translation>Fast forward</translation>
+        <translation>Gyors előretekerés</translation>
     </message>
     <message>
         <source>Show timeline</source>
-        <translation>Show timeline</translation>
+        <translation>Idővonal megjelenítése</translation>
     </message>
     <message>
         <source>Hide timeline</source>
-        <translation>Hide timeline</translation>
+        <translation>Idővonal elrejtése</translation>
     </message>
     <message>
         <source>Zoom to bookmark</source>
-        <translation>Zoom to bookmark</translation>
+        <translation>Nagyítás a könyvjelzőre</translation>
     </message>
     <message>
         <source>Edit bookmark</source>
-        <translation>Edit bookmark</translation>
+        <translation>Könyvjelző szerkesztése</translation>
     </message>
     <message>
         <source>Delete bookmark</source>
-        <translation>Delete bookmark</translation>
+        <translation>Könyvjelző törlése</translation>
     </message>
     <message>
         <source>This action cannot be undone.</source>
-        <translation>This action cannot be undone.</translation>
+        <translation>Ez a művelet nem vonható vissza.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation>Export</translation>
+        <translation>Exportálás</translation>
     </message>
     <message>
         <source>Single channel</source>
-        <translation>Single channel</translation>
+        <translation>Egy csatorna</translation>
     </message>
     <message>
         <source>Multi channels</source>
-        <translation>Multi channels</translation>
+        <translation>Több csatorna</translation>
     </message>
     <message>
         <source>High resolution</source>
-        <translation>High resolution</translation>
+        <translation>Nagy felbontás</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation>Enable</translation>
+        <translation>Engedélyezés</translation>
     </message>
     <message>
         <source>Export force stop</source>
-        <translation>Export force stop</translation>
+        <translation>Exportálás leállítása</translation>
     </message>
     <message>
         <source>Play filtered section</source>
-        <translation>Play filtered section</translation>
+        <translation>Szűrt szakasz lejátszása</translation>
     </message>
     <message>
         <source>Encryption</source>
-        <translation>Encryption</translation>
+        <translation>Titkosítás</translation>
     </message>
     <message>
         <source>The passwords do not match.</source>
-        <translation>The passwords do not match.</translation>
+        <translation>A jelszavak nem egyeznek.</translation>
     </message>
     <message>
         <source>Switch to live</source>
-        <translation>Switch to live</translation>
+        <translation>Váltás élő képre</translation>
     </message>
     <message>
         <source>Switch to playback</source>
-        <translation>Switch to playback</translation>
+        <translation>Váltás visszajátszásra</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation>Play</translation>
+        <translation>Lejátszás</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation>Pause</translation>
+        <translation>Szünet</translation>
     </message>
     <message>
         <source>exportCancelWarn?</source>
-        <translation>exportCancelWarn?</translation>
+        <translation>Ha megszakítja, csak az eddig exportált szakasz lesz mentve. Biztosan megszakítja?</translation>
     </message>
     <message>
         <source>Name does not allow blanks.</source>
-        <translation>Name does not allow blanks.</translation>
+        <translation>A név nem lehet üres.</translation>
     </message>
     <message>
         <source>The password must be at least 8 characters long and consist of a combination of alphanumeric characters.</source>
-        <translation>The password must be at least 8 characters long and consist of a combination of alphanumeric characters.</translation>
+        <translation>A jelszónak legalább 8 karakter hosszúnak kell lennie, és betűket és számokat is tartalmaznia kell.</translation>
     </message>
     <message>
         <source>Cannot save due to low disc space. Secure sufficient space.</source>
-        <translation>Cannot save due to low disc space. Secure sufficient space.</translation>
+        <translation>A mentés nem lehetséges, mert kevés a szabad lemezterület. Szabadítson fel elegendő helyet.</translation>
     </message>
     <message>
         <source>An error with saving disc.</source>
-        <translation>An error with saving disc.</translation>
+        <translation>Hiba történt a lemezre mentés közben.</translation>
     </message>
     <message>
         <source>Insufficient storage space. Do you wish to continue?</source>
-        <translation>Insufficient storage space. Do you wish to continue?</translation>
+        <translation>Nincs elegendő tárhely. Folytatja?</translation>
     </message>
     <message>
         <source>The file cannot be written to this folder.</source>
-        <translation>The file cannot be written to this folder.</translation>
+        <translation>A fájl nem írható ebbe a mappába.</translation>
     </message>
     <message>
         <source>The video could not be written to the file.</source>
-        <translation>The video could not be written to the file.</translation>
+        <translation>A videót nem sikerült a fájlba írni.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation>The disk is full.</translation>
+        <translation>A lemez megtelt.</translation>
     </message>
     <message>
         <source>The recorder refused the export.</source>
-        <translation>The recorder refused the export.</translation>
+        <translation>Az NVR elutasította az exportálást.</translation>
     </message>
     <message>
         <source>The recorder stopped sending before the end.</source>
-        <translation>The recorder stopped sending before the end.</translation>
+        <translation>Az NVR a vége előtt leállította az adatküldést.</translation>
     </message>
     <message>
         <source>The file name needs the extension .mkv or .vzm.</source>
-        <translation>The file name needs the extension .mkv or .vzm.</translation>
+        <translation>A fájlnév kiterjesztésének .mkv vagy .vzm kell lennie.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Open</translation>
+        <translation>Megnyitás</translation>
     </message>
     <message>
         <source>Open in new tab</source>
-        <translation>Open in new tab</translation>
+        <translation>Megnyitás új lapon</translation>
     </message>
     <message>
         <source>Open in new window</source>
-        <translation>Open in new window</translation>
+        <translation>Megnyitás új ablakban</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation>Open folder</translation>
+        <translation>Mappa megnyitása</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation>Edit</translation>
+        <translation>Szerkesztés</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation>Remove</translation>
+        <translation>Eltávolítás</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Settings</translation>
+        <translation>Beállítások</translation>
     </message>
     <message>
         <source>Move to</source>
-        <translation>Move to</translation>
+        <translation>Áthelyezés ide</translation>
     </message>
     <message>
         <source>Ungroup</source>
-        <translation>Ungroup</translation>
+        <translation>Csoportbontás</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation>Group</translation>
+        <translation>Csoportosítás</translation>
     </message>
     <message>
         <source>NVR settings</source>
-        <translation>NVR settings</translation>
+        <translation>NVR-beállítások</translation>
     </message>
     <message>
         <source>Auto register</source>
-        <translation>Auto register</translation>
+        <translation>Automatikus regisztráció</translation>
     </message>
     <message>
         <source>DDNS &amp; P2P register</source>
-        <translation>DDNS &amp; P2P register</translation>
+        <translation>Regisztráció DDNS-en és P2P-n keresztül</translation>
     </message>
     <message>
         <source>Expand all</source>
-        <translation>Expand all</translation>
+        <translation>Összes kibontása</translation>
     </message>
     <message>
         <source>Collapse all</source>
-        <translation>Collapse all</translation>
+        <translation>Összes összecsukása</translation>
     </message>
     <message>
         <source>All cameras</source>
-        <translation>All cameras</translation>
+        <translation>Összes kamera</translation>
     </message>
     <message>
         <source>On layout</source>
-        <translation>On layout</translation>
+        <translation>Az elrendezésen</translation>
     </message>
     <message>
         <source>Selected camera</source>
-        <translation>Selected camera</translation>
+        <translation>Kiválasztott kamera</translation>
     </message>
     <message>
         <source>channels</source>
-        <translation>channels</translation>
+        <translation>Csatornák</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation>Time</translation>
+        <translation>Idő</translation>
     </message>
     <message>
         <source>Any time</source>
-        <translation>Any time</translation>
+        <translation>Bármikor</translation>
     </message>
     <message>
         <source>Last day</source>
-        <translation>Last day</translation>
+        <translation>Utolsó nap</translation>
     </message>
     <message>
         <source>Last7 days</source>
-        <translation>Last7 days</translation>
+        <translation>Utolsó 7 nap</translation>
     </message>
     <message>
         <source>Last30 days</source>
-        <translation>Last30 days</translation>
+        <translation>Utolsó 30 nap</translation>
     </message>
     <message>
         <source>Selected on timeline</source>
-        <translation>Selected on timeline</translation>
+        <translation>Kijelölve az idővonalon</translation>
     </message>
     <message>
         <source>Event Search</source>
-        <translation>Event Search</translation>
+        <translation>Eseménykeresés</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation>Date &amp; Time</translation>
+        <translation>Dátum és idő</translation>
     </message>
     <message>
         <source>Event Type</source>
-        <translation>Event Type</translation>
+        <translation>Eseménytípus</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation>Search</translation>
+        <translation>Keresés</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation>reset</translation>
+        <translation>Alaphelyzet</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>None</translation>
+        <translation>Nincs</translation>
     </message>
     <message>
         <source>All Devices</source>
-        <translation>All Devices</translation>
+        <translation>Összes eszköz</translation>
     </message>
     <message>
         <source>All Events</source>
-        <translation>All Events</translation>
+        <translation>Összes esemény</translation>
     </message>
     <message>
         <source>results</source>
-        <translation>results</translation>
+        <translation>Eredmények</translation>
     </message>
     <message>
         <source>Enter the rule name</source>
-        <translation>Enter the rule name</translation>
+        <translation>Adja meg a szabály nevét</translation>
     </message>
     <message>
         <source>Add an event trigger</source>
-        <translation>Add an event trigger</translation>
+        <translation>Adjon hozzá eseményindítót</translation>
     </message>
     <message>
         <source>Rule info</source>
-        <translation>Rule info</translation>
+        <translation>Szabály adatai</translation>
     </message>
     <message>
         <source>Add event rule</source>
-        <translation>Add event rule</translation>
+        <translation>Eseményszabály hozzáadása</translation>
     </message>
     <message>
         <source>Edit event rule</source>
-        <translation>Edit event rule</translation>
+        <translation>Eseményszabály szerkesztése</translation>
     </message>
     <message>
         <source>Rule name</source>
-        <translation>Rule name</translation>
+        <translation>Szabály neve</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation>Duration</translation>
+        <translation>Időtartam</translation>
     </message>
     <message>
         <source>Add action</source>
-        <translation>Add action</translation>
+        <translation>Művelet hozzáadása</translation>
     </message>
     <message>
         <source>Add trigger</source>
-        <translation>Add trigger</translation>
+        <translation>Eseményindító hozzáadása</translation>
     </message>
     <message>
         <source>Event trigger</source>
-        <translation>Event trigger</translation>
+        <translation>Eseményindító</translation>
     </message>
     <message>
         <source>Event action</source>
-        <translation>Event action</translation>
+        <translation>Eseményművelet</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation>Use</translation>
+        <translation>Használat</translation>
     </message>
     <message>
         <source>Alarm output</source>
-        <translation>Alarm output</translation>
+        <translation>Riasztási kimenet</translation>
     </message>
     <message>
         <source>Alert alarm</source>
-        <translation>Alert alarm</translation>
+        <translation>Prioritásos riasztás</translation>
     </message>
     <message>
         <source>On</source>
-        <translation>On</translation>
+        <translation>Be</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Off</translation>
+        <translation>Ki</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation>Setup</translation>
+        <translation>Konfiguráció</translation>
     </message>
     <message>
         <source>Please select device.</source>
-        <translation>Please select device.</translation>
+        <translation>Válasszon eszközt.</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation>Device Name</translation>
+        <translation>Eszköz neve</translation>
     </message>
     <message>
         <source>Guid</source>
-        <translation>Guid</translation>
+        <translation>GUID</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation>Model</translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Type</translation>
+        <translation>Típus</translation>
     </message>
     <message>
         <source>Channel name</source>
-        <translation>Channel name</translation>
+        <translation>Csatorna neve</translation>
     </message>
     <message>
         <source>Use channel</source>
-        <translation>Use channel</translation>
+        <translation>Csatorna használata</translation>
     </message>
     <message>
         <source>PTZ</source>
@@ -1573,71 +1573,71 @@
     </message>
     <message>
         <source>Fisheye dewarping</source>
-        <translation>Fisheye dewarping</translation>
+        <translation>Fisheye-kép torzításmentesítése</translation>
     </message>
     <message>
         <source>Mount</source>
-        <translation>Mount</translation>
+        <translation>Felszerelés</translation>
     </message>
     <message>
         <source>Ceiling</source>
-        <translation>Ceiling</translation>
+        <translation>Mennyezet</translation>
     </message>
     <message>
         <source>Wall</source>
-        <translation>Wall</translation>
+        <translation>Fal</translation>
     </message>
     <message>
         <source>Ground</source>
-        <translation>Ground</translation>
+        <translation>Padló</translation>
     </message>
     <message>
         <source>Primary profile</source>
-        <translation>Primary profile</translation>
+        <translation>Elsődleges profil</translation>
     </message>
     <message>
         <source>Codec</source>
-        <translation>Codec</translation>
+        <translation>Kodek</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation>Resolution</translation>
+        <translation>Felbontás</translation>
     </message>
     <message>
         <source>Framerate</source>
-        <translation>Framerate</translation>
+        <translation>Képkockasebesség</translation>
     </message>
     <message>
         <source>Bitrate</source>
-        <translation>Bitrate</translation>
+        <translation>Bitsebesség</translation>
     </message>
     <message>
         <source>Secondary profile</source>
-        <translation>Secondary profile</translation>
+        <translation>Másodlagos profil</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation>Password</translation>
+        <translation>Jelszó</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation>Version</translation>
+        <translation>Verzió</translation>
     </message>
     <message>
         <source>Mac address</source>
-        <translation>Mac address</translation>
+        <translation>MAC-cím</translation>
     </message>
     <message>
         <source>Device certificate</source>
-        <translation>Device certificate</translation>
+        <translation>Eszköztanúsítvány</translation>
     </message>
     <message>
         <source>Connected type</source>
-        <translation>Connected type</translation>
+        <translation>Kapcsolat típusa</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation>Network</translation>
+        <translation>Hálózat</translation>
     </message>
     <message>
         <source>Port</source>
@@ -1645,451 +1645,451 @@
     </message>
     <message>
         <source>Streaming protocol</source>
-        <translation>Streaming protocol</translation>
+        <translation>Streamelési protokoll</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation>Connection</translation>
+        <translation>Kapcsolat</translation>
     </message>
     <message>
         <source>Authorization</source>
-        <translation>Authorization</translation>
+        <translation>Hitelesítés</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation>Change</translation>
+        <translation>Módosítás</translation>
     </message>
     <message>
         <source>Web viewer</source>
-        <translation>Web viewer</translation>
+        <translation>Webes megjelenítő</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation>Add</translation>
+        <translation>Hozzáadás</translation>
     </message>
     <message>
         <source>Confirm password</source>
-        <translation>Confirm password</translation>
+        <translation>Jelszó megerősítése</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation>Manual</translation>
+        <translation>Kézi</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Refresh</translation>
+        <translation>Frissítés</translation>
     </message>
     <message>
         <source>Registering</source>
-        <translation>Registering</translation>
+        <translation>Regisztrálás…</translation>
     </message>
     <message>
         <source>Connection failed</source>
-        <translation>Connection failed</translation>
+        <translation>Sikertelen csatlakozás</translation>
     </message>
     <message>
         <source>Auth failed</source>
-        <translation>Auth failed</translation>
+        <translation>Sikertelen hitelesítés</translation>
     </message>
     <message>
         <source>Init device password</source>
-        <translation>Init device password</translation>
+        <translation>Kezdeti jelszó szükséges</translation>
     </message>
     <message>
         <source>Init device password changing</source>
-        <translation>Init device password changing</translation>
+        <translation>Kezdeti jelszó beállítása…</translation>
     </message>
     <message>
         <source>Init device password changed</source>
-        <translation>Init device password changed</translation>
+        <translation>Kezdeti jelszó beállítva</translation>
     </message>
     <message>
         <source>Init device password change failed</source>
-        <translation>Init device password change failed</translation>
+        <translation>A kezdeti jelszó beállítása sikertelen</translation>
     </message>
     <message>
         <source>Ip changing</source>
-        <translation>Ip changing</translation>
+        <translation>IP-cím módosítása…</translation>
     </message>
     <message>
         <source>Ip changed</source>
-        <translation>Ip changed</translation>
+        <translation>IP-cím módosítva</translation>
     </message>
     <message>
         <source>Ip change failed</source>
-        <translation>Ip change failed</translation>
+        <translation>Az IP-cím módosítása sikertelen</translation>
     </message>
     <message>
         <source>Ip conflict</source>
-        <translation>Ip conflict</translation>
+        <translation>IP-címütközés</translation>
     </message>
     <message>
         <source>Input ID</source>
-        <translation>Input ID</translation>
+        <translation>Adja meg az ID-t</translation>
     </message>
     <message>
         <source>Initial password</source>
-        <translation>Initial password</translation>
+        <translation>Kezdeti jelszó</translation>
     </message>
     <message>
         <source>Please select initial password device.</source>
-        <translation>Please select initial password device.</translation>
+        <translation>Válassza ki azt az eszközt, amelynek kezdeti jelszót szeretne beállítani.</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation>Register</translation>
+        <translation>Regisztrálás</translation>
     </message>
     <message>
         <source>Ip Configuration</source>
-        <translation>Ip Configuration</translation>
+        <translation>IP-konfiguráció</translation>
     </message>
     <message>
         <source>Registered</source>
-        <translation>Registered</translation>
+        <translation>Regisztrálva</translation>
     </message>
     <message>
         <source>Subnet mask</source>
-        <translation>Subnet mask</translation>
+        <translation>Alhálózati maszk</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation>Gateway</translation>
+        <translation>Átjáró</translation>
     </message>
     <message>
         <source>Please check product id</source>
-        <translation>Please check product id</translation>
+        <translation>Ellenőrizze a termék-ID-t.</translation>
     </message>
     <message>
         <source>Please check port</source>
-        <translation>Please check port</translation>
+        <translation>Ellenőrizze a portot.</translation>
     </message>
     <message>
         <source>Please check ip address</source>
-        <translation>Please check ip address</translation>
+        <translation>Ellenőrizze az IP-címet.</translation>
     </message>
     <message>
         <source>Please check address</source>
-        <translation>Please check address</translation>
+        <translation>Ellenőrizze a címet.</translation>
     </message>
     <message>
         <source>Ip type</source>
-        <translation>Ip type</translation>
+        <translation>IP-típus</translation>
     </message>
     <message>
         <source>Ip</source>
-        <translation>Ip</translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Product id</source>
-        <translation>Product id</translation>
+        <translation>Termék-ID</translation>
     </message>
     <message>
         <source>Already Registered</source>
-        <translation>Already Registered</translation>
+        <translation>Már regisztrálva</translation>
     </message>
     <message>
         <source>Channel number</source>
-        <translation>Channel number</translation>
+        <translation>Csatornaszám</translation>
     </message>
     <message>
         <source>Invalid request</source>
-        <translation>Invalid request</translation>
+        <translation>Érvénytelen kérés</translation>
     </message>
     <message>
         <source>No response</source>
-        <translation>No response</translation>
+        <translation>Nincs válasz</translation>
     </message>
     <message>
         <source>Authentication failed</source>
-        <translation>Authentication failed</translation>
+        <translation>Sikertelen hitelesítés</translation>
     </message>
     <message>
         <source>Network error</source>
-        <translation>Network error</translation>
+        <translation>Hálózati hiba</translation>
     </message>
     <message>
         <source>Not support device</source>
-        <translation>Not support device</translation>
+        <translation>Nem támogatott eszköz</translation>
     </message>
     <message>
         <source>Account Blocked</source>
-        <translation>Account Blocked</translation>
+        <translation>A fiók zárolva</translation>
     </message>
     <message>
         <source>Management database Error</source>
-        <translation>Management database Error</translation>
+        <translation>Felügyeleti adatbázis hibája</translation>
     </message>
     <message>
         <source>Strong Password is required</source>
-        <translation>Strong Password is required</translation>
+        <translation>Erős jelszó szükséges</translation>
     </message>
     <message>
         <source>User Full</source>
-        <translation>User Full</translation>
+        <translation>Elérte a felhasználók maximális számát</translation>
     </message>
     <message>
         <source>Permission Denied</source>
-        <translation>Permission Denied</translation>
+        <translation>Hozzáférés megtagadva</translation>
     </message>
     <message>
         <source>InCompatible File</source>
-        <translation>InCompatible File</translation>
+        <translation>Nem kompatibilis fájl</translation>
     </message>
     <message>
         <source>UpdateFail</source>
-        <translation>UpdateFail</translation>
+        <translation>Sikertelen frissítés</translation>
     </message>
     <message>
         <source>DDNS Error</source>
-        <translation>DDNS Error</translation>
+        <translation>DDNS-hiba</translation>
     </message>
     <message>
         <source>Failed to connect to Vantora Cloud</source>
-        <translation>Failed to connect to Vantora Cloud</translation>
+        <translation>Nem sikerült csatlakozni a Vantora Cloud szolgáltatáshoz</translation>
     </message>
     <message>
         <source>Failed to get P2P serverinformation from Vantora Cloud.</source>
-        <translation>Failed to get P2P serverinformation from Vantora Cloud.</translation>
+        <translation>Nem sikerült lekérni a P2P-kiszolgáló adatait a Vantora Cloud szolgáltatásból.</translation>
     </message>
     <message>
         <source>Failed to add user to Vantora Cloud</source>
-        <translation>Failed to add user to Vantora Cloud</translation>
+        <translation>Nem sikerült felhasználót hozzáadni a Vantora Cloud szolgáltatáshoz</translation>
     </message>
     <message>
         <source>Failed to add device to Vantora Cloud</source>
-        <translation>Failed to add device to Vantora Cloud</translation>
+        <translation>Nem sikerült eszközt hozzáadni a Vantora Cloud szolgáltatáshoz</translation>
     </message>
     <message>
         <source>Failed to connect via P2P</source>
-        <translation>Failed to connect via P2P</translation>
+        <translation>Nem sikerült P2P-n keresztül csatlakozni</translation>
     </message>
     <message>
         <source>Backup Service Error</source>
-        <translation>Backup Service Error</translation>
+        <translation>Biztonsági mentési szolgáltatás hibája</translation>
     </message>
     <message>
         <source>Restore Service Error</source>
-        <translation>Restore Service Error</translation>
+        <translation>Visszaállítási szolgáltatás hibája</translation>
     </message>
     <message>
         <source>Reset Service Error</source>
-        <translation>Reset Service Error</translation>
+        <translation>Alaphelyzetbe állítási szolgáltatás hibája</translation>
     </message>
     <message>
         <source>Device mismatch Error</source>
-        <translation>Device mismatch Error</translation>
+        <translation>Hiba: az eszköz nem egyezik</translation>
     </message>
     <message>
         <source>Unrecognized error</source>
-        <translation>Unrecognized error</translation>
+        <translation>Ismeretlen hiba</translation>
     </message>
     <message>
         <source>System Menu Used</source>
-        <translation>System Menu Used</translation>
+        <translation>A rendszermenü használatban van</translation>
     </message>
     <message>
         <source>Mutual Authentication Error</source>
-        <translation>Mutual Authentication Error</translation>
+        <translation>Kölcsönös hitelesítési hiba</translation>
     </message>
     <message>
         <source>ID does not exist.</source>
-        <translation>ID does not exist.</translation>
+        <translation>Az ID nem létezik.</translation>
     </message>
     <message>
         <source>Firmware update</source>
-        <translation>Firmware update</translation>
+        <translation>Firmware-frissítés</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation>Restore</translation>
+        <translation>Visszaállítás</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Backup</translation>
+        <translation>Biztonsági mentés</translation>
     </message>
     <message>
         <source>Password change</source>
-        <translation>Password change</translation>
+        <translation>Jelszómódosítás</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation>Status</translation>
+        <translation>Állapot</translation>
     </message>
     <message>
         <source>Device id</source>
-        <translation>Device id</translation>
+        <translation>Eszköz-ID</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation>Path</translation>
+        <translation>Elérési út</translation>
     </message>
     <message>
         <source>Upload files</source>
-        <translation>Upload files</translation>
+        <translation>Fájlok feltöltése</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation>All files</translation>
+        <translation>Összes fájl</translation>
     </message>
     <message>
         <source>Apply to same model</source>
-        <translation>Apply to same model</translation>
+        <translation>Alkalmazás az azonos modellekre</translation>
     </message>
     <message>
         <source>Update complete</source>
-        <translation>Update complete</translation>
+        <translation>A frissítés befejeződött</translation>
     </message>
     <message>
         <source>Current password</source>
-        <translation>Current password</translation>
+        <translation>Jelenlegi jelszó</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Update</translation>
+        <translation>Frissítés</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation>Upload</translation>
+        <translation>Feltöltés</translation>
     </message>
     <message>
         <source>The system restarts</source>
-        <translation>The system restarts</translation>
+        <translation>A rendszer újraindul.</translation>
     </message>
     <message>
         <source>Local settings changed</source>
-        <translation>Local settings changed</translation>
+        <translation>A helyi beállítások megváltoztak.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation>Language</translation>
+        <translation>Nyelv</translation>
     </message>
     <message>
         <source>Maximum live buffer length</source>
-        <translation>Maximum live buffer length</translation>
+        <translation>Élőkép-puffer maximális hossza</translation>
     </message>
     <message>
         <source>Media file folder</source>
-        <translation>Media file folder</translation>
+        <translation>Médiafájlok mappája</translation>
     </message>
     <message>
         <source>Maximum recording time</source>
-        <translation>Maximum recording time</translation>
+        <translation>Maximális felvételi idő</translation>
     </message>
     <message>
         <source>Recording file type</source>
-        <translation>Recording file type</translation>
+        <translation>Felvételi fájltípus</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation>Minute</translation>
+        <translation>Perc</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Minutes</translation>
+        <translation>Perc</translation>
     </message>
     <message>
         <source>Current version</source>
-        <translation>Current version</translation>
+        <translation>Jelenlegi verzió</translation>
     </message>
     <message>
         <source>Create backup</source>
-        <translation>Create backup</translation>
+        <translation>Biztonsági mentés készítése</translation>
     </message>
     <message>
         <source>Restore from backup</source>
-        <translation>Restore from backup</translation>
+        <translation>Visszaállítás biztonsági mentésből</translation>
     </message>
     <message>
         <source>Configurations reset</source>
-        <translation>Configurations reset</translation>
+        <translation>Konfiguráció alaphelyzetbe állítása</translation>
     </message>
     <message>
         <source>Opensource license</source>
-        <translation>Opensource license</translation>
+        <translation>Nyílt forráskódú licencek</translation>
     </message>
     <message>
         <source>View</source>
-        <translation>View</translation>
+        <translation>Nézet</translation>
     </message>
     <message>
         <source>Local recording</source>
-        <translation>Local recording</translation>
+        <translation>Helyi felvétel</translation>
     </message>
     <message>
         <source>Duplicate ID is not allowed.</source>
-        <translation>Duplicate ID is not allowed.</translation>
+        <translation>Ez az ID már használatban van.</translation>
     </message>
     <message>
         <source>All permission</source>
-        <translation>All permission</translation>
+        <translation>Minden jogosultság</translation>
     </message>
     <message>
         <source>Permission</source>
-        <translation>Permission</translation>
+        <translation>Jogosultság</translation>
     </message>
     <message>
         <source>Please input user group name</source>
-        <translation>Please input user group name</translation>
+        <translation>Adja meg a felhasználói csoport nevét.</translation>
     </message>
     <message>
         <source>Device control</source>
-        <translation>Device control</translation>
+        <translation>Eszközvezérlés</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation>Playback</translation>
+        <translation>Visszajátszás</translation>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation>PTZ Control</translation>
+        <translation>PTZ-vezérlés</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation>Audio</translation>
+        <translation>Hang</translation>
     </message>
     <message>
         <source>Mic</source>
-        <translation>Mic</translation>
+        <translation>Mikrofon</translation>
     </message>
     <message>
         <source>Resource</source>
-        <translation>Resource</translation>
+        <translation>Erőforrások</translation>
     </message>
     <message>
         <source>layout</source>
-        <translation>layout</translation>
+        <translation>Elrendezés</translation>
     </message>
     <message>
         <source>Shared layout</source>
-        <translation>Shared layout</translation>
+        <translation>Megosztott elrendezés</translation>
     </message>
     <message>
         <source>Add user group</source>
-        <translation>Add user group</translation>
+        <translation>Felhasználói csoport hozzáadása</translation>
     </message>
     <message>
         <source>Edit user group</source>
-        <translation>Edit user group</translation>
+        <translation>Felhasználói csoport szerkesztése</translation>
     </message>
     <message>
         <source>Add User</source>
-        <translation>Add User</translation>
+        <translation>Felhasználó hozzáadása</translation>
     </message>
     <message>
         <source>Edit User</source>
-        <translation>Edit User</translation>
+        <translation>Felhasználó szerkesztése</translation>
     </message>
     <message>
         <source>Please input user name.</source>
-        <translation>Please input user name.</translation>
+        <translation>Adja meg a felhasználó nevét.</translation>
     </message>
     <message>
         <source>Please check password.</source>
-        <translation>Please check password.</translation>
+        <translation>A jelszó helytelen.</translation>
     </message>
     <message>
         <source>Please select user group.</source>
-        <translation>Please select user group.</translation>
+        <translation>Válasszon felhasználói csoportot.</translation>
     </message>
     <message>
         <source>ID</source>
@@ -2097,1139 +2097,1139 @@
     </message>
     <message>
         <source>Group id</source>
-        <translation>Group id</translation>
+        <translation>Csoport-ID</translation>
     </message>
     <message>
         <source>Group name</source>
-        <translation>Group name</translation>
+        <translation>Csoport neve</translation>
     </message>
     <message>
         <source>Please check id and password</source>
-        <translation>Please check id and password</translation>
+        <translation>Ellenőrizze az ID-t és a jelszót.</translation>
     </message>
     <message>
-        <source>Don't ask again.</source>
-        <translation>Don't ask again.</translation>
+        <source>Don&apos;t ask again.</source>
+        <translation>Ne kérdezze újra</translation>
     </message>
     <message>
         <source>Device delete confirm message</source>
-        <translation>Device delete confirm message</translation>
+        <translation>Biztosan törli a kiválasztott eszközt?</translation>
     </message>
     <message>
         <source>Check device network</source>
-        <translation>Check device network</translation>
+        <translation>Ellenőrizze az eszköz hálózatát.</translation>
     </message>
     <message>
         <source>Firmware update in progress.</source>
-        <translation>Firmware update in progress.</translation>
+        <translation>Firmware-frissítés folyamatban.</translation>
     </message>
     <message>
         <source>Saved authentication message</source>
-        <translation>Saved authentication message</translation>
+        <translation>Az eszközök regisztrálásakor a program a mentett ID-t és jelszót használja.</translation>
     </message>
     <message>
         <source>There are %1 devices that require initial password setting.</source>
-        <translation>There are %1 devices that require initial password setting.</translation>
+        <translation>%1 eszköznél kezdeti jelszót kell beállítani.</translation>
     </message>
     <message>
         <source>There are %1 devices with conflict IPs</source>
-        <translation>There are %1 devices with conflict IPs</translation>
+        <translation>%1 eszköz IP-címe ütközik.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected user?</source>
-        <translation>Are you sure you want to delete the selected user?</translation>
+        <translation>Biztosan törli a kiválasztott felhasználót?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
-        <translation>Are you sure you want to delete the selected user group?</translation>
+        <translation>Biztosan törli a kiválasztott felhasználói csoportot?</translation>
     </message>
     <message>
         <source>Delete event rule confirm message</source>
-        <translation>Delete event rule confirm message</translation>
+        <translation>Biztosan törli a kiválasztott eseményszabályt?</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
-        <translation>Reset confirm message</translation>
+        <translation>Biztosan alaphelyzetbe állítja a konfigurációt?</translation>
     </message>
     <message>
         <source>Restore confirm message</source>
-        <translation>Restore confirm message</translation>
+        <translation>Biztosan visszaállítja a konfigurációt a biztonsági mentésből?</translation>
     </message>
     <message>
         <source>Language change confirm message</source>
-        <translation>Language change confirm message</translation>
+        <translation>Módosítja a nyelvet? A program újraindul.</translation>
     </message>
     <message>
         <source>Check exist unregister device message</source>
-        <translation>Check exist unregister device message</translation>
+        <translation>Néhány eszközt nem sikerült regisztrálni.</translation>
     </message>
     <message>
         <source>Auto fit</source>
-        <translation>Auto fit</translation>
+        <translation>Automatikus igazítás</translation>
     </message>
     <message>
         <source>Brightness/Contrast</source>
-        <translation>Brightness/Contrast</translation>
+        <translation>Fényerő/kontraszt</translation>
     </message>
     <message>
         <source>Image rotation</source>
-        <translation>Image rotation</translation>
+        <translation>Képforgatás</translation>
     </message>
     <message>
         <source>Video fill mode</source>
-        <translation>Video fill mode</translation>
+        <translation>Kitöltési mód</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation>Stretch</translation>
+        <translation>Nyújtás</translation>
     </message>
     <message>
         <source>Preserve aspectio ratio</source>
-        <translation>Preserve aspectio ratio</translation>
+        <translation>Képarány megtartása</translation>
     </message>
     <message>
         <source>Fisheye setup</source>
-        <translation>Fisheye setup</translation>
+        <translation>Fisheye-beállítások</translation>
     </message>
     <message>
         <source>Video profile</source>
-        <translation>Video profile</translation>
+        <translation>Videoprofil</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation>Auto</translation>
+        <translation>Automatikus</translation>
     </message>
     <message>
         <source>Ptz preset</source>
-        <translation>Ptz preset</translation>
+        <translation>PTZ-előbeállítás</translation>
     </message>
     <message>
         <source>Video status</source>
-        <translation>Video status</translation>
+        <translation>Videó állapota</translation>
     </message>
     <message>
         <source>Set background image</source>
-        <translation>Set background image</translation>
+        <translation>Háttérkép beállítása</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation>Full screen</translation>
+        <translation>Teljes képernyő</translation>
     </message>
     <message>
         <source>Open media files</source>
-        <translation>Open media files</translation>
+        <translation>Médiafájlok megnyitása</translation>
     </message>
     <message>
         <source>Open media file</source>
-        <translation>Open media file</translation>
+        <translation>Médiafájl megnyitása</translation>
     </message>
     <message>
         <source>The layout could not be saved.</source>
-        <translation>The layout could not be saved.</translation>
+        <translation>Az elrendezést nem sikerült menteni.</translation>
     </message>
     <message>
         <source>Cell aspect ratio</source>
-        <translation>Cell aspect ratio</translation>
+        <translation>Cella képaránya</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Back</translation>
+        <translation>Vissza</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation>Forward</translation>
+        <translation>Előre</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation>Reload</translation>
+        <translation>Újratöltés</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation>Disconnected</translation>
+        <translation>Kapcsolat megszakadt</translation>
     </message>
     <message>
         <source>Media session disconnected</source>
-        <translation>Media session disconnected</translation>
+        <translation>A médiamunkamenet megszakadt</translation>
     </message>
     <message>
         <source>The number of users with playback permissions exceeded</source>
-        <translation>The number of users with playback permissions exceeded</translation>
+        <translation>Túllépve a visszajátszási jogosultságú felhasználók maximális száma</translation>
     </message>
     <message>
         <source>No permission</source>
-        <translation>No permission</translation>
+        <translation>Nincs jogosultság</translation>
     </message>
     <message>
         <source>Live video lost</source>
-        <translation>Live video lost</translation>
+        <translation>Az élő kép elveszett</translation>
     </message>
     <message>
         <source>No recorded video</source>
-        <translation>No recorded video</translation>
+        <translation>Nincs rögzített videó</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation>Preset</translation>
+        <translation>Előbeállítás</translation>
     </message>
     <message>
         <source>Video file saved</source>
-        <translation>Video file saved</translation>
+        <translation>Videofájl mentve</translation>
     </message>
     <message>
         <source>Image file saved</source>
-        <translation>Image file saved</translation>
+        <translation>Képfájl mentve</translation>
     </message>
     <message>
         <source>Image file save failed</source>
-        <translation>Image file save failed</translation>
+        <translation>A képfájlt nem sikerült menteni.</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation>Focus</translation>
+        <translation>Fókusz</translation>
     </message>
     <message>
         <source>Iris</source>
-        <translation>Iris</translation>
+        <translation>Írisz</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation>Brightness</translation>
+        <translation>Fényerő</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation>Contrast</translation>
+        <translation>Kontraszt</translation>
     </message>
     <message>
         <source>Defog</source>
-        <translation>Defog</translation>
+        <translation>Ködszűrés</translation>
     </message>
     <message>
         <source>View mode</source>
-        <translation>View mode</translation>
+        <translation>Megjelenítési mód</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation>Capture</translation>
+        <translation>Pillanatkép</translation>
     </message>
     <message>
         <source>Near</source>
-        <translation>Near</translation>
+        <translation>Közel</translation>
     </message>
     <message>
         <source>Far</source>
-        <translation>Far</translation>
+        <translation>Távol</translation>
     </message>
     <message>
         <source>Simple focus</source>
-        <translation>Simple focus</translation>
+        <translation>Egyszerű fókusz</translation>
     </message>
     <message>
         <source>Automatic focus</source>
-        <translation>Automatic focus</translation>
+        <translation>Automatikus fókusz</translation>
     </message>
     <message>
         <source>Reset focus</source>
-        <translation>Reset focus</translation>
+        <translation>Fókusz alaphelyzetbe állítása</translation>
     </message>
     <message>
         <source>Add preset</source>
-        <translation>Add preset</translation>
+        <translation>Előbeállítás hozzáadása</translation>
     </message>
     <message>
         <source>Camera focus settings</source>
-        <translation>Camera focus settings</translation>
+        <translation>Kamera fókuszbeállításai</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>No</translation>
+        <translation>Sz.</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation>Number</translation>
+        <translation>Szám</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation>Crop</translation>
+        <translation>Kivágás</translation>
     </message>
     <message>
         <source>Warning_no input of preset name</source>
-        <translation>Warning_no input of preset name</translation>
+        <translation>Adja meg az előbeállítás nevét.</translation>
     </message>
     <message>
         <source>Warning_layout locked</source>
-        <translation>Warning_layout locked</translation>
+        <translation>Az elrendezés zárolva van.</translation>
     </message>
     <message>
         <source>Warning_max videoitem on layout</source>
-        <translation>Warning_max videoitem on layout</translation>
+        <translation>Egy elrendezéshez legfeljebb %1 videó adható hozzá.</translation>
     </message>
     <message>
         <source>Warning_max webitem on layout</source>
-        <translation>Warning_max webitem on layout</translation>
+        <translation>Egy elrendezéshez legfeljebb %1 weboldal adható hozzá.</translation>
     </message>
     <message>
         <source>Warning_shared layout</source>
-        <translation>Warning_shared layout</translation>
+        <translation>A megosztott elrendezés nem szerkeszthető.</translation>
     </message>
     <message>
         <source>Cannot open the video file.</source>
-        <translation>Cannot open the video file.</translation>
+        <translation>A videofájlt nem lehet megnyitni.</translation>
     </message>
     <message>
         <source>Fullscreen on message</source>
-        <translation>Fullscreen on message</translation>
+        <translation>A teljes képernyős módból való kilépéshez nyomja meg a billentyűt: </translation>
     </message>
     <message>
         <source>Close message1</source>
-        <translation>Close message1</translation>
+        <translation>Bezárja ezt az ablakot, vagy kilép a programból?</translation>
     </message>
     <message>
         <source>Close message2</source>
-        <translation>Close message2</translation>
+        <translation>A programból való kilépéskor minden ablak bezárul.</translation>
     </message>
     <message>
         <source>Close window</source>
-        <translation>Close window</translation>
+        <translation>Ablak bezárása</translation>
     </message>
     <message>
         <source>Exit program</source>
-        <translation>Exit program</translation>
+        <translation>Kilépés a programból</translation>
     </message>
     <message>
         <source>Vantora Viewer is already running.</source>
-        <translation>Vantora Viewer is already running.</translation>
+        <translation>A Vantora Viewer már fut.</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation>Volume</translation>
+        <translation>Hangerő</translation>
     </message>
     <message>
         <source>Clear screen</source>
-        <translation>Clear screen</translation>
+        <translation>Képernyő törlése</translation>
     </message>
     <message>
         <source>Self signed certificate</source>
-        <translation>Self signed certificate</translation>
+        <translation>Önaláírt tanúsítvány</translation>
     </message>
     <message>
         <source>Unknown certificate</source>
-        <translation>Unknown certificate</translation>
+        <translation>Ismeretlen tanúsítvány</translation>
     </message>
     <message>
         <source>Device certificate expired</source>
-        <translation>Device certificate expired</translation>
+        <translation>Az eszköztanúsítvány lejárt</translation>
     </message>
     <message>
         <source>Invalid xqv root ca</source>
-        <translation>Invalid xqv root ca</translation>
+        <translation>Érvénytelen XQV gyökér-CA</translation>
     </message>
     <message>
         <source>Expired xqv root ca</source>
-        <translation>Expired xqv root ca</translation>
+        <translation>Lejárt XQV gyökér-CA</translation>
     </message>
     <message>
         <source>Device certicate macaddress invalid</source>
-        <translation>Device certicate macaddress invalid</translation>
+        <translation>Érvénytelen MAC-cím az eszköztanúsítványban</translation>
     </message>
     <message>
         <source>Device certified</source>
-        <translation>Device certified</translation>
+        <translation>Tanúsított eszköz</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation>Korean</translation>
+        <translation>Koreai</translation>
     </message>
     <message>
         <source>English</source>
-        <translation>English</translation>
+        <translation>Angol</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation>Chinese</translation>
+        <translation>Kínai (egyszerűsített)</translation>
     </message>
     <message>
         <source>Croatian</source>
-        <translation>Croatian</translation>
+        <translation>Horvát</translation>
     </message>
     <message>
         <source>Czech</source>
-        <translation>Czech</translation>
+        <translation>Cseh</translation>
     </message>
     <message>
         <source>Danish</source>
-        <translation>Danish</translation>
+        <translation>Dán</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation>Dutch</translation>
+        <translation>Holland</translation>
     </message>
     <message>
         <source>Finnish</source>
-        <translation>Finnish</translation>
+        <translation>Finn</translation>
     </message>
     <message>
         <source>French</source>
-        <translation>French</translation>
+        <translation>Francia</translation>
     </message>
     <message>
         <source>German</source>
-        <translation>German</translation>
+        <translation>Német</translation>
     </message>
     <message>
         <source>Greek</source>
-        <translation>Greek</translation>
+        <translation>Görög</translation>
     </message>
     <message>
         <source>Hungarian</source>
-        <translation>Hungarian</translation>
+        <translation>Magyar</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation>Italian</translation>
+        <translation>Olasz</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation>Japanese</translation>
+        <translation>Japán</translation>
     </message>
     <message>
         <source>Norwegian</source>
-        <translation>Norwegian</translation>
+        <translation>Norvég</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation>Polish</translation>
+        <translation>Lengyel</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation>Portuguese</translation>
+        <translation>Portugál</translation>
     </message>
     <message>
         <source>Romanian</source>
-        <translation>Romanian</translation>
+        <translation>Román</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation>Russian</translation>
+        <translation>Orosz</translation>
     </message>
     <message>
         <source>Serbian</source>
-        <translation>Serbian</translation>
+        <translation>Szerb</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation>Spanish</translation>
+        <translation>Spanyol</translation>
     </message>
     <message>
         <source>Taiwanese</source>
-        <translation>Taiwanese</translation>
+        <translation>Kínai (hagyományos)</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation>Turkish</translation>
+        <translation>Török</translation>
     </message>
     <message>
         <source>Firmware update cancel message</source>
-        <translation>Firmware update cancel message</translation>
+        <translation>Megszakítja a firmware-frissítést?</translation>
     </message>
     <message>
         <source>Fwupdate canceled</source>
-        <translation>Fwupdate canceled</translation>
+        <translation>A firmware-frissítés megszakítva</translation>
     </message>
     <message>
         <source>Select event type</source>
-        <translation>Select event type</translation>
+        <translation>Válasszon eseménytípust</translation>
     </message>
     <message>
         <source>Device power status</source>
-        <translation>Device power status</translation>
+        <translation>Eszköz tápellátási állapota</translation>
     </message>
     <message>
         <source>Device fan status</source>
-        <translation>Device fan status</translation>
+        <translation>Eszköz ventilátorállapota</translation>
     </message>
     <message>
         <source>Device storage status</source>
-        <translation>Device storage status</translation>
+        <translation>Eszköz tárolóállapota</translation>
     </message>
     <message>
         <source>Device recording status</source>
-        <translation>Device recording status</translation>
+        <translation>Eszköz felvételi állapota</translation>
     </message>
     <message>
         <source>Device system status</source>
-        <translation>Device system status</translation>
+        <translation>Eszköz rendszerállapota</translation>
     </message>
     <message>
         <source>Sec</source>
-        <translation>Sec</translation>
+        <translation>mp</translation>
     </message>
     <message>
         <source>Continious</source>
-        <translation>Continious</translation>
+        <translation>Folyamatos</translation>
     </message>
     <message>
         <source>MotionDetection</source>
-        <translation>MotionDetection</translation>
+        <translation>Mozgásérzékelés</translation>
     </message>
     <message>
         <source>FaceDetection</source>
-        <translation>FaceDetection</translation>
+        <translation>Arcészlelés</translation>
     </message>
     <message>
         <source>Videoloss.Start</source>
-        <translation>Videoloss.Start</translation>
+        <translation>Videojel-vesztés</translation>
     </message>
     <message>
         <source>Videoloss.End</source>
-        <translation>Videoloss.End</translation>
+        <translation>Videojel helyreállt</translation>
     </message>
     <message>
         <source>Tampering</source>
-        <translation>Tampering</translation>
+        <translation>Szabotázsérzékelés</translation>
     </message>
     <message>
         <source>AudioDetection</source>
-        <translation>AudioDetection</translation>
+        <translation>Hangérzékelés</translation>
     </message>
     <message>
         <source>VideoAnalytics.Passing</source>
-        <translation>VideoAnalytics.Passing</translation>
+        <translation>Videoanalitika (áthaladás)</translation>
     </message>
     <message>
         <source>VideoAnalytics.Intrusion</source>
-        <translation>VideoAnalytics.Intrusion</translation>
+        <translation>Videoanalitika (behatolás)</translation>
     </message>
     <message>
         <source>VideoAnalytics.Entering</source>
-        <translation>VideoAnalytics.Entering</translation>
+        <translation>Videoanalitika (belépés)</translation>
     </message>
     <message>
         <source>VideoAnalytics.Exiting</source>
-        <translation>VideoAnalytics.Exiting</translation>
+        <translation>Videoanalitika (kilépés)</translation>
     </message>
     <message>
         <source>VideoAnalytics.Appearing</source>
-        <translation>VideoAnalytics.Appearing</translation>
+        <translation>Videoanalitika (megjelenés)</translation>
     </message>
     <message>
         <source>VideoAnalytics.Disappearing</source>
-        <translation>VideoAnalytics.Disappearing</translation>
+        <translation>Videoanalitika (eltűnés)</translation>
     </message>
     <message>
         <source>VideoAnalytics.Loitering</source>
-        <translation>VideoAnalytics.Loitering</translation>
+        <translation>Videoanalitika (ácsorgás)</translation>
     </message>
     <message>
         <source>Tracking.Start</source>
-        <translation>Tracking.Start</translation>
+        <translation>Automatikus követés kezdete</translation>
     </message>
     <message>
         <source>Tracking.End</source>
-        <translation>Tracking.End</translation>
+        <translation>Automatikus követés vége</translation>
     </message>
     <message>
         <source>DefocusDetection</source>
-        <translation>DefocusDetection</translation>
+        <translation>Életlenségérzékelés</translation>
     </message>
     <message>
         <source>FogDetection</source>
-        <translation>FogDetection</translation>
+        <translation>Ködérzékelés</translation>
     </message>
     <message>
         <source>AudioAnalytics.Scream</source>
-        <translation>AudioAnalytics.Scream</translation>
+        <translation>Hanganalitika (sikoly)</translation>
     </message>
     <message>
         <source>AudioAnalytics.Gunshot</source>
-        <translation>AudioAnalytics.Gunshot</translation>
+        <translation>Hanganalitika (lövés)</translation>
     </message>
     <message>
         <source>AudioAnalytics.Explosion</source>
-        <translation>AudioAnalytics.Explosion</translation>
+        <translation>Hanganalitika (robbanás)</translation>
     </message>
     <message>
         <source>AudioAnalytics.GlassBreak</source>
-        <translation>AudioAnalytics.GlassBreak</translation>
+        <translation>Hanganalitika (üvegtörés)</translation>
     </message>
     <message>
         <source>NetworkAlarmInput</source>
-        <translation>NetworkAlarmInput</translation>
+        <translation>Riasztási bemenet (kamera)</translation>
     </message>
     <message>
         <source>AlarmInput</source>
-        <translation>AlarmInput</translation>
+        <translation>Riasztási bemenet</translation>
     </message>
     <message>
         <source>AlertAlarm</source>
-        <translation>AlertAlarm</translation>
+        <translation>Prioritásos riasztás</translation>
     </message>
     <message>
         <source>VideoAnalytics</source>
-        <translation>VideoAnalytics</translation>
+        <translation>Videoanalitika</translation>
     </message>
     <message>
         <source>AudioAnalytics</source>
-        <translation>AudioAnalytics</translation>
+        <translation>Hanganalitika</translation>
     </message>
     <message>
         <source>Tracking</source>
-        <translation>Tracking</translation>
+        <translation>Automatikus követés</translation>
     </message>
     <message>
         <source>Videoloss</source>
-        <translation>Videoloss</translation>
+        <translation>Videojel-vesztés</translation>
     </message>
     <message>
         <source>SystemEvent.DualSMPSFail</source>
-        <translation>SystemEvent.DualSMPSFail</translation>
+        <translation>Kettős tápegység hibája</translation>
     </message>
     <message>
         <source>SystemEvent.FanError</source>
-        <translation>SystemEvent.FanError</translation>
+        <translation>Ventilátorhiba</translation>
     </message>
     <message>
         <source>SystemEvent.CPUFanError</source>
-        <translation>SystemEvent.CPUFanError</translation>
+        <translation>CPU-ventilátor hibája</translation>
     </message>
     <message>
         <source>SystemEvent.FrameFanError</source>
-        <translation>SystemEvent.FrameFanError</translation>
+        <translation>Házventilátor hibája</translation>
     </message>
     <message>
         <source>SystemEvent.LeftFanError</source>
-        <translation>SystemEvent.LeftFanError</translation>
+        <translation>Bal oldali ventilátor hibája</translation>
     </message>
     <message>
         <source>SystemEvent.RightFanError</source>
-        <translation>SystemEvent.RightFanError</translation>
+        <translation>Jobb oldali ventilátor hibája</translation>
     </message>
     <message>
         <source>SystemEvent.HDDFull</source>
-        <translation>SystemEvent.HDDFull</translation>
+        <translation>A lemez megtelt</translation>
     </message>
     <message>
         <source>SystemEvent.SDFull</source>
-        <translation>SystemEvent.SDFull</translation>
+        <translation>Az SD-kártya megtelt</translation>
     </message>
     <message>
         <source>SDFull</source>
-        <translation>SDFull</translation>
+        <translation>Az SD-kártya megtelt</translation>
     </message>
     <message>
         <source>SystemEvent.NASFull</source>
-        <translation>SystemEvent.NASFull</translation>
+        <translation>A NAS megtelt</translation>
     </message>
     <message>
         <source>SystemEvent.HDDNone</source>
-        <translation>SystemEvent.HDDNone</translation>
+        <translation>Nincs lemez</translation>
     </message>
     <message>
         <source>SystemEvent.HDDFail</source>
-        <translation>SystemEvent.HDDFail</translation>
+        <translation>Rögzítési hiba (lemez)</translation>
     </message>
     <message>
         <source>SystemEvent.SDFail</source>
-        <translation>SystemEvent.SDFail</translation>
+        <translation>Rögzítési hiba (SD-kártya)</translation>
     </message>
     <message>
         <source>SystemEvent.NASFail</source>
-        <translation>SystemEvent.NASFail</translation>
+        <translation>Rögzítési hiba (NAS)</translation>
     </message>
     <message>
         <source>SDFail</source>
-        <translation>SDFail</translation>
+        <translation>Rögzítési hiba (SD-kártya)</translation>
     </message>
     <message>
         <source>SystemEvent.HDDError</source>
-        <translation>SystemEvent.HDDError</translation>
+        <translation>Lemezhiba</translation>
     </message>
     <message>
         <source>SystemEvent.RAIDDegrade</source>
-        <translation>SystemEvent.RAIDDegrade</translation>
+        <translation>RAID leromlott állapotban</translation>
     </message>
     <message>
         <source>SystemEvent.RAIDRebuildStart</source>
-        <translation>SystemEvent.RAIDRebuildStart</translation>
+        <translation>RAID újraépítése</translation>
     </message>
     <message>
         <source>SystemEvent.RAIDFail</source>
-        <translation>SystemEvent.RAIDFail</translation>
+        <translation>RAID-hiba</translation>
     </message>
     <message>
         <source>SystemEvent.iSCSIDisconnect</source>
-        <translation>SystemEvent.iSCSIDisconnect</translation>
+        <translation>Az iSCSI-kapcsolat megszakadt</translation>
     </message>
     <message>
         <source>SystemEvent.NASDisconnect</source>
-        <translation>SystemEvent.NASDisconnect</translation>
+        <translation>A NAS-kapcsolat megszakadt</translation>
     </message>
     <message>
         <source>SystemEvent.RecordFiltering</source>
-        <translation>SystemEvent.RecordFiltering</translation>
+        <translation>Az engedélyezett bitsebesség túllépve</translation>
     </message>
     <message>
         <source>SystemEvent.RecordingError</source>
-        <translation>SystemEvent.RecordingError</translation>
+        <translation>Felvételi hiba</translation>
     </message>
     <message>
         <source>SystemEvent.CpuOverload</source>
-        <translation>SystemEvent.CpuOverload</translation>
+        <translation>CPU-túlterhelés</translation>
     </message>
     <message>
         <source>SystemEvent.NetTxTrafficOverflow</source>
-        <translation>SystemEvent.NetTxTrafficOverflow</translation>
+        <translation>Újraküldési túlterhelés</translation>
     </message>
     <message>
         <source>SystemEvent.NetCamTrafficOverFlow</source>
-        <translation>SystemEvent.NetCamTrafficOverFlow</translation>
+        <translation>Hálózati forgalom túlterhelése</translation>
     </message>
     <message>
         <source>SystemEvent.VPUError</source>
-        <translation>SystemEvent.VPUError</translation>
+        <translation>VPU-hiba</translation>
     </message>
     <message>
         <source>SystemEvent.MemoryError</source>
-        <translation>SystemEvent.MemoryError</translation>
+        <translation>Memóriahiba</translation>
     </message>
     <message>
         <source>SystemEvent.NewFWAvailable</source>
-        <translation>SystemEvent.NewFWAvailable</translation>
+        <translation>Elérhető a legújabb firmware</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceConnected</source>
-        <translation>SystemEvent.CoreService.DeviceConnected</translation>
+        <translation>Csatlakoztatva</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedByService</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedByService</translation>
+        <translation>Kapcsolat megszakadt</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedWithError</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedWithError</translation>
+        <translation>Kapcsolat megszakadt</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedWithRestriction</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedWithRestriction</translation>
+        <translation>Kapcsolat befejeződött</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedWithUnauthorized</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedWithUnauthorized</translation>
+        <translation>Kapcsolat megszakadt</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.FirmwareUpgrade</source>
-        <translation>SystemEvent.CoreService.FirmwareUpgrade</translation>
+        <translation>Firmware-frissítés</translation>
     </message>
     <message>
         <source>User Login</source>
-        <translation>User Login</translation>
+        <translation>Felhasználói bejelentkezés</translation>
     </message>
     <message>
         <source>Backup Settings</source>
-        <translation>Backup Settings</translation>
+        <translation>Beállítások exportálása</translation>
     </message>
     <message>
         <source>Restore Settings</source>
-        <translation>Restore Settings</translation>
+        <translation>Beállítások importálása</translation>
     </message>
     <message>
         <source>Initialize Settings</source>
-        <translation>Initialize Settings</translation>
+        <translation>Beállítások inicializálása</translation>
     </message>
     <message>
         <source>Log Settings</source>
-        <translation>Log Settings</translation>
+        <translation>Naplóbeállítások</translation>
     </message>
     <message>
         <source>User Settings</source>
-        <translation>User Settings</translation>
+        <translation>Felhasználói beállítások</translation>
     </message>
     <message>
         <source>User Group Settings</source>
-        <translation>User Group Settings</translation>
+        <translation>Felhasználói csoportok beállításai</translation>
     </message>
     <message>
         <source>Event Rule Settings</source>
-        <translation>Event Rule Settings</translation>
+        <translation>Eseményszabály-beállítások</translation>
     </message>
     <message>
         <source>Schedule Settings</source>
-        <translation>Schedule Settings</translation>
+        <translation>Ütemezési beállítások</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation>Device Settings</translation>
+        <translation>Eszközbeállítások</translation>
     </message>
     <message>
         <source>Channel Settings</source>
-        <translation>Channel Settings</translation>
+        <translation>Csatornabeállítások</translation>
     </message>
     <message>
         <source>Device Status</source>
-        <translation>Device Status</translation>
+        <translation>Eszközállapot</translation>
     </message>
     <message>
         <source>Watching Live</source>
-        <translation>Watching Live</translation>
+        <translation>Élő kép megtekintése</translation>
     </message>
     <message>
         <source>Watching Playback</source>
-        <translation>Watching Playback</translation>
+        <translation>Visszajátszás megtekintése</translation>
     </message>
     <message>
         <source>Exporting Video</source>
-        <translation>Exporting Video</translation>
+        <translation>Videó exportálása</translation>
     </message>
     <message>
         <source>Fan %1</source>
-        <translation>Fan %1</translation>
+        <translation>Ventilátor (%1)</translation>
     </message>
     <message>
         <source>HDD %1</source>
-        <translation>HDD %1</translation>
+        <translation>HDD (%1)</translation>
     </message>
     <message>
         <source>SD card %1</source>
-        <translation>SD card %1</translation>
+        <translation>SD-kártya (%1)</translation>
     </message>
     <message>
         <source>Channel %1</source>
-        <translation>Channel %1</translation>
+        <translation>Csatorna (%1)</translation>
     </message>
     <message>
         <source>NAS %1</source>
-        <translation>NAS %1</translation>
+        <translation>NAS (%1)</translation>
     </message>
     <message>
         <source>RAID Array %1</source>
-        <translation>RAID Array %1</translation>
+        <translation>RAID-tömb (%1)</translation>
     </message>
     <message>
         <source>Alarm input %1</source>
-        <translation>Alarm input %1</translation>
+        <translation>Riasztási bemenet (%1)</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedByService.Message</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedByService.Message</translation>
+        <translation>A felhasználó bontotta a kapcsolatot.</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedWithError.Message</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedWithError.Message</translation>
+        <translation>Hiba történt az eszközhöz való csatlakozáskor. Ellenőrizze a hálózatot vagy az eszköz állapotát.</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedWithUnauthorized.Message</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedWithUnauthorized.Message</translation>
+        <translation>Probléma van az eszköz hitelesítő adataival. Ellenőrizze az eszköz hitelesítő adatait.</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedWithRestriction.Message</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedWithRestriction.Message</translation>
+        <translation>A videomegfigyelés a hálózat instabilitása miatt leállt.</translation>
     </message>
     <message>
         <source>User login. StartTime: %1 , EndTime: %2</source>
-        <translation>User login. StartTime: %1 , EndTime: %2</translation>
+        <translation>Felhasználói bejelentkezés. Bejelentkezés ideje: (%1), kijelentkezés ideje: (%2)</translation>
     </message>
     <message>
         <source>User login failed.</source>
-        <translation>User login failed.</translation>
+        <translation>A felhasználó bejelentkezése sikertelen.</translation>
     </message>
     <message>
         <source>System configuration has been backed up.</source>
-        <translation>System configuration has been backed up.</translation>
+        <translation>A rendszerkonfiguráció biztonsági mentése elkészült.</translation>
     </message>
     <message>
         <source>System configuration failed to back up.</source>
-        <translation>System configuration failed to back up.</translation>
+        <translation>A rendszerkonfiguráció biztonsági mentése sikertelen.</translation>
     </message>
     <message>
         <source>System configuration has been restored.</source>
-        <translation>System configuration has been restored.</translation>
+        <translation>A rendszerkonfiguráció visszaállítva.</translation>
     </message>
     <message>
         <source>System configuration failed to restore.</source>
-        <translation>System configuration failed to restore.</translation>
+        <translation>A rendszerkonfiguráció visszaállítása sikertelen.</translation>
     </message>
     <message>
         <source>System configuration has been reset.</source>
-        <translation>System configuration has been reset.</translation>
+        <translation>A rendszerkonfiguráció alaphelyzetbe állítva.</translation>
     </message>
     <message>
         <source>System configuration failed to reset.</source>
-        <translation>System configuration failed to reset.</translation>
+        <translation>A rendszerkonfiguráció alaphelyzetbe állítása sikertelen.</translation>
     </message>
     <message>
         <source>User(%1) is deleted.</source>
-        <translation>User(%1) is deleted.</translation>
+        <translation>Felhasználó (%1) törölve.</translation>
     </message>
     <message>
         <source>User(%1) is added.</source>
-        <translation>User(%1) is added.</translation>
+        <translation>Felhasználó (%1) hozzáadva.</translation>
     </message>
     <message>
         <source>User(%1) is updated.</source>
-        <translation>User(%1) is updated.</translation>
+        <translation>Felhasználó (%1) frissítve.</translation>
     </message>
     <message>
         <source>User group(%1) is deleted.</source>
-        <translation>User group(%1) is deleted.</translation>
+        <translation>Felhasználói csoport (%1) törölve.</translation>
     </message>
     <message>
         <source>User group(%1) is added.</source>
-        <translation>User group(%1) is added.</translation>
+        <translation>Felhasználói csoport (%1) hozzáadva.</translation>
     </message>
     <message>
         <source>User group(%1) is updated.</source>
-        <translation>User group(%1) is updated.</translation>
+        <translation>Felhasználói csoport (%1) frissítve.</translation>
     </message>
     <message>
         <source>EventRule(%1) is deleted.</source>
-        <translation>EventRule(%1) is deleted.</translation>
+        <translation>Eseményszabály (%1) törölve.</translation>
     </message>
     <message>
         <source>EventRule(%1) is added.</source>
-        <translation>EventRule(%1) is added.</translation>
+        <translation>Eseményszabály (%1) hozzáadva.</translation>
     </message>
     <message>
         <source>EventRule(%1) is updated.</source>
-        <translation>EventRule(%1) is updated.</translation>
+        <translation>Eseményszabály (%1) frissítve.</translation>
     </message>
     <message>
         <source>Schedule(%1) is deleted.</source>
-        <translation>Schedule(%1) is deleted.</translation>
+        <translation>Ütemezés (%1) törölve.</translation>
     </message>
     <message>
         <source>Schedule(%1) is added.</source>
-        <translation>Schedule(%1) is added.</translation>
+        <translation>Ütemezés (%1) hozzáadva.</translation>
     </message>
     <message>
         <source>Schedule(%1) is updated.</source>
-        <translation>Schedule(%1) is updated.</translation>
+        <translation>Ütemezés (%1) frissítve.</translation>
     </message>
     <message>
         <source>Device is deleted.</source>
-        <translation>Device is deleted.</translation>
+        <translation>Eszköz törölve.</translation>
     </message>
     <message>
         <source>Device is added.</source>
-        <translation>Device is added.</translation>
+        <translation>Eszköz hozzáadva.</translation>
     </message>
     <message>
         <source>Device is updated.</source>
-        <translation>Device is updated.</translation>
+        <translation>Eszköz frissítve.</translation>
     </message>
     <message>
         <source>Channel is deleted.</source>
-        <translation>Channel is deleted.</translation>
+        <translation>Csatorna törölve.</translation>
     </message>
     <message>
         <source>Channel is added.</source>
-        <translation>Channel is added.</translation>
+        <translation>Csatorna hozzáadva.</translation>
     </message>
     <message>
         <source>Channel is updated.</source>
-        <translation>Channel is updated.</translation>
+        <translation>Csatorna frissítve.</translation>
     </message>
     <message>
         <source>Connect Device.</source>
-        <translation>Connect Device.</translation>
+        <translation>Csatlakozva az eszközhöz.</translation>
     </message>
     <message>
         <source>Disconnect Device.</source>
-        <translation>Disconnect Device.</translation>
+        <translation>Kapcsolat bontva az eszközzel.</translation>
     </message>
     <message>
         <source>PTZcontrol occurred from %1 to %2.</source>
-        <translation>PTZcontrol occurred from %1 to %2.</translation>
+        <translation>PTZ-vezérlés %1 és %2 között.</translation>
     </message>
     <message>
         <source>User watched live video from %1 to %2.</source>
-        <translation>User watched live video from %1 to %2.</translation>
+        <translation>A felhasználó élő videót nézett %1 és %2 között.</translation>
     </message>
     <message>
         <source>User played video from %1 to %2.</source>
-        <translation>User played video from %1 to %2.</translation>
+        <translation>A felhasználó videót játszott le %1 és %2 között.</translation>
     </message>
     <message>
         <source>Exported from %1 to %2.</source>
-        <translation>Exported from %1 to %2.</translation>
+        <translation>Exportálva %1 és %2 között.</translation>
     </message>
     <message>
         <source>Layouts</source>
-        <translation>Layouts</translation>
+        <translation>Elrendezés</translation>
     </message>
     <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
-        <translation>Do you want to change language? After change language, the program will restart.</translation>
+        <translation>Módosítja a nyelvet? A nyelv módosítása után a program újraindul.</translation>
     </message>
     <message>
         <source>Do you want to reset it? After reset, the program resumes.</source>
-        <translation>Do you want to reset it? After reset, the program resumes.</translation>
+        <translation>Alaphelyzetbe állítja? Az alaphelyzetbe állítás után a program újraindul.</translation>
     </message>
     <message>
         <source>Please choose a file</source>
-        <translation>Please choose a file</translation>
+        <translation>Válasszon fájlt</translation>
     </message>
     <message>
         <source>SystemEvent.DualSMPSFail.Message</source>
-        <translation>SystemEvent.DualSMPSFail.Message</translation>
+        <translation>Egy tápegység meghibásodott.</translation>
     </message>
     <message>
         <source>SystemEvent.FanError.Message</source>
-        <translation>SystemEvent.FanError.Message</translation>
+        <translation>Egy ventilátor leállt vagy hibásan működik.</translation>
     </message>
     <message>
         <source>SystemEvent.CPUFanError.Message</source>
-        <translation>SystemEvent.CPUFanError.Message</translation>
+        <translation>A CPU-ventilátor leállt vagy hibásan működik.</translation>
     </message>
     <message>
         <source>SystemEvent.FrameFanError.Message</source>
-        <translation>SystemEvent.FrameFanError.Message</translation>
+        <translation>A házventilátor leállt vagy hibásan működik.</translation>
     </message>
     <message>
         <source>SystemEvent.LeftFanError.Message</source>
-        <translation>SystemEvent.LeftFanError.Message</translation>
+        <translation>A bal oldali ventilátor leállt vagy hibásan működik.</translation>
     </message>
     <message>
         <source>SystemEvent.RightFanError.Message</source>
-        <translation>SystemEvent.RightFanError.Message</translation>
+        <translation>A jobb oldali ventilátor leállt vagy hibásan működik.</translation>
     </message>
     <message>
         <source>SystemEvent.HDDFull.Message</source>
-        <translation>SystemEvent.HDDFull.Message</translation>
+        <translation>Egy merevlemez megtelt.</translation>
     </message>
     <message>
         <source>SystemEvent.SDFull.Message</source>
-        <translation>SystemEvent.SDFull.Message</translation>
+        <translation>Az SD-kártya megtelt.</translation>
     </message>
     <message>
         <source>SystemEvent.NASFull.Message</source>
-        <translation>SystemEvent.NASFull.Message</translation>
+        <translation>A NAS-tároló megtelt.</translation>
     </message>
     <message>
         <source>SystemEvent.HDDNone.Message</source>
-        <translation>SystemEvent.HDDNone.Message</translation>
+        <translation>Nincs telepítve merevlemez.</translation>
     </message>
     <message>
         <source>SystemEvent.HDDFail.Message</source>
-        <translation>SystemEvent.HDDFail.Message</translation>
+        <translation>Egy merevlemez meghibásodott.</translation>
     </message>
     <message>
         <source>SystemEvent.SDFail.Message</source>
-        <translation>SystemEvent.SDFail.Message</translation>
+        <translation>Az SD-kártya meghibásodott.</translation>
     </message>
     <message>
         <source>SystemEvent.NASFail.Message</source>
-        <translation>SystemEvent.NASFail.Message</translation>
+        <translation>A NAS-tároló meghibásodott.</translation>
     </message>
     <message>
         <source>SystemEvent.HDDError.Message</source>
-        <translation>SystemEvent.HDDError.Message</translation>
+        <translation>Egy merevlemez hibát jelez.</translation>
     </message>
     <message>
         <source>SystemEvent.RAIDDegrade.Message</source>
-        <translation>SystemEvent.RAIDDegrade.Message</translation>
+        <translation>A RAID-tömb leromlott állapotban van.</translation>
     </message>
     <message>
         <source>SystemEvent.RAIDRebuildStart.Message</source>
-        <translation>SystemEvent.RAIDRebuildStart.Message</translation>
+        <translation>Megkezdődött a RAID-tömb újraépítése.</translation>
     </message>
     <message>
         <source>SystemEvent.RAIDFail.Message</source>
-        <translation>SystemEvent.RAIDFail.Message</translation>
+        <translation>A RAID-tömb meghibásodott.</translation>
     </message>
     <message>
         <source>SystemEvent.iSCSIDisconnect.Message</source>
-        <translation>SystemEvent.iSCSIDisconnect.Message</translation>
+        <translation>Az iSCSI-tároló kapcsolata megszakadt.</translation>
     </message>
     <message>
         <source>SystemEvent.NASDisconnect.Message</source>
-        <translation>SystemEvent.NASDisconnect.Message</translation>
+        <translation>A NAS-tároló kapcsolata megszakadt.</translation>
     </message>
     <message>
         <source>SystemEvent.RecordFiltering.Message</source>
-        <translation>SystemEvent.RecordFiltering.Message</translation>
+        <translation>A felvétel szűrése folyamatban van, mert a felvételi terhelés túl nagy.</translation>
     </message>
     <message>
         <source>SystemEvent.RecordingError.Message</source>
-        <translation>SystemEvent.RecordingError.Message</translation>
+        <translation>Az eszköz nem tud felvételt készíteni.</translation>
     </message>
     <message>
         <source>SystemEvent.CpuOverload.Message</source>
-        <translation>SystemEvent.CpuOverload.Message</translation>
+        <translation>Az eszköz CPU-ja túlterhelt.</translation>
     </message>
     <message>
         <source>SystemEvent.NetTxTrafficOverflow.Message</source>
-        <translation>SystemEvent.NetTxTrafficOverflow.Message</translation>
+        <translation>A kimenő hálózati forgalom meghaladja a korlátot.</translation>
     </message>
     <message>
         <source>SystemEvent.NetCamTrafficOverFlow.Message</source>
-        <translation>SystemEvent.NetCamTrafficOverFlow.Message</translation>
+        <translation>A kamerák bejövő forgalma meghaladja a korlátot.</translation>
     </message>
     <message>
         <source>SystemEvent.VPUError.Message</source>
-        <translation>SystemEvent.VPUError.Message</translation>
+        <translation>A videofeldolgozó egység hibát jelez.</translation>
     </message>
     <message>
         <source>SystemEvent.MemoryError.Message</source>
-        <translation>SystemEvent.MemoryError.Message</translation>
+        <translation>Az eszköz memóriahibát jelez.</translation>
     </message>
     <message>
         <source>SystemEvent.NewFWAvailable.Message</source>
-        <translation>SystemEvent.NewFWAvailable.Message</translation>
+        <translation>Új firmware-verzió érhető el az eszközhöz.</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceConnected.Message</source>
-        <translation>SystemEvent.CoreService.DeviceConnected.Message</translation>
+        <translation>Az eszköz csatlakozott.</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.FirmwareUpgrade.Message</source>
-        <translation>SystemEvent.CoreService.FirmwareUpgrade.Message</translation>
+        <translation>Az eszköz firmware-jének frissítése folyamatban van.</translation>
     </message>
     <message>
         <source>SDFull.Message</source>
-        <translation>SDFull.Message</translation>
+        <translation>Az SD-kártya megtelt.</translation>
     </message>
     <message>
         <source>SDFail.Message</source>
-        <translation>SDFail.Message</translation>
+        <translation>Az SD-kártya meghibásodott.</translation>
     </message>
     <message>
         <source>Alarm input occured.</source>
-        <translation>Alarm input occured.</translation>
+        <translation>Riasztási bemenet aktiválódott.</translation>
     </message>
     <message>
         <source>Please check Id and Password.</source>
-        <translation>Please check Id and Password.</translation>
+        <translation>Ellenőrizze az ID-t és a jelszót.</translation>
     </message>
     <message>
         <source>Please check product ID.</source>
-        <translation>Please check product ID.</translation>
+        <translation>Ellenőrizze a termék-ID-t.</translation>
     </message>
     <message>
         <source>Please check port.</source>
-        <translation>Please check port.</translation>
+        <translation>Ellenőrizze a portot.</translation>
     </message>
     <message>
         <source>Please check IP address.</source>
-        <translation>Please check IP address.</translation>
+        <translation>Ellenőrizze az IP-címet.</translation>
     </message>
     <message>
         <source>Please check address.</source>
-        <translation>Please check address.</translation>
+        <translation>Ellenőrizze a címet.</translation>
     </message>
     <message>
         <source>There are devices that could not be registered.</source>
-        <translation>There are devices that could not be registered.</translation>
+        <translation>Néhány eszközt nem sikerült regisztrálni.</translation>
     </message>
     <message>
         <source>InitDevicePassword</source>
-        <translation>InitDevicePassword</translation>
+        <translation>Kezdeti jelszó szükséges</translation>
     </message>
     <message>
         <source>IpConflict</source>
-        <translation>IpConflict</translation>
+        <translation>IP-címütközés</translation>
     </message>
     <message>
         <source>InitDevicePasswordChanging</source>
-        <translation>InitDevicePasswordChanging</translation>
+        <translation>Kezdeti jelszó beállítása</translation>
     </message>
     <message>
         <source>DHCP</source>
@@ -3237,11 +3237,11 @@
     </message>
     <message>
         <source>DDNS/P2P register</source>
-        <translation>DDNS/P2P register</translation>
+        <translation>DDNS/P2P-regisztráció</translation>
     </message>
     <message>
         <source>Product ID</source>
-        <translation>Product ID</translation>
+        <translation>Termék-ID</translation>
     </message>
     <message>
         <source>IP</source>
@@ -3249,35 +3249,35 @@
     </message>
     <message>
         <source>MAC address</source>
-        <translation>MAC address</translation>
+        <translation>MAC-cím</translation>
     </message>
     <message>
         <source>Do you want to stop updating firmware?</source>
-        <translation>Do you want to stop updating firmware?</translation>
+        <translation>Leállítja a firmware-frissítést?</translation>
     </message>
     <message>
         <source>The search failed.</source>
-        <translation>The search failed.</translation>
+        <translation>A keresés sikertelen.</translation>
     </message>
     <message>
         <source>The file could not be exported.</source>
-        <translation>The file could not be exported.</translation>
+        <translation>A fájlt nem sikerült exportálni.</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation>Live</translation>
+        <translation>Élő</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation>Unknown</translation>
+        <translation>Ismeretlen</translation>
     </message>
     <message>
         <source>Select a layout for every step.</source>
-        <translation>Select a layout for every step.</translation>
+        <translation>Minden lépéshez válasszon elrendezést.</translation>
     </message>
     <message>
         <source>Enter an http or https address.</source>
-        <translation>Enter an http or https address.</translation>
+        <translation>Adjon meg egy http vagy https kezdetű címet.</translation>
     </message>
 </context>
 </TS>

@@ -5,1567 +5,1567 @@
     <name>VantoraLinguist</name>
     <message>
         <source>New window</source>
-        <translation>New window</translation>
+        <translation>Новое окно</translation>
     </message>
     <message>
         <source>New tab</source>
-        <translation>New tab</translation>
+        <translation>Новая вкладка</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation>Logout</translation>
+        <translation>Выйти</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation>Login</translation>
+        <translation>Войти</translation>
     </message>
     <message>
         <source>Add Device</source>
-        <translation>Add Device</translation>
+        <translation>Добавить устройство</translation>
     </message>
     <message>
         <source>Camera setting</source>
-        <translation>Camera setting</translation>
+        <translation>Настройки камеры</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation>Apply</translation>
+        <translation>Применить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Close</translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation>Success</translation>
+        <translation>Успешно</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation>Failed</translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>New layout</source>
-        <translation>New layout</translation>
+        <translation>Новая раскладка</translation>
     </message>
     <message>
         <source>Save layout</source>
-        <translation>Save layout</translation>
+        <translation>Сохранить раскладку</translation>
     </message>
     <message>
         <source>Save layout as…</source>
-        <translation>Save layout as…</translation>
+        <translation>Сохранить раскладку как…</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation>Lock</translation>
+        <translation>Заблокировать</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation>Unlock</translation>
+        <translation>Разблокировать</translation>
     </message>
     <message>
         <source>Close all but this</source>
-        <translation>Close all but this</translation>
+        <translation>Закрыть все, кроме этой</translation>
     </message>
     <message>
         <source>Enter name message</source>
-        <translation>Enter name message</translation>
+        <translation>Введите имя.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Clear</translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>New sequence</source>
-        <translation>New sequence</translation>
+        <translation>Новая последовательность</translation>
     </message>
     <message>
         <source>Resources</source>
-        <translation>Resources</translation>
+        <translation>Ресурсы</translation>
     </message>
     <message>
         <source>Root</source>
-        <translation>Root</translation>
+        <translation>Корень</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation>Devices</translation>
+        <translation>Устройства</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation>Layout</translation>
+        <translation>Раскладки</translation>
     </message>
     <message>
         <source>Sequence</source>
-        <translation>Sequence</translation>
+        <translation>Последовательности</translation>
     </message>
     <message>
         <source>Web page</source>
-        <translation>Web page</translation>
+        <translation>Веб-страницы</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation>Users</translation>
+        <translation>Пользователи</translation>
     </message>
     <message>
         <source>Media file</source>
-        <translation>Media file</translation>
+        <translation>Медиафайлы</translation>
     </message>
     <message>
         <source>Add group</source>
-        <translation>Add group</translation>
+        <translation>Добавить группу</translation>
     </message>
     <message>
         <source>Add web page</source>
-        <translation>Add web page</translation>
+        <translation>Добавить веб-страницу</translation>
     </message>
     <message>
         <source>Setup admin password</source>
-        <translation>Setup admin password</translation>
+        <translation>Задать пароль администратора</translation>
     </message>
     <message>
         <source>Save password</source>
-        <translation>Save password</translation>
+        <translation>Сохранить пароль</translation>
     </message>
     <message>
         <source>Save ID/password</source>
-        <translation>Save ID/password</translation>
+        <translation>Сохранить ID и пароль</translation>
     </message>
     <message>
         <source>Auto login</source>
-        <translation>Auto login</translation>
+        <translation>Автоматический вход</translation>
     </message>
     <message>
         <source>Invalid idor password</source>
-        <translation>Invalid idor password</translation>
+        <translation>Неверный ID или пароль.</translation>
     </message>
     <message>
         <source>Login locked</source>
-        <translation>Login locked</translation>
+        <translation>Вход заблокирован.</translation>
     </message>
     <message>
         <source>License agreement</source>
-        <translation>License agreement</translation>
+        <translation>Лицензионное соглашение</translation>
     </message>
     <message>
         <source>License warn</source>
-        <translation>License warn</translation>
+        <translation>Чтобы продолжить, необходимо принять условия лицензионного соглашения.</translation>
     </message>
     <message>
         <source>License accept</source>
-        <translation>License accept</translation>
+        <translation>Я принимаю условия лицензионного соглашения</translation>
     </message>
     <message>
         <source>If the password is 8 to 9 characters long, it must include at least 3 of the following character types: English uppercase letters, English lowercase letters, numbers, and special characters.</source>
-        <translation>If the password is 8 to 9 characters long, it must include at least 3 of the following character types: English uppercase letters, English lowercase letters, numbers, and special characters.</translation>
+        <translation>Если пароль содержит 8–9 символов, он должен включать не менее 3 из следующих типов символов: заглавные латинские буквы, строчные латинские буквы, цифры и специальные символы.</translation>
     </message>
     <message>
         <source>Password rule over ten</source>
-        <translation>Password rule over ten</translation>
+        <translation>Если пароль содержит 10 и более символов, он должен включать не менее 2 из следующих типов символов: заглавные латинские буквы, строчные латинские буквы, цифры и специальные символы.</translation>
     </message>
     <message>
         <source>Do not use identical password with the ID.</source>
-        <translation>Do not use identical password with the ID.</translation>
+        <translation>Пароль не должен совпадать с ID.</translation>
     </message>
     <message>
         <source>Password rule special characters</source>
-        <translation>Password rule special characters</translation>
+        <translation>Допускается использование следующих специальных символов: ~`!@#$%^&amp;*()_-+={}[]|\;:‘“&lt;&gt;.,?/</translation>
     </message>
     <message>
-        <source>Don't use 4 or more characters consecutive together. (examples : 1234, abcd).</source>
-        <translation>Don't use 4 or more characters consecutive together. (examples : 1234, abcd).</translation>
+        <source>Don&apos;t use 4 or more characters consecutive together. (examples : 1234, abcd).</source>
+        <translation>Не используйте 4 и более последовательных символов подряд (например, 1234, abcd).</translation>
     </message>
     <message>
-        <source>Don't use 4 or more characters repeated. (examples : !!!!, 1111, aaaa).</source>
-        <translation>Don't use 4 or more characters repeated. (examples : !!!!, 1111, aaaa).</translation>
+        <source>Don&apos;t use 4 or more characters repeated. (examples : !!!!, 1111, aaaa).</source>
+        <translation>Не используйте 4 и более повторяющихся символов (например, !!!!, 1111, aaaa).</translation>
     </message>
     <message>
         <source>Password warning same with id</source>
-        <translation>Password warning same with id</translation>
+        <translation>Пароль не должен совпадать с ID.</translation>
     </message>
     <message>
         <source>Password warning empty</source>
-        <translation>Password warning empty</translation>
+        <translation>Введите пароль.</translation>
     </message>
     <message>
         <source>Password warning under ten</source>
-        <translation>Password warning under ten</translation>
+        <translation>Пароль длиной 8–9 символов должен содержать не менее 3 типов символов: заглавные буквы, строчные буквы, цифры, специальные символы.</translation>
     </message>
     <message>
         <source>Password warning over ten</source>
-        <translation>Password warning over ten</translation>
+        <translation>Пароль длиной 10 и более символов должен содержать не менее 2 типов символов: заглавные буквы, строчные буквы, цифры, специальные символы.</translation>
     </message>
     <message>
         <source>Password warning consecutive</source>
-        <translation>Password warning consecutive</translation>
+        <translation>Пароль не должен содержать 4 и более последовательных символов подряд.</translation>
     </message>
     <message>
         <source>Password warning repeated</source>
-        <translation>Password warning repeated</translation>
+        <translation>Пароль не должен содержать 4 и более повторяющихся символов.</translation>
     </message>
     <message>
         <source>Password high security</source>
-        <translation>Password high security</translation>
+        <translation>Надёжный пароль</translation>
     </message>
     <message>
         <source>New Webpage</source>
-        <translation>New Webpage</translation>
+        <translation>Новая веб-страница</translation>
     </message>
     <message>
         <source>Modify Webpage</source>
-        <translation>Modify Webpage</translation>
+        <translation>Изменить веб-страницу</translation>
     </message>
     <message>
         <source>Digest Authorization</source>
-        <translation>Digest Authorization</translation>
+        <translation>Digest-аутентификация</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>Device</translation>
+        <translation>Устройство</translation>
     </message>
     <message>
         <source>Device List</source>
-        <translation>Device List</translation>
+        <translation>Список устройств</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation>Maintenance</translation>
+        <translation>Обслуживание</translation>
     </message>
     <message>
         <source>User</source>
-        <translation>User</translation>
+        <translation>Пользователь</translation>
     </message>
     <message>
         <source>User List</source>
-        <translation>User List</translation>
+        <translation>Список пользователей</translation>
     </message>
     <message>
         <source>User group</source>
-        <translation>User group</translation>
+        <translation>Группа пользователей</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation>Event</translation>
+        <translation>Событие</translation>
     </message>
     <message>
         <source>EventRules</source>
-        <translation>EventRules</translation>
+        <translation>Правила событий</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation>Log</translation>
+        <translation>Журнал</translation>
     </message>
     <message>
         <source>Event log</source>
-        <translation>Event log</translation>
+        <translation>Журнал событий</translation>
     </message>
     <message>
         <source>System log</source>
-        <translation>System log</translation>
+        <translation>Системный журнал</translation>
     </message>
     <message>
         <source>Audit log</source>
-        <translation>Audit log</translation>
+        <translation>Журнал аудита</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation>Deleted</translation>
+        <translation>Удалено</translation>
     </message>
     <message>
         <source>System</source>
-        <translation>System</translation>
+        <translation>Система</translation>
     </message>
     <message>
         <source>Local Settings</source>
-        <translation>Local Settings</translation>
+        <translation>Локальные настройки</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Delete</translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Dual smps fail</source>
-        <translation>Dual smps fail</translation>
+        <translation>Сбой двойного блока питания</translation>
     </message>
     <message>
         <source>Fan error</source>
-        <translation>Fan error</translation>
+        <translation>Ошибка вентилятора</translation>
     </message>
     <message>
         <source>Cpu fan error</source>
-        <translation>Cpu fan error</translation>
+        <translation>Ошибка вентилятора CPU</translation>
     </message>
     <message>
         <source>Frame fan error</source>
-        <translation>Frame fan error</translation>
+        <translation>Ошибка вентилятора корпуса</translation>
     </message>
     <message>
         <source>Left fan error</source>
-        <translation>Left fan error</translation>
+        <translation>Ошибка левого вентилятора</translation>
     </message>
     <message>
         <source>Right fan error</source>
-        <translation>Right fan error</translation>
+        <translation>Ошибка правого вентилятора</translation>
     </message>
     <message>
         <source>Hdd full</source>
-        <translation>Hdd full</translation>
+        <translation>HDD заполнен</translation>
     </message>
     <message>
         <source>Sd full</source>
-        <translation>Sd full</translation>
+        <translation>SD-карта заполнена</translation>
     </message>
     <message>
         <source>Channel sd full</source>
-        <translation>Channel sd full</translation>
+        <translation>SD-карта канала заполнена</translation>
     </message>
     <message>
         <source>Nas full</source>
-        <translation>Nas full</translation>
+        <translation>NAS заполнен</translation>
     </message>
     <message>
         <source>Hdd none</source>
-        <translation>Hdd none</translation>
+        <translation>Нет HDD</translation>
     </message>
     <message>
         <source>Hdd fail</source>
-        <translation>Hdd fail</translation>
+        <translation>Сбой HDD</translation>
     </message>
     <message>
         <source>Sd fail</source>
-        <translation>Sd fail</translation>
+        <translation>Сбой SD-карты</translation>
     </message>
     <message>
         <source>Nas fail</source>
-        <translation>Nas fail</translation>
+        <translation>Сбой NAS</translation>
     </message>
     <message>
         <source>Channel sd fail</source>
-        <translation>Channel sd fail</translation>
+        <translation>Сбой SD-карты канала</translation>
     </message>
     <message>
         <source>Hdd error</source>
-        <translation>Hdd error</translation>
+        <translation>Ошибка HDD</translation>
     </message>
     <message>
         <source>Raid degrade</source>
-        <translation>Raid degrade</translation>
+        <translation>Деградация RAID</translation>
     </message>
     <message>
         <source>Raid rebuild start</source>
-        <translation>Raid rebuild start</translation>
+        <translation>Начато восстановление RAID</translation>
     </message>
     <message>
         <source>Raid fail</source>
-        <translation>Raid fail</translation>
+        <translation>Сбой RAID</translation>
     </message>
     <message>
         <source>I scsi disconnect</source>
-        <translation>I scsi disconnect</translation>
+        <translation>iSCSI отключён</translation>
     </message>
     <message>
         <source>Nas disconnect</source>
-        <translation>Nas disconnect</translation>
+        <translation>NAS отключён</translation>
     </message>
     <message>
         <source>Record filtering</source>
-        <translation>Record filtering</translation>
+        <translation>Фильтрация записи</translation>
     </message>
     <message>
         <source>Recording error</source>
-        <translation>Recording error</translation>
+        <translation>Ошибка записи</translation>
     </message>
     <message>
         <source>Net tx traffic overflow</source>
-        <translation>Net tx traffic overflow</translation>
+        <translation>Превышение исходящего сетевого трафика</translation>
     </message>
     <message>
         <source>Net cam traffic over flow</source>
-        <translation>Net cam traffic over flow</translation>
+        <translation>Превышение сетевого трафика камер</translation>
     </message>
     <message>
         <source>Cpu overload</source>
-        <translation>Cpu overload</translation>
+        <translation>Перегрузка CPU</translation>
     </message>
     <message>
         <source>Vpu error</source>
-        <translation>Vpu error</translation>
+        <translation>Ошибка VPU</translation>
     </message>
     <message>
         <source>Memory error</source>
-        <translation>Memory error</translation>
+        <translation>Ошибка памяти</translation>
     </message>
     <message>
         <source>New fw available</source>
-        <translation>New fw available</translation>
+        <translation>Доступна новая прошивка</translation>
     </message>
     <message>
         <source>System event device disconnected with restriction</source>
-        <translation>System event device disconnected with restriction</translation>
+        <translation>Устройство отключено из-за ограничения</translation>
     </message>
     <message>
         <source>System event firmware upgrade</source>
-        <translation>System event firmware upgrade</translation>
+        <translation>Обновление прошивки</translation>
     </message>
     <message>
         <source>System event device connected</source>
-        <translation>System event device connected</translation>
+        <translation>Устройство подключено</translation>
     </message>
     <message>
         <source>System event device disconnected by service</source>
-        <translation>System event device disconnected by service</translation>
+        <translation>Устройство отключено сервисом</translation>
     </message>
     <message>
         <source>System event device disconnected with error</source>
-        <translation>System event device disconnected with error</translation>
+        <translation>Устройство отключено из-за ошибки</translation>
     </message>
     <message>
         <source>System event device disconnected with unauthorized</source>
-        <translation>System event device disconnected with unauthorized</translation>
+        <translation>Устройство отключено: ошибка авторизации</translation>
     </message>
     <message>
         <source>Dual smps fail message</source>
-        <translation>Dual smps fail message</translation>
+        <translation>Произошёл сбой блока питания.</translation>
     </message>
     <message>
         <source>Fan error message</source>
-        <translation>Fan error message</translation>
+        <translation>Вентилятор остановился или неисправен.</translation>
     </message>
     <message>
         <source>Cpu fan error message</source>
-        <translation>Cpu fan error message</translation>
+        <translation>Вентилятор CPU остановился или неисправен.</translation>
     </message>
     <message>
         <source>Frame fan error message</source>
-        <translation>Frame fan error message</translation>
+        <translation>Вентилятор корпуса остановился или неисправен.</translation>
     </message>
     <message>
         <source>Left fan error message</source>
-        <translation>Left fan error message</translation>
+        <translation>Левый вентилятор остановился или неисправен.</translation>
     </message>
     <message>
         <source>Right fan error message</source>
-        <translation>Right fan error message</translation>
+        <translation>Правый вентилятор остановился или неисправен.</translation>
     </message>
     <message>
         <source>Hdd full message</source>
-        <translation>Hdd full message</translation>
+        <translation>Жёсткий диск заполнен.</translation>
     </message>
     <message>
         <source>Sd full message</source>
-        <translation>Sd full message</translation>
+        <translation>SD-карта заполнена.</translation>
     </message>
     <message>
         <source>Channel sd full message</source>
-        <translation>Channel sd full message</translation>
+        <translation>SD-карта канала заполнена.</translation>
     </message>
     <message>
         <source>Nas full message</source>
-        <translation>Nas full message</translation>
+        <translation>Хранилище NAS заполнено.</translation>
     </message>
     <message>
         <source>Hdd none message</source>
-        <translation>Hdd none message</translation>
+        <translation>Жёсткий диск не установлен.</translation>
     </message>
     <message>
         <source>Hdd fail message</source>
-        <translation>Hdd fail message</translation>
+        <translation>Сбой жёсткого диска.</translation>
     </message>
     <message>
         <source>Sd fail message</source>
-        <translation>Sd fail message</translation>
+        <translation>Сбой SD-карты.</translation>
     </message>
     <message>
         <source>Nas fail message</source>
-        <translation>Nas fail message</translation>
+        <translation>Сбой хранилища NAS.</translation>
     </message>
     <message>
         <source>Channel sd fail message</source>
-        <translation>Channel sd fail message</translation>
+        <translation>Сбой SD-карты канала.</translation>
     </message>
     <message>
         <source>Hdd error message</source>
-        <translation>Hdd error message</translation>
+        <translation>Жёсткий диск сообщает об ошибке.</translation>
     </message>
     <message>
         <source>Raid degrade message</source>
-        <translation>Raid degrade message</translation>
+        <translation>RAID-массив работает в деградированном режиме.</translation>
     </message>
     <message>
         <source>Raid rebuild start message</source>
-        <translation>Raid rebuild start message</translation>
+        <translation>Начато восстановление RAID-массива.</translation>
     </message>
     <message>
         <source>Raid fail message</source>
-        <translation>Raid fail message</translation>
+        <translation>Сбой RAID-массива.</translation>
     </message>
     <message>
         <source>I scsi disconnect message</source>
-        <translation>I scsi disconnect message</translation>
+        <translation>Хранилище iSCSI отключено.</translation>
     </message>
     <message>
         <source>Nas disconnect message</source>
-        <translation>Nas disconnect message</translation>
+        <translation>Хранилище NAS отключено.</translation>
     </message>
     <message>
         <source>Record filtering message</source>
-        <translation>Record filtering message</translation>
+        <translation>Запись фильтруется из-за слишком высокой нагрузки на запись.</translation>
     </message>
     <message>
         <source>Recording error message</source>
-        <translation>Recording error message</translation>
+        <translation>Устройство не может вести запись.</translation>
     </message>
     <message>
         <source>Net tx traffic overflow message</source>
-        <translation>Net tx traffic overflow message</translation>
+        <translation>Исходящий сетевой трафик превышает допустимый предел.</translation>
     </message>
     <message>
         <source>Net cam traffic over flow message</source>
-        <translation>Net cam traffic over flow message</translation>
+        <translation>Входящий трафик камер превышает допустимый предел.</translation>
     </message>
     <message>
         <source>Cpu overload message</source>
-        <translation>Cpu overload message</translation>
+        <translation>CPU устройства перегружен.</translation>
     </message>
     <message>
         <source>Vpu error message</source>
-        <translation>Vpu error message</translation>
+        <translation>Видеопроцессор (VPU) сообщает об ошибке.</translation>
     </message>
     <message>
         <source>Memory error message</source>
-        <translation>Memory error message</translation>
+        <translation>Устройство сообщает об ошибке памяти.</translation>
     </message>
     <message>
         <source>New fw available message</source>
-        <translation>New fw available message</translation>
+        <translation>Для устройства доступна новая версия прошивки.</translation>
     </message>
     <message>
         <source>System event device disconnected with restriction message</source>
-        <translation>System event device disconnected with restriction message</translation>
+        <translation>Видеонаблюдение остановлено из-за нестабильной работы сети.</translation>
     </message>
     <message>
         <source>System event firmware upgrade message</source>
-        <translation>System event firmware upgrade message</translation>
+        <translation>Выполняется обновление прошивки устройства.</translation>
     </message>
     <message>
         <source>System event device connected message</source>
-        <translation>System event device connected message</translation>
+        <translation>Устройство подключено.</translation>
     </message>
     <message>
         <source>System event device disconnected by service message</source>
-        <translation>System event device disconnected by service message</translation>
+        <translation>Отключено пользователем.</translation>
     </message>
     <message>
         <source>System event device disconnected with error message</source>
-        <translation>System event device disconnected with error message</translation>
+        <translation>Возникла проблема при подключении к устройству. Проверьте сеть или состояние устройства.</translation>
     </message>
     <message>
         <source>System event device disconnected with unauthorized message</source>
-        <translation>System event device disconnected with unauthorized message</translation>
+        <translation>Возникла проблема с учётными данными устройства. Проверьте учётные данные устройства.</translation>
     </message>
     <message>
         <source>Alarm input message</source>
-        <translation>Alarm input message</translation>
+        <translation>Сработал тревожный вход.</translation>
     </message>
     <message>
         <source>Fan no</source>
-        <translation>Fan no</translation>
+        <translation>№ вентилятора</translation>
     </message>
     <message>
         <source>Hdd no</source>
-        <translation>Hdd no</translation>
+        <translation>№ HDD</translation>
     </message>
     <message>
         <source>Sdcard no</source>
-        <translation>Sdcard no</translation>
+        <translation>№ SD-карты</translation>
     </message>
     <message>
         <source>Channel no</source>
-        <translation>Channel no</translation>
+        <translation>№ канала</translation>
     </message>
     <message>
         <source>Nas no</source>
-        <translation>Nas no</translation>
+        <translation>№ NAS</translation>
     </message>
     <message>
         <source>Array no</source>
-        <translation>Array no</translation>
+        <translation>№ массива</translation>
     </message>
     <message>
         <source>Alarm input no</source>
-        <translation>Alarm input no</translation>
+        <translation>№ тревожного входа</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation>Filter</translation>
+        <translation>Фильтр</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>All</translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>Continuous recording</source>
-        <translation>Continuous recording</translation>
+        <translation>Непрерывная запись</translation>
     </message>
     <message>
         <source>Manual recording</source>
-        <translation>Manual recording</translation>
+        <translation>Ручная запись</translation>
     </message>
     <message>
         <source>Face recognition</source>
-        <translation>Face recognition</translation>
+        <translation>Распознавание лиц</translation>
     </message>
     <message>
         <source>Vehicle detection</source>
-        <translation>Vehicle detection</translation>
+        <translation>Обнаружение транспортных средств</translation>
     </message>
     <message>
         <source>Person detection</source>
-        <translation>Person detection</translation>
+        <translation>Обнаружение людей</translation>
     </message>
     <message>
         <source>License plate detection</source>
-        <translation>License plate detection</translation>
+        <translation>Обнаружение номерных знаков</translation>
     </message>
     <message>
         <source>Face detection</source>
-        <translation>Face detection</translation>
+        <translation>Обнаружение лиц</translation>
     </message>
     <message>
         <source>Motion detection</source>
-        <translation>Motion detection</translation>
+        <translation>Обнаружение движения</translation>
     </message>
     <message>
         <source>Tampering detection</source>
-        <translation>Tampering detection</translation>
+        <translation>Обнаружение саботажа</translation>
     </message>
     <message>
         <source>Audio detection</source>
-        <translation>Audio detection</translation>
+        <translation>Обнаружение звука</translation>
     </message>
     <message>
         <source>Video analytics</source>
-        <translation>Video analytics</translation>
+        <translation>Видеоаналитика</translation>
     </message>
     <message>
         <source>Auto tracking</source>
-        <translation>Auto tracking</translation>
+        <translation>Автосопровождение</translation>
     </message>
     <message>
         <source>Defocus detection</source>
-        <translation>Defocus detection</translation>
+        <translation>Обнаружение расфокусировки</translation>
     </message>
     <message>
         <source>Fog detection</source>
-        <translation>Fog detection</translation>
+        <translation>Обнаружение тумана</translation>
     </message>
     <message>
         <source>Audio analytics</source>
-        <translation>Audio analytics</translation>
+        <translation>Аудиоаналитика</translation>
     </message>
     <message>
         <source>Alarm input</source>
-        <translation>Alarm input</translation>
+        <translation>Тревожный вход</translation>
     </message>
     <message>
         <source>Video loss</source>
-        <translation>Video loss</translation>
+        <translation>Потеря видеосигнала</translation>
     </message>
     <message>
         <source>Videoloss start</source>
-        <translation>Videoloss start</translation>
+        <translation>Начало потери видеосигнала</translation>
     </message>
     <message>
         <source>Videoloss end</source>
-        <translation>Videoloss end</translation>
+        <translation>Окончание потери видеосигнала</translation>
     </message>
     <message>
         <source>Auto tracking start</source>
-        <translation>Auto tracking start</translation>
+        <translation>Начало автосопровождения</translation>
     </message>
     <message>
         <source>Auto tracking end</source>
-        <translation>Auto tracking end</translation>
+        <translation>Окончание автосопровождения</translation>
     </message>
     <message>
         <source>Video analytics passing</source>
-        <translation>Video analytics passing</translation>
+        <translation>Видеоаналитика: пересечение линии</translation>
     </message>
     <message>
         <source>Video analytics intrusion</source>
-        <translation>Video analytics intrusion</translation>
+        <translation>Видеоаналитика: вторжение</translation>
     </message>
     <message>
         <source>Video analytics entering</source>
-        <translation>Video analytics entering</translation>
+        <translation>Видеоаналитика: вход в зону</translation>
     </message>
     <message>
         <source>Video analytics exiting</source>
-        <translation>Video analytics exiting</translation>
+        <translation>Видеоаналитика: выход из зоны</translation>
     </message>
     <message>
         <source>Video analytics appearing</source>
-        <translation>Video analytics appearing</translation>
+        <translation>Видеоаналитика: появление</translation>
     </message>
     <message>
         <source>Video analytics disappearing</source>
-        <translation>Video analytics disappearing</translation>
+        <translation>Видеоаналитика: исчезновение</translation>
     </message>
     <message>
         <source>Video analytics loitering</source>
-        <translation>Video analytics loitering</translation>
+        <translation>Видеоаналитика: праздношатание</translation>
     </message>
     <message>
         <source>Audio analytics scream</source>
-        <translation>Audio analytics scream</translation>
+        <translation>Аудиоаналитика: крик</translation>
     </message>
     <message>
         <source>Audio analytics gunshot</source>
-        <translation>Audio analytics gunshot</translation>
+        <translation>Аудиоаналитика: выстрел</translation>
     </message>
     <message>
         <source>Audio analytics explosion</source>
-        <translation>Audio analytics explosion</translation>
+        <translation>Аудиоаналитика: взрыв</translation>
     </message>
     <message>
         <source>Audio analytics glass break</source>
-        <translation>Audio analytics glass break</translation>
+        <translation>Аудиоаналитика: разбитие стекла</translation>
     </message>
     <message>
         <source>Network alarm input</source>
-        <translation>Network alarm input</translation>
+        <translation>Сетевой тревожный вход</translation>
     </message>
     <message>
         <source>Video recovery</source>
-        <translation>Video recovery</translation>
+        <translation>Восстановление видеосигнала</translation>
     </message>
     <message>
         <source>Video analytics (Passing)</source>
-        <translation>Video analytics (Passing)</translation>
+        <translation>Видеоаналитика (пересечение линии)</translation>
     </message>
     <message>
         <source>Video analytics (Intrusion)</source>
-        <translation>Video analytics (Intrusion)</translation>
+        <translation>Видеоаналитика (вторжение)</translation>
     </message>
     <message>
         <source>Video analytics (Entering)</source>
-        <translation>Video analytics (Entering)</translation>
+        <translation>Видеоаналитика (вход в зону)</translation>
     </message>
     <message>
         <source>Video analytics  (Exiting)</source>
-        <translation>Video analytics  (Exiting)</translation>
+        <translation>Видеоаналитика (выход из зоны)</translation>
     </message>
     <message>
         <source>Video analytics (Appearing)</source>
-        <translation>Video analytics (Appearing)</translation>
+        <translation>Видеоаналитика (появление)</translation>
     </message>
     <message>
         <source>Video analytics (Disappearing)</source>
-        <translation>Video analytics (Disappearing)</translation>
+        <translation>Видеоаналитика (исчезновение)</translation>
     </message>
     <message>
         <source>Video analytics (Loitering)</source>
-        <translation>Video analytics (Loitering)</translation>
+        <translation>Видеоаналитика (праздношатание)</translation>
     </message>
     <message>
         <source>Start auto tracking</source>
-        <translation>Start auto tracking</translation>
+        <translation>Начало автосопровождения</translation>
     </message>
     <message>
         <source>End auto tracking</source>
-        <translation>End auto tracking</translation>
+        <translation>Окончание автосопровождения</translation>
     </message>
     <message>
         <source>Audio analytics (Scream)</source>
-        <translation>Audio analytics (Scream)</translation>
+        <translation>Аудиоаналитика (крик)</translation>
     </message>
     <message>
         <source>Audio analytics (Gunshot)</source>
-        <translation>Audio analytics (Gunshot)</translation>
+        <translation>Аудиоаналитика (выстрел)</translation>
     </message>
     <message>
         <source>Audio analytics (Explosion)</source>
-        <translation>Audio analytics (Explosion)</translation>
+        <translation>Аудиоаналитика (взрыв)</translation>
     </message>
     <message>
         <source>Audio analytics (Crashing glass)</source>
-        <translation>Audio analytics (Crashing glass)</translation>
+        <translation>Аудиоаналитика (разбитие стекла)</translation>
     </message>
     <message>
         <source>Alarm in (Camera)</source>
-        <translation>Alarm in (Camera)</translation>
+        <translation>Тревожный вход (камера)</translation>
     </message>
     <message>
         <source>Priority alarm</source>
-        <translation>Priority alarm</translation>
+        <translation>Приоритетная тревога</translation>
     </message>
     <message>
         <source>Dual power system failure</source>
-        <translation>Dual power system failure</translation>
+        <translation>Сбой двойного блока питания</translation>
     </message>
     <message>
         <source>CPU fan error</source>
-        <translation>CPU fan error</translation>
+        <translation>Ошибка вентилятора CPU</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation>Disk full</translation>
+        <translation>Диск заполнен</translation>
     </message>
     <message>
         <source>SD card full</source>
-        <translation>SD card full</translation>
+        <translation>SD-карта заполнена</translation>
     </message>
     <message>
         <source>NAS full</source>
-        <translation>NAS full</translation>
+        <translation>NAS заполнен</translation>
     </message>
     <message>
         <source>No disk</source>
-        <translation>No disk</translation>
+        <translation>Нет диска</translation>
     </message>
     <message>
         <source>Disk recording error</source>
-        <translation>Disk recording error</translation>
+        <translation>Ошибка записи на диск</translation>
     </message>
     <message>
         <source>SD card recording error</source>
-        <translation>SD card recording error</translation>
+        <translation>Ошибка записи на SD-карту</translation>
     </message>
     <message>
         <source>NAS recording error</source>
-        <translation>NAS recording error</translation>
+        <translation>Ошибка записи на NAS</translation>
     </message>
     <message>
         <source>Disk error</source>
-        <translation>Disk error</translation>
+        <translation>Ошибка диска</translation>
     </message>
     <message>
         <source>RAID degraded</source>
-        <translation>RAID degraded</translation>
+        <translation>Деградация RAID</translation>
     </message>
     <message>
         <source>RAID rebuilding</source>
-        <translation>RAID rebuilding</translation>
+        <translation>Восстановление RAID</translation>
     </message>
     <message>
         <source>RAID error</source>
-        <translation>RAID error</translation>
+        <translation>Ошибка RAID</translation>
     </message>
     <message>
         <source>iSCSI disconnected</source>
-        <translation>iSCSI disconnected</translation>
+        <translation>iSCSI отключён</translation>
     </message>
     <message>
         <source>NAS disconnected</source>
-        <translation>NAS disconnected</translation>
+        <translation>NAS отключён</translation>
     </message>
     <message>
         <source>Allowed bitrate exceeded</source>
-        <translation>Allowed bitrate exceeded</translation>
+        <translation>Превышен допустимый битрейт</translation>
     </message>
     <message>
         <source>CPU overload</source>
-        <translation>CPU overload</translation>
+        <translation>Перегрузка CPU</translation>
     </message>
     <message>
         <source>Retransmission overload</source>
-        <translation>Retransmission overload</translation>
+        <translation>Перегрузка повторной передачи</translation>
     </message>
     <message>
         <source>Network traffic overload</source>
-        <translation>Network traffic overload</translation>
+        <translation>Перегрузка сетевого трафика</translation>
     </message>
     <message>
         <source>VPU error</source>
-        <translation>VPU error</translation>
+        <translation>Ошибка VPU</translation>
     </message>
     <message>
         <source>Latest firmware available</source>
-        <translation>Latest firmware available</translation>
+        <translation>Доступна новая прошивка</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation>Connected</translation>
+        <translation>Подключено</translation>
     </message>
     <message>
         <source>Connection finished</source>
-        <translation>Connection finished</translation>
+        <translation>Подключение завершено</translation>
     </message>
     <message>
         <source>Firmware upgrade</source>
-        <translation>Firmware upgrade</translation>
+        <translation>Обновление прошивки</translation>
     </message>
     <message>
         <source>User login audit type</source>
-        <translation>User login audit type</translation>
+        <translation>Вход пользователя</translation>
     </message>
     <message>
         <source>Backup settings audit type</source>
-        <translation>Backup settings audit type</translation>
+        <translation>Резервное копирование настроек</translation>
     </message>
     <message>
         <source>Restore settings audit type</source>
-        <translation>Restore settings audit type</translation>
+        <translation>Восстановление настроек</translation>
     </message>
     <message>
         <source>Initialize settings audit type</source>
-        <translation>Initialize settings audit type</translation>
+        <translation>Сброс настроек</translation>
     </message>
     <message>
         <source>Log settings audit type</source>
-        <translation>Log settings audit type</translation>
+        <translation>Настройки журнала</translation>
     </message>
     <message>
         <source>User settings audit type</source>
-        <translation>User settings audit type</translation>
+        <translation>Настройки пользователей</translation>
     </message>
     <message>
         <source>User group settings audit type</source>
-        <translation>User group settings audit type</translation>
+        <translation>Настройки групп пользователей</translation>
     </message>
     <message>
         <source>Event rule settings audit type</source>
-        <translation>Event rule settings audit type</translation>
+        <translation>Настройки правил событий</translation>
     </message>
     <message>
         <source>Schedule settings audit type</source>
-        <translation>Schedule settings audit type</translation>
+        <translation>Настройки расписаний</translation>
     </message>
     <message>
         <source>Device settings audit type</source>
-        <translation>Device settings audit type</translation>
+        <translation>Настройки устройств</translation>
     </message>
     <message>
         <source>Channel settings audit type</source>
-        <translation>Channel settings audit type</translation>
+        <translation>Настройки каналов</translation>
     </message>
     <message>
         <source>Device status audit type</source>
-        <translation>Device status audit type</translation>
+        <translation>Состояние устройства</translation>
     </message>
     <message>
         <source>Ptz control audit type</source>
-        <translation>Ptz control audit type</translation>
+        <translation>Управление PTZ</translation>
     </message>
     <message>
         <source>Watching live audit type</source>
-        <translation>Watching live audit type</translation>
+        <translation>Просмотр в реальном времени</translation>
     </message>
     <message>
         <source>Watching playback audit type</source>
-        <translation>Watching playback audit type</translation>
+        <translation>Просмотр записей</translation>
     </message>
     <message>
         <source>Exporting video audit type</source>
-        <translation>Exporting video audit type</translation>
+        <translation>Экспорт видео</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation>Service</translation>
+        <translation>Сервис</translation>
     </message>
     <message>
         <source>All users</source>
-        <translation>All users</translation>
+        <translation>Все пользователи</translation>
     </message>
     <message>
         <source>Log Type</source>
-        <translation>Log Type</translation>
+        <translation>Тип журнала</translation>
     </message>
     <message>
         <source>Log login</source>
-        <translation>Log login</translation>
+        <translation>Вход в систему</translation>
     </message>
     <message>
         <source>Log login fail</source>
-        <translation>Log login fail</translation>
+        <translation>Ошибка входа в систему</translation>
     </message>
     <message>
         <source>Log backup settings</source>
-        <translation>Log backup settings</translation>
+        <translation>Создана резервная копия настроек</translation>
     </message>
     <message>
         <source>Log backup settings fail</source>
-        <translation>Log backup settings fail</translation>
+        <translation>Ошибка резервного копирования настроек</translation>
     </message>
     <message>
         <source>Log restore settings</source>
-        <translation>Log restore settings</translation>
+        <translation>Настройки восстановлены</translation>
     </message>
     <message>
         <source>Log restore settings fail</source>
-        <translation>Log restore settings fail</translation>
+        <translation>Ошибка восстановления настроек</translation>
     </message>
     <message>
         <source>Log initialize settings</source>
-        <translation>Log initialize settings</translation>
+        <translation>Настройки сброшены</translation>
     </message>
     <message>
         <source>Log initialize settings fail</source>
-        <translation>Log initialize settings fail</translation>
+        <translation>Ошибка сброса настроек</translation>
     </message>
     <message>
         <source>Log updating log retention</source>
-        <translation>Log updating log retention</translation>
+        <translation>Изменён срок хранения журнала</translation>
     </message>
     <message>
         <source>Log user add</source>
-        <translation>Log user add</translation>
+        <translation>Пользователь добавлен</translation>
     </message>
     <message>
         <source>Log user remove</source>
-        <translation>Log user remove</translation>
+        <translation>Пользователь удалён</translation>
     </message>
     <message>
         <source>Log user update</source>
-        <translation>Log user update</translation>
+        <translation>Пользователь изменён</translation>
     </message>
     <message>
         <source>Log user group add</source>
-        <translation>Log user group add</translation>
+        <translation>Группа пользователей добавлена</translation>
     </message>
     <message>
         <source>Log user group remove</source>
-        <translation>Log user group remove</translation>
+        <translation>Группа пользователей удалена</translation>
     </message>
     <message>
         <source>Log user group update</source>
-        <translation>Log user group update</translation>
+        <translation>Группа пользователей изменена</translation>
     </message>
     <message>
         <source>Log event rule add</source>
-        <translation>Log event rule add</translation>
+        <translation>Правило событий добавлено</translation>
     </message>
     <message>
         <source>Log event rule remove</source>
-        <translation>Log event rule remove</translation>
+        <translation>Правило событий удалено</translation>
     </message>
     <message>
         <source>Log event rule update</source>
-        <translation>Log event rule update</translation>
+        <translation>Правило событий изменено</translation>
     </message>
     <message>
         <source>Log schedule add</source>
-        <translation>Log schedule add</translation>
+        <translation>Расписание добавлено</translation>
     </message>
     <message>
         <source>Log schedule remove</source>
-        <translation>Log schedule remove</translation>
+        <translation>Расписание удалено</translation>
     </message>
     <message>
         <source>Log schedule update</source>
-        <translation>Log schedule update</translation>
+        <translation>Расписание изменено</translation>
     </message>
     <message>
         <source>Log device add</source>
-        <translation>Log device add</translation>
+        <translation>Устройство добавлено</translation>
     </message>
     <message>
         <source>Log device remove</source>
-        <translation>Log device remove</translation>
+        <translation>Устройство удалено</translation>
     </message>
     <message>
         <source>Log device update</source>
-        <translation>Log device update</translation>
+        <translation>Устройство изменено</translation>
     </message>
     <message>
         <source>Log channel add</source>
-        <translation>Log channel add</translation>
+        <translation>Канал добавлен</translation>
     </message>
     <message>
         <source>Log channel remove</source>
-        <translation>Log channel remove</translation>
+        <translation>Канал удалён</translation>
     </message>
     <message>
         <source>Log channel update</source>
-        <translation>Log channel update</translation>
+        <translation>Канал изменён</translation>
     </message>
     <message>
         <source>Log connect device</source>
-        <translation>Log connect device</translation>
+        <translation>Подключение к устройству</translation>
     </message>
     <message>
         <source>Log disconnect device</source>
-        <translation>Log disconnect device</translation>
+        <translation>Отключение от устройства</translation>
     </message>
     <message>
         <source>Log ptz control</source>
-        <translation>Log ptz control</translation>
+        <translation>Управление PTZ</translation>
     </message>
     <message>
         <source>Log watching live</source>
-        <translation>Log watching live</translation>
+        <translation>Просмотр в реальном времени</translation>
     </message>
     <message>
         <source>Log watching play back</source>
-        <translation>Log watching play back</translation>
+        <translation>Просмотр записей</translation>
     </message>
     <message>
         <source>Log exporting video</source>
-        <translation>Log exporting video</translation>
+        <translation>Экспорт видео</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation>Today</translation>
+        <translation>Сегодня</translation>
     </message>
     <message>
         <source>Show calendar</source>
-        <translation>Show calendar</translation>
+        <translation>Показать календарь</translation>
     </message>
     <message>
         <source>Hide calendar</source>
-        <translation>Hide calendar</translation>
+        <translation>Скрыть календарь</translation>
     </message>
     <message>
         <source>Bookmark</source>
-        <translation>Bookmark</translation>
+        <translation>Закладка</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Name</translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>From</source>
-        <translation>From</translation>
+        <translation>С</translation>
     </message>
     <message>
         <source>To</source>
-        <translation>To</translation>
+        <translation>По</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation>Description</translation>
+        <translation>Описание</translation>
     </message>
     <message>
         <source>Overlapped data</source>
-        <translation>Overlapped data</translation>
+        <translation>Перекрывающиеся данные</translation>
     </message>
     <message>
         <source>No data</source>
-        <translation>No data</translation>
+        <translation>Нет данных</translation>
     </message>
     <message>
         <source>Overlapped</source>
-        <translation>Overlapped</translation>
+        <translation>Перекрытие</translation>
     </message>
     <message>
         <source>Mark selection start</source>
-        <translation>Mark selection start</translation>
+        <translation>Отметить начало выделения</translation>
     </message>
     <message>
         <source>Mark selection end</source>
-        <translation>Mark selection end</translation>
+        <translation>Отметить конец выделения</translation>
     </message>
     <message>
         <source>Click</source>
-        <translation>Click</translation>
+        <translation>Щелчок</translation>
     </message>
     <message>
         <source>Clear selection</source>
-        <translation>Clear selection</translation>
+        <translation>Снять выделение</translation>
     </message>
     <message>
         <source>Zoom to selection</source>
-        <translation>Zoom to selection</translation>
+        <translation>Масштабировать по выделению</translation>
     </message>
     <message>
         <source>Add bookmark</source>
-        <translation>Add bookmark</translation>
+        <translation>Добавить закладку</translation>
     </message>
     <message>
         <source>Export video</source>
-        <translation>Export video</translation>
+        <translation>Экспорт видео</translation>
     </message>
     <message>
         <source>Record type filter</source>
-        <translation>Record type filter</translation>
+        <translation>Фильтр типов записи</translation>
     </message>
     <message>
         <source>Previous event</source>
-        <translation>Previous event</translation>
+        <translation>Предыдущее событие</translation>
     </message>
     <message>
         <source>Previous frame</source>
-        <translation>Previous frame</translation>
+        <translation>Предыдущий кадр</translation>
     </message>
     <message>
         <source>Fast backward</source>
-        <translation>Fast backward</translation>
+        <translation>Быстрая перемотка назад</translation>
     </message>
     <message>
         <source>Next event</source>
-        <translation>Next event</translation>
+        <translation>Следующее событие</translation>
     </message>
     <message>
         <source>Next frame</source>
-        <translation>Next frame</translation>
+        <translation>Следующий кадр</translation>
     </message>
     <message>
         <source>Fast forward</source>
-        <translation>Fast forward</translation>
+        <translation>Быстрая перемотка вперёд</translation>
     </message>
     <message>
         <source>Show timeline</source>
-        <translation>Show timeline</translation>
+        <translation>Показать шкалу времени</translation>
     </message>
     <message>
         <source>Hide timeline</source>
-        <translation>Hide timeline</translation>
+        <translation>Скрыть шкалу времени</translation>
     </message>
     <message>
         <source>Zoom to bookmark</source>
-        <translation>Zoom to bookmark</translation>
+        <translation>Масштабировать по закладке</translation>
     </message>
     <message>
         <source>Edit bookmark</source>
-        <translation>Edit bookmark</translation>
+        <translation>Изменить закладку</translation>
     </message>
     <message>
         <source>Delete bookmark</source>
-        <translation>Delete bookmark</translation>
+        <translation>Удалить закладку</translation>
     </message>
     <message>
         <source>This action cannot be undone.</source>
-        <translation>This action cannot be undone.</translation>
+        <translation>Это действие нельзя отменить.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation>Export</translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Single channel</source>
-        <translation>Single channel</translation>
+        <translation>Один канал</translation>
     </message>
     <message>
         <source>Multi channels</source>
-        <translation>Multi channels</translation>
+        <translation>Несколько каналов</translation>
     </message>
     <message>
         <source>High resolution</source>
-        <translation>High resolution</translation>
+        <translation>Высокое разрешение</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation>Enable</translation>
+        <translation>Включить</translation>
     </message>
     <message>
         <source>Export force stop</source>
-        <translation>Export force stop</translation>
+        <translation>Остановить экспорт</translation>
     </message>
     <message>
         <source>Play filtered section</source>
-        <translation>Play filtered section</translation>
+        <translation>Воспроизводить отфильтрованные фрагменты</translation>
     </message>
     <message>
         <source>Encryption</source>
-        <translation>Encryption</translation>
+        <translation>Шифрование</translation>
     </message>
     <message>
         <source>The passwords do not match.</source>
-        <translation>The passwords do not match.</translation>
+        <translation>Пароли не совпадают.</translation>
     </message>
     <message>
         <source>Switch to live</source>
-        <translation>Switch to live</translation>
+        <translation>Перейти в режим реального времени</translation>
     </message>
     <message>
         <source>Switch to playback</source>
-        <translation>Switch to playback</translation>
+        <translation>Перейти в режим воспроизведения</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation>Play</translation>
+        <translation>Воспроизвести</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation>Pause</translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>exportCancelWarn?</source>
-        <translation>exportCancelWarn?</translation>
+        <translation>При отмене будет сохранена только уже экспортированная часть. Отменить экспорт?</translation>
     </message>
     <message>
         <source>Name does not allow blanks.</source>
-        <translation>Name does not allow blanks.</translation>
+        <translation>Имя не может быть пустым.</translation>
     </message>
     <message>
         <source>The password must be at least 8 characters long and consist of a combination of alphanumeric characters.</source>
-        <translation>The password must be at least 8 characters long and consist of a combination of alphanumeric characters.</translation>
+        <translation>Пароль должен содержать не менее 8 символов и состоять из букв и цифр.</translation>
     </message>
     <message>
         <source>Cannot save due to low disc space. Secure sufficient space.</source>
-        <translation>Cannot save due to low disc space. Secure sufficient space.</translation>
+        <translation>Невозможно сохранить: недостаточно места на диске. Освободите место.</translation>
     </message>
     <message>
         <source>An error with saving disc.</source>
-        <translation>An error with saving disc.</translation>
+        <translation>Ошибка при сохранении на диск.</translation>
     </message>
     <message>
         <source>Insufficient storage space. Do you wish to continue?</source>
-        <translation>Insufficient storage space. Do you wish to continue?</translation>
+        <translation>Недостаточно места для хранения. Продолжить?</translation>
     </message>
     <message>
         <source>The file cannot be written to this folder.</source>
-        <translation>The file cannot be written to this folder.</translation>
+        <translation>Невозможно записать файл в эту папку.</translation>
     </message>
     <message>
         <source>The video could not be written to the file.</source>
-        <translation>The video could not be written to the file.</translation>
+        <translation>Не удалось записать видео в файл.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation>The disk is full.</translation>
+        <translation>Диск заполнен.</translation>
     </message>
     <message>
         <source>The recorder refused the export.</source>
-        <translation>The recorder refused the export.</translation>
+        <translation>NVR отклонил экспорт.</translation>
     </message>
     <message>
         <source>The recorder stopped sending before the end.</source>
-        <translation>The recorder stopped sending before the end.</translation>
+        <translation>NVR прекратил передачу данных до окончания.</translation>
     </message>
     <message>
         <source>The file name needs the extension .mkv or .vzm.</source>
-        <translation>The file name needs the extension .mkv or .vzm.</translation>
+        <translation>Имя файла должно иметь расширение .mkv или .vzm.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Open</translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Open in new tab</source>
-        <translation>Open in new tab</translation>
+        <translation>Открыть в новой вкладке</translation>
     </message>
     <message>
         <source>Open in new window</source>
-        <translation>Open in new window</translation>
+        <translation>Открыть в новом окне</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation>Open folder</translation>
+        <translation>Открыть папку</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation>Edit</translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation>Remove</translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Settings</translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Move to</source>
-        <translation>Move to</translation>
+        <translation>Переместить в</translation>
     </message>
     <message>
         <source>Ungroup</source>
-        <translation>Ungroup</translation>
+        <translation>Разгруппировать</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation>Group</translation>
+        <translation>Сгруппировать</translation>
     </message>
     <message>
         <source>NVR settings</source>
-        <translation>NVR settings</translation>
+        <translation>Настройки NVR</translation>
     </message>
     <message>
         <source>Auto register</source>
-        <translation>Auto register</translation>
+        <translation>Автоматическая регистрация</translation>
     </message>
     <message>
         <source>DDNS &amp; P2P register</source>
-        <translation>DDNS &amp; P2P register</translation>
+        <translation>Регистрация DDNS и P2P</translation>
     </message>
     <message>
         <source>Expand all</source>
-        <translation>Expand all</translation>
+        <translation>Развернуть все</translation>
     </message>
     <message>
         <source>Collapse all</source>
-        <translation>Collapse all</translation>
+        <translation>Свернуть все</translation>
     </message>
     <message>
         <source>All cameras</source>
-        <translation>All cameras</translation>
+        <translation>Все камеры</translation>
     </message>
     <message>
         <source>On layout</source>
-        <translation>On layout</translation>
+        <translation>На раскладке</translation>
     </message>
     <message>
         <source>Selected camera</source>
-        <translation>Selected camera</translation>
+        <translation>Выбранная камера</translation>
     </message>
     <message>
         <source>channels</source>
-        <translation>channels</translation>
+        <translation>Каналы</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation>Time</translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Any time</source>
-        <translation>Any time</translation>
+        <translation>Любое время</translation>
     </message>
     <message>
         <source>Last day</source>
-        <translation>Last day</translation>
+        <translation>Последние сутки</translation>
     </message>
     <message>
         <source>Last7 days</source>
-        <translation>Last7 days</translation>
+        <translation>Последние 7 дней</translation>
     </message>
     <message>
         <source>Last30 days</source>
-        <translation>Last30 days</translation>
+        <translation>Последние 30 дней</translation>
     </message>
     <message>
         <source>Selected on timeline</source>
-        <translation>Selected on timeline</translation>
+        <translation>Выбранное на шкале времени</translation>
     </message>
     <message>
         <source>Event Search</source>
-        <translation>Event Search</translation>
+        <translation>Поиск событий</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation>Date &amp; Time</translation>
+        <translation>Дата и время</translation>
     </message>
     <message>
         <source>Event Type</source>
-        <translation>Event Type</translation>
+        <translation>Тип события</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation>Search</translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation>reset</translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>None</translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>All Devices</source>
-        <translation>All Devices</translation>
+        <translation>Все устройства</translation>
     </message>
     <message>
         <source>All Events</source>
-        <translation>All Events</translation>
+        <translation>Все события</translation>
     </message>
     <message>
         <source>results</source>
-        <translation>results</translation>
+        <translation>Результаты</translation>
     </message>
     <message>
         <source>Enter the rule name</source>
-        <translation>Enter the rule name</translation>
+        <translation>Введите название правила</translation>
     </message>
     <message>
         <source>Add an event trigger</source>
-        <translation>Add an event trigger</translation>
+        <translation>Добавьте триггер события</translation>
     </message>
     <message>
         <source>Rule info</source>
-        <translation>Rule info</translation>
+        <translation>Сведения о правиле</translation>
     </message>
     <message>
         <source>Add event rule</source>
-        <translation>Add event rule</translation>
+        <translation>Добавить правило событий</translation>
     </message>
     <message>
         <source>Edit event rule</source>
-        <translation>Edit event rule</translation>
+        <translation>Изменить правило событий</translation>
     </message>
     <message>
         <source>Rule name</source>
-        <translation>Rule name</translation>
+        <translation>Название правила</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation>Duration</translation>
+        <translation>Длительность</translation>
     </message>
     <message>
         <source>Add action</source>
-        <translation>Add action</translation>
+        <translation>Добавить действие</translation>
     </message>
     <message>
         <source>Add trigger</source>
-        <translation>Add trigger</translation>
+        <translation>Добавить триггер</translation>
     </message>
     <message>
         <source>Event trigger</source>
-        <translation>Event trigger</translation>
+        <translation>Триггер события</translation>
     </message>
     <message>
         <source>Event action</source>
-        <translation>Event action</translation>
+        <translation>Действие по событию</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation>Use</translation>
+        <translation>Использовать</translation>
     </message>
     <message>
         <source>Alarm output</source>
-        <translation>Alarm output</translation>
+        <translation>Тревожный выход</translation>
     </message>
     <message>
         <source>Alert alarm</source>
-        <translation>Alert alarm</translation>
+        <translation>Приоритетная тревога</translation>
     </message>
     <message>
         <source>On</source>
-        <translation>On</translation>
+        <translation>Вкл.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Off</translation>
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation>Setup</translation>
+        <translation>Настройка</translation>
     </message>
     <message>
         <source>Please select device.</source>
-        <translation>Please select device.</translation>
+        <translation>Выберите устройство.</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation>Device Name</translation>
+        <translation>Имя устройства</translation>
     </message>
     <message>
         <source>Guid</source>
-        <translation>Guid</translation>
+        <translation>GUID</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation>Model</translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Type</translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Channel name</source>
-        <translation>Channel name</translation>
+        <translation>Имя канала</translation>
     </message>
     <message>
         <source>Use channel</source>
-        <translation>Use channel</translation>
+        <translation>Использовать канал</translation>
     </message>
     <message>
         <source>PTZ</source>
@@ -1573,523 +1573,523 @@
     </message>
     <message>
         <source>Fisheye dewarping</source>
-        <translation>Fisheye dewarping</translation>
+        <translation>Коррекция искажений «рыбьего глаза»</translation>
     </message>
     <message>
         <source>Mount</source>
-        <translation>Mount</translation>
+        <translation>Монтаж</translation>
     </message>
     <message>
         <source>Ceiling</source>
-        <translation>Ceiling</translation>
+        <translation>Потолок</translation>
     </message>
     <message>
         <source>Wall</source>
-        <translation>Wall</translation>
+        <translation>Стена</translation>
     </message>
     <message>
         <source>Ground</source>
-        <translation>Ground</translation>
+        <translation>Пол</translation>
     </message>
     <message>
         <source>Primary profile</source>
-        <translation>Primary profile</translation>
+        <translation>Основной профиль</translation>
     </message>
     <message>
         <source>Codec</source>
-        <translation>Codec</translation>
+        <translation>Кодек</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation>Resolution</translation>
+        <translation>Разрешение</translation>
     </message>
     <message>
         <source>Framerate</source>
-        <translation>Framerate</translation>
+        <translation>Частота кадров</translation>
     </message>
     <message>
         <source>Bitrate</source>
-        <translation>Bitrate</translation>
+        <translation>Битрейт</translation>
     </message>
     <message>
         <source>Secondary profile</source>
-        <translation>Secondary profile</translation>
+        <translation>Дополнительный профиль</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation>Password</translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation>Version</translation>
+        <translation>Версия</translation>
     </message>
     <message>
         <source>Mac address</source>
-        <translation>Mac address</translation>
+        <translation>MAC-адрес</translation>
     </message>
     <message>
         <source>Device certificate</source>
-        <translation>Device certificate</translation>
+        <translation>Сертификат устройства</translation>
     </message>
     <message>
         <source>Connected type</source>
-        <translation>Connected type</translation>
+        <translation>Тип подключения</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation>Network</translation>
+        <translation>Сеть</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation>Port</translation>
+        <translation>Порт</translation>
     </message>
     <message>
         <source>Streaming protocol</source>
-        <translation>Streaming protocol</translation>
+        <translation>Протокол потоковой передачи</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation>Connection</translation>
+        <translation>Подключение</translation>
     </message>
     <message>
         <source>Authorization</source>
-        <translation>Authorization</translation>
+        <translation>Авторизация</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation>Change</translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Web viewer</source>
-        <translation>Web viewer</translation>
+        <translation>Веб-интерфейс</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation>Add</translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Confirm password</source>
-        <translation>Confirm password</translation>
+        <translation>Подтверждение пароля</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation>Manual</translation>
+        <translation>Вручную</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Refresh</translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>Registering</source>
-        <translation>Registering</translation>
+        <translation>Регистрация…</translation>
     </message>
     <message>
         <source>Connection failed</source>
-        <translation>Connection failed</translation>
+        <translation>Ошибка подключения</translation>
     </message>
     <message>
         <source>Auth failed</source>
-        <translation>Auth failed</translation>
+        <translation>Ошибка аутентификации</translation>
     </message>
     <message>
         <source>Init device password</source>
-        <translation>Init device password</translation>
+        <translation>Начальный пароль устройства</translation>
     </message>
     <message>
         <source>Init device password changing</source>
-        <translation>Init device password changing</translation>
+        <translation>Установка начального пароля устройства…</translation>
     </message>
     <message>
         <source>Init device password changed</source>
-        <translation>Init device password changed</translation>
+        <translation>Начальный пароль устройства установлен</translation>
     </message>
     <message>
         <source>Init device password change failed</source>
-        <translation>Init device password change failed</translation>
+        <translation>Не удалось установить начальный пароль устройства</translation>
     </message>
     <message>
         <source>Ip changing</source>
-        <translation>Ip changing</translation>
+        <translation>Изменение IP-адреса…</translation>
     </message>
     <message>
         <source>Ip changed</source>
-        <translation>Ip changed</translation>
+        <translation>IP-адрес изменён</translation>
     </message>
     <message>
         <source>Ip change failed</source>
-        <translation>Ip change failed</translation>
+        <translation>Не удалось изменить IP-адрес</translation>
     </message>
     <message>
         <source>Ip conflict</source>
-        <translation>Ip conflict</translation>
+        <translation>Конфликт IP-адресов</translation>
     </message>
     <message>
         <source>Input ID</source>
-        <translation>Input ID</translation>
+        <translation>Введите ID</translation>
     </message>
     <message>
         <source>Initial password</source>
-        <translation>Initial password</translation>
+        <translation>Начальный пароль</translation>
     </message>
     <message>
         <source>Please select initial password device.</source>
-        <translation>Please select initial password device.</translation>
+        <translation>Выберите устройство для установки начального пароля.</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation>Register</translation>
+        <translation>Зарегистрировать</translation>
     </message>
     <message>
         <source>Ip Configuration</source>
-        <translation>Ip Configuration</translation>
+        <translation>Настройка IP</translation>
     </message>
     <message>
         <source>Registered</source>
-        <translation>Registered</translation>
+        <translation>Зарегистрировано</translation>
     </message>
     <message>
         <source>Subnet mask</source>
-        <translation>Subnet mask</translation>
+        <translation>Маска подсети</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation>Gateway</translation>
+        <translation>Шлюз</translation>
     </message>
     <message>
         <source>Please check product id</source>
-        <translation>Please check product id</translation>
+        <translation>Проверьте ID продукта</translation>
     </message>
     <message>
         <source>Please check port</source>
-        <translation>Please check port</translation>
+        <translation>Проверьте порт</translation>
     </message>
     <message>
         <source>Please check ip address</source>
-        <translation>Please check ip address</translation>
+        <translation>Проверьте IP-адрес</translation>
     </message>
     <message>
         <source>Please check address</source>
-        <translation>Please check address</translation>
+        <translation>Проверьте адрес</translation>
     </message>
     <message>
         <source>Ip type</source>
-        <translation>Ip type</translation>
+        <translation>Тип IP</translation>
     </message>
     <message>
         <source>Ip</source>
-        <translation>Ip</translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Product id</source>
-        <translation>Product id</translation>
+        <translation>ID продукта</translation>
     </message>
     <message>
         <source>Already Registered</source>
-        <translation>Already Registered</translation>
+        <translation>Уже зарегистрировано</translation>
     </message>
     <message>
         <source>Channel number</source>
-        <translation>Channel number</translation>
+        <translation>Номер канала</translation>
     </message>
     <message>
         <source>Invalid request</source>
-        <translation>Invalid request</translation>
+        <translation>Недопустимый запрос</translation>
     </message>
     <message>
         <source>No response</source>
-        <translation>No response</translation>
+        <translation>Нет ответа</translation>
     </message>
     <message>
         <source>Authentication failed</source>
-        <translation>Authentication failed</translation>
+        <translation>Ошибка аутентификации</translation>
     </message>
     <message>
         <source>Network error</source>
-        <translation>Network error</translation>
+        <translation>Ошибка сети</translation>
     </message>
     <message>
         <source>Not support device</source>
-        <translation>Not support device</translation>
+        <translation>Неподдерживаемое устройство</translation>
     </message>
     <message>
         <source>Account Blocked</source>
-        <translation>Account Blocked</translation>
+        <translation>Учётная запись заблокирована</translation>
     </message>
     <message>
         <source>Management database Error</source>
-        <translation>Management database Error</translation>
+        <translation>Ошибка базы данных управления</translation>
     </message>
     <message>
         <source>Strong Password is required</source>
-        <translation>Strong Password is required</translation>
+        <translation>Требуется надёжный пароль</translation>
     </message>
     <message>
         <source>User Full</source>
-        <translation>User Full</translation>
+        <translation>Достигнуто максимальное число пользователей</translation>
     </message>
     <message>
         <source>Permission Denied</source>
-        <translation>Permission Denied</translation>
+        <translation>Доступ запрещён</translation>
     </message>
     <message>
         <source>InCompatible File</source>
-        <translation>InCompatible File</translation>
+        <translation>Несовместимый файл</translation>
     </message>
     <message>
         <source>UpdateFail</source>
-        <translation>UpdateFail</translation>
+        <translation>Ошибка обновления</translation>
     </message>
     <message>
         <source>DDNS Error</source>
-        <translation>DDNS Error</translation>
+        <translation>Ошибка DDNS</translation>
     </message>
     <message>
         <source>Failed to connect to Vantora Cloud</source>
-        <translation>Failed to connect to Vantora Cloud</translation>
+        <translation>Не удалось подключиться к Vantora Cloud</translation>
     </message>
     <message>
         <source>Failed to get P2P serverinformation from Vantora Cloud.</source>
-        <translation>Failed to get P2P serverinformation from Vantora Cloud.</translation>
+        <translation>Не удалось получить сведения о сервере P2P из Vantora Cloud.</translation>
     </message>
     <message>
         <source>Failed to add user to Vantora Cloud</source>
-        <translation>Failed to add user to Vantora Cloud</translation>
+        <translation>Не удалось добавить пользователя в Vantora Cloud</translation>
     </message>
     <message>
         <source>Failed to add device to Vantora Cloud</source>
-        <translation>Failed to add device to Vantora Cloud</translation>
+        <translation>Не удалось добавить устройство в Vantora Cloud</translation>
     </message>
     <message>
         <source>Failed to connect via P2P</source>
-        <translation>Failed to connect via P2P</translation>
+        <translation>Не удалось подключиться через P2P</translation>
     </message>
     <message>
         <source>Backup Service Error</source>
-        <translation>Backup Service Error</translation>
+        <translation>Ошибка службы резервного копирования</translation>
     </message>
     <message>
         <source>Restore Service Error</source>
-        <translation>Restore Service Error</translation>
+        <translation>Ошибка службы восстановления</translation>
     </message>
     <message>
         <source>Reset Service Error</source>
-        <translation>Reset Service Error</translation>
+        <translation>Ошибка службы сброса</translation>
     </message>
     <message>
         <source>Device mismatch Error</source>
-        <translation>Device mismatch Error</translation>
+        <translation>Несоответствие устройства</translation>
     </message>
     <message>
         <source>Unrecognized error</source>
-        <translation>Unrecognized error</translation>
+        <translation>Неизвестная ошибка</translation>
     </message>
     <message>
         <source>System Menu Used</source>
-        <translation>System Menu Used</translation>
+        <translation>Системное меню устройства уже используется</translation>
     </message>
     <message>
         <source>Mutual Authentication Error</source>
-        <translation>Mutual Authentication Error</translation>
+        <translation>Ошибка взаимной аутентификации</translation>
     </message>
     <message>
         <source>ID does not exist.</source>
-        <translation>ID does not exist.</translation>
+        <translation>ID не существует.</translation>
     </message>
     <message>
         <source>Firmware update</source>
-        <translation>Firmware update</translation>
+        <translation>Обновление прошивки</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation>Restore</translation>
+        <translation>Восстановить</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Backup</translation>
+        <translation>Резервное копирование</translation>
     </message>
     <message>
         <source>Password change</source>
-        <translation>Password change</translation>
+        <translation>Смена пароля</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation>Status</translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>Device id</source>
-        <translation>Device id</translation>
+        <translation>ID устройства</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation>Path</translation>
+        <translation>Путь</translation>
     </message>
     <message>
         <source>Upload files</source>
-        <translation>Upload files</translation>
+        <translation>Загрузить файлы</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation>All files</translation>
+        <translation>Все файлы</translation>
     </message>
     <message>
         <source>Apply to same model</source>
-        <translation>Apply to same model</translation>
+        <translation>Применить к устройствам той же модели</translation>
     </message>
     <message>
         <source>Update complete</source>
-        <translation>Update complete</translation>
+        <translation>Обновление завершено</translation>
     </message>
     <message>
         <source>Current password</source>
-        <translation>Current password</translation>
+        <translation>Текущий пароль</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Update</translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation>Upload</translation>
+        <translation>Загрузить</translation>
     </message>
     <message>
         <source>The system restarts</source>
-        <translation>The system restarts</translation>
+        <translation>Система перезапускается.</translation>
     </message>
     <message>
         <source>Local settings changed</source>
-        <translation>Local settings changed</translation>
+        <translation>Локальные настройки изменены.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation>Language</translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Maximum live buffer length</source>
-        <translation>Maximum live buffer length</translation>
+        <translation>Максимальный размер буфера видео в реальном времени</translation>
     </message>
     <message>
         <source>Media file folder</source>
-        <translation>Media file folder</translation>
+        <translation>Папка медиафайлов</translation>
     </message>
     <message>
         <source>Maximum recording time</source>
-        <translation>Maximum recording time</translation>
+        <translation>Максимальная длительность записи</translation>
     </message>
     <message>
         <source>Recording file type</source>
-        <translation>Recording file type</translation>
+        <translation>Тип файла записи</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation>Minute</translation>
+        <translation>Минута</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Minutes</translation>
+        <translation>Минуты</translation>
     </message>
     <message>
         <source>Current version</source>
-        <translation>Current version</translation>
+        <translation>Текущая версия</translation>
     </message>
     <message>
         <source>Create backup</source>
-        <translation>Create backup</translation>
+        <translation>Создать резервную копию</translation>
     </message>
     <message>
         <source>Restore from backup</source>
-        <translation>Restore from backup</translation>
+        <translation>Восстановить из резервной копии</translation>
     </message>
     <message>
         <source>Configurations reset</source>
-        <translation>Configurations reset</translation>
+        <translation>Сброс конфигурации</translation>
     </message>
     <message>
         <source>Opensource license</source>
-        <translation>Opensource license</translation>
+        <translation>Лицензии ПО с открытым исходным кодом</translation>
     </message>
     <message>
         <source>View</source>
-        <translation>View</translation>
+        <translation>Просмотр</translation>
     </message>
     <message>
         <source>Local recording</source>
-        <translation>Local recording</translation>
+        <translation>Локальная запись</translation>
     </message>
     <message>
         <source>Duplicate ID is not allowed.</source>
-        <translation>Duplicate ID is not allowed.</translation>
+        <translation>Этот ID уже используется.</translation>
     </message>
     <message>
         <source>All permission</source>
-        <translation>All permission</translation>
+        <translation>Все права</translation>
     </message>
     <message>
         <source>Permission</source>
-        <translation>Permission</translation>
+        <translation>Права</translation>
     </message>
     <message>
         <source>Please input user group name</source>
-        <translation>Please input user group name</translation>
+        <translation>Введите название группы пользователей</translation>
     </message>
     <message>
         <source>Device control</source>
-        <translation>Device control</translation>
+        <translation>Управление устройствами</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation>Playback</translation>
+        <translation>Воспроизведение</translation>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation>PTZ Control</translation>
+        <translation>Управление PTZ</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation>Audio</translation>
+        <translation>Аудио</translation>
     </message>
     <message>
         <source>Mic</source>
-        <translation>Mic</translation>
+        <translation>Микрофон</translation>
     </message>
     <message>
         <source>Resource</source>
-        <translation>Resource</translation>
+        <translation>Ресурсы</translation>
     </message>
     <message>
         <source>layout</source>
-        <translation>layout</translation>
+        <translation>Раскладка</translation>
     </message>
     <message>
         <source>Shared layout</source>
-        <translation>Shared layout</translation>
+        <translation>Общая раскладка</translation>
     </message>
     <message>
         <source>Add user group</source>
-        <translation>Add user group</translation>
+        <translation>Добавить группу пользователей</translation>
     </message>
     <message>
         <source>Edit user group</source>
-        <translation>Edit user group</translation>
+        <translation>Изменить группу пользователей</translation>
     </message>
     <message>
         <source>Add User</source>
-        <translation>Add User</translation>
+        <translation>Добавить пользователя</translation>
     </message>
     <message>
         <source>Edit User</source>
-        <translation>Edit User</translation>
+        <translation>Изменить пользователя</translation>
     </message>
     <message>
         <source>Please input user name.</source>
-        <translation>Please input user name.</translation>
+        <translation>Введите имя пользователя.</translation>
     </message>
     <message>
         <source>Please check password.</source>
-        <translation>Please check password.</translation>
+        <translation>Неверный пароль.</translation>
     </message>
     <message>
         <source>Please select user group.</source>
-        <translation>Please select user group.</translation>
+        <translation>Выберите группу пользователей.</translation>
     </message>
     <message>
         <source>ID</source>
@@ -2097,1139 +2097,1139 @@
     </message>
     <message>
         <source>Group id</source>
-        <translation>Group id</translation>
+        <translation>ID группы</translation>
     </message>
     <message>
         <source>Group name</source>
-        <translation>Group name</translation>
+        <translation>Название группы</translation>
     </message>
     <message>
         <source>Please check id and password</source>
-        <translation>Please check id and password</translation>
+        <translation>Проверьте ID и пароль</translation>
     </message>
     <message>
-        <source>Don't ask again.</source>
-        <translation>Don't ask again.</translation>
+        <source>Don&apos;t ask again.</source>
+        <translation>Больше не спрашивать</translation>
     </message>
     <message>
         <source>Device delete confirm message</source>
-        <translation>Device delete confirm message</translation>
+        <translation>Удалить выбранное устройство?</translation>
     </message>
     <message>
         <source>Check device network</source>
-        <translation>Check device network</translation>
+        <translation>Проверьте сетевое подключение устройства.</translation>
     </message>
     <message>
         <source>Firmware update in progress.</source>
-        <translation>Firmware update in progress.</translation>
+        <translation>Выполняется обновление прошивки.</translation>
     </message>
     <message>
         <source>Saved authentication message</source>
-        <translation>Saved authentication message</translation>
+        <translation>Сохранённые ID и пароль используются для автоматической регистрации устройств.</translation>
     </message>
     <message>
         <source>There are %1 devices that require initial password setting.</source>
-        <translation>There are %1 devices that require initial password setting.</translation>
+        <translation>Устройств, для которых требуется установить начальный пароль: %1.</translation>
     </message>
     <message>
         <source>There are %1 devices with conflict IPs</source>
-        <translation>There are %1 devices with conflict IPs</translation>
+        <translation>Устройств с конфликтом IP-адресов: %1.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected user?</source>
-        <translation>Are you sure you want to delete the selected user?</translation>
+        <translation>Удалить выбранного пользователя?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
-        <translation>Are you sure you want to delete the selected user group?</translation>
+        <translation>Удалить выбранную группу пользователей?</translation>
     </message>
     <message>
         <source>Delete event rule confirm message</source>
-        <translation>Delete event rule confirm message</translation>
+        <translation>Удалить выбранное правило событий?</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
-        <translation>Reset confirm message</translation>
+        <translation>Все настройки будут сброшены до значений по умолчанию. Продолжить?</translation>
     </message>
     <message>
         <source>Restore confirm message</source>
-        <translation>Restore confirm message</translation>
+        <translation>Настройки будут восстановлены из резервной копии. Продолжить?</translation>
     </message>
     <message>
         <source>Language change confirm message</source>
-        <translation>Language change confirm message</translation>
+        <translation>Для смены языка программа будет перезапущена. Продолжить?</translation>
     </message>
     <message>
         <source>Check exist unregister device message</source>
-        <translation>Check exist unregister device message</translation>
+        <translation>Некоторые устройства не удалось зарегистрировать.</translation>
     </message>
     <message>
         <source>Auto fit</source>
-        <translation>Auto fit</translation>
+        <translation>Автоподбор размера</translation>
     </message>
     <message>
         <source>Brightness/Contrast</source>
-        <translation>Brightness/Contrast</translation>
+        <translation>Яркость/контрастность</translation>
     </message>
     <message>
         <source>Image rotation</source>
-        <translation>Image rotation</translation>
+        <translation>Поворот изображения</translation>
     </message>
     <message>
         <source>Video fill mode</source>
-        <translation>Video fill mode</translation>
+        <translation>Режим заполнения видео</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation>Stretch</translation>
+        <translation>Растянуть</translation>
     </message>
     <message>
         <source>Preserve aspectio ratio</source>
-        <translation>Preserve aspectio ratio</translation>
+        <translation>Сохранять пропорции</translation>
     </message>
     <message>
         <source>Fisheye setup</source>
-        <translation>Fisheye setup</translation>
+        <translation>Настройка «рыбьего глаза»</translation>
     </message>
     <message>
         <source>Video profile</source>
-        <translation>Video profile</translation>
+        <translation>Видеопрофиль</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation>Auto</translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>Ptz preset</source>
-        <translation>Ptz preset</translation>
+        <translation>Предустановка PTZ</translation>
     </message>
     <message>
         <source>Video status</source>
-        <translation>Video status</translation>
+        <translation>Состояние видео</translation>
     </message>
     <message>
         <source>Set background image</source>
-        <translation>Set background image</translation>
+        <translation>Задать фоновое изображение</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation>Full screen</translation>
+        <translation>Полноэкранный режим</translation>
     </message>
     <message>
         <source>Open media files</source>
-        <translation>Open media files</translation>
+        <translation>Открыть медиафайлы</translation>
     </message>
     <message>
         <source>Open media file</source>
-        <translation>Open media file</translation>
+        <translation>Открыть медиафайл</translation>
     </message>
     <message>
         <source>The layout could not be saved.</source>
-        <translation>The layout could not be saved.</translation>
+        <translation>Не удалось сохранить раскладку.</translation>
     </message>
     <message>
         <source>Cell aspect ratio</source>
-        <translation>Cell aspect ratio</translation>
+        <translation>Соотношение сторон ячейки</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Back</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation>Forward</translation>
+        <translation>Вперёд</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation>Reload</translation>
+        <translation>Перезагрузить</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation>Disconnected</translation>
+        <translation>Отключено</translation>
     </message>
     <message>
         <source>Media session disconnected</source>
-        <translation>Media session disconnected</translation>
+        <translation>Медиасеанс отключён</translation>
     </message>
     <message>
         <source>The number of users with playback permissions exceeded</source>
-        <translation>The number of users with playback permissions exceeded</translation>
+        <translation>Превышено допустимое число пользователей, воспроизводящих записи</translation>
     </message>
     <message>
         <source>No permission</source>
-        <translation>No permission</translation>
+        <translation>Нет прав</translation>
     </message>
     <message>
         <source>Live video lost</source>
-        <translation>Live video lost</translation>
+        <translation>Видеосигнал потерян</translation>
     </message>
     <message>
         <source>No recorded video</source>
-        <translation>No recorded video</translation>
+        <translation>Нет записанного видео</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation>Preset</translation>
+        <translation>Предустановка</translation>
     </message>
     <message>
         <source>Video file saved</source>
-        <translation>Video file saved</translation>
+        <translation>Видеофайл сохранён</translation>
     </message>
     <message>
         <source>Image file saved</source>
-        <translation>Image file saved</translation>
+        <translation>Файл изображения сохранён</translation>
     </message>
     <message>
         <source>Image file save failed</source>
-        <translation>Image file save failed</translation>
+        <translation>Не удалось сохранить файл изображения.</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation>Focus</translation>
+        <translation>Фокус</translation>
     </message>
     <message>
         <source>Iris</source>
-        <translation>Iris</translation>
+        <translation>Диафрагма</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation>Brightness</translation>
+        <translation>Яркость</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation>Contrast</translation>
+        <translation>Контрастность</translation>
     </message>
     <message>
         <source>Defog</source>
-        <translation>Defog</translation>
+        <translation>Устранение тумана</translation>
     </message>
     <message>
         <source>View mode</source>
-        <translation>View mode</translation>
+        <translation>Режим просмотра</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation>Capture</translation>
+        <translation>Снимок</translation>
     </message>
     <message>
         <source>Near</source>
-        <translation>Near</translation>
+        <translation>Ближе</translation>
     </message>
     <message>
         <source>Far</source>
-        <translation>Far</translation>
+        <translation>Дальше</translation>
     </message>
     <message>
         <source>Simple focus</source>
-        <translation>Simple focus</translation>
+        <translation>Простая фокусировка</translation>
     </message>
     <message>
         <source>Automatic focus</source>
-        <translation>Automatic focus</translation>
+        <translation>Автофокусировка</translation>
     </message>
     <message>
         <source>Reset focus</source>
-        <translation>Reset focus</translation>
+        <translation>Сбросить фокус</translation>
     </message>
     <message>
         <source>Add preset</source>
-        <translation>Add preset</translation>
+        <translation>Добавить предустановку</translation>
     </message>
     <message>
         <source>Camera focus settings</source>
-        <translation>Camera focus settings</translation>
+        <translation>Настройки фокуса камеры</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>No</translation>
+        <translation>№</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation>Number</translation>
+        <translation>Номер</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation>Crop</translation>
+        <translation>Кадрировать</translation>
     </message>
     <message>
         <source>Warning_no input of preset name</source>
-        <translation>Warning_no input of preset name</translation>
+        <translation>Введите имя предустановки.</translation>
     </message>
     <message>
         <source>Warning_layout locked</source>
-        <translation>Warning_layout locked</translation>
+        <translation>Раскладка заблокирована.</translation>
     </message>
     <message>
         <source>Warning_max videoitem on layout</source>
-        <translation>Warning_max videoitem on layout</translation>
+        <translation>Максимальное число видео на раскладке: %1.</translation>
     </message>
     <message>
         <source>Warning_max webitem on layout</source>
-        <translation>Warning_max webitem on layout</translation>
+        <translation>Максимальное число веб-страниц на раскладке: %1.</translation>
     </message>
     <message>
         <source>Warning_shared layout</source>
-        <translation>Warning_shared layout</translation>
+        <translation>Общую раскладку нельзя изменить.</translation>
     </message>
     <message>
         <source>Cannot open the video file.</source>
-        <translation>Cannot open the video file.</translation>
+        <translation>Не удалось открыть видеофайл.</translation>
     </message>
     <message>
         <source>Fullscreen on message</source>
-        <translation>Fullscreen on message</translation>
+        <translation>Для выхода из полноэкранного режима нажмите клавишу: </translation>
     </message>
     <message>
         <source>Close message1</source>
-        <translation>Close message1</translation>
+        <translation>Закрыть только это окно или выйти из программы?</translation>
     </message>
     <message>
         <source>Close message2</source>
-        <translation>Close message2</translation>
+        <translation>При выходе из программы будут закрыты все окна.</translation>
     </message>
     <message>
         <source>Close window</source>
-        <translation>Close window</translation>
+        <translation>Закрыть окно</translation>
     </message>
     <message>
         <source>Exit program</source>
-        <translation>Exit program</translation>
+        <translation>Выйти из программы</translation>
     </message>
     <message>
         <source>Vantora Viewer is already running.</source>
-        <translation>Vantora Viewer is already running.</translation>
+        <translation>Vantora Viewer уже запущен.</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation>Volume</translation>
+        <translation>Громкость</translation>
     </message>
     <message>
         <source>Clear screen</source>
-        <translation>Clear screen</translation>
+        <translation>Очистить экран</translation>
     </message>
     <message>
         <source>Self signed certificate</source>
-        <translation>Self signed certificate</translation>
+        <translation>Самозаверенный сертификат</translation>
     </message>
     <message>
         <source>Unknown certificate</source>
-        <translation>Unknown certificate</translation>
+        <translation>Неизвестный сертификат</translation>
     </message>
     <message>
         <source>Device certificate expired</source>
-        <translation>Device certificate expired</translation>
+        <translation>Срок действия сертификата устройства истёк</translation>
     </message>
     <message>
         <source>Invalid xqv root ca</source>
-        <translation>Invalid xqv root ca</translation>
+        <translation>Недействительный корневой сертификат Xqv</translation>
     </message>
     <message>
         <source>Expired xqv root ca</source>
-        <translation>Expired xqv root ca</translation>
+        <translation>Срок действия корневого сертификата Xqv истёк</translation>
     </message>
     <message>
         <source>Device certicate macaddress invalid</source>
-        <translation>Device certicate macaddress invalid</translation>
+        <translation>Недопустимый MAC-адрес в сертификате устройства</translation>
     </message>
     <message>
         <source>Device certified</source>
-        <translation>Device certified</translation>
+        <translation>Устройство сертифицировано</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation>Korean</translation>
+        <translation>Корейский</translation>
     </message>
     <message>
         <source>English</source>
-        <translation>English</translation>
+        <translation>Английский</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation>Chinese</translation>
+        <translation>Китайский (упрощённый)</translation>
     </message>
     <message>
         <source>Croatian</source>
-        <translation>Croatian</translation>
+        <translation>Хорватский</translation>
     </message>
     <message>
         <source>Czech</source>
-        <translation>Czech</translation>
+        <translation>Чешский</translation>
     </message>
     <message>
         <source>Danish</source>
-        <translation>Danish</translation>
+        <translation>Датский</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation>Dutch</translation>
+        <translation>Нидерландский</translation>
     </message>
     <message>
         <source>Finnish</source>
-        <translation>Finnish</translation>
+        <translation>Финский</translation>
     </message>
     <message>
         <source>French</source>
-        <translation>French</translation>
+        <translation>Французский</translation>
     </message>
     <message>
         <source>German</source>
-        <translation>German</translation>
+        <translation>Немецкий</translation>
     </message>
     <message>
         <source>Greek</source>
-        <translation>Greek</translation>
+        <translation>Греческий</translation>
     </message>
     <message>
         <source>Hungarian</source>
-        <translation>Hungarian</translation>
+        <translation>Венгерский</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation>Italian</translation>
+        <translation>Итальянский</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation>Japanese</translation>
+        <translation>Японский</translation>
     </message>
     <message>
         <source>Norwegian</source>
-        <translation>Norwegian</translation>
+        <translation>Норвежский</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation>Polish</translation>
+        <translation>Польский</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation>Portuguese</translation>
+        <translation>Португальский</translation>
     </message>
     <message>
         <source>Romanian</source>
-        <translation>Romanian</translation>
+        <translation>Румынский</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation>Russian</translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>Serbian</source>
-        <translation>Serbian</translation>
+        <translation>Сербский</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation>Spanish</translation>
+        <translation>Испанский</translation>
     </message>
     <message>
         <source>Taiwanese</source>
-        <translation>Taiwanese</translation>
+        <translation>Китайский (традиционный, Тайвань)</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation>Turkish</translation>
+        <translation>Турецкий</translation>
     </message>
     <message>
         <source>Firmware update cancel message</source>
-        <translation>Firmware update cancel message</translation>
+        <translation>Отменить обновление прошивки?</translation>
     </message>
     <message>
         <source>Fwupdate canceled</source>
-        <translation>Fwupdate canceled</translation>
+        <translation>Обновление прошивки отменено</translation>
     </message>
     <message>
         <source>Select event type</source>
-        <translation>Select event type</translation>
+        <translation>Выберите тип события</translation>
     </message>
     <message>
         <source>Device power status</source>
-        <translation>Device power status</translation>
+        <translation>Состояние питания устройства</translation>
     </message>
     <message>
         <source>Device fan status</source>
-        <translation>Device fan status</translation>
+        <translation>Состояние вентиляторов устройства</translation>
     </message>
     <message>
         <source>Device storage status</source>
-        <translation>Device storage status</translation>
+        <translation>Состояние хранилища устройства</translation>
     </message>
     <message>
         <source>Device recording status</source>
-        <translation>Device recording status</translation>
+        <translation>Состояние записи устройства</translation>
     </message>
     <message>
         <source>Device system status</source>
-        <translation>Device system status</translation>
+        <translation>Состояние системы устройства</translation>
     </message>
     <message>
         <source>Sec</source>
-        <translation>Sec</translation>
+        <translation>с</translation>
     </message>
     <message>
         <source>Continious</source>
-        <translation>Continious</translation>
+        <translation>Непрерывно</translation>
     </message>
     <message>
         <source>MotionDetection</source>
-        <translation>MotionDetection</translation>
+        <translation>Обнаружение движения</translation>
     </message>
     <message>
         <source>FaceDetection</source>
-        <translation>FaceDetection</translation>
+        <translation>Обнаружение лиц</translation>
     </message>
     <message>
         <source>Videoloss.Start</source>
-        <translation>Videoloss.Start</translation>
+        <translation>Потеря видеосигнала</translation>
     </message>
     <message>
         <source>Videoloss.End</source>
-        <translation>Videoloss.End</translation>
+        <translation>Восстановление видеосигнала</translation>
     </message>
     <message>
         <source>Tampering</source>
-        <translation>Tampering</translation>
+        <translation>Обнаружение саботажа</translation>
     </message>
     <message>
         <source>AudioDetection</source>
-        <translation>AudioDetection</translation>
+        <translation>Обнаружение звука</translation>
     </message>
     <message>
         <source>VideoAnalytics.Passing</source>
-        <translation>VideoAnalytics.Passing</translation>
+        <translation>Видеоаналитика (пересечение линии)</translation>
     </message>
     <message>
         <source>VideoAnalytics.Intrusion</source>
-        <translation>VideoAnalytics.Intrusion</translation>
+        <translation>Видеоаналитика (вторжение)</translation>
     </message>
     <message>
         <source>VideoAnalytics.Entering</source>
-        <translation>VideoAnalytics.Entering</translation>
+        <translation>Видеоаналитика (вход в зону)</translation>
     </message>
     <message>
         <source>VideoAnalytics.Exiting</source>
-        <translation>VideoAnalytics.Exiting</translation>
+        <translation>Видеоаналитика (выход из зоны)</translation>
     </message>
     <message>
         <source>VideoAnalytics.Appearing</source>
-        <translation>VideoAnalytics.Appearing</translation>
+        <translation>Видеоаналитика (появление)</translation>
     </message>
     <message>
         <source>VideoAnalytics.Disappearing</source>
-        <translation>VideoAnalytics.Disappearing</translation>
+        <translation>Видеоаналитика (исчезновение)</translation>
     </message>
     <message>
         <source>VideoAnalytics.Loitering</source>
-        <translation>VideoAnalytics.Loitering</translation>
+        <translation>Видеоаналитика (праздношатание)</translation>
     </message>
     <message>
         <source>Tracking.Start</source>
-        <translation>Tracking.Start</translation>
+        <translation>Начало автосопровождения</translation>
     </message>
     <message>
         <source>Tracking.End</source>
-        <translation>Tracking.End</translation>
+        <translation>Окончание автосопровождения</translation>
     </message>
     <message>
         <source>DefocusDetection</source>
-        <translation>DefocusDetection</translation>
+        <translation>Обнаружение расфокусировки</translation>
     </message>
     <message>
         <source>FogDetection</source>
-        <translation>FogDetection</translation>
+        <translation>Обнаружение тумана</translation>
     </message>
     <message>
         <source>AudioAnalytics.Scream</source>
-        <translation>AudioAnalytics.Scream</translation>
+        <translation>Аудиоаналитика (крик)</translation>
     </message>
     <message>
         <source>AudioAnalytics.Gunshot</source>
-        <translation>AudioAnalytics.Gunshot</translation>
+        <translation>Аудиоаналитика (выстрел)</translation>
     </message>
     <message>
         <source>AudioAnalytics.Explosion</source>
-        <translation>AudioAnalytics.Explosion</translation>
+        <translation>Аудиоаналитика (взрыв)</translation>
     </message>
     <message>
         <source>AudioAnalytics.GlassBreak</source>
-        <translation>AudioAnalytics.GlassBreak</translation>
+        <translation>Аудиоаналитика (разбитие стекла)</translation>
     </message>
     <message>
         <source>NetworkAlarmInput</source>
-        <translation>NetworkAlarmInput</translation>
+        <translation>Тревожный вход (камера)</translation>
     </message>
     <message>
         <source>AlarmInput</source>
-        <translation>AlarmInput</translation>
+        <translation>Тревожный вход</translation>
     </message>
     <message>
         <source>AlertAlarm</source>
-        <translation>AlertAlarm</translation>
+        <translation>Приоритетная тревога</translation>
     </message>
     <message>
         <source>VideoAnalytics</source>
-        <translation>VideoAnalytics</translation>
+        <translation>Видеоаналитика</translation>
     </message>
     <message>
         <source>AudioAnalytics</source>
-        <translation>AudioAnalytics</translation>
+        <translation>Аудиоаналитика</translation>
     </message>
     <message>
         <source>Tracking</source>
-        <translation>Tracking</translation>
+        <translation>Автосопровождение</translation>
     </message>
     <message>
         <source>Videoloss</source>
-        <translation>Videoloss</translation>
+        <translation>Потеря видеосигнала</translation>
     </message>
     <message>
         <source>SystemEvent.DualSMPSFail</source>
-        <translation>SystemEvent.DualSMPSFail</translation>
+        <translation>Сбой двойного блока питания</translation>
     </message>
     <message>
         <source>SystemEvent.FanError</source>
-        <translation>SystemEvent.FanError</translation>
+        <translation>Ошибка вентилятора</translation>
     </message>
     <message>
         <source>SystemEvent.CPUFanError</source>
-        <translation>SystemEvent.CPUFanError</translation>
+        <translation>Ошибка вентилятора CPU</translation>
     </message>
     <message>
         <source>SystemEvent.FrameFanError</source>
-        <translation>SystemEvent.FrameFanError</translation>
+        <translation>Ошибка вентилятора корпуса</translation>
     </message>
     <message>
         <source>SystemEvent.LeftFanError</source>
-        <translation>SystemEvent.LeftFanError</translation>
+        <translation>Ошибка левого вентилятора</translation>
     </message>
     <message>
         <source>SystemEvent.RightFanError</source>
-        <translation>SystemEvent.RightFanError</translation>
+        <translation>Ошибка правого вентилятора</translation>
     </message>
     <message>
         <source>SystemEvent.HDDFull</source>
-        <translation>SystemEvent.HDDFull</translation>
+        <translation>Диск заполнен</translation>
     </message>
     <message>
         <source>SystemEvent.SDFull</source>
-        <translation>SystemEvent.SDFull</translation>
+        <translation>SD-карта заполнена</translation>
     </message>
     <message>
         <source>SDFull</source>
-        <translation>SDFull</translation>
+        <translation>SD-карта заполнена</translation>
     </message>
     <message>
         <source>SystemEvent.NASFull</source>
-        <translation>SystemEvent.NASFull</translation>
+        <translation>NAS заполнен</translation>
     </message>
     <message>
         <source>SystemEvent.HDDNone</source>
-        <translation>SystemEvent.HDDNone</translation>
+        <translation>Нет диска</translation>
     </message>
     <message>
         <source>SystemEvent.HDDFail</source>
-        <translation>SystemEvent.HDDFail</translation>
+        <translation>Ошибка записи на диск</translation>
     </message>
     <message>
         <source>SystemEvent.SDFail</source>
-        <translation>SystemEvent.SDFail</translation>
+        <translation>Ошибка записи на SD-карту</translation>
     </message>
     <message>
         <source>SystemEvent.NASFail</source>
-        <translation>SystemEvent.NASFail</translation>
+        <translation>Ошибка записи на NAS</translation>
     </message>
     <message>
         <source>SDFail</source>
-        <translation>SDFail</translation>
+        <translation>Ошибка записи на SD-карту</translation>
     </message>
     <message>
         <source>SystemEvent.HDDError</source>
-        <translation>SystemEvent.HDDError</translation>
+        <translation>Ошибка диска</translation>
     </message>
     <message>
         <source>SystemEvent.RAIDDegrade</source>
-        <translation>SystemEvent.RAIDDegrade</translation>
+        <translation>Деградация RAID</translation>
     </message>
     <message>
         <source>SystemEvent.RAIDRebuildStart</source>
-        <translation>SystemEvent.RAIDRebuildStart</translation>
+        <translation>Восстановление RAID</translation>
     </message>
     <message>
         <source>SystemEvent.RAIDFail</source>
-        <translation>SystemEvent.RAIDFail</translation>
+        <translation>Ошибка RAID</translation>
     </message>
     <message>
         <source>SystemEvent.iSCSIDisconnect</source>
-        <translation>SystemEvent.iSCSIDisconnect</translation>
+        <translation>iSCSI отключён</translation>
     </message>
     <message>
         <source>SystemEvent.NASDisconnect</source>
-        <translation>SystemEvent.NASDisconnect</translation>
+        <translation>NAS отключён</translation>
     </message>
     <message>
         <source>SystemEvent.RecordFiltering</source>
-        <translation>SystemEvent.RecordFiltering</translation>
+        <translation>Превышен допустимый битрейт</translation>
     </message>
     <message>
         <source>SystemEvent.RecordingError</source>
-        <translation>SystemEvent.RecordingError</translation>
+        <translation>Ошибка записи</translation>
     </message>
     <message>
         <source>SystemEvent.CpuOverload</source>
-        <translation>SystemEvent.CpuOverload</translation>
+        <translation>Перегрузка CPU</translation>
     </message>
     <message>
         <source>SystemEvent.NetTxTrafficOverflow</source>
-        <translation>SystemEvent.NetTxTrafficOverflow</translation>
+        <translation>Перегрузка повторной передачи</translation>
     </message>
     <message>
         <source>SystemEvent.NetCamTrafficOverFlow</source>
-        <translation>SystemEvent.NetCamTrafficOverFlow</translation>
+        <translation>Перегрузка сетевого трафика</translation>
     </message>
     <message>
         <source>SystemEvent.VPUError</source>
-        <translation>SystemEvent.VPUError</translation>
+        <translation>Ошибка VPU</translation>
     </message>
     <message>
         <source>SystemEvent.MemoryError</source>
-        <translation>SystemEvent.MemoryError</translation>
+        <translation>Ошибка памяти</translation>
     </message>
     <message>
         <source>SystemEvent.NewFWAvailable</source>
-        <translation>SystemEvent.NewFWAvailable</translation>
+        <translation>Доступна новая прошивка</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceConnected</source>
-        <translation>SystemEvent.CoreService.DeviceConnected</translation>
+        <translation>Подключено</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedByService</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedByService</translation>
+        <translation>Отключено</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedWithError</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedWithError</translation>
+        <translation>Отключено</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedWithRestriction</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedWithRestriction</translation>
+        <translation>Подключение завершено</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedWithUnauthorized</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedWithUnauthorized</translation>
+        <translation>Отключено</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.FirmwareUpgrade</source>
-        <translation>SystemEvent.CoreService.FirmwareUpgrade</translation>
+        <translation>Обновление прошивки</translation>
     </message>
     <message>
         <source>User Login</source>
-        <translation>User Login</translation>
+        <translation>Вход пользователя</translation>
     </message>
     <message>
         <source>Backup Settings</source>
-        <translation>Backup Settings</translation>
+        <translation>Экспорт настроек</translation>
     </message>
     <message>
         <source>Restore Settings</source>
-        <translation>Restore Settings</translation>
+        <translation>Импорт настроек</translation>
     </message>
     <message>
         <source>Initialize Settings</source>
-        <translation>Initialize Settings</translation>
+        <translation>Сброс настроек</translation>
     </message>
     <message>
         <source>Log Settings</source>
-        <translation>Log Settings</translation>
+        <translation>Настройки журнала</translation>
     </message>
     <message>
         <source>User Settings</source>
-        <translation>User Settings</translation>
+        <translation>Настройки пользователей</translation>
     </message>
     <message>
         <source>User Group Settings</source>
-        <translation>User Group Settings</translation>
+        <translation>Настройки групп пользователей</translation>
     </message>
     <message>
         <source>Event Rule Settings</source>
-        <translation>Event Rule Settings</translation>
+        <translation>Настройки правил событий</translation>
     </message>
     <message>
         <source>Schedule Settings</source>
-        <translation>Schedule Settings</translation>
+        <translation>Настройки расписаний</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation>Device Settings</translation>
+        <translation>Настройки устройств</translation>
     </message>
     <message>
         <source>Channel Settings</source>
-        <translation>Channel Settings</translation>
+        <translation>Настройки каналов</translation>
     </message>
     <message>
         <source>Device Status</source>
-        <translation>Device Status</translation>
+        <translation>Состояние устройства</translation>
     </message>
     <message>
         <source>Watching Live</source>
-        <translation>Watching Live</translation>
+        <translation>Просмотр в реальном времени</translation>
     </message>
     <message>
         <source>Watching Playback</source>
-        <translation>Watching Playback</translation>
+        <translation>Просмотр записей</translation>
     </message>
     <message>
         <source>Exporting Video</source>
-        <translation>Exporting Video</translation>
+        <translation>Экспорт видео</translation>
     </message>
     <message>
         <source>Fan %1</source>
-        <translation>Fan %1</translation>
+        <translation>Вентилятор (%1)</translation>
     </message>
     <message>
         <source>HDD %1</source>
-        <translation>HDD %1</translation>
+        <translation>HDD (%1)</translation>
     </message>
     <message>
         <source>SD card %1</source>
-        <translation>SD card %1</translation>
+        <translation>SD-карта (%1)</translation>
     </message>
     <message>
         <source>Channel %1</source>
-        <translation>Channel %1</translation>
+        <translation>Канал (%1)</translation>
     </message>
     <message>
         <source>NAS %1</source>
-        <translation>NAS %1</translation>
+        <translation>NAS (%1)</translation>
     </message>
     <message>
         <source>RAID Array %1</source>
-        <translation>RAID Array %1</translation>
+        <translation>RAID-массив (%1)</translation>
     </message>
     <message>
         <source>Alarm input %1</source>
-        <translation>Alarm input %1</translation>
+        <translation>Тревожный вход (%1)</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedByService.Message</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedByService.Message</translation>
+        <translation>Отключено пользователем.</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedWithError.Message</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedWithError.Message</translation>
+        <translation>Возникла проблема при подключении к устройству. Проверьте сеть или состояние устройства.</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedWithUnauthorized.Message</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedWithUnauthorized.Message</translation>
+        <translation>Возникла проблема с учётными данными устройства. Проверьте учётные данные устройства.</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedWithRestriction.Message</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedWithRestriction.Message</translation>
+        <translation>Видеонаблюдение остановлено из-за нестабильной работы сети.</translation>
     </message>
     <message>
         <source>User login. StartTime: %1 , EndTime: %2</source>
-        <translation>User login. StartTime: %1 , EndTime: %2</translation>
+        <translation>Вход пользователя. Время входа: (%1), время выхода: (%2)</translation>
     </message>
     <message>
         <source>User login failed.</source>
-        <translation>User login failed.</translation>
+        <translation>Ошибка входа пользователя.</translation>
     </message>
     <message>
         <source>System configuration has been backed up.</source>
-        <translation>System configuration has been backed up.</translation>
+        <translation>Создана резервная копия конфигурации системы.</translation>
     </message>
     <message>
         <source>System configuration failed to back up.</source>
-        <translation>System configuration failed to back up.</translation>
+        <translation>Не удалось создать резервную копию конфигурации системы.</translation>
     </message>
     <message>
         <source>System configuration has been restored.</source>
-        <translation>System configuration has been restored.</translation>
+        <translation>Конфигурация системы восстановлена.</translation>
     </message>
     <message>
         <source>System configuration failed to restore.</source>
-        <translation>System configuration failed to restore.</translation>
+        <translation>Не удалось восстановить конфигурацию системы.</translation>
     </message>
     <message>
         <source>System configuration has been reset.</source>
-        <translation>System configuration has been reset.</translation>
+        <translation>Конфигурация системы сброшена.</translation>
     </message>
     <message>
         <source>System configuration failed to reset.</source>
-        <translation>System configuration failed to reset.</translation>
+        <translation>Не удалось сбросить конфигурацию системы.</translation>
     </message>
     <message>
         <source>User(%1) is deleted.</source>
-        <translation>User(%1) is deleted.</translation>
+        <translation>Пользователь (%1) удалён.</translation>
     </message>
     <message>
         <source>User(%1) is added.</source>
-        <translation>User(%1) is added.</translation>
+        <translation>Пользователь (%1) добавлен.</translation>
     </message>
     <message>
         <source>User(%1) is updated.</source>
-        <translation>User(%1) is updated.</translation>
+        <translation>Пользователь (%1) изменён.</translation>
     </message>
     <message>
         <source>User group(%1) is deleted.</source>
-        <translation>User group(%1) is deleted.</translation>
+        <translation>Группа пользователей (%1) удалена.</translation>
     </message>
     <message>
         <source>User group(%1) is added.</source>
-        <translation>User group(%1) is added.</translation>
+        <translation>Группа пользователей (%1) добавлена.</translation>
     </message>
     <message>
         <source>User group(%1) is updated.</source>
-        <translation>User group(%1) is updated.</translation>
+        <translation>Группа пользователей (%1) изменена.</translation>
     </message>
     <message>
         <source>EventRule(%1) is deleted.</source>
-        <translation>EventRule(%1) is deleted.</translation>
+        <translation>Правило событий (%1) удалено.</translation>
     </message>
     <message>
         <source>EventRule(%1) is added.</source>
-        <translation>EventRule(%1) is added.</translation>
+        <translation>Правило событий (%1) добавлено.</translation>
     </message>
     <message>
         <source>EventRule(%1) is updated.</source>
-        <translation>EventRule(%1) is updated.</translation>
+        <translation>Правило событий (%1) изменено.</translation>
     </message>
     <message>
         <source>Schedule(%1) is deleted.</source>
-        <translation>Schedule(%1) is deleted.</translation>
+        <translation>Расписание (%1) удалено.</translation>
     </message>
     <message>
         <source>Schedule(%1) is added.</source>
-        <translation>Schedule(%1) is added.</translation>
+        <translation>Расписание (%1) добавлено.</translation>
     </message>
     <message>
         <source>Schedule(%1) is updated.</source>
-        <translation>Schedule(%1) is updated.</translation>
+        <translation>Расписание (%1) изменено.</translation>
     </message>
     <message>
         <source>Device is deleted.</source>
-        <translation>Device is deleted.</translation>
+        <translation>Устройство удалено.</translation>
     </message>
     <message>
         <source>Device is added.</source>
-        <translation>Device is added.</translation>
+        <translation>Устройство добавлено.</translation>
     </message>
     <message>
         <source>Device is updated.</source>
-        <translation>Device is updated.</translation>
+        <translation>Устройство изменено.</translation>
     </message>
     <message>
         <source>Channel is deleted.</source>
-        <translation>Channel is deleted.</translation>
+        <translation>Канал удалён.</translation>
     </message>
     <message>
         <source>Channel is added.</source>
-        <translation>Channel is added.</translation>
+        <translation>Канал добавлен.</translation>
     </message>
     <message>
         <source>Channel is updated.</source>
-        <translation>Channel is updated.</translation>
+        <translation>Канал изменён.</translation>
     </message>
     <message>
         <source>Connect Device.</source>
-        <translation>Connect Device.</translation>
+        <translation>Подключено к устройству.</translation>
     </message>
     <message>
         <source>Disconnect Device.</source>
-        <translation>Disconnect Device.</translation>
+        <translation>Отключено от устройства.</translation>
     </message>
     <message>
         <source>PTZcontrol occurred from %1 to %2.</source>
-        <translation>PTZcontrol occurred from %1 to %2.</translation>
+        <translation>Управление PTZ с %1 по %2.</translation>
     </message>
     <message>
         <source>User watched live video from %1 to %2.</source>
-        <translation>User watched live video from %1 to %2.</translation>
+        <translation>Пользователь просматривал видео в реальном времени с %1 по %2.</translation>
     </message>
     <message>
         <source>User played video from %1 to %2.</source>
-        <translation>User played video from %1 to %2.</translation>
+        <translation>Пользователь воспроизводил видео с %1 по %2.</translation>
     </message>
     <message>
         <source>Exported from %1 to %2.</source>
-        <translation>Exported from %1 to %2.</translation>
+        <translation>Экспортирован фрагмент с %1 по %2.</translation>
     </message>
     <message>
         <source>Layouts</source>
-        <translation>Layouts</translation>
+        <translation>Раскладка</translation>
     </message>
     <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
-        <translation>Do you want to change language? After change language, the program will restart.</translation>
+        <translation>Изменить язык? После смены языка программа будет перезапущена.</translation>
     </message>
     <message>
         <source>Do you want to reset it? After reset, the program resumes.</source>
-        <translation>Do you want to reset it? After reset, the program resumes.</translation>
+        <translation>Выполнить сброс? После сброса программа будет перезапущена.</translation>
     </message>
     <message>
         <source>Please choose a file</source>
-        <translation>Please choose a file</translation>
+        <translation>Выберите файл</translation>
     </message>
     <message>
         <source>SystemEvent.DualSMPSFail.Message</source>
-        <translation>SystemEvent.DualSMPSFail.Message</translation>
+        <translation>Произошёл сбой блока питания.</translation>
     </message>
     <message>
         <source>SystemEvent.FanError.Message</source>
-        <translation>SystemEvent.FanError.Message</translation>
+        <translation>Вентилятор остановился или неисправен.</translation>
     </message>
     <message>
         <source>SystemEvent.CPUFanError.Message</source>
-        <translation>SystemEvent.CPUFanError.Message</translation>
+        <translation>Вентилятор CPU остановился или неисправен.</translation>
     </message>
     <message>
         <source>SystemEvent.FrameFanError.Message</source>
-        <translation>SystemEvent.FrameFanError.Message</translation>
+        <translation>Вентилятор корпуса остановился или неисправен.</translation>
     </message>
     <message>
         <source>SystemEvent.LeftFanError.Message</source>
-        <translation>SystemEvent.LeftFanError.Message</translation>
+        <translation>Левый вентилятор остановился или неисправен.</translation>
     </message>
     <message>
         <source>SystemEvent.RightFanError.Message</source>
-        <translation>SystemEvent.RightFanError.Message</translation>
+        <translation>Правый вентилятор остановился или неисправен.</translation>
     </message>
     <message>
         <source>SystemEvent.HDDFull.Message</source>
-        <translation>SystemEvent.HDDFull.Message</translation>
+        <translation>Жёсткий диск заполнен.</translation>
     </message>
     <message>
         <source>SystemEvent.SDFull.Message</source>
-        <translation>SystemEvent.SDFull.Message</translation>
+        <translation>SD-карта заполнена.</translation>
     </message>
     <message>
         <source>SystemEvent.NASFull.Message</source>
-        <translation>SystemEvent.NASFull.Message</translation>
+        <translation>Хранилище NAS заполнено.</translation>
     </message>
     <message>
         <source>SystemEvent.HDDNone.Message</source>
-        <translation>SystemEvent.HDDNone.Message</translation>
+        <translation>Жёсткий диск не установлен.</translation>
     </message>
     <message>
         <source>SystemEvent.HDDFail.Message</source>
-        <translation>SystemEvent.HDDFail.Message</translation>
+        <translation>Сбой жёсткого диска.</translation>
     </message>
     <message>
         <source>SystemEvent.SDFail.Message</source>
-        <translation>SystemEvent.SDFail.Message</translation>
+        <translation>Сбой SD-карты.</translation>
     </message>
     <message>
         <source>SystemEvent.NASFail.Message</source>
-        <translation>SystemEvent.NASFail.Message</translation>
+        <translation>Сбой хранилища NAS.</translation>
     </message>
     <message>
         <source>SystemEvent.HDDError.Message</source>
-        <translation>SystemEvent.HDDError.Message</translation>
+        <translation>Жёсткий диск сообщает об ошибке.</translation>
     </message>
     <message>
         <source>SystemEvent.RAIDDegrade.Message</source>
-        <translation>SystemEvent.RAIDDegrade.Message</translation>
+        <translation>RAID-массив работает в деградированном режиме.</translation>
     </message>
     <message>
         <source>SystemEvent.RAIDRebuildStart.Message</source>
-        <translation>SystemEvent.RAIDRebuildStart.Message</translation>
+        <translation>Начато восстановление RAID-массива.</translation>
     </message>
     <message>
         <source>SystemEvent.RAIDFail.Message</source>
-        <translation>SystemEvent.RAIDFail.Message</translation>
+        <translation>Сбой RAID-массива.</translation>
     </message>
     <message>
         <source>SystemEvent.iSCSIDisconnect.Message</source>
-        <translation>SystemEvent.iSCSIDisconnect.Message</translation>
+        <translation>Хранилище iSCSI отключено.</translation>
     </message>
     <message>
         <source>SystemEvent.NASDisconnect.Message</source>
-        <translation>SystemEvent.NASDisconnect.Message</translation>
+        <translation>Хранилище NAS отключено.</translation>
     </message>
     <message>
         <source>SystemEvent.RecordFiltering.Message</source>
-        <translation>SystemEvent.RecordFiltering.Message</translation>
+        <translation>Запись фильтруется из-за слишком высокой нагрузки на запись.</translation>
     </message>
     <message>
         <source>SystemEvent.RecordingError.Message</source>
-        <translation>SystemEvent.RecordingError.Message</translation>
+        <translation>Устройство не может вести запись.</translation>
     </message>
     <message>
         <source>SystemEvent.CpuOverload.Message</source>
-        <translation>SystemEvent.CpuOverload.Message</translation>
+        <translation>CPU устройства перегружен.</translation>
     </message>
     <message>
         <source>SystemEvent.NetTxTrafficOverflow.Message</source>
-        <translation>SystemEvent.NetTxTrafficOverflow.Message</translation>
+        <translation>Исходящий сетевой трафик превышает допустимый предел.</translation>
     </message>
     <message>
         <source>SystemEvent.NetCamTrafficOverFlow.Message</source>
-        <translation>SystemEvent.NetCamTrafficOverFlow.Message</translation>
+        <translation>Входящий трафик камер превышает допустимый предел.</translation>
     </message>
     <message>
         <source>SystemEvent.VPUError.Message</source>
-        <translation>SystemEvent.VPUError.Message</translation>
+        <translation>Видеопроцессор сообщает об ошибке.</translation>
     </message>
     <message>
         <source>SystemEvent.MemoryError.Message</source>
-        <translation>SystemEvent.MemoryError.Message</translation>
+        <translation>Устройство сообщает об ошибке памяти.</translation>
     </message>
     <message>
         <source>SystemEvent.NewFWAvailable.Message</source>
-        <translation>SystemEvent.NewFWAvailable.Message</translation>
+        <translation>Для устройства доступна новая версия прошивки.</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceConnected.Message</source>
-        <translation>SystemEvent.CoreService.DeviceConnected.Message</translation>
+        <translation>Устройство подключено.</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.FirmwareUpgrade.Message</source>
-        <translation>SystemEvent.CoreService.FirmwareUpgrade.Message</translation>
+        <translation>Выполняется обновление прошивки устройства.</translation>
     </message>
     <message>
         <source>SDFull.Message</source>
-        <translation>SDFull.Message</translation>
+        <translation>SD-карта заполнена.</translation>
     </message>
     <message>
         <source>SDFail.Message</source>
-        <translation>SDFail.Message</translation>
+        <translation>Сбой SD-карты.</translation>
     </message>
     <message>
         <source>Alarm input occured.</source>
-        <translation>Alarm input occured.</translation>
+        <translation>Сработал тревожный вход.</translation>
     </message>
     <message>
         <source>Please check Id and Password.</source>
-        <translation>Please check Id and Password.</translation>
+        <translation>Проверьте ID и пароль.</translation>
     </message>
     <message>
         <source>Please check product ID.</source>
-        <translation>Please check product ID.</translation>
+        <translation>Проверьте ID продукта.</translation>
     </message>
     <message>
         <source>Please check port.</source>
-        <translation>Please check port.</translation>
+        <translation>Проверьте порт.</translation>
     </message>
     <message>
         <source>Please check IP address.</source>
-        <translation>Please check IP address.</translation>
+        <translation>Проверьте IP-адрес.</translation>
     </message>
     <message>
         <source>Please check address.</source>
-        <translation>Please check address.</translation>
+        <translation>Проверьте адрес.</translation>
     </message>
     <message>
         <source>There are devices that could not be registered.</source>
-        <translation>There are devices that could not be registered.</translation>
+        <translation>Некоторые устройства не удалось зарегистрировать.</translation>
     </message>
     <message>
         <source>InitDevicePassword</source>
-        <translation>InitDevicePassword</translation>
+        <translation>Требуется начальный пароль</translation>
     </message>
     <message>
         <source>IpConflict</source>
-        <translation>IpConflict</translation>
+        <translation>Конфликт IP-адресов</translation>
     </message>
     <message>
         <source>InitDevicePasswordChanging</source>
-        <translation>InitDevicePasswordChanging</translation>
+        <translation>Установка начального пароля</translation>
     </message>
     <message>
         <source>DHCP</source>
@@ -3237,11 +3237,11 @@
     </message>
     <message>
         <source>DDNS/P2P register</source>
-        <translation>DDNS/P2P register</translation>
+        <translation>Регистрация DDNS/P2P</translation>
     </message>
     <message>
         <source>Product ID</source>
-        <translation>Product ID</translation>
+        <translation>ID продукта</translation>
     </message>
     <message>
         <source>IP</source>
@@ -3249,35 +3249,35 @@
     </message>
     <message>
         <source>MAC address</source>
-        <translation>MAC address</translation>
+        <translation>MAC-адрес</translation>
     </message>
     <message>
         <source>Do you want to stop updating firmware?</source>
-        <translation>Do you want to stop updating firmware?</translation>
+        <translation>Остановить обновление прошивки?</translation>
     </message>
     <message>
         <source>The search failed.</source>
-        <translation>The search failed.</translation>
+        <translation>Не удалось выполнить поиск.</translation>
     </message>
     <message>
         <source>The file could not be exported.</source>
-        <translation>The file could not be exported.</translation>
+        <translation>Не удалось экспортировать файл.</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation>Live</translation>
+        <translation>Реальное время</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation>Unknown</translation>
+        <translation>Неизвестно</translation>
     </message>
     <message>
         <source>Select a layout for every step.</source>
-        <translation>Select a layout for every step.</translation>
+        <translation>Выберите раскладку для каждого шага.</translation>
     </message>
     <message>
         <source>Enter an http or https address.</source>
-        <translation>Enter an http or https address.</translation>
+        <translation>Введите адрес http или https.</translation>
     </message>
 </context>
 </TS>

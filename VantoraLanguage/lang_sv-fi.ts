@@ -5,27 +5,27 @@
     <name>VantoraLinguist</name>
     <message>
         <source>New window</source>
-        <translation>New window</translation>
+        <translation>Nytt fönster</translation>
     </message>
     <message>
         <source>New tab</source>
-        <translation>New tab</translation>
+        <translation>Ny flik</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation>Logout</translation>
+        <translation>Logga ut</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation>Login</translation>
+        <translation>Logga in</translation>
     </message>
     <message>
         <source>Add Device</source>
-        <translation>Add Device</translation>
+        <translation>Lägg till enhet</translation>
     </message>
     <message>
         <source>Camera setting</source>
-        <translation>Camera setting</translation>
+        <translation>Kamerainställningar</translation>
     </message>
     <message>
         <source>OK</source>
@@ -33,251 +33,251 @@
     </message>
     <message>
         <source>Apply</source>
-        <translation>Apply</translation>
+        <translation>Verkställ</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Close</translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation>Success</translation>
+        <translation>Lyckades</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation>Failed</translation>
+        <translation>Misslyckades</translation>
     </message>
     <message>
         <source>New layout</source>
-        <translation>New layout</translation>
+        <translation>Ny layout</translation>
     </message>
     <message>
         <source>Save layout</source>
-        <translation>Save layout</translation>
+        <translation>Spara layout</translation>
     </message>
     <message>
         <source>Save layout as…</source>
-        <translation>Save layout as…</translation>
+        <translation>Spara layout som…</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation>Lock</translation>
+        <translation>Lås</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation>Unlock</translation>
+        <translation>Lås upp</translation>
     </message>
     <message>
         <source>Close all but this</source>
-        <translation>Close all but this</translation>
+        <translation>Stäng alla utom denna</translation>
     </message>
     <message>
         <source>Enter name message</source>
-        <translation>Enter name message</translation>
+        <translation>Ange ett namn.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Clear</translation>
+        <translation>Rensa</translation>
     </message>
     <message>
         <source>New sequence</source>
-        <translation>New sequence</translation>
+        <translation>Ny sekvens</translation>
     </message>
     <message>
         <source>Resources</source>
-        <translation>Resources</translation>
+        <translation>Resurser</translation>
     </message>
     <message>
         <source>Root</source>
-        <translation>Root</translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation>Devices</translation>
+        <translation>Enheter</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation>Layout</translation>
+        <translation>Layouter</translation>
     </message>
     <message>
         <source>Sequence</source>
-        <translation>Sequence</translation>
+        <translation>Sekvenser</translation>
     </message>
     <message>
         <source>Web page</source>
-        <translation>Web page</translation>
+        <translation>Webbsidor</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation>Users</translation>
+        <translation>Användare</translation>
     </message>
     <message>
         <source>Media file</source>
-        <translation>Media file</translation>
+        <translation>Mediefiler</translation>
     </message>
     <message>
         <source>Add group</source>
-        <translation>Add group</translation>
+        <translation>Lägg till grupp</translation>
     </message>
     <message>
         <source>Add web page</source>
-        <translation>Add web page</translation>
+        <translation>Lägg till webbsida</translation>
     </message>
     <message>
         <source>Setup admin password</source>
-        <translation>Setup admin password</translation>
+        <translation>Ange administratörslösenord</translation>
     </message>
     <message>
         <source>Save password</source>
-        <translation>Save password</translation>
+        <translation>Spara lösenord</translation>
     </message>
     <message>
         <source>Save ID/password</source>
-        <translation>Save ID/password</translation>
+        <translation>Spara ID/lösenord</translation>
     </message>
     <message>
         <source>Auto login</source>
-        <translation>Auto login</translation>
+        <translation>Automatisk inloggning</translation>
     </message>
     <message>
         <source>Invalid idor password</source>
-        <translation>Invalid idor password</translation>
+        <translation>Ogiltigt ID eller lösenord.</translation>
     </message>
     <message>
         <source>Login locked</source>
-        <translation>Login locked</translation>
+        <translation>Inloggningen är låst</translation>
     </message>
     <message>
         <source>License agreement</source>
-        <translation>License agreement</translation>
+        <translation>Licensavtal</translation>
     </message>
     <message>
         <source>License warn</source>
-        <translation>License warn</translation>
+        <translation>Du måste godkänna licensavtalet för att kunna använda programmet.</translation>
     </message>
     <message>
         <source>License accept</source>
-        <translation>License accept</translation>
+        <translation>Jag godkänner licensavtalet</translation>
     </message>
     <message>
         <source>If the password is 8 to 9 characters long, it must include at least 3 of the following character types: English uppercase letters, English lowercase letters, numbers, and special characters.</source>
-        <translation>If the password is 8 to 9 characters long, it must include at least 3 of the following character types: English uppercase letters, English lowercase letters, numbers, and special characters.</translation>
+        <translation>Om lösenordet är 8–9 tecken långt måste det innehålla minst 3 av följande teckentyper: engelska versaler, engelska gemener, siffror och specialtecken.</translation>
     </message>
     <message>
         <source>Password rule over ten</source>
-        <translation>Password rule over ten</translation>
+        <translation>Om lösenordet är 10 tecken eller längre måste det innehålla minst 2 av följande teckentyper: engelska versaler, engelska gemener, siffror och specialtecken.</translation>
     </message>
     <message>
         <source>Do not use identical password with the ID.</source>
-        <translation>Do not use identical password with the ID.</translation>
+        <translation>Lösenordet och ID:t får inte vara identiska.</translation>
     </message>
     <message>
         <source>Password rule special characters</source>
-        <translation>Password rule special characters</translation>
+        <translation>Följande specialtecken kan användas. ~`!@#$%^&amp;*()_-+={}[]|\;:‘“&lt;&gt;.,?/</translation>
     </message>
     <message>
-        <source>Don't use 4 or more characters consecutive together. (examples : 1234, abcd).</source>
-        <translation>Don't use 4 or more characters consecutive together. (examples : 1234, abcd).</translation>
+        <source>Don&apos;t use 4 or more characters consecutive together. (examples : 1234, abcd).</source>
+        <translation>Använd inte 4 eller fler tecken i följd (t.ex. 1234, abcd).</translation>
     </message>
     <message>
-        <source>Don't use 4 or more characters repeated. (examples : !!!!, 1111, aaaa).</source>
-        <translation>Don't use 4 or more characters repeated. (examples : !!!!, 1111, aaaa).</translation>
+        <source>Don&apos;t use 4 or more characters repeated. (examples : !!!!, 1111, aaaa).</source>
+        <translation>Använd inte samma tecken 4 eller fler gånger i rad (t.ex. !!!!, 1111, aaaa).</translation>
     </message>
     <message>
         <source>Password warning same with id</source>
-        <translation>Password warning same with id</translation>
+        <translation>Lösenordet får inte vara samma som ID:t.</translation>
     </message>
     <message>
         <source>Password warning empty</source>
-        <translation>Password warning empty</translation>
+        <translation>Ange ett lösenord.</translation>
     </message>
     <message>
         <source>Password warning under ten</source>
-        <translation>Password warning under ten</translation>
+        <translation>Ett lösenord på 8–9 tecken måste innehålla minst 3 olika teckentyper.</translation>
     </message>
     <message>
         <source>Password warning over ten</source>
-        <translation>Password warning over ten</translation>
+        <translation>Ett lösenord på 10 tecken eller fler måste innehålla minst 2 olika teckentyper.</translation>
     </message>
     <message>
         <source>Password warning consecutive</source>
-        <translation>Password warning consecutive</translation>
+        <translation>Lösenordet får inte innehålla 4 eller fler tecken i följd.</translation>
     </message>
     <message>
         <source>Password warning repeated</source>
-        <translation>Password warning repeated</translation>
+        <translation>Lösenordet får inte innehålla samma tecken 4 eller fler gånger i rad.</translation>
     </message>
     <message>
         <source>Password high security</source>
-        <translation>Password high security</translation>
+        <translation>Starkt lösenord</translation>
     </message>
     <message>
         <source>New Webpage</source>
-        <translation>New Webpage</translation>
+        <translation>Ny webbsida</translation>
     </message>
     <message>
         <source>Modify Webpage</source>
-        <translation>Modify Webpage</translation>
+        <translation>Redigera webbsida</translation>
     </message>
     <message>
         <source>Digest Authorization</source>
-        <translation>Digest Authorization</translation>
+        <translation>Digest-autentisering</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>Device</translation>
+        <translation>Enhet</translation>
     </message>
     <message>
         <source>Device List</source>
-        <translation>Device List</translation>
+        <translation>Enhetslista</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation>Maintenance</translation>
+        <translation>Underhåll</translation>
     </message>
     <message>
         <source>User</source>
-        <translation>User</translation>
+        <translation>Användare</translation>
     </message>
     <message>
         <source>User List</source>
-        <translation>User List</translation>
+        <translation>Användarlista</translation>
     </message>
     <message>
         <source>User group</source>
-        <translation>User group</translation>
+        <translation>Användargrupp</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation>Event</translation>
+        <translation>Händelse</translation>
     </message>
     <message>
         <source>EventRules</source>
-        <translation>EventRules</translation>
+        <translation>Händelseregler</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation>Log</translation>
+        <translation>Logg</translation>
     </message>
     <message>
         <source>Event log</source>
-        <translation>Event log</translation>
+        <translation>Händelselogg</translation>
     </message>
     <message>
         <source>System log</source>
-        <translation>System log</translation>
+        <translation>Systemlogg</translation>
     </message>
     <message>
         <source>Audit log</source>
-        <translation>Audit log</translation>
+        <translation>Granskningslogg</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation>Deleted</translation>
+        <translation>Raderad</translation>
     </message>
     <message>
         <source>System</source>
@@ -285,323 +285,323 @@
     </message>
     <message>
         <source>Local Settings</source>
-        <translation>Local Settings</translation>
+        <translation>Lokala inställningar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Delete</translation>
+        <translation>Radera</translation>
     </message>
     <message>
         <source>Dual smps fail</source>
-        <translation>Dual smps fail</translation>
+        <translation>Fel på dubbel strömförsörjning</translation>
     </message>
     <message>
         <source>Fan error</source>
-        <translation>Fan error</translation>
+        <translation>Fläktfel</translation>
     </message>
     <message>
         <source>Cpu fan error</source>
-        <translation>Cpu fan error</translation>
+        <translation>CPU-fläktfel</translation>
     </message>
     <message>
         <source>Frame fan error</source>
-        <translation>Frame fan error</translation>
+        <translation>Fel på chassifläkt</translation>
     </message>
     <message>
         <source>Left fan error</source>
-        <translation>Left fan error</translation>
+        <translation>Fel på vänster fläkt</translation>
     </message>
     <message>
         <source>Right fan error</source>
-        <translation>Right fan error</translation>
+        <translation>Fel på höger fläkt</translation>
     </message>
     <message>
         <source>Hdd full</source>
-        <translation>Hdd full</translation>
+        <translation>HDD är full</translation>
     </message>
     <message>
         <source>Sd full</source>
-        <translation>Sd full</translation>
+        <translation>SD-kortet är fullt</translation>
     </message>
     <message>
         <source>Channel sd full</source>
-        <translation>Channel sd full</translation>
+        <translation>Kanalens SD-kort är fullt</translation>
     </message>
     <message>
         <source>Nas full</source>
-        <translation>Nas full</translation>
+        <translation>NAS är full</translation>
     </message>
     <message>
         <source>Hdd none</source>
-        <translation>Hdd none</translation>
+        <translation>Ingen HDD</translation>
     </message>
     <message>
         <source>Hdd fail</source>
-        <translation>Hdd fail</translation>
+        <translation>HDD-haveri</translation>
     </message>
     <message>
         <source>Sd fail</source>
-        <translation>Sd fail</translation>
+        <translation>SD-korthaveri</translation>
     </message>
     <message>
         <source>Nas fail</source>
-        <translation>Nas fail</translation>
+        <translation>NAS-haveri</translation>
     </message>
     <message>
         <source>Channel sd fail</source>
-        <translation>Channel sd fail</translation>
+        <translation>Haveri på kanalens SD-kort</translation>
     </message>
     <message>
         <source>Hdd error</source>
-        <translation>Hdd error</translation>
+        <translation>HDD-fel</translation>
     </message>
     <message>
         <source>Raid degrade</source>
-        <translation>Raid degrade</translation>
+        <translation>RAID degraderad</translation>
     </message>
     <message>
         <source>Raid rebuild start</source>
-        <translation>Raid rebuild start</translation>
+        <translation>RAID-återuppbyggnad startad</translation>
     </message>
     <message>
         <source>Raid fail</source>
-        <translation>Raid fail</translation>
+        <translation>RAID-haveri</translation>
     </message>
     <message>
         <source>I scsi disconnect</source>
-        <translation>I scsi disconnect</translation>
+        <translation>iSCSI frånkopplad</translation>
     </message>
     <message>
         <source>Nas disconnect</source>
-        <translation>Nas disconnect</translation>
+        <translation>NAS frånkopplad</translation>
     </message>
     <message>
         <source>Record filtering</source>
-        <translation>Record filtering</translation>
+        <translation>Inspelningsfiltrering</translation>
     </message>
     <message>
         <source>Recording error</source>
-        <translation>Recording error</translation>
+        <translation>Inspelningsfel</translation>
     </message>
     <message>
         <source>Net tx traffic overflow</source>
-        <translation>Net tx traffic overflow</translation>
+        <translation>Överbelastning av utgående nätverkstrafik</translation>
     </message>
     <message>
         <source>Net cam traffic over flow</source>
-        <translation>Net cam traffic over flow</translation>
+        <translation>Överbelastning av kameratrafik</translation>
     </message>
     <message>
         <source>Cpu overload</source>
-        <translation>Cpu overload</translation>
+        <translation>CPU-överbelastning</translation>
     </message>
     <message>
         <source>Vpu error</source>
-        <translation>Vpu error</translation>
+        <translation>VPU-fel</translation>
     </message>
     <message>
         <source>Memory error</source>
-        <translation>Memory error</translation>
+        <translation>Minnesfel</translation>
     </message>
     <message>
         <source>New fw available</source>
-        <translation>New fw available</translation>
+        <translation>Ny firmware tillgänglig</translation>
     </message>
     <message>
         <source>System event device disconnected with restriction</source>
-        <translation>System event device disconnected with restriction</translation>
+        <translation>Enhet frånkopplad på grund av begränsning</translation>
     </message>
     <message>
         <source>System event firmware upgrade</source>
-        <translation>System event firmware upgrade</translation>
+        <translation>Firmwareuppgradering</translation>
     </message>
     <message>
         <source>System event device connected</source>
-        <translation>System event device connected</translation>
+        <translation>Enhet ansluten</translation>
     </message>
     <message>
         <source>System event device disconnected by service</source>
-        <translation>System event device disconnected by service</translation>
+        <translation>Enhet frånkopplad av tjänsten</translation>
     </message>
     <message>
         <source>System event device disconnected with error</source>
-        <translation>System event device disconnected with error</translation>
+        <translation>Enhet frånkopplad på grund av fel</translation>
     </message>
     <message>
         <source>System event device disconnected with unauthorized</source>
-        <translation>System event device disconnected with unauthorized</translation>
+        <translation>Enhet frånkopplad: ej behörig</translation>
     </message>
     <message>
         <source>Dual smps fail message</source>
-        <translation>Dual smps fail message</translation>
+        <translation>Ett nätaggregat har slutat fungera.</translation>
     </message>
     <message>
         <source>Fan error message</source>
-        <translation>Fan error message</translation>
+        <translation>En fläkt har stannat eller håller på att gå sönder.</translation>
     </message>
     <message>
         <source>Cpu fan error message</source>
-        <translation>Cpu fan error message</translation>
+        <translation>CPU-fläkten har stannat eller håller på att gå sönder.</translation>
     </message>
     <message>
         <source>Frame fan error message</source>
-        <translation>Frame fan error message</translation>
+        <translation>Chassifläkten har stannat eller håller på att gå sönder.</translation>
     </message>
     <message>
         <source>Left fan error message</source>
-        <translation>Left fan error message</translation>
+        <translation>Vänster fläkt har stannat eller håller på att gå sönder.</translation>
     </message>
     <message>
         <source>Right fan error message</source>
-        <translation>Right fan error message</translation>
+        <translation>Höger fläkt har stannat eller håller på att gå sönder.</translation>
     </message>
     <message>
         <source>Hdd full message</source>
-        <translation>Hdd full message</translation>
+        <translation>En hårddisk är full.</translation>
     </message>
     <message>
         <source>Sd full message</source>
-        <translation>Sd full message</translation>
+        <translation>SD-kortet är fullt.</translation>
     </message>
     <message>
         <source>Channel sd full message</source>
-        <translation>Channel sd full message</translation>
+        <translation>Kanalens SD-kort är fullt.</translation>
     </message>
     <message>
         <source>Nas full message</source>
-        <translation>Nas full message</translation>
+        <translation>NAS-lagringen är full.</translation>
     </message>
     <message>
         <source>Hdd none message</source>
-        <translation>Hdd none message</translation>
+        <translation>Ingen hårddisk är installerad.</translation>
     </message>
     <message>
         <source>Hdd fail message</source>
-        <translation>Hdd fail message</translation>
+        <translation>En hårddisk har slutat fungera.</translation>
     </message>
     <message>
         <source>Sd fail message</source>
-        <translation>Sd fail message</translation>
+        <translation>SD-kortet har slutat fungera.</translation>
     </message>
     <message>
         <source>Nas fail message</source>
-        <translation>Nas fail message</translation>
+        <translation>NAS-lagringen har slutat fungera.</translation>
     </message>
     <message>
         <source>Channel sd fail message</source>
-        <translation>Channel sd fail message</translation>
+        <translation>Kanalens SD-kort har slutat fungera.</translation>
     </message>
     <message>
         <source>Hdd error message</source>
-        <translation>Hdd error message</translation>
+        <translation>En hårddisk rapporterar ett fel.</translation>
     </message>
     <message>
         <source>Raid degrade message</source>
-        <translation>Raid degrade message</translation>
+        <translation>RAID-arrayen är degraderad.</translation>
     </message>
     <message>
         <source>Raid rebuild start message</source>
-        <translation>Raid rebuild start message</translation>
+        <translation>RAID-arrayen har börjat återuppbyggas.</translation>
     </message>
     <message>
         <source>Raid fail message</source>
-        <translation>Raid fail message</translation>
+        <translation>RAID-arrayen har slutat fungera.</translation>
     </message>
     <message>
         <source>I scsi disconnect message</source>
-        <translation>I scsi disconnect message</translation>
+        <translation>iSCSI-lagringen är frånkopplad.</translation>
     </message>
     <message>
         <source>Nas disconnect message</source>
-        <translation>Nas disconnect message</translation>
+        <translation>NAS-lagringen är frånkopplad.</translation>
     </message>
     <message>
         <source>Record filtering message</source>
-        <translation>Record filtering message</translation>
+        <translation>Inspelningen filtreras eftersom inspelningsbelastningen är för hög.</translation>
     </message>
     <message>
         <source>Recording error message</source>
-        <translation>Recording error message</translation>
+        <translation>Enheten kan inte spela in.</translation>
     </message>
     <message>
         <source>Net tx traffic overflow message</source>
-        <translation>Net tx traffic overflow message</translation>
+        <translation>Den utgående nätverkstrafiken överskrider gränsen.</translation>
     </message>
     <message>
         <source>Net cam traffic over flow message</source>
-        <translation>Net cam traffic over flow message</translation>
+        <translation>Den inkommande kameratrafiken överskrider gränsen.</translation>
     </message>
     <message>
         <source>Cpu overload message</source>
-        <translation>Cpu overload message</translation>
+        <translation>Enhetens CPU är överbelastad.</translation>
     </message>
     <message>
         <source>Vpu error message</source>
-        <translation>Vpu error message</translation>
+        <translation>Videobehandlingsenheten rapporterar ett fel.</translation>
     </message>
     <message>
         <source>Memory error message</source>
-        <translation>Memory error message</translation>
+        <translation>Enheten rapporterar ett minnesfel.</translation>
     </message>
     <message>
         <source>New fw available message</source>
-        <translation>New fw available message</translation>
+        <translation>En ny firmwareversion finns tillgänglig för enheten.</translation>
     </message>
     <message>
         <source>System event device disconnected with restriction message</source>
-        <translation>System event device disconnected with restriction message</translation>
+        <translation>Videoövervakningen har stoppats på grund av instabilt nätverk.</translation>
     </message>
     <message>
         <source>System event firmware upgrade message</source>
-        <translation>System event firmware upgrade message</translation>
+        <translation>Enhetens firmware uppgraderas.</translation>
     </message>
     <message>
         <source>System event device connected message</source>
-        <translation>System event device connected message</translation>
+        <translation>Enheten är ansluten.</translation>
     </message>
     <message>
         <source>System event device disconnected by service message</source>
-        <translation>System event device disconnected by service message</translation>
+        <translation>Frånkopplad av användaren.</translation>
     </message>
     <message>
         <source>System event device disconnected with error message</source>
-        <translation>System event device disconnected with error message</translation>
+        <translation>Det uppstod ett problem vid anslutningen till enheten. Kontrollera nätverket eller enhetens status.</translation>
     </message>
     <message>
         <source>System event device disconnected with unauthorized message</source>
-        <translation>System event device disconnected with unauthorized message</translation>
+        <translation>Det uppstod ett problem med enhetens inloggningsuppgifter. Kontrollera enhetens inloggningsuppgifter.</translation>
     </message>
     <message>
         <source>Alarm input message</source>
-        <translation>Alarm input message</translation>
+        <translation>En larmingång har aktiverats.</translation>
     </message>
     <message>
         <source>Fan no</source>
-        <translation>Fan no</translation>
+        <translation>Fläkt nr</translation>
     </message>
     <message>
         <source>Hdd no</source>
-        <translation>Hdd no</translation>
+        <translation>HDD nr</translation>
     </message>
     <message>
         <source>Sdcard no</source>
-        <translation>Sdcard no</translation>
+        <translation>SD-kort nr</translation>
     </message>
     <message>
         <source>Channel no</source>
-        <translation>Channel no</translation>
+        <translation>Kanal nr</translation>
     </message>
     <message>
         <source>Nas no</source>
-        <translation>Nas no</translation>
+        <translation>NAS nr</translation>
     </message>
     <message>
         <source>Array no</source>
-        <translation>Array no</translation>
+        <translation>Array nr</translation>
     </message>
     <message>
         <source>Alarm input no</source>
-        <translation>Alarm input no</translation>
+        <translation>Larmingång nr</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -609,963 +609,963 @@
     </message>
     <message>
         <source>All</source>
-        <translation>All</translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>Continuous recording</source>
-        <translation>Continuous recording</translation>
+        <translation>Kontinuerlig inspelning</translation>
     </message>
     <message>
         <source>Manual recording</source>
-        <translation>Manual recording</translation>
+        <translation>Manuell inspelning</translation>
     </message>
     <message>
         <source>Face recognition</source>
-        <translation>Face recognition</translation>
+        <translation>Ansiktsigenkänning</translation>
     </message>
     <message>
         <source>Vehicle detection</source>
-        <translation>Vehicle detection</translation>
+        <translation>Fordonsdetektering</translation>
     </message>
     <message>
         <source>Person detection</source>
-        <translation>Person detection</translation>
+        <translation>Persondetektering</translation>
     </message>
     <message>
         <source>License plate detection</source>
-        <translation>License plate detection</translation>
+        <translation>Registreringsskyltsdetektering</translation>
     </message>
     <message>
         <source>Face detection</source>
-        <translation>Face detection</translation>
+        <translation>Ansiktsdetektering</translation>
     </message>
     <message>
         <source>Motion detection</source>
-        <translation>Motion detection</translation>
+        <translation>Rörelsedetektering</translation>
     </message>
     <message>
         <source>Tampering detection</source>
-        <translation>Tampering detection</translation>
+        <translation>Sabotagedetektering</translation>
     </message>
     <message>
         <source>Audio detection</source>
-        <translation>Audio detection</translation>
+        <translation>Ljuddetektering</translation>
     </message>
     <message>
         <source>Video analytics</source>
-        <translation>Video analytics</translation>
+        <translation>Videoanalys</translation>
     </message>
     <message>
         <source>Auto tracking</source>
-        <translation>Auto tracking</translation>
+        <translation>Automatisk spårning</translation>
     </message>
     <message>
         <source>Defocus detection</source>
-        <translation>Defocus detection</translation>
+        <translation>Oskärpedetektering</translation>
     </message>
     <message>
         <source>Fog detection</source>
-        <translation>Fog detection</translation>
+        <translation>Dimdetektering</translation>
     </message>
     <message>
         <source>Audio analytics</source>
-        <translation>Audio analytics</translation>
+        <translation>Ljudanalys</translation>
     </message>
     <message>
         <source>Alarm input</source>
-        <translation>Alarm input</translation>
+        <translation>Larmingång</translation>
     </message>
     <message>
         <source>Video loss</source>
-        <translation>Video loss</translation>
+        <translation>Videobortfall</translation>
     </message>
     <message>
         <source>Videoloss start</source>
-        <translation>Videoloss start</translation>
+        <translation>Videobortfall började</translation>
     </message>
     <message>
         <source>Videoloss end</source>
-        <translation>Videoloss end</translation>
+        <translation>Videobortfall slutade</translation>
     </message>
     <message>
         <source>Auto tracking start</source>
-        <translation>Auto tracking start</translation>
+        <translation>Automatisk spårning startad</translation>
     </message>
     <message>
         <source>Auto tracking end</source>
-        <translation>Auto tracking end</translation>
+        <translation>Automatisk spårning avslutad</translation>
     </message>
     <message>
         <source>Video analytics passing</source>
-        <translation>Video analytics passing</translation>
+        <translation>Videoanalys (passering)</translation>
     </message>
     <message>
         <source>Video analytics intrusion</source>
-        <translation>Video analytics intrusion</translation>
+        <translation>Videoanalys (intrång)</translation>
     </message>
     <message>
         <source>Video analytics entering</source>
-        <translation>Video analytics entering</translation>
+        <translation>Videoanalys (in i område)</translation>
     </message>
     <message>
         <source>Video analytics exiting</source>
-        <translation>Video analytics exiting</translation>
+        <translation>Videoanalys (ut ur område)</translation>
     </message>
     <message>
         <source>Video analytics appearing</source>
-        <translation>Video analytics appearing</translation>
+        <translation>Videoanalys (dyker upp)</translation>
     </message>
     <message>
         <source>Video analytics disappearing</source>
-        <translation>Video analytics disappearing</translation>
+        <translation>Videoanalys (försvinner)</translation>
     </message>
     <message>
         <source>Video analytics loitering</source>
-        <translation>Video analytics loitering</translation>
+        <translation>Videoanalys (kvardröjande)</translation>
     </message>
     <message>
         <source>Audio analytics scream</source>
-        <translation>Audio analytics scream</translation>
+        <translation>Ljudanalys (skrik)</translation>
     </message>
     <message>
         <source>Audio analytics gunshot</source>
-        <translation>Audio analytics gunshot</translation>
+        <translation>Ljudanalys (skott)</translation>
     </message>
     <message>
         <source>Audio analytics explosion</source>
-        <translation>Audio analytics explosion</translation>
+        <translation>Ljudanalys (explosion)</translation>
     </message>
     <message>
         <source>Audio analytics glass break</source>
-        <translation>Audio analytics glass break</translation>
+        <translation>Ljudanalys (glaskross)</translation>
     </message>
     <message>
         <source>Network alarm input</source>
-        <translation>Network alarm input</translation>
+        <translation>Nätverkslarmingång</translation>
     </message>
     <message>
         <source>Video recovery</source>
-        <translation>Video recovery</translation>
+        <translation>Video återställd</translation>
     </message>
     <message>
         <source>Video analytics (Passing)</source>
-        <translation>Video analytics (Passing)</translation>
+        <translation>Videoanalys (passering)</translation>
     </message>
     <message>
         <source>Video analytics (Intrusion)</source>
-        <translation>Video analytics (Intrusion)</translation>
+        <translation>Videoanalys (intrång)</translation>
     </message>
     <message>
         <source>Video analytics (Entering)</source>
-        <translation>Video analytics (Entering)</translation>
+        <translation>Videoanalys (in i område)</translation>
     </message>
     <message>
         <source>Video analytics  (Exiting)</source>
-        <translation>Video analytics  (Exiting)</translation>
+        <translation>Videoanalys (ut ur område)</translation>
     </message>
     <message>
         <source>Video analytics (Appearing)</source>
-        <translation>Video analytics (Appearing)</translation>
+        <translation>Videoanalys (dyker upp)</translation>
     </message>
     <message>
         <source>Video analytics (Disappearing)</source>
-        <translation>Video analytics (Disappearing)</translation>
+        <translation>Videoanalys (försvinner)</translation>
     </message>
     <message>
         <source>Video analytics (Loitering)</source>
-        <translation>Video analytics (Loitering)</translation>
+        <translation>Videoanalys (kvardröjande)</translation>
     </message>
     <message>
         <source>Start auto tracking</source>
-        <translation>Start auto tracking</translation>
+        <translation>Automatisk spårning startad</translation>
     </message>
     <message>
         <source>End auto tracking</source>
-        <translation>End auto tracking</translation>
+        <translation>Automatisk spårning avslutad</translation>
     </message>
     <message>
         <source>Audio analytics (Scream)</source>
-        <translation>Audio analytics (Scream)</translation>
+        <translation>Ljudanalys (skrik)</translation>
     </message>
     <message>
         <source>Audio analytics (Gunshot)</source>
-        <translation>Audio analytics (Gunshot)</translation>
+        <translation>Ljudanalys (skott)</translation>
     </message>
     <message>
         <source>Audio analytics (Explosion)</source>
-        <translation>Audio analytics (Explosion)</translation>
+        <translation>Ljudanalys (explosion)</translation>
     </message>
     <message>
         <source>Audio analytics (Crashing glass)</source>
-        <translation>Audio analytics (Crashing glass)</translation>
+        <translation>Ljudanalys (glaskross)</translation>
     </message>
     <message>
         <source>Alarm in (Camera)</source>
-        <translation>Alarm in (Camera)</translation>
+        <translation>Larmingång (kamera)</translation>
     </message>
     <message>
         <source>Priority alarm</source>
-        <translation>Priority alarm</translation>
+        <translation>Prioriterat larm</translation>
     </message>
     <message>
         <source>Dual power system failure</source>
-        <translation>Dual power system failure</translation>
+        <translation>Fel på dubbel strömförsörjning</translation>
     </message>
     <message>
         <source>CPU fan error</source>
-        <translation>CPU fan error</translation>
+        <translation>CPU-fläktfel</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation>Disk full</translation>
+        <translation>Disken är full</translation>
     </message>
     <message>
         <source>SD card full</source>
-        <translation>SD card full</translation>
+        <translation>SD-kortet är fullt</translation>
     </message>
     <message>
         <source>NAS full</source>
-        <translation>NAS full</translation>
+        <translation>NAS är full</translation>
     </message>
     <message>
         <source>No disk</source>
-        <translation>No disk</translation>
+        <translation>Ingen disk</translation>
     </message>
     <message>
         <source>Disk recording error</source>
-        <translation>Disk recording error</translation>
+        <translation>Fel vid inspelning till disk</translation>
     </message>
     <message>
         <source>SD card recording error</source>
-        <translation>SD card recording error</translation>
+        <translation>Fel vid inspelning till SD-kort</translation>
     </message>
     <message>
         <source>NAS recording error</source>
-        <translation>NAS recording error</translation>
+        <translation>Fel vid inspelning till NAS</translation>
     </message>
     <message>
         <source>Disk error</source>
-        <translation>Disk error</translation>
+        <translation>Diskfel</translation>
     </message>
     <message>
         <source>RAID degraded</source>
-        <translation>RAID degraded</translation>
+        <translation>RAID degraderad</translation>
     </message>
     <message>
         <source>RAID rebuilding</source>
-        <translation>RAID rebuilding</translation>
+        <translation>RAID återuppbyggs</translation>
     </message>
     <message>
         <source>RAID error</source>
-        <translation>RAID error</translation>
+        <translation>RAID-fel</translation>
     </message>
     <message>
         <source>iSCSI disconnected</source>
-        <translation>iSCSI disconnected</translation>
+        <translation>iSCSI frånkopplad</translation>
     </message>
     <message>
         <source>NAS disconnected</source>
-        <translation>NAS disconnected</translation>
+        <translation>NAS frånkopplad</translation>
     </message>
     <message>
         <source>Allowed bitrate exceeded</source>
-        <translation>Allowed bitrate exceeded</translation>
+        <translation>Tillåten bithastighet överskriden</translation>
     </message>
     <message>
         <source>CPU overload</source>
-        <translation>CPU overload</translation>
+        <translation>CPU-överbelastning</translation>
     </message>
     <message>
         <source>Retransmission overload</source>
-        <translation>Retransmission overload</translation>
+        <translation>Överbelastning av omsändningar</translation>
     </message>
     <message>
         <source>Network traffic overload</source>
-        <translation>Network traffic overload</translation>
+        <translation>Överbelastning av nätverkstrafik</translation>
     </message>
     <message>
         <source>VPU error</source>
-        <translation>VPU error</translation>
+        <translation>VPU-fel</translation>
     </message>
     <message>
         <source>Latest firmware available</source>
-        <translation>Latest firmware available</translation>
+        <translation>Senaste firmware finns tillgänglig</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation>Connected</translation>
+        <translation>Ansluten</translation>
     </message>
     <message>
         <source>Connection finished</source>
-        <translation>Connection finished</translation>
+        <translation>Anslutningen har avslutats</translation>
     </message>
     <message>
         <source>Firmware upgrade</source>
-        <translation>Firmware upgrade</translation>
+        <translation>Firmwareuppgradering</translation>
     </message>
     <message>
         <source>User login audit type</source>
-        <translation>User login audit type</translation>
+        <translation>Användarinloggning</translation>
     </message>
     <message>
         <source>Backup settings audit type</source>
-        <translation>Backup settings audit type</translation>
+        <translation>Säkerhetskopiering av inställningar</translation>
     </message>
     <message>
         <source>Restore settings audit type</source>
-        <translation>Restore settings audit type</translation>
+        <translation>Återställning av inställningar</translation>
     </message>
     <message>
         <source>Initialize settings audit type</source>
-        <translation>Initialize settings audit type</translation>
+        <translation>Initiering av inställningar</translation>
     </message>
     <message>
         <source>Log settings audit type</source>
-        <translation>Log settings audit type</translation>
+        <translation>Logginställningar</translation>
     </message>
     <message>
         <source>User settings audit type</source>
-        <translation>User settings audit type</translation>
+        <translation>Användarinställningar</translation>
     </message>
     <message>
         <source>User group settings audit type</source>
-        <translation>User group settings audit type</translation>
+        <translation>Användargruppsinställningar</translation>
     </message>
     <message>
         <source>Event rule settings audit type</source>
-        <translation>Event rule settings audit type</translation>
+        <translation>Inställningar för händelseregler</translation>
     </message>
     <message>
         <source>Schedule settings audit type</source>
-        <translation>Schedule settings audit type</translation>
+        <translation>Schemainställningar</translation>
     </message>
     <message>
         <source>Device settings audit type</source>
-        <translation>Device settings audit type</translation>
+        <translation>Enhetsinställningar</translation>
     </message>
     <message>
         <source>Channel settings audit type</source>
-        <translation>Channel settings audit type</translation>
+        <translation>Kanalinställningar</translation>
     </message>
     <message>
         <source>Device status audit type</source>
-        <translation>Device status audit type</translation>
+        <translation>Enhetsstatus</translation>
     </message>
     <message>
         <source>Ptz control audit type</source>
-        <translation>Ptz control audit type</translation>
+        <translation>PTZ-styrning</translation>
     </message>
     <message>
         <source>Watching live audit type</source>
-        <translation>Watching live audit type</translation>
+        <translation>Visning av livevideo</translation>
     </message>
     <message>
         <source>Watching playback audit type</source>
-        <translation>Watching playback audit type</translation>
+        <translation>Visning av inspelning</translation>
     </message>
     <message>
         <source>Exporting video audit type</source>
-        <translation>Exporting video audit type</translation>
+        <translation>Export av video</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation>Service</translation>
+        <translation>Tjänst</translation>
     </message>
     <message>
         <source>All users</source>
-        <translation>All users</translation>
+        <translation>Alla användare</translation>
     </message>
     <message>
         <source>Log Type</source>
-        <translation>Log Type</translation>
+        <translation>Loggtyp</translation>
     </message>
     <message>
         <source>Log login</source>
-        <translation>Log login</translation>
+        <translation>Inloggning</translation>
     </message>
     <message>
         <source>Log login fail</source>
-        <translation>Log login fail</translation>
+        <translation>Inloggningen misslyckades</translation>
     </message>
     <message>
         <source>Log backup settings</source>
-        <translation>Log backup settings</translation>
+        <translation>Säkerhetskopiering av inställningar</translation>
     </message>
     <message>
         <source>Log backup settings fail</source>
-        <translation>Log backup settings fail</translation>
+        <translation>Säkerhetskopieringen av inställningarna misslyckades</translation>
     </message>
     <message>
         <source>Log restore settings</source>
-        <translation>Log restore settings</translation>
+        <translation>Återställning av inställningar</translation>
     </message>
     <message>
         <source>Log restore settings fail</source>
-        <translation>Log restore settings fail</translation>
+        <translation>Återställningen av inställningarna misslyckades</translation>
     </message>
     <message>
         <source>Log initialize settings</source>
-        <translation>Log initialize settings</translation>
+        <translation>Initiering av inställningar</translation>
     </message>
     <message>
         <source>Log initialize settings fail</source>
-        <translation>Log initialize settings fail</translation>
+        <translation>Initieringen av inställningarna misslyckades</translation>
     </message>
     <message>
         <source>Log updating log retention</source>
-        <translation>Log updating log retention</translation>
+        <translation>Lagringstiden för loggar har uppdaterats</translation>
     </message>
     <message>
         <source>Log user add</source>
-        <translation>Log user add</translation>
+        <translation>Användare tillagd</translation>
     </message>
     <message>
         <source>Log user remove</source>
-        <translation>Log user remove</translation>
+        <translation>Användare borttagen</translation>
     </message>
     <message>
         <source>Log user update</source>
-        <translation>Log user update</translation>
+        <translation>Användare uppdaterad</translation>
     </message>
     <message>
         <source>Log user group add</source>
-        <translation>Log user group add</translation>
+        <translation>Användargrupp tillagd</translation>
     </message>
     <message>
         <source>Log user group remove</source>
-        <translation>Log user group remove</translation>
+        <translation>Användargrupp borttagen</translation>
     </message>
     <message>
         <source>Log user group update</source>
-        <translation>Log user group update</translation>
+        <translation>Användargrupp uppdaterad</translation>
     </message>
     <message>
         <source>Log event rule add</source>
-        <translation>Log event rule add</translation>
+        <translation>Händelseregel tillagd</translation>
     </message>
     <message>
         <source>Log event rule remove</source>
-        <translation>Log event rule remove</translation>
+        <translation>Händelseregel borttagen</translation>
     </message>
     <message>
         <source>Log event rule update</source>
-        <translation>Log event rule update</translation>
+        <translation>Händelseregel uppdaterad</translation>
     </message>
     <message>
         <source>Log schedule add</source>
-        <translation>Log schedule add</translation>
+        <translation>Schema tillagt</translation>
     </message>
     <message>
         <source>Log schedule remove</source>
-        <translation>Log schedule remove</translation>
+        <translation>Schema borttaget</translation>
     </message>
     <message>
         <source>Log schedule update</source>
-        <translation>Log schedule update</translation>
+        <translation>Schema uppdaterat</translation>
     </message>
     <message>
         <source>Log device add</source>
-        <translation>Log device add</translation>
+        <translation>Enhet tillagd</translation>
     </message>
     <message>
         <source>Log device remove</source>
-        <translation>Log device remove</translation>
+        <translation>Enhet borttagen</translation>
     </message>
     <message>
         <source>Log device update</source>
-        <translation>Log device update</translation>
+        <translation>Enhet uppdaterad</translation>
     </message>
     <message>
         <source>Log channel add</source>
-        <translation>Log channel add</translation>
+        <translation>Kanal tillagd</translation>
     </message>
     <message>
         <source>Log channel remove</source>
-        <translation>Log channel remove</translation>
+        <translation>Kanal borttagen</translation>
     </message>
     <message>
         <source>Log channel update</source>
-        <translation>Log channel update</translation>
+        <translation>Kanal uppdaterad</translation>
     </message>
     <message>
         <source>Log connect device</source>
-        <translation>Log connect device</translation>
+        <translation>Enhet ansluten</translation>
     </message>
     <message>
         <source>Log disconnect device</source>
-        <translation>Log disconnect device</translation>
+        <translation>Enhet frånkopplad</translation>
     </message>
     <message>
         <source>Log ptz control</source>
-        <translation>Log ptz control</translation>
+        <translation>PTZ-styrning</translation>
     </message>
     <message>
         <source>Log watching live</source>
-        <translation>Log watching live</translation>
+        <translation>Visning av livevideo</translation>
     </message>
     <message>
         <source>Log watching play back</source>
-        <translation>Log watching play back</translation>
+        <translation>Visning av inspelning</translation>
     </message>
     <message>
         <source>Log exporting video</source>
-        <translation>Log exporting video</translation>
+        <translation>Export av video</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation>Today</translation>
+        <translation>I dag</translation>
     </message>
     <message>
         <source>Show calendar</source>
-        <translation>Show calendar</translation>
+        <translation>Visa kalender</translation>
     </message>
     <message>
         <source>Hide calendar</source>
-        <translation>Hide calendar</translation>
+        <translation>Dölj kalender</translation>
     </message>
     <message>
         <source>Bookmark</source>
-        <translation>Bookmark</translation>
+        <translation>Bokmärke</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Name</translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>From</source>
-        <translation>From</translation>
+        <translation>Från</translation>
     </message>
     <message>
         <source>To</source>
-        <translation>To</translation>
+        <translation>Till</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation>Description</translation>
+        <translation>Beskrivning</translation>
     </message>
     <message>
         <source>Overlapped data</source>
-        <translation>Overlapped data</translation>
+        <translation>Överlappande data</translation>
     </message>
     <message>
         <source>No data</source>
-        <translation>No data</translation>
+        <translation>Inga data</translation>
     </message>
     <message>
         <source>Overlapped</source>
-        <translation>Overlapped</translation>
+        <translation>Överlappande</translation>
     </message>
     <message>
         <source>Mark selection start</source>
-        <translation>Mark selection start</translation>
+        <translation>Markera början av urval</translation>
     </message>
     <message>
         <source>Mark selection end</source>
-        <translation>Mark selection end</translation>
+        <translation>Markera slutet av urval</translation>
     </message>
     <message>
         <source>Click</source>
-        <translation>Click</translation>
+        <translation>Klicka</translation>
     </message>
     <message>
         <source>Clear selection</source>
-        <translation>Clear selection</translation>
+        <translation>Rensa urval</translation>
     </message>
     <message>
         <source>Zoom to selection</source>
-        <translation>Zoom to selection</translation>
+        <translation>Zooma till urval</translation>
     </message>
     <message>
         <source>Add bookmark</source>
-        <translation>Add bookmark</translation>
+        <translation>Lägg till bokmärke</translation>
     </message>
     <message>
         <source>Export video</source>
-        <translation>Export video</translation>
+        <translation>Exportera video</translation>
     </message>
     <message>
         <source>Record type filter</source>
-        <translation>Record type filter</translation>
+        <translation>Filter för inspelningstyp</translation>
     </message>
     <message>
         <source>Previous event</source>
-        <translation>Previous event</translation>
+        <translation>Föregående händelse</translation>
     </message>
     <message>
         <source>Previous frame</source>
-        <translation>Previous frame</translation>
+        <translation>Föregående bildruta</translation>
     </message>
     <message>
         <source>Fast backward</source>
-        <translation>Fast backward</translation>
+        <translation>Snabbspola bakåt</translation>
     </message>
     <message>
         <source>Next event</source>
-        <translation>Next event</translation>
+        <translation>Nästa händelse</translation>
     </message>
     <message>
         <source>Next frame</source>
-        <translation>Next frame</translation>
+        <translation>Nästa bildruta</translation>
     </message>
     <message>
         <source>Fast forward</source>
-        <translation>Fast forward</translation>
+        <translation>Snabbspola framåt</translation>
     </message>
     <message>
         <source>Show timeline</source>
-        <translation>Show timeline</translation>
+        <translation>Visa tidslinje</translation>
     </message>
     <message>
         <source>Hide timeline</source>
-        <translation>Hide timeline</translation>
+        <translation>Dölj tidslinje</translation>
     </message>
     <message>
         <source>Zoom to bookmark</source>
-        <translation>Zoom to bookmark</translation>
+        <translation>Zooma till bokmärke</translation>
     </message>
     <message>
         <source>Edit bookmark</source>
-        <translation>Edit bookmark</translation>
+        <translation>Redigera bokmärke</translation>
     </message>
     <message>
         <source>Delete bookmark</source>
-        <translation>Delete bookmark</translation>
+        <translation>Radera bokmärke</translation>
     </message>
     <message>
         <source>This action cannot be undone.</source>
-        <translation>This action cannot be undone.</translation>
+        <translation>Åtgärden kan inte ångras.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation>Export</translation>
+        <translation>Exportera</translation>
     </message>
     <message>
         <source>Single channel</source>
-        <translation>Single channel</translation>
+        <translation>En kanal</translation>
     </message>
     <message>
         <source>Multi channels</source>
-        <translation>Multi channels</translation>
+        <translation>Flera kanaler</translation>
     </message>
     <message>
         <source>High resolution</source>
-        <translation>High resolution</translation>
+        <translation>Hög upplösning</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation>Enable</translation>
+        <translation>Aktivera</translation>
     </message>
     <message>
         <source>Export force stop</source>
-        <translation>Export force stop</translation>
+        <translation>Stoppa export</translation>
     </message>
     <message>
         <source>Play filtered section</source>
-        <translation>Play filtered section</translation>
+        <translation>Spela upp filtrerat avsnitt</translation>
     </message>
     <message>
         <source>Encryption</source>
-        <translation>Encryption</translation>
+        <translation>Kryptering</translation>
     </message>
     <message>
         <source>The passwords do not match.</source>
-        <translation>The passwords do not match.</translation>
+        <translation>Lösenorden matchar inte.</translation>
     </message>
     <message>
         <source>Switch to live</source>
-        <translation>Switch to live</translation>
+        <translation>Växla till live</translation>
     </message>
     <message>
         <source>Switch to playback</source>
-        <translation>Switch to playback</translation>
+        <translation>Växla till uppspelning</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation>Play</translation>
+        <translation>Spela upp</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation>Pause</translation>
+        <translation>Paus</translation>
     </message>
     <message>
         <source>exportCancelWarn?</source>
-        <translation>exportCancelWarn?</translation>
+        <translation>Om du avbryter sparas endast det avsnitt som har exporterats hittills. Vill du avbryta?</translation>
     </message>
     <message>
         <source>Name does not allow blanks.</source>
-        <translation>Name does not allow blanks.</translation>
+        <translation>Namnet får inte vara tomt.</translation>
     </message>
     <message>
         <source>The password must be at least 8 characters long and consist of a combination of alphanumeric characters.</source>
-        <translation>The password must be at least 8 characters long and consist of a combination of alphanumeric characters.</translation>
+        <translation>Lösenordet måste vara minst 8 tecken långt och bestå av en kombination av bokstäver och siffror.</translation>
     </message>
     <message>
         <source>Cannot save due to low disc space. Secure sufficient space.</source>
-        <translation>Cannot save due to low disc space. Secure sufficient space.</translation>
+        <translation>Det går inte att spara eftersom diskutrymmet är för litet. Frigör tillräckligt med utrymme.</translation>
     </message>
     <message>
         <source>An error with saving disc.</source>
-        <translation>An error with saving disc.</translation>
+        <translation>Ett fel uppstod när data skulle sparas på disken.</translation>
     </message>
     <message>
         <source>Insufficient storage space. Do you wish to continue?</source>
-        <translation>Insufficient storage space. Do you wish to continue?</translation>
+        <translation>Otillräckligt lagringsutrymme. Vill du fortsätta?</translation>
     </message>
     <message>
         <source>The file cannot be written to this folder.</source>
-        <translation>The file cannot be written to this folder.</translation>
+        <translation>Filen kan inte skrivas till den här mappen.</translation>
     </message>
     <message>
         <source>The video could not be written to the file.</source>
-        <translation>The video could not be written to the file.</translation>
+        <translation>Videon kunde inte skrivas till filen.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation>The disk is full.</translation>
+        <translation>Disken är full.</translation>
     </message>
     <message>
         <source>The recorder refused the export.</source>
-        <translation>The recorder refused the export.</translation>
+        <translation>NVR:en avvisade exporten.</translation>
     </message>
     <message>
         <source>The recorder stopped sending before the end.</source>
-        <translation>The recorder stopped sending before the end.</translation>
+        <translation>NVR:en slutade skicka data före slutet.</translation>
     </message>
     <message>
         <source>The file name needs the extension .mkv or .vzm.</source>
-        <translation>The file name needs the extension .mkv or .vzm.</translation>
+        <translation>Filnamnet måste ha filnamnstillägget .mkv eller .vzm.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Open</translation>
+        <translation>Öppna</translation>
     </message>
     <message>
         <source>Open in new tab</source>
-        <translation>Open in new tab</translation>
+        <translation>Öppna i ny flik</translation>
     </message>
     <message>
         <source>Open in new window</source>
-        <translation>Open in new window</translation>
+        <translation>Öppna i nytt fönster</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation>Open folder</translation>
+        <translation>Öppna mapp</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation>Edit</translation>
+        <translation>Redigera</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation>Remove</translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Settings</translation>
+        <translation>Inställningar</translation>
     </message>
     <message>
         <source>Move to</source>
-        <translation>Move to</translation>
+        <translation>Flytta till</translation>
     </message>
     <message>
         <source>Ungroup</source>
-        <translation>Ungroup</translation>
+        <translation>Dela upp grupp</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation>Group</translation>
+        <translation>Gruppera</translation>
     </message>
     <message>
         <source>NVR settings</source>
-        <translation>NVR settings</translation>
+        <translation>NVR-inställningar</translation>
     </message>
     <message>
         <source>Auto register</source>
-        <translation>Auto register</translation>
+        <translation>Automatisk registrering</translation>
     </message>
     <message>
         <source>DDNS &amp; P2P register</source>
-        <translation>DDNS &amp; P2P register</translation>
+        <translation>DDNS- och P2P-registrering</translation>
     </message>
     <message>
         <source>Expand all</source>
-        <translation>Expand all</translation>
+        <translation>Expandera alla</translation>
     </message>
     <message>
         <source>Collapse all</source>
-        <translation>Collapse all</translation>
+        <translation>Komprimera alla</translation>
     </message>
     <message>
         <source>All cameras</source>
-        <translation>All cameras</translation>
+        <translation>Alla kameror</translation>
     </message>
     <message>
         <source>On layout</source>
-        <translation>On layout</translation>
+        <translation>I layouten</translation>
     </message>
     <message>
         <source>Selected camera</source>
-        <translation>Selected camera</translation>
+        <translation>Vald kamera</translation>
     </message>
     <message>
         <source>channels</source>
-        <translation>channels</translation>
+        <translation>Kanaler</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation>Time</translation>
+        <translation>Tid</translation>
     </message>
     <message>
         <source>Any time</source>
-        <translation>Any time</translation>
+        <translation>När som helst</translation>
     </message>
     <message>
         <source>Last day</source>
-        <translation>Last day</translation>
+        <translation>Senaste dygnet</translation>
     </message>
     <message>
         <source>Last7 days</source>
-        <translation>Last7 days</translation>
+        <translation>Senaste 7 dagarna</translation>
     </message>
     <message>
         <source>Last30 days</source>
-        <translation>Last30 days</translation>
+        <translation>Senaste 30 dagarna</translation>
     </message>
     <message>
         <source>Selected on timeline</source>
-        <translation>Selected on timeline</translation>
+        <translation>Valt på tidslinjen</translation>
     </message>
     <message>
         <source>Event Search</source>
-        <translation>Event Search</translation>
+        <translation>Händelsesökning</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation>Date &amp; Time</translation>
+        <translation>Datum och tid</translation>
     </message>
     <message>
         <source>Event Type</source>
-        <translation>Event Type</translation>
+        <translation>Händelsetyp</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation>Search</translation>
+        <translation>Sök</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation>reset</translation>
+        <translation>Återställ</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>None</translation>
+        <translation>Ingen</translation>
     </message>
     <message>
         <source>All Devices</source>
-        <translation>All Devices</translation>
+        <translation>Alla enheter</translation>
     </message>
     <message>
         <source>All Events</source>
-        <translation>All Events</translation>
+        <translation>Alla händelser</translation>
     </message>
     <message>
         <source>results</source>
-        <translation>results</translation>
+        <translation>Resultat</translation>
     </message>
     <message>
         <source>Enter the rule name</source>
-        <translation>Enter the rule name</translation>
+        <translation>Ange regelns namn</translation>
     </message>
     <message>
         <source>Add an event trigger</source>
-        <translation>Add an event trigger</translation>
+        <translation>Lägg till en händelseutlösare</translation>
     </message>
     <message>
         <source>Rule info</source>
-        <translation>Rule info</translation>
+        <translation>Regelinformation</translation>
     </message>
     <message>
         <source>Add event rule</source>
-        <translation>Add event rule</translation>
+        <translation>Lägg till händelseregel</translation>
     </message>
     <message>
         <source>Edit event rule</source>
-        <translation>Edit event rule</translation>
+        <translation>Redigera händelseregel</translation>
     </message>
     <message>
         <source>Rule name</source>
-        <translation>Rule name</translation>
+        <translation>Regelnamn</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation>Duration</translation>
+        <translation>Varaktighet</translation>
     </message>
     <message>
         <source>Add action</source>
-        <translation>Add action</translation>
+        <translation>Lägg till åtgärd</translation>
     </message>
     <message>
         <source>Add trigger</source>
-        <translation>Add trigger</translation>
+        <translation>Lägg till utlösare</translation>
     </message>
     <message>
         <source>Event trigger</source>
-        <translation>Event trigger</translation>
+        <translation>Händelseutlösare</translation>
     </message>
     <message>
         <source>Event action</source>
-        <translation>Event action</translation>
+        <translation>Händelseåtgärd</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation>Use</translation>
+        <translation>Använd</translation>
     </message>
     <message>
         <source>Alarm output</source>
-        <translation>Alarm output</translation>
+        <translation>Larmutgång</translation>
     </message>
     <message>
         <source>Alert alarm</source>
-        <translation>Alert alarm</translation>
+        <translation>Prioriterat larm</translation>
     </message>
     <message>
         <source>On</source>
-        <translation>On</translation>
+        <translation>På</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Off</translation>
+        <translation>Av</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation>Setup</translation>
+        <translation>Konfigurera</translation>
     </message>
     <message>
         <source>Please select device.</source>
-        <translation>Please select device.</translation>
+        <translation>Välj en enhet.</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation>Device Name</translation>
+        <translation>Enhetsnamn</translation>
     </message>
     <message>
         <source>Guid</source>
-        <translation>Guid</translation>
+        <translation>GUID</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation>Model</translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Type</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Channel name</source>
-        <translation>Channel name</translation>
+        <translation>Kanalnamn</translation>
     </message>
     <message>
         <source>Use channel</source>
-        <translation>Use channel</translation>
+        <translation>Använd kanal</translation>
     </message>
     <message>
         <source>PTZ</source>
@@ -1573,51 +1573,51 @@
     </message>
     <message>
         <source>Fisheye dewarping</source>
-        <translation>Fisheye dewarping</translation>
+        <translation>Fisheyekorrigering</translation>
     </message>
     <message>
         <source>Mount</source>
-        <translation>Mount</translation>
+        <translation>Montering</translation>
     </message>
     <message>
         <source>Ceiling</source>
-        <translation>Ceiling</translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>Wall</source>
-        <translation>Wall</translation>
+        <translation>Vägg</translation>
     </message>
     <message>
         <source>Ground</source>
-        <translation>Ground</translation>
+        <translation>Golv</translation>
     </message>
     <message>
         <source>Primary profile</source>
-        <translation>Primary profile</translation>
+        <translation>Primär profil</translation>
     </message>
     <message>
         <source>Codec</source>
-        <translation>Codec</translation>
+        <translation>Kodek</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation>Resolution</translation>
+        <translation>Upplösning</translation>
     </message>
     <message>
         <source>Framerate</source>
-        <translation>Framerate</translation>
+        <translation>Bildfrekvens</translation>
     </message>
     <message>
         <source>Bitrate</source>
-        <translation>Bitrate</translation>
+        <translation>Bithastighet</translation>
     </message>
     <message>
         <source>Secondary profile</source>
-        <translation>Secondary profile</translation>
+        <translation>Sekundär profil</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation>Password</translation>
+        <translation>Lösenord</translation>
     </message>
     <message>
         <source>Version</source>
@@ -1625,19 +1625,19 @@
     </message>
     <message>
         <source>Mac address</source>
-        <translation>Mac address</translation>
+        <translation>MAC-adress</translation>
     </message>
     <message>
         <source>Device certificate</source>
-        <translation>Device certificate</translation>
+        <translation>Enhetscertifikat</translation>
     </message>
     <message>
         <source>Connected type</source>
-        <translation>Connected type</translation>
+        <translation>Anslutningstyp</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation>Network</translation>
+        <translation>Nätverk</translation>
     </message>
     <message>
         <source>Port</source>
@@ -1645,111 +1645,111 @@
     </message>
     <message>
         <source>Streaming protocol</source>
-        <translation>Streaming protocol</translation>
+        <translation>Strömningsprotokoll</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation>Connection</translation>
+        <translation>Anslutning</translation>
     </message>
     <message>
         <source>Authorization</source>
-        <translation>Authorization</translation>
+        <translation>Auktorisering</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation>Change</translation>
+        <translation>Ändra</translation>
     </message>
     <message>
         <source>Web viewer</source>
-        <translation>Web viewer</translation>
+        <translation>Webbvisare</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation>Add</translation>
+        <translation>Lägg till</translation>
     </message>
     <message>
         <source>Confirm password</source>
-        <translation>Confirm password</translation>
+        <translation>Bekräfta lösenord</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation>Manual</translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Refresh</translation>
+        <translation>Uppdatera</translation>
     </message>
     <message>
         <source>Registering</source>
-        <translation>Registering</translation>
+        <translation>Registrerar</translation>
     </message>
     <message>
         <source>Connection failed</source>
-        <translation>Connection failed</translation>
+        <translation>Anslutningen misslyckades</translation>
     </message>
     <message>
         <source>Auth failed</source>
-        <translation>Auth failed</translation>
+        <translation>Autentiseringen misslyckades</translation>
     </message>
     <message>
         <source>Init device password</source>
-        <translation>Init device password</translation>
+        <translation>Ange initialt lösenord för enhet</translation>
     </message>
     <message>
         <source>Init device password changing</source>
-        <translation>Init device password changing</translation>
+        <translation>Anger initialt lösenord</translation>
     </message>
     <message>
         <source>Init device password changed</source>
-        <translation>Init device password changed</translation>
+        <translation>Initialt lösenord har angetts</translation>
     </message>
     <message>
         <source>Init device password change failed</source>
-        <translation>Init device password change failed</translation>
+        <translation>Det gick inte att ange initialt lösenord</translation>
     </message>
     <message>
         <source>Ip changing</source>
-        <translation>Ip changing</translation>
+        <translation>Ändrar IP</translation>
     </message>
     <message>
         <source>Ip changed</source>
-        <translation>Ip changed</translation>
+        <translation>IP har ändrats</translation>
     </message>
     <message>
         <source>Ip change failed</source>
-        <translation>Ip change failed</translation>
+        <translation>Det gick inte att ändra IP</translation>
     </message>
     <message>
         <source>Ip conflict</source>
-        <translation>Ip conflict</translation>
+        <translation>IP-konflikt</translation>
     </message>
     <message>
         <source>Input ID</source>
-        <translation>Input ID</translation>
+        <translation>Ange ID</translation>
     </message>
     <message>
         <source>Initial password</source>
-        <translation>Initial password</translation>
+        <translation>Initialt lösenord</translation>
     </message>
     <message>
         <source>Please select initial password device.</source>
-        <translation>Please select initial password device.</translation>
+        <translation>Välj den enhet som ska få ett initialt lösenord.</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation>Register</translation>
+        <translation>Registrera</translation>
     </message>
     <message>
         <source>Ip Configuration</source>
-        <translation>Ip Configuration</translation>
+        <translation>IP-konfiguration</translation>
     </message>
     <message>
         <source>Registered</source>
-        <translation>Registered</translation>
+        <translation>Registrerad</translation>
     </message>
     <message>
         <source>Subnet mask</source>
-        <translation>Subnet mask</translation>
+        <translation>Nätmask</translation>
     </message>
     <message>
         <source>Gateway</source>
@@ -1757,159 +1757,159 @@
     </message>
     <message>
         <source>Please check product id</source>
-        <translation>Please check product id</translation>
+        <translation>Kontrollera produkt-ID</translation>
     </message>
     <message>
         <source>Please check port</source>
-        <translation>Please check port</translation>
+        <translation>Kontrollera porten</translation>
     </message>
     <message>
         <source>Please check ip address</source>
-        <translation>Please check ip address</translation>
+        <translation>Kontrollera IP-adressen</translation>
     </message>
     <message>
         <source>Please check address</source>
-        <translation>Please check address</translation>
+        <translation>Kontrollera adressen</translation>
     </message>
     <message>
         <source>Ip type</source>
-        <translation>Ip type</translation>
+        <translation>IP-typ</translation>
     </message>
     <message>
         <source>Ip</source>
-        <translation>Ip</translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Product id</source>
-        <translation>Product id</translation>
+        <translation>Produkt-ID</translation>
     </message>
     <message>
         <source>Already Registered</source>
-        <translation>Already Registered</translation>
+        <translation>Redan registrerad</translation>
     </message>
     <message>
         <source>Channel number</source>
-        <translation>Channel number</translation>
+        <translation>Kanalnummer</translation>
     </message>
     <message>
         <source>Invalid request</source>
-        <translation>Invalid request</translation>
+        <translation>Ogiltig begäran</translation>
     </message>
     <message>
         <source>No response</source>
-        <translation>No response</translation>
+        <translation>Inget svar</translation>
     </message>
     <message>
         <source>Authentication failed</source>
-        <translation>Authentication failed</translation>
+        <translation>Autentiseringen misslyckades</translation>
     </message>
     <message>
         <source>Network error</source>
-        <translation>Network error</translation>
+        <translation>Nätverksfel</translation>
     </message>
     <message>
         <source>Not support device</source>
-        <translation>Not support device</translation>
+        <translation>Enheten stöds inte</translation>
     </message>
     <message>
         <source>Account Blocked</source>
-        <translation>Account Blocked</translation>
+        <translation>Kontot är spärrat</translation>
     </message>
     <message>
         <source>Management database Error</source>
-        <translation>Management database Error</translation>
+        <translation>Fel i hanteringsdatabasen</translation>
     </message>
     <message>
         <source>Strong Password is required</source>
-        <translation>Strong Password is required</translation>
+        <translation>Starkt lösenord krävs</translation>
     </message>
     <message>
         <source>User Full</source>
-        <translation>User Full</translation>
+        <translation>Maximalt antal användare har uppnåtts</translation>
     </message>
     <message>
         <source>Permission Denied</source>
-        <translation>Permission Denied</translation>
+        <translation>Åtkomst nekad</translation>
     </message>
     <message>
         <source>InCompatible File</source>
-        <translation>InCompatible File</translation>
+        <translation>Inkompatibel fil</translation>
     </message>
     <message>
         <source>UpdateFail</source>
-        <translation>UpdateFail</translation>
+        <translation>Uppdateringen misslyckades</translation>
     </message>
     <message>
         <source>DDNS Error</source>
-        <translation>DDNS Error</translation>
+        <translation>DDNS-fel</translation>
     </message>
     <message>
         <source>Failed to connect to Vantora Cloud</source>
-        <translation>Failed to connect to Vantora Cloud</translation>
+        <translation>Det gick inte att ansluta till Vantora Cloud</translation>
     </message>
     <message>
         <source>Failed to get P2P serverinformation from Vantora Cloud.</source>
-        <translation>Failed to get P2P serverinformation from Vantora Cloud.</translation>
+        <translation>Det gick inte att hämta P2P-serverinformation från Vantora Cloud.</translation>
     </message>
     <message>
         <source>Failed to add user to Vantora Cloud</source>
-        <translation>Failed to add user to Vantora Cloud</translation>
+        <translation>Det gick inte att lägga till användaren i Vantora Cloud</translation>
     </message>
     <message>
         <source>Failed to add device to Vantora Cloud</source>
-        <translation>Failed to add device to Vantora Cloud</translation>
+        <translation>Det gick inte att lägga till enheten i Vantora Cloud</translation>
     </message>
     <message>
         <source>Failed to connect via P2P</source>
-        <translation>Failed to connect via P2P</translation>
+        <translation>Det gick inte att ansluta via P2P</translation>
     </message>
     <message>
         <source>Backup Service Error</source>
-        <translation>Backup Service Error</translation>
+        <translation>Fel vid säkerhetskopiering</translation>
     </message>
     <message>
         <source>Restore Service Error</source>
-        <translation>Restore Service Error</translation>
+        <translation>Fel vid återställning</translation>
     </message>
     <message>
         <source>Reset Service Error</source>
-        <translation>Reset Service Error</translation>
+        <translation>Fel vid återställning till standard</translation>
     </message>
     <message>
         <source>Device mismatch Error</source>
-        <translation>Device mismatch Error</translation>
+        <translation>Enheten matchar inte</translation>
     </message>
     <message>
         <source>Unrecognized error</source>
-        <translation>Unrecognized error</translation>
+        <translation>Okänt fel</translation>
     </message>
     <message>
         <source>System Menu Used</source>
-        <translation>System Menu Used</translation>
+        <translation>Systemmenyn används</translation>
     </message>
     <message>
         <source>Mutual Authentication Error</source>
-        <translation>Mutual Authentication Error</translation>
+        <translation>Fel vid ömsesidig autentisering</translation>
     </message>
     <message>
         <source>ID does not exist.</source>
-        <translation>ID does not exist.</translation>
+        <translation>ID:t finns inte.</translation>
     </message>
     <message>
         <source>Firmware update</source>
-        <translation>Firmware update</translation>
+        <translation>Firmwareuppdatering</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation>Restore</translation>
+        <translation>Återställ</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Backup</translation>
+        <translation>Säkerhetskopia</translation>
     </message>
     <message>
         <source>Password change</source>
-        <translation>Password change</translation>
+        <translation>Ändra lösenord</translation>
     </message>
     <message>
         <source>Status</source>
@@ -1917,179 +1917,179 @@
     </message>
     <message>
         <source>Device id</source>
-        <translation>Device id</translation>
+        <translation>Enhets-ID</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation>Path</translation>
+        <translation>Sökväg</translation>
     </message>
     <message>
         <source>Upload files</source>
-        <translation>Upload files</translation>
+        <translation>Ladda upp filer</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation>All files</translation>
+        <translation>Alla filer</translation>
     </message>
     <message>
         <source>Apply to same model</source>
-        <translation>Apply to same model</translation>
+        <translation>Tillämpa på samma modell</translation>
     </message>
     <message>
         <source>Update complete</source>
-        <translation>Update complete</translation>
+        <translation>Uppdateringen är klar</translation>
     </message>
     <message>
         <source>Current password</source>
-        <translation>Current password</translation>
+        <translation>Nuvarande lösenord</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Update</translation>
+        <translation>Uppdatera</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation>Upload</translation>
+        <translation>Ladda upp</translation>
     </message>
     <message>
         <source>The system restarts</source>
-        <translation>The system restarts</translation>
+        <translation>Systemet startas om</translation>
     </message>
     <message>
         <source>Local settings changed</source>
-        <translation>Local settings changed</translation>
+        <translation>Lokala inställningar har ändrats</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation>Language</translation>
+        <translation>Språk</translation>
     </message>
     <message>
         <source>Maximum live buffer length</source>
-        <translation>Maximum live buffer length</translation>
+        <translation>Maximal längd på livebuffert</translation>
     </message>
     <message>
         <source>Media file folder</source>
-        <translation>Media file folder</translation>
+        <translation>Mapp för mediefiler</translation>
     </message>
     <message>
         <source>Maximum recording time</source>
-        <translation>Maximum recording time</translation>
+        <translation>Maximal inspelningstid</translation>
     </message>
     <message>
         <source>Recording file type</source>
-        <translation>Recording file type</translation>
+        <translation>Filtyp för inspelning</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation>Minute</translation>
+        <translation>Minut</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Minutes</translation>
+        <translation>Minuter</translation>
     </message>
     <message>
         <source>Current version</source>
-        <translation>Current version</translation>
+        <translation>Aktuell version</translation>
     </message>
     <message>
         <source>Create backup</source>
-        <translation>Create backup</translation>
+        <translation>Skapa säkerhetskopia</translation>
     </message>
     <message>
         <source>Restore from backup</source>
-        <translation>Restore from backup</translation>
+        <translation>Återställ från säkerhetskopia</translation>
     </message>
     <message>
         <source>Configurations reset</source>
-        <translation>Configurations reset</translation>
+        <translation>Återställ konfigurationen till standard</translation>
     </message>
     <message>
         <source>Opensource license</source>
-        <translation>Opensource license</translation>
+        <translation>Licenser för öppen källkod</translation>
     </message>
     <message>
         <source>View</source>
-        <translation>View</translation>
+        <translation>Visa</translation>
     </message>
     <message>
         <source>Local recording</source>
-        <translation>Local recording</translation>
+        <translation>Lokal inspelning</translation>
     </message>
     <message>
         <source>Duplicate ID is not allowed.</source>
-        <translation>Duplicate ID is not allowed.</translation>
+        <translation>ID:t används redan.</translation>
     </message>
     <message>
         <source>All permission</source>
-        <translation>All permission</translation>
+        <translation>Alla behörigheter</translation>
     </message>
     <message>
         <source>Permission</source>
-        <translation>Permission</translation>
+        <translation>Behörighet</translation>
     </message>
     <message>
         <source>Please input user group name</source>
-        <translation>Please input user group name</translation>
+        <translation>Ange användargruppens namn</translation>
     </message>
     <message>
         <source>Device control</source>
-        <translation>Device control</translation>
+        <translation>Enhetsstyrning</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation>Playback</translation>
+        <translation>Uppspelning</translation>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation>PTZ Control</translation>
+        <translation>PTZ-styrning</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation>Audio</translation>
+        <translation>Ljud</translation>
     </message>
     <message>
         <source>Mic</source>
-        <translation>Mic</translation>
+        <translation>Mikrofon</translation>
     </message>
     <message>
         <source>Resource</source>
-        <translation>Resource</translation>
+        <translation>Resurser</translation>
     </message>
     <message>
         <source>layout</source>
-        <translation>layout</translation>
+        <translation>Layout</translation>
     </message>
     <message>
         <source>Shared layout</source>
-        <translation>Shared layout</translation>
+        <translation>Delad layout</translation>
     </message>
     <message>
         <source>Add user group</source>
-        <translation>Add user group</translation>
+        <translation>Lägg till användargrupp</translation>
     </message>
     <message>
         <source>Edit user group</source>
-        <translation>Edit user group</translation>
+        <translation>Redigera användargrupp</translation>
     </message>
     <message>
         <source>Add User</source>
-        <translation>Add User</translation>
+        <translation>Lägg till användare</translation>
     </message>
     <message>
         <source>Edit User</source>
-        <translation>Edit User</translation>
+        <translation>Redigera användare</translation>
     </message>
     <message>
         <source>Please input user name.</source>
-        <translation>Please input user name.</translation>
+        <translation>Ange användarens namn.</translation>
     </message>
     <message>
         <source>Please check password.</source>
-        <translation>Please check password.</translation>
+        <translation>Lösenordet är felaktigt.</translation>
     </message>
     <message>
         <source>Please select user group.</source>
-        <translation>Please select user group.</translation>
+        <translation>Välj en användargrupp.</translation>
     </message>
     <message>
         <source>ID</source>
@@ -2097,1139 +2097,1139 @@
     </message>
     <message>
         <source>Group id</source>
-        <translation>Group id</translation>
+        <translation>Grupp-ID</translation>
     </message>
     <message>
         <source>Group name</source>
-        <translation>Group name</translation>
+        <translation>Gruppnamn</translation>
     </message>
     <message>
         <source>Please check id and password</source>
-        <translation>Please check id and password</translation>
+        <translation>Kontrollera ID och lösenord</translation>
     </message>
     <message>
-        <source>Don't ask again.</source>
-        <translation>Don't ask again.</translation>
+        <source>Don&apos;t ask again.</source>
+        <translation>Fråga inte igen</translation>
     </message>
     <message>
         <source>Device delete confirm message</source>
-        <translation>Device delete confirm message</translation>
+        <translation>Vill du radera den valda enheten?</translation>
     </message>
     <message>
         <source>Check device network</source>
-        <translation>Check device network</translation>
+        <translation>Kontrollera enhetens nätverk</translation>
     </message>
     <message>
         <source>Firmware update in progress.</source>
-        <translation>Firmware update in progress.</translation>
+        <translation>Firmwareuppdatering pågår.</translation>
     </message>
     <message>
         <source>Saved authentication message</source>
-        <translation>Saved authentication message</translation>
+        <translation>Inloggningsuppgifterna har sparats.</translation>
     </message>
     <message>
         <source>There are %1 devices that require initial password setting.</source>
-        <translation>There are %1 devices that require initial password setting.</translation>
+        <translation>Det finns %1 enheter som kräver att ett initialt lösenord anges.</translation>
     </message>
     <message>
         <source>There are %1 devices with conflict IPs</source>
-        <translation>There are %1 devices with conflict IPs</translation>
+        <translation>Det finns %1 enheter med IP-konflikt.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected user?</source>
-        <translation>Are you sure you want to delete the selected user?</translation>
+        <translation>Vill du verkligen radera den valda användaren?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
-        <translation>Are you sure you want to delete the selected user group?</translation>
+        <translation>Vill du verkligen radera den valda användargruppen?</translation>
     </message>
     <message>
         <source>Delete event rule confirm message</source>
-        <translation>Delete event rule confirm message</translation>
+        <translation>Vill du verkligen radera den valda händelseregeln?</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
-        <translation>Reset confirm message</translation>
+        <translation>Vill du återställa konfigurationen till standard?</translation>
     </message>
     <message>
         <source>Restore confirm message</source>
-        <translation>Restore confirm message</translation>
+        <translation>Vill du återställa konfigurationen från säkerhetskopian?</translation>
     </message>
     <message>
         <source>Language change confirm message</source>
-        <translation>Language change confirm message</translation>
+        <translation>Vill du byta språk? Programmet startas om.</translation>
     </message>
     <message>
         <source>Check exist unregister device message</source>
-        <translation>Check exist unregister device message</translation>
+        <translation>Det finns enheter som inte är registrerade.</translation>
     </message>
     <message>
         <source>Auto fit</source>
-        <translation>Auto fit</translation>
+        <translation>Anpassa automatiskt</translation>
     </message>
     <message>
         <source>Brightness/Contrast</source>
-        <translation>Brightness/Contrast</translation>
+        <translation>Ljusstyrka/kontrast</translation>
     </message>
     <message>
         <source>Image rotation</source>
-        <translation>Image rotation</translation>
+        <translation>Bildrotation</translation>
     </message>
     <message>
         <source>Video fill mode</source>
-        <translation>Video fill mode</translation>
+        <translation>Fyllningsläge för video</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation>Stretch</translation>
+        <translation>Sträck ut</translation>
     </message>
     <message>
         <source>Preserve aspectio ratio</source>
-        <translation>Preserve aspectio ratio</translation>
+        <translation>Behåll bildförhållande</translation>
     </message>
     <message>
         <source>Fisheye setup</source>
-        <translation>Fisheye setup</translation>
+        <translation>Fisheyeinställningar</translation>
     </message>
     <message>
         <source>Video profile</source>
-        <translation>Video profile</translation>
+        <translation>Videoprofil</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation>Auto</translation>
+        <translation>Automatiskt</translation>
     </message>
     <message>
         <source>Ptz preset</source>
-        <translation>Ptz preset</translation>
+        <translation>PTZ-förinställning</translation>
     </message>
     <message>
         <source>Video status</source>
-        <translation>Video status</translation>
+        <translation>Videostatus</translation>
     </message>
     <message>
         <source>Set background image</source>
-        <translation>Set background image</translation>
+        <translation>Ange bakgrundsbild</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation>Full screen</translation>
+        <translation>Helskärm</translation>
     </message>
     <message>
         <source>Open media files</source>
-        <translation>Open media files</translation>
+        <translation>Öppna mediefiler</translation>
     </message>
     <message>
         <source>Open media file</source>
-        <translation>Open media file</translation>
+        <translation>Öppna mediefil</translation>
     </message>
     <message>
         <source>The layout could not be saved.</source>
-        <translation>The layout could not be saved.</translation>
+        <translation>Layouten kunde inte sparas.</translation>
     </message>
     <message>
         <source>Cell aspect ratio</source>
-        <translation>Cell aspect ratio</translation>
+        <translation>Bildförhållande för cell</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Back</translation>
+        <translation>Bakåt</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation>Forward</translation>
+        <translation>Framåt</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation>Reload</translation>
+        <translation>Läs in igen</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation>Disconnected</translation>
+        <translation>Frånkopplad</translation>
     </message>
     <message>
         <source>Media session disconnected</source>
-        <translation>Media session disconnected</translation>
+        <translation>Mediesessionen kopplades från</translation>
     </message>
     <message>
         <source>The number of users with playback permissions exceeded</source>
-        <translation>The number of users with playback permissions exceeded</translation>
+        <translation>Antalet användare med uppspelningsbehörighet har överskridits</translation>
     </message>
     <message>
         <source>No permission</source>
-        <translation>No permission</translation>
+        <translation>Behörighet saknas</translation>
     </message>
     <message>
         <source>Live video lost</source>
-        <translation>Live video lost</translation>
+        <translation>Livevideon har förlorats</translation>
     </message>
     <message>
         <source>No recorded video</source>
-        <translation>No recorded video</translation>
+        <translation>Ingen inspelad video</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation>Preset</translation>
+        <translation>Förinställning</translation>
     </message>
     <message>
         <source>Video file saved</source>
-        <translation>Video file saved</translation>
+        <translation>Videofilen har sparats</translation>
     </message>
     <message>
         <source>Image file saved</source>
-        <translation>Image file saved</translation>
+        <translation>Bildfilen har sparats</translation>
     </message>
     <message>
         <source>Image file save failed</source>
-        <translation>Image file save failed</translation>
+        <translation>Bildfilen kunde inte sparas.</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation>Focus</translation>
+        <translation>Fokus</translation>
     </message>
     <message>
         <source>Iris</source>
-        <translation>Iris</translation>
+        <translation>Bländare</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation>Brightness</translation>
+        <translation>Ljusstyrka</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation>Contrast</translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Defog</source>
-        <translation>Defog</translation>
+        <translation>Dimreducering</translation>
     </message>
     <message>
         <source>View mode</source>
-        <translation>View mode</translation>
+        <translation>Visningsläge</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation>Capture</translation>
+        <translation>Ögonblicksbild</translation>
     </message>
     <message>
         <source>Near</source>
-        <translation>Near</translation>
+        <translation>Nära</translation>
     </message>
     <message>
         <source>Far</source>
-        <translation>Far</translation>
+        <translation>Långt</translation>
     </message>
     <message>
         <source>Simple focus</source>
-        <translation>Simple focus</translation>
+        <translation>Enkel fokusering</translation>
     </message>
     <message>
         <source>Automatic focus</source>
-        <translation>Automatic focus</translation>
+        <translation>Autofokus</translation>
     </message>
     <message>
         <source>Reset focus</source>
-        <translation>Reset focus</translation>
+        <translation>Återställ fokus</translation>
     </message>
     <message>
         <source>Add preset</source>
-        <translation>Add preset</translation>
+        <translation>Lägg till förinställning</translation>
     </message>
     <message>
         <source>Camera focus settings</source>
-        <translation>Camera focus settings</translation>
+        <translation>Kamerans fokusinställningar</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>No</translation>
+        <translation>Nr</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation>Number</translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation>Crop</translation>
+        <translation>Beskär</translation>
     </message>
     <message>
         <source>Warning_no input of preset name</source>
-        <translation>Warning_no input of preset name</translation>
+        <translation>Ange ett namn på förinställningen.</translation>
     </message>
     <message>
         <source>Warning_layout locked</source>
-        <translation>Warning_layout locked</translation>
+        <translation>Layouten är låst.</translation>
     </message>
     <message>
         <source>Warning_max videoitem on layout</source>
-        <translation>Warning_max videoitem on layout</translation>
+        <translation>Högst %1 videor kan läggas till i en layout.</translation>
     </message>
     <message>
         <source>Warning_max webitem on layout</source>
-        <translation>Warning_max webitem on layout</translation>
+        <translation>Högst %1 webbsidor kan läggas till i en layout.</translation>
     </message>
     <message>
         <source>Warning_shared layout</source>
-        <translation>Warning_shared layout</translation>
+        <translation>En delad layout kan inte redigeras.</translation>
     </message>
     <message>
         <source>Cannot open the video file.</source>
-        <translation>Cannot open the video file.</translation>
+        <translation>Det går inte att öppna videofilen.</translation>
     </message>
     <message>
         <source>Fullscreen on message</source>
-        <translation>Fullscreen on message</translation>
+        <translation>Tryck på tangenten för att avsluta helskärm: </translation>
     </message>
     <message>
         <source>Close message1</source>
-        <translation>Close message1</translation>
+        <translation>Vill du stänga fönstret eller avsluta programmet?</translation>
     </message>
     <message>
         <source>Close message2</source>
-        <translation>Close message2</translation>
+        <translation>Om du avslutar programmet stängs alla fönster.</translation>
     </message>
     <message>
         <source>Close window</source>
-        <translation>Close window</translation>
+        <translation>Stäng fönster</translation>
     </message>
     <message>
         <source>Exit program</source>
-        <translation>Exit program</translation>
+        <translation>Avsluta programmet</translation>
     </message>
     <message>
         <source>Vantora Viewer is already running.</source>
-        <translation>Vantora Viewer is already running.</translation>
+        <translation>Vantora Viewer körs redan.</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation>Volume</translation>
+        <translation>Volym</translation>
     </message>
     <message>
         <source>Clear screen</source>
-        <translation>Clear screen</translation>
+        <translation>Rensa skärmen</translation>
     </message>
     <message>
         <source>Self signed certificate</source>
-        <translation>Self signed certificate</translation>
+        <translation>Självsignerat certifikat</translation>
     </message>
     <message>
         <source>Unknown certificate</source>
-        <translation>Unknown certificate</translation>
+        <translation>Okänt certifikat</translation>
     </message>
     <message>
         <source>Device certificate expired</source>
-        <translation>Device certificate expired</translation>
+        <translation>Enhetscertifikatet har gått ut</translation>
     </message>
     <message>
         <source>Invalid xqv root ca</source>
-        <translation>Invalid xqv root ca</translation>
+        <translation>Ogiltigt XQV-rotcertifikat</translation>
     </message>
     <message>
         <source>Expired xqv root ca</source>
-        <translation>Expired xqv root ca</translation>
+        <translation>XQV-rotcertifikatet har gått ut</translation>
     </message>
     <message>
         <source>Device certicate macaddress invalid</source>
-        <translation>Device certicate macaddress invalid</translation>
+        <translation>MAC-adressen i enhetscertifikatet är ogiltig</translation>
     </message>
     <message>
         <source>Device certified</source>
-        <translation>Device certified</translation>
+        <translation>Enheten är certifierad</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation>Korean</translation>
+        <translation>Koreanska</translation>
     </message>
     <message>
         <source>English</source>
-        <translation>English</translation>
+        <translation>Engelska</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation>Chinese</translation>
+        <translation>Kinesiska (förenklad)</translation>
     </message>
     <message>
         <source>Croatian</source>
-        <translation>Croatian</translation>
+        <translation>Kroatiska</translation>
     </message>
     <message>
         <source>Czech</source>
-        <translation>Czech</translation>
+        <translation>Tjeckiska</translation>
     </message>
     <message>
         <source>Danish</source>
-        <translation>Danish</translation>
+        <translation>Danska</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation>Dutch</translation>
+        <translation>Nederländska</translation>
     </message>
     <message>
         <source>Finnish</source>
-        <translation>Finnish</translation>
+        <translation>Finska</translation>
     </message>
     <message>
         <source>French</source>
-        <translation>French</translation>
+        <translation>Franska</translation>
     </message>
     <message>
         <source>German</source>
-        <translation>German</translation>
+        <translation>Tyska</translation>
     </message>
     <message>
         <source>Greek</source>
-        <translation>Greek</translation>
+        <translation>Grekiska</translation>
     </message>
     <message>
         <source>Hungarian</source>
-        <translation>Hungarian</translation>
+        <translation>Ungerska</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation>Italian</translation>
+        <translation>Italienska</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation>Japanese</translation>
+        <translation>Japanska</translation>
     </message>
     <message>
         <source>Norwegian</source>
-        <translation>Norwegian</translation>
+        <translation>Norska</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation>Polish</translation>
+        <translation>Polska</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation>Portuguese</translation>
+        <translation>Portugisiska</translation>
     </message>
     <message>
         <source>Romanian</source>
-        <translation>Romanian</translation>
+        <translation>Rumänska</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation>Russian</translation>
+        <translation>Ryska</translation>
     </message>
     <message>
         <source>Serbian</source>
-        <translation>Serbian</translation>
+        <translation>Serbiska</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation>Spanish</translation>
+        <translation>Spanska</translation>
     </message>
     <message>
         <source>Taiwanese</source>
-        <translation>Taiwanese</translation>
+        <translation>Kinesiska (traditionell)</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation>Turkish</translation>
+        <translation>Turkiska</translation>
     </message>
     <message>
         <source>Firmware update cancel message</source>
-        <translation>Firmware update cancel message</translation>
+        <translation>Vill du avbryta firmwareuppdateringen?</translation>
     </message>
     <message>
         <source>Fwupdate canceled</source>
-        <translation>Fwupdate canceled</translation>
+        <translation>Firmwareuppdateringen avbröts</translation>
     </message>
     <message>
         <source>Select event type</source>
-        <translation>Select event type</translation>
+        <translation>Välj händelsetyp</translation>
     </message>
     <message>
         <source>Device power status</source>
-        <translation>Device power status</translation>
+        <translation>Enhetens strömstatus</translation>
     </message>
     <message>
         <source>Device fan status</source>
-        <translation>Device fan status</translation>
+        <translation>Enhetens fläktstatus</translation>
     </message>
     <message>
         <source>Device storage status</source>
-        <translation>Device storage status</translation>
+        <translation>Enhetens lagringsstatus</translation>
     </message>
     <message>
         <source>Device recording status</source>
-        <translation>Device recording status</translation>
+        <translation>Enhetens inspelningsstatus</translation>
     </message>
     <message>
         <source>Device system status</source>
-        <translation>Device system status</translation>
+        <translation>Enhetens systemstatus</translation>
     </message>
     <message>
         <source>Sec</source>
-        <translation>Sec</translation>
+        <translation>sek</translation>
     </message>
     <message>
         <source>Continious</source>
-        <translation>Continious</translation>
+        <translation>Kontinuerlig</translation>
     </message>
     <message>
         <source>MotionDetection</source>
-        <translation>MotionDetection</translation>
+        <translation>Rörelsedetektering</translation>
     </message>
     <message>
         <source>FaceDetection</source>
-        <translation>FaceDetection</translation>
+        <translation>Ansiktsdetektering</translation>
     </message>
     <message>
         <source>Videoloss.Start</source>
-        <translation>Videoloss.Start</translation>
+        <translation>Videobortfall</translation>
     </message>
     <message>
         <source>Videoloss.End</source>
-        <translation>Videoloss.End</translation>
+        <translation>Video återställd</translation>
     </message>
     <message>
         <source>Tampering</source>
-        <translation>Tampering</translation>
+        <translation>Sabotagedetektering</translation>
     </message>
     <message>
         <source>AudioDetection</source>
-        <translation>AudioDetection</translation>
+        <translation>Ljuddetektering</translation>
     </message>
     <message>
         <source>VideoAnalytics.Passing</source>
-        <translation>VideoAnalytics.Passing</translation>
+        <translation>Videoanalys (passering)</translation>
     </message>
     <message>
         <source>VideoAnalytics.Intrusion</source>
-        <translation>VideoAnalytics.Intrusion</translation>
+        <translation>Videoanalys (intrång)</translation>
     </message>
     <message>
         <source>VideoAnalytics.Entering</source>
-        <translation>VideoAnalytics.Entering</translation>
+        <translation>Videoanalys (in i område)</translation>
     </message>
     <message>
         <source>VideoAnalytics.Exiting</source>
-        <translation>VideoAnalytics.Exiting</translation>
+        <translation>Videoanalys (ut ur område)</translation>
     </message>
     <message>
         <source>VideoAnalytics.Appearing</source>
-        <translation>VideoAnalytics.Appearing</translation>
+        <translation>Videoanalys (dyker upp)</translation>
     </message>
     <message>
         <source>VideoAnalytics.Disappearing</source>
-        <translation>VideoAnalytics.Disappearing</translation>
+        <translation>Videoanalys (försvinner)</translation>
     </message>
     <message>
         <source>VideoAnalytics.Loitering</source>
-        <translation>VideoAnalytics.Loitering</translation>
+        <translation>Videoanalys (kvardröjande)</translation>
     </message>
     <message>
         <source>Tracking.Start</source>
-        <translation>Tracking.Start</translation>
+        <translation>Automatisk spårning startad</translation>
     </message>
     <message>
         <source>Tracking.End</source>
-        <translation>Tracking.End</translation>
+        <translation>Automatisk spårning avslutad</translation>
     </message>
     <message>
         <source>DefocusDetection</source>
-        <translation>DefocusDetection</translation>
+        <translation>Oskärpedetektering</translation>
     </message>
     <message>
         <source>FogDetection</source>
-        <translation>FogDetection</translation>
+        <translation>Dimdetektering</translation>
     </message>
     <message>
         <source>AudioAnalytics.Scream</source>
-        <translation>AudioAnalytics.Scream</translation>
+        <translation>Ljudanalys (skrik)</translation>
     </message>
     <message>
         <source>AudioAnalytics.Gunshot</source>
-        <translation>AudioAnalytics.Gunshot</translation>
+        <translation>Ljudanalys (skott)</translation>
     </message>
     <message>
         <source>AudioAnalytics.Explosion</source>
-        <translation>AudioAnalytics.Explosion</translation>
+        <translation>Ljudanalys (explosion)</translation>
     </message>
     <message>
         <source>AudioAnalytics.GlassBreak</source>
-        <translation>AudioAnalytics.GlassBreak</translation>
+        <translation>Ljudanalys (glaskross)</translation>
     </message>
     <message>
         <source>NetworkAlarmInput</source>
-        <translation>NetworkAlarmInput</translation>
+        <translation>Larmingång (kamera)</translation>
     </message>
     <message>
         <source>AlarmInput</source>
-        <translation>AlarmInput</translation>
+        <translation>Larmingång</translation>
     </message>
     <message>
         <source>AlertAlarm</source>
-        <translation>AlertAlarm</translation>
+        <translation>Prioriterat larm</translation>
     </message>
     <message>
         <source>VideoAnalytics</source>
-        <translation>VideoAnalytics</translation>
+        <translation>Videoanalys</translation>
     </message>
     <message>
         <source>AudioAnalytics</source>
-        <translation>AudioAnalytics</translation>
+        <translation>Ljudanalys</translation>
     </message>
     <message>
         <source>Tracking</source>
-        <translation>Tracking</translation>
+        <translation>Automatisk spårning</translation>
     </message>
     <message>
         <source>Videoloss</source>
-        <translation>Videoloss</translation>
+        <translation>Videobortfall</translation>
     </message>
     <message>
         <source>SystemEvent.DualSMPSFail</source>
-        <translation>SystemEvent.DualSMPSFail</translation>
+        <translation>Fel på dubbel strömförsörjning</translation>
     </message>
     <message>
         <source>SystemEvent.FanError</source>
-        <translation>SystemEvent.FanError</translation>
+        <translation>Fläktfel</translation>
     </message>
     <message>
         <source>SystemEvent.CPUFanError</source>
-        <translation>SystemEvent.CPUFanError</translation>
+        <translation>CPU-fläktfel</translation>
     </message>
     <message>
         <source>SystemEvent.FrameFanError</source>
-        <translation>SystemEvent.FrameFanError</translation>
+        <translation>Fel på chassifläkt</translation>
     </message>
     <message>
         <source>SystemEvent.LeftFanError</source>
-        <translation>SystemEvent.LeftFanError</translation>
+        <translation>Fel på vänster fläkt</translation>
     </message>
     <message>
         <source>SystemEvent.RightFanError</source>
-        <translation>SystemEvent.RightFanError</translation>
+        <translation>Fel på höger fläkt</translation>
     </message>
     <message>
         <source>SystemEvent.HDDFull</source>
-        <translation>SystemEvent.HDDFull</translation>
+        <translation>Disken är full</translation>
     </message>
     <message>
         <source>SystemEvent.SDFull</source>
-        <translation>SystemEvent.SDFull</translation>
+        <translation>SD-kortet är fullt</translation>
     </message>
     <message>
         <source>SDFull</source>
-        <translation>SDFull</translation>
+        <translation>SD-kortet är fullt</translation>
     </message>
     <message>
         <source>SystemEvent.NASFull</source>
-        <translation>SystemEvent.NASFull</translation>
+        <translation>NAS är full</translation>
     </message>
     <message>
         <source>SystemEvent.HDDNone</source>
-        <translation>SystemEvent.HDDNone</translation>
+        <translation>Ingen disk</translation>
     </message>
     <message>
         <source>SystemEvent.HDDFail</source>
-        <translation>SystemEvent.HDDFail</translation>
+        <translation>Fel vid inspelning till disk</translation>
     </message>
     <message>
         <source>SystemEvent.SDFail</source>
-        <translation>SystemEvent.SDFail</translation>
+        <translation>Fel vid inspelning till SD-kort</translation>
     </message>
     <message>
         <source>SystemEvent.NASFail</source>
-        <translation>SystemEvent.NASFail</translation>
+        <translation>Fel vid inspelning till NAS</translation>
     </message>
     <message>
         <source>SDFail</source>
-        <translation>SDFail</translation>
+        <translation>Fel vid inspelning till SD-kort</translation>
     </message>
     <message>
         <source>SystemEvent.HDDError</source>
-        <translation>SystemEvent.HDDError</translation>
+        <translation>Diskfel</translation>
     </message>
     <message>
         <source>SystemEvent.RAIDDegrade</source>
-        <translation>SystemEvent.RAIDDegrade</translation>
+        <translation>RAID degraderad</translation>
     </message>
     <message>
         <source>SystemEvent.RAIDRebuildStart</source>
-        <translation>SystemEvent.RAIDRebuildStart</translation>
+        <translation>RAID återuppbyggs</translation>
     </message>
     <message>
         <source>SystemEvent.RAIDFail</source>
-        <translation>SystemEvent.RAIDFail</translation>
+        <translation>RAID-fel</translation>
     </message>
     <message>
         <source>SystemEvent.iSCSIDisconnect</source>
-        <translation>SystemEvent.iSCSIDisconnect</translation>
+        <translation>iSCSI frånkopplad</translation>
     </message>
     <message>
         <source>SystemEvent.NASDisconnect</source>
-        <translation>SystemEvent.NASDisconnect</translation>
+        <translation>NAS frånkopplad</translation>
     </message>
     <message>
         <source>SystemEvent.RecordFiltering</source>
-        <translation>SystemEvent.RecordFiltering</translation>
+        <translation>Tillåten bithastighet överskriden</translation>
     </message>
     <message>
         <source>SystemEvent.RecordingError</source>
-        <translation>SystemEvent.RecordingError</translation>
+        <translation>Inspelningsfel</translation>
     </message>
     <message>
         <source>SystemEvent.CpuOverload</source>
-        <translation>SystemEvent.CpuOverload</translation>
+        <translation>CPU-överbelastning</translation>
     </message>
     <message>
         <source>SystemEvent.NetTxTrafficOverflow</source>
-        <translation>SystemEvent.NetTxTrafficOverflow</translation>
+        <translation>Överbelastning av omsändningar</translation>
     </message>
     <message>
         <source>SystemEvent.NetCamTrafficOverFlow</source>
-        <translation>SystemEvent.NetCamTrafficOverFlow</translation>
+        <translation>Överbelastning av nätverkstrafik</translation>
     </message>
     <message>
         <source>SystemEvent.VPUError</source>
-        <translation>SystemEvent.VPUError</translation>
+        <translation>VPU-fel</translation>
     </message>
     <message>
         <source>SystemEvent.MemoryError</source>
-        <translation>SystemEvent.MemoryError</translation>
+        <translation>Minnesfel</translation>
     </message>
     <message>
         <source>SystemEvent.NewFWAvailable</source>
-        <translation>SystemEvent.NewFWAvailable</translation>
+        <translation>Senaste firmware finns tillgänglig</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceConnected</source>
-        <translation>SystemEvent.CoreService.DeviceConnected</translation>
+        <translation>Ansluten</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedByService</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedByService</translation>
+        <translation>Frånkopplad</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedWithError</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedWithError</translation>
+        <translation>Frånkopplad</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedWithRestriction</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedWithRestriction</translation>
+        <translation>Anslutningen har avslutats</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedWithUnauthorized</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedWithUnauthorized</translation>
+        <translation>Frånkopplad</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.FirmwareUpgrade</source>
-        <translation>SystemEvent.CoreService.FirmwareUpgrade</translation>
+        <translation>Firmwareuppgradering</translation>
     </message>
     <message>
         <source>User Login</source>
-        <translation>User Login</translation>
+        <translation>Användarinloggning</translation>
     </message>
     <message>
         <source>Backup Settings</source>
-        <translation>Backup Settings</translation>
+        <translation>Export av inställningar</translation>
     </message>
     <message>
         <source>Restore Settings</source>
-        <translation>Restore Settings</translation>
+        <translation>Import av inställningar</translation>
     </message>
     <message>
         <source>Initialize Settings</source>
-        <translation>Initialize Settings</translation>
+        <translation>Initiering av inställningar</translation>
     </message>
     <message>
         <source>Log Settings</source>
-        <translation>Log Settings</translation>
+        <translation>Logginställningar</translation>
     </message>
     <message>
         <source>User Settings</source>
-        <translation>User Settings</translation>
+        <translation>Användarinställningar</translation>
     </message>
     <message>
         <source>User Group Settings</source>
-        <translation>User Group Settings</translation>
+        <translation>Användargruppsinställningar</translation>
     </message>
     <message>
         <source>Event Rule Settings</source>
-        <translation>Event Rule Settings</translation>
+        <translation>Inställningar för händelseregler</translation>
     </message>
     <message>
         <source>Schedule Settings</source>
-        <translation>Schedule Settings</translation>
+        <translation>Schemainställningar</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation>Device Settings</translation>
+        <translation>Enhetsinställningar</translation>
     </message>
     <message>
         <source>Channel Settings</source>
-        <translation>Channel Settings</translation>
+        <translation>Kanalinställningar</translation>
     </message>
     <message>
         <source>Device Status</source>
-        <translation>Device Status</translation>
+        <translation>Enhetsstatus</translation>
     </message>
     <message>
         <source>Watching Live</source>
-        <translation>Watching Live</translation>
+        <translation>Visa live</translation>
     </message>
     <message>
         <source>Watching Playback</source>
-        <translation>Watching Playback</translation>
+        <translation>Visa uppspelning</translation>
     </message>
     <message>
         <source>Exporting Video</source>
-        <translation>Exporting Video</translation>
+        <translation>Export av video</translation>
     </message>
     <message>
         <source>Fan %1</source>
-        <translation>Fan %1</translation>
+        <translation>Fläkt (%1)</translation>
     </message>
     <message>
         <source>HDD %1</source>
-        <translation>HDD %1</translation>
+        <translation>HDD (%1)</translation>
     </message>
     <message>
         <source>SD card %1</source>
-        <translation>SD card %1</translation>
+        <translation>SD-kort (%1)</translation>
     </message>
     <message>
         <source>Channel %1</source>
-        <translation>Channel %1</translation>
+        <translation>Kanal (%1)</translation>
     </message>
     <message>
         <source>NAS %1</source>
-        <translation>NAS %1</translation>
+        <translation>NAS (%1)</translation>
     </message>
     <message>
         <source>RAID Array %1</source>
-        <translation>RAID Array %1</translation>
+        <translation>RAID-array (%1)</translation>
     </message>
     <message>
         <source>Alarm input %1</source>
-        <translation>Alarm input %1</translation>
+        <translation>Larmingång (%1)</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedByService.Message</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedByService.Message</translation>
+        <translation>Frånkopplad av användaren.</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedWithError.Message</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedWithError.Message</translation>
+        <translation>Det uppstod ett problem vid anslutningen till enheten. Kontrollera nätverket eller enhetens status.</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedWithUnauthorized.Message</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedWithUnauthorized.Message</translation>
+        <translation>Det uppstod ett problem med enhetens inloggningsuppgifter. Kontrollera enhetens inloggningsuppgifter.</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedWithRestriction.Message</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedWithRestriction.Message</translation>
+        <translation>Videoövervakningen har stoppats på grund av instabilt nätverk.</translation>
     </message>
     <message>
         <source>User login. StartTime: %1 , EndTime: %2</source>
-        <translation>User login. StartTime: %1 , EndTime: %2</translation>
+        <translation>Användarinloggning. Inloggningstid: (%1), utloggningstid: (%2)</translation>
     </message>
     <message>
         <source>User login failed.</source>
-        <translation>User login failed.</translation>
+        <translation>Användarinloggningen misslyckades.</translation>
     </message>
     <message>
         <source>System configuration has been backed up.</source>
-        <translation>System configuration has been backed up.</translation>
+        <translation>Systemkonfigurationen har säkerhetskopierats.</translation>
     </message>
     <message>
         <source>System configuration failed to back up.</source>
-        <translation>System configuration failed to back up.</translation>
+        <translation>Säkerhetskopieringen av systemkonfigurationen misslyckades.</translation>
     </message>
     <message>
         <source>System configuration has been restored.</source>
-        <translation>System configuration has been restored.</translation>
+        <translation>Systemkonfigurationen har återställts.</translation>
     </message>
     <message>
         <source>System configuration failed to restore.</source>
-        <translation>System configuration failed to restore.</translation>
+        <translation>Återställningen av systemkonfigurationen misslyckades.</translation>
     </message>
     <message>
         <source>System configuration has been reset.</source>
-        <translation>System configuration has been reset.</translation>
+        <translation>Systemkonfigurationen har återställts till standard.</translation>
     </message>
     <message>
         <source>System configuration failed to reset.</source>
-        <translation>System configuration failed to reset.</translation>
+        <translation>Återställningen av systemkonfigurationen till standard misslyckades.</translation>
     </message>
     <message>
         <source>User(%1) is deleted.</source>
-        <translation>User(%1) is deleted.</translation>
+        <translation>Användaren (%1) har raderats.</translation>
     </message>
     <message>
         <source>User(%1) is added.</source>
-        <translation>User(%1) is added.</translation>
+        <translation>Användaren (%1) har lagts till.</translation>
     </message>
     <message>
         <source>User(%1) is updated.</source>
-        <translation>User(%1) is updated.</translation>
+        <translation>Användaren (%1) har uppdaterats.</translation>
     </message>
     <message>
         <source>User group(%1) is deleted.</source>
-        <translation>User group(%1) is deleted.</translation>
+        <translation>Användargruppen (%1) har raderats.</translation>
     </message>
     <message>
         <source>User group(%1) is added.</source>
-        <translation>User group(%1) is added.</translation>
+        <translation>Användargruppen (%1) har lagts till.</translation>
     </message>
     <message>
         <source>User group(%1) is updated.</source>
-        <translation>User group(%1) is updated.</translation>
+        <translation>Användargruppen (%1) har uppdaterats.</translation>
     </message>
     <message>
         <source>EventRule(%1) is deleted.</source>
-        <translation>EventRule(%1) is deleted.</translation>
+        <translation>Händelseregeln (%1) har raderats.</translation>
     </message>
     <message>
         <source>EventRule(%1) is added.</source>
-        <translation>EventRule(%1) is added.</translation>
+        <translation>Händelseregeln (%1) har lagts till.</translation>
     </message>
     <message>
         <source>EventRule(%1) is updated.</source>
-        <translation>EventRule(%1) is updated.</translation>
+        <translation>Händelseregeln (%1) har uppdaterats.</translation>
     </message>
     <message>
         <source>Schedule(%1) is deleted.</source>
-        <translation>Schedule(%1) is deleted.</translation>
+        <translation>Schemat (%1) har raderats.</translation>
     </message>
     <message>
         <source>Schedule(%1) is added.</source>
-        <translation>Schedule(%1) is added.</translation>
+        <translation>Schemat (%1) har lagts till.</translation>
     </message>
     <message>
         <source>Schedule(%1) is updated.</source>
-        <translation>Schedule(%1) is updated.</translation>
+        <translation>Schemat (%1) har uppdaterats.</translation>
     </message>
     <message>
         <source>Device is deleted.</source>
-        <translation>Device is deleted.</translation>
+        <translation>Enheten har raderats.</translation>
     </message>
     <message>
         <source>Device is added.</source>
-        <translation>Device is added.</translation>
+        <translation>Enheten har lagts till.</translation>
     </message>
     <message>
         <source>Device is updated.</source>
-        <translation>Device is updated.</translation>
+        <translation>Enheten har uppdaterats.</translation>
     </message>
     <message>
         <source>Channel is deleted.</source>
-        <translation>Channel is deleted.</translation>
+        <translation>Kanalen har raderats.</translation>
     </message>
     <message>
         <source>Channel is added.</source>
-        <translation>Channel is added.</translation>
+        <translation>Kanalen har lagts till.</translation>
     </message>
     <message>
         <source>Channel is updated.</source>
-        <translation>Channel is updated.</translation>
+        <translation>Kanalen har uppdaterats.</translation>
     </message>
     <message>
         <source>Connect Device.</source>
-        <translation>Connect Device.</translation>
+        <translation>Ansluten till enheten.</translation>
     </message>
     <message>
         <source>Disconnect Device.</source>
-        <translation>Disconnect Device.</translation>
+        <translation>Frånkopplad från enheten.</translation>
     </message>
     <message>
         <source>PTZcontrol occurred from %1 to %2.</source>
-        <translation>PTZcontrol occurred from %1 to %2.</translation>
+        <translation>PTZ-styrning från %1 till %2.</translation>
     </message>
     <message>
         <source>User watched live video from %1 to %2.</source>
-        <translation>User watched live video from %1 to %2.</translation>
+        <translation>Användaren tittade på livevideo från %1 till %2.</translation>
     </message>
     <message>
         <source>User played video from %1 to %2.</source>
-        <translation>User played video from %1 to %2.</translation>
+        <translation>Användaren spelade upp video från %1 till %2.</translation>
     </message>
     <message>
         <source>Exported from %1 to %2.</source>
-        <translation>Exported from %1 to %2.</translation>
+        <translation>Exporterat från %1 till %2.</translation>
     </message>
     <message>
         <source>Layouts</source>
-        <translation>Layouts</translation>
+        <translation>Layouter</translation>
     </message>
     <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
-        <translation>Do you want to change language? After change language, the program will restart.</translation>
+        <translation>Vill du byta språk? Programmet startas om efter bytet.</translation>
     </message>
     <message>
         <source>Do you want to reset it? After reset, the program resumes.</source>
-        <translation>Do you want to reset it? After reset, the program resumes.</translation>
+        <translation>Vill du återställa? Programmet startas om efter återställningen.</translation>
     </message>
     <message>
         <source>Please choose a file</source>
-        <translation>Please choose a file</translation>
+        <translation>Välj en fil</translation>
     </message>
     <message>
         <source>SystemEvent.DualSMPSFail.Message</source>
-        <translation>SystemEvent.DualSMPSFail.Message</translation>
+        <translation>Ett nätaggregat har slutat fungera.</translation>
     </message>
     <message>
         <source>SystemEvent.FanError.Message</source>
-        <translation>SystemEvent.FanError.Message</translation>
+        <translation>En fläkt har stannat eller håller på att gå sönder.</translation>
     </message>
     <message>
         <source>SystemEvent.CPUFanError.Message</source>
-        <translation>SystemEvent.CPUFanError.Message</translation>
+        <translation>CPU-fläkten har stannat eller håller på att gå sönder.</translation>
     </message>
     <message>
         <source>SystemEvent.FrameFanError.Message</source>
-        <translation>SystemEvent.FrameFanError.Message</translation>
+        <translation>Chassifläkten har stannat eller håller på att gå sönder.</translation>
     </message>
     <message>
         <source>SystemEvent.LeftFanError.Message</source>
-        <translation>SystemEvent.LeftFanError.Message</translation>
+        <translation>Vänster fläkt har stannat eller håller på att gå sönder.</translation>
     </message>
     <message>
         <source>SystemEvent.RightFanError.Message</source>
-        <translation>SystemEvent.RightFanError.Message</translation>
+        <translation>Höger fläkt har stannat eller håller på att gå sönder.</translation>
     </message>
     <message>
         <source>SystemEvent.HDDFull.Message</source>
-        <translation>SystemEvent.HDDFull.Message</translation>
+        <translation>En hårddisk är full.</translation>
     </message>
     <message>
         <source>SystemEvent.SDFull.Message</source>
-        <translation>SystemEvent.SDFull.Message</translation>
+        <translation>SD-kortet är fullt.</translation>
     </message>
     <message>
         <source>SystemEvent.NASFull.Message</source>
-        <translation>SystemEvent.NASFull.Message</translation>
+        <translation>NAS-lagringen är full.</translation>
     </message>
     <message>
         <source>SystemEvent.HDDNone.Message</source>
-        <translation>SystemEvent.HDDNone.Message</translation>
+        <translation>Ingen hårddisk är installerad.</translation>
     </message>
     <message>
         <source>SystemEvent.HDDFail.Message</source>
-        <translation>SystemEvent.HDDFail.Message</translation>
+        <translation>En hårddisk har slutat fungera.</translation>
     </message>
     <message>
         <source>SystemEvent.SDFail.Message</source>
-        <translation>SystemEvent.SDFail.Message</translation>
+        <translation>SD-kortet har slutat fungera.</translation>
     </message>
     <message>
         <source>SystemEvent.NASFail.Message</source>
-        <translation>SystemEvent.NASFail.Message</translation>
+        <translation>NAS-lagringen har slutat fungera.</translation>
     </message>
     <message>
         <source>SystemEvent.HDDError.Message</source>
-        <translation>SystemEvent.HDDError.Message</translation>
+        <translation>En hårddisk rapporterar ett fel.</translation>
     </message>
     <message>
         <source>SystemEvent.RAIDDegrade.Message</source>
-        <translation>SystemEvent.RAIDDegrade.Message</translation>
+        <translation>RAID-arrayen är degraderad.</translation>
     </message>
     <message>
         <source>SystemEvent.RAIDRebuildStart.Message</source>
-        <translation>SystemEvent.RAIDRebuildStart.Message</translation>
+        <translation>RAID-arrayen har börjat återuppbyggas.</translation>
     </message>
     <message>
         <source>SystemEvent.RAIDFail.Message</source>
-        <translation>SystemEvent.RAIDFail.Message</translation>
+        <translation>RAID-arrayen har slutat fungera.</translation>
     </message>
     <message>
         <source>SystemEvent.iSCSIDisconnect.Message</source>
-        <translation>SystemEvent.iSCSIDisconnect.Message</translation>
+        <translation>iSCSI-lagringen är frånkopplad.</translation>
     </message>
     <message>
         <source>SystemEvent.NASDisconnect.Message</source>
-        <translation>SystemEvent.NASDisconnect.Message</translation>
+        <translation>NAS-lagringen är frånkopplad.</translation>
     </message>
     <message>
         <source>SystemEvent.RecordFiltering.Message</source>
-        <translation>SystemEvent.RecordFiltering.Message</translation>
+        <translation>Inspelningen filtreras eftersom inspelningsbelastningen är för hög.</translation>
     </message>
     <message>
         <source>SystemEvent.RecordingError.Message</source>
-        <translation>SystemEvent.RecordingError.Message</translation>
+        <translation>Enheten kan inte spela in.</translation>
     </message>
     <message>
         <source>SystemEvent.CpuOverload.Message</source>
-        <translation>SystemEvent.CpuOverload.Message</translation>
+        <translation>Enhetens CPU är överbelastad.</translation>
     </message>
     <message>
         <source>SystemEvent.NetTxTrafficOverflow.Message</source>
-        <translation>SystemEvent.NetTxTrafficOverflow.Message</translation>
+        <translation>Den utgående nätverkstrafiken överskrider gränsen.</translation>
     </message>
     <message>
         <source>SystemEvent.NetCamTrafficOverFlow.Message</source>
-        <translation>SystemEvent.NetCamTrafficOverFlow.Message</translation>
+        <translation>Den inkommande kameratrafiken överskrider gränsen.</translation>
     </message>
     <message>
         <source>SystemEvent.VPUError.Message</source>
-        <translation>SystemEvent.VPUError.Message</translation>
+        <translation>Videobehandlingsenheten rapporterar ett fel.</translation>
     </message>
     <message>
         <source>SystemEvent.MemoryError.Message</source>
-        <translation>SystemEvent.MemoryError.Message</translation>
+        <translation>Enheten rapporterar ett minnesfel.</translation>
     </message>
     <message>
         <source>SystemEvent.NewFWAvailable.Message</source>
-        <translation>SystemEvent.NewFWAvailable.Message</translation>
+        <translation>En ny firmwareversion finns tillgänglig för enheten.</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceConnected.Message</source>
-        <translation>SystemEvent.CoreService.DeviceConnected.Message</translation>
+        <translation>Enheten är ansluten.</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.FirmwareUpgrade.Message</source>
-        <translation>SystemEvent.CoreService.FirmwareUpgrade.Message</translation>
+        <translation>Enhetens firmware uppgraderas.</translation>
     </message>
     <message>
         <source>SDFull.Message</source>
-        <translation>SDFull.Message</translation>
+        <translation>SD-kortet är fullt.</translation>
     </message>
     <message>
         <source>SDFail.Message</source>
-        <translation>SDFail.Message</translation>
+        <translation>SD-kortet har slutat fungera.</translation>
     </message>
     <message>
         <source>Alarm input occured.</source>
-        <translation>Alarm input occured.</translation>
+        <translation>Larmingången har aktiverats.</translation>
     </message>
     <message>
         <source>Please check Id and Password.</source>
-        <translation>Please check Id and Password.</translation>
+        <translation>Kontrollera ID och lösenord.</translation>
     </message>
     <message>
         <source>Please check product ID.</source>
-        <translation>Please check product ID.</translation>
+        <translation>Kontrollera produkt-ID.</translation>
     </message>
     <message>
         <source>Please check port.</source>
-        <translation>Please check port.</translation>
+        <translation>Kontrollera porten.</translation>
     </message>
     <message>
         <source>Please check IP address.</source>
-        <translation>Please check IP address.</translation>
+        <translation>Kontrollera IP-adressen.</translation>
     </message>
     <message>
         <source>Please check address.</source>
-        <translation>Please check address.</translation>
+        <translation>Kontrollera adressen.</translation>
     </message>
     <message>
         <source>There are devices that could not be registered.</source>
-        <translation>There are devices that could not be registered.</translation>
+        <translation>Vissa enheter kunde inte registreras.</translation>
     </message>
     <message>
         <source>InitDevicePassword</source>
-        <translation>InitDevicePassword</translation>
+        <translation>Initialt lösenord krävs</translation>
     </message>
     <message>
         <source>IpConflict</source>
-        <translation>IpConflict</translation>
+        <translation>IP-konflikt</translation>
     </message>
     <message>
         <source>InitDevicePasswordChanging</source>
-        <translation>InitDevicePasswordChanging</translation>
+        <translation>Anger initialt lösenord</translation>
     </message>
     <message>
         <source>DHCP</source>
@@ -3237,11 +3237,11 @@
     </message>
     <message>
         <source>DDNS/P2P register</source>
-        <translation>DDNS/P2P register</translation>
+        <translation>DDNS/P2P-registrering</translation>
     </message>
     <message>
         <source>Product ID</source>
-        <translation>Product ID</translation>
+        <translation>Produkt-ID</translation>
     </message>
     <message>
         <source>IP</source>
@@ -3249,19 +3249,19 @@
     </message>
     <message>
         <source>MAC address</source>
-        <translation>MAC address</translation>
+        <translation>MAC-adress</translation>
     </message>
     <message>
         <source>Do you want to stop updating firmware?</source>
-        <translation>Do you want to stop updating firmware?</translation>
+        <translation>Vill du stoppa firmwareuppdateringen?</translation>
     </message>
     <message>
         <source>The search failed.</source>
-        <translation>The search failed.</translation>
+        <translation>Sökningen misslyckades.</translation>
     </message>
     <message>
         <source>The file could not be exported.</source>
-        <translation>The file could not be exported.</translation>
+        <translation>Filen kunde inte exporteras.</translation>
     </message>
     <message>
         <source>Live</source>
@@ -3269,15 +3269,15 @@
     </message>
     <message>
         <source>Unknown</source>
-        <translation>Unknown</translation>
+        <translation>Okänd</translation>
     </message>
     <message>
         <source>Select a layout for every step.</source>
-        <translation>Select a layout for every step.</translation>
+        <translation>Välj en layout för varje steg.</translation>
     </message>
     <message>
         <source>Enter an http or https address.</source>
-        <translation>Enter an http or https address.</translation>
+        <translation>Ange en http- eller https-adress.</translation>
     </message>
 </context>
 </TS>

@@ -5,1567 +5,1567 @@
     <name>VantoraLinguist</name>
     <message>
         <source>New window</source>
-        <translation>New window</translation>
+        <translation>開新視窗</translation>
     </message>
     <message>
         <source>New tab</source>
-        <translation>New tab</translation>
+        <translation>開新分頁</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation>Logout</translation>
+        <translation>登出</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation>Login</translation>
+        <translation>登入</translation>
     </message>
     <message>
         <source>Add Device</source>
-        <translation>Add Device</translation>
+        <translation>新增裝置</translation>
     </message>
     <message>
         <source>Camera setting</source>
-        <translation>Camera setting</translation>
+        <translation>攝影機設定</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation>Apply</translation>
+        <translation>套用</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Close</translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation>Success</translation>
+        <translation>成功</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation>Failed</translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>New layout</source>
-        <translation>New layout</translation>
+        <translation>新增版面配置</translation>
     </message>
     <message>
         <source>Save layout</source>
-        <translation>Save layout</translation>
+        <translation>儲存版面配置</translation>
     </message>
     <message>
         <source>Save layout as…</source>
-        <translation>Save layout as…</translation>
+        <translation>另存版面配置…</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation>Lock</translation>
+        <translation>鎖定</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation>Unlock</translation>
+        <translation>解除鎖定</translation>
     </message>
     <message>
         <source>Close all but this</source>
-        <translation>Close all but this</translation>
+        <translation>關閉其他</translation>
     </message>
     <message>
         <source>Enter name message</source>
-        <translation>Enter name message</translation>
+        <translation>請輸入名稱。</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Clear</translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>New sequence</source>
-        <translation>New sequence</translation>
+        <translation>新增輪播</translation>
     </message>
     <message>
         <source>Resources</source>
-        <translation>Resources</translation>
+        <translation>資源</translation>
     </message>
     <message>
         <source>Root</source>
-        <translation>Root</translation>
+        <translation>根目錄</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation>Devices</translation>
+        <translation>裝置</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation>Layout</translation>
+        <translation>版面配置</translation>
     </message>
     <message>
         <source>Sequence</source>
-        <translation>Sequence</translation>
+        <translation>輪播</translation>
     </message>
     <message>
         <source>Web page</source>
-        <translation>Web page</translation>
+        <translation>網頁</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation>Users</translation>
+        <translation>使用者</translation>
     </message>
     <message>
         <source>Media file</source>
-        <translation>Media file</translation>
+        <translation>媒體檔案</translation>
     </message>
     <message>
         <source>Add group</source>
-        <translation>Add group</translation>
+        <translation>新增群組</translation>
     </message>
     <message>
         <source>Add web page</source>
-        <translation>Add web page</translation>
+        <translation>新增網頁</translation>
     </message>
     <message>
         <source>Setup admin password</source>
-        <translation>Setup admin password</translation>
+        <translation>設定管理員密碼</translation>
     </message>
     <message>
         <source>Save password</source>
-        <translation>Save password</translation>
+        <translation>儲存密碼</translation>
     </message>
     <message>
         <source>Save ID/password</source>
-        <translation>Save ID/password</translation>
+        <translation>儲存 ID/密碼</translation>
     </message>
     <message>
         <source>Auto login</source>
-        <translation>Auto login</translation>
+        <translation>自動登入</translation>
     </message>
     <message>
         <source>Invalid idor password</source>
-        <translation>Invalid idor password</translation>
+        <translation>ID 或密碼無效。</translation>
     </message>
     <message>
         <source>Login locked</source>
-        <translation>Login locked</translation>
+        <translation>登入已鎖定</translation>
     </message>
     <message>
         <source>License agreement</source>
-        <translation>License agreement</translation>
+        <translation>授權合約</translation>
     </message>
     <message>
         <source>License warn</source>
-        <translation>License warn</translation>
+        <translation>您必須同意授權合約才能繼續。</translation>
     </message>
     <message>
         <source>License accept</source>
-        <translation>License accept</translation>
+        <translation>我同意授權合約</translation>
     </message>
     <message>
         <source>If the password is 8 to 9 characters long, it must include at least 3 of the following character types: English uppercase letters, English lowercase letters, numbers, and special characters.</source>
-        <translation>If the password is 8 to 9 characters long, it must include at least 3 of the following character types: English uppercase letters, English lowercase letters, numbers, and special characters.</translation>
+        <translation>密碼長度為 8–9 個字元時，必須至少包含下列字元類型中的 3 種：英文大寫字母、英文小寫字母、數字及特殊字元。</translation>
     </message>
     <message>
         <source>Password rule over ten</source>
-        <translation>Password rule over ten</translation>
+        <translation>密碼長度為 10 個字元以上時，必須至少包含下列字元類型中的 2 種：英文大寫字母、英文小寫字母、數字及特殊字元。</translation>
     </message>
     <message>
         <source>Do not use identical password with the ID.</source>
-        <translation>Do not use identical password with the ID.</translation>
+        <translation>密碼不可與 ID 相同。</translation>
     </message>
     <message>
         <source>Password rule special characters</source>
-        <translation>Password rule special characters</translation>
+        <translation>可使用下列特殊字元：~`!@#$%^&amp;*()_-+={}[]|\;:‘“&lt;&gt;.,?/</translation>
     </message>
     <message>
-        <source>Don't use 4 or more characters consecutive together. (examples : 1234, abcd).</source>
-        <translation>Don't use 4 or more characters consecutive together. (examples : 1234, abcd).</translation>
+        <source>Don&apos;t use 4 or more characters consecutive together. (examples : 1234, abcd).</source>
+        <translation>請勿使用 4 個以上的連續字元（例如 1234, abcd）。</translation>
     </message>
     <message>
-        <source>Don't use 4 or more characters repeated. (examples : !!!!, 1111, aaaa).</source>
-        <translation>Don't use 4 or more characters repeated. (examples : !!!!, 1111, aaaa).</translation>
+        <source>Don&apos;t use 4 or more characters repeated. (examples : !!!!, 1111, aaaa).</source>
+        <translation>請勿使用 4 個以上的重複字元（例如 !!!!, 1111, aaaa）。</translation>
     </message>
     <message>
         <source>Password warning same with id</source>
-        <translation>Password warning same with id</translation>
+        <translation>密碼不可與 ID 相同。</translation>
     </message>
     <message>
         <source>Password warning empty</source>
-        <translation>Password warning empty</translation>
+        <translation>請輸入密碼。</translation>
     </message>
     <message>
         <source>Password warning under ten</source>
-        <translation>Password warning under ten</translation>
+        <translation>8–9 個字元的密碼必須至少包含大寫字母、小寫字母、數字及特殊字元中的 3 種。</translation>
     </message>
     <message>
         <source>Password warning over ten</source>
-        <translation>Password warning over ten</translation>
+        <translation>10 個字元以上的密碼必須至少包含大寫字母、小寫字母、數字及特殊字元中的 2 種。</translation>
     </message>
     <message>
         <source>Password warning consecutive</source>
-        <translation>Password warning consecutive</translation>
+        <translation>密碼不可包含 4 個以上的連續字元。</translation>
     </message>
     <message>
         <source>Password warning repeated</source>
-        <translation>Password warning repeated</translation>
+        <translation>密碼不可包含 4 個以上的重複字元。</translation>
     </message>
     <message>
         <source>Password high security</source>
-        <translation>Password high security</translation>
+        <translation>密碼強度：高</translation>
     </message>
     <message>
         <source>New Webpage</source>
-        <translation>New Webpage</translation>
+        <translation>新增網頁</translation>
     </message>
     <message>
         <source>Modify Webpage</source>
-        <translation>Modify Webpage</translation>
+        <translation>編輯網頁</translation>
     </message>
     <message>
         <source>Digest Authorization</source>
-        <translation>Digest Authorization</translation>
+        <translation>摘要式驗證</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>Device</translation>
+        <translation>裝置</translation>
     </message>
     <message>
         <source>Device List</source>
-        <translation>Device List</translation>
+        <translation>裝置清單</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation>Maintenance</translation>
+        <translation>維護</translation>
     </message>
     <message>
         <source>User</source>
-        <translation>User</translation>
+        <translation>使用者</translation>
     </message>
     <message>
         <source>User List</source>
-        <translation>User List</translation>
+        <translation>使用者清單</translation>
     </message>
     <message>
         <source>User group</source>
-        <translation>User group</translation>
+        <translation>使用者群組</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation>Event</translation>
+        <translation>事件</translation>
     </message>
     <message>
         <source>EventRules</source>
-        <translation>EventRules</translation>
+        <translation>事件規則</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation>Log</translation>
+        <translation>日誌</translation>
     </message>
     <message>
         <source>Event log</source>
-        <translation>Event log</translation>
+        <translation>事件日誌</translation>
     </message>
     <message>
         <source>System log</source>
-        <translation>System log</translation>
+        <translation>系統日誌</translation>
     </message>
     <message>
         <source>Audit log</source>
-        <translation>Audit log</translation>
+        <translation>稽核日誌</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation>Deleted</translation>
+        <translation>已刪除</translation>
     </message>
     <message>
         <source>System</source>
-        <translation>System</translation>
+        <translation>系統</translation>
     </message>
     <message>
         <source>Local Settings</source>
-        <translation>Local Settings</translation>
+        <translation>本機設定</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Delete</translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>Dual smps fail</source>
-        <translation>Dual smps fail</translation>
+        <translation>雙電源故障</translation>
     </message>
     <message>
         <source>Fan error</source>
-        <translation>Fan error</translation>
+        <translation>風扇故障</translation>
     </message>
     <message>
         <source>Cpu fan error</source>
-        <translation>Cpu fan error</translation>
+        <translation>CPU 風扇故障</translation>
     </message>
     <message>
         <source>Frame fan error</source>
-        <translation>Frame fan error</translation>
+        <translation>機殼風扇故障</translation>
     </message>
     <message>
         <source>Left fan error</source>
-        <translation>Left fan error</translation>
+        <translation>左側風扇故障</translation>
     </message>
     <message>
         <source>Right fan error</source>
-        <translation>Right fan error</translation>
+        <translation>右側風扇故障</translation>
     </message>
     <message>
         <source>Hdd full</source>
-        <translation>Hdd full</translation>
+        <translation>硬碟已滿</translation>
     </message>
     <message>
         <source>Sd full</source>
-        <translation>Sd full</translation>
+        <translation>SD 卡已滿</translation>
     </message>
     <message>
         <source>Channel sd full</source>
-        <translation>Channel sd full</translation>
+        <translation>頻道 SD 卡已滿</translation>
     </message>
     <message>
         <source>Nas full</source>
-        <translation>Nas full</translation>
+        <translation>NAS 已滿</translation>
     </message>
     <message>
         <source>Hdd none</source>
-        <translation>Hdd none</translation>
+        <translation>無硬碟</translation>
     </message>
     <message>
         <source>Hdd fail</source>
-        <translation>Hdd fail</translation>
+        <translation>硬碟故障</translation>
     </message>
     <message>
         <source>Sd fail</source>
-        <translation>Sd fail</translation>
+        <translation>SD 卡故障</translation>
     </message>
     <message>
         <source>Nas fail</source>
-        <translation>Nas fail</translation>
+        <translation>NAS 故障</translation>
     </message>
     <message>
         <source>Channel sd fail</source>
-        <translation>Channel sd fail</translation>
+        <translation>頻道 SD 卡故障</translation>
     </message>
     <message>
         <source>Hdd error</source>
-        <translation>Hdd error</translation>
+        <translation>硬碟錯誤</translation>
     </message>
     <message>
         <source>Raid degrade</source>
-        <translation>Raid degrade</translation>
+        <translation>RAID 降級</translation>
     </message>
     <message>
         <source>Raid rebuild start</source>
-        <translation>Raid rebuild start</translation>
+        <translation>RAID 開始重建</translation>
     </message>
     <message>
         <source>Raid fail</source>
-        <translation>Raid fail</translation>
+        <translation>RAID 故障</translation>
     </message>
     <message>
         <source>I scsi disconnect</source>
-        <translation>I scsi disconnect</translation>
+        <translation>iSCSI 已中斷連線</translation>
     </message>
     <message>
         <source>Nas disconnect</source>
-        <translation>Nas disconnect</translation>
+        <translation>NAS 已中斷連線</translation>
     </message>
     <message>
         <source>Record filtering</source>
-        <translation>Record filtering</translation>
+        <translation>錄影過濾</translation>
     </message>
     <message>
         <source>Recording error</source>
-        <translation>Recording error</translation>
+        <translation>錄影錯誤</translation>
     </message>
     <message>
         <source>Net tx traffic overflow</source>
-        <translation>Net tx traffic overflow</translation>
+        <translation>網路傳送流量超過上限</translation>
     </message>
     <message>
         <source>Net cam traffic over flow</source>
-        <translation>Net cam traffic over flow</translation>
+        <translation>網路攝影機流量超過上限</translation>
     </message>
     <message>
         <source>Cpu overload</source>
-        <translation>Cpu overload</translation>
+        <translation>CPU 過載</translation>
     </message>
     <message>
         <source>Vpu error</source>
-        <translation>Vpu error</translation>
+        <translation>VPU 錯誤</translation>
     </message>
     <message>
         <source>Memory error</source>
-        <translation>Memory error</translation>
+        <translation>記憶體錯誤</translation>
     </message>
     <message>
         <source>New fw available</source>
-        <translation>New fw available</translation>
+        <translation>有新韌體可用</translation>
     </message>
     <message>
         <source>System event device disconnected with restriction</source>
-        <translation>System event device disconnected with restriction</translation>
+        <translation>裝置因受限而中斷連線</translation>
     </message>
     <message>
         <source>System event firmware upgrade</source>
-        <translation>System event firmware upgrade</translation>
+        <translation>韌體升級</translation>
     </message>
     <message>
         <source>System event device connected</source>
-        <translation>System event device connected</translation>
+        <translation>裝置已連線</translation>
     </message>
     <message>
         <source>System event device disconnected by service</source>
-        <translation>System event device disconnected by service</translation>
+        <translation>裝置遭服務中斷連線</translation>
     </message>
     <message>
         <source>System event device disconnected with error</source>
-        <translation>System event device disconnected with error</translation>
+        <translation>裝置因錯誤而中斷連線</translation>
     </message>
     <message>
         <source>System event device disconnected with unauthorized</source>
-        <translation>System event device disconnected with unauthorized</translation>
+        <translation>裝置因未經授權而中斷連線</translation>
     </message>
     <message>
         <source>Dual smps fail message</source>
-        <translation>Dual smps fail message</translation>
+        <translation>電源供應器發生故障。</translation>
     </message>
     <message>
         <source>Fan error message</source>
-        <translation>Fan error message</translation>
+        <translation>風扇已停止或發生故障。</translation>
     </message>
     <message>
         <source>Cpu fan error message</source>
-        <translation>Cpu fan error message</translation>
+        <translation>CPU 風扇已停止或發生故障。</translation>
     </message>
     <message>
         <source>Frame fan error message</source>
-        <translation>Frame fan error message</translation>
+        <translation>機殼風扇已停止或發生故障。</translation>
     </message>
     <message>
         <source>Left fan error message</source>
-        <translation>Left fan error message</translation>
+        <translation>左側風扇已停止或發生故障。</translation>
     </message>
     <message>
         <source>Right fan error message</source>
-        <translation>Right fan error message</translation>
+        <translation>右側風扇已停止或發生故障。</translation>
     </message>
     <message>
         <source>Hdd full message</source>
-        <translation>Hdd full message</translation>
+        <translation>硬碟已滿。</translation>
     </message>
     <message>
         <source>Sd full message</source>
-        <translation>Sd full message</translation>
+        <translation>SD 卡已滿。</translation>
     </message>
     <message>
         <source>Channel sd full message</source>
-        <translation>Channel sd full message</translation>
+        <translation>頻道的 SD 卡已滿。</translation>
     </message>
     <message>
         <source>Nas full message</source>
-        <translation>Nas full message</translation>
+        <translation>NAS 儲存空間已滿。</translation>
     </message>
     <message>
         <source>Hdd none message</source>
-        <translation>Hdd none message</translation>
+        <translation>未安裝硬碟。</translation>
     </message>
     <message>
         <source>Hdd fail message</source>
-        <translation>Hdd fail message</translation>
+        <translation>硬碟發生故障。</translation>
     </message>
     <message>
         <source>Sd fail message</source>
-        <translation>Sd fail message</translation>
+        <translation>SD 卡發生故障。</translation>
     </message>
     <message>
         <source>Nas fail message</source>
-        <translation>Nas fail message</translation>
+        <translation>NAS 儲存裝置發生故障。</translation>
     </message>
     <message>
         <source>Channel sd fail message</source>
-        <translation>Channel sd fail message</translation>
+        <translation>頻道的 SD 卡發生故障。</translation>
     </message>
     <message>
         <source>Hdd error message</source>
-        <translation>Hdd error message</translation>
+        <translation>硬碟回報錯誤。</translation>
     </message>
     <message>
         <source>Raid degrade message</source>
-        <translation>Raid degrade message</translation>
+        <translation>RAID 陣列已降級。</translation>
     </message>
     <message>
         <source>Raid rebuild start message</source>
-        <translation>Raid rebuild start message</translation>
+        <translation>RAID 陣列已開始重建。</translation>
     </message>
     <message>
         <source>Raid fail message</source>
-        <translation>Raid fail message</translation>
+        <translation>RAID 陣列發生故障。</translation>
     </message>
     <message>
         <source>I scsi disconnect message</source>
-        <translation>I scsi disconnect message</translation>
+        <translation>iSCSI 儲存裝置已中斷連線。</translation>
     </message>
     <message>
         <source>Nas disconnect message</source>
-        <translation>Nas disconnect message</translation>
+        <translation>NAS 儲存裝置已中斷連線。</translation>
     </message>
     <message>
         <source>Record filtering message</source>
-        <translation>Record filtering message</translation>
+        <translation>錄影負載過高，正在過濾錄影。</translation>
     </message>
     <message>
         <source>Recording error message</source>
-        <translation>Recording error message</translation>
+        <translation>裝置無法錄影。</translation>
     </message>
     <message>
         <source>Net tx traffic overflow message</source>
-        <translation>Net tx traffic overflow message</translation>
+        <translation>網路傳出流量超過上限。</translation>
     </message>
     <message>
         <source>Net cam traffic over flow message</source>
-        <translation>Net cam traffic over flow message</translation>
+        <translation>攝影機傳入流量超過上限。</translation>
     </message>
     <message>
         <source>Cpu overload message</source>
-        <translation>Cpu overload message</translation>
+        <translation>裝置的 CPU 過載。</translation>
     </message>
     <message>
         <source>Vpu error message</source>
-        <translation>Vpu error message</translation>
+        <translation>視訊處理單元回報錯誤。</translation>
     </message>
     <message>
         <source>Memory error message</source>
-        <translation>Memory error message</translation>
+        <translation>裝置回報記憶體錯誤。</translation>
     </message>
     <message>
         <source>New fw available message</source>
-        <translation>New fw available message</translation>
+        <translation>裝置有新版韌體可用。</translation>
     </message>
     <message>
         <source>System event device disconnected with restriction message</source>
-        <translation>System event device disconnected with restriction message</translation>
+        <translation>由於網路不穩定，影像監控已停止。</translation>
     </message>
     <message>
         <source>System event firmware upgrade message</source>
-        <translation>System event firmware upgrade message</translation>
+        <translation>裝置韌體正在升級。</translation>
     </message>
     <message>
         <source>System event device connected message</source>
-        <translation>System event device connected message</translation>
+        <translation>裝置已連線。</translation>
     </message>
     <message>
         <source>System event device disconnected by service message</source>
-        <translation>System event device disconnected by service message</translation>
+        <translation>已由使用者中斷連線。</translation>
     </message>
     <message>
         <source>System event device disconnected with error message</source>
-        <translation>System event device disconnected with error message</translation>
+        <translation>連線至裝置時發生問題。請檢查網路或裝置狀態。</translation>
     </message>
     <message>
         <source>System event device disconnected with unauthorized message</source>
-        <translation>System event device disconnected with unauthorized message</translation>
+        <translation>裝置的認證資訊有問題。請檢查裝置認證資訊。</translation>
     </message>
     <message>
         <source>Alarm input message</source>
-        <translation>Alarm input message</translation>
+        <translation>發生警報輸入。</translation>
     </message>
     <message>
         <source>Fan no</source>
-        <translation>Fan no</translation>
+        <translation>風扇編號</translation>
     </message>
     <message>
         <source>Hdd no</source>
-        <translation>Hdd no</translation>
+        <translation>硬碟編號</translation>
     </message>
     <message>
         <source>Sdcard no</source>
-        <translation>Sdcard no</translation>
+        <translation>SD 卡編號</translation>
     </message>
     <message>
         <source>Channel no</source>
-        <translation>Channel no</translation>
+        <translation>頻道編號</translation>
     </message>
     <message>
         <source>Nas no</source>
-        <translation>Nas no</translation>
+        <translation>NAS 編號</translation>
     </message>
     <message>
         <source>Array no</source>
-        <translation>Array no</translation>
+        <translation>陣列編號</translation>
     </message>
     <message>
         <source>Alarm input no</source>
-        <translation>Alarm input no</translation>
+        <translation>警報輸入編號</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation>Filter</translation>
+        <translation>篩選</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>All</translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>Continuous recording</source>
-        <translation>Continuous recording</translation>
+        <translation>連續錄影</translation>
     </message>
     <message>
         <source>Manual recording</source>
-        <translation>Manual recording</translation>
+        <translation>手動錄影</translation>
     </message>
     <message>
         <source>Face recognition</source>
-        <translation>Face recognition</translation>
+        <translation>人臉辨識</translation>
     </message>
     <message>
         <source>Vehicle detection</source>
-        <translation>Vehicle detection</translation>
+        <translation>車輛偵測</translation>
     </message>
     <message>
         <source>Person detection</source>
-        <translation>Person detection</translation>
+        <translation>人員偵測</translation>
     </message>
     <message>
         <source>License plate detection</source>
-        <translation>License plate detection</translation>
+        <translation>車牌偵測</translation>
     </message>
     <message>
         <source>Face detection</source>
-        <translation>Face detection</translation>
+        <translation>人臉偵測</translation>
     </message>
     <message>
         <source>Motion detection</source>
-        <translation>Motion detection</translation>
+        <translation>移動偵測</translation>
     </message>
     <message>
         <source>Tampering detection</source>
-        <translation>Tampering detection</translation>
+        <translation>竄改偵測</translation>
     </message>
     <message>
         <source>Audio detection</source>
-        <translation>Audio detection</translation>
+        <translation>音訊偵測</translation>
     </message>
     <message>
         <source>Video analytics</source>
-        <translation>Video analytics</translation>
+        <translation>影像分析</translation>
     </message>
     <message>
         <source>Auto tracking</source>
-        <translation>Auto tracking</translation>
+        <translation>自動追蹤</translation>
     </message>
     <message>
         <source>Defocus detection</source>
-        <translation>Defocus detection</translation>
+        <translation>失焦偵測</translation>
     </message>
     <message>
         <source>Fog detection</source>
-        <translation>Fog detection</translation>
+        <translation>霧氣偵測</translation>
     </message>
     <message>
         <source>Audio analytics</source>
-        <translation>Audio analytics</translation>
+        <translation>音訊分析</translation>
     </message>
     <message>
         <source>Alarm input</source>
-        <translation>Alarm input</translation>
+        <translation>警報輸入</translation>
     </message>
     <message>
         <source>Video loss</source>
-        <translation>Video loss</translation>
+        <translation>影像遺失</translation>
     </message>
     <message>
         <source>Videoloss start</source>
-        <translation>Videoloss start</translation>
+        <translation>影像遺失開始</translation>
     </message>
     <message>
         <source>Videoloss end</source>
-        <translation>Videoloss end</translation>
+        <translation>影像遺失結束</translation>
     </message>
     <message>
         <source>Auto tracking start</source>
-        <translation>Auto tracking start</translation>
+        <translation>自動追蹤開始</translation>
     </message>
     <message>
         <source>Auto tracking end</source>
-        <translation>Auto tracking end</translation>
+        <translation>自動追蹤結束</translation>
     </message>
     <message>
         <source>Video analytics passing</source>
-        <translation>Video analytics passing</translation>
+        <translation>影像分析（越線）</translation>
     </message>
     <message>
         <source>Video analytics intrusion</source>
-        <translation>Video analytics intrusion</translation>
+        <translation>影像分析（入侵）</translation>
     </message>
     <message>
         <source>Video analytics entering</source>
-        <translation>Video analytics entering</translation>
+        <translation>影像分析（進入）</translation>
     </message>
     <message>
         <source>Video analytics exiting</source>
-        <translation>Video analytics exiting</translation>
+        <translation>影像分析（離開）</translation>
     </message>
     <message>
         <source>Video analytics appearing</source>
-        <translation>Video analytics appearing</translation>
+        <translation>影像分析（出現）</translation>
     </message>
     <message>
         <source>Video analytics disappearing</source>
-        <translation>Video analytics disappearing</translation>
+        <translation>影像分析（消失）</translation>
     </message>
     <message>
         <source>Video analytics loitering</source>
-        <translation>Video analytics loitering</translation>
+        <translation>影像分析（徘徊）</translation>
     </message>
     <message>
         <source>Audio analytics scream</source>
-        <translation>Audio analytics scream</translation>
+        <translation>音訊分析（尖叫）</translation>
     </message>
     <message>
         <source>Audio analytics gunshot</source>
-        <translation>Audio analytics gunshot</translation>
+        <translation>音訊分析（槍聲）</translation>
     </message>
     <message>
         <source>Audio analytics explosion</source>
-        <translation>Audio analytics explosion</translation>
+        <translation>音訊分析（爆炸）</translation>
     </message>
     <message>
         <source>Audio analytics glass break</source>
-        <translation>Audio analytics glass break</translation>
+        <translation>音訊分析（玻璃破碎）</translation>
     </message>
     <message>
         <source>Network alarm input</source>
-        <translation>Network alarm input</translation>
+        <translation>網路警報輸入</translation>
     </message>
     <message>
         <source>Video recovery</source>
-        <translation>Video recovery</translation>
+        <translation>影像恢復</translation>
     </message>
     <message>
         <source>Video analytics (Passing)</source>
-        <translation>Video analytics (Passing)</translation>
+        <translation>影像分析（越線）</translation>
     </message>
     <message>
         <source>Video analytics (Intrusion)</source>
-        <translation>Video analytics (Intrusion)</translation>
+        <translation>影像分析（入侵）</translation>
     </message>
     <message>
         <source>Video analytics (Entering)</source>
-        <translation>Video analytics (Entering)</translation>
+        <translation>影像分析（進入）</translation>
     </message>
     <message>
         <source>Video analytics  (Exiting)</source>
-        <translation>Video analytics  (Exiting)</translation>
+        <translation>影像分析（離開）</translation>
     </message>
     <message>
         <source>Video analytics (Appearing)</source>
-        <translation>Video analytics (Appearing)</translation>
+        <translation>影像分析（出現）</translation>
     </message>
     <message>
         <source>Video analytics (Disappearing)</source>
-        <translation>Video analytics (Disappearing)</translation>
+        <translation>影像分析（消失）</translation>
     </message>
     <message>
         <source>Video analytics (Loitering)</source>
-        <translation>Video analytics (Loitering)</translation>
+        <translation>影像分析（徘徊）</translation>
     </message>
     <message>
         <source>Start auto tracking</source>
-        <translation>Start auto tracking</translation>
+        <translation>開始自動追蹤</translation>
     </message>
     <message>
         <source>End auto tracking</source>
-        <translation>End auto tracking</translation>
+        <translation>結束自動追蹤</translation>
     </message>
     <message>
         <source>Audio analytics (Scream)</source>
-        <translation>Audio analytics (Scream)</translation>
+        <translation>音訊分析（尖叫）</translation>
     </message>
     <message>
         <source>Audio analytics (Gunshot)</source>
-        <translation>Audio analytics (Gunshot)</translation>
+        <translation>音訊分析（槍聲）</translation>
     </message>
     <message>
         <source>Audio analytics (Explosion)</source>
-        <translation>Audio analytics (Explosion)</translation>
+        <translation>音訊分析（爆炸）</translation>
     </message>
     <message>
         <source>Audio analytics (Crashing glass)</source>
-        <translation>Audio analytics (Crashing glass)</translation>
+        <translation>音訊分析（玻璃破碎）</translation>
     </message>
     <message>
         <source>Alarm in (Camera)</source>
-        <translation>Alarm in (Camera)</translation>
+        <translation>警報輸入（攝影機）</translation>
     </message>
     <message>
         <source>Priority alarm</source>
-        <translation>Priority alarm</translation>
+        <translation>優先警報</translation>
     </message>
     <message>
         <source>Dual power system failure</source>
-        <translation>Dual power system failure</translation>
+        <translation>雙電源故障</translation>
     </message>
     <message>
         <source>CPU fan error</source>
-        <translation>CPU fan error</translation>
+        <translation>CPU 風扇故障</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation>Disk full</translation>
+        <translation>硬碟已滿</translation>
     </message>
     <message>
         <source>SD card full</source>
-        <translation>SD card full</translation>
+        <translation>SD 卡已滿</translation>
     </message>
     <message>
         <source>NAS full</source>
-        <translation>NAS full</translation>
+        <translation>NAS 已滿</translation>
     </message>
     <message>
         <source>No disk</source>
-        <translation>No disk</translation>
+        <translation>無硬碟</translation>
     </message>
     <message>
         <source>Disk recording error</source>
-        <translation>Disk recording error</translation>
+        <translation>硬碟錄影錯誤</translation>
     </message>
     <message>
         <source>SD card recording error</source>
-        <translation>SD card recording error</translation>
+        <translation>SD 卡錄影錯誤</translation>
     </message>
     <message>
         <source>NAS recording error</source>
-        <translation>NAS recording error</translation>
+        <translation>NAS 錄影錯誤</translation>
     </message>
     <message>
         <source>Disk error</source>
-        <translation>Disk error</translation>
+        <translation>硬碟錯誤</translation>
     </message>
     <message>
         <source>RAID degraded</source>
-        <translation>RAID degraded</translation>
+        <translation>RAID 已降級</translation>
     </message>
     <message>
         <source>RAID rebuilding</source>
-        <translation>RAID rebuilding</translation>
+        <translation>RAID 重建中</translation>
     </message>
     <message>
         <source>RAID error</source>
-        <translation>RAID error</translation>
+        <translation>RAID 錯誤</translation>
     </message>
     <message>
         <source>iSCSI disconnected</source>
-        <translation>iSCSI disconnected</translation>
+        <translation>iSCSI 已中斷連線</translation>
     </message>
     <message>
         <source>NAS disconnected</source>
-        <translation>NAS disconnected</translation>
+        <translation>NAS 已中斷連線</translation>
     </message>
     <message>
         <source>Allowed bitrate exceeded</source>
-        <translation>Allowed bitrate exceeded</translation>
+        <translation>超過允許的位元率</translation>
     </message>
     <message>
         <source>CPU overload</source>
-        <translation>CPU overload</translation>
+        <translation>CPU 過載</translation>
     </message>
     <message>
         <source>Retransmission overload</source>
-        <translation>Retransmission overload</translation>
+        <translation>轉送過載</translation>
     </message>
     <message>
         <source>Network traffic overload</source>
-        <translation>Network traffic overload</translation>
+        <translation>網路流量過載</translation>
     </message>
     <message>
         <source>VPU error</source>
-        <translation>VPU error</translation>
+        <translation>VPU 錯誤</translation>
     </message>
     <message>
         <source>Latest firmware available</source>
-        <translation>Latest firmware available</translation>
+        <translation>有最新韌體可用</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation>Connected</translation>
+        <translation>已連線</translation>
     </message>
     <message>
         <source>Connection finished</source>
-        <translation>Connection finished</translation>
+        <translation>連線已結束</translation>
     </message>
     <message>
         <source>Firmware upgrade</source>
-        <translation>Firmware upgrade</translation>
+        <translation>韌體升級</translation>
     </message>
     <message>
         <source>User login audit type</source>
-        <translation>User login audit type</translation>
+        <translation>使用者登入</translation>
     </message>
     <message>
         <source>Backup settings audit type</source>
-        <translation>Backup settings audit type</translation>
+        <translation>備份設定</translation>
     </message>
     <message>
         <source>Restore settings audit type</source>
-        <translation>Restore settings audit type</translation>
+        <translation>還原設定</translation>
     </message>
     <message>
         <source>Initialize settings audit type</source>
-        <translation>Initialize settings audit type</translation>
+        <translation>初始化設定</translation>
     </message>
     <message>
         <source>Log settings audit type</source>
-        <translation>Log settings audit type</translation>
+        <translation>日誌設定</translation>
     </message>
     <message>
         <source>User settings audit type</source>
-        <translation>User settings audit type</translation>
+        <translation>使用者設定</translation>
     </message>
     <message>
         <source>User group settings audit type</source>
-        <translation>User group settings audit type</translation>
+        <translation>使用者群組設定</translation>
     </message>
     <message>
         <source>Event rule settings audit type</source>
-        <translation>Event rule settings audit type</translation>
+        <translation>事件規則設定</translation>
     </message>
     <message>
         <source>Schedule settings audit type</source>
-        <translation>Schedule settings audit type</translation>
+        <translation>排程設定</translation>
     </message>
     <message>
         <source>Device settings audit type</source>
-        <translation>Device settings audit type</translation>
+        <translation>裝置設定</translation>
     </message>
     <message>
         <source>Channel settings audit type</source>
-        <translation>Channel settings audit type</translation>
+        <translation>頻道設定</translation>
     </message>
     <message>
         <source>Device status audit type</source>
-        <translation>Device status audit type</translation>
+        <translation>裝置狀態</translation>
     </message>
     <message>
         <source>Ptz control audit type</source>
-        <translation>Ptz control audit type</translation>
+        <translation>PTZ 控制</translation>
     </message>
     <message>
         <source>Watching live audit type</source>
-        <translation>Watching live audit type</translation>
+        <translation>觀看即時影像</translation>
     </message>
     <message>
         <source>Watching playback audit type</source>
-        <translation>Watching playback audit type</translation>
+        <translation>觀看回放</translation>
     </message>
     <message>
         <source>Exporting video audit type</source>
-        <translation>Exporting video audit type</translation>
+        <translation>匯出影片</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation>Service</translation>
+        <translation>服務</translation>
     </message>
     <message>
         <source>All users</source>
-        <translation>All users</translation>
+        <translation>所有使用者</translation>
     </message>
     <message>
         <source>Log Type</source>
-        <translation>Log Type</translation>
+        <translation>日誌類型</translation>
     </message>
     <message>
         <source>Log login</source>
-        <translation>Log login</translation>
+        <translation>登入</translation>
     </message>
     <message>
         <source>Log login fail</source>
-        <translation>Log login fail</translation>
+        <translation>登入失敗</translation>
     </message>
     <message>
         <source>Log backup settings</source>
-        <translation>Log backup settings</translation>
+        <translation>備份設定</translation>
     </message>
     <message>
         <source>Log backup settings fail</source>
-        <translation>Log backup settings fail</translation>
+        <translation>備份設定失敗</translation>
     </message>
     <message>
         <source>Log restore settings</source>
-        <translation>Log restore settings</translation>
+        <translation>還原設定</translation>
     </message>
     <message>
         <source>Log restore settings fail</source>
-        <translation>Log restore settings fail</translation>
+        <translation>還原設定失敗</translation>
     </message>
     <message>
         <source>Log initialize settings</source>
-        <translation>Log initialize settings</translation>
+        <translation>初始化設定</translation>
     </message>
     <message>
         <source>Log initialize settings fail</source>
-        <translation>Log initialize settings fail</translation>
+        <translation>初始化設定失敗</translation>
     </message>
     <message>
         <source>Log updating log retention</source>
-        <translation>Log updating log retention</translation>
+        <translation>更新日誌保留期限</translation>
     </message>
     <message>
         <source>Log user add</source>
-        <translation>Log user add</translation>
+        <translation>新增使用者</translation>
     </message>
     <message>
         <source>Log user remove</source>
-        <translation>Log user remove</translation>
+        <translation>移除使用者</translation>
     </message>
     <message>
         <source>Log user update</source>
-        <translation>Log user update</translation>
+        <translation>更新使用者</translation>
     </message>
     <message>
         <source>Log user group add</source>
-        <translation>Log user group add</translation>
+        <translation>新增使用者群組</translation>
     </message>
     <message>
         <source>Log user group remove</source>
-        <translation>Log user group remove</translation>
+        <translation>移除使用者群組</translation>
     </message>
     <message>
         <source>Log user group update</source>
-        <translation>Log user group update</translation>
+        <translation>更新使用者群組</translation>
     </message>
     <message>
         <source>Log event rule add</source>
-        <translation>Log event rule add</translation>
+        <translation>新增事件規則</translation>
     </message>
     <message>
         <source>Log event rule remove</source>
-        <translation>Log event rule remove</translation>
+        <translation>移除事件規則</translation>
     </message>
     <message>
         <source>Log event rule update</source>
-        <translation>Log event rule update</translation>
+        <translation>更新事件規則</translation>
     </message>
     <message>
         <source>Log schedule add</source>
-        <translation>Log schedule add</translation>
+        <translation>新增排程</translation>
     </message>
     <message>
         <source>Log schedule remove</source>
-        <translation>Log schedule remove</translation>
+        <translation>移除排程</translation>
     </message>
     <message>
         <source>Log schedule update</source>
-        <translation>Log schedule update</translation>
+        <translation>更新排程</translation>
     </message>
     <message>
         <source>Log device add</source>
-        <translation>Log device add</translation>
+        <translation>新增裝置</translation>
     </message>
     <message>
         <source>Log device remove</source>
-        <translation>Log device remove</translation>
+        <translation>移除裝置</translation>
     </message>
     <message>
         <source>Log device update</source>
-        <translation>Log device update</translation>
+        <translation>更新裝置</translation>
     </message>
     <message>
         <source>Log channel add</source>
-        <translation>Log channel add</translation>
+        <translation>新增頻道</translation>
     </message>
     <message>
         <source>Log channel remove</source>
-        <translation>Log channel remove</translation>
+        <translation>移除頻道</translation>
     </message>
     <message>
         <source>Log channel update</source>
-        <translation>Log channel update</translation>
+        <translation>更新頻道</translation>
     </message>
     <message>
         <source>Log connect device</source>
-        <translation>Log connect device</translation>
+        <translation>連線裝置</translation>
     </message>
     <message>
         <source>Log disconnect device</source>
-        <translation>Log disconnect device</translation>
+        <translation>中斷裝置連線</translation>
     </message>
     <message>
         <source>Log ptz control</source>
-        <translation>Log ptz control</translation>
+        <translation>PTZ 控制</translation>
     </message>
     <message>
         <source>Log watching live</source>
-        <translation>Log watching live</translation>
+        <translation>觀看即時影像</translation>
     </message>
     <message>
         <source>Log watching play back</source>
-        <translation>Log watching play back</translation>
+        <translation>觀看回放</translation>
     </message>
     <message>
         <source>Log exporting video</source>
-        <translation>Log exporting video</translation>
+        <translation>匯出影片</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation>Today</translation>
+        <translation>今天</translation>
     </message>
     <message>
         <source>Show calendar</source>
-        <translation>Show calendar</translation>
+        <translation>顯示日曆</translation>
     </message>
     <message>
         <source>Hide calendar</source>
-        <translation>Hide calendar</translation>
+        <translation>隱藏日曆</translation>
     </message>
     <message>
         <source>Bookmark</source>
-        <translation>Bookmark</translation>
+        <translation>書籤</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Name</translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <source>From</source>
-        <translation>From</translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>To</source>
-        <translation>To</translation>
+        <translation>結束</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation>Description</translation>
+        <translation>描述</translation>
     </message>
     <message>
         <source>Overlapped data</source>
-        <translation>Overlapped data</translation>
+        <translation>重疊資料</translation>
     </message>
     <message>
         <source>No data</source>
-        <translation>No data</translation>
+        <translation>無資料</translation>
     </message>
     <message>
         <source>Overlapped</source>
-        <translation>Overlapped</translation>
+        <translation>重疊</translation>
     </message>
     <message>
         <source>Mark selection start</source>
-        <translation>Mark selection start</translation>
+        <translation>標記選取範圍起點</translation>
     </message>
     <message>
         <source>Mark selection end</source>
-        <translation>Mark selection end</translation>
+        <translation>標記選取範圍終點</translation>
     </message>
     <message>
         <source>Click</source>
-        <translation>Click</translation>
+        <translation>按一下</translation>
     </message>
     <message>
         <source>Clear selection</source>
-        <translation>Clear selection</translation>
+        <translation>清除選取範圍</translation>
     </message>
     <message>
         <source>Zoom to selection</source>
-        <translation>Zoom to selection</translation>
+        <translation>縮放至選取範圍</translation>
     </message>
     <message>
         <source>Add bookmark</source>
-        <translation>Add bookmark</translation>
+        <translation>新增書籤</translation>
     </message>
     <message>
         <source>Export video</source>
-        <translation>Export video</translation>
+        <translation>匯出影片</translation>
     </message>
     <message>
         <source>Record type filter</source>
-        <translation>Record type filter</translation>
+        <translation>錄影類型篩選</translation>
     </message>
     <message>
         <source>Previous event</source>
-        <translation>Previous event</translation>
+        <translation>上一個事件</translation>
     </message>
     <message>
         <source>Previous frame</source>
-        <translation>Previous frame</translation>
+        <translation>上一個影格</translation>
     </message>
     <message>
         <source>Fast backward</source>
-        <translation>Fast backward</translation>
+        <translation>快速倒轉</translation>
     </message>
     <message>
         <source>Next event</source>
-        <translation>Next event</translation>
+        <translation>下一個事件</translation>
     </message>
     <message>
         <source>Next frame</source>
-        <translation>Next frame</translation>
+        <translation>下一個影格</translation>
     </message>
     <message>
         <source>Fast forward</source>
-        <translation>Fast forward</translation>
+        <translation>快轉</translation>
     </message>
     <message>
         <source>Show timeline</source>
-        <translation>Show timeline</translation>
+        <translation>顯示時間軸</translation>
     </message>
     <message>
         <source>Hide timeline</source>
-        <translation>Hide timeline</translation>
+        <translation>隱藏時間軸</translation>
     </message>
     <message>
         <source>Zoom to bookmark</source>
-        <translation>Zoom to bookmark</translation>
+        <translation>縮放至書籤</translation>
     </message>
     <message>
         <source>Edit bookmark</source>
-        <translation>Edit bookmark</translation>
+        <translation>編輯書籤</translation>
     </message>
     <message>
         <source>Delete bookmark</source>
-        <translation>Delete bookmark</translation>
+        <translation>刪除書籤</translation>
     </message>
     <message>
         <source>This action cannot be undone.</source>
-        <translation>This action cannot be undone.</translation>
+        <translation>此動作無法復原。</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation>Export</translation>
+        <translation>匯出</translation>
     </message>
     <message>
         <source>Single channel</source>
-        <translation>Single channel</translation>
+        <translation>單一頻道</translation>
     </message>
     <message>
         <source>Multi channels</source>
-        <translation>Multi channels</translation>
+        <translation>多頻道</translation>
     </message>
     <message>
         <source>High resolution</source>
-        <translation>High resolution</translation>
+        <translation>高解析度</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation>Enable</translation>
+        <translation>啟用</translation>
     </message>
     <message>
         <source>Export force stop</source>
-        <translation>Export force stop</translation>
+        <translation>停止匯出</translation>
     </message>
     <message>
         <source>Play filtered section</source>
-        <translation>Play filtered section</translation>
+        <translation>播放篩選的區段</translation>
     </message>
     <message>
         <source>Encryption</source>
-        <translation>Encryption</translation>
+        <translation>加密</translation>
     </message>
     <message>
         <source>The passwords do not match.</source>
-        <translation>The passwords do not match.</translation>
+        <translation>兩次輸入的密碼不相符。</translation>
     </message>
     <message>
         <source>Switch to live</source>
-        <translation>Switch to live</translation>
+        <translation>切換至即時</translation>
     </message>
     <message>
         <source>Switch to playback</source>
-        <translation>Switch to playback</translation>
+        <translation>切換至回放</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation>Play</translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation>Pause</translation>
+        <translation>暫停</translation>
     </message>
     <message>
         <source>exportCancelWarn?</source>
-        <translation>exportCancelWarn?</translation>
+        <translation>如果取消，只會儲存到目前為止已匯出的區段。確定要取消嗎？</translation>
     </message>
     <message>
         <source>Name does not allow blanks.</source>
-        <translation>Name does not allow blanks.</translation>
+        <translation>名稱不可空白。</translation>
     </message>
     <message>
         <source>The password must be at least 8 characters long and consist of a combination of alphanumeric characters.</source>
-        <translation>The password must be at least 8 characters long and consist of a combination of alphanumeric characters.</translation>
+        <translation>密碼長度至少須為 8 個字元，且須由英文字母與數字組合而成。</translation>
     </message>
     <message>
         <source>Cannot save due to low disc space. Secure sufficient space.</source>
-        <translation>Cannot save due to low disc space. Secure sufficient space.</translation>
+        <translation>磁碟空間不足，無法儲存。請確保有足夠的空間。</translation>
     </message>
     <message>
         <source>An error with saving disc.</source>
-        <translation>An error with saving disc.</translation>
+        <translation>儲存至磁碟時發生錯誤。</translation>
     </message>
     <message>
         <source>Insufficient storage space. Do you wish to continue?</source>
-        <translation>Insufficient storage space. Do you wish to continue?</translation>
+        <translation>儲存空間不足。要繼續嗎？</translation>
     </message>
     <message>
         <source>The file cannot be written to this folder.</source>
-        <translation>The file cannot be written to this folder.</translation>
+        <translation>無法將檔案寫入此資料夾。</translation>
     </message>
     <message>
         <source>The video could not be written to the file.</source>
-        <translation>The video could not be written to the file.</translation>
+        <translation>無法將影片寫入檔案。</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation>The disk is full.</translation>
+        <translation>磁碟已滿。</translation>
     </message>
     <message>
         <source>The recorder refused the export.</source>
-        <translation>The recorder refused the export.</translation>
+        <translation>NVR 拒絕了匯出。</translation>
     </message>
     <message>
         <source>The recorder stopped sending before the end.</source>
-        <translation>The recorder stopped sending before the end.</translation>
+        <translation>NVR 在結束前停止了資料傳送。</translation>
     </message>
     <message>
         <source>The file name needs the extension .mkv or .vzm.</source>
-        <translation>The file name needs the extension .mkv or .vzm.</translation>
+        <translation>檔案名稱必須使用副檔名 .mkv 或 .vzm。</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Open</translation>
+        <translation>開啟</translation>
     </message>
     <message>
         <source>Open in new tab</source>
-        <translation>Open in new tab</translation>
+        <translation>在新分頁中開啟</translation>
     </message>
     <message>
         <source>Open in new window</source>
-        <translation>Open in new window</translation>
+        <translation>在新視窗中開啟</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation>Open folder</translation>
+        <translation>開啟資料夾</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation>Edit</translation>
+        <translation>編輯</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation>Remove</translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Settings</translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Move to</source>
-        <translation>Move to</translation>
+        <translation>移至</translation>
     </message>
     <message>
         <source>Ungroup</source>
-        <translation>Ungroup</translation>
+        <translation>取消群組</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation>Group</translation>
+        <translation>組成群組</translation>
     </message>
     <message>
         <source>NVR settings</source>
-        <translation>NVR settings</translation>
+        <translation>NVR 設定</translation>
     </message>
     <message>
         <source>Auto register</source>
-        <translation>Auto register</translation>
+        <translation>自動註冊</translation>
     </message>
     <message>
         <source>DDNS &amp; P2P register</source>
-        <translation>DDNS &amp; P2P register</translation>
+        <translation>DDNS 與 P2P 註冊</translation>
     </message>
     <message>
         <source>Expand all</source>
-        <translation>Expand all</translation>
+        <translation>全部展開</translation>
     </message>
     <message>
         <source>Collapse all</source>
-        <translation>Collapse all</translation>
+        <translation>全部摺疊</translation>
     </message>
     <message>
         <source>All cameras</source>
-        <translation>All cameras</translation>
+        <translation>所有攝影機</translation>
     </message>
     <message>
         <source>On layout</source>
-        <translation>On layout</translation>
+        <translation>版面配置中</translation>
     </message>
     <message>
         <source>Selected camera</source>
-        <translation>Selected camera</translation>
+        <translation>選取的攝影機</translation>
     </message>
     <message>
         <source>channels</source>
-        <translation>channels</translation>
+        <translation>頻道</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation>Time</translation>
+        <translation>時間</translation>
     </message>
     <message>
         <source>Any time</source>
-        <translation>Any time</translation>
+        <translation>任何時間</translation>
     </message>
     <message>
         <source>Last day</source>
-        <translation>Last day</translation>
+        <translation>最近 1 天</translation>
     </message>
     <message>
         <source>Last7 days</source>
-        <translation>Last7 days</translation>
+        <translation>最近 7 天</translation>
     </message>
     <message>
         <source>Last30 days</source>
-        <translation>Last30 days</translation>
+        <translation>最近 30 天</translation>
     </message>
     <message>
         <source>Selected on timeline</source>
-        <translation>Selected on timeline</translation>
+        <translation>時間軸上的選取範圍</translation>
     </message>
     <message>
         <source>Event Search</source>
-        <translation>Event Search</translation>
+        <translation>事件搜尋</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation>Date &amp; Time</translation>
+        <translation>日期與時間</translation>
     </message>
     <message>
         <source>Event Type</source>
-        <translation>Event Type</translation>
+        <translation>事件類型</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation>Search</translation>
+        <translation>搜尋</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation>reset</translation>
+        <translation>重設</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>None</translation>
+        <translation>無</translation>
     </message>
     <message>
         <source>All Devices</source>
-        <translation>All Devices</translation>
+        <translation>所有裝置</translation>
     </message>
     <message>
         <source>All Events</source>
-        <translation>All Events</translation>
+        <translation>所有事件</translation>
     </message>
     <message>
         <source>results</source>
-        <translation>results</translation>
+        <translation>結果</translation>
     </message>
     <message>
         <source>Enter the rule name</source>
-        <translation>Enter the rule name</translation>
+        <translation>請輸入規則名稱</translation>
     </message>
     <message>
         <source>Add an event trigger</source>
-        <translation>Add an event trigger</translation>
+        <translation>請新增事件觸發條件</translation>
     </message>
     <message>
         <source>Rule info</source>
-        <translation>Rule info</translation>
+        <translation>規則資訊</translation>
     </message>
     <message>
         <source>Add event rule</source>
-        <translation>Add event rule</translation>
+        <translation>新增事件規則</translation>
     </message>
     <message>
         <source>Edit event rule</source>
-        <translation>Edit event rule</translation>
+        <translation>編輯事件規則</translation>
     </message>
     <message>
         <source>Rule name</source>
-        <translation>Rule name</translation>
+        <translation>規則名稱</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation>Duration</translation>
+        <translation>持續時間</translation>
     </message>
     <message>
         <source>Add action</source>
-        <translation>Add action</translation>
+        <translation>新增動作</translation>
     </message>
     <message>
         <source>Add trigger</source>
-        <translation>Add trigger</translation>
+        <translation>新增觸發條件</translation>
     </message>
     <message>
         <source>Event trigger</source>
-        <translation>Event trigger</translation>
+        <translation>事件觸發條件</translation>
     </message>
     <message>
         <source>Event action</source>
-        <translation>Event action</translation>
+        <translation>事件動作</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation>Use</translation>
+        <translation>使用</translation>
     </message>
     <message>
         <source>Alarm output</source>
-        <translation>Alarm output</translation>
+        <translation>警報輸出</translation>
     </message>
     <message>
         <source>Alert alarm</source>
-        <translation>Alert alarm</translation>
+        <translation>優先警報</translation>
     </message>
     <message>
         <source>On</source>
-        <translation>On</translation>
+        <translation>開</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Off</translation>
+        <translation>關</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation>Setup</translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Please select device.</source>
-        <translation>Please select device.</translation>
+        <translation>請選擇裝置。</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation>Device Name</translation>
+        <translation>裝置名稱</translation>
     </message>
     <message>
         <source>Guid</source>
-        <translation>Guid</translation>
+        <translation>GUID</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation>Model</translation>
+        <translation>型號</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Type</translation>
+        <translation>類型</translation>
     </message>
     <message>
         <source>Channel name</source>
-        <translation>Channel name</translation>
+        <translation>頻道名稱</translation>
     </message>
     <message>
         <source>Use channel</source>
-        <translation>Use channel</translation>
+        <translation>使用頻道</translation>
     </message>
     <message>
         <source>PTZ</source>
@@ -1573,523 +1573,523 @@
     </message>
     <message>
         <source>Fisheye dewarping</source>
-        <translation>Fisheye dewarping</translation>
+        <translation>魚眼校正</translation>
     </message>
     <message>
         <source>Mount</source>
-        <translation>Mount</translation>
+        <translation>安裝方式</translation>
     </message>
     <message>
         <source>Ceiling</source>
-        <translation>Ceiling</translation>
+        <translation>吸頂</translation>
     </message>
     <message>
         <source>Wall</source>
-        <translation>Wall</translation>
+        <translation>壁掛</translation>
     </message>
     <message>
         <source>Ground</source>
-        <translation>Ground</translation>
+        <translation>地面</translation>
     </message>
     <message>
         <source>Primary profile</source>
-        <translation>Primary profile</translation>
+        <translation>主串流</translation>
     </message>
     <message>
         <source>Codec</source>
-        <translation>Codec</translation>
+        <translation>編碼</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation>Resolution</translation>
+        <translation>解析度</translation>
     </message>
     <message>
         <source>Framerate</source>
-        <translation>Framerate</translation>
+        <translation>影格率</translation>
     </message>
     <message>
         <source>Bitrate</source>
-        <translation>Bitrate</translation>
+        <translation>位元率</translation>
     </message>
     <message>
         <source>Secondary profile</source>
-        <translation>Secondary profile</translation>
+        <translation>子串流</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation>Password</translation>
+        <translation>密碼</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation>Version</translation>
+        <translation>版本</translation>
     </message>
     <message>
         <source>Mac address</source>
-        <translation>Mac address</translation>
+        <translation>MAC 位址</translation>
     </message>
     <message>
         <source>Device certificate</source>
-        <translation>Device certificate</translation>
+        <translation>裝置憑證</translation>
     </message>
     <message>
         <source>Connected type</source>
-        <translation>Connected type</translation>
+        <translation>連線類型</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation>Network</translation>
+        <translation>網路</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation>Port</translation>
+        <translation>連接埠</translation>
     </message>
     <message>
         <source>Streaming protocol</source>
-        <translation>Streaming protocol</translation>
+        <translation>串流通訊協定</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation>Connection</translation>
+        <translation>連線</translation>
     </message>
     <message>
         <source>Authorization</source>
-        <translation>Authorization</translation>
+        <translation>驗證</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation>Change</translation>
+        <translation>變更</translation>
     </message>
     <message>
         <source>Web viewer</source>
-        <translation>Web viewer</translation>
+        <translation>Web 檢視器</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation>Add</translation>
+        <translation>新增</translation>
     </message>
     <message>
         <source>Confirm password</source>
-        <translation>Confirm password</translation>
+        <translation>確認密碼</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation>Manual</translation>
+        <translation>手動</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Refresh</translation>
+        <translation>重新整理</translation>
     </message>
     <message>
         <source>Registering</source>
-        <translation>Registering</translation>
+        <translation>正在註冊</translation>
     </message>
     <message>
         <source>Connection failed</source>
-        <translation>Connection failed</translation>
+        <translation>連線失敗</translation>
     </message>
     <message>
         <source>Auth failed</source>
-        <translation>Auth failed</translation>
+        <translation>驗證失敗</translation>
     </message>
     <message>
         <source>Init device password</source>
-        <translation>Init device password</translation>
+        <translation>設定裝置初始密碼</translation>
     </message>
     <message>
         <source>Init device password changing</source>
-        <translation>Init device password changing</translation>
+        <translation>正在設定裝置初始密碼</translation>
     </message>
     <message>
         <source>Init device password changed</source>
-        <translation>Init device password changed</translation>
+        <translation>已設定裝置初始密碼</translation>
     </message>
     <message>
         <source>Init device password change failed</source>
-        <translation>Init device password change failed</translation>
+        <translation>裝置初始密碼設定失敗</translation>
     </message>
     <message>
         <source>Ip changing</source>
-        <translation>Ip changing</translation>
+        <translation>正在變更 IP</translation>
     </message>
     <message>
         <source>Ip changed</source>
-        <translation>Ip changed</translation>
+        <translation>IP 已變更</translation>
     </message>
     <message>
         <source>Ip change failed</source>
-        <translation>Ip change failed</translation>
+        <translation>IP 變更失敗</translation>
     </message>
     <message>
         <source>Ip conflict</source>
-        <translation>Ip conflict</translation>
+        <translation>IP 衝突</translation>
     </message>
     <message>
         <source>Input ID</source>
-        <translation>Input ID</translation>
+        <translation>輸入 ID</translation>
     </message>
     <message>
         <source>Initial password</source>
-        <translation>Initial password</translation>
+        <translation>初始密碼</translation>
     </message>
     <message>
         <source>Please select initial password device.</source>
-        <translation>Please select initial password device.</translation>
+        <translation>請選擇要設定初始密碼的裝置。</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation>Register</translation>
+        <translation>註冊</translation>
     </message>
     <message>
         <source>Ip Configuration</source>
-        <translation>Ip Configuration</translation>
+        <translation>IP 組態</translation>
     </message>
     <message>
         <source>Registered</source>
-        <translation>Registered</translation>
+        <translation>已註冊</translation>
     </message>
     <message>
         <source>Subnet mask</source>
-        <translation>Subnet mask</translation>
+        <translation>子網路遮罩</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation>Gateway</translation>
+        <translation>閘道</translation>
     </message>
     <message>
         <source>Please check product id</source>
-        <translation>Please check product id</translation>
+        <translation>請檢查產品 ID</translation>
     </message>
     <message>
         <source>Please check port</source>
-        <translation>Please check port</translation>
+        <translation>請檢查連接埠</translation>
     </message>
     <message>
         <source>Please check ip address</source>
-        <translation>Please check ip address</translation>
+        <translation>請檢查 IP 位址</translation>
     </message>
     <message>
         <source>Please check address</source>
-        <translation>Please check address</translation>
+        <translation>請檢查位址</translation>
     </message>
     <message>
         <source>Ip type</source>
-        <translation>Ip type</translation>
+        <translation>IP 類型</translation>
     </message>
     <message>
         <source>Ip</source>
-        <translation>Ip</translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Product id</source>
-        <translation>Product id</translation>
+        <translation>產品 ID</translation>
     </message>
     <message>
         <source>Already Registered</source>
-        <translation>Already Registered</translation>
+        <translation>已註冊</translation>
     </message>
     <message>
         <source>Channel number</source>
-        <translation>Channel number</translation>
+        <translation>頻道號碼</translation>
     </message>
     <message>
         <source>Invalid request</source>
-        <translation>Invalid request</translation>
+        <translation>無效的要求</translation>
     </message>
     <message>
         <source>No response</source>
-        <translation>No response</translation>
+        <translation>沒有回應</translation>
     </message>
     <message>
         <source>Authentication failed</source>
-        <translation>Authentication failed</translation>
+        <translation>驗證失敗</translation>
     </message>
     <message>
         <source>Network error</source>
-        <translation>Network error</translation>
+        <translation>網路錯誤</translation>
     </message>
     <message>
         <source>Not support device</source>
-        <translation>Not support device</translation>
+        <translation>不支援的裝置</translation>
     </message>
     <message>
         <source>Account Blocked</source>
-        <translation>Account Blocked</translation>
+        <translation>帳戶已鎖定</translation>
     </message>
     <message>
         <source>Management database Error</source>
-        <translation>Management database Error</translation>
+        <translation>管理資料庫錯誤</translation>
     </message>
     <message>
         <source>Strong Password is required</source>
-        <translation>Strong Password is required</translation>
+        <translation>必須使用高強度密碼</translation>
     </message>
     <message>
         <source>User Full</source>
-        <translation>User Full</translation>
+        <translation>使用者數量已達上限</translation>
     </message>
     <message>
         <source>Permission Denied</source>
-        <translation>Permission Denied</translation>
+        <translation>權限遭拒</translation>
     </message>
     <message>
         <source>InCompatible File</source>
-        <translation>InCompatible File</translation>
+        <translation>檔案不相容</translation>
     </message>
     <message>
         <source>UpdateFail</source>
-        <translation>UpdateFail</translation>
+        <translation>更新失敗</translation>
     </message>
     <message>
         <source>DDNS Error</source>
-        <translation>DDNS Error</translation>
+        <translation>DDNS 錯誤</translation>
     </message>
     <message>
         <source>Failed to connect to Vantora Cloud</source>
-        <translation>Failed to connect to Vantora Cloud</translation>
+        <translation>無法連線至 Vantora Cloud</translation>
     </message>
     <message>
         <source>Failed to get P2P serverinformation from Vantora Cloud.</source>
-        <translation>Failed to get P2P serverinformation from Vantora Cloud.</translation>
+        <translation>無法從 Vantora Cloud 取得 P2P 伺服器資訊。</translation>
     </message>
     <message>
         <source>Failed to add user to Vantora Cloud</source>
-        <translation>Failed to add user to Vantora Cloud</translation>
+        <translation>無法將使用者新增至 Vantora Cloud</translation>
     </message>
     <message>
         <source>Failed to add device to Vantora Cloud</source>
-        <translation>Failed to add device to Vantora Cloud</translation>
+        <translation>無法將裝置新增至 Vantora Cloud</translation>
     </message>
     <message>
         <source>Failed to connect via P2P</source>
-        <translation>Failed to connect via P2P</translation>
+        <translation>無法透過 P2P 連線</translation>
     </message>
     <message>
         <source>Backup Service Error</source>
-        <translation>Backup Service Error</translation>
+        <translation>備份服務錯誤</translation>
     </message>
     <message>
         <source>Restore Service Error</source>
-        <translation>Restore Service Error</translation>
+        <translation>還原服務錯誤</translation>
     </message>
     <message>
         <source>Reset Service Error</source>
-        <translation>Reset Service Error</translation>
+        <translation>重設服務錯誤</translation>
     </message>
     <message>
         <source>Device mismatch Error</source>
-        <translation>Device mismatch Error</translation>
+        <translation>裝置不符錯誤</translation>
     </message>
     <message>
         <source>Unrecognized error</source>
-        <translation>Unrecognized error</translation>
+        <translation>無法辨識的錯誤</translation>
     </message>
     <message>
         <source>System Menu Used</source>
-        <translation>System Menu Used</translation>
+        <translation>系統選單使用中</translation>
     </message>
     <message>
         <source>Mutual Authentication Error</source>
-        <translation>Mutual Authentication Error</translation>
+        <translation>雙向驗證錯誤</translation>
     </message>
     <message>
         <source>ID does not exist.</source>
-        <translation>ID does not exist.</translation>
+        <translation>ID 不存在。</translation>
     </message>
     <message>
         <source>Firmware update</source>
-        <translation>Firmware update</translation>
+        <translation>韌體更新</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation>Restore</translation>
+        <translation>還原</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Backup</translation>
+        <translation>備份</translation>
     </message>
     <message>
         <source>Password change</source>
-        <translation>Password change</translation>
+        <translation>變更密碼</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation>Status</translation>
+        <translation>狀態</translation>
     </message>
     <message>
         <source>Device id</source>
-        <translation>Device id</translation>
+        <translation>裝置 ID</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation>Path</translation>
+        <translation>路徑</translation>
     </message>
     <message>
         <source>Upload files</source>
-        <translation>Upload files</translation>
+        <translation>上傳檔案</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation>All files</translation>
+        <translation>所有檔案</translation>
     </message>
     <message>
         <source>Apply to same model</source>
-        <translation>Apply to same model</translation>
+        <translation>套用至相同型號</translation>
     </message>
     <message>
         <source>Update complete</source>
-        <translation>Update complete</translation>
+        <translation>更新完成</translation>
     </message>
     <message>
         <source>Current password</source>
-        <translation>Current password</translation>
+        <translation>目前密碼</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Update</translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation>Upload</translation>
+        <translation>上傳</translation>
     </message>
     <message>
         <source>The system restarts</source>
-        <translation>The system restarts</translation>
+        <translation>系統將重新啟動。</translation>
     </message>
     <message>
         <source>Local settings changed</source>
-        <translation>Local settings changed</translation>
+        <translation>本機設定已變更。</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation>Language</translation>
+        <translation>語言</translation>
     </message>
     <message>
         <source>Maximum live buffer length</source>
-        <translation>Maximum live buffer length</translation>
+        <translation>即時影像最大緩衝長度</translation>
     </message>
     <message>
         <source>Media file folder</source>
-        <translation>Media file folder</translation>
+        <translation>媒體檔案資料夾</translation>
     </message>
     <message>
         <source>Maximum recording time</source>
-        <translation>Maximum recording time</translation>
+        <translation>最長錄影時間</translation>
     </message>
     <message>
         <source>Recording file type</source>
-        <translation>Recording file type</translation>
+        <translation>錄影檔案類型</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation>Minute</translation>
+        <translation>分鐘</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Minutes</translation>
+        <translation>分鐘</translation>
     </message>
     <message>
         <source>Current version</source>
-        <translation>Current version</translation>
+        <translation>目前版本</translation>
     </message>
     <message>
         <source>Create backup</source>
-        <translation>Create backup</translation>
+        <translation>建立備份</translation>
     </message>
     <message>
         <source>Restore from backup</source>
-        <translation>Restore from backup</translation>
+        <translation>從備份還原</translation>
     </message>
     <message>
         <source>Configurations reset</source>
-        <translation>Configurations reset</translation>
+        <translation>重設組態</translation>
     </message>
     <message>
         <source>Opensource license</source>
-        <translation>Opensource license</translation>
+        <translation>開放原始碼授權</translation>
     </message>
     <message>
         <source>View</source>
-        <translation>View</translation>
+        <translation>檢視</translation>
     </message>
     <message>
         <source>Local recording</source>
-        <translation>Local recording</translation>
+        <translation>本機錄影</translation>
     </message>
     <message>
         <source>Duplicate ID is not allowed.</source>
-        <translation>Duplicate ID is not allowed.</translation>
+        <translation>此 ID 已被使用。</translation>
     </message>
     <message>
         <source>All permission</source>
-        <translation>All permission</translation>
+        <translation>所有權限</translation>
     </message>
     <message>
         <source>Permission</source>
-        <translation>Permission</translation>
+        <translation>權限</translation>
     </message>
     <message>
         <source>Please input user group name</source>
-        <translation>Please input user group name</translation>
+        <translation>請輸入使用者群組名稱</translation>
     </message>
     <message>
         <source>Device control</source>
-        <translation>Device control</translation>
+        <translation>裝置控制</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation>Playback</translation>
+        <translation>回放</translation>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation>PTZ Control</translation>
+        <translation>PTZ 控制</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation>Audio</translation>
+        <translation>音訊</translation>
     </message>
     <message>
         <source>Mic</source>
-        <translation>Mic</translation>
+        <translation>麥克風</translation>
     </message>
     <message>
         <source>Resource</source>
-        <translation>Resource</translation>
+        <translation>資源</translation>
     </message>
     <message>
         <source>layout</source>
-        <translation>layout</translation>
+        <translation>版面配置</translation>
     </message>
     <message>
         <source>Shared layout</source>
-        <translation>Shared layout</translation>
+        <translation>共用版面配置</translation>
     </message>
     <message>
         <source>Add user group</source>
-        <translation>Add user group</translation>
+        <translation>新增使用者群組</translation>
     </message>
     <message>
         <source>Edit user group</source>
-        <translation>Edit user group</translation>
+        <translation>編輯使用者群組</translation>
     </message>
     <message>
         <source>Add User</source>
-        <translation>Add User</translation>
+        <translation>新增使用者</translation>
     </message>
     <message>
         <source>Edit User</source>
-        <translation>Edit User</translation>
+        <translation>編輯使用者</translation>
     </message>
     <message>
         <source>Please input user name.</source>
-        <translation>Please input user name.</translation>
+        <translation>請輸入使用者名稱。</translation>
     </message>
     <message>
         <source>Please check password.</source>
-        <translation>Please check password.</translation>
+        <translation>密碼不正確。</translation>
     </message>
     <message>
         <source>Please select user group.</source>
-        <translation>Please select user group.</translation>
+        <translation>請選擇使用者群組。</translation>
     </message>
     <message>
         <source>ID</source>
@@ -2097,1139 +2097,1139 @@
     </message>
     <message>
         <source>Group id</source>
-        <translation>Group id</translation>
+        <translation>群組 ID</translation>
     </message>
     <message>
         <source>Group name</source>
-        <translation>Group name</translation>
+        <translation>群組名稱</translation>
     </message>
     <message>
         <source>Please check id and password</source>
-        <translation>Please check id and password</translation>
+        <translation>請檢查 ID 與密碼</translation>
     </message>
     <message>
-        <source>Don't ask again.</source>
-        <translation>Don't ask again.</translation>
+        <source>Don&apos;t ask again.</source>
+        <translation>不要再詢問</translation>
     </message>
     <message>
         <source>Device delete confirm message</source>
-        <translation>Device delete confirm message</translation>
+        <translation>確定要刪除選取的裝置嗎？</translation>
     </message>
     <message>
         <source>Check device network</source>
-        <translation>Check device network</translation>
+        <translation>請檢查裝置網路。</translation>
     </message>
     <message>
         <source>Firmware update in progress.</source>
-        <translation>Firmware update in progress.</translation>
+        <translation>正在更新韌體。</translation>
     </message>
     <message>
         <source>Saved authentication message</source>
-        <translation>Saved authentication message</translation>
+        <translation>將使用已儲存的驗證資訊。</translation>
     </message>
     <message>
         <source>There are %1 devices that require initial password setting.</source>
-        <translation>There are %1 devices that require initial password setting.</translation>
+        <translation>有 %1 台裝置需要設定初始密碼。</translation>
     </message>
     <message>
         <source>There are %1 devices with conflict IPs</source>
-        <translation>There are %1 devices with conflict IPs</translation>
+        <translation>有 %1 台裝置的 IP 發生衝突。</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected user?</source>
-        <translation>Are you sure you want to delete the selected user?</translation>
+        <translation>確定要刪除選取的使用者嗎？</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
-        <translation>Are you sure you want to delete the selected user group?</translation>
+        <translation>確定要刪除選取的使用者群組嗎？</translation>
     </message>
     <message>
         <source>Delete event rule confirm message</source>
-        <translation>Delete event rule confirm message</translation>
+        <translation>確定要刪除選取的事件規則嗎？</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
-        <translation>Reset confirm message</translation>
+        <translation>確定要重設組態嗎？</translation>
     </message>
     <message>
         <source>Restore confirm message</source>
-        <translation>Restore confirm message</translation>
+        <translation>確定要從備份還原組態嗎？</translation>
     </message>
     <message>
         <source>Language change confirm message</source>
-        <translation>Language change confirm message</translation>
+        <translation>確定要變更語言嗎？</translation>
     </message>
     <message>
         <source>Check exist unregister device message</source>
-        <translation>Check exist unregister device message</translation>
+        <translation>有尚未註冊的裝置。請檢查。</translation>
     </message>
     <message>
         <source>Auto fit</source>
-        <translation>Auto fit</translation>
+        <translation>自動調整</translation>
     </message>
     <message>
         <source>Brightness/Contrast</source>
-        <translation>Brightness/Contrast</translation>
+        <translation>亮度/對比</translation>
     </message>
     <message>
         <source>Image rotation</source>
-        <translation>Image rotation</translation>
+        <translation>影像旋轉</translation>
     </message>
     <message>
         <source>Video fill mode</source>
-        <translation>Video fill mode</translation>
+        <translation>影像填滿模式</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation>Stretch</translation>
+        <translation>延展</translation>
     </message>
     <message>
         <source>Preserve aspectio ratio</source>
-        <translation>Preserve aspectio ratio</translation>
+        <translation>保持長寬比</translation>
     </message>
     <message>
         <source>Fisheye setup</source>
-        <translation>Fisheye setup</translation>
+        <translation>魚眼設定</translation>
     </message>
     <message>
         <source>Video profile</source>
-        <translation>Video profile</translation>
+        <translation>影像串流</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation>Auto</translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>Ptz preset</source>
-        <translation>Ptz preset</translation>
+        <translation>PTZ 預設點</translation>
     </message>
     <message>
         <source>Video status</source>
-        <translation>Video status</translation>
+        <translation>影像狀態</translation>
     </message>
     <message>
         <source>Set background image</source>
-        <translation>Set background image</translation>
+        <translation>設定背景圖片</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation>Full screen</translation>
+        <translation>全螢幕</translation>
     </message>
     <message>
         <source>Open media files</source>
-        <translation>Open media files</translation>
+        <translation>開啟媒體檔案</translation>
     </message>
     <message>
         <source>Open media file</source>
-        <translation>Open media file</translation>
+        <translation>開啟媒體檔案</translation>
     </message>
     <message>
         <source>The layout could not be saved.</source>
-        <translation>The layout could not be saved.</translation>
+        <translation>無法儲存版面配置。</translation>
     </message>
     <message>
         <source>Cell aspect ratio</source>
-        <translation>Cell aspect ratio</translation>
+        <translation>分割畫面長寬比</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Back</translation>
+        <translation>上一頁</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation>Forward</translation>
+        <translation>下一頁</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation>Reload</translation>
+        <translation>重新載入</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation>Disconnected</translation>
+        <translation>已中斷連線</translation>
     </message>
     <message>
         <source>Media session disconnected</source>
-        <translation>Media session disconnected</translation>
+        <translation>媒體工作階段已中斷</translation>
     </message>
     <message>
         <source>The number of users with playback permissions exceeded</source>
-        <translation>The number of users with playback permissions exceeded</translation>
+        <translation>具有回放權限的使用者數量已超過上限</translation>
     </message>
     <message>
         <source>No permission</source>
-        <translation>No permission</translation>
+        <translation>沒有權限</translation>
     </message>
     <message>
         <source>Live video lost</source>
-        <translation>Live video lost</translation>
+        <translation>即時影像遺失</translation>
     </message>
     <message>
         <source>No recorded video</source>
-        <translation>No recorded video</translation>
+        <translation>沒有錄影</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation>Preset</translation>
+        <translation>預設點</translation>
     </message>
     <message>
         <source>Video file saved</source>
-        <translation>Video file saved</translation>
+        <translation>影片檔案已儲存</translation>
     </message>
     <message>
         <source>Image file saved</source>
-        <translation>Image file saved</translation>
+        <translation>圖片檔案已儲存</translation>
     </message>
     <message>
         <source>Image file save failed</source>
-        <translation>Image file save failed</translation>
+        <translation>無法儲存圖片檔案。</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation>Focus</translation>
+        <translation>對焦</translation>
     </message>
     <message>
         <source>Iris</source>
-        <translation>Iris</translation>
+        <translation>光圈</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation>Brightness</translation>
+        <translation>亮度</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation>Contrast</translation>
+        <translation>對比</translation>
     </message>
     <message>
         <source>Defog</source>
-        <translation>Defog</translation>
+        <translation>除霧</translation>
     </message>
     <message>
         <source>View mode</source>
-        <translation>View mode</translation>
+        <translation>檢視模式</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation>Capture</translation>
+        <translation>擷取畫面</translation>
     </message>
     <message>
         <source>Near</source>
-        <translation>Near</translation>
+        <translation>近</translation>
     </message>
     <message>
         <source>Far</source>
-        <translation>Far</translation>
+        <translation>遠</translation>
     </message>
     <message>
         <source>Simple focus</source>
-        <translation>Simple focus</translation>
+        <translation>一鍵對焦</translation>
     </message>
     <message>
         <source>Automatic focus</source>
-        <translation>Automatic focus</translation>
+        <translation>自動對焦</translation>
     </message>
     <message>
         <source>Reset focus</source>
-        <translation>Reset focus</translation>
+        <translation>重設對焦</translation>
     </message>
     <message>
         <source>Add preset</source>
-        <translation>Add preset</translation>
+        <translation>新增預設點</translation>
     </message>
     <message>
         <source>Camera focus settings</source>
-        <translation>Camera focus settings</translation>
+        <translation>攝影機對焦設定</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>No</translation>
+        <translation>編號</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation>Number</translation>
+        <translation>號碼</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation>Crop</translation>
+        <translation>區域放大</translation>
     </message>
     <message>
         <source>Warning_no input of preset name</source>
-        <translation>Warning_no input of preset name</translation>
+        <translation>請輸入預設點名稱。</translation>
     </message>
     <message>
         <source>Warning_layout locked</source>
-        <translation>Warning_layout locked</translation>
+        <translation>版面配置已鎖定。</translation>
     </message>
     <message>
         <source>Warning_max videoitem on layout</source>
-        <translation>Warning_max videoitem on layout</translation>
+        <translation>一個版面配置最多可新增 %1 個影像。</translation>
     </message>
     <message>
         <source>Warning_max webitem on layout</source>
-        <translation>Warning_max webitem on layout</translation>
+        <translation>一個版面配置最多可新增 %1 個網頁。</translation>
     </message>
     <message>
         <source>Warning_shared layout</source>
-        <translation>Warning_shared layout</translation>
+        <translation>無法編輯共用版面配置。</translation>
     </message>
     <message>
         <source>Cannot open the video file.</source>
-        <translation>Cannot open the video file.</translation>
+        <translation>無法開啟影片檔案。</translation>
     </message>
     <message>
         <source>Fullscreen on message</source>
-        <translation>Fullscreen on message</translation>
+        <translation>按下此鍵結束全螢幕：</translation>
     </message>
     <message>
         <source>Close message1</source>
-        <translation>Close message1</translation>
+        <translation>要關閉目前的視窗嗎？</translation>
     </message>
     <message>
         <source>Close message2</source>
-        <translation>Close message2</translation>
+        <translation>要結束程式嗎？</translation>
     </message>
     <message>
         <source>Close window</source>
-        <translation>Close window</translation>
+        <translation>關閉視窗</translation>
     </message>
     <message>
         <source>Exit program</source>
-        <translation>Exit program</translation>
+        <translation>結束程式</translation>
     </message>
     <message>
         <source>Vantora Viewer is already running.</source>
-        <translation>Vantora Viewer is already running.</translation>
+        <translation>Vantora Viewer 已在執行中。</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation>Volume</translation>
+        <translation>音量</translation>
     </message>
     <message>
         <source>Clear screen</source>
-        <translation>Clear screen</translation>
+        <translation>清除畫面</translation>
     </message>
     <message>
         <source>Self signed certificate</source>
-        <translation>Self signed certificate</translation>
+        <translation>自我簽署憑證</translation>
     </message>
     <message>
         <source>Unknown certificate</source>
-        <translation>Unknown certificate</translation>
+        <translation>不明的憑證</translation>
     </message>
     <message>
         <source>Device certificate expired</source>
-        <translation>Device certificate expired</translation>
+        <translation>裝置憑證已過期</translation>
     </message>
     <message>
         <source>Invalid xqv root ca</source>
-        <translation>Invalid xqv root ca</translation>
+        <translation>XQV 根 CA 無效</translation>
     </message>
     <message>
         <source>Expired xqv root ca</source>
-        <translation>Expired xqv root ca</translation>
+        <translation>XQV 根 CA 已過期</translation>
     </message>
     <message>
         <source>Device certicate macaddress invalid</source>
-        <translation>Device certicate macaddress invalid</translation>
+        <translation>裝置憑證的 MAC 位址無效</translation>
     </message>
     <message>
         <source>Device certified</source>
-        <translation>Device certified</translation>
+        <translation>裝置已通過驗證</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation>Korean</translation>
+        <translation>韓文</translation>
     </message>
     <message>
         <source>English</source>
-        <translation>English</translation>
+        <translation>英文</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation>Chinese</translation>
+        <translation>簡體中文</translation>
     </message>
     <message>
         <source>Croatian</source>
-        <translation>Croatian</translation>
+        <translation>克羅埃西亞文</translation>
     </message>
     <message>
         <source>Czech</source>
-        <translation>Czech</translation>
+        <translation>捷克文</translation>
     </message>
     <message>
         <source>Danish</source>
-        <translation>Danish</translation>
+        <translation>丹麥文</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation>Dutch</translation>
+        <translation>荷蘭文</translation>
     </message>
     <message>
         <source>Finnish</source>
-        <translation>Finnish</translation>
+        <translation>芬蘭文</translation>
     </message>
     <message>
         <source>French</source>
-        <translation>French</translation>
+        <translation>法文</translation>
     </message>
     <message>
         <source>German</source>
-        <translation>German</translation>
+        <translation>德文</translation>
     </message>
     <message>
         <source>Greek</source>
-        <translation>Greek</translation>
+        <translation>希臘文</translation>
     </message>
     <message>
         <source>Hungarian</source>
-        <translation>Hungarian</translation>
+        <translation>匈牙利文</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation>Italian</translation>
+        <translation>義大利文</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation>Japanese</translation>
+        <translation>日文</translation>
     </message>
     <message>
         <source>Norwegian</source>
-        <translation>Norwegian</translation>
+        <translation>挪威文</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation>Polish</translation>
+        <translation>波蘭文</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation>Portuguese</translation>
+        <translation>葡萄牙文</translation>
     </message>
     <message>
         <source>Romanian</source>
-        <translation>Romanian</translation>
+        <translation>羅馬尼亞文</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation>Russian</translation>
+        <translation>俄文</translation>
     </message>
     <message>
         <source>Serbian</source>
-        <translation>Serbian</translation>
+        <translation>塞爾維亞文</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation>Spanish</translation>
+        <translation>西班牙文</translation>
     </message>
     <message>
         <source>Taiwanese</source>
-        <translation>Taiwanese</translation>
+        <translation>繁體中文</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation>Turkish</translation>
+        <translation>土耳其文</translation>
     </message>
     <message>
         <source>Firmware update cancel message</source>
-        <translation>Firmware update cancel message</translation>
+        <translation>確定要取消韌體更新嗎？</translation>
     </message>
     <message>
         <source>Fwupdate canceled</source>
-        <translation>Fwupdate canceled</translation>
+        <translation>韌體更新已取消</translation>
     </message>
     <message>
         <source>Select event type</source>
-        <translation>Select event type</translation>
+        <translation>選擇事件類型</translation>
     </message>
     <message>
         <source>Device power status</source>
-        <translation>Device power status</translation>
+        <translation>裝置電源狀態</translation>
     </message>
     <message>
         <source>Device fan status</source>
-        <translation>Device fan status</translation>
+        <translation>裝置風扇狀態</translation>
     </message>
     <message>
         <source>Device storage status</source>
-        <translation>Device storage status</translation>
+        <translation>裝置儲存狀態</translation>
     </message>
     <message>
         <source>Device recording status</source>
-        <translation>Device recording status</translation>
+        <translation>裝置錄影狀態</translation>
     </message>
     <message>
         <source>Device system status</source>
-        <translation>Device system status</translation>
+        <translation>裝置系統狀態</translation>
     </message>
     <message>
         <source>Sec</source>
-        <translation>Sec</translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>Continious</source>
-        <translation>Continious</translation>
+        <translation>連續</translation>
     </message>
     <message>
         <source>MotionDetection</source>
-        <translation>MotionDetection</translation>
+        <translation>移動偵測</translation>
     </message>
     <message>
         <source>FaceDetection</source>
-        <translation>FaceDetection</translation>
+        <translation>人臉偵測</translation>
     </message>
     <message>
         <source>Videoloss.Start</source>
-        <translation>Videoloss.Start</translation>
+        <translation>影像遺失</translation>
     </message>
     <message>
         <source>Videoloss.End</source>
-        <translation>Videoloss.End</translation>
+        <translation>影像恢復</translation>
     </message>
     <message>
         <source>Tampering</source>
-        <translation>Tampering</translation>
+        <translation>竄改偵測</translation>
     </message>
     <message>
         <source>AudioDetection</source>
-        <translation>AudioDetection</translation>
+        <translation>音訊偵測</translation>
     </message>
     <message>
         <source>VideoAnalytics.Passing</source>
-        <translation>VideoAnalytics.Passing</translation>
+        <translation>影像分析（越線）</translation>
     </message>
     <message>
         <source>VideoAnalytics.Intrusion</source>
-        <translation>VideoAnalytics.Intrusion</translation>
+        <translation>影像分析（入侵）</translation>
     </message>
     <message>
         <source>VideoAnalytics.Entering</source>
-        <translation>VideoAnalytics.Entering</translation>
+        <translation>影像分析（進入）</translation>
     </message>
     <message>
         <source>VideoAnalytics.Exiting</source>
-        <translation>VideoAnalytics.Exiting</translation>
+        <translation>影像分析（離開）</translation>
     </message>
     <message>
         <source>VideoAnalytics.Appearing</source>
-        <translation>VideoAnalytics.Appearing</translation>
+        <translation>影像分析（出現）</translation>
     </message>
     <message>
         <source>VideoAnalytics.Disappearing</source>
-        <translation>VideoAnalytics.Disappearing</translation>
+        <translation>影像分析（消失）</translation>
     </message>
     <message>
         <source>VideoAnalytics.Loitering</source>
-        <translation>VideoAnalytics.Loitering</translation>
+        <translation>影像分析（徘徊）</translation>
     </message>
     <message>
         <source>Tracking.Start</source>
-        <translation>Tracking.Start</translation>
+        <translation>開始自動追蹤</translation>
     </message>
     <message>
         <source>Tracking.End</source>
-        <translation>Tracking.End</translation>
+        <translation>結束自動追蹤</translation>
     </message>
     <message>
         <source>DefocusDetection</source>
-        <translation>DefocusDetection</translation>
+        <translation>失焦偵測</translation>
     </message>
     <message>
         <source>FogDetection</source>
-        <translation>FogDetection</translation>
+        <translation>霧氣偵測</translation>
     </message>
     <message>
         <source>AudioAnalytics.Scream</source>
-        <translation>AudioAnalytics.Scream</translation>
+        <translation>音訊分析（尖叫）</translation>
     </message>
     <message>
         <source>AudioAnalytics.Gunshot</source>
-        <translation>AudioAnalytics.Gunshot</translation>
+        <translation>音訊分析（槍聲）</translation>
     </message>
     <message>
         <source>AudioAnalytics.Explosion</source>
-        <translation>AudioAnalytics.Explosion</translation>
+        <translation>音訊分析（爆炸）</translation>
     </message>
     <message>
         <source>AudioAnalytics.GlassBreak</source>
-        <translation>AudioAnalytics.GlassBreak</translation>
+        <translation>音訊分析（玻璃破碎）</translation>
     </message>
     <message>
         <source>NetworkAlarmInput</source>
-        <translation>NetworkAlarmInput</translation>
+        <translation>警報輸入（攝影機）</translation>
     </message>
     <message>
         <source>AlarmInput</source>
-        <translation>AlarmInput</translation>
+        <translation>警報輸入</translation>
     </message>
     <message>
         <source>AlertAlarm</source>
-        <translation>AlertAlarm</translation>
+        <translation>優先警報</translation>
     </message>
     <message>
         <source>VideoAnalytics</source>
-        <translation>VideoAnalytics</translation>
+        <translation>影像分析</translation>
     </message>
     <message>
         <source>AudioAnalytics</source>
-        <translation>AudioAnalytics</translation>
+        <translation>音訊分析</translation>
     </message>
     <message>
         <source>Tracking</source>
-        <translation>Tracking</translation>
+        <translation>自動追蹤</translation>
     </message>
     <message>
         <source>Videoloss</source>
-        <translation>Videoloss</translation>
+        <translation>影像遺失</translation>
     </message>
     <message>
         <source>SystemEvent.DualSMPSFail</source>
-        <translation>SystemEvent.DualSMPSFail</translation>
+        <translation>雙電源故障</translation>
     </message>
     <message>
         <source>SystemEvent.FanError</source>
-        <translation>SystemEvent.FanError</translation>
+        <translation>風扇故障</translation>
     </message>
     <message>
         <source>SystemEvent.CPUFanError</source>
-        <translation>SystemEvent.CPUFanError</translation>
+        <translation>CPU 風扇故障</translation>
     </message>
     <message>
         <source>SystemEvent.FrameFanError</source>
-        <translation>SystemEvent.FrameFanError</translation>
+        <translation>機殼風扇故障</translation>
     </message>
     <message>
         <source>SystemEvent.LeftFanError</source>
-        <translation>SystemEvent.LeftFanError</translation>
+        <translation>左側風扇故障</translation>
     </message>
     <message>
         <source>SystemEvent.RightFanError</source>
-        <translation>SystemEvent.RightFanError</translation>
+        <translation>右側風扇故障</translation>
     </message>
     <message>
         <source>SystemEvent.HDDFull</source>
-        <translation>SystemEvent.HDDFull</translation>
+        <translation>硬碟已滿</translation>
     </message>
     <message>
         <source>SystemEvent.SDFull</source>
-        <translation>SystemEvent.SDFull</translation>
+        <translation>SD 卡已滿</translation>
     </message>
     <message>
         <source>SDFull</source>
-        <translation>SDFull</translation>
+        <translation>SD 卡已滿</translation>
     </message>
     <message>
         <source>SystemEvent.NASFull</source>
-        <translation>SystemEvent.NASFull</translation>
+        <translation>NAS 已滿</translation>
     </message>
     <message>
         <source>SystemEvent.HDDNone</source>
-        <translation>SystemEvent.HDDNone</translation>
+        <translation>無硬碟</translation>
     </message>
     <message>
         <source>SystemEvent.HDDFail</source>
-        <translation>SystemEvent.HDDFail</translation>
+        <translation>硬碟錄影錯誤</translation>
     </message>
     <message>
         <source>SystemEvent.SDFail</source>
-        <translation>SystemEvent.SDFail</translation>
+        <translation>SD 卡錄影錯誤</translation>
     </message>
     <message>
         <source>SystemEvent.NASFail</source>
-        <translation>SystemEvent.NASFail</translation>
+        <translation>NAS 錄影錯誤</translation>
     </message>
     <message>
         <source>SDFail</source>
-        <translation>SDFail</translation>
+        <translation>SD 卡錄影錯誤</translation>
     </message>
     <message>
         <source>SystemEvent.HDDError</source>
-        <translation>SystemEvent.HDDError</translation>
+        <translation>硬碟錯誤</translation>
     </message>
     <message>
         <source>SystemEvent.RAIDDegrade</source>
-        <translation>SystemEvent.RAIDDegrade</translation>
+        <translation>RAID 已降級</translation>
     </message>
     <message>
         <source>SystemEvent.RAIDRebuildStart</source>
-        <translation>SystemEvent.RAIDRebuildStart</translation>
+        <translation>RAID 重建中</translation>
     </message>
     <message>
         <source>SystemEvent.RAIDFail</source>
-        <translation>SystemEvent.RAIDFail</translation>
+        <translation>RAID 錯誤</translation>
     </message>
     <message>
         <source>SystemEvent.iSCSIDisconnect</source>
-        <translation>SystemEvent.iSCSIDisconnect</translation>
+        <translation>iSCSI 已中斷連線</translation>
     </message>
     <message>
         <source>SystemEvent.NASDisconnect</source>
-        <translation>SystemEvent.NASDisconnect</translation>
+        <translation>NAS 已中斷連線</translation>
     </message>
     <message>
         <source>SystemEvent.RecordFiltering</source>
-        <translation>SystemEvent.RecordFiltering</translation>
+        <translation>超過允許的位元率</translation>
     </message>
     <message>
         <source>SystemEvent.RecordingError</source>
-        <translation>SystemEvent.RecordingError</translation>
+        <translation>錄影錯誤</translation>
     </message>
     <message>
         <source>SystemEvent.CpuOverload</source>
-        <translation>SystemEvent.CpuOverload</translation>
+        <translation>CPU 過載</translation>
     </message>
     <message>
         <source>SystemEvent.NetTxTrafficOverflow</source>
-        <translation>SystemEvent.NetTxTrafficOverflow</translation>
+        <translation>轉送過載</translation>
     </message>
     <message>
         <source>SystemEvent.NetCamTrafficOverFlow</source>
-        <translation>SystemEvent.NetCamTrafficOverFlow</translation>
+        <translation>網路流量過載</translation>
     </message>
     <message>
         <source>SystemEvent.VPUError</source>
-        <translation>SystemEvent.VPUError</translation>
+        <translation>VPU 錯誤</translation>
     </message>
     <message>
         <source>SystemEvent.MemoryError</source>
-        <translation>SystemEvent.MemoryError</translation>
+        <translation>記憶體錯誤</translation>
     </message>
     <message>
         <source>SystemEvent.NewFWAvailable</source>
-        <translation>SystemEvent.NewFWAvailable</translation>
+        <translation>有最新韌體可用</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceConnected</source>
-        <translation>SystemEvent.CoreService.DeviceConnected</translation>
+        <translation>已連線</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedByService</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedByService</translation>
+        <translation>已中斷連線</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedWithError</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedWithError</translation>
+        <translation>已中斷連線</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedWithRestriction</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedWithRestriction</translation>
+        <translation>連線已結束</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedWithUnauthorized</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedWithUnauthorized</translation>
+        <translation>已中斷連線</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.FirmwareUpgrade</source>
-        <translation>SystemEvent.CoreService.FirmwareUpgrade</translation>
+        <translation>韌體升級</translation>
     </message>
     <message>
         <source>User Login</source>
-        <translation>User Login</translation>
+        <translation>使用者登入</translation>
     </message>
     <message>
         <source>Backup Settings</source>
-        <translation>Backup Settings</translation>
+        <translation>匯出設定</translation>
     </message>
     <message>
         <source>Restore Settings</source>
-        <translation>Restore Settings</translation>
+        <translation>匯入設定</translation>
     </message>
     <message>
         <source>Initialize Settings</source>
-        <translation>Initialize Settings</translation>
+        <translation>初始化設定</translation>
     </message>
     <message>
         <source>Log Settings</source>
-        <translation>Log Settings</translation>
+        <translation>日誌設定</translation>
     </message>
     <message>
         <source>User Settings</source>
-        <translation>User Settings</translation>
+        <translation>使用者設定</translation>
     </message>
     <message>
         <source>User Group Settings</source>
-        <translation>User Group Settings</translation>
+        <translation>使用者群組設定</translation>
     </message>
     <message>
         <source>Event Rule Settings</source>
-        <translation>Event Rule Settings</translation>
+        <translation>事件規則設定</translation>
     </message>
     <message>
         <source>Schedule Settings</source>
-        <translation>Schedule Settings</translation>
+        <translation>排程設定</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation>Device Settings</translation>
+        <translation>裝置設定</translation>
     </message>
     <message>
         <source>Channel Settings</source>
-        <translation>Channel Settings</translation>
+        <translation>頻道設定</translation>
     </message>
     <message>
         <source>Device Status</source>
-        <translation>Device Status</translation>
+        <translation>裝置狀態</translation>
     </message>
     <message>
         <source>Watching Live</source>
-        <translation>Watching Live</translation>
+        <translation>觀看即時影像</translation>
     </message>
     <message>
         <source>Watching Playback</source>
-        <translation>Watching Playback</translation>
+        <translation>觀看回放</translation>
     </message>
     <message>
         <source>Exporting Video</source>
-        <translation>Exporting Video</translation>
+        <translation>匯出影片</translation>
     </message>
     <message>
         <source>Fan %1</source>
-        <translation>Fan %1</translation>
+        <translation>風扇（%1）</translation>
     </message>
     <message>
         <source>HDD %1</source>
-        <translation>HDD %1</translation>
+        <translation>HDD（%1）</translation>
     </message>
     <message>
         <source>SD card %1</source>
-        <translation>SD card %1</translation>
+        <translation>SD 卡（%1）</translation>
     </message>
     <message>
         <source>Channel %1</source>
-        <translation>Channel %1</translation>
+        <translation>頻道（%1）</translation>
     </message>
     <message>
         <source>NAS %1</source>
-        <translation>NAS %1</translation>
+        <translation>NAS（%1）</translation>
     </message>
     <message>
         <source>RAID Array %1</source>
-        <translation>RAID Array %1</translation>
+        <translation>RAID 陣列（%1）</translation>
     </message>
     <message>
         <source>Alarm input %1</source>
-        <translation>Alarm input %1</translation>
+        <translation>警報輸入（%1）</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedByService.Message</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedByService.Message</translation>
+        <translation>已由使用者中斷連線。</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedWithError.Message</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedWithError.Message</translation>
+        <translation>連線至裝置時發生問題。請檢查網路或裝置狀態。</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedWithUnauthorized.Message</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedWithUnauthorized.Message</translation>
+        <translation>裝置的認證資訊有問題。請檢查裝置認證資訊。</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceDisconnectedWithRestriction.Message</source>
-        <translation>SystemEvent.CoreService.DeviceDisconnectedWithRestriction.Message</translation>
+        <translation>由於網路不穩定，影像監控已停止。</translation>
     </message>
     <message>
         <source>User login. StartTime: %1 , EndTime: %2</source>
-        <translation>User login. StartTime: %1 , EndTime: %2</translation>
+        <translation>使用者登入。登入時間：%1，登出時間：%2</translation>
     </message>
     <message>
         <source>User login failed.</source>
-        <translation>User login failed.</translation>
+        <translation>使用者登入失敗。</translation>
     </message>
     <message>
         <source>System configuration has been backed up.</source>
-        <translation>System configuration has been backed up.</translation>
+        <translation>系統組態已備份。</translation>
     </message>
     <message>
         <source>System configuration failed to back up.</source>
-        <translation>System configuration failed to back up.</translation>
+        <translation>系統組態備份失敗。</translation>
     </message>
     <message>
         <source>System configuration has been restored.</source>
-        <translation>System configuration has been restored.</translation>
+        <translation>系統組態已還原。</translation>
     </message>
     <message>
         <source>System configuration failed to restore.</source>
-        <translation>System configuration failed to restore.</translation>
+        <translation>系統組態還原失敗。</translation>
     </message>
     <message>
         <source>System configuration has been reset.</source>
-        <translation>System configuration has been reset.</translation>
+        <translation>系統組態已重設。</translation>
     </message>
     <message>
         <source>System configuration failed to reset.</source>
-        <translation>System configuration failed to reset.</translation>
+        <translation>系統組態重設失敗。</translation>
     </message>
     <message>
         <source>User(%1) is deleted.</source>
-        <translation>User(%1) is deleted.</translation>
+        <translation>使用者（%1）已刪除。</translation>
     </message>
     <message>
         <source>User(%1) is added.</source>
-        <translation>User(%1) is added.</translation>
+        <translation>使用者（%1）已新增。</translation>
     </message>
     <message>
         <source>User(%1) is updated.</source>
-        <translation>User(%1) is updated.</translation>
+        <translation>使用者（%1）已更新。</translation>
     </message>
     <message>
         <source>User group(%1) is deleted.</source>
-        <translation>User group(%1) is deleted.</translation>
+        <translation>使用者群組（%1）已刪除。</translation>
     </message>
     <message>
         <source>User group(%1) is added.</source>
-        <translation>User group(%1) is added.</translation>
+        <translation>使用者群組（%1）已新增。</translation>
     </message>
     <message>
         <source>User group(%1) is updated.</source>
-        <translation>User group(%1) is updated.</translation>
+        <translation>使用者群組（%1）已更新。</translation>
     </message>
     <message>
         <source>EventRule(%1) is deleted.</source>
-        <translation>EventRule(%1) is deleted.</translation>
+        <translation>事件規則（%1）已刪除。</translation>
     </message>
     <message>
         <source>EventRule(%1) is added.</source>
-        <translation>EventRule(%1) is added.</translation>
+        <translation>事件規則（%1）已新增。</translation>
     </message>
     <message>
         <source>EventRule(%1) is updated.</source>
-        <translation>EventRule(%1) is updated.</translation>
+        <translation>事件規則（%1）已更新。</translation>
     </message>
     <message>
         <source>Schedule(%1) is deleted.</source>
-        <translation>Schedule(%1) is deleted.</translation>
+        <translation>排程（%1）已刪除。</translation>
     </message>
     <message>
         <source>Schedule(%1) is added.</source>
-        <translation>Schedule(%1) is added.</translation>
+        <translation>排程（%1）已新增。</translation>
     </message>
     <message>
         <source>Schedule(%1) is updated.</source>
-        <translation>Schedule(%1) is updated.</translation>
+        <translation>排程（%1）已更新。</translation>
     </message>
     <message>
         <source>Device is deleted.</source>
-        <translation>Device is deleted.</translation>
+        <translation>裝置已刪除。</translation>
     </message>
     <message>
         <source>Device is added.</source>
-        <translation>Device is added.</translation>
+        <translation>裝置已新增。</translation>
     </message>
     <message>
         <source>Device is updated.</source>
-        <translation>Device is updated.</translation>
+        <translation>裝置已更新。</translation>
     </message>
     <message>
         <source>Channel is deleted.</source>
-        <translation>Channel is deleted.</translation>
+        <translation>頻道已刪除。</translation>
     </message>
     <message>
         <source>Channel is added.</source>
-        <translation>Channel is added.</translation>
+        <translation>頻道已新增。</translation>
     </message>
     <message>
         <source>Channel is updated.</source>
-        <translation>Channel is updated.</translation>
+        <translation>頻道已更新。</translation>
     </message>
     <message>
         <source>Connect Device.</source>
-        <translation>Connect Device.</translation>
+        <translation>已連線至裝置。</translation>
     </message>
     <message>
         <source>Disconnect Device.</source>
-        <translation>Disconnect Device.</translation>
+        <translation>已與裝置中斷連線。</translation>
     </message>
     <message>
         <source>PTZcontrol occurred from %1 to %2.</source>
-        <translation>PTZcontrol occurred from %1 to %2.</translation>
+        <translation>從 %1 到 %2 進行了 PTZ 控制。</translation>
     </message>
     <message>
         <source>User watched live video from %1 to %2.</source>
-        <translation>User watched live video from %1 to %2.</translation>
+        <translation>使用者從 %1 到 %2 觀看了即時影像。</translation>
     </message>
     <message>
         <source>User played video from %1 to %2.</source>
-        <translation>User played video from %1 to %2.</translation>
+        <translation>使用者從 %1 到 %2 回放了影像。</translation>
     </message>
     <message>
         <source>Exported from %1 to %2.</source>
-        <translation>Exported from %1 to %2.</translation>
+        <translation>已匯出 %1 到 %2 的影片。</translation>
     </message>
     <message>
         <source>Layouts</source>
-        <translation>Layouts</translation>
+        <translation>版面配置</translation>
     </message>
     <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
-        <translation>Do you want to change language? After change language, the program will restart.</translation>
+        <translation>確定要變更語言嗎？變更語言後，程式將重新啟動。</translation>
     </message>
     <message>
         <source>Do you want to reset it? After reset, the program resumes.</source>
-        <translation>Do you want to reset it? After reset, the program resumes.</translation>
+        <translation>確定要重設嗎？重設後，程式將重新啟動。</translation>
     </message>
     <message>
         <source>Please choose a file</source>
-        <translation>Please choose a file</translation>
+        <translation>請選擇檔案</translation>
     </message>
     <message>
         <source>SystemEvent.DualSMPSFail.Message</source>
-        <translation>SystemEvent.DualSMPSFail.Message</translation>
+        <translation>電源供應器發生故障。</translation>
     </message>
     <message>
         <source>SystemEvent.FanError.Message</source>
-        <translation>SystemEvent.FanError.Message</translation>
+        <translation>風扇已停止或發生故障。</translation>
     </message>
     <message>
         <source>SystemEvent.CPUFanError.Message</source>
-        <translation>SystemEvent.CPUFanError.Message</translation>
+        <translation>CPU 風扇已停止或發生故障。</translation>
     </message>
     <message>
         <source>SystemEvent.FrameFanError.Message</source>
-        <translation>SystemEvent.FrameFanError.Message</translation>
+        <translation>機殼風扇已停止或發生故障。</translation>
     </message>
     <message>
         <source>SystemEvent.LeftFanError.Message</source>
-        <translation>SystemEvent.LeftFanError.Message</translation>
+        <translation>左側風扇已停止或發生故障。</translation>
     </message>
     <message>
         <source>SystemEvent.RightFanError.Message</source>
-        <translation>SystemEvent.RightFanError.Message</translation>
+        <translation>右側風扇已停止或發生故障。</translation>
     </message>
     <message>
         <source>SystemEvent.HDDFull.Message</source>
-        <translation>SystemEvent.HDDFull.Message</translation>
+        <translation>硬碟已滿。</translation>
     </message>
     <message>
         <source>SystemEvent.SDFull.Message</source>
-        <translation>SystemEvent.SDFull.Message</translation>
+        <translation>SD 卡已滿。</translation>
     </message>
     <message>
         <source>SystemEvent.NASFull.Message</source>
-        <translation>SystemEvent.NASFull.Message</translation>
+        <translation>NAS 儲存空間已滿。</translation>
     </message>
     <message>
         <source>SystemEvent.HDDNone.Message</source>
-        <translation>SystemEvent.HDDNone.Message</translation>
+        <translation>未安裝硬碟。</translation>
     </message>
     <message>
         <source>SystemEvent.HDDFail.Message</source>
-        <translation>SystemEvent.HDDFail.Message</translation>
+        <translation>硬碟發生故障。</translation>
     </message>
     <message>
         <source>SystemEvent.SDFail.Message</source>
-        <translation>SystemEvent.SDFail.Message</translation>
+        <translation>SD 卡發生故障。</translation>
     </message>
     <message>
         <source>SystemEvent.NASFail.Message</source>
-        <translation>SystemEvent.NASFail.Message</translation>
+        <translation>NAS 儲存裝置發生故障。</translation>
     </message>
     <message>
         <source>SystemEvent.HDDError.Message</source>
-        <translation>SystemEvent.HDDError.Message</translation>
+        <translation>硬碟回報錯誤。</translation>
     </message>
     <message>
         <source>SystemEvent.RAIDDegrade.Message</source>
-        <translation>SystemEvent.RAIDDegrade.Message</translation>
+        <translation>RAID 陣列已降級。</translation>
     </message>
     <message>
         <source>SystemEvent.RAIDRebuildStart.Message</source>
-        <translation>SystemEvent.RAIDRebuildStart.Message</translation>
+        <translation>RAID 陣列已開始重建。</translation>
     </message>
     <message>
         <source>SystemEvent.RAIDFail.Message</source>
-        <translation>SystemEvent.RAIDFail.Message</translation>
+        <translation>RAID 陣列發生故障。</translation>
     </message>
     <message>
         <source>SystemEvent.iSCSIDisconnect.Message</source>
-        <translation>SystemEvent.iSCSIDisconnect.Message</translation>
+        <translation>iSCSI 儲存裝置已中斷連線。</translation>
     </message>
     <message>
         <source>SystemEvent.NASDisconnect.Message</source>
-        <translation>SystemEvent.NASDisconnect.Message</translation>
+        <translation>NAS 儲存裝置已中斷連線。</translation>
     </message>
     <message>
         <source>SystemEvent.RecordFiltering.Message</source>
-        <translation>SystemEvent.RecordFiltering.Message</translation>
+        <translation>錄影負載過高，正在過濾錄影。</translation>
     </message>
     <message>
         <source>SystemEvent.RecordingError.Message</source>
-        <translation>SystemEvent.RecordingError.Message</translation>
+        <translation>裝置無法錄影。</translation>
     </message>
     <message>
         <source>SystemEvent.CpuOverload.Message</source>
-        <translation>SystemEvent.CpuOverload.Message</translation>
+        <translation>裝置的 CPU 過載。</translation>
     </message>
     <message>
         <source>SystemEvent.NetTxTrafficOverflow.Message</source>
-        <translation>SystemEvent.NetTxTrafficOverflow.Message</translation>
+        <translation>網路傳出流量超過上限。</translation>
     </message>
     <message>
         <source>SystemEvent.NetCamTrafficOverFlow.Message</source>
-        <translation>SystemEvent.NetCamTrafficOverFlow.Message</translation>
+        <translation>攝影機傳入流量超過上限。</translation>
     </message>
     <message>
         <source>SystemEvent.VPUError.Message</source>
-        <translation>SystemEvent.VPUError.Message</translation>
+        <translation>視訊處理單元回報錯誤。</translation>
     </message>
     <message>
         <source>SystemEvent.MemoryError.Message</source>
-        <translation>SystemEvent.MemoryError.Message</translation>
+        <translation>裝置回報記憶體錯誤。</translation>
     </message>
     <message>
         <source>SystemEvent.NewFWAvailable.Message</source>
-        <translation>SystemEvent.NewFWAvailable.Message</translation>
+        <translation>裝置有新版韌體可用。</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.DeviceConnected.Message</source>
-        <translation>SystemEvent.CoreService.DeviceConnected.Message</translation>
+        <translation>裝置已連線。</translation>
     </message>
     <message>
         <source>SystemEvent.CoreService.FirmwareUpgrade.Message</source>
-        <translation>SystemEvent.CoreService.FirmwareUpgrade.Message</translation>
+        <translation>裝置韌體正在升級。</translation>
     </message>
     <message>
         <source>SDFull.Message</source>
-        <translation>SDFull.Message</translation>
+        <translation>SD 卡已滿。</translation>
     </message>
     <message>
         <source>SDFail.Message</source>
-        <translation>SDFail.Message</translation>
+        <translation>SD 卡發生故障。</translation>
     </message>
     <message>
         <source>Alarm input occured.</source>
-        <translation>Alarm input occured.</translation>
+        <translation>發生警報輸入。</translation>
     </message>
     <message>
         <source>Please check Id and Password.</source>
-        <translation>Please check Id and Password.</translation>
+        <translation>請檢查 ID 與密碼。</translation>
     </message>
     <message>
         <source>Please check product ID.</source>
-        <translation>Please check product ID.</translation>
+        <translation>請檢查產品 ID。</translation>
     </message>
     <message>
         <source>Please check port.</source>
-        <translation>Please check port.</translation>
+        <translation>請檢查連接埠。</translation>
     </message>
     <message>
         <source>Please check IP address.</source>
-        <translation>Please check IP address.</translation>
+        <translation>請檢查 IP 位址。</translation>
     </message>
     <message>
         <source>Please check address.</source>
-        <translation>Please check address.</translation>
+        <translation>請檢查位址。</translation>
     </message>
     <message>
         <source>There are devices that could not be registered.</source>
-        <translation>There are devices that could not be registered.</translation>
+        <translation>有裝置無法註冊。</translation>
     </message>
     <message>
         <source>InitDevicePassword</source>
-        <translation>InitDevicePassword</translation>
+        <translation>需要設定初始密碼</translation>
     </message>
     <message>
         <source>IpConflict</source>
-        <translation>IpConflict</translation>
+        <translation>IP 衝突</translation>
     </message>
     <message>
         <source>InitDevicePasswordChanging</source>
-        <translation>InitDevicePasswordChanging</translation>
+        <translation>正在設定初始密碼</translation>
     </message>
     <message>
         <source>DHCP</source>
@@ -3237,11 +3237,11 @@
     </message>
     <message>
         <source>DDNS/P2P register</source>
-        <translation>DDNS/P2P register</translation>
+        <translation>DDNS/P2P 註冊</translation>
     </message>
     <message>
         <source>Product ID</source>
-        <translation>Product ID</translation>
+        <translation>產品 ID</translation>
     </message>
     <message>
         <source>IP</source>
@@ -3249,35 +3249,35 @@
     </message>
     <message>
         <source>MAC address</source>
-        <translation>MAC address</translation>
+        <translation>MAC 位址</translation>
     </message>
     <message>
         <source>Do you want to stop updating firmware?</source>
-        <translation>Do you want to stop updating firmware?</translation>
+        <translation>確定要停止韌體更新嗎？</translation>
     </message>
     <message>
         <source>The search failed.</source>
-        <translation>The search failed.</translation>
+        <translation>搜尋失敗。</translation>
     </message>
     <message>
         <source>The file could not be exported.</source>
-        <translation>The file could not be exported.</translation>
+        <translation>無法匯出檔案。</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation>Live</translation>
+        <translation>即時</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation>Unknown</translation>
+        <translation>不明</translation>
     </message>
     <message>
         <source>Select a layout for every step.</source>
-        <translation>Select a layout for every step.</translation>
+        <translation>請為每個步驟選擇一個版面配置。</translation>
     </message>
     <message>
         <source>Enter an http or https address.</source>
-        <translation>Enter an http or https address.</translation>
+        <translation>請輸入 http 或 https 位址。</translation>
     </message>
 </context>
 </TS>

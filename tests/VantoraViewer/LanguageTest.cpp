@@ -72,7 +72,7 @@ TEST_F(Languages, NamesAreComparedExactlyAndAnythingElseIsEnglish) {
     EXPECT_EQ(translationFile(23), QStringLiteral(":/VantoraLanguage/lang_en.qm"));
 }
 
-TEST_F(Languages, EnglishRewordsItsSourcesAndTheOthersShowTheSource) {
+TEST_F(Languages, EnglishRewordsItsSourcesAndTheOthersTranslateThem) {
     LanguageManager manager;
     manager.setLanguage(1);
     EXPECT_EQ(translated("Login"), QStringLiteral("Log in"));
@@ -81,8 +81,8 @@ TEST_F(Languages, EnglishRewordsItsSourcesAndTheOthersShowTheSource) {
                              "like to cancel?"));
     EXPECT_EQ(translated("Event Search"), QStringLiteral("Event search"));
     manager.setLanguage(9);
-    EXPECT_EQ(translated("Login"), QStringLiteral("Login"));
-    EXPECT_EQ(translated("exportCancelWarn?"), QStringLiteral("exportCancelWarn?"));
+    EXPECT_EQ(translated("Login"), QStringLiteral("Anmelden"));
+    EXPECT_TRUE(translated("exportCancelWarn?").startsWith(QStringLiteral("Wenn Sie abbrechen")));
 }
 
 TEST_F(Languages, SetLanguageEmitsOnlyOnAChange) {
@@ -138,7 +138,7 @@ TEST_F(Languages, ASwitchRewordsABoundVantoraLinguistText) {
     EXPECT_EQ(object->property("shown").toString(), QStringLiteral("Log in"));
     EXPECT_TRUE(object->property("warn").toString().startsWith(QStringLiteral("If you cancel")));
     manager.setLanguage(9);
-    EXPECT_EQ(object->property("shown").toString(), QStringLiteral("Login"));
+    EXPECT_EQ(object->property("shown").toString(), QStringLiteral("Anmelden"));
     manager.setLanguage(1);
     EXPECT_EQ(object->property("shown").toString(), QStringLiteral("Log in"));
 }

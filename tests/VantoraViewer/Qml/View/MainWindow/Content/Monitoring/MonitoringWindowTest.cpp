@@ -266,6 +266,78 @@ TEST_F(MonitoringWindow, TheScreensRequestsOpenTabsAndTheSetupWindow) {
     ASSERT_TRUE(waitFor([&] { return !m_handler->isSettingsOpened(); }));
 }
 
+// Every shown text of the window, for a look over what a person reads.
+void shownTexts(QQuickItem* item, QStringList& texts) {
+    if (!item->isVisible()) {
+        return;
+    }
+    const QVariant text = item->property("text");
+    if (text.type() == QVariant::String && !text.toString().isEmpty()) {
+        texts << text.toString();
+    }
+    for (QQuickItem* child : item->childItems()) {
+        shownTexts(child, texts);
+    }
+}
+
+struct WordingCase {
+    int language;
+    const char* code;
+    // Three words a person reads on the monitoring screen and the setup window's tree.
+    const char* resources;
+    const char* event;
+    const char* settings;
+};
+
+TEST_F(MonitoringWindow, GermanAndJapaneseWordTheScreenAndTheSetupWindow) {
+    const WordingCase cases[] = {
+        {9, "de", "Ressourcen", "Ereignis", "Einstellungen"},
+        {13, "ja", "\u30ea\u30bd\u30fc\u30b9", "\u30a4\u30d9\u30f3\u30c8", "\u8a2d\u5b9a"},
+    };
+    QQuickItem* area = child("treeArea");
+    ASSERT_NE(area, nullptr);
+    QDir().mkpath(QStringLiteral(VANTORA_BINARY_DIR "/screenshots"));
+    for (const WordingCase& c : cases) {
+        SCOPED_TRACE(c.code);
+        m_language.setLanguage(c.language);
+        runPosted();
+        const QString resources = QString::fromUtf8(c.resources);
+        QQuickItem* title = area->property("resourceBar").value<QQuickItem*>()->findChild<QQuickItem*>(
+            QStringLiteral("treeBarTitle"));
+        ASSERT_TRUE(waitFor([&] { return title->property("text").toString() == resources; }))
+            << title->property("text").toString().toStdString();
+        QStringList texts;
+        shownTexts(m_root->contentItem(), texts);
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(c.event))) << texts.join(" | ").toStdString();
+        // No English word of the screen's own is left.
+        for (const char* english : {"Resources", "Event", "Bookmark", "Search", "Channels"}) {
+            EXPECT_FALSE(texts.contains(QString::fromLatin1(english))) << english;
+        }
+        m_root->grabWindow().save(QStringLiteral(VANTORA_BINARY_DIR "/screenshots/monitoring-%1.png")
+                                      .arg(QLatin1String(c.code)));
+
+        QMetaObject::invokeMethod(child("shortcutBox")->property("setupButton").value<QObject*>(), "clicked");
+        ASSERT_TRUE(waitFor([&] { return m_handler->isSettingsOpened(); }));
+        QObject* setup = m_root->property("setupWindow").value<QObject*>();
+        auto* setupWindow = qobject_cast<QQuickWindow*>(setup);
+        ASSERT_NE(setupWindow, nullptr);
+        ASSERT_TRUE(waitFor([&] { return setupWindow->isExposed(); }));
+        QStringList setupTexts;
+        shownTexts(setupWindow->contentItem(), setupTexts);
+        EXPECT_TRUE(setupTexts.contains(QString::fromUtf8(c.settings)) ||
+                    setupTexts.filter(QString::fromUtf8(c.settings)).size() > 0)
+            << setupTexts.join(" | ").toStdString();
+        for (const char* english : {"Device", "Maintenance", "User", "Event rules", "Event log"}) {
+            EXPECT_FALSE(setupTexts.contains(QString::fromLatin1(english))) << english;
+        }
+        runPosted();
+        setupWindow->grabWindow().save(QStringLiteral(VANTORA_BINARY_DIR "/screenshots/setup-%1.png")
+                                           .arg(QLatin1String(c.code)));
+        QMetaObject::invokeMethod(setup, "close");
+        ASSERT_TRUE(waitFor([&] { return !m_handler->isSettingsOpened(); }));
+    }
+}
+
 TEST_F(MonitoringWindow, FoldingTheLeftPanelWidensTheTilesOfTheRealGrid) {
     const qreal width = grid()->property("viewWidth").toReal();
     QMetaObject::invokeMethod(m_view, "showAndHideLeftView", Q_ARG(QVariant, false));
