@@ -116,19 +116,23 @@ void VxapiDeviceClientImpl::talk(const std::shared_ptr<DeviceTalkRequest>& reque
         },
         [](const std::shared_ptr<Media::MediaSourceFrameBase>&) {});
     // An ONVIF back channel carries audio only once PLAY has started the session; the start
-    // is answered with the outcome of the SETUP, or of the PLAY after it.
-    client->SetupBackChannel([weak, client, key](const std::shared_ptr<Rtsp::RtspResponse>& setup) {
+    // is answered with the outcome of the SETUP, or of the PLAY after it. The client keeps
+    // these callbacks among its own requests, so they hold it weakly: a strong hold would keep
+    // a client whose last request never finished alive for ever, with its connection.
+    client->SetupBackChannel([weak, weakClient, key](const std::shared_ptr<Rtsp::RtspResponse>& setup) {
         auto self = weak.lock();
-        if (!self) {
+        auto client = weakClient.lock();
+        if (!self || !client) {
             return;
         }
-        auto report = [weak, client, key](const std::shared_ptr<Rtsp::RtspResponse>& outcome) {
+        auto report = [weak, weakClient, key](const std::shared_ptr<Rtsp::RtspResponse>& outcome) {
             auto owner = weak.lock();
-            if (!owner) {
+            auto reported = weakClient.lock();
+            if (!owner || !reported) {
                 return;
             }
-            asio::post(owner->strand, weak_callback(weak, [owner = owner.get(), client, key, outcome] {
-                           owner->onTalkSetup(key, client, outcome);
+            asio::post(owner->strand, weak_callback(weak, [owner = owner.get(), reported, key, outcome] {
+                           owner->onTalkSetup(key, reported, outcome);
                        }));
             ++owner->m_talkOutcomesPosted;
         };

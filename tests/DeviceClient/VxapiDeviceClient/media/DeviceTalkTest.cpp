@@ -120,7 +120,9 @@ struct DeviceTalkTest : ::testing::Test {
 // Two starts in a row share one back channel and both learn its outcome; the audio sent
 // reaches the device's back channel; a stop ends it and later audio is dropped.
 TEST_F(DeviceTalkTest, AudioReachesTheOnvifBackChannel) {
-    const unsigned short port = FreeLoopbackPort();
+    // Held until the test ends: no other test can take the port while the server is down.
+    const PortReservation reserved;
+    const unsigned short port = reserved.port();
     ConnectRecorder(port);
     StartBackChannel(port);
     const auto first = Talk("1", true);
@@ -171,7 +173,8 @@ TEST_F(DeviceTalkTest, RefusedSetupIsAnsweredAndForgotten) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const unsigned short port = FreeLoopbackPort();
+        const PortReservation reserved;
+        const unsigned short port = reserved.port();
         ConnectRecorder(port);
         StartBackChannel(port, c.password);
         // A second start while the first sets up learns the same outcome, not a success.
@@ -193,10 +196,12 @@ TEST_F(DeviceTalkTest, RefusedSetupIsAnsweredAndForgotten) {
 // A back channel whose connection drops loses its entry, so that the next start sets up a
 // new one; a disconnect of the device removes every entry.
 TEST_F(DeviceTalkTest, DropAndDisconnectRemoveTheBackChannel) {
-    const unsigned short port = FreeLoopbackPort();
+    // Held until the test ends: no other test can take the port while the server is down.
+    const PortReservation reserved;
+    const unsigned short port = reserved.port();
     ConnectRecorder(port);
     StartBackChannel(port);
-    ASSERT_EQ(Code(Talk("1", true)), NoError);
+    ASSERT_EQ(Code(Talk("1", true)), NoError) << server.LogText() << logs.Text();
     server.Stop();
     EXPECT_TRUE(WaitUntil([&] { return h.impl().talkClientCount() == 0; }, kBound));
     EXPECT_EQ(Code(Talk("1", true)), NetworkError) << "nothing listens any more";

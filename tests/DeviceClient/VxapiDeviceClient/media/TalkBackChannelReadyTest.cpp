@@ -43,7 +43,8 @@ TEST(TalkBackChannelReady, AudioFromTheStartRequestOnArrivesByteExactInEveryRun)
     for (int run = 0; run < kRuns; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
         TempDir dir;
-        const unsigned short port = FreeLoopbackPort();
+        const PortReservation reserved;  // no other test takes it before the server listens
+        const unsigned short port = reserved.port();
         RecorderSim::SimConfig config;
         config.channels = 4;
         config.rtspPort = port;

@@ -33,7 +33,7 @@ bool Holds(const std::vector<std::uint8_t>& bytes, std::uint8_t value) {
 struct TalkStopTest : ::testing::Test {
     void SetUp() override {
         VANTORA_REQUIRE_RTSP_TEST_SERVER();
-        const unsigned short port = FreeLoopbackPort();
+        const unsigned short port = reserved.port();
         RecorderSim::SimConfig config;
         config.channels = 4;
         config.rtspPort = port;
@@ -95,6 +95,8 @@ struct TalkStopTest : ::testing::Test {
     }
 
     TempDir dir;
+    // Kept for the whole test: no other test takes the server's port before it listens.
+    PortReservation reserved;
     const std::string received = dir.file("talk.raw");
     LogCapture logs;
     RtspTestServer server;
