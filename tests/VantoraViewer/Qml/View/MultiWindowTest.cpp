@@ -485,10 +485,9 @@ TEST_F(WindowManager, ALanguageSwitchRewordsEveryOpenWindow) {
         runPosted();
         return buttonText(windows[0]) == QStringLiteral("Log in") && buttonText(windows[1]) == QStringLiteral("Log in");
     }));
-    // Only English rewords its sources; Korean shows them as they stand.
     m_language.setLanguage(0);
-    EXPECT_EQ(buttonText(windows[0]), QStringLiteral("Login"));
-    EXPECT_EQ(buttonText(windows[1]), QStringLiteral("Login"));
+    EXPECT_EQ(buttonText(windows[0]), QString::fromUtf8("\xEB\xA1\x9C\xEA\xB7\xB8\xEC\x9D\xB8"));  // Korean
+    EXPECT_EQ(buttonText(windows[1]), QString::fromUtf8("\xEB\xA1\x9C\xEA\xB7\xB8\xEC\x9D\xB8"));
     m_language.setLanguage(1);
     EXPECT_EQ(buttonText(windows[0]), QStringLiteral("Log in"));
     EXPECT_EQ(buttonText(windows[1]), QStringLiteral("Log in"));

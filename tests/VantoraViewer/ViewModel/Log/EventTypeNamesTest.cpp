@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QTextStream>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -94,25 +95,28 @@ TEST(EventTypeNames, EveryLanguageShowsThePanelsWordForTheSameType) {
     languages.setLanguage(1);  // English
 }
 
-// The names agree with the text table: a type's English wording is the one its key row gives
-// in English, and it is a source text of its own that translators can word.
+// The names agree with the translation files: a type's English wording is what the English
+// file gives its key, and it is a source text of its own that translators can word.
 TEST(EventTypeNames, TheWordingsAreTheTextTablesAndEachIsATextOfItsOwn) {
-    QFile file(QStringLiteral(VANTORA_SOURCE_DIR "/VantoraLanguage/texts.tsv"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QFile file(QStringLiteral(VANTORA_SOURCE_DIR "/VantoraLanguage/lang_en.ts"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QHash<QString, QString> englishOfSource;
     QSet<QString> sources;
-    QTextStream in(&file);
-    in.setCodec("UTF-8");
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        if (line.startsWith('#') || line.trimmed().isEmpty()) {
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
             continue;
         }
-        const QStringList columns = line.split('\t');
-        ASSERT_EQ(columns.size(), 3) << line.toStdString();
-        englishOfSource.insert(columns[1], columns[2]);
-        sources.insert(columns[1]);
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+            sources.insert(source);
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString english = xml.readElementText();
+            englishOfSource.insert(source, english.isEmpty() ? source : english);
+        }
     }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     int named = 0;
     for (auto it = englishOfSource.cbegin(); it != englishOfSource.cend(); ++it) {
         const char* english = EventTypeNames::englishName(it.key().toStdString());
