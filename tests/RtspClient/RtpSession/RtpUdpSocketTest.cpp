@@ -201,6 +201,40 @@ TEST(RtpUdpSocket, ReorderingWindowIsBounded) {
     EXPECT_EQ(t.Texts().back(), "20");
 }
 
+// Datagrams are read several to a call into fixed packet buffers: longer ones, several in one
+// read included, still arrive whole, up to the largest a UDP datagram can be.
+TEST(RtpUdpSocket, DatagramsLongerThanAPacketBufferArriveWhole) {
+    UdpTrack t;
+    const std::vector<size_t> payloads = {ReorderingBuffer::kRoom - 12, ReorderingBuffer::kRoom - 11, 9000, 65495,
+                                          3000};
+    std::vector<std::string> expected;
+    for (size_t i = 0; i < payloads.size(); ++i) {
+        std::string text(payloads[i], static_cast<char>('a' + i));
+        text.front() = text.back() = '|';
+        expected.push_back(text);
+        t.SendFrom(t.server, MakeRtp(static_cast<uint16_t>(i + 1), 0, true, Bytes(text.begin(), text.end()), {}, 107));
+    }
+    ASSERT_TRUE(t.WaitTaken(payloads.size()));
+    t.clockMs += 150;
+    ASSERT_TRUE(t.frames.WaitFor(payloads.size(), std::chrono::seconds(5)));
+    EXPECT_EQ(t.Texts(), expected);
+}
+
+// Sequence numbers further apart than the window spans: nothing is lost and the order is
+// kept; the earliest leave early instead of waiting out the window.
+TEST(RtpUdpSocket, PacketsTooFarApartForTheWindowKeepTheirOrder) {
+    UdpTrack t;
+    const int far = 1 + static_cast<int>(RtpUdpSocket::kRingSlots) + 100;
+    for (int s : {1, 2, far, 3, far + 1}) {
+        t.Send(static_cast<uint16_t>(s));
+    }
+    ASSERT_TRUE(t.WaitTaken(5));
+    EXPECT_EQ(t.Texts(), Texts({1, 2, 3}));  // released by the jump, 3 behind them at once
+    t.clockMs += 150;
+    ASSERT_TRUE(t.frames.WaitFor(5, std::chrono::seconds(5)));
+    EXPECT_EQ(t.Texts(), Texts({1, 2, 3, far, far + 1}));
+}
+
 TEST(RtpUdpSocket, MultiplexedSocketTellsRtcpFromRtp) {
     UdpTrack t("PCMU", true);
     ASSERT_EQ(t.track->rtpSocket, t.track->rtcpSocket);
