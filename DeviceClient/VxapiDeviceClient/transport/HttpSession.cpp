@@ -15,6 +15,7 @@
 #include <openssl/ssl.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace Vantora::Device {
 
@@ -441,6 +442,18 @@ bool HttpSession::openUploadFileStream(const Task& task) {
 
 void HttpSession::asyncResolve(const Task& task) {
     VLOG_TRACE(logPrefix.c_str(), "Start asyncResolve()");
+    // A numeric address needs no look-up, and no trip to the resolver's thread and back.
+    error_code notNumeric;
+    const auto address = asio::ip::make_address(host, notNumeric);
+    if (!notNumeric) {
+        char* end = nullptr;
+        const unsigned long number = std::strtoul(port.c_str(), &end, 10);
+        if (end != port.c_str() && *end == '\0' && number <= 65535) {
+            endpoints.assign(1, asio::ip::tcp::endpoint(address, static_cast<unsigned short>(number)));
+            asyncConnect(task);
+            return;
+        }
+    }
     std::weak_ptr<HttpSession> weak = weak_from_this();
     resolver.async_resolve(
         host, port, [weak, io = io, task](const error_code& ec, asio::ip::tcp::resolver::results_type results) {
@@ -454,7 +467,7 @@ void HttpSession::asyncResolve(const Task& task) {
                 self->fail(ec, task, 200);
                 return;
             }
-            self->endpoints = std::move(results);
+            self->endpoints.assign(results.begin(), results.end());
             self->asyncConnect(task);
         });
 }

@@ -274,7 +274,7 @@ private:
     boost::asio::io_context& context;
     HttpIoStruct::Strand strand;
     boost::asio::ip::tcp::resolver resolver;
-    boost::asio::ip::tcp::resolver::results_type endpoints;
+    std::vector<boost::asio::ip::tcp::endpoint> endpoints;
     std::string host;
     std::string port;
     std::string user;
