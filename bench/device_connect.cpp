@@ -2,7 +2,9 @@
 // requests it takes, against a plain synchronous Beast client replaying the exact request
 // sequence the simulator logged for that connect (the same methods and targets, challenged
 // where the client was, so the same reply bodies) on one kept-alive connection. Both run
-// in every iteration, interleaved.
+// in every iteration, interleaved. The simulator starts, and makes its RSA key, before the
+// timed loop: in a profile of a whole run that start-up is most of the libcrypto time, the
+// connect itself is not.
 #include "DigestAuth.h"
 #include "Simulator.h"
 #include "ThreadPool.h"
