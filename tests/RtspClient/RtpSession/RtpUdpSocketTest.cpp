@@ -221,18 +221,24 @@ TEST(RtpUdpSocket, DatagramsLongerThanAPacketBufferArriveWhole) {
 }
 
 // Sequence numbers further apart than the window spans: nothing is lost and the order is
-// kept; the earliest leave early instead of waiting out the window.
+// kept; the earliest leave early instead of waiting out the window. From 1, and from just
+// before the sequence numbers wrap (the ring's slots and distances wrap with them).
 TEST(RtpUdpSocket, PacketsTooFarApartForTheWindowKeepTheirOrder) {
-    UdpTrack t;
-    const int far = 1 + static_cast<int>(RtpUdpSocket::kRingSlots) + 100;
-    for (int s : {1, 2, far, 3, far + 1}) {
-        t.Send(static_cast<uint16_t>(s));
+    for (const uint16_t first : {uint16_t{1}, uint16_t{65530}}) {
+        SCOPED_TRACE(first);
+        UdpTrack t;
+        const auto at = [first](int offset) { return static_cast<uint16_t>(first + offset); };
+        const int far = static_cast<int>(RtpUdpSocket::kRingSlots) + 100;
+        for (int offset : {0, 1, far, 2, far + 1}) {
+            t.Send(at(offset));
+        }
+        ASSERT_TRUE(t.WaitTaken(5));
+        // Released by the jump, and the third behind them at once.
+        EXPECT_EQ(t.Texts(), Texts({at(0), at(1), at(2)}));
+        t.clockMs += 150;
+        ASSERT_TRUE(t.frames.WaitFor(5, std::chrono::seconds(5)));
+        EXPECT_EQ(t.Texts(), Texts({at(0), at(1), at(2), at(far), at(far + 1)}));
     }
-    ASSERT_TRUE(t.WaitTaken(5));
-    EXPECT_EQ(t.Texts(), Texts({1, 2, 3}));  // released by the jump, 3 behind them at once
-    t.clockMs += 150;
-    ASSERT_TRUE(t.frames.WaitFor(5, std::chrono::seconds(5)));
-    EXPECT_EQ(t.Texts(), Texts({1, 2, 3, far, far + 1}));
 }
 
 TEST(RtpUdpSocket, MultiplexedSocketTellsRtcpFromRtp) {
