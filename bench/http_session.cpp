@@ -313,9 +313,10 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// N sessions on the device pool as the service runs it (16 threads, a context each), then
-// N plain asynchronous loops on the same pool, then N synchronous loops, one batch per
-// connection each, in every iteration, each connection with one request in flight.
+// N sessions on the device pool as the service runs it (16 threads, a context each) and N
+// plain asynchronous loops on the same pool, in turn the first, then N synchronous loops,
+// one batch per connection each, in every iteration, each connection with one request in
+// flight.
 void BM_HttpSessionsVsPlainBeast(benchmark::State& state) {
     const int sessions = static_cast<int>(state.range(0));
     LoopbackServer server;
@@ -355,32 +356,54 @@ void BM_HttpSessionsVsPlainBeast(benchmark::State& state) {
     double syncSeconds = 0;
     std::vector<double> asyncRatios;
     std::vector<double> syncRatios;
-    for (auto _ : state) {
-        const auto start = Clock::now();
+    // The sessions and the asynchronous loops share the pool: whichever runs first wakes its
+    // threads from the idle spell of the synchronous phase, so the two take turns at going
+    // first.
+    const auto runSessions = [&] {
         sessionCounter.Reset(total);
         for (auto& client : clients) {
             client->left = kBatch;
             client->session->HttpGetRequest(kTarget, false, client->callback, 10);
         }
-        const bool sessionsDone = sessionCounter.Wait();
-        const auto sessionEnd = Clock::now();
+        return sessionCounter.Wait();
+    };
+    const auto runAsync = [&] {
         asyncCounter.Reset(total);
         for (auto& loop : asyncLoops) {
             loop->Start(kBatch);
         }
-        const bool asyncDone = asyncCounter.Wait();
-        const auto asyncEnd = Clock::now();
+        return asyncCounter.Wait();
+    };
+    // The plain loops connect before the timed part; so do the sessions, with one request.
+    sessionCounter.Reset(sessions);
+    for (auto& client : clients) {
+        client->left = 1;
+        client->session->HttpGetRequest(kTarget, false, client->callback, 10);
+    }
+    if (!sessionCounter.Wait()) {
+        state.SkipWithError("the sessions did not connect");
+    }
+    bool sessionsFirst = true;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const bool firstDone = sessionsFirst ? runSessions() : runAsync();
+        const auto firstEnd = Clock::now();
+        const bool secondDone = sessionsFirst ? runAsync() : runSessions();
+        const auto secondEnd = Clock::now();
         syncCounter.Reset(total);
         syncLoops.Start();
         const bool syncDone = syncCounter.Wait();
         const auto syncEnd = Clock::now();
-        if (!sessionsDone || !asyncDone || !syncDone) {
+        if (!firstDone || !secondDone || !syncDone) {
             state.SkipWithError("a batch did not finish");
             break;
         }
-        const double s = Seconds(sessionEnd - start);
-        const double a = Seconds(asyncEnd - sessionEnd);
-        const double y = Seconds(syncEnd - asyncEnd);
+        const double first = Seconds(firstEnd - start);
+        const double second = Seconds(secondEnd - firstEnd);
+        const double s = sessionsFirst ? first : second;
+        const double a = sessionsFirst ? second : first;
+        const double y = Seconds(syncEnd - secondEnd);
+        sessionsFirst = !sessionsFirst;
         sessionSeconds += s;
         asyncSeconds += a;
         syncSeconds += y;
