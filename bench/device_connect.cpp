@@ -1,8 +1,11 @@
-// Connect of a 64-channel recorder (the recorder simulator on loopback): wall time and the
+// Connect of a 64-channel recorder (the recorder simulator on loopback): wall time from the
+// request to its answer (the client's release after it is timed apart, release_ms) and the
 // requests it takes, against a plain synchronous Beast client replaying the exact request
 // sequence the simulator logged for that connect (the same methods and targets, challenged
 // where the client was, so the same reply bodies) on one kept-alive connection. Both run
-// in every iteration, interleaved.
+// in every iteration, interleaved. The simulator starts, and makes its RSA key, before the
+// timed loop: in a profile of a whole run that start-up is most of the libcrypto time, the
+// connect itself is not.
 #include "DigestAuth.h"
 #include "Simulator.h"
 #include "ThreadPool.h"
@@ -46,8 +49,9 @@ std::unique_ptr<RecorderSim::Simulator> StartRecorder() {
     return sim;
 }
 
-// One connect of a fresh client; false when it did not answer success.
-bool ConnectOnce(Vantora::Library::ThreadPool& pool, const RecorderSim::Simulator& sim) {
+// One connect of a fresh client, then its release; false when it did not answer success.
+// `answeredAt` is when the answer came.
+bool ConnectOnce(Vantora::Library::ThreadPool& pool, const RecorderSim::Simulator& sim, Clock::time_point& answeredAt) {
     using namespace Vantora;
     auto client = std::make_shared<Device::VxapiDeviceClient>(pool.ioContext(), pool.ioContext(), "bench-device",
                                                               nullptr, 3600, false);
@@ -64,6 +68,7 @@ bool ConnectOnce(Vantora::Library::ThreadPool& pool, const RecorderSim::Simulato
     bool ok = false;
     client->DeviceConnect(request, [&](const std::shared_ptr<ResponseBase>& response) {
         std::lock_guard<std::mutex> lock(mutex);
+        answeredAt = Clock::now();
         answered = true;
         ok = response->errorCode == NoError;
         done.notify_one();
@@ -154,16 +159,18 @@ void BM_DeviceConnect64Channels(benchmark::State& state) {
     std::size_t bodyBytes = 0;
     double connectSeconds = 0;
     double plainSeconds = 0;
+    double releaseSeconds = 0;
     std::vector<double> ratios;
     for (auto _ : state) {
         sim->clearRequestLog();
         const auto start = Clock::now();
-        const bool ok = ConnectOnce(pool, *sim);
-        const auto connected = Clock::now();
+        Clock::time_point connected;
+        const bool ok = ConnectOnce(pool, *sim, connected);
         if (!ok) {
             state.SkipWithError("connect failed");
             break;
         }
+        releaseSeconds += std::chrono::duration<double>(Clock::now() - connected).count();
         state.PauseTiming();
         const auto sequence = ConnectSequence(*sim);
         requests = sequence.size();
@@ -189,6 +196,7 @@ void BM_DeviceConnect64Channels(benchmark::State& state) {
     // Connections the simulator has accepted since it started (the product opens several).
     state.counters["connections_so_far"] = static_cast<double>(connections);
     if (!ratios.empty()) {
+        state.counters["release_ms"] = 1000 * releaseSeconds / static_cast<double>(ratios.size());
         std::sort(ratios.begin(), ratios.end());
         state.counters["vs_plain_beast"] = connectSeconds / plainSeconds;
         state.counters["vs_plain_beast_min"] = ratios.front();
@@ -207,7 +215,8 @@ void BM_PlainBeastReplayOfTheConnect(benchmark::State& state) {
     }
     Vantora::Library::ThreadPool pool(16, Vantora::Library::ThreadPool::Spread::ContextPerThread);
     pool.Start();
-    ConnectOnce(pool, *sim);
+    Clock::time_point answered;
+    ConnectOnce(pool, *sim, answered);
     const auto sequence = ConnectSequence(*sim);
     pool.Stop();
     std::size_t bodyBytes = 0;

@@ -7,8 +7,9 @@
 //   time over the children's; "max_queue" the deepest writer queue seen (frames).
 // - export throughput: the export control over a scripted service whose stream hands it the
 //   clip's frames as fast as it takes them (a "Rate-Control: no" stream), to the end of its
-//   span and the file's close, against `ffmpeg -i clip -c copy` into Matroska.
-//   "ratio" is our MB/s over ffmpeg's; "max_queue_MB" the most the unbounded export queue held.
+//   span and the file's close, against `ffmpeg -i clip -c copy` into Matroska at its steady
+//   rate (its start-up taken off). "ratio" is our MB/s over ffmpeg's; "max_queue_MB" the
+//   most the unbounded export queue held.
 
 #include "ElementaryStreamFeeder.h"
 #include "MediaControl/CoreServiceMediaControl.h"
@@ -289,14 +290,49 @@ void BM_SixteenLocalRecordings(benchmark::State& state) {
 }
 BENCHMARK(BM_SixteenLocalRecordings)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Seconds `ffmpeg -f concat -i list -c copy out.mkv` takes for the clip `loops` times over.
+double FfmpegRemuxSeconds(const Clip& c, int loops, const std::string& name) {
+    const std::string list = world().path + "/" + name + ".txt";
+    {
+        std::FILE* out = std::fopen(list.c_str(), "w");
+        for (int i = 0; i < loops; ++i) {
+            std::fprintf(out, "file '%s'\n", c.path.c_str());
+        }
+        std::fclose(out);
+    }
+    const std::string anchorOut = world().path + "/" + name + ".mkv";
+    const auto start = Clock::now();
+    const int status = Vantora::Test::RunFfmpeg({"-y", "-f", "concat", "-safe", "0", "-i", list, "-c", "copy", anchorOut},
+                                                world().path + "/ffmpeg.log");
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    std::filesystem::remove(anchorOut);
+    std::filesystem::remove(list);
+    return status == 0 ? seconds : -1;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The anchor is ffmpeg's steady rate: in every iteration it remuxes the stream the export
+// takes (the clip four times over) and a stream five times as long, and the difference of
+// the two times is what the extra bytes cost it, its start-up (process, probing, muxer set-up)
+// taken off. "ratio" is our MB/s over that rate (medians of the run); "ratio_with_startup"
+// over ffmpeg's rate for the export's own length, start-up included.
 void BM_ExportThroughput(benchmark::State& state) {
     const Clip& c = clip(8);
     constexpr int kLoops = 4;  // the clip four times over: 12 s of stream
+    constexpr int kLongLoops = 5 * kLoops;
     const int64_t startTime = 1700000000000LL;
     const int64_t endTime = startTime + 40 * (kLoops * static_cast<int64_t>(c.frames.size()) - 1);
     const QString folder = QString::fromStdString(world().path + "/exports");
-    double seconds = 0;
+    const double mb = kLoops * c.bytes / 1e6;
     double maxQueueBytes = 0;
+    std::vector<double> ours;
+    std::vector<double> steady;
+    std::vector<double> withStartup;
+    std::vector<double> startup;
     for (auto _ : state) {
         std::mutex mutex;
         std::condition_variable wake;
@@ -346,7 +382,7 @@ void BM_ExportThroughput(benchmark::State& state) {
         }
         control->close();
         control.reset();
-        seconds += std::chrono::duration<double>(Clock::now() - start).count();
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         feeding = false;
         monitor.join();
         world().service->Answer("DeviceMediaOpen", nullptr);
@@ -356,31 +392,28 @@ void BM_ExportThroughput(benchmark::State& state) {
         }
         state.PauseTiming();
         QDir(folder).removeRecursively();
+        const double shortRun = FfmpegRemuxSeconds(c, kLoops, "anchor_short");
+        const double longRun = FfmpegRemuxSeconds(c, kLongLoops, "anchor_long");
         state.ResumeTiming();
-    }
-    const double mb = kLoops * c.bytes / 1e6;
-    const double ours = mb * static_cast<double>(state.iterations()) / seconds;
-    // The anchor remuxes the same stream (the clip four times over) from a file.
-    const std::string list = world().path + "/list.txt";
-    {
-        std::FILE* out = std::fopen(list.c_str(), "w");
-        for (int i = 0; i < kLoops; ++i) {
-            std::fprintf(out, "file '%s'\n", c.path.c_str());
+        if (shortRun <= 0 || longRun <= shortRun) {
+            state.SkipWithError("ffmpeg could not remux the clip");
+            return;
         }
-        std::fclose(out);
+        const double rate = (kLongLoops - kLoops) * c.bytes / 1e6 / (longRun - shortRun);
+        ours.push_back(mb / seconds);
+        steady.push_back(rate);
+        withStartup.push_back(mb / shortRun);
+        startup.push_back(shortRun - mb / rate);
     }
-    const std::string anchorOut = world().path + "/anchor_export.mkv";
-    const auto anchorStart = Clock::now();
-    if (Vantora::Test::RunFfmpeg({"-y", "-f", "concat", "-safe", "0", "-i", list, "-c", "copy", anchorOut},
-                                 world().path + "/ffmpeg.log") != 0) {
-        state.SkipWithError("ffmpeg could not remux the clip");
+    if (ours.empty()) {
         return;
     }
-    const double anchor = mb / std::chrono::duration<double>(Clock::now() - anchorStart).count();
-    std::filesystem::remove(anchorOut);
-    state.counters["MB_per_sec"] = ours;
-    state.counters["ffmpeg_MB_per_sec"] = anchor;
-    state.counters["ratio"] = anchor > 0 ? ours / anchor : 0;
+    const double oursMedian = Median(ours);
+    state.counters["MB_per_sec"] = oursMedian;
+    state.counters["ffmpeg_MB_per_sec"] = Median(steady);
+    state.counters["ffmpeg_startup_ms"] = 1000 * Median(startup);
+    state.counters["ratio"] = oursMedian / Median(steady);
+    state.counters["ratio_with_startup"] = oursMedian / Median(withStartup);
     state.counters["max_queue_MB"] = maxQueueBytes / 1e6;
 }
 BENCHMARK(BM_ExportThroughput)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -263,9 +263,11 @@ uint16_t FreeEvenUdpPort() {
     }
 }
 
-// One endless stream over loopback UDP from a bound port (the product takes datagrams only
-// from the server's port), frame by frame at a fixed pace, from a thread of its own whose CPU
-// is left out of the receivers' figures.
+// One stream over loopback UDP from a bound port (the product takes datagrams only from the
+// server's port), frame by frame at a fixed pace, from a thread of its own whose CPU is left
+// out of the receivers' figures. Each pass sends a given number of frames and stops, so that
+// both receivers take exactly the same packets; sequence numbers and time stamps continue
+// from one pass to the next.
 class PacedSender {
 public:
     PacedSender() {
@@ -282,19 +284,29 @@ public:
         Stop();
         ::close(fd);
     }
-    void Start(uint16_t toPort) {
+    void Start(uint16_t toPort, size_t frames) {
         to.sin_family = AF_INET;
         to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         to.sin_port = htons(toPort);
         running = true;
-        thread = std::thread([this] { Run(); });
+        finished = false;
+        thread = std::thread([this, frames] { Run(frames); });
         pthread_getcpuclockid(thread.native_handle(), &cpuClock);
     }
     void Stop() {
-        running = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            running = false;
+        }
+        stopped.notify_all();
         if (thread.joinable()) {
             thread.join();
         }
+        finished = false;
+    }
+    // True once the pass's last frame is sent and `quiet` has passed since.
+    bool QuietFor(std::chrono::milliseconds quiet) const {
+        return finished.load() && std::chrono::steady_clock::now() - finishedAt.load() > quiet;
     }
     double CpuSeconds() const {
         timespec t{};
@@ -304,10 +316,10 @@ public:
     uint16_t port = 0;
 
 private:
-    void Run() {
+    void Run(size_t frames) {
         const Recorded& r = Stream();
         auto next = std::chrono::steady_clock::now();
-        while (running) {
+        for (size_t sent = 0; sent < frames && running; ++sent) {
             const size_t begin = frame == 0 ? 0 : r.frameEnds[frame - 1];
             for (size_t i = begin; i < r.frameEnds[frame]; ++i) {
                 std::vector<uint8_t> p = r.packets[i];
@@ -321,6 +333,11 @@ private:
             next += kFrameInterval;
             std::this_thread::sleep_until(next);  // the pace of the stream, not a wait for a result
         }
+        finishedAt = std::chrono::steady_clock::now();
+        finished = true;
+        // The thread stays until Stop: the CPU clock of a thread that has ended reads nothing.
+        std::unique_lock<std::mutex> lock(mutex);
+        stopped.wait(lock, [&] { return !running; });
     }
 
     // 1000 frames per second: about ten times a camera's rate, far below what either
@@ -331,6 +348,10 @@ private:
     std::thread thread;
     clockid_t cpuClock{};
     std::atomic<bool> running{false};
+    std::atomic<bool> finished{false};
+    std::mutex mutex;
+    std::condition_variable stopped;
+    std::atomic<std::chrono::steady_clock::time_point> finishedAt{};
     size_t frame = 0;
     size_t pass = 0;
 };
@@ -341,51 +362,65 @@ double ProcessCpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
-// Frames the product's track delivered, waited on with a bound.
+// Frames the product's track delivered, waited on with a bound. The waiter is woken once,
+// at the count: a wake-up per frame would be the benchmark's cost, which FFmpeg's loop, reading
+// in the measuring thread, does not pay.
 struct Delivered {
+    explicit Delivered(size_t count) : target(count) {}
     std::mutex mutex;
     std::condition_variable changed;
+    const size_t target;
     size_t frames = 0;
-    bool WaitFor(size_t count) {
+    void Add() {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (++frames == target) {
+            changed.notify_all();
+        }
+    }
+    bool Wait() {
         std::unique_lock<std::mutex> lock(mutex);
-        return changed.wait_for(lock, std::chrono::seconds(20), [&] { return frames >= count; });
+        return changed.wait_for(lock, std::chrono::seconds(20), [&] { return frames >= target; });
     }
 };
 
-// CPU seconds (the sender's left out) while the product's UDP track delivers one clip's frames.
+// CPU seconds (the sender's left out) while the product's UDP track takes one clip and
+// delivers its frames (the last ones when its reordering window lets them go after the
+// stream has stopped).
 double ProductPass(Vantora::Library::ThreadPool& pool, PacedSender& sender, size_t frameCount) {
-    auto delivered = std::make_shared<Delivered>();
+    auto delivered = std::make_shared<Delivered>(frameCount);
     auto track = std::make_shared<Vantora::Rtsp::RtpSession>(pool.ioContext());
     MediaStreamInfo info;
     info.codecName = "H264";
     info.clockRate = 90000;
     track->Initialize("rtsp://127.0.0.1/bench", Vantora::Rtsp::Live, info,
-                      [delivered](const std::shared_ptr<Vantora::Media::MediaSourceFrameBase>&) {
-                          std::lock_guard<std::mutex> lock(delivered->mutex);
-                          ++delivered->frames;
-                          delivered->changed.notify_all();
-                      });
+                      [delivered](const std::shared_ptr<Vantora::Media::MediaSourceFrameBase>&) { delivered->Add(); });
     track->CreateUDPSocket(false, 0);
     track->SetupUDPSocket(false, false, "127.0.0.1", track->RtpLocalPort(), track->RtcpLocalPort(), sender.port,
                           static_cast<uint16_t>(sender.port + 1));
     track->CreateRtpSource(std::chrono::steady_clock::now());
     track->StartPlaying();
     const double cpu = ProcessCpuSeconds();
-    sender.Start(track->RtpLocalPort());
+    sender.Start(track->RtpLocalPort(), frameCount);
     const double startSender = sender.CpuSeconds();
-    const bool ok = delivered->WaitFor(frameCount);
+    const bool ok = delivered->Wait();
     const double used = ProcessCpuSeconds() - cpu - (sender.CpuSeconds() - startSender);
     sender.Stop();
     track->Close();
     return ok ? used : -1.0;
 }
 
-// The same for FFmpeg's RTP demuxer reading an SDP of the same stream.
+// The same for FFmpeg's RTP demuxer reading an SDP of the same stream, until the stream has
+// been quiet for a while after its last frame (its reads are interrupted then): every packet
+// of the clip has been taken by then.
 double FfmpegPass(PacedSender& sender, size_t frameCount, const std::string& sdpPath, uint16_t port) {
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file,udp,rtp", 0);
     av_dict_set(&options, "buffer_size", "4194304", 0);
-    AVFormatContext* in = nullptr;
+    AVFormatContext* in = avformat_alloc_context();
+    in->interrupt_callback.callback = [](void* opaque) {
+        return static_cast<PacedSender*>(opaque)->QuietFor(std::chrono::milliseconds(300)) ? 1 : 0;
+    };
+    in->interrupt_callback.opaque = &sender;
     const int opened = avformat_open_input(&in, sdpPath.c_str(), av_find_input_format("sdp"), &options);
     av_dict_free(&options);
     if (opened < 0) {
@@ -393,15 +428,10 @@ double FfmpegPass(PacedSender& sender, size_t frameCount, const std::string& sdp
     }
     AVPacket* pkt = av_packet_alloc();
     const double cpu = ProcessCpuSeconds();
-    sender.Start(port);
+    sender.Start(port, frameCount);
     const double startSender = sender.CpuSeconds();
     size_t frames = 0;
-    bool ok = true;
-    while (frames < frameCount) {
-        if (av_read_frame(in, pkt) < 0) {
-            ok = false;
-            break;
-        }
+    while (av_read_frame(in, pkt) >= 0) {
         av_packet_unref(pkt);
         ++frames;
     }
@@ -409,11 +439,11 @@ double FfmpegPass(PacedSender& sender, size_t frameCount, const std::string& sdp
     sender.Stop();
     av_packet_free(&pkt);
     avformat_close_input(&in);
-    return ok ? used : -1.0;
+    return frames >= frameCount ? used : -1.0;
 }
 
 // The product's real UDP receive (RtpSession on the 16-thread streaming pool, one context per
-// thread) against FFmpeg's RTP demuxer, interleaved, one clip (250 frames) each per
+// thread) against FFmpeg's RTP demuxer, interleaved, the same clip (250 frames) to each per
 // iteration: vs_ffmpeg is how many times less CPU per MB the product takes (goal >= 1.5).
 void BM_RtpUdpReceiveVsFfmpeg(benchmark::State& state) {
     const Recorded& r = Stream();

@@ -49,18 +49,19 @@ void AuditLogTable::Save(const AuditLog& log) {
     Inserter(*this).Save(log);
 }
 
-AuditLogTable::Inserter::Inserter(AuditLogTable& table) : m_use(table.m_database), m_query(m_use.handle()) {
-    Sql::Prepare<Exception>(m_query,
-                            QStringLiteral("INSERT OR REPLACE INTO [T_AUDIT_LOG] (AUDIT_LOG_ID,SESSION_ID,USERNAME,HOST,"
-                                           "ACTION_TYPE,CREATE_TIME,ITEM_TYPE,ITEM_ID,PARENT_ID,ACTION)"
-                                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+AuditLogTable::Inserter::Inserter(AuditLogTable& table)
+    : m_use(table.m_database),
+      m_statement(m_use.handle(), "INSERT OR REPLACE INTO [T_AUDIT_LOG] (AUDIT_LOG_ID,SESSION_ID,USERNAME,HOST,"
+                                  "ACTION_TYPE,CREATE_TIME,ITEM_TYPE,ITEM_ID,PARENT_ID,ACTION)"
+                                  " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)") {
+    PrepareNative<Exception>(m_statement);
 }
 
 void AuditLogTable::Inserter::Save(const AuditLog& log) {
-    Sql::Rebind(m_query, log.auditLogID, log.sessionID, log.userName, log.host, log.actionType,
-                static_cast<long long>(log.createTime), static_cast<unsigned int>(log.itemType), log.itemID,
-                log.parentID, log.actionDetail);
-    Sql::Exec<Exception>(m_query);
+    m_statement.Rebind(log.auditLogID, log.sessionID, log.userName, log.host, log.actionType,
+                       static_cast<long long>(log.createTime), static_cast<unsigned int>(log.itemType), log.itemID,
+                       log.parentID, log.actionDetail);
+    RunNative<Exception>(m_statement);
 }
 
 void AuditLogTable::RemoveTo(std::int64_t time) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DatabaseConnection.h"
+#include "NativeStatement.h"
 
 #include <QSqlQuery>
 
@@ -25,7 +26,8 @@ public:
     void Save(const AuditLog& log);
     void RemoveTo(std::int64_t time);
 
-    // The insert of Save, prepared once for a whole batch; holds the connection while it lives.
+    // The insert of Save, prepared once for a whole batch and run through the sqlite3 handle
+    // beneath the connection (see NativeStatement); holds the connection while it lives.
     class Inserter {
     public:
         explicit Inserter(AuditLogTable& table);
@@ -33,7 +35,7 @@ public:
 
     private:
         DatabaseConnection::Use m_use;
-        QSqlQuery m_query;
+        NativeStatement m_statement;
     };
 
 private:

@@ -132,17 +132,19 @@ void EventLogTable::Save(const EventLog& log) {
     Inserter(*this).Save(log);
 }
 
-EventLogTable::Inserter::Inserter(EventLogTable& table) : m_use(table.m_database), m_query(m_use.handle()) {
-    Sql::Prepare<Exception>(m_query,
-                            QStringLiteral("INSERT INTO [T_EVENT_LOG] (EVENT_LOG_ID,CREATE_TIME,DEVICE_TIME,TYPE,DEVICE_ID,"
-                                           "CHANNEL_ID,IS_START,PARAMETERS) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+EventLogTable::Inserter::Inserter(EventLogTable& table)
+    : m_use(table.m_database),
+      m_statement(m_use.handle(), "INSERT INTO [T_EVENT_LOG] (EVENT_LOG_ID,CREATE_TIME,DEVICE_TIME,TYPE,DEVICE_ID,"
+                                  "CHANNEL_ID,IS_START,PARAMETERS) VALUES (?, ?, ?, ?, ?, ?, ?, ?)") {
+    PrepareNative<Exception>(m_statement);
 }
 
 void EventLogTable::Inserter::Save(const EventLog& log) {
-    Sql::Rebind(m_query, log.eventLogID, static_cast<long long>(log.serviceUtcTimeMsec),
-                static_cast<long long>(log.deviceUtcTimeMsec), log.type, log.deviceID, log.channelID, log.isStart,
-                WriteParameters(log.parameters, true));
-    Sql::Exec<Exception>(m_query);
+    m_parameters = WriteParameters(log.parameters, true);
+    m_statement.Rebind(log.eventLogID, static_cast<long long>(log.serviceUtcTimeMsec),
+                       static_cast<long long>(log.deviceUtcTimeMsec), log.type, log.deviceID, log.channelID, log.isStart,
+                       m_parameters);
+    RunNative<Exception>(m_statement);
 }
 
 void EventLogTable::RemoveTo(std::int64_t time) {

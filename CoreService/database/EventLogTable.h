@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DatabaseConnection.h"
+#include "NativeStatement.h"
 
 #include <QSqlQuery>
 
@@ -27,7 +28,8 @@ public:
     // A plain insert: an id stored already fails.
     void Save(const EventLog& log);
 
-    // The insert of Save, prepared once for a whole batch; holds the connection while it lives.
+    // The insert of Save, prepared once for a whole batch and run through the sqlite3 handle
+    // beneath the connection (see NativeStatement); holds the connection while it lives.
     class Inserter {
     public:
         explicit Inserter(EventLogTable& table);
@@ -35,7 +37,8 @@ public:
 
     private:
         DatabaseConnection::Use m_use;
-        QSqlQuery m_query;
+        NativeStatement m_statement;
+        std::string m_parameters;  // the row's PARAMETERS text, alive until it is written
     };
     void RemoveTo(std::int64_t time);
 

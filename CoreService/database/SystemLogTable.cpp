@@ -26,17 +26,19 @@ void SystemLogTable::Save(const EventLog& log) {
     Inserter(*this).Save(log);
 }
 
-SystemLogTable::Inserter::Inserter(SystemLogTable& table) : m_use(table.m_database), m_query(m_use.handle()) {
-    Sql::Prepare<Exception>(m_query,
-                            QStringLiteral("INSERT INTO [T_SYSTEM_LOG] (SYSTEM_LOG_ID,CREATE_TIME,DEVICE_TIME,TYPE,"
-                                           "IS_SERVICE,DEVICE_ID,IS_START,PARAMETERS) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+SystemLogTable::Inserter::Inserter(SystemLogTable& table)
+    : m_use(table.m_database),
+      m_statement(m_use.handle(), "INSERT INTO [T_SYSTEM_LOG] (SYSTEM_LOG_ID,CREATE_TIME,DEVICE_TIME,TYPE,"
+                                  "IS_SERVICE,DEVICE_ID,IS_START,PARAMETERS) VALUES (?, ?, ?, ?, ?, ?, ?, ?)") {
+    PrepareNative<Exception>(m_statement);
 }
 
 void SystemLogTable::Inserter::Save(const EventLog& log) {
-    Sql::Rebind(m_query, log.eventLogID, static_cast<long long>(log.serviceUtcTimeMsec),
-                static_cast<long long>(log.deviceUtcTimeMsec), log.type, log.isService, log.deviceID, log.isStart,
-                EventLogTable::WriteParameters(log.parameters, false));
-    Sql::Exec<Exception>(m_query);
+    m_parameters = EventLogTable::WriteParameters(log.parameters, false);
+    m_statement.Rebind(log.eventLogID, static_cast<long long>(log.serviceUtcTimeMsec),
+                       static_cast<long long>(log.deviceUtcTimeMsec), log.type, log.isService, log.deviceID,
+                       log.isStart, m_parameters);
+    RunNative<Exception>(m_statement);
 }
 
 void SystemLogTable::Get(const std::shared_ptr<GetSystemLogRequest>& request,

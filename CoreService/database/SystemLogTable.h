@@ -1,11 +1,13 @@
 #pragma once
 
 #include "DatabaseConnection.h"
+#include "NativeStatement.h"
 
 #include <QSqlQuery>
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Vantora::Core {
@@ -22,7 +24,8 @@ public:
     // A plain insert: an id stored already fails.
     void Save(const EventLog& log);
 
-    // The insert of Save, prepared once for a whole batch; holds the connection while it lives.
+    // The insert of Save, prepared once for a whole batch and run through the sqlite3 handle
+    // beneath the connection (see NativeStatement); holds the connection while it lives.
     class Inserter {
     public:
         explicit Inserter(SystemLogTable& table);
@@ -30,7 +33,8 @@ public:
 
     private:
         DatabaseConnection::Use m_use;
-        QSqlQuery m_query;
+        NativeStatement m_statement;
+        std::string m_parameters;  // the row's PARAMETERS text, alive until it is written
     };
     // Appends the rows of the request's time range and filters, newest first. With
     // includeService, service rows are kept besides the device filter.

@@ -16,6 +16,7 @@
 #include <boost/asio/bind_executor.hpp>
 #include <boost/asio/post.hpp>
 
+#include <algorithm>
 #include <condition_variable>
 #include <limits>
 #include <utility>
@@ -26,6 +27,16 @@ namespace {
 constexpr const char* kPrefix = "[LogManager] ";
 // What Close waits in all for its steps: a held lock costs its bound once, not once a step.
 constexpr auto kCloseWait = std::chrono::seconds(10);
+// A fresh queue gets room for as many records as the batch just taken, up to this many, so
+// that a steady stream of records does not grow it one reallocation after another.
+constexpr std::size_t kMaxReservedRecords = 4096;
+
+template <class Row>
+std::shared_ptr<std::vector<Row>> FreshQueue(std::size_t lastBatch) {
+    auto queue = std::make_shared<std::vector<Row>>();
+    queue->reserve(std::min(lastBatch, kMaxReservedRecords));
+    return queue;
+}
 
 struct CloseSignal {
     std::mutex mutex;
@@ -343,7 +354,7 @@ void LogManager::commitAuditLog(const CompletionPtr& done) {
             if (self->m_auditLogs->empty()) {
                 return; // an empty queue costs no transaction
             }
-            batch = std::exchange(self->m_auditLogs, std::make_shared<std::vector<AuditLog>>());
+            batch = std::exchange(self->m_auditLogs, FreshQueue<AuditLog>(self->m_auditLogs->size()));
         }
         boost::asio::post(self->m_databaseStrand, [weak, batch = std::move(batch), done] {
             if (const auto owner = weak.lock()) {
@@ -375,7 +386,7 @@ void LogManager::commitEvents(bool system, const CompletionPtr& done) {
             if (queue->empty()) {
                 return;
             }
-            batch = std::exchange(queue, std::make_shared<std::vector<std::shared_ptr<EventLog>>>());
+            batch = std::exchange(queue, FreshQueue<std::shared_ptr<EventLog>>(queue->size()));
         }
         boost::asio::post(self->m_databaseStrand, [weak, batch = std::move(batch), system, done] {
             if (const auto owner = weak.lock()) {

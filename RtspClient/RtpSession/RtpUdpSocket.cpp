@@ -8,8 +8,12 @@
 #include <boost/asio/ip/multicast.hpp>
 #include <boost/asio/post.hpp>
 
+#include <sys/socket.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <mutex>
 
 namespace Vantora::Rtsp {
 namespace {
@@ -18,28 +22,92 @@ constexpr const char* kTag = "[RTP-UDP] ";
 
 using boost::asio::ip::udp;
 
-// RTP sequence order with wrap-around: true when a is later than b.
-bool SequenceLater(uint16_t a, uint16_t b) {
-    const int d = static_cast<int>(a) - static_cast<int>(b);
-    return (d > 0 && d < 32768) || d < -32768;
-}
-
 // Datagrams read per readiness before yielding the thread to other connections.
 constexpr int kReadsPerWakeup = 64;
-// Buffers kept for reuse beyond those the window holds.
+// Datagrams taken by one receive call on an RTP socket (an RTCP one takes one).
+constexpr unsigned kBatch = 16;
+// Buffers kept for reuse beyond those the window holds: a slab all of whose buffers are
+// spare beyond this many is freed.
 constexpr size_t kMaxSparePackets = 64;
-// The least a packet buffer is given, so that one buffer fits any usual datagram.
-constexpr size_t kPacketRoom = 2048;
+constexpr size_t kSlabPackets = 64;
+// What a datagram may hold beyond a packet buffer.
+constexpr size_t kOverflowRoom = RtpUdpSocket::kDatagramSize - ReorderingBuffer::kRoom;
+constexpr uint16_t kRingMask = RtpUdpSocket::kRingSlots - 1;
+static_assert((RtpUdpSocket::kRingSlots & kRingMask) == 0 && RtpUdpSocket::kRingSlots > RtpUdpSocket::kMaxHeldPackets);
 
-struct EarliestOnTop {
-    bool operator()(const std::unique_ptr<ReorderingBuffer>& a, const std::unique_ptr<ReorderingBuffer>& b) const {
-        return SequenceLater(a->sequenceNumber, b->sequenceNumber);
-    }
+// Signed distance from b to a in RTP sequence order (wrap-around): > 0 when a is later.
+int16_t SequenceDistance(uint16_t a, uint16_t b) { return static_cast<int16_t>(static_cast<uint16_t>(a - b)); }
+
+// What one receive call needs beside the packet buffers. A call fills it and copies out
+// all it needs before it returns, so the sockets served by one thread share one.
+struct ReceiveScratch {
+    mmsghdr messages[kBatch]{};
+    iovec vectors[kBatch][2]{};
+    sockaddr_storage senders[kBatch]{};
+    // Where a datagram longer than its packet buffer puts the rest (as large as the largest
+    // datagram, so nothing is cut off). Left uninitialised: a usual stream never touches it,
+    // so its pages cost no memory.
+    std::unique_ptr<uint8_t[]> overflow{new uint8_t[kBatch * kOverflowRoom]};
 };
+
+ReceiveScratch& Scratch() {
+    thread_local ReceiveScratch scratch;
+    return scratch;
+}
 
 uint64_t WholeMs(std::chrono::steady_clock::duration d) {
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(d).count();
     return ns > 0 ? static_cast<uint64_t>(ns / 1000000) : 0;
+}
+
+} // namespace
+
+struct PacketSlab {
+    ReorderingBuffer packets[kSlabPackets];
+    size_t inUse = 0;
+};
+
+namespace {
+
+// Slabs no socket uses, kept for the next socket (a track set up again, another channel):
+// a new stream's window then fills memory already in place. Bounded, so that little stays
+// allocated once the streams are closed.
+class SlabCache {
+public:
+    std::unique_ptr<PacketSlab> Take() {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (!slabs.empty()) {
+                std::unique_ptr<PacketSlab> slab = std::move(slabs.back());
+                slabs.pop_back();
+                return slab;
+            }
+        }
+        // Default-initialised, not value-initialised: the buffers' room is not zeroed.
+        return std::unique_ptr<PacketSlab>(new PacketSlab);
+    }
+    void Give(std::unique_ptr<PacketSlab> slab) {
+        for (ReorderingBuffer& packet : slab->packets) {
+            packet.large.reset();
+            packet.duplicate = nullptr;
+        }
+        slab->inUse = 0;
+        std::lock_guard<std::mutex> lock(mutex);
+        if (slabs.size() < kMaxCachedSlabs) {
+            slabs.push_back(std::move(slab));
+        }
+    }
+
+private:
+    static constexpr size_t kMaxCachedSlabs = 16;
+    std::mutex mutex;
+    std::vector<std::unique_ptr<PacketSlab>> slabs;
+};
+
+// Never destroyed: a socket may outlive the static objects at exit.
+SlabCache& Slabs() {
+    static auto* cache = new SlabCache;
+    return *cache;
 }
 
 } // namespace
@@ -81,7 +149,12 @@ RtpUdpSocket::RtpUdpSocket(RtpSession& owner, boost::asio::io_context& context, 
     VLOG_DEBUG(kTag, "RtpUdpSocket::RtpUdpSocket()");
 }
 
-RtpUdpSocket::~RtpUdpSocket() { VLOG_DEBUG(kTag, "RtpUdpSocket::~RtpUdpSocket()"); }
+RtpUdpSocket::~RtpUdpSocket() {
+    for (auto& slab : slabs) {
+        Slabs().Give(std::move(slab));
+    }
+    VLOG_DEBUG(kTag, "RtpUdpSocket::~RtpUdpSocket()");
+}
 
 uint16_t RtpUdpSocket::LocalPort() const {
     boost::system::error_code ec;
@@ -166,25 +239,89 @@ bool RtpUdpSocket::SenderAccepted() const {
            senderEndpoint.port() == destinationEndpoint.port() && destinationEndpoint.port() != 0;
 }
 
-std::unique_ptr<ReorderingBuffer> RtpUdpSocket::SparePacket(size_t room) {
-    std::unique_ptr<ReorderingBuffer> packet;
-    if (!sparePackets.empty()) {
-        packet = std::move(sparePackets.back());
-        sparePackets.pop_back();
-    } else {
-        packet = std::make_unique<ReorderingBuffer>();
+ReorderingBuffer* RtpUdpSocket::SparePacket() {
+    if (sparePackets.empty()) {
+        slabs.push_back(Slabs().Take());
+        PacketSlab& slab = *slabs.back();
+        for (ReorderingBuffer& packet : slab.packets) {
+            packet.slab = &slab;
+            sparePackets.push_back(&packet);
+        }
     }
-    if (packet->data.size() < room) {
-        packet->data.resize(room);
-    }
+    ReorderingBuffer* packet = sparePackets.back();
+    sparePackets.pop_back();
+    ++packet->slab->inUse;
     return packet;
 }
 
-void RtpUdpSocket::Recycle(std::unique_ptr<ReorderingBuffer> packet) {
-    // An outsized buffer (a rare large datagram) is not kept.
-    if (sparePackets.size() < kMaxSparePackets && packet->data.size() <= 4 * kPacketRoom) {
-        sparePackets.push_back(std::move(packet));
+void RtpUdpSocket::Recycle(ReorderingBuffer* packet) {
+    packet->large.reset();  // a rare large datagram's buffer is not kept
+    packet->duplicate = nullptr;
+    sparePackets.push_back(packet);
+    PacketSlab* slab = packet->slab;
+    if (--slab->inUse > 0 || sparePackets.size() < kMaxSparePackets + kSlabPackets) {
+        return;
     }
+    // Past a burst: a slab with nothing in use goes.
+    sparePackets.erase(std::remove_if(sparePackets.begin(), sparePackets.end(),
+                                      [slab](const ReorderingBuffer* spare) { return spare->slab == slab; }),
+                       sparePackets.end());
+    const auto owned = std::find_if(slabs.begin(), slabs.end(),
+                                    [slab](const std::unique_ptr<PacketSlab>& each) { return each.get() == slab; });
+    Slabs().Give(std::move(*owned));
+    slabs.erase(owned);
+}
+
+int RtpUdpSocket::ReceiveBatch(bool& ended) {
+    ended = false;
+    const unsigned count = isRtcp ? 1 : kBatch;
+    while (receiveBuffers.size() < count) {
+        receiveBuffers.push_back(SparePacket());
+    }
+    ReceiveScratch& scratch = Scratch();
+    for (unsigned i = 0; i < count; ++i) {
+        scratch.vectors[i][0] = {receiveBuffers[i]->room, ReorderingBuffer::kRoom};
+        scratch.vectors[i][1] = {scratch.overflow.get() + i * kOverflowRoom, kOverflowRoom};
+        msghdr& header = scratch.messages[i].msg_hdr;
+        header = msghdr{};
+        header.msg_name = &scratch.senders[i];
+        header.msg_namelen = sizeof(scratch.senders[i]);
+        header.msg_iov = scratch.vectors[i];
+        header.msg_iovlen = 2;
+        scratch.messages[i].msg_len = 0;
+    }
+    int got = 0;
+    do {
+        got = ::recvmmsg(socket->native_handle(), scratch.messages, count, MSG_DONTWAIT, nullptr);
+    } while (got < 0 && errno == EINTR);
+    if (got < 0) {
+        const int error = errno;
+        if (error == EAGAIN || error == EWOULDBLOCK) {
+            return -1;
+        }
+        const boost::system::error_code ec(error, boost::system::system_category());
+        VLOG_INFO(kTag, "Read error! error={}, message={}", ec.value(), ec.message());
+        ended = true;
+        return -1;
+    }
+    receiveSenders.resize(count);
+    for (int i = 0; i < got; ++i) {
+        ReorderingBuffer& buffer = *receiveBuffers[static_cast<size_t>(i)];
+        const size_t bytes = scratch.messages[i].msg_len;
+        if (bytes > ReorderingBuffer::kRoom) {
+            buffer.large.reset(new uint8_t[bytes]);
+            std::memcpy(buffer.large.get(), buffer.room, ReorderingBuffer::kRoom);
+            std::memcpy(buffer.large.get() + ReorderingBuffer::kRoom,
+                        scratch.overflow.get() + static_cast<size_t>(i) * kOverflowRoom, bytes - ReorderingBuffer::kRoom);
+        }
+        buffer.size = bytes;
+        udp::endpoint& sender = receiveSenders[static_cast<size_t>(i)];
+        const size_t nameLength =
+            std::min<size_t>(scratch.messages[i].msg_hdr.msg_namelen, sender.capacity());
+        std::memcpy(sender.data(), &scratch.senders[i], nameLength);
+        sender.resize(nameLength);
+    }
+    return got;
 }
 
 void RtpUdpSocket::HandleReadable(const boost::system::error_code& error) {
@@ -192,42 +329,37 @@ void RtpUdpSocket::HandleReadable(const boost::system::error_code& error) {
         VLOG_INFO(kTag, "Read error! error={}, message={}", error.value(), error.message());
         return;
     }
-    for (int i = 0; i < kReadsPerWakeup; ++i) {
-        boost::system::error_code ec;
-        // The size of the next datagram (of all queued bytes on some systems: at least as much).
-        const size_t pending = socket->available(ec);
-        if (ec) {
-            VLOG_INFO(kTag, "Read error! error={}, message={}", ec.value(), ec.message());
-            return;
-        }
-        if (pending == 0 && i > 0) {
-            break;  // nothing more queued; only a first read takes an empty datagram off
-        }
-        auto packet = SparePacket(std::min(std::max(pending, kPacketRoom), kDatagramSize));
-        const size_t bytes =
-            socket->receive_from(boost::asio::buffer(packet->data.data(), packet->data.size()), senderEndpoint, 0, ec);
-        if (ec == boost::asio::error::would_block || ec == boost::asio::error::try_again) {
-            Recycle(std::move(packet));
+    const unsigned count = isRtcp ? 1 : kBatch;
+    for (int reads = 0; reads < kReadsPerWakeup;) {
+        bool ended = false;
+        const int got = ReceiveBatch(ended);
+        if (got < 0) {
+            if (ended) {
+                return;
+            }
             break;
         }
-        if (ec) {
-            VLOG_INFO(kTag, "Read error! error={}, message={}", ec.value(), ec.message());
-            if (ec == boost::asio::error::eof) {
-                VLOG_ERROR(kTag, "Disconnected by host...");
+        // The read buffers leave the batch before any is handled: a handler may close the socket.
+        ReorderingBuffer* packets[kBatch];
+        std::copy(receiveBuffers.begin(), receiveBuffers.begin() + got, packets);
+        receiveBuffers.erase(receiveBuffers.begin(), receiveBuffers.begin() + got);
+        for (int i = 0; i < got; ++i) {
+            senderEndpoint = receiveSenders[static_cast<size_t>(i)];
+            HandleReadPacket(packets[i]);
+            if (!socket->is_open()) {
+                return;
             }
-            return;
         }
-        packet->size = bytes;
-        HandleReadPacket(std::move(packet));
-        if (!socket->is_open()) {
-            return;
+        reads += got;
+        if (static_cast<unsigned>(got) < count) {
+            break;  // the queue is empty
         }
     }
     continuePlaying();
 }
 
-void RtpUdpSocket::HandleReadPacket(std::unique_ptr<ReorderingBuffer> packet) {
-    const uint8_t* data = packet->data.data();
+void RtpUdpSocket::HandleReadPacket(ReorderingBuffer* packet) {
+    const uint8_t* data = packet->Data();
     const size_t bytes = packet->size;
     if (bytes <= 11) {
         VLOG_ERROR(kTag, "RTP size is too small, size={}", bytes);
@@ -239,24 +371,35 @@ void RtpUdpSocket::HandleReadPacket(std::unique_ptr<ReorderingBuffer> packet) {
             owner->ReadRawRtcpData(data, bytes);
         }
     } else {
-        BufferingRtpData(std::move(packet));
+        BufferingRtpData(packet);
         return;
     }
-    Recycle(std::move(packet));
+    Recycle(packet);
+}
+
+void RtpUdpSocket::Deliver(ReorderingBuffer* packet) {
+    if (auto owner = session.lock()) {
+        owner->ReadRtpPacketInPlace(packet->Data(), packet->size);
+    }
+    Recycle(packet);
 }
 
 void RtpUdpSocket::ReleaseEarliest() {
-    std::pop_heap(reorderQueue.begin(), reorderQueue.end(), EarliestOnTop{});
-    auto packet = std::move(reorderQueue.back());
-    reorderQueue.pop_back();
+    ReorderingBuffer*& slot = ring[firstHeld & kRingMask];
+    ReorderingBuffer* packet = slot;
+    slot = packet->duplicate;
+    --heldPackets;
     heldBytes -= packet->size;
-    if (auto owner = session.lock()) {
-        owner->ReadRtpPacketInPlace(packet->data.data(), packet->size);
+    if (heldPackets > 0) {
+        while (!ring[firstHeld & kRingMask]) {
+            ++firstHeld;
+        }
     }
-    Recycle(std::move(packet));
+    // The window is consistent before the packet leaves: its reader may close the socket.
+    Deliver(packet);
 }
 
-void RtpUdpSocket::BufferingRtpData(std::unique_ptr<ReorderingBuffer> packet) {
+void RtpUdpSocket::BufferingRtpData(ReorderingBuffer* packet) {
     const auto arrival = now();
     if (!timerArmed && WholeMs(arrival - lastPacketTime) > reorderDelayMs) {
         // What the window's timer does after a quiet spell, done now since it was not
@@ -265,15 +408,43 @@ void RtpUdpSocket::BufferingRtpData(std::unique_ptr<ReorderingBuffer> packet) {
         isReleasing = false;
     }
     lastPacketTime = arrival;
-    const uint8_t* data = packet->data.data();
-    packet->sequenceNumber = static_cast<uint16_t>((data[2] << 8) | data[3]);
+    const uint8_t* data = packet->Data();
+    const auto sequence = static_cast<uint16_t>((data[2] << 8) | data[3]);
+    packet->sequenceNumber = sequence;
+    if (ring.empty()) {
+        ring.assign(kRingSlots, nullptr);
+    }
+    if (heldPackets == 0) {
+        firstHeld = lastHeld = sequence;
+    } else if (SequenceDistance(sequence, lastHeld) > 0) {
+        // Later than all held: the earliest leave while the ring cannot span them all.
+        while (heldPackets > 0 && static_cast<uint16_t>(sequence - firstHeld) >= kRingSlots) {
+            ReleaseEarliest();
+        }
+        if (heldPackets == 0) {
+            firstHeld = sequence;
+        }
+        lastHeld = sequence;
+    } else if (SequenceDistance(sequence, firstHeld) < 0) {
+        if (static_cast<uint16_t>(lastHeld - sequence) >= kRingSlots) {
+            // Earlier than all held and too far from them to share the ring: it is the one
+            // the window would release first, so it leaves now.
+            Deliver(packet);
+            return;
+        }
+        firstHeld = sequence;
+    }
     const size_t size = packet->size;
-    reorderQueue.push_back(std::move(packet));
-    std::push_heap(reorderQueue.begin(), reorderQueue.end(), EarliestOnTop{});
+    ReorderingBuffer** slot = &ring[sequence & kRingMask];
+    while (*slot != nullptr) {
+        slot = &(*slot)->duplicate;
+    }
+    *slot = packet;
+    ++heldPackets;
     heldBytes += size;
 
     // The window is bounded: a burst larger than it releases its earliest packets early.
-    while (reorderQueue.size() > kMaxHeldPackets || heldBytes > kMaxHeldBytes) {
+    while (heldPackets > kMaxHeldPackets || heldBytes > kMaxHeldBytes) {
         ReleaseEarliest();
     }
     if (!isReleasing) {
@@ -283,10 +454,10 @@ void RtpUdpSocket::BufferingRtpData(std::unique_ptr<ReorderingBuffer> packet) {
         }
         isReleasing = true;
     }
-    if (!reorderQueue.empty()) {
+    if (heldPackets > 0) {
         ReleaseEarliest();
     }
-    if (!reorderQueue.empty()) {
+    if (heldPackets > 0) {
         startBufferingTimer();
     }
 }
@@ -294,13 +465,13 @@ void RtpUdpSocket::BufferingRtpData(std::unique_ptr<ReorderingBuffer> packet) {
 void RtpUdpSocket::HandleBufferingTimer() {
     const auto current = now();
     if (WholeMs(current - lastPacketTime) > reorderDelayMs) {
-        while (!reorderQueue.empty()) {
+        while (heldPackets > 0) {
             ReleaseEarliest();
         }
         bufferingStart = lastPacketTime = current;
         isReleasing = false;
     }
-    if (!reorderQueue.empty()) {
+    if (heldPackets > 0) {
         startBufferingTimer();
     }
 }

@@ -38,11 +38,13 @@ fuzz_mirror_library(VxapiDeviceClient vxapi_fuzz_objects
   iface_fuzz_objects common_fuzz_objects
   rtspclient_fuzz_objects mediaframe_fuzz_objects Boost::headers OpenSSL::SSL OpenSSL::Crypto
   RapidJSON::RapidJSON pugixml::pugixml)
+# The log tables' batch inserts call the sqlite3 library beneath QtSql's driver.
+find_package(SQLite3 REQUIRED)
 fuzz_mirror_library(CoreService core_fuzz_objects
   EXCLUDE "/(sessions|rules|logs)/|/engine/(CoreService(Backup|BookmarksRules|Connect|Devices|Discovery|Events|Layouts|Login|Logs|Media|Ptz|Registration|Timers|Users)?|DummyDevice|TunnelLogBridge)\\.cpp$"
   vxapi_fuzz_objects iface_fuzz_objects common_fuzz_objects
   mediaframe_fuzz_objects Qt5::Core Qt5::Sql Qt5::Network toml11::toml11 RapidJSON::RapidJSON ZLIB::ZLIB
-  OpenSSL::Crypto fmt::fmt)
+  OpenSSL::Crypto fmt::fmt SQLite::SQLite3)
 
 # vantora_fuzz_target(<name> <source> <links...>)
 function(vantora_fuzz_target name source)

@@ -2,6 +2,7 @@
 
 #include "TextCodec.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -10,6 +11,7 @@ namespace Vantora::Device::CgiKeys {
 
 std::vector<std::string> split(const std::string& key, char separator) {
     std::vector<std::string> parts;
+    parts.reserve(static_cast<std::size_t>(std::count(key.begin(), key.end(), separator)) + 1);
     std::size_t start = 0;
     while (true) {
         const auto end = key.find(separator, start);

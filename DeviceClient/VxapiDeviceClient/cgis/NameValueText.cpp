@@ -4,9 +4,11 @@
 #include "MaskedText.h"
 #include "TextCodec.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <string_view>
 
 namespace Vantora::Device {
 
@@ -18,28 +20,34 @@ NameValueText::NameValueText(unsigned bucketCount) {
 
 bool NameValueText::Read(const std::string& text) {
     VLOG_TRACE("", "Start of a content");
+    // One entry per line at most: room for all of them at once, not grown line by line.
+    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    pairList.reserve(pairList.size() + lines);
+    valueMap.reserve(valueMap.size() + lines);
+    const bool trace = spdlog::default_logger_raw()->should_log(spdlog::level::trace);
+    const std::string_view all(text);
     std::size_t start = 0;
-    while (start < text.size()) {
-        auto end = text.find('\n', start);
-        if (end == std::string::npos) {
-            end = text.size();
+    while (start < all.size()) {
+        auto end = all.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = all.size();
         }
-        const std::string line = text.substr(start, end - start);
+        const std::string_view line = all.substr(start, end - start);
         start = end + 1;
         if (!line.empty() && line[0] == '"') {
-            VLOG_DEBUG("", "Comment line : {}", masked(line));
+            VLOG_DEBUG("", "Comment line : {}", masked(std::string(line)));
             continue;
         }
         const auto eq = line.find('=');
-        if (eq == std::string::npos) {
+        if (eq == std::string_view::npos) {
             continue;
         }
-        std::string key(Library::Trim(std::string_view(line).substr(0, eq)));
-        std::string value(Library::Trim(std::string_view(line).substr(eq + 1)));
-        if (spdlog::default_logger_raw()->should_log(spdlog::level::trace)) {
+        std::string key(Library::Trim(line.substr(0, eq)));
+        std::string value(Library::Trim(line.substr(eq + 1)));
+        if (trace) {
             VLOG_TRACE("", "KEY:{}=VALUE:{}", key, Library::IsSecretName(key) ? Library::kMaskedSecret : value);
         }
-        valueMap.emplace(key, value);
+        valueMap.try_emplace(key, value);
         pairList.emplace_back(std::move(key), std::move(value));
     }
     VLOG_TRACE("", "End of a content");

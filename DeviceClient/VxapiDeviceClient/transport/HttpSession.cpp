@@ -7,6 +7,7 @@
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/beast/core/error.hpp>
 #include <boost/beast/core/stream_traits.hpp>
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/write.hpp>
@@ -14,6 +15,7 @@
 #include <openssl/ssl.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace Vantora::Device {
 
@@ -63,7 +65,8 @@ const std::string HttpSession::userAgent = "Vantora Vxapi Agent(Boost.Beast/306)
 const std::string HttpSession::uploadBoundary = "+=================marqen_vantora_viewer==+";
 const std::string HttpSession::uploadClosingDelimiter = "\r\n--" + HttpSession::uploadBoundary + "--\r\n";
 
-HttpIoStruct::HttpIoStruct(const Strand& strand) : executor(strand), stream(std::make_shared<TcpStream>(strand)) {
+HttpIoStruct::HttpIoStruct(const Strand& strand)
+    : executor(strand), stream(std::make_shared<TcpStream>(strand)), deadlineTimer(strand) {
     buffer.reserve(kReadBufferSize);
     uploadRequest.body().data = nullptr;
     uploadRequest.body().size = 0;
@@ -77,6 +80,74 @@ HttpIoStruct::TcpStream& HttpIoStruct::tcpStream() {
 }
 
 bool HttpIoStruct::isOpen() { return (stream || sslStream) && tcpStream().socket().is_open(); }
+
+void HttpIoStruct::armDeadline(const std::shared_ptr<HttpRequestTask>& task, std::chrono::seconds timeout) {
+    if (streamTimerSet) {
+        tcpStream().expires_never();
+        streamTimerSet = false;
+    }
+    deadline = Clock::now() + timeout;
+    deadlineTask = task;
+    deadlineExpired = false;
+    // A wait for a later time is moved; one for an earlier time finds this deadline then.
+    if (!deadlineWaiting || deadlineTimer.expiry() > deadline) {
+        waitForDeadline();
+    }
+}
+
+bool HttpIoStruct::takeDeadline(const std::shared_ptr<HttpRequestTask>& task) {
+    if (deadlineTask.lock() != task) {
+        return false;
+    }
+    const bool expired = deadlineExpired;
+    deadlineTask.reset();
+    deadline = Clock::time_point::max();
+    deadlineExpired = false;
+    return expired;
+}
+
+void HttpIoStruct::streamExpiresAfter(std::chrono::seconds timeout) {
+    tcpStream().expires_after(timeout);
+    streamTimerSet = true;
+}
+
+void HttpIoStruct::streamExpiresNever() {
+    tcpStream().expires_never();
+    streamTimerSet = false;
+}
+
+void HttpIoStruct::waitForDeadline() {
+    deadlineTimer.expires_at(deadline);
+    deadlineWaiting = true;
+    const std::uint64_t wait = ++deadlineWait;
+    // The timer runs on the strand, as every other handler of the session.
+    deadlineTimer.async_wait([weak = weak_from_this(), wait](const error_code& ec) {
+        const auto self = weak.lock();
+        if (!self || wait != self->deadlineWait) {
+            return;
+        }
+        self->deadlineWaiting = false;
+        if (!ec) {
+            self->onDeadline();
+        }
+    });
+}
+
+void HttpIoStruct::onDeadline() {
+    const auto task = deadlineTask.lock();
+    if (!task || task->answered || task->cancelled || deadline == Clock::time_point::max()) {
+        return;  // nothing in flight: the next request arms the timer again
+    }
+    if (Clock::now() < deadline) {
+        waitForDeadline();
+        return;
+    }
+    deadlineExpired = true;
+    deadline = Clock::time_point::max();
+    if (stream || sslStream) {
+        tcpStream().close();  // the pending operation ends; its handler reports the timeout
+    }
+}
 
 HttpSession::HttpSession(asio::io_context& context)
     : context(context),
@@ -106,7 +177,7 @@ void HttpSession::SetConnection(const std::string& newHost, std::uint16_t newPor
     // The caller's thread may not read the session's own prefix, which the strand rewrites.
     const std::string prefix = "[HTTP](" + newHost + ") ";
     VLOG_DEBUG(prefix.c_str(), "Set HTTP connection info :: host={}, port={}, isSSL={}", newHost, newPort, newIsSSL);
-    std::weak_ptr<HttpSession> weak = shared_from_this();
+    std::weak_ptr<HttpSession> weak = weak_from_this();
     asio::dispatch(strand, [weak, newHost, newPort, newUser, newPassword, ssl = newIsSSL, newConnectTimeoutSec] {
         auto self = weak.lock();
         if (!self) {
@@ -124,7 +195,7 @@ void HttpSession::SetConnection(const std::string& newHost, std::uint16_t newPor
 }
 
 void HttpSession::SetCertificateExpectation(const CertificateExpectation& expectation) {
-    std::weak_ptr<HttpSession> weak = shared_from_this();
+    std::weak_ptr<HttpSession> weak = weak_from_this();
     asio::dispatch(strand, [weak, expectation] {
         if (auto self = weak.lock()) {
             self->certExpectation = expectation;
@@ -134,7 +205,7 @@ void HttpSession::SetCertificateExpectation(const CertificateExpectation& expect
 }
 
 void HttpSession::Close() {
-    std::weak_ptr<HttpSession> weak = shared_from_this();
+    std::weak_ptr<HttpSession> weak = weak_from_this();
     asio::dispatch(strand, [weak] {
         if (auto self = weak.lock()) {
             self->closeInternal(true);
@@ -205,7 +276,7 @@ void HttpSession::HttpMonitorRequest(bool schemaBased, bool includeTimestamp, co
     }
     task->callback = callback;
     task->timeoutSec = timeoutSec;
-    std::weak_ptr<HttpSession> weak = shared_from_this();
+    std::weak_ptr<HttpSession> weak = weak_from_this();
     asio::post(strand, [weak, task] {
         auto self = weak.lock();
         if (!self) {
@@ -222,7 +293,7 @@ void HttpSession::HttpMonitorRequest(bool schemaBased, bool includeTimestamp, co
 }
 
 void HttpSession::queueTask(const Task& task) {
-    std::weak_ptr<HttpSession> weak = shared_from_this();
+    std::weak_ptr<HttpSession> weak = weak_from_this();
     asio::post(strand, [weak, task] {
         if (auto self = weak.lock()) {
             self->requestQueue.Request(task);
@@ -293,7 +364,7 @@ void HttpSession::closeInternal(bool reset) {
 // call that dropped it.
 void HttpSession::cancelTask(const Task& task) {
     task->cancelled = true;
-    std::weak_ptr<HttpSession> weak = shared_from_this();
+    std::weak_ptr<HttpSession> weak = weak_from_this();
     asio::post(strand, [weak, task] {
         if (auto self = weak.lock()) {
             self->answerCancelled(task);
@@ -354,16 +425,13 @@ void HttpSession::startRequest(const Task& task) {
 
 bool HttpSession::openUploadFileStream(const Task& task) {
     // A resent upload starts again from a freshly opened file.
-    if (task->uploadStream.is_open()) {
-        task->uploadStream.close();
-    }
-    task->uploadStream.clear();
-    task->uploadStream.open(task->filePath, std::ios::in | std::ios::binary);
-    if (task->uploadStream.is_open() && task->uploadStream.good()) {
-        task->uploadStream.seekg(0, std::ios::end);
-        const auto end = task->uploadStream.tellg();
-        task->uploadStream.seekg(0, std::ios::beg);
-        if (end >= 0 && task->uploadStream.good()) {
+    task->uploadStream.emplace(task->filePath, std::ios::in | std::ios::binary);
+    std::ifstream& file = *task->uploadStream;
+    if (file.is_open() && file.good()) {
+        file.seekg(0, std::ios::end);
+        const auto end = file.tellg();
+        file.seekg(0, std::ios::beg);
+        if (end >= 0 && file.good()) {
             task->fileSize = static_cast<std::int64_t>(end);
             return true;
         }
@@ -374,7 +442,19 @@ bool HttpSession::openUploadFileStream(const Task& task) {
 
 void HttpSession::asyncResolve(const Task& task) {
     VLOG_TRACE(logPrefix.c_str(), "Start asyncResolve()");
-    std::weak_ptr<HttpSession> weak = shared_from_this();
+    // A numeric address needs no look-up, and no trip to the resolver's thread and back.
+    error_code notNumeric;
+    const auto address = asio::ip::make_address(host, notNumeric);
+    if (!notNumeric) {
+        char* end = nullptr;
+        const unsigned long number = std::strtoul(port.c_str(), &end, 10);
+        if (end != port.c_str() && *end == '\0' && number <= 65535) {
+            endpoints.assign(1, asio::ip::tcp::endpoint(address, static_cast<unsigned short>(number)));
+            asyncConnect(task);
+            return;
+        }
+    }
+    std::weak_ptr<HttpSession> weak = weak_from_this();
     resolver.async_resolve(
         host, port, [weak, io = io, task](const error_code& ec, asio::ip::tcp::resolver::results_type results) {
             auto self = weak.lock();
@@ -387,7 +467,7 @@ void HttpSession::asyncResolve(const Task& task) {
                 self->fail(ec, task, 200);
                 return;
             }
-            self->endpoints = std::move(results);
+            self->endpoints.assign(results.begin(), results.end());
             self->asyncConnect(task);
         });
 }
@@ -412,8 +492,9 @@ void HttpSession::asyncConnect(const Task& task) {
     } else {
         io->stream = std::make_shared<HttpIoStruct::TcpStream>(strand);
     }
-    io->tcpStream().expires_after(std::chrono::seconds(connectTimeoutSec));
-    std::weak_ptr<HttpSession> weak = shared_from_this();
+    io->streamReplaced();
+    io->streamExpiresAfter(std::chrono::seconds(connectTimeoutSec));
+    std::weak_ptr<HttpSession> weak = weak_from_this();
     io->tcpStream().async_connect(endpoints, [weak, io = io, task](const error_code& ec,
                                                                    const asio::ip::tcp::endpoint&) {
         auto self = weak.lock();
@@ -486,13 +567,21 @@ bool HttpSession::judgePeerCertificate() {
 void HttpSession::asyncWrite(const Task& task, bool reused) {
     const bool post = isPostKind(task->kind);
     auto& request = io->request;
-    request = {};
-    request.version(11);
+    // A GET keeps the fields every request has from the one before; a POST starts afresh.
+    if (post || !io->getFieldsReady || io->getFieldsHost != host) {
+        request = {};
+        request.version(11);
+        request.set(http::field::host, host);
+        request.set(http::field::user_agent, userAgent);
+        request.set(http::field::connection, "keep-alive");
+        io->getFieldsReady = !post;
+        io->getFieldsHost = host;
+    } else {
+        request.erase(http::field::accept);
+        request.erase(http::field::authorization);
+    }
     request.method(post ? http::verb::post : http::verb::get);
     request.target(task->uri);
-    request.set(http::field::host, host);
-    request.set(http::field::user_agent, userAgent);
-    request.set(http::field::connection, "keep-alive");
     if (task->acceptJson) {
         request.set(http::field::accept, "application/json");
     }
@@ -504,10 +593,11 @@ void HttpSession::asyncWrite(const Task& task, bool reused) {
             std::string raw;
             if (task->kind == HttpTaskKind::EncodedUpload) {
                 raw.resize(static_cast<std::size_t>(task->fileSize));
-                task->uploadStream.clear();
-                task->uploadStream.seekg(0, std::ios::beg);
-                task->uploadStream.read(raw.data(), static_cast<std::streamsize>(raw.size()));
-                if (task->uploadStream.gcount() != static_cast<std::streamsize>(raw.size())) {
+                std::ifstream& file = *task->uploadStream;  // opened when the task started
+                file.clear();
+                file.seekg(0, std::ios::beg);
+                file.read(raw.data(), static_cast<std::streamsize>(raw.size()));
+                if (file.gcount() != static_cast<std::streamsize>(raw.size())) {
                     VLOG_WARN(logPrefix.c_str(), "Can not open upload filestream, path={}", task->filePath);
                     closeInternal(false);
                     fail(fileError(), task, 200);
@@ -531,10 +621,15 @@ void HttpSession::asyncWrite(const Task& task, bool reused) {
         // The body goes only with an Authorization header, on the resend after the challenge.
         request.content_length(0);
     }
-    io->tcpStream().expires_after(std::chrono::seconds(task->timeoutSec));
-    std::weak_ptr<HttpSession> weak = shared_from_this();
-    auto onWritten = [weak, io = io, task, reused](const error_code& ec, std::size_t) {
+    io->armDeadline(task, std::chrono::seconds(task->timeoutSec));
+    std::weak_ptr<HttpSession> weak = weak_from_this();
+    auto onWritten = [weak, io = io, task, reused](error_code ec, std::size_t) {
         auto self = weak.lock();
+        // The deadline goes on over the reply; anything else ends it here.
+        const bool readsOn = !ec && self && !task->cancelled && !task->answered && task->kind != HttpTaskKind::Monitor;
+        if (!readsOn && io->takeDeadline(task)) {
+            ec = beast::error::timeout;
+        }
         if (!self || self->stopIfCancelled(task)) {
             return;
         }

@@ -7,6 +7,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
@@ -20,11 +21,13 @@
 #include <boost/optional.hpp>
 #include <boost/system/error_code.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -85,7 +88,9 @@ struct HttpRequestTask {
     bool acceptJson = false;
     HttpResponseCallback callback;
     std::string filePath;
-    std::ifstream uploadStream;
+    // Opened for the uploads only: a stream per request would cost every request its
+    // construction.
+    std::optional<std::ifstream> uploadStream;
     std::int64_t fileSize = 0;
     std::string data;
 
@@ -105,10 +110,11 @@ struct HttpRequestTask {
     bool challengeRenewed = false;
 };
 
-struct HttpIoStruct {
+struct HttpIoStruct : std::enable_shared_from_this<HttpIoStruct> {
     using Strand = boost::asio::strand<boost::asio::io_context::executor_type>;
     using TcpStream = boost::beast::tcp_stream;
     using SslStream = boost::beast::ssl_stream<boost::beast::tcp_stream>;
+    using Clock = std::chrono::steady_clock;
 
     static constexpr std::size_t kReadBufferSize = 64 * 1024;
 
@@ -117,6 +123,20 @@ struct HttpIoStruct {
     TcpStream& tcpStream();
     bool isOpen();
 
+    // The timeout of a plain request (its write and its whole reply): a deadline for `task`
+    // that one timer keeps. A request only moves the deadline; the timer waits again when
+    // it finds a later one, so back-to-back requests re-arm nothing. When it passes, the
+    // connection closes as the stream's own timer would close it.
+    void armDeadline(const std::shared_ptr<HttpRequestTask>& task, std::chrono::seconds timeout);
+    // Ends `task`'s deadline; true when it had passed (its operation ends with a timeout).
+    bool takeDeadline(const std::shared_ptr<HttpRequestTask>& task);
+    // The stream's own per-operation timeout, for the connect, the handshake, uploads and
+    // the event stream.
+    void streamExpiresAfter(std::chrono::seconds timeout);
+    void streamExpiresNever();
+    // A new stream starts without a timeout.
+    void streamReplaced() { streamTimerSet = false; }
+
     bool isSSL = false;
     // A copy, not a reference: the I/O state may outlive its session in a late handler.
     Strand executor;
@@ -124,6 +144,9 @@ struct HttpIoStruct {
     std::shared_ptr<SslStream> sslStream;
     std::shared_ptr<boost::asio::ssl::context> sslContext;
     boost::beast::http::request<boost::beast::http::string_body> request;
+    // `request` holds the fields every GET to `getFieldsHost` has (Host, User-Agent, Connection).
+    bool getFieldsReady = false;
+    std::string getFieldsHost;
     boost::beast::http::request<boost::beast::http::buffer_body> uploadRequest;
     std::vector<char> uploadChunk;
     // Reserved once (kReadBufferSize): Beast reads as much as the free room, so an unreserved
@@ -134,6 +157,18 @@ struct HttpIoStruct {
     boost::optional<boost::beast::http::response_parser<boost::beast::http::string_body>> bodyParser;
     // Bumped by every connect and close; see HttpRequestTask::connectionId.
     std::uint64_t connectionId = 0;
+
+private:
+    void waitForDeadline();
+    void onDeadline();
+
+    boost::asio::steady_timer deadlineTimer;
+    Clock::time_point deadline = Clock::time_point::max();
+    std::weak_ptr<HttpRequestTask> deadlineTask;
+    std::uint64_t deadlineWait = 0;  // the wait in progress; an earlier one's completion is stale
+    bool deadlineWaiting = false;
+    bool deadlineExpired = false;
+    bool streamTimerSet = false;
 };
 
 // HTTP/1.1 client of one device over one kept-alive TCP or TLS connection. Requests are
@@ -239,7 +274,7 @@ private:
     boost::asio::io_context& context;
     HttpIoStruct::Strand strand;
     boost::asio::ip::tcp::resolver resolver;
-    boost::asio::ip::tcp::resolver::results_type endpoints;
+    std::vector<boost::asio::ip::tcp::endpoint> endpoints;
     std::string host;
     std::string port;
     std::string user;

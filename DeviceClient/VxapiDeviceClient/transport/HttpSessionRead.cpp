@@ -7,6 +7,7 @@
 #include "MaskedText.h"
 #include "TextCodec.h"
 
+#include <boost/beast/core/error.hpp>
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/read.hpp>
 
@@ -45,8 +46,11 @@ void HttpSession::asyncRead(const Task& task) {
     io->response = {};
     io->response.version(11);
     io->response.result(http::status::ok);
-    std::weak_ptr<HttpSession> weak = shared_from_this();
-    auto onRead = [weak, io = io, task](const error_code& ec, std::size_t) {
+    std::weak_ptr<HttpSession> weak = weak_from_this();
+    auto onRead = [weak, io = io, task](error_code ec, std::size_t) {
+        if (io->takeDeadline(task)) {
+            ec = beast::error::timeout;
+        }
         auto self = weak.lock();
         if (!self || self->stopIfCancelled(task)) {
             return;
@@ -61,20 +65,41 @@ void HttpSession::asyncRead(const Task& task) {
         self->onReply(task, true);
     };
     // Through a parser of our own with the bound set. Boost 1.74's parser does not hold a
-    // Content-Length body to its limit, so the length is checked once the header is in.
+    // Content-Length body to its limit when it reads eagerly, as http::async_read does, so
+    // the header is read first and the length checked.
     io->bodyParser.emplace();
     io->bodyParser->body_limit(kMaxReplyBody);
     auto onHeader = [weak, io = io, task, onRead = std::move(onRead)](const error_code& ec, std::size_t) mutable {
         auto self = weak.lock();
         if (!self || self->stopIfCancelled(task)) {
+            io->takeDeadline(task);
             return;
         }
         if (!ec && declaresBodyOverLimit(*io->bodyParser)) {
+            io->takeDeadline(task);
             self->fail(http::error::body_limit, task, 200);
             return;
         }
         if (ec) {
             onRead(ec, 0);
+            return;
+        }
+        // A reply that fits the read buffer came in with its header: its body is parsed
+        // from there, with no second read.
+        error_code parsed;
+        auto& parser = *io->bodyParser;
+        while (!parser.is_done() && io->buffer.size() > 0) {
+            const std::size_t used = parser.put(io->buffer.data(), parsed);
+            io->buffer.consume(used);
+            if (parsed || used == 0) {
+                break;
+            }
+        }
+        if (parsed == http::error::need_more) {
+            parsed = {};
+        }
+        if (parsed || parser.is_done()) {
+            onRead(parsed, 0);
             return;
         }
         self->withStream(
@@ -155,10 +180,10 @@ void HttpSession::onReply(const Task& task, bool fromAsyncRead) {
 
 void HttpSession::asyncReadHeader(const Task& task) {
     VLOG_TRACE(logPrefix.c_str(), "Start of asyncReadHeader() :: uri={}", masked(task->uri));
-    io->tcpStream().expires_after(std::chrono::seconds(task->timeoutSec));
+    io->streamExpiresAfter(std::chrono::seconds(task->timeoutSec));
     io->headerParser.emplace();
     io->headerParser->body_limit(kMaxReplyBody);
-    std::weak_ptr<HttpSession> weak = shared_from_this();
+    std::weak_ptr<HttpSession> weak = weak_from_this();
     auto onHeader = [weak, io = io, task](const error_code& ec, std::size_t bytes) {
         auto self = weak.lock();
         if (!self || self->stopIfCancelled(task)) {
@@ -212,8 +237,8 @@ void HttpSession::asyncReadAll(const Task& task) {
     VLOG_TRACE(logPrefix.c_str(), "Start of asyncReadAll() :: uri={}", masked(task->uri));
     io->bodyParser.emplace(std::move(*io->headerParser));
     io->bodyParser->body_limit(kMaxReplyBody);
-    io->tcpStream().expires_after(std::chrono::seconds(task->timeoutSec));
-    std::weak_ptr<HttpSession> weak = shared_from_this();
+    io->streamExpiresAfter(std::chrono::seconds(task->timeoutSec));
+    std::weak_ptr<HttpSession> weak = weak_from_this();
     auto onBody = [weak, io = io, task](const error_code& ec, std::size_t bytes) {
         auto self = weak.lock();
         if (!self || self->stopIfCancelled(task)) {
@@ -244,12 +269,12 @@ void HttpSession::asyncReadMultipart(const Task& task) {
         return;
     }
     if (task->kind == HttpTaskKind::Monitor) {
-        io->tcpStream().expires_never();
+        io->streamExpiresNever();
     } else {
-        io->tcpStream().expires_after(std::chrono::seconds(task->timeoutSec));
+        io->streamExpiresAfter(std::chrono::seconds(task->timeoutSec));
     }
     io->bodyParser->get().body().clear();
-    std::weak_ptr<HttpSession> weak = shared_from_this();
+    std::weak_ptr<HttpSession> weak = weak_from_this();
     auto onSome = [weak, io = io, task](const error_code& ec, std::size_t bytes) {
         auto self = weak.lock();
         if (!self || self->stopIfCancelled(task)) {

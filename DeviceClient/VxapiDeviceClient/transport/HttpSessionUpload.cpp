@@ -48,9 +48,9 @@ void HttpSession::asyncFileUplaodHeader(const Task& task) {
     request.body().size = 0;
     request.body().more = true;
     auto sr = std::make_shared<Serializer>(request);
-    io->tcpStream().expires_after(std::chrono::seconds(task->timeoutSec));
+    io->streamExpiresAfter(std::chrono::seconds(task->timeoutSec));
 
-    std::weak_ptr<HttpSession> weak = shared_from_this();
+    std::weak_ptr<HttpSession> weak = weak_from_this();
     auto onHeader = [weak, io = io, task, sr](const error_code& ec, std::size_t bytes) {
         auto self = weak.lock();
         if (!self || self->stopIfCancelled(task)) {
@@ -68,7 +68,7 @@ void HttpSession::asyncFileUplaodHeader(const Task& task) {
         io->uploadRequest.body().data = io->uploadChunk.data();
         io->uploadRequest.body().size = io->uploadChunk.size();
         io->uploadRequest.body().more = true;
-        io->tcpStream().expires_after(std::chrono::seconds(task->timeoutSec));
+        io->streamExpiresAfter(std::chrono::seconds(task->timeoutSec));
         auto onContentHeader = [weak, io, task, sr](error_code ec2, std::size_t bytes2) {
             auto self2 = weak.lock();
             if (!self2 || self2->stopIfCancelled(task)) {
@@ -95,10 +95,11 @@ void HttpSession::asyncFileUplaodHeader(const Task& task) {
 void HttpSession::asyncFileUplaodContent(const Task& task, const std::shared_ptr<Serializer>& sr) {
     auto& chunk = io->uploadChunk;
     chunk.resize(kUploadChunkSize);
-    task->uploadStream.read(chunk.data(), static_cast<std::streamsize>(kUploadChunkSize));
-    const auto got = task->uploadStream.gcount();
-    const bool eof = task->uploadStream.eof();
-    if (!task->uploadStream && !eof) {
+    std::ifstream& file = *task->uploadStream;  // opened when the task started
+    file.read(chunk.data(), static_cast<std::streamsize>(kUploadChunkSize));
+    const auto got = file.gcount();
+    const bool eof = file.eof();
+    if (!file && !eof) {
         VLOG_WARN(logPrefix.c_str(), "asyncFileUplaodContent() read stream failed, path={}, gc_count={}, eof={}",
                   task->filePath, got, eof);
         fail(http::make_error_code(http::error::bad_method), task, 200);
@@ -106,7 +107,7 @@ void HttpSession::asyncFileUplaodContent(const Task& task, const std::shared_ptr
     }
     std::size_t pieceSize = static_cast<std::size_t>(got);
     const std::int64_t position =
-        eof ? task->fileSize : static_cast<std::int64_t>(task->uploadStream.tellg());
+        eof ? task->fileSize : static_cast<std::int64_t>(file.tellg());
     VLOG_DEBUG(logPrefix.c_str(), "asyncFileUplaodContent() sending fileUpload sendBytes={}, {}/{}", pieceSize,
                position, task->fileSize);
     if (eof) {
@@ -118,12 +119,12 @@ void HttpSession::asyncFileUplaodContent(const Task& task, const std::shared_ptr
     io->uploadRequest.body().data = chunk.data();
     io->uploadRequest.body().size = pieceSize;
     io->uploadRequest.body().more = !eof;
-    io->tcpStream().expires_after(std::chrono::seconds(task->timeoutSec));
+    io->streamExpiresAfter(std::chrono::seconds(task->timeoutSec));
     // An empty file has nothing left to send once its one piece is out.
     const double progress = task->fileSize > 0 ? static_cast<double>(position) / static_cast<double>(task->fileSize) * 100.0
                                                : 100.0;
 
-    std::weak_ptr<HttpSession> weak = shared_from_this();
+    std::weak_ptr<HttpSession> weak = weak_from_this();
     auto onPiece = [weak, io = io, task, sr, eof, progress](error_code ec, std::size_t bytes) {
         auto self = weak.lock();
         if (!self || self->stopIfCancelled(task)) {

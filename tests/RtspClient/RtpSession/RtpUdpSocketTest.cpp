@@ -201,6 +201,46 @@ TEST(RtpUdpSocket, ReorderingWindowIsBounded) {
     EXPECT_EQ(t.Texts().back(), "20");
 }
 
+// Datagrams are read several to a call into fixed packet buffers: longer ones, several in one
+// read included, still arrive whole, up to the largest a UDP datagram can be.
+TEST(RtpUdpSocket, DatagramsLongerThanAPacketBufferArriveWhole) {
+    UdpTrack t;
+    const std::vector<size_t> payloads = {ReorderingBuffer::kRoom - 12, ReorderingBuffer::kRoom - 11, 9000, 65495,
+                                          3000};
+    std::vector<std::string> expected;
+    for (size_t i = 0; i < payloads.size(); ++i) {
+        std::string text(payloads[i], static_cast<char>('a' + i));
+        text.front() = text.back() = '|';
+        expected.push_back(text);
+        t.SendFrom(t.server, MakeRtp(static_cast<uint16_t>(i + 1), 0, true, Bytes(text.begin(), text.end()), {}, 107));
+    }
+    ASSERT_TRUE(t.WaitTaken(payloads.size()));
+    t.clockMs += 150;
+    ASSERT_TRUE(t.frames.WaitFor(payloads.size(), std::chrono::seconds(5)));
+    EXPECT_EQ(t.Texts(), expected);
+}
+
+// Sequence numbers further apart than the window spans: nothing is lost and the order is
+// kept; the earliest leave early instead of waiting out the window. From 1, and from just
+// before the sequence numbers wrap (the ring's slots and distances wrap with them).
+TEST(RtpUdpSocket, PacketsTooFarApartForTheWindowKeepTheirOrder) {
+    for (const uint16_t first : {uint16_t{1}, uint16_t{65530}}) {
+        SCOPED_TRACE(first);
+        UdpTrack t;
+        const auto at = [first](int offset) { return static_cast<uint16_t>(first + offset); };
+        const int far = static_cast<int>(RtpUdpSocket::kRingSlots) + 100;
+        for (int offset : {0, 1, far, 2, far + 1}) {
+            t.Send(at(offset));
+        }
+        ASSERT_TRUE(t.WaitTaken(5));
+        // Released by the jump, and the third behind them at once.
+        EXPECT_EQ(t.Texts(), Texts({at(0), at(1), at(2)}));
+        t.clockMs += 150;
+        ASSERT_TRUE(t.frames.WaitFor(5, std::chrono::seconds(5)));
+        EXPECT_EQ(t.Texts(), Texts({at(0), at(1), at(2), at(far), at(far + 1)}));
+    }
+}
+
 TEST(RtpUdpSocket, MultiplexedSocketTellsRtcpFromRtp) {
     UdpTrack t("PCMU", true);
     ASSERT_EQ(t.track->rtpSocket, t.track->rtcpSocket);

@@ -91,6 +91,57 @@ TEST(HttpSession, SilentDeviceTimesOutWithoutResend) {
     EXPECT_EQ(peer.connections(), 1);
 }
 
+// One timer keeps the deadlines of a connection's requests: a request whose timeout is
+// shorter than the one before it still ends at its own.
+TEST(HttpSession, AShorterTimeoutAfterALongerOneStillEndsTheRequest) {
+    ScriptedTcpPeer peer([](Connection& c, int) {
+        c.ReadRequest();
+        c.Write(HttpReply(200, "quick"));
+        c.ReadUntilClosed();  // the second request gets no answer
+    });
+    SessionHarness h;
+    h.Connect(peer.port());
+    auto quick = Replies::Make();
+    h.session->HttpGetRequest("/qjx-cgi/a.cgi", false, Replies::Into(quick), 600);
+    ASSERT_TRUE(quick->WaitFinals());
+    EXPECT_EQ(quick->Final().body, "quick");
+    auto silent = Replies::Make();
+    h.session->HttpGetRequest("/qjx-cgi/b.cgi", false, Replies::Into(silent), 1);
+    ASSERT_TRUE(silent->WaitFinals());
+    EXPECT_TRUE(silent->Final().failed);
+    EXPECT_EQ(silent->Final().error, boost::beast::error::timeout);
+    EXPECT_EQ(peer.connections(), 1);
+}
+
+// The reply is read in one go; a declared length beyond the bound fails once the header is
+// in, and the connection is not used again.
+TEST(HttpSession, ADeclaredLengthBeyondTheBoundFailsAndTheNextRequestWorks) {
+    ScriptedTcpPeer peer([](Connection& c, int index) {
+        if (index == 0) {
+            c.ReadRequest();
+            c.Write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
+                    std::to_string(Device::HttpSession::kMaxReplyBody + 1) + "\r\n\r\nabc");
+            c.ReadUntilClosed();
+            return;
+        }
+        while (!c.ReadRequest().empty()) {
+            c.Write(HttpReply(200, "fresh"));
+        }
+    });
+    SessionHarness h;
+    h.Connect(peer.port());
+    auto big = Replies::Make();
+    auto next = Replies::Make();
+    h.session->HttpGetRequest("/qjx-cgi/a.cgi", false, Replies::Into(big), 10);
+    h.session->HttpGetRequest("/qjx-cgi/b.cgi", false, Replies::Into(next), 10);
+    ASSERT_TRUE(big->WaitFinals());
+    EXPECT_TRUE(big->Final().failed);
+    EXPECT_EQ(big->Final().error, http::error::body_limit);
+    ASSERT_TRUE(next->WaitFinals());
+    EXPECT_EQ(next->Final().body, "fresh");
+    EXPECT_EQ(peer.connections(), 2);
+}
+
 TEST(HttpSession, NeverReadsAnOldReplyAfterABrokenOne) {
     ScriptedTcpPeer peer([](Connection& c, int index) {
         if (index == 0) {

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QByteArray>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Vantora::Core {
+
+// One statement of a QSQLITE connection run through the sqlite3 handle beneath it, for the
+// batch inserts: UTF-8 text and integers are bound as they are held, with no QString or
+// QVariant per value. It stores what Sql::Rebind and Sql::Exec store, and fails with the
+// errors they report: text is taken up to its first NUL, and text that Qt's UTF-8 decoding
+// would change (not strictly valid UTF-8, or a leading byte order mark) is decoded by Qt
+// as there. Unlike there, a text starting with U+FFFE or U+FEFF is stored as it reads
+// (bound as UTF-16, sqlite takes that character for a byte order mark). Use it while
+// holding the connection (DatabaseConnection::Use).
+class NativeStatement {
+public:
+    NativeStatement(QSqlDatabase& database, std::string statement);
+    ~NativeStatement();
+    NativeStatement(const NativeStatement&) = delete;
+    NativeStatement& operator=(const NativeStatement&) = delete;
+
+    // False, with what QSqlQuery::prepare reports in `error`, when the statement is not ready.
+    bool Prepared(QSqlError& error) const;
+    const std::string& Statement() const { return m_statement; }
+
+    // Binds one value per "?" placeholder by position, replacing the previous row's; the
+    // values must live until Run.
+    template <class... Values>
+    void Rebind(const Values&... values) {
+        int position = 1;
+        (Bind(position++, values), ...);
+    }
+    // Runs the bound row and makes the statement ready for the next; false, with what
+    // QSqlQuery::exec reports in `error`, when it fails.
+    bool Run(QSqlError& error);
+
+    // True when Qt's UTF-8 decoding gives back exactly these bytes.
+    static bool KeptAsIs(const char* text, std::size_t size);
+
+private:
+    void Bind(int position, const std::string& text);
+    void Bind(int position, bool flag);
+    void Bind(int position, int number);
+    void Bind(int position, unsigned int number);
+    void Bind(int position, long long number);
+    void Bound(int result);
+
+    sqlite3* m_database = nullptr;
+    sqlite3_stmt* m_handle = nullptr;
+    std::string m_statement;
+    QSqlError m_prepareError;
+    // The first refused value since the last Run.
+    int m_bindResult = 0;
+    // Texts that went through Qt's decoding, alive until Run.
+    std::vector<QByteArray> m_converted;
+};
+
+// Prepares `statement` and throws `Exception` as Sql::Prepare does when it is not ready.
+template <class Exception>
+void PrepareNative(NativeStatement& statement) {
+    QSqlError error;
+    if (!statement.Prepared(error)) {
+        throw Exception(statement.Statement(), error);
+    }
+}
+
+// Runs the bound row and throws `Exception` as Sql::Exec does when it fails.
+template <class Exception>
+void RunNative(NativeStatement& statement) {
+    QSqlError error;
+    if (!statement.Run(error)) {
+        throw Exception(statement.Statement(), error);
+    }
+}
+
+} // namespace Vantora::Core
