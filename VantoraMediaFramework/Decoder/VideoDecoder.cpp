@@ -31,6 +31,12 @@ std::string errorText(int code) {
     return text;
 }
 
+// The reason of a failed open: libavcodec's text where its code caused it (openInternal's
+// own failures answer -1 and have logged theirs).
+std::string openFailure(int code) {
+    return code == -1 ? std::string("openInternal() failed") : "openInternal() failed, err=" + errorText(code);
+}
+
 const char* codecName(int codecId) {
     return avcodec_get_name(static_cast<AVCodecID>(codecId));
 }
@@ -228,31 +234,34 @@ int VideoDecoder::decodeStart(const std::shared_ptr<VideoSourceFrame>& frame, st
     const int result = [&]() -> int {
         // An empty packet would tell libavcodec the stream has ended, failing every later frame.
         if (!frame || frame->data == nullptr || frame->dataSize == 0) {
+            error = "empty frame";
             return 2;
         }
         const bool keyFrame = frame->frameType == VideoFrameType::Key;
         if (m_context == nullptr || m_picture == nullptr) {
             if (m_openedFromParams) {
                 VLOG_DEBUG(kTag, "decodeStart() codec context or frame is nullptr");
+                error = "the decoder is not open for its codec parameters";
                 return 2;
             }
+            // A stream joined between key frames: nothing to decode yet, and nothing wrong.
             if (!keyFrame) {
                 VLOG_DEBUG(kTag, "Not ready to init with key frame.. skip it.");
-                return 2;
+                return 0;
             }
-            if (openInternal(frame, nullptr) != 0) {
-                error = "openInternal() failed";
+            if (const int ret = openInternal(frame, nullptr); ret != 0) {
+                error = openFailure(ret);
                 return 2;
             }
         }
         if (!checkFrame(*frame)) {
             VLOG_INFO(kTag, "Video Frame is changed, reset decoder!, isKeyFrame={}", keyFrame);
             if (!keyFrame) {
-                release();  // the following frames wait for a key frame
-                return 2;
+                release();  // this and the following frames wait for the new stream's key frame
+                return 0;
             }
-            if (openInternal(frame, nullptr) != 0) {
-                error = "openInternal() failed";
+            if (const int ret = openInternal(frame, nullptr); ret != 0) {
+                error = openFailure(ret);
                 return 2;
             }
         } else if (lowDelay != m_lowDelay && keyFrame) {
@@ -260,7 +269,7 @@ int VideoDecoder::decodeStart(const std::shared_ptr<VideoSourceFrame>& frame, st
             VLOG_INFO(kTag, "reset decoder for nodelay changes, lowDelay={}", m_lowDelay);
             const int ret = m_openedFromParams ? openInternal(nullptr, m_params) : openInternal(frame, nullptr);
             if (ret != 0) {
-                error = "openInternal() failed";
+                error = openFailure(ret);
                 return 2;
             }
         }

@@ -53,7 +53,6 @@ CoreServiceFrameSource::CoreServiceFrameSource(std::shared_ptr<MediaSourceFrameQ
     m_loopTime = now;
     m_lastPresentClock = now;
     m_lastFrameClock = now;
-    m_lastDecodeErrorLog = now - std::chrono::hours(1);
     VLOG_DEBUG(kTag, "CoreServiceFrameSource() THREAD START. bufferingMsec={}", m_bufferingUsec / 1000);
     if (startLoop) {
         start();
@@ -458,6 +457,7 @@ void CoreServiceFrameSource::openInLoop(TimePoint now) {
     m_bufferingUsec = static_cast<int64_t>(m_requestedBufferingMsec) * 1000;
     m_bufferingEnabled = m_isLive && m_bufferingUsec > 0;
     m_pendingPicture.reset();
+    m_decodeFailures.reset();
     resetStatistics(now);
     m_waitMsec = kFirstFrameWaitMsec;
     setStatus(Loading);
@@ -498,9 +498,9 @@ void CoreServiceFrameSource::checkVideo(TimePoint now, const std::shared_ptr<Vid
     std::string error;
     if (m_videoDecoder->decodeStart(frame, m_pendingPicture, lowDelay, error) != 0) {
         m_pendingPicture.reset();
-        if (ElapsedMsec(m_lastDecodeErrorLog, now) > 5000) {
-            VLOG_WARN(kTag, "video decode failed, name={}, msg={}", m_logName, error);
-            m_lastDecodeErrorLog = now;
+        const std::string reason = DecodeFailureLog::Reason(error);
+        if (m_decodeFailures.shouldLog(reason, now)) {
+            VLOG_WARN(kTag, "video decode failed, name={}, msg={}", m_logName, reason);
         }
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Decoder/DecodeFailureLog.h"
 #include "MediaClock.h"
 #include "MediaRunnable.h"
 #include "MediaSource/FrameSourceBase.h"
@@ -141,7 +142,7 @@ private:
     int64_t m_tickGapUsec = 0;
     TimePoint m_lastPresentClock;
     int64_t m_clockOffsetUsec = 0;
-    TimePoint m_lastDecodeErrorLog;
+    DecodeFailureLog m_decodeFailures;
     bool m_bufferingEnabled = false;
     std::shared_ptr<VideoOutputFrame> m_pendingPicture;
     TimePoint m_lastFrameClock;

@@ -36,7 +36,6 @@ FFmpegFrameSource::FFmpegFrameSource(std::shared_ptr<MediaSourceFrameQueue> queu
     const TimePoint now = m_clock->now();
     m_statStart = now;
     m_playRefClock = now;
-    m_lastDecodeErrorLog = now - std::chrono::hours(1);
     VLOG_DEBUG(kTag, "FFmpegFrameSource() THREAD START");
 }
 
@@ -254,6 +253,7 @@ void FFmpegFrameSource::checkVideo(TimePoint now) {
         m_videoParamSeen = true;
         m_audioOnly = false;
         m_videoDecoder->openWithFFmpegCodecParam(std::static_pointer_cast<FFmpegCodecParam>(front));
+        m_decodeFailures.reset();
         return;
     }
     if (kind != MediaTypeVideo) {
@@ -299,9 +299,9 @@ void FFmpegFrameSource::checkVideo(TimePoint now) {
     std::shared_ptr<VideoOutputFrame> picture;
     std::string error;
     if (m_videoDecoder->decodeStart(frame, picture, lowDelay, error) != 0) {
-        if (ElapsedMsec(m_lastDecodeErrorLog, now) >= 5000) {
-            VLOG_WARN(kTag, "video decode failed, name={}, msg={}", mediaNameStd, error);
-            m_lastDecodeErrorLog = now;
+        const std::string reason = DecodeFailureLog::Reason(error);
+        if (m_decodeFailures.shouldLog(reason, now)) {
+            VLOG_WARN(kTag, "video decode failed, name={}, msg={}", mediaNameStd, reason);
         }
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "MediaClock.h"
 #include "MediaRunnable.h"
+#include "Decoder/DecodeFailureLog.h"
 #include "MediaSource/FrameSourceBase.h"
 
 #include <QSize>
@@ -85,7 +86,7 @@ private:
     bool m_audioEnabled = false;
     QSize m_outputSize{-1, -1};
     bool m_keepOriginalSize = false;
-    TimePoint m_lastDecodeErrorLog;
+    DecodeFailureLog m_decodeFailures;
     // A file without video paces its sound by its own time stamps, as video would be.
     bool m_videoParamSeen = false;
     bool m_audioOnly = false;

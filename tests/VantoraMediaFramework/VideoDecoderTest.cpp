@@ -225,7 +225,8 @@ TEST(VideoDecoder, ThreadCountFollowsThePictureSize) {
 
 // ---- Lazy open, reopen and the low-delay switch.
 
-TEST(VideoDecoder, FramesBeforeTheFirstKeyFrameAnswerTwoWithoutText) {
+// A stream joined between key frames is no failure: its first frames are skipped quietly.
+TEST(VideoDecoder, FramesBeforeTheFirstKeyFrameAreSkippedWithoutError) {
     const auto frames = framesOf("h264-small.h264");  // key frames at 0 and 5
     ASSERT_EQ(frames.size(), 10u);
     ASSERT_EQ(frames[5]->frameType, VideoFrameType::Key);
@@ -233,7 +234,7 @@ TEST(VideoDecoder, FramesBeforeTheFirstKeyFrameAnswerTwoWithoutText) {
     auto decoder = makeDecoder();
     for (size_t i = 1; i < 5; ++i) {
         const Decoded d = decode(*decoder, frames[i]);
-        EXPECT_EQ(d.result, 2);
+        EXPECT_EQ(d.result, 0);
         EXPECT_EQ(d.error, "");
         EXPECT_FALSE(d.out);
         EXPECT_FALSE(decoder->isOpen());
@@ -257,6 +258,7 @@ TEST(VideoDecoder, AnEmptyFrameIsSkippedAndTheStreamGoesOn) {
     empty->height = frames[1]->height;
     const Decoded skipped = decode(*decoder, empty);
     EXPECT_EQ(skipped.result, 2);
+    EXPECT_EQ(skipped.error, "empty frame");
     EXPECT_FALSE(skipped.out);
     for (size_t i = 1; i < frames.size(); ++i) {
         const Decoded d = decode(*decoder, frames[i]);
@@ -297,10 +299,12 @@ TEST(VideoDecoder, SizeChangeWithoutKeyFrameClosesUntilTheNextKeyFrame) {
     auto decoder = makeDecoder();
     ASSERT_EQ(decode(*decoder, first.front()).result, 0);
     LogCapture log;
-    // The new size arrives on frames that are not key frames: the key frame was lost.
+    // The new size arrives on frames that are not key frames: the key frame was lost, and
+    // they wait for the next one without a failure.
     for (size_t i = 1; i < second.size(); ++i) {
         const Decoded d = decode(*decoder, second[i]);
-        EXPECT_EQ(d.result, 2);
+        EXPECT_EQ(d.result, 0);
+        EXPECT_EQ(d.error, "");
         EXPECT_FALSE(d.out);
         EXPECT_FALSE(decoder->isOpen());
     }
@@ -412,6 +416,7 @@ TEST(VideoDecoder, OpensFromCodecParametersAndKeepsThemForLowDelay) {
     decoder->release();
     const Decoded closed = decode(*decoder, frames[5]);
     EXPECT_EQ(closed.result, 2);
+    EXPECT_EQ(closed.error, "the decoder is not open for its codec parameters");
     EXPECT_TRUE(log.Contains("decodeStart() codec context or frame is nullptr"));
 
     const auto none = std::make_shared<FFmpegCodecParam>(nullptr, MediaTypeCodecParameter);
@@ -431,6 +436,19 @@ TEST(VideoDecoder, UnsupportedCodecTypeFailsTheOpen) {
     EXPECT_EQ(d.error, "openInternal() failed");
     EXPECT_TRUE(log.Contains("Not support codec::0"));
     EXPECT_FALSE(decoder->isOpen());
+}
+
+TEST(VideoDecoder, ARefusedFrameFailsWithLibavcodecsReason) {
+    const int logLevel = av_log_get_level();
+    av_log_set_level(AV_LOG_QUIET);
+    const auto frames = framesOf("h264-small.h264");
+    const std::vector<uint8_t> garbage(1000, 0x5a);
+    auto decoder = makeDecoder();
+    const Decoded d = decode(*decoder, CopyFrame(*frames[0], garbage.data(), garbage.size()));
+    av_log_set_level(logLevel);
+    EXPECT_EQ(d.result, 2);
+    EXPECT_EQ(d.error, "Error submitting a packet for decoding, err=Invalid data found when processing input");
+    EXPECT_FALSE(d.out);
 }
 
 TEST(VideoDecoder, PictureBufferThatCannotBeAllocatedFailsTheFrame) {

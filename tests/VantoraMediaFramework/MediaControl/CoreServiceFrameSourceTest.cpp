@@ -14,6 +14,10 @@
 
 #include <gtest/gtest.h>
 
+extern "C" {
+#include <libavutil/log.h>
+}
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -270,6 +274,45 @@ TEST_F(FrameSourceTest, StatisticsOfOneSecond) {
     EXPECT_FLOAT_EQ(m_source->videoKbps, 200.0f);
     EXPECT_EQ(m_source->videoCodec, "H.264");
     EXPECT_EQ(m_source->videoSize, QSize(320, 240));
+}
+
+// Frames before the first key frame are no failure; a failing frame logs libavcodec's reason
+// once per cause (again after 5 s of repeats), and a second cause is not hidden by the first.
+TEST_F(FrameSourceTest, DecodeFailuresLogTheirReasonOncePerCause) {
+    const int avLevel = av_log_get_level();
+    av_log_set_level(AV_LOG_QUIET);  // libavcodec's own complaints about the garbage
+    const auto keyed = [](std::shared_ptr<VideoSourceFrame> frame) {
+        frame->frameType = Media::VideoFrameType::Key;
+        return frame;
+    };
+    LogCapture log;
+    Open(Device::LiveHigh, 0);
+    std::vector<Arrival> arrivals;
+    for (int i = 0; i < 10; ++i) {  // joined between key frames
+        arrivals.push_back({40LL * i, VideoFrame(static_cast<uint32_t>(40 * i))});
+    }
+    for (int i = 10; i < 60; ++i) {  // key frames libavcodec refuses, for two seconds
+        arrivals.push_back({40LL * i, keyed(VideoFrame(static_cast<uint32_t>(40 * i)))});
+    }
+    arrivals.push_back({2400, keyed(std::make_shared<VideoSourceFrame>(nullptr, 0))});  // another cause
+    for (int i = 61; i < 100; ++i) {
+        arrivals.push_back({40LL * i, keyed(VideoFrame(static_cast<uint32_t>(40 * i)))});
+    }
+    Run(arrivals, 4000);
+    const std::string refused =
+        "video decode failed, name=, msg=Error submitting a packet for decoding, err=Invalid data found when "
+        "processing input";
+    EXPECT_EQ(log.Count("video decode failed"), 2) << log.Text();
+    EXPECT_EQ(log.Count(refused), 1) << log.Text();
+    EXPECT_EQ(log.Count("video decode failed, name=, msg=empty frame"), 1) << log.Text();
+    std::vector<Arrival> later;
+    for (int i = 100; i < 200; ++i) {
+        later.push_back({40LL * i, keyed(VideoFrame(static_cast<uint32_t>(40 * i)))});
+    }
+    Run(later, 8000);
+    EXPECT_EQ(log.Count(refused), 2) << log.Text();
+    EXPECT_EQ(log.Count("video decode failed, name=, msg="), 3) << log.Text();
+    av_log_set_level(avLevel);
 }
 
 TEST_F(FrameSourceTest, AudioSoundsOnlyAtNormalSpeed) {
