@@ -630,12 +630,20 @@ void BM_GridLiveTilesSoak(benchmark::State& state) {
         double heapAtMinute = 0;
         double rssAtMinute = 0;
         double elapsed = 0;
+        int maxQueue = 0;
         while (elapsed < minutes) {
             PumpFor(std::chrono::seconds(10));
             elapsed = std::chrono::duration<double, std::ratio<60>>(Clock::now() - start).count();
             const double h = HeapMB();
             const double r = RssMB();
-            std::fprintf(stderr, "soak %.2f min: heap %.1f MB, rss %.1f MB\n", elapsed, h, r);
+            // The deepest frame queue of the tiles: frames held because a tile is behind.
+            int deepest = 0;
+            for (VantoraMediaPlayer* p : grid.players()) {
+                deepest = std::max(deepest, p->videoBufferingCount());
+            }
+            maxQueue = std::max(maxQueue, deepest);
+            std::fprintf(stderr, "soak %.2f min: heap %.1f MB, rss %.1f MB, deepest queue %d\n", elapsed, h, r,
+                         deepest);
             if (elapsed < 1) {
                 heapAtMinute = h;
                 rssAtMinute = r;
@@ -652,6 +660,7 @@ void BM_GridLiveTilesSoak(benchmark::State& state) {
         state.counters["rss_MB_end"] = rss.empty() ? 0 : rss.back().second;
         state.counters["rss_slope_MB_per_min"] = Slope(rss);
         state.counters["frames_per_tile_s"] = double(grid.shown() - shownBefore) / tiles / seconds;
+        state.counters["max_queue"] = maxQueue;
     }
 }
 
