@@ -3,13 +3,18 @@
 // testsrc2 in a temporary folder, looped by the simulator). The service fans the one RTSP
 // stream out to every tile, and each tile decodes it with its own decoder.
 //
-// BM_GridLiveTiles1080p/16,36,64: over a window once every tile plays (5 s; the environment
-// variable VANTORA_BENCH_GRID_WINDOW_S sets another), the process CPU time per shown frame,
-// the frames shown per tile and second and the frames dropped (the stream's 25 per tile and
-// second that no tile showed), against as many concurrent `ffmpeg -i clip -f null -` decodes
-// at ffmpeg's steady rate: each decodes the clip once and, in a second round, the clip
-// repeated five times; the difference of the two rounds over the frames between them is
-// ffmpeg's CPU per frame without its start-up ("cpu_ratio": ours over that).
+// BM_GridLiveTiles1080p/16,36,64: over a window once every tile plays and the guide lines
+// have hidden (5 s; the environment variable VANTORA_BENCH_GRID_WINDOW_S sets another), the
+// process CPU time per shown frame, the frames shown per tile and second and the frames
+// dropped (the stream's 25 per tile and second that no tile showed), against as many
+// concurrent `ffmpeg -i clip -f null -` decodes at ffmpeg's steady rate: each decodes the
+// clip once and, in a second round, the clip repeated five times; the difference of the two
+// rounds over the frames between them is ffmpeg's CPU per frame without its start-up
+// ("cpu_ratio": ours over that; "media_ratio": the media threads' CPU alone, decoding to the
+// surface's frame, over that). Beside them the CPU per shown frame of the media, render, GUI
+// and other threads and the render threads' CPU per window frame drawn
+// ("render_ms_per_display_frame": Mesa's software rasteriser on Xvfb, which the anchor does
+// not have).
 //
 // BM_DropToFirstPicture: one channel dropped onto an empty grid until its first picture is
 // presented, against `ffmpeg -rtsp_transport tcp -i URL -frames:v 1 -f null -` on the same
@@ -429,6 +434,14 @@ public:
         return true;
     }
 
+    // Until the grid is as it stays without a pointer: its guide lines, a full-window shader
+    // beneath the tiles, hide 5 s after the last fit and fade out in 400 ms.
+    bool settle() {
+        const bool hidden = Pump([&] { return !m_grid->property("gridLineVisible").toBool(); }, std::chrono::seconds(15));
+        PumpFor(std::chrono::milliseconds(500));
+        return hidden;
+    }
+
     // The seconds from the open to the first picture presented by the first tile.
     double firstPictureSeconds() {
         Pump([&] { return m_first > 0; }, std::chrono::seconds(30));
@@ -482,6 +495,8 @@ void BM_GridLiveTiles1080p(benchmark::State& state) {
     std::vector<double> dropped;
     std::vector<double> displayRates;
     std::vector<double> media, render, gui, other;
+    std::vector<double> renderPerDisplay;  // the scene graph's CPU per rendered window frame
+    std::vector<double> mediaRatios;
     const double load = LoadAverage();
     for (auto _ : state) {
         double cpu = 0;
@@ -492,6 +507,10 @@ void BM_GridLiveTiles1080p(benchmark::State& state) {
             std::string error;
             if (!grid.open(w, tiles, error)) {
                 state.SkipWithError(error.c_str());
+                return;
+            }
+            if (!grid.settle()) {
+                state.SkipWithError("the guide lines did not hide");
                 return;
             }
             const long long shownBefore = grid.shown();
@@ -512,6 +531,10 @@ void BM_GridLiveTiles1080p(benchmark::State& state) {
                 other.push_back((threadsAfter.other - threadsBefore.other) / double(frames));
             }
             displayRates.push_back(double(grid.displayFrames() - displayBefore) / seconds);
+            if (grid.displayFrames() > displayBefore) {
+                renderPerDisplay.push_back((threadsAfter.render - threadsBefore.render) /
+                                           double(grid.displayFrames() - displayBefore));
+            }
         }
         if (frames == 0) {
             state.SkipWithError("no frame shown");
@@ -521,6 +544,9 @@ void BM_GridLiveTiles1080p(benchmark::State& state) {
         ours.push_back(cpu / double(frames));
         theirs.push_back(anchor.steadyPerFrame);
         ratios.push_back(ours.back() / theirs.back());
+        if (!media.empty()) {
+            mediaRatios.push_back(media.back() / theirs.back());  // decode to surface alone
+        }
         startups.push_back(anchor.startup);
         rates.push_back(double(frames) / tiles / seconds);
         dropped.push_back(std::max(0.0, kStreamRate * tiles * seconds - double(frames)));
@@ -534,6 +560,8 @@ void BM_GridLiveTiles1080p(benchmark::State& state) {
     state.counters["display_frames_per_s"] = Median(displayRates);
     state.counters["media_ms_per_frame"] = 1000 * Median(media);
     state.counters["render_ms_per_frame"] = 1000 * Median(render);
+    state.counters["render_ms_per_display_frame"] = 1000 * Median(renderPerDisplay);
+    state.counters["media_ratio"] = Median(mediaRatios);
     state.counters["gui_ms_per_frame"] = 1000 * Median(gui);
     state.counters["other_ms_per_frame"] = 1000 * Median(other);
     state.counters["load_1min"] = load;
