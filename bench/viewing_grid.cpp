@@ -645,6 +645,7 @@ void BM_GridLiveTilesSoak(benchmark::State& state) {
     const double minutes = EnvSeconds("VANTORA_BENCH_SOAK_MINUTES", 20);
     World& w = world();
     for (auto _ : state) {
+        const double heapBeforeOpen = HeapMB();
         LiveGrid grid;
         std::string error;
         if (!grid.open(w, tiles, error)) {
@@ -689,6 +690,10 @@ void BM_GridLiveTilesSoak(benchmark::State& state) {
         state.counters["rss_slope_MB_per_min"] = Slope(rss);
         state.counters["frames_per_tile_s"] = double(grid.shown() - shownBefore) / tiles / seconds;
         state.counters["max_queue"] = maxQueue;
+        // What the tiles held goes with them: the heap after the close against before the open.
+        grid.close();
+        state.counters["heap_MB_before_open"] = heapBeforeOpen;
+        state.counters["heap_MB_after_close"] = HeapMB();
     }
 }
 
