@@ -1,6 +1,8 @@
 #include "webrtc/gst/GstEngine.h"
 #include "webrtc/gst/GstSignals.h"
 
+#include <openssl/crypto.h>
+
 #include <cctype>
 #include <mutex>
 
@@ -8,7 +10,19 @@
 
 namespace pivrartc::gst {
 
+namespace {
+
+// GStreamer's streaming threads stay idle in its task pool until the process ends, and the
+// DTLS element leaves OpenSSL thread state in them. libcrypto's exit handler frees that
+// state while those threads still run, and each thread frees it again when it ends (a double
+// free at exit), so libcrypto gets no exit handler: the process's end frees what it holds.
+// This runs when the library loads, before anything in the process starts OpenSSL.
+const bool kNoCryptoExitHandler = OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr) == 1;
+
+} // namespace
+
 bool EnsureInitialized() {
+    (void)kNoCryptoExitHandler;
     static std::once_flag once;
     static bool ready = false;
     std::call_once(once, [] {
