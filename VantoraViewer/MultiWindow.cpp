@@ -160,7 +160,7 @@ void MultiWindow::setViewerMode(int mode) {
     m_mainViewModel->setViewerMode(static_cast<MainViewModel::ViewerMode>(mode));
 }
 
-// The bookmark panel joins later.
+// Empties the open layouts, the resource tree and the bookmark list.
 void MultiWindow::clear() {
     m_layoutNavigationViewModel->closeAll();
     m_resourceViewModel->clear();
