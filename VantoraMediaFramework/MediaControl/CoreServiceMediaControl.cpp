@@ -5,9 +5,9 @@
 #include "MediaSource/SafeMediaSourceFrameHandler.h"
 #include "MediaSourceFrameQueue.h"
 #include "MediaWriter/FFmpegFileWriter.h"
-#include "MediaWriter/FileWriteManager.h"
+#include "Export/FileWriteManager.h"
 #include "MediaWriter/VzmFileWriter.h"
-#include "Player/SafeFileName.h"
+#include "Base/SafeFileName.h"
 #include "StatLogger.h"
 
 #include "DeviceEvents.h"

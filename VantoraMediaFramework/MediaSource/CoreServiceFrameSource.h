@@ -2,7 +2,7 @@
 
 #include "MediaClock.h"
 #include "MediaRunnable.h"
-#include "MediaSource/FrameSourceBase.h"
+#include "Base/FrameSourceBase.h"
 
 #include "DeviceRecords.h"
 #include "ICoreService.h"

@@ -6,7 +6,7 @@
 #include "QCoreServiceManager.h"
 #include "QLocalSettings.h"
 
-#include "MediaWriter/FileWriteManager.h"
+#include "Export/FileWriteManager.h"
 #include "ViewModel/DragItemListModel.h"
 
 #include "ServiceRequests.h"

@@ -2,8 +2,8 @@
 
 #include "Logging.h"
 #include "MediaWriter/ExportFileWriterFactory.h"
-#include "MediaWriter/FileWriteManager.h"
-#include "Player/SafeFileName.h"
+#include "Export/FileWriteManager.h"
+#include "Base/SafeFileName.h"
 #include "Player/VantoraMediaPlayer.h"
 #include "QCoreServiceDatabase.h"
 #include "QCoreServiceManager.h"

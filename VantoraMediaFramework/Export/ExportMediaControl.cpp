@@ -1,4 +1,4 @@
-#include "MediaWriter/ExportMediaControl.h"
+#include "Export/ExportMediaControl.h"
 
 #include "Logging.h"
 #include "MediaSource/SafeMediaSourceFrameHandler.h"
@@ -6,7 +6,7 @@
 #include "MediaWriter/ExportFileWriterFactory.h"
 #include "MediaWriter/FFmpegFileWriter.h"
 #include "MediaWriter/VzmFileWriter.h"
-#include "Player/SafeFileName.h"
+#include "Base/SafeFileName.h"
 
 #include "DeviceRequests.h"
 #include "QCoreServiceDatabase.h"

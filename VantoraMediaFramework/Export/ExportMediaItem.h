@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MediaControl/MediaControlBase.h"
-#include "MediaWriter/ExportMediaRequest.h"
+#include "Base/MediaControlBase.h"
+#include "Export/ExportMediaRequest.h"
 #include "MediaWriter/FileWriterBase.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MediaWriter/ExportMediaControlBase.h"
+#include "Export/ExportMediaControlBase.h"
 
 #include <QString>
 #include <QTimer>

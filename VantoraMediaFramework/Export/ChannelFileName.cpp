@@ -1,6 +1,6 @@
-#include "MediaWriter/ChannelFileName.h"
+#include "Export/ChannelFileName.h"
 
-#include "Player/SafeFileName.h"
+#include "Base/SafeFileName.h"
 
 namespace Vantora::Media {
 
