@@ -5,7 +5,7 @@
 // events by signal.
 #include <QObject>
 
-// No Q_OBJECT: it adds no signal or property; the manager's meta-object is QObject's child.
+// No Q_OBJECT: it declares no signal, slot or property of its own.
 class WindowHost : public QObject {
 public:
     using QObject::QObject;
