@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <memory>
 
 namespace {
@@ -49,8 +50,9 @@ QByteArray SealedSecret::key(bool create) const {
     if (!create || QFileInfo::exists(m_keyFile)) {
         return {};
     }
-    QByteArray key(kKeySize, '\0');
-    if (RAND_bytes(bytes(key), kKeySize) != 1) {
+    // A fixed array rather than the QByteArray: GCC cannot see the latter's size at the write.
+    std::array<unsigned char, kKeySize> raw{};
+    if (RAND_bytes(raw.data(), kKeySize) != 1) {
         return {};
     }
     // Created owner-only from the start: no moment in which others could read it.
@@ -60,13 +62,13 @@ QByteArray SealedSecret::key(bool create) const {
         VLOG_WARN(kTag, "cannot create the settings key file: {}", m_keyFile.toStdString());
         return {};
     }
-    const bool written = ::write(fd, key.constData(), kKeySize) == kKeySize;
+    const bool written = ::write(fd, raw.data(), kKeySize) == kKeySize;
     ::close(fd);
     if (!written) {
         ::unlink(path.constData());
         return {};
     }
-    return key;
+    return QByteArray(reinterpret_cast<const char*>(raw.data()), kKeySize);
 }
 
 QByteArray SealedSecret::Seal(const QString& text) const {

@@ -4,7 +4,6 @@
 #include "LanguageManager.h"
 #include "Model/LayoutTreeItemInfo.h"
 #include "Model/UserGroupModel.h"
-#include "MultiWindowHandler.h"
 #include "ViewModel/ExportVideoProgressModel.h"
 #include "ViewModel/InitialPasswordSettingViewModel.h"
 #include "ViewModel/LayoutNavigationViewModel.h"
@@ -22,6 +21,7 @@
 #include "ViewModel/Setup/Device/ManualDiscoveryViewModel.h"
 #include "ViewModel/Setup/System/SystemMaintenanceViewModel.h"
 #include "ViewModel/WebpageAddViewModel.h"
+#include "WindowHost.h"
 
 #include "AudioOutput/AudioOutputManager.h"
 #include "QCoreServiceManager.h"
@@ -46,7 +46,7 @@ QString buildDateText() {
 
 } // namespace
 
-MultiWindow::MultiWindow(QString guid, MultiWindowHandler* handler, LanguageManager* languageManager,
+MultiWindow::MultiWindow(QString guid, WindowHost* handler, LanguageManager* languageManager,
                          MainViewModel::ViewerMode viewerMode, QObject* parent)
     : QObject(parent),
       m_guid(std::move(guid)),
@@ -70,7 +70,6 @@ MultiWindow::MultiWindow(QString guid, MultiWindowHandler* handler, LanguageMana
     connect(m_loginViewModel.get(), &LoginViewModel::SendRequest, this, &MultiWindow::Request);
     connect(m_initialPasswordSettingViewModel.get(), &InitialPasswordSettingViewModel::SendRequest, this,
             &MultiWindow::Request);
-    // A window opened while logged in starts logged in.
     SetLoginStatus(m_handler->isLoggedIn());
 
     m_engine->addImportPath(QStringLiteral("qrc:/"));
@@ -115,7 +114,7 @@ MultiWindow::~MultiWindow() {
     if (QObject* root = m_engine->rootObjects().value(0)) {
         auto* setup = root->property("setupWindow").value<QWindow*>();
         if (setup != nullptr && setup->isVisible()) {
-            m_handler->setIsSettingsOpened(false);
+            emit setupWindowClosed();
         }
     }
     // The QML goes first: view models deleted under live bindings would turn them to null
@@ -160,7 +159,7 @@ void MultiWindow::setViewerMode(int mode) {
     m_mainViewModel->setViewerMode(static_cast<MainViewModel::ViewerMode>(mode));
 }
 
-// The bookmark panel joins later.
+// Empties the open layouts, the resource tree and the bookmark list.
 void MultiWindow::clear() {
     m_layoutNavigationViewModel->closeAll();
     m_resourceViewModel->clear();

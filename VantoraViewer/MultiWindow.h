@@ -21,18 +21,18 @@ class LayoutNavigationViewModel;
 class MenuViewModel;
 class LoginViewModel;
 class ManualDiscoveryViewModel;
-class MultiWindowHandler;
 class QQmlApplicationEngine;
 class ResourceViewModel;
 class SequenceAddViewModel;
 class SystemMaintenanceViewModel;
 class UserGroupModel;
 class WebpageAddViewModel;
+class WindowHost;
 
 class MultiWindow : public QObject {
     Q_OBJECT
 public:
-    MultiWindow(QString guid, MultiWindowHandler* handler, LanguageManager* languageManager,
+    MultiWindow(QString guid, WindowHost* handler, LanguageManager* languageManager,
                 MainViewModel::ViewerMode viewerMode, QObject* parent = nullptr);
     ~MultiWindow() override;
 
@@ -78,10 +78,12 @@ public slots:
 
 signals:
     void RequestToAllWindows(VantoraViewerDefine::ViewerRequestSharedPtr request);
+    // The window goes while its setup window is open: the setup window goes with it.
+    void setupWindowClosed();
 
 private:
     QString m_guid;
-    MultiWindowHandler* m_handler;
+    WindowHost* m_handler;
     LanguageManager* m_languageManager;
     // Created in this order; the destructor deletes the engine with its QML first.
     std::unique_ptr<QQmlApplicationEngine> m_engine;

@@ -14,7 +14,7 @@
 #include <QUuid>
 
 MultiWindowHandler::MultiWindowHandler(LanguageManager* languageManager, QObject* parent)
-    : QObject(parent), m_languageManager(languageManager) {
+    : WindowHost(parent), m_languageManager(languageManager) {
     qRegisterMetaType<VantoraViewerDefine::ViewerRequestSharedPtr>("VantoraViewerDefine::ViewerRequestSharedPtr");
     connect(QCoreServiceManager::Instance(), &QCoreServiceManager::coreServiceEventTriggered, this,
             &MultiWindowHandler::coreServiceEventTriggered, Qt::QueuedConnection);
@@ -39,6 +39,7 @@ MultiWindow* MultiWindowHandler::createWindow(const char* form, bool initializeO
     }
     connect(window, &MultiWindow::RequestToAllWindows, this, &MultiWindowHandler::Request, Qt::DirectConnection);
     connect(this, &MultiWindowHandler::SetLogin, window, &MultiWindow::SetLoginStatus, Qt::DirectConnection);
+    connect(window, &MultiWindow::setupWindowClosed, this, [this] { setIsSettingsOpened(false); }, Qt::DirectConnection);
     return window;
 }
 

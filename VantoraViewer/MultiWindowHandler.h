@@ -5,6 +5,7 @@
 // per login id at logout and exit, and reopens them after the next login.
 #include "QCoreServiceEvent.h"
 #include "ViewerRequest.h"
+#include "WindowHost.h"
 
 #include <QList>
 #include <QMap>
@@ -17,7 +18,7 @@ class DragItemListModel;
 class LanguageManager;
 class MultiWindow;
 
-class MultiWindowHandler : public QObject {
+class MultiWindowHandler : public WindowHost {
     Q_OBJECT
     Q_PROPERTY(bool isSettingsOpened READ isSettingsOpened WRITE setIsSettingsOpened NOTIFY isSettingsOpenedChanged)
 public:
@@ -26,7 +27,6 @@ public:
 
     bool isSettingsOpened() const { return m_isSettingsOpened; }
     void setIsSettingsOpened(bool opened);
-    bool isLoggedIn() const { return m_login; }
 
     // The windows in creation order.
     QStringList windowKeys() const { return m_windowsKeyList; }
@@ -61,6 +61,5 @@ private:
     LanguageManager* m_languageManager;
     QMap<QString, MultiWindow*> m_windows;
     QStringList m_windowsKeyList;
-    bool m_login = false;
     bool m_isSettingsOpened = false;
 };

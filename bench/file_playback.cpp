@@ -5,7 +5,7 @@
 // ratio of the tiles' CPU to the anchor's.
 
 #include "MediaControl/FFmpegMediaControl.h"
-#include "MediaSource/FrameSourceBase.h"
+#include "Base/FrameSourceBase.h"
 #include "MediaThreadPool.h"
 
 #include <QCoreApplication>

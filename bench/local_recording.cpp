@@ -15,7 +15,7 @@
 #include "MediaControl/CoreServiceMediaControl.h"
 #include "MediaSourceFrameQueue.h"
 #include "MediaThreadPool.h"
-#include "MediaWriter/ExportMediaControl.h"
+#include "Export/ExportMediaControl.h"
 #include "ScriptedCoreService.h"
 
 #include "DeviceRequests.h"

@@ -33,7 +33,7 @@
 #include "TestPaths.h"
 #include "XvfbDisplay.h"
 
-#include "MediaSource/FrameSourceBase.h"
+#include "Base/FrameSourceBase.h"
 #include "Player/VantoraMediaPlayer.h"
 #include "VantoraLanguageResources.h"
 #include "VantoraStyleResources.h"

@@ -15,5 +15,5 @@ target_include_directories(log_settings PRIVATE ${PROJECT_SOURCE_DIR}/VantoraVie
 vantora_fuzz_target(vzm_reader vzm_reader.cpp common_fuzz_objects mediaframe_fuzz_objects Qt5::Core OpenSSL::Crypto)
 target_sources(vzm_reader PRIVATE
   ${PROJECT_SOURCE_DIR}/VantoraMediaFramework/MediaSource/VzmFile.cpp
-  ${PROJECT_SOURCE_DIR}/VantoraMediaFramework/MediaWriter/VzmFormat.cpp)
+  ${PROJECT_SOURCE_DIR}/VantoraMediaFramework/Base/VzmFormat.cpp)
 target_include_directories(vzm_reader PRIVATE ${PROJECT_SOURCE_DIR}/VantoraMediaFramework)

@@ -1,7 +1,7 @@
 #include "Decoder/AudioDecoder.h"
 
 #include "Logging.h"
-#include "MediaSource/FFmpegCodecParam.h"
+#include "Decoder/FFmpegCodecParam.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

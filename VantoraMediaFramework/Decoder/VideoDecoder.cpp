@@ -1,7 +1,7 @@
 #include "Decoder/VideoDecoder.h"
 
 #include "Logging.h"
-#include "MediaSource/FFmpegCodecParam.h"
+#include "Decoder/FFmpegCodecParam.h"
 #include "StatLogger.h"
 
 extern "C" {

@@ -4,10 +4,10 @@
 #include "MediaSource/CoreServiceFrameSource.h"
 #include "MediaSource/SafeMediaSourceFrameHandler.h"
 #include "MediaSourceFrameQueue.h"
-#include "MediaWriter/FFmpegFileWriter.h"
-#include "MediaWriter/FileWriteManager.h"
-#include "MediaWriter/VzmFileWriter.h"
-#include "Player/SafeFileName.h"
+#include "Export/FileWriteManager.h"
+#include "MediaWriter/ExportFileWriterFactory.h"
+#include "Base/SafeFileName.h"
+#include "Export/ChannelFileName.h"
 #include "StatLogger.h"
 
 #include "DeviceEvents.h"
@@ -468,41 +468,25 @@ bool CoreServiceMediaControl::startLocalRecording(const QString& folder, const Q
     if (dot < 0 || dot == fileName.size() - 1) {
         return false;
     }
-    const QString extension = fileName.mid(dot + 1);
-    const QString kind = extension.toLower();
+    const QString kind = fileName.mid(dot + 1).toLower();
     if (kind != QLatin1String("mkv") && kind != QLatin1String("vzm")) {
         return false;
     }
     // Both the tile's name and the device's address come from the device: each is one
     // sanitised component, and the joined name must stay inside the folder.
     QCoreServiceDatabase* cache = Cache();
-    std::string address;
-    Device::Device device;
-    if (cache != nullptr && cache->FindDevice(m_deviceId, device)) {
-        address = device.connectInfo.host;
-    }
-    const QString name = SafeFileNameComponent(fileName.left(dot)) + QLatin1Char('(') +
-                         SafeFileNameComponent(QString::fromStdString(address)) + QStringLiteral(").") +
-                         SafeFileNameComponent(extension);
+    const QString name = DeviceFileName(fileName, cache, m_deviceId);
     if (PathInsideFolder(folder, name).isEmpty()) {
         return false;
     }
 
-    std::shared_ptr<FileWriterBase> writer;
-    if (kind == QLatin1String("mkv")) {
-        auto ffmpeg = std::make_shared<FFmpegFileWriter>(std::make_shared<MediaSourceFrameQueue>(), nullptr);
-        ffmpeg->SetOutFileInfo(folder, name);
-        writer = ffmpeg;
-    } else {
-        auto vzm = std::make_shared<VzmFileWriter>(std::make_shared<MediaSourceFrameQueue>(), nullptr);
-        VzmInitalizeParameter parameter;
-        Device::Device::Channel channel;
-        if (cache != nullptr && cache->FindChannel(m_deviceId, m_channelId, channel)) {
-            parameter.channelName = QString::fromStdString(channel.name);
-        }
-        vzm->SetInitializeParameter(folder, name, parameter);
-        writer = vzm;
+    ExportFileTarget target{folder, name, {}};
+    Device::Device::Channel channel;
+    if (kind == QLatin1String("vzm") && cache != nullptr && cache->FindChannel(m_deviceId, m_channelId, channel)) {
+        target.vzm.channelName = QString::fromStdString(channel.name);
     }
+    // The extension was checked above: the factory makes one of the two writers.
+    std::shared_ptr<FileWriterBase> writer(CreateExportFileWriter(target, std::make_shared<MediaSourceFrameQueue>()));
     const int generation = ++m_recordingGeneration;
     // The code is kept on the writer's thread and the GUI thread is told without arguments:
     // a queued call then carries nothing that one thread writes and the other reads.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "MediaControl/FileCommandSequence.h"
-#include "MediaControl/MediaControlBase.h"
+#include "Base/MediaControlBase.h"
 
 namespace Vantora::Media {
 

@@ -3,7 +3,7 @@
 #include "Decoder/DecodeFailureLog.h"
 #include "MediaClock.h"
 #include "MediaRunnable.h"
-#include "MediaSource/FrameSourceBase.h"
+#include "Base/FrameSourceBase.h"
 
 #include "DeviceRecords.h"
 #include "ICoreService.h"

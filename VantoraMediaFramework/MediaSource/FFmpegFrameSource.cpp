@@ -3,7 +3,7 @@
 #include "Decoder/AudioDecoder.h"
 #include "Decoder/VideoDecoder.h"
 #include "Logging.h"
-#include "MediaSource/FFmpegCodecParam.h"
+#include "Decoder/FFmpegCodecParam.h"
 #include "MediaSourceFrameQueue.h"
 
 #include <QMetaObject>

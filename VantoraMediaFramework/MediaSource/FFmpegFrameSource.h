@@ -2,8 +2,8 @@
 
 #include "MediaClock.h"
 #include "MediaRunnable.h"
+#include "Base/FrameSourceBase.h"
 #include "Decoder/DecodeFailureLog.h"
-#include "MediaSource/FrameSourceBase.h"
 
 #include <QSize>
 #include <QString>

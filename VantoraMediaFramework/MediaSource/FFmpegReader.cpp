@@ -1,7 +1,7 @@
 #include "MediaSource/FFmpegReader.h"
 
 #include "Logging.h"
-#include "MediaSource/FFmpegCodecParam.h"
+#include "Decoder/FFmpegCodecParam.h"
 #include "MediaSourceFrameQueue.h"
 
 extern "C" {

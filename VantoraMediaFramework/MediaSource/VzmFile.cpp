@@ -2,7 +2,7 @@
 
 #include "Logging.h"
 #include "MediaSourceFrame.h"
-#include "MediaWriter/VzmFormat.h"
+#include "Base/VzmFormat.h"
 
 #include <QFileInfo>
 #include <QtEndian>

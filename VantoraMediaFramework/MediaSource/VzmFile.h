@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MediaWriter/VzmInitalizeParameter.h"
+#include "Base/VzmInitalizeParameter.h"
 
 #include "CCrypto.h"
 

@@ -3,7 +3,7 @@
 #include "Logging.h"
 #include "MediaSourceFrame.h"
 #include "MediaSourceFrameQueue.h"
-#include "MediaWriter/VzmFormat.h"
+#include "Base/VzmFormat.h"
 
 #include <chrono>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "MediaClock.h"
-#include "MediaControl/MediaControlBase.h"
+#include "Base/MediaControlBase.h"
 #include "MediaRunnable.h"
 #include "MediaSource/VzmFile.h"
 

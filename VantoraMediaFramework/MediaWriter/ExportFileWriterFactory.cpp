@@ -36,6 +36,17 @@ FileWriterBase* CreateExportFileWriter(const QString& fileName, std::shared_ptr<
     return writer;
 }
 
+FileWriterBase* CreateExportFileWriter(const ExportFileTarget& target, std::shared_ptr<MediaSourceFrameQueue> queue,
+                                       QObject* parent) {
+    FileWriterBase* writer = CreateExportFileWriter(target.fileName, std::move(queue), parent);
+    if (auto* ffmpeg = qobject_cast<FFmpegFileWriter*>(writer)) {
+        ffmpeg->SetOutFileInfo(target.folder, target.fileName);
+    } else if (auto* vzm = qobject_cast<VzmFileWriter*>(writer)) {
+        vzm->SetInitializeParameter(target.folder, target.fileName, target.vzm);
+    }
+    return writer;
+}
+
 int64_t AvailableBytes(const QString& folder) {
     {
         std::lock_guard<std::mutex> lock(g_probeMutex);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/VzmInitalizeParameter.h"
 #include "MediaSourceFrameQueue.h"
 #include "MediaWriter/FileWriterBase.h"
 
@@ -14,6 +15,18 @@ namespace Vantora::Media {
 // "mkv" the Matroska writer, "vzm" the program's own format. Null (logged) for any other
 // name, and for a writer this build cannot make; the caller then reports SetupFailed.
 FileWriterBase* CreateExportFileWriter(const QString& fileName, std::shared_ptr<MediaSourceFrameQueue> queue,
+                                       QObject* parent = nullptr);
+
+// Where a writer writes: the folder, the file name (its extension picks the writer as above)
+// and, for a .vzm file, its channel name and password.
+struct ExportFileTarget {
+    QString folder;
+    QString fileName;
+    VzmInitalizeParameter vzm;
+};
+
+// The writer for `target`, told where to write: ready to start. Null as above.
+FileWriterBase* CreateExportFileWriter(const ExportFileTarget& target, std::shared_ptr<MediaSourceFrameQueue> queue,
                                        QObject* parent = nullptr);
 
 // The .vzm writer.

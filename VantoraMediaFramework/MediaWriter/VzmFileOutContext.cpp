@@ -1,7 +1,7 @@
 #include "MediaWriter/VzmFileOutContext.h"
 
 #include "Logging.h"
-#include "MediaWriter/VzmFormat.h"
+#include "Base/VzmFormat.h"
 #include "OwnerOnly.h"
 
 #include <QDateTime>

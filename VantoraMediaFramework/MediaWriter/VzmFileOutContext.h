@@ -1,7 +1,7 @@
 #pragma once
 
 #include "MediaSourceFrame.h"
-#include "MediaWriter/VzmInitalizeParameter.h"
+#include "Base/VzmInitalizeParameter.h"
 
 #include "CCrypto.h"
 

@@ -1,7 +1,7 @@
 #include "MediaWriter/VzmFileWriter.h"
 
 #include "Logging.h"
-#include "MediaWriter/VzmFormat.h"
+#include "Base/VzmFormat.h"
 
 #include <chrono>
 #include <thread>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Decoder/MediaOutputFrame.h"
-#include "MediaControl/MediaControlBase.h"
-#include "MediaControl/VantoraMediaParam.h"
-#include "MediaSource/FrameSourceBase.h"
+#include "Base/MediaControlBase.h"
+#include "Base/VantoraMediaParam.h"
+#include "Base/FrameSourceBase.h"
 
 #include <QAbstractVideoSurface>
 #include <QImage>

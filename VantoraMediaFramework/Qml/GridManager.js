@@ -917,8 +917,6 @@ function checkMouseOverItem(x, y) {
     }
 }
 
-function hoveredItem() { return hoveredTile }
-
 // ---- presses -------------------------------------------------------------------------------
 
 function rightPressed(x, y) {

@@ -84,9 +84,9 @@ MediaLayoutViewModel::MediaLayoutViewModel(QObject* parent, bool connectServiceE
         connect(bridge, &QCoreServiceManager::coreServiceEventTriggered, this,
                 &MediaLayoutViewModel::onCoreServiceEventTriggered, Qt::QueuedConnection);
     }
-    if (bridge && bridge->Settings()) {
-        m_maxVideoItems = bridge->Settings()->maxLayoutVideoItems();
-        m_maxWebItems = bridge->Settings()->maxLayoutWebItems();
+    if (const QLocalSettings* settings = bridge ? bridge->Settings() : nullptr) {
+        m_maxVideoItems = settings->maxLayoutVideoItems();
+        m_maxWebItems = settings->maxLayoutWebItems();
     }
     readLoginId();
     m_uuid = newUuid();

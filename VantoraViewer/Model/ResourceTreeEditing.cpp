@@ -6,7 +6,7 @@
 #include "QCoreServiceManager.h"
 #include "QLocalSettings.h"
 
-#include "MediaWriter/FileWriteManager.h"
+#include "Export/FileWriteManager.h"
 #include "ViewModel/DragItemListModel.h"
 
 #include "ServiceRequests.h"
@@ -464,7 +464,8 @@ void ResourceTreeModel::openLocalDirPath(QString dirPath) {
 
 QStringList ResourceTreeModel::GetLocalFiles() const {
     QCoreServiceManager* bridge = QCoreServiceManager::Instance();
-    const QString path = bridge && bridge->Settings() ? bridge->Settings()->localRecordingPath() : QString();
+    const QLocalSettings* settings = bridge ? bridge->Settings() : nullptr;
+    const QString path = settings ? settings->localRecordingPath() : QString();
     qCDebug(lcTreeModel) << "ResourceTreeModel::GetLocalFiles()" << path;
     QStringList files;
     if (path.isEmpty()) {
@@ -508,8 +509,8 @@ void ResourceTreeModel::reloadFileItems() {
 
 void ResourceTreeModel::onEndExport(QString fileDir) {
     QCoreServiceManager* bridge = QCoreServiceManager::Instance();
-    const QString localPath =
-        QDir::toNativeSeparators(bridge && bridge->Settings() ? bridge->Settings()->localRecordingPath() : QString());
+    const QLocalSettings* settings = bridge ? bridge->Settings() : nullptr;
+    const QString localPath = QDir::toNativeSeparators(settings ? settings->localRecordingPath() : QString());
     VLOG_DEBUG(kTag, "ResourceTreeModel::onEndExport(), reload file items, dir={}, localPath={}", s(fileDir),
                s(localPath));
     if (fileDir.isEmpty() || fileDir == localPath) {

@@ -8,7 +8,7 @@
 
 #include "TreeLogging.h"
 
-#include "MediaWriter/FileWriteManager.h"
+#include "Export/FileWriteManager.h"
 
 #include <QDebug>
 #include <QSet>

@@ -1,7 +1,7 @@
 #include "ViewModel/ExportVideoProgressModel.h"
 
-#include "MediaWriter/ExportMediaItem.h"
-#include "MediaWriter/FileWriteManager.h"
+#include "Export/ExportMediaItem.h"
+#include "Export/FileWriteManager.h"
 #include "QCoreServiceDatabase.h"
 #include "QCoreServiceManager.h"
 

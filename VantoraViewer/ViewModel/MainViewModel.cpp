@@ -39,7 +39,9 @@ void MainViewModel::getServiceInformation() {
     QCoreServiceManager::Instance()->RequestToCoreService(
         &Vantora::Core::ICoreService::GetServiceInformation, this,
         std::make_shared<Vantora::Core::GetServiceInformationRequest>(), [this](const QCoreServiceReplyPtr& reply) {
-            if (!QCoreServiceManager::Instance()->Settings()->licenseAgreed()) {
+            const QLocalSettings* settings = QCoreServiceManager::Instance()->Settings();
+            // Without the settings file the licence cannot have been agreed.
+            if (settings == nullptr || !settings->licenseAgreed()) {
                 emit showLicenseAgreementView();
                 return;
             }
@@ -56,7 +58,9 @@ void MainViewModel::getServiceInformation() {
 }
 
 void MainViewModel::setLicenseAgreed() {
-    QCoreServiceManager::Instance()->Settings()->setLicenseAgreed();
+    if (QLocalSettings* settings = QCoreServiceManager::Instance()->Settings()) {
+        settings->setLicenseAgreed();
+    }
     getServiceInformation();
 }
 
@@ -71,7 +75,8 @@ void MainViewModel::setWindowPosition(int x, int y, int viewerMode) {
 }
 
 void MainViewModel::openManual() {
-    QString language = QCoreServiceManager::Instance()->Settings()->language();
+    const QLocalSettings* settings = QCoreServiceManager::Instance()->Settings();
+    QString language = settings ? settings->language() : QString();
     // Only these two manuals ship; every other language reads the English one.
     if (language != QLatin1String("Korean") && language != QLatin1String("English")) {
         language = QStringLiteral("English");

@@ -1,5 +1,5 @@
 #include "Decoder/AudioDecoder.h"
-#include "MediaSource/FFmpegCodecParam.h"
+#include "Decoder/FFmpegCodecParam.h"
 
 #include "ElementaryStreamFeeder.h"
 #include "LogCapture.h"

@@ -1,7 +1,7 @@
 #include "MediaSourceFrameQueue.h"
 #include "MediaThreadPool.h"
 #include "MediaWriter/FileWriterBase.h"
-#include "MediaSource/FFmpegCodecParam.h"
+#include "Decoder/FFmpegCodecParam.h"
 
 #include "LogCapture.h"
 

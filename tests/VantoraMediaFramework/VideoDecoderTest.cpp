@@ -1,5 +1,5 @@
 #include "Decoder/VideoDecoder.h"
-#include "MediaSource/FFmpegCodecParam.h"
+#include "Decoder/FFmpegCodecParam.h"
 
 #include "LogCapture.h"
 #include "MediaClips.h"

@@ -397,10 +397,6 @@ Window {
         window.resetFilter()
         window.searchByFilter()
     }
-    // A camera's menu or the event panel: that channel only, when one is given.
-    function openEventSearchForChannel(channelId) {
-        openEventSearchForChannels(channelId ? [channelId] : [])
-    }
     // The trees' menus: the chosen channels, or every channel for an empty list.
     function openEventSearchForChannels(channelIds) {
         var window = showEventSearch()

@@ -2,8 +2,9 @@
 
 #include "Logging.h"
 #include "MediaWriter/ExportFileWriterFactory.h"
-#include "MediaWriter/FileWriteManager.h"
-#include "Player/SafeFileName.h"
+#include "Export/FileWriteManager.h"
+#include "Export/ChannelFileName.h"
+#include "Export/ExportFreeSpace.h"
 #include "Player/VantoraMediaPlayer.h"
 #include "QCoreServiceDatabase.h"
 #include "QCoreServiceManager.h"
@@ -97,12 +98,7 @@ void ExportVideoModel::startExport(VantoraMediaPlayer* mediaPlayer, bool isMulti
 
     QString channelName;
     if (isMultiChannelExport && findChannelName(param->deviceId(), param->channelId(), channelName)) {
-        // The channel's name comes from the device: it must not steer the path.
-        const QString safe = Vantora::Media::SafeFileNameComponent(channelName);
-        const int dot = m_fileName.lastIndexOf('.');
-        const QString before = dot < 0 ? m_fileName : m_fileName.left(dot);
-        const QString after = dot < 0 ? m_fileName : m_fileName.mid(dot + 1);
-        request.fileName = before + "_" + safe + "." + after;
+        request.fileName = Vantora::Media::MultiChannelFileName(m_fileName, channelName);
     }
     Vantora::Media::FileWriteManager::getInstance()->requestVideoExport(request);
 }
@@ -145,6 +141,9 @@ void ExportVideoModel::startMultichannelExport(const QVariantList& multichannelC
 QUrl ExportVideoModel::getExportPathUrl(const QString& path) const {
     return QUrl::fromLocalFile(path);
 }
+
+int ExportVideoModel::minimumFreeMbytes() { return Vantora::Media::kExportMinimumFreeMbytes; }
+int ExportVideoModel::warningFreeMbytes() { return Vantora::Media::kExportWarningFreeMbytes; }
 
 int ExportVideoModel::getMbytesAvailable() const {
     const int64_t bytes = Vantora::Media::AvailableBytes(m_filePath);

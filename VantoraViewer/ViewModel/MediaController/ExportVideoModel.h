@@ -24,6 +24,9 @@ class ExportVideoModel : public QObject {
     Q_PROPERTY(bool enableHighResolution READ enableHighResolution WRITE setEnableHighResolution NOTIFY
                    enableHighResolutionChanged)
     Q_PROPERTY(bool usePassword READ usePassword WRITE setUsePassword NOTIFY usePasswordChanged)
+    // The export's free-space rule in MiB, for the dialog to check before it hands over.
+    Q_PROPERTY(int minimumFreeMbytes READ minimumFreeMbytes CONSTANT)
+    Q_PROPERTY(int warningFreeMbytes READ warningFreeMbytes CONSTANT)
 public:
     explicit ExportVideoModel(QObject* parent = nullptr);
 
@@ -34,6 +37,8 @@ public:
     QDateTime toDateTime() const { return m_toDateTime; }
     bool enableHighResolution() const { return m_enableHighResolution; }
     bool usePassword() const { return m_usePassword; }
+    static int minimumFreeMbytes();
+    static int warningFreeMbytes();
 
     void setFilePath(const QString& value);
     void setFileName(const QString& value);

@@ -7,7 +7,7 @@
 
 #include "MediaControl/CoreServiceMediaControl.h"
 #include "MediaSource/SafeMediaSourceFrameHandler.h"
-#include "MediaWriter/FileWriteManager.h"
+#include "Export/FileWriteManager.h"
 #include "Player/VantoraMediaPlayer.h"
 
 #include "DeviceEvents.h"

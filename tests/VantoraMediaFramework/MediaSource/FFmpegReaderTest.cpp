@@ -1,6 +1,6 @@
 #include "FileClips.h"
 
-#include "MediaSource/FFmpegCodecParam.h"
+#include "Decoder/FFmpegCodecParam.h"
 #include "MediaSource/FFmpegReader.h"
 #include "MediaSourceFrameQueue.h"
 

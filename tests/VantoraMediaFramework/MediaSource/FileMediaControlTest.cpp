@@ -2,10 +2,10 @@
 
 #include "MediaControl/FFmpegMediaControl.h"
 #include "MediaControl/VzmMediaControl.h"
-#include "MediaSource/FrameSourceBase.h"
+#include "Base/FrameSourceBase.h"
 #include "MediaSource/VzmReader.h"
 #include "MediaSourceFrameQueue.h"
-#include "MediaWriter/FileWriteManager.h"
+#include "Export/FileWriteManager.h"
 
 #include "WaitUntil.h"
 

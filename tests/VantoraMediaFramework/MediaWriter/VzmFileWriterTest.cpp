@@ -2,7 +2,7 @@
 
 #include "ElementaryStreamFeeder.h"
 #include "LogCapture.h"
-#include "MediaWriter/ChannelFileName.h"
+#include "Export/ChannelFileName.h"
 #include "MediaWriter/VzmFileOutContext.h"
 #include "MediaWriter/VzmFileWriter.h"
 #include "TestPaths.h"

@@ -6,7 +6,7 @@
 #include "MediaSource/VzmReader.h"
 #include "MediaSourceFrameQueue.h"
 #include "MediaWriter/VzmFileOutContext.h"
-#include "MediaWriter/VzmFormat.h"
+#include "Base/VzmFormat.h"
 #include "TestPaths.h"
 #include "WaitUntil.h"
 

@@ -4,7 +4,7 @@
 #include "VzmTestSupport.h"
 
 #include "ElementaryStreamFeeder.h"
-#include "MediaControl/MediaControlBase.h"
+#include "Base/MediaControlBase.h"
 #include "Player/VantoraMediaPlayer.h"
 #include "TestPaths.h"
 #include "WaitUntil.h"

@@ -2,8 +2,8 @@
 
 // Doubles around one player: a video surface that records what it is asked, a frame source
 // and a media control that record their calls, and a player that opens the scripted control.
-#include "MediaControl/MediaControlBase.h"
-#include "MediaSource/FrameSourceBase.h"
+#include "Base/MediaControlBase.h"
+#include "Base/FrameSourceBase.h"
 #include "Player/VantoraMediaPlayer.h"
 
 #include <QAbstractVideoSurface>

@@ -7,8 +7,8 @@
 #include "MediaControl/FFmpegMediaControl.h"
 #include "MediaControl/VzmMediaControl.h"
 #include "MediaThreadPool.h"
-#include "MediaWriter/FileWriteManager.h"
-#include "Player/SafeFileName.h"
+#include "Export/FileWriteManager.h"
+#include "Base/SafeFileName.h"
 #include "ViewModel/PtzPresetItemModel.h"
 
 #include "QLocalSettings.h"

@@ -8,7 +8,7 @@
 #include "Model/ResourceTreeModel.h"
 #include "Model/TreeProxyModel.h"
 
-#include "MediaWriter/FileWriteManager.h"
+#include "Export/FileWriteManager.h"
 #include "QLocalSettings.h"
 #include "ViewModel/DragItemListModel.h"
 

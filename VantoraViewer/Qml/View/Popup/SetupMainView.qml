@@ -229,7 +229,7 @@ Window {
         }
     }
 
-    // The pages in page-index order; those of later work stay blank.
+    // The pages in page-index order (VantoraSetupTree's page numbers).
     StackLayout {
         id: pageStack
         objectName: "setupPageStack"

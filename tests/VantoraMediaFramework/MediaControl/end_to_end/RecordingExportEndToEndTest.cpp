@@ -10,8 +10,8 @@
 
 #include "MediaControl/CoreServiceMediaControl.h"
 #include "MediaSource/CoreServiceFrameSource.h"
-#include "MediaWriter/ExportMediaItem.h"
-#include "MediaWriter/FileWriteManager.h"
+#include "Export/ExportMediaItem.h"
+#include "Export/FileWriteManager.h"
 
 #include "QCoreServiceDatabase.h"
 #include "QCoreServiceManager.h"

@@ -4,7 +4,7 @@
 #include "TileTestSupport.h"
 #include "WaitUntil.h"
 
-#include "MediaControl/MediaControlBase.h"
+#include "Base/MediaControlBase.h"
 #include "Player/VantoraMediaPlayer.h"
 
 #include <QCoreApplication>

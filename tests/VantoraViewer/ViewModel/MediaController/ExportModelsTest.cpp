@@ -5,8 +5,8 @@
 
 #include "LogCapture.h"
 #include "MediaWriter/ExportFileWriterFactory.h"
-#include "MediaWriter/ExportMediaItem.h"
-#include "MediaWriter/FileWriteManager.h"
+#include "Export/ExportMediaItem.h"
+#include "Export/FileWriteManager.h"
 #include "ViewModel/ExportVideoProgressModel.h"
 #include "ViewModel/MediaController/ExportVideoModel.h"
 

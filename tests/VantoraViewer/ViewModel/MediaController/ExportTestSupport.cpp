@@ -4,8 +4,8 @@
 #include "ScriptedBridge.h"
 
 #include "MediaWriter/ExportFileWriterFactory.h"
-#include "MediaWriter/ExportMediaItem.h"
-#include "MediaWriter/FileWriteManager.h"
+#include "Export/ExportMediaItem.h"
+#include "Export/FileWriteManager.h"
 
 #include <QPointer>
 

@@ -2,8 +2,8 @@
 
 // What the export tests share: the cached devices and channels, tile players of them, a
 // scripted export control, and the queue's factory and free-space seams set for a test.
-#include "MediaWriter/ExportMediaControlBase.h"
-#include "MediaWriter/ExportMediaRequest.h"
+#include "Export/ExportMediaControlBase.h"
+#include "Export/ExportMediaRequest.h"
 #include "Player/VantoraMediaPlayer.h"
 
 #include <QObject>

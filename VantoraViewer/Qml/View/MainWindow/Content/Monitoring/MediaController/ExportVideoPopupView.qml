@@ -190,11 +190,11 @@ VantoraPopupWindowBase {
             showMessage(VantoraLinguist.exportDiskError)
             return
         }
-        if (available < 50) {
+        if (available < exportVideoModel.minimumFreeMbytes) {
             showMessage(VantoraLinguist.exportDiskFull)
             return
         }
-        if (available < 2048) {
+        if (available < exportVideoModel.warningFreeMbytes) {
             freeSpaceQuestion.show()
             return
         }

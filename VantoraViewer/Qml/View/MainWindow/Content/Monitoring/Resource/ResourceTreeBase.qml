@@ -116,19 +116,6 @@ FocusScope {
         var p = tree.mapToItem(treeView.__listView.contentItem, x, y)
         return treeView.__listView.indexAt(p.x, p.y)
     }
-    // Where a row lies in the tree's coordinates, for tests and menus alike.
-    function rowRect(index) {
-        var row = -1
-        for (var r = 0; r < treeView.__listView.count && row < 0; ++r) {
-            if (sameIndex(treeView.__model.mapRowToModelIndex(r), index))
-                row = r
-        }
-        var item = row >= 0 ? treeView.__listView.itemAtIndex(row) : null
-        if (!item)
-            return Qt.rect(0, 0, 0, 0)
-        var p = item.mapToItem(tree, 0, 0)
-        return Qt.rect(p.x, p.y, treeView.viewport.width, item.height)
-    }
 
     // A click as step 5 of the pointer rules: Ctrl toggles, Shift extends from the last row
     // clicked without modifier, otherwise the row alone.

@@ -8,7 +8,7 @@
 #include "ScriptedBridge.h"
 
 #include "FilePathConveter.h"
-#include "MediaWriter/FileWriteManager.h"
+#include "Export/FileWriteManager.h"
 #include "ProgramStart.h"
 #include "QmlRegistrations.h"
 #include "ViewModel/ExportVideoProgressModel.h"

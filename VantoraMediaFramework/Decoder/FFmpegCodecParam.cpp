@@ -1,4 +1,4 @@
-#include "MediaSource/FFmpegCodecParam.h"
+#include "Decoder/FFmpegCodecParam.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MediaControl/MediaControlBase.h"
+#include "Base/MediaControlBase.h"
 #include "MediaWriter/FileWriterBase.h"
 
 #include <QString>

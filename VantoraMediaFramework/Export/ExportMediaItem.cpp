@@ -1,9 +1,9 @@
-#include "MediaWriter/ExportMediaItem.h"
+#include "Export/ExportMediaItem.h"
 
 #include "Logging.h"
 #include "MediaWriter/ExportFileWriterFactory.h"
-#include "MediaWriter/ExportMediaControl.h"
-#include "MediaWriter/ExportMediaControlBase.h"
+#include "Export/ExportMediaControl.h"
+#include "Export/ExportMediaControlBase.h"
 
 #include <QFileInfo>
 

@@ -7,8 +7,8 @@
 
 #include "MediaSourceFrameQueue.h"
 #include "MediaWriter/ExportFileWriterFactory.h"
-#include "MediaWriter/ExportMediaControl.h"
-#include "MediaWriter/ExportMediaItem.h"
+#include "Export/ExportMediaControl.h"
+#include "Export/ExportMediaItem.h"
 
 #include "DeviceRequests.h"
 #include "ServiceEvents.h"

@@ -1,6 +1,6 @@
-#include "MediaControl/MediaControlBase.h"
+#include "Base/MediaControlBase.h"
 
-#include "MediaSource/FrameSourceBase.h"
+#include "Base/FrameSourceBase.h"
 #include "QCoreServiceManager.h"
 
 namespace Vantora::Media {

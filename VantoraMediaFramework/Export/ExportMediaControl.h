@@ -1,6 +1,7 @@
 #pragma once
 
-#include "MediaWriter/ExportMediaControlBase.h"
+#include "Export/ExportFreeSpace.h"
+#include "Export/ExportMediaControlBase.h"
 
 #include <QString>
 #include <QTimer>
@@ -26,7 +27,7 @@ class ExportMediaControl : public ExportMediaControlBase {
 public:
     static constexpr int kReceiveTimeoutMsec = 5000;
     // Below this many free bytes a video frame ends the export with DiskFull.
-    static constexpr int64_t kMinimumFreeBytes = 52428800;
+    static constexpr int64_t kMinimumFreeBytes = kExportMinimumFreeBytes;
     // How far before the end time the last frame may lie for the export to count as complete.
     static constexpr int64_t kEndToleranceMsec = 1000;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MediaControl/VantoraMediaParam.h"
+#include "Base/VantoraMediaParam.h"
 
 #include <QMap>
 #include <QObject>

@@ -1,9 +1,9 @@
 #include "LogCapture.h"
 #include "MediaSourceFrameQueue.h"
 #include "MediaWriter/ExportFileWriterFactory.h"
-#include "MediaWriter/ExportMediaControlBase.h"
-#include "MediaWriter/ExportMediaItem.h"
-#include "MediaWriter/FileWriteManager.h"
+#include "Export/ExportMediaControlBase.h"
+#include "Export/ExportMediaItem.h"
+#include "Export/FileWriteManager.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>

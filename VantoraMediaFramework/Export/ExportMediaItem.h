@@ -1,7 +1,8 @@
 #pragma once
 
-#include "MediaControl/MediaControlBase.h"
-#include "MediaWriter/ExportMediaRequest.h"
+#include "Export/ExportFreeSpace.h"
+#include "Base/MediaControlBase.h"
+#include "Export/ExportMediaRequest.h"
 #include "MediaWriter/FileWriterBase.h"
 
 #include <QObject>
@@ -36,7 +37,7 @@ public:
     static void setControlFactory(ControlFactory factory);
 
     // Below this many free bytes in the target folder an export fails at its start.
-    static constexpr int64_t kMinimumFreeBytes = 52428800;
+    static constexpr int64_t kMinimumFreeBytes = kExportMinimumFreeBytes;
 
     explicit ExportMediaItem(QObject* parent = nullptr);
     ~ExportMediaItem() override;

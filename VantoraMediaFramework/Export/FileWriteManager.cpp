@@ -1,7 +1,7 @@
-#include "MediaWriter/FileWriteManager.h"
+#include "Export/FileWriteManager.h"
 
 #include "Logging.h"
-#include "MediaWriter/ExportMediaItem.h"
+#include "Export/ExportMediaItem.h"
 
 namespace Vantora::Media {
 

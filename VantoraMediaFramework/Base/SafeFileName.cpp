@@ -1,4 +1,4 @@
-#include "Player/SafeFileName.h"
+#include "Base/SafeFileName.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "MediaWriter/VzmFormat.h"
+#include "Base/VzmFormat.h"
 
 #include <openssl/crypto.h>
 

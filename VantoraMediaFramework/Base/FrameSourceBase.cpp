@@ -1,4 +1,4 @@
-#include "MediaSource/FrameSourceBase.h"
+#include "Base/FrameSourceBase.h"
 
 #include "VideoOutput/VantoraVideoBuffer.h"
 

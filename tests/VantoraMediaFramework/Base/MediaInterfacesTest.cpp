@@ -1,5 +1,5 @@
-#include "MediaControl/MediaControlBase.h"
-#include "MediaSource/FrameSourceBase.h"
+#include "Base/MediaControlBase.h"
+#include "Base/FrameSourceBase.h"
 #include "VideoOutput/VantoraVideoBuffer.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Decoder/MediaOutputFrame.h"
-#include "MediaControl/VantoraMediaParam.h"
+#include "Base/VantoraMediaParam.h"
 
 #include <QList>
 #include <QObject>

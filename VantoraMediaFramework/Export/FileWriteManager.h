@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MediaWriter/ExportMediaRequest.h"
+#include "Export/ExportMediaRequest.h"
 
 #include <QList>
 #include <QObject>

@@ -1,12 +1,11 @@
-#include "MediaWriter/ExportMediaControl.h"
+#include "Export/ExportMediaControl.h"
 
 #include "Logging.h"
 #include "MediaSource/SafeMediaSourceFrameHandler.h"
 #include "MediaSourceFrameQueue.h"
 #include "MediaWriter/ExportFileWriterFactory.h"
-#include "MediaWriter/FFmpegFileWriter.h"
-#include "MediaWriter/VzmFileWriter.h"
-#include "Player/SafeFileName.h"
+#include "Export/ChannelFileName.h"
+#include "Base/SafeFileName.h"
 
 #include "DeviceRequests.h"
 #include "QCoreServiceDatabase.h"
@@ -58,27 +57,15 @@ void ExportMediaControl::setExportParam(VantoraMediaParam::StreamType streamType
 
 void ExportMediaControl::initializeFileWriter(QString fileDir, QString fileName, bool usePassword, QString password) {
     const int dot = fileName.lastIndexOf(QLatin1Char('.'));
-    FileWriterBase* writer =
-        dot < 0 || dot == fileName.size() - 1 ? nullptr : CreateExportFileWriter(fileName, m_frameQueue, nullptr);
-    if (writer == nullptr) {
+    if (dot < 0 || dot == fileName.size() - 1) {
         finish(FileWriterBase::SetupFailed);
         return;
     }
-    delete m_writer;
-    m_writer = writer;
-
     const std::string deviceId = mediaParam.deviceId.toStdString();
     QCoreServiceDatabase* cache = Cache();
-    std::string address;
-    Device::Device device;
-    if (cache != nullptr && cache->FindDevice(deviceId, device)) {
-        address = device.connectInfo.host;
-    }
     // The channel's name and the device's address come from the device: each is one
     // sanitised component, and the joined name must stay inside the chosen folder.
-    const QString name = SafeFileNameComponent(fileName.left(dot)) + QLatin1Char('(') +
-                         SafeFileNameComponent(QString::fromStdString(address)) + QStringLiteral(").") +
-                         SafeFileNameComponent(fileName.mid(dot + 1));
+    const QString name = DeviceFileName(fileName, cache, deviceId);
     if (PathInsideFolder(fileDir, name).isEmpty()) {
         VLOG_WARN(kTag, "ExportMediaControl::initializeFileWriter(), the name leaves the folder: {}", name.toStdString());
         delete m_writer;
@@ -86,19 +73,21 @@ void ExportMediaControl::initializeFileWriter(QString fileDir, QString fileName,
         finish(FileWriterBase::SetupFailed);
         return;
     }
-    m_exportFileName = name;
-    if (writer->GetWriterType() == 1) {
-        static_cast<FFmpegFileWriter*>(writer)->SetOutFileInfo(fileDir, name);
-    } else {
-        VzmInitalizeParameter parameter;
-        Device::Device::Channel channel;
-        if (cache != nullptr && cache->FindChannel(deviceId, mediaParam.channelId.toStdString(), channel)) {
-            parameter.channelName = QString::fromStdString(channel.name);
-        }
-        parameter.usePassword = usePassword;
-        parameter.password = password;
-        static_cast<VzmFileWriter*>(writer)->SetInitializeParameter(fileDir, name, parameter);
+    ExportFileTarget target{fileDir, name, {}};
+    Device::Device::Channel channel;
+    if (cache != nullptr && cache->FindChannel(deviceId, mediaParam.channelId.toStdString(), channel)) {
+        target.vzm.channelName = QString::fromStdString(channel.name);
     }
+    target.vzm.usePassword = usePassword;
+    target.vzm.password = password;
+    FileWriterBase* writer = CreateExportFileWriter(target, m_frameQueue, nullptr);
+    if (writer == nullptr) {
+        finish(FileWriterBase::SetupFailed);
+        return;
+    }
+    delete m_writer;
+    m_writer = writer;
+    m_exportFileName = name;
     // Noted at once, so that the close that follows a failure never reads as a success.
     connect(
         writer, &FileWriterBase::writeFinished, this,

@@ -1,1 +1,0 @@
-#include "MediaControl/VantoraMediaParam.h"
