@@ -67,6 +67,11 @@ QQuickItem* popupItem(const char* name) {
     return shown ? firstShown(shown->contentItem(), name) : nullptr;
 }
 QQuickItem* fieldOf(const char* editor, const char* field) { return firstShown(popupItem(editor), field); }
+// Keys reach a field only once its click has made it the focus and its window the X focus: a
+// key sent with the click can reach the window that had the focus before, on a busy machine.
+bool takesKeys(QQuickItem* item) {
+    return item != nullptr && item->hasActiveFocus() && QGuiApplication::focusWindow() == item->window();
+}
 
 // The moment a date and a time editor of the dialog show.
 QDateTime shownTime(const char* dateEditor, const char* timeEditor) {
@@ -331,8 +336,12 @@ TEST(ExportWalk, ThroughQtsOwnSaveDialogCancelledArrowKeysAndTypedDigits) {
              EXPECT_EQ(insertedRows(), rowsBefore);
              // The To minute by the arrow keys, down unless it is at 00.
              toBefore = shownTime("toDate", "toTime");
+             xdotool(pointer, clickOn(fieldOf("toTime", "minuteField")));
+         }},
+        {"minute focused", [&pointer] { return idle(pointer) && takesKeys(fieldOf("toTime", "minuteField")); },
+         [&pointer, &toBefore] {
              const bool down = toBefore.time().minute() > 0;
-             xdotool(pointer, clickOn(fieldOf("toTime", "minuteField")) << "key" << (down ? "Down" : "Up"));
+             xdotool(pointer, {"key", down ? "Down" : "Up"});
          }},
         {"arrow key", [&pointer] { return idle(pointer); },
          [&toBefore] {
@@ -375,9 +384,10 @@ TEST(ExportWalk, ThroughQtsOwnSaveDialogCancelledArrowKeysAndTypedDigits) {
          [&pointer, &typedSeconds] {
              const int seconds = (shownTime("toDate", "toTime").time().second() + 30) % 60;
              typedSeconds = QStringLiteral("%1").arg(seconds, 2, 10, QLatin1Char('0'));
-             xdotool(pointer, clickOn(fieldOf("toTime", "secondField")) << "type" << "--delay" << "100"
-                                                                                   << typedSeconds);
+             xdotool(pointer, clickOn(fieldOf("toTime", "secondField")));
          }},
+        {"seconds focused", [&pointer] { return idle(pointer) && takesKeys(fieldOf("toTime", "secondField")); },
+         [&pointer, &typedSeconds] { xdotool(pointer, {"type", "--delay", "100", typedSeconds}); }},
         {"typed", [&pointer] { return idle(pointer); },
          [&typedSeconds] {
              QQuickItem* seconds = fieldOf("toTime", "secondField");
@@ -434,10 +444,13 @@ TEST(ExportWalk, DISABLED_IntoAReadOnlyFolderInside) {
                   if (!typedFrom.isValid()) {
                       typedFrom = shownTime("toDate", "toTime").addSecs(-3);
                   }
+                  xdotool(pointer, clickOn(fieldOf("fromTime", field)));
+              }},
+             {"focused", [&pointer, field = field] { return idle(pointer) && takesKeys(fieldOf("fromTime", field)); },
+              [&pointer, &typedFrom, part = part] {
                   const QTime time = typedFrom.time();
                   const int value = part == 0 ? time.hour() : part == 1 ? time.minute() : time.second();
-                  xdotool(pointer, clickOn(fieldOf("fromTime", field))
-                                       << "type" << "--delay" << "100" << QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')));
+                  xdotool(pointer, {"type", "--delay", "100", QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'))});
               }}});
     }
     add({{"three seconds", [&pointer] { return idle(pointer); },

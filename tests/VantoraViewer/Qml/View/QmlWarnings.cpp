@@ -4,6 +4,16 @@ namespace {
 QMutex g_mutex;
 QStringList g_warnings;
 QtMessageHandler g_previous = nullptr;
+
+// Two messages of Qt's own platform layer tell only how the X server and the render thread
+// were scheduled, not anything the program did: a focus request the X server refused because
+// the window it names was not yet viewable (Qt asks for focus while the window maps, and the
+// next map gives it), and the animation driver stopped a second time as a window hides.
+bool OnlyTiming(const QString& message) {
+    return (message.startsWith(QLatin1String("QXcbConnection: XCB error: 8 (BadMatch)")) &&
+            message.contains(QLatin1String("major code: 42 (SetInputFocus)"))) ||
+           message == QLatin1String("QUnifiedTimer::stopAnimationDriver: driver is not running");
+}
 } // namespace
 
 QmlWarnings::QmlWarnings() {
@@ -23,7 +33,7 @@ QStringList QmlWarnings::list() const {
 }
 
 void QmlWarnings::handler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
+    if ((type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) && !OnlyTiming(message)) {
         QMutexLocker lock(&g_mutex);
         g_warnings << message;
     }

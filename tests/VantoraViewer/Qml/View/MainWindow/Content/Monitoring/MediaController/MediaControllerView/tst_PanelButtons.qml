@@ -17,11 +17,18 @@ TestCase {
     Component { id: spyComponent; SignalSpy {} }
 
     readonly property real minute: 60000
-    // Yesterday 10:00 local: blocks A 10:00-10:10, B 10:20-10:30 (motion), C 10:40-10:50.
+    // Blocks A t0 to +10 min, B +20 to +30 (motion), C +40 to +50, in a recording period of
+    // t0 - 1 h to t0 + 2 h that lies inside the timeline's last day and inside one calendar
+    // day, clear of the hours a daylight-saving change moves: today from 04:00 once that
+    // period has passed, else yesterday from 21:00.
     readonly property real t0: {
         var d = new Date()
-        d.setDate(d.getDate() - 1)
-        d.setHours(10, 0, 0, 0)
+        if (d.getHours() * 60 + d.getMinutes() >= 6 * 60 + 30) {
+            d.setHours(4, 0, 0, 0)
+        } else {
+            d.setDate(d.getDate() - 1)
+            d.setHours(21, 0, 0, 0)
+        }
         return d.getTime()
     }
 
