@@ -18,6 +18,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QFutureWatcher>
 #include <QFileInfo>
 #include <QtConcurrent>
 #include <QtQml>
@@ -509,8 +510,13 @@ void VantoraMediaPlayer::imageToLocalFile(QImage image) {
     VLOG_DEBUG(kTag, "imageToLocalFile() Entered");
     const QString mediaName = m_source ? m_source->mediaName : QString();
     const QString folder = LocalFolder(false);
-    QPointer<VantoraMediaPlayer> self(this);
-    QtConcurrent::run([self, image, mediaName, folder] {
+    // The outcome is told on the player's own thread, and not at all once the player is gone.
+    auto* watcher = new QFutureWatcher<bool>(this);
+    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher, folder] {
+        emit imageSaved(watcher->result(), folder);
+        watcher->deleteLater();
+    });
+    watcher->setFuture(QtConcurrent::run([image, mediaName, folder] {
         // The device names the channel: it must not pick the directory or the file type.
         const QString name = SafeFileNameComponent(mediaName) + QLatin1Char('_') +
                              QDateTime::currentDateTime().toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss_zzz")) +
@@ -522,10 +528,8 @@ void VantoraMediaPlayer::imageToLocalFile(QImage image) {
         if (!saved) {
             VLOG_WARN(kTag, "imageToLocalFile(), failed to save, file={}", file.toStdString());
         }
-        if (self) {
-            emit self->imageSaved(saved, folder);
-        }
-    });
+        return saved;
+    }));
 }
 
 #define VANTORA_SOURCE_CALL(call) \
