@@ -343,7 +343,8 @@ TEST(ExportWalk, ThroughQtsOwnSaveDialogCancelledArrowKeysAndTypedDigits) {
              const bool down = toBefore.time().minute() > 0;
              xdotool(pointer, {"key", down ? "Down" : "Up"});
          }},
-        {"arrow key", [&pointer] { return idle(pointer); },
+        // xdotool has ended once the X server has the key; the program takes it a moment later.
+        {"arrow key", [&pointer, &toBefore] { return idle(pointer) && shownTime("toDate", "toTime") != toBefore; },
          [&toBefore] {
              const QDateTime shown = shownTime("toDate", "toTime");
              ASSERT_TRUE(shown.isValid());
@@ -388,7 +389,11 @@ TEST(ExportWalk, ThroughQtsOwnSaveDialogCancelledArrowKeysAndTypedDigits) {
          }},
         {"seconds focused", [&pointer] { return idle(pointer) && takesKeys(fieldOf("toTime", "secondField")); },
          [&pointer, &typedSeconds] { xdotool(pointer, {"type", "--delay", "100", typedSeconds}); }},
-        {"typed", [&pointer] { return idle(pointer); },
+        {"typed",
+         [&pointer, &typedSeconds] {
+             QQuickItem* seconds = fieldOf("toTime", "secondField");
+             return idle(pointer) && seconds != nullptr && seconds->property("text").toString() == typedSeconds;
+         },
          [&typedSeconds] {
              QQuickItem* seconds = fieldOf("toTime", "secondField");
              ASSERT_NE(seconds, nullptr);
@@ -453,7 +458,7 @@ TEST(ExportWalk, DISABLED_IntoAReadOnlyFolderInside) {
                   xdotool(pointer, {"type", "--delay", "100", QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'))});
               }}});
     }
-    add({{"three seconds", [&pointer] { return idle(pointer); },
+    add({{"three seconds", [&pointer, &typedFrom] { return idle(pointer) && shownTime("fromDate", "fromTime") == typedFrom; },
           [&typedFrom] {
               EXPECT_EQ(shownTime("fromDate", "fromTime"), typedFrom);
               saveStage(popup(), "read-only-range");
