@@ -10,7 +10,9 @@
 
 #include "ProgramStart.h"
 #include "QmlRegistrations.h"
+#include "QCoreServiceDatabase.h"
 #include "QCoreServiceManager.h"
+#include "WaitUntil.h"
 
 #include "DeviceRequests.h"
 
@@ -135,7 +137,13 @@ public slots:
         QCoreServiceManager* bridge = QCoreServiceManager::CreateInstance(g_service);
         bridge->Start();
         bridge->Login(QStringLiteral("admin"), "x", &m_receiver, nullptr);
-        if (!g_service->WaitCalls("StartEventService", 1) || !g_service->Emit(ServiceData()) || !g_service->Drain()) {
+        // The login's answer is taken on this thread before the first event arrives, as in the
+        // program: a cache filled before it would be emptied by it.
+        const bool started = g_service->WaitCalls("StartEventService", 1) && g_service->Drain();
+        if (started) {
+            Test::RunPostedEvents();
+        }
+        if (!started || !g_service->Emit(ServiceData()) || !g_service->Drain()) {
             std::fprintf(stderr, "the scripted service did not come up\n");
             // The bridge goes before the loggers the exit handlers destroy.
             QCoreServiceManager::Release();
@@ -143,6 +151,17 @@ public slots:
             std::exit(1);
         }
         Test::RunPostedEvents();
+        // Every case needs the recorders in the bridge's cache: wait until the snapshot is there.
+        Vantora::Device::Device recorder;
+        if (!Test::WaitUntil([&] {
+                Test::RunPostedEvents();
+                return bridge->DB() && bridge->DB()->FindDevice("d1", recorder);
+            })) {
+            std::fprintf(stderr, "the recorders never reached the bridge's cache\n");
+            QCoreServiceManager::Release();
+            g_service.reset();
+            std::exit(1);
+        }
         m_fixture = std::make_unique<PanelFixture>();
     }
     void qmlEngineAvailable(QQmlEngine* engine) {
