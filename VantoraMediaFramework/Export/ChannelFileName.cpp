@@ -5,6 +5,19 @@
 
 namespace Vantora::Media {
 
+QString DialogFileName(const QString& fileName, const QString& filterExtension, bool encrypted) {
+    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const bool bare = dot < 0 || dot == fileName.size() - 1;
+    const QString stem = bare && dot >= 0 ? fileName.left(dot) : fileName;
+    if (encrypted) {
+        if (!bare && fileName.mid(dot + 1).toLower() == QLatin1String("vzm")) {
+            return fileName;
+        }
+        return stem + QStringLiteral(".vzm");
+    }
+    return bare ? stem + QLatin1Char('.') + filterExtension : fileName;
+}
+
 QString MultiChannelFileName(const QString& fileName, const QString& channelName) {
     const int dot = fileName.lastIndexOf(QLatin1Char('.'));
     const QString before = dot < 0 ? fileName : fileName.left(dot);

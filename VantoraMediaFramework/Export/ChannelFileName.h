@@ -8,6 +8,15 @@ class QCoreServiceDatabase;
 
 namespace Vantora::Media {
 
+// Every name an export's file gets, step by step: the save dialog's name, then one channel's
+// name for a multi-channel export, then the device's address once the writer is made.
+
+// The name the export dialog hands on for the one chosen in its save dialog: a name without
+// an extension, or ending in ".", takes `filterExtension` (the chosen filter's); an encrypted
+// export is always a .vzm file, the only kind that carries the password, so any other
+// extension gets ".vzm" after it (clip.mkv → clip.mkv.vzm; clip.VZM stays).
+QString DialogFileName(const QString& fileName, const QString& filterExtension, bool encrypted);
+
 // The file name of one channel of a multi-channel export: "_" and the channel's name go
 // before the last "." (a name without "." stands on both sides of it: clip, Door → clip_Door.clip).
 // The channel's name comes from the device, so it passes the name sanitiser first and can

@@ -149,3 +149,7 @@ int ExportVideoModel::getMbytesAvailable() const {
     const int64_t bytes = Vantora::Media::AvailableBytes(m_filePath);
     return bytes < 0 ? -1 : static_cast<int>(bytes / 1048576);
 }
+
+QString ExportVideoModel::exportFileName(const QString& chosenName, const QString& filterExtension) const {
+    return Vantora::Media::DialogFileName(chosenName, filterExtension, m_usePassword);
+}

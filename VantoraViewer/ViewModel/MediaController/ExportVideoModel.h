@@ -55,6 +55,9 @@ public:
     Q_INVOKABLE void startMultichannelExport(const QVariantList& multichannelCheckList);
     Q_INVOKABLE QUrl getExportPathUrl(const QString& path) const;
     Q_INVOKABLE int getMbytesAvailable() const;
+    // The name to export to for the one chosen in the save dialog, whose chosen filter has
+    // `filterExtension`: see Vantora::Media::DialogFileName.
+    Q_INVOKABLE QString exportFileName(const QString& chosenName, const QString& filterExtension) const;
 
 signals:
     void filePathChanged();

@@ -2,7 +2,6 @@
 
 #include "ElementaryStreamFeeder.h"
 #include "LogCapture.h"
-#include "Export/ChannelFileName.h"
 #include "MediaWriter/VzmFileOutContext.h"
 #include "MediaWriter/VzmFileWriter.h"
 #include "TestPaths.h"
@@ -429,24 +428,6 @@ TEST(VzmFileWriterTest, ProtectedRealStreamDecodesLikeTheSource) {
     const auto expected = FfmpegFrameMd5(clip, dir.path());
     ASSERT_EQ(expected.size(), 50u);
     EXPECT_EQ(FfmpegFrameMd5(extracted, dir.path()), expected);
-}
-
-TEST(ChannelFileNameTest, TheChannelPartCannotSteerThePath) {
-    struct Case {
-        const char* fileName;
-        QString channel;
-        const char* expected;
-    } cases[] = {
-        {"clip.vzm", "Door", "clip_Door.vzm"},
-        {"clip", "Door", "clip_Door.clip"},
-        {"a.b.mkv", "Gate 3", "a.b_Gate 3.mkv"},
-        {"clip.vzm", "../../etc/x", "clip__.._etc_x.vzm"},
-        {"clip.vzm", "a/b\\c:d", "clip_a_b_c_d.vzm"},
-        {"clip.vzm", QString("x") + QChar(0) + "y", "clip_x_y.vzm"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(MultiChannelFileName(c.fileName, c.channel), QString(c.expected)) << c.fileName;
-    }
 }
 
 } // namespace

@@ -123,20 +123,6 @@ VantoraPopupWindowBase {
         return found ? found[1] : "mkv"
     }
 
-    // A name without an extension takes the chosen filter's; an encrypted export is always a
-    // .vzm file, the only kind that carries the password.
-    function exportFileName(name) {
-        var dot = name.lastIndexOf(".")
-        var bare = dot < 0 || dot === name.length - 1
-        var stem = dot === name.length - 1 ? name.substring(0, dot) : name
-        if (exportVideoModel.usePassword) {
-            if (!bare && name.substring(dot + 1).toLowerCase() === "vzm")
-                return name
-            return stem + ".vzm"
-        }
-        return bare ? stem + "." + chosenExtension() : name
-    }
-
     function showMessage(text) {
         messageDialog.message = text
         messageDialog.show()
@@ -184,7 +170,9 @@ VantoraPopupWindowBase {
     // The save dialog's accepted handler: the folder of the chosen file and the file.
     function exportChosenFile(folderUrl, fileUrl) {
         exportVideoModel.filePath = filePathConveter.getPathByUrl(folderUrl)
-        exportVideoModel.fileName = exportFileName(filePathConveter.getFileNameByUrl(fileUrl))
+        // The model gives a name without an extension the filter's, and an encrypted one ".vzm".
+        exportVideoModel.fileName = exportVideoModel.exportFileName(filePathConveter.getFileNameByUrl(fileUrl),
+                                                                    chosenExtension())
         var available = exportVideoModel.getMbytesAvailable()
         if (available === -1) {
             showMessage(VantoraLinguist.exportDiskError)
