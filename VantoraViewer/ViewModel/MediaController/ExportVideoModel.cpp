@@ -32,20 +32,22 @@ bool isPlayback(VantoraMediaParam::StreamType type) {
 
 } // namespace
 
-ExportVideoModel::ExportVideoModel(QObject* parent) : QObject(parent) {}
+ExportVideoModel::ExportVideoModel(QObject* parent) : QObject(parent) {
+    m_request.streamType = VantoraMediaParam::BackupHigh;
+}
 
 void ExportVideoModel::setFilePath(const QString& value) {
-    m_filePath = value;
+    m_request.filePath = value;
     emit filePathChanged();
 }
 
 void ExportVideoModel::setFileName(const QString& value) {
-    m_fileName = value;
+    m_request.fileName = value;
     emit fileNameChanged();
 }
 
 void ExportVideoModel::setPassword(const QString& value) {
-    m_password = value;
+    m_request.password = value;
     emit passwordChanged();
 }
 
@@ -60,12 +62,12 @@ void ExportVideoModel::setToDateTime(const QDateTime& value) {
 }
 
 void ExportVideoModel::setEnableHighResolution(bool value) {
-    m_enableHighResolution = value;
+    m_request.streamType = value ? VantoraMediaParam::BackupHigh : VantoraMediaParam::BackupLow;
     emit enableHighResolutionChanged();
 }
 
 void ExportVideoModel::setUsePassword(bool value) {
-    m_usePassword = value;
+    m_request.usePassword = value;
     emit usePasswordChanged();
 }
 
@@ -84,21 +86,15 @@ void ExportVideoModel::startExport(VantoraMediaPlayer* mediaPlayer, bool isMulti
         mediaPlayer->changeCameraStream(VantoraMediaParam::LiveAuto, QString(), 0, 0, -1);
     }
 
-    Vantora::Media::ExportMediaRequest request;
+    Vantora::Media::ExportMediaRequest request = m_request;
     request.deviceId = param->deviceId();
     request.channelId = param->channelId();
     request.trackId = param->trackId();
     request.startTime = m_fromDateTime.toMSecsSinceEpoch();
     request.endTime = m_toDateTime.toMSecsSinceEpoch();
-    request.filePath = m_filePath;
-    request.fileName = m_fileName;
-    request.streamType = m_enableHighResolution ? VantoraMediaParam::BackupHigh : VantoraMediaParam::BackupLow;
-    request.usePassword = m_usePassword;
-    request.password = m_password;
-
     QString channelName;
     if (isMultiChannelExport && findChannelName(param->deviceId(), param->channelId(), channelName)) {
-        request.fileName = Vantora::Media::MultiChannelFileName(m_fileName, channelName);
+        request.fileName = Vantora::Media::MultiChannelFileName(m_request.fileName, channelName);
     }
     Vantora::Media::FileWriteManager::getInstance()->requestVideoExport(request);
 }
@@ -146,10 +142,10 @@ int ExportVideoModel::minimumFreeMbytes() { return Vantora::Media::kExportMinimu
 int ExportVideoModel::warningFreeMbytes() { return Vantora::Media::kExportWarningFreeMbytes; }
 
 int ExportVideoModel::getMbytesAvailable() const {
-    const int64_t bytes = Vantora::Media::AvailableBytes(m_filePath);
+    const int64_t bytes = Vantora::Media::AvailableBytes(m_request.filePath);
     return bytes < 0 ? -1 : static_cast<int>(bytes / 1048576);
 }
 
 QString ExportVideoModel::exportFileName(const QString& chosenName, const QString& filterExtension) const {
-    return Vantora::Media::DialogFileName(chosenName, filterExtension, m_usePassword);
+    return Vantora::Media::DialogFileName(chosenName, filterExtension, m_request.usePassword);
 }

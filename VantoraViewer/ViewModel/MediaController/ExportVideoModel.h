@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Export/ExportMediaRequest.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QObject>
@@ -30,13 +32,13 @@ class ExportVideoModel : public QObject {
 public:
     explicit ExportVideoModel(QObject* parent = nullptr);
 
-    QString filePath() const { return m_filePath; }
-    QString fileName() const { return m_fileName; }
-    QString password() const { return m_password; }
+    QString filePath() const { return m_request.filePath; }
+    QString fileName() const { return m_request.fileName; }
+    QString password() const { return m_request.password; }
     QDateTime fromDateTime() const { return m_fromDateTime; }
     QDateTime toDateTime() const { return m_toDateTime; }
-    bool enableHighResolution() const { return m_enableHighResolution; }
-    bool usePassword() const { return m_usePassword; }
+    bool enableHighResolution() const { return m_request.streamType == Vantora::Media::VantoraMediaParam::BackupHigh; }
+    bool usePassword() const { return m_request.usePassword; }
     static int minimumFreeMbytes();
     static int warningFreeMbytes();
 
@@ -69,12 +71,10 @@ signals:
     void usePasswordChanged();
 
 private:
-    QString m_filePath;
-    QString m_fileName;
-    QString m_password;
+    // The dialog's values as the export's record; the range is kept as the dialog's date-times
+    // (null until set) and enters the record, with the tile's channel, in startExport.
+    Vantora::Media::ExportMediaRequest m_request;
     QDateTime m_fromDateTime;
     QDateTime m_toDateTime;
-    bool m_enableHighResolution = true;
-    bool m_usePassword = false;
     QList<QPointer<Vantora::Media::VantoraMediaPlayer>> m_players;
 };

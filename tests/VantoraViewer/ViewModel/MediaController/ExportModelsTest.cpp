@@ -72,6 +72,17 @@ TEST_F(ExportVideoModelTest, RequestCarriesTheRangeFileResolutionAndPassword) {
     EXPECT_EQ(seams.requests[1].streamType, VantoraMediaParam::BackupHigh);
 }
 
+// The dialog starts at high resolution without a password, and so does its first export.
+TEST_F(ExportVideoModelTest, AFreshDialogExportsInHighResolutionWithoutPassword) {
+    EXPECT_TRUE(model.enableHighResolution());
+    EXPECT_FALSE(model.usePassword());
+    auto player = CameraPlayer("d1", "1");
+    model.startExport(player.get());
+    ASSERT_EQ(seams.requests.size(), 1u);
+    EXPECT_EQ(seams.requests[0].streamType, VantoraMediaParam::BackupHigh);
+    EXPECT_FALSE(seams.requests[0].usePassword);
+}
+
 TEST_F(ExportVideoModelTest, MultiChannelExportNamesEachFileAfterItsChannelSafely) {
     auto gate = CameraPlayer("d1", "1");
     auto yard = CameraPlayer("d1", "2");
