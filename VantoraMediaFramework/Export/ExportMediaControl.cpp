@@ -16,7 +16,7 @@
 namespace Vantora::Media {
 
 namespace {
-constexpr const char* kTag = "";
+constexpr const char* kTag = "[ExportMediaControl] ";
 
 QCoreServiceDatabase* Cache() {
     QCoreServiceManager* bridge = QCoreServiceManager::Instance();

@@ -12,6 +12,7 @@
 namespace Vantora::Media {
 
 namespace {
+constexpr const char* kTag = "[ExportMediaItem] ";
 std::mutex g_factoryMutex;
 ExportMediaItem::ControlFactory g_factory;
 
@@ -40,7 +41,7 @@ ExportMediaItem::~ExportMediaItem() {
 void ExportMediaItem::startExport() {
     const int64_t available = AvailableBytes(m_request.filePath);
     if (available < kMinimumFreeBytes) {
-        VLOG_DEBUG("", "ExportMediaItem::startExport(), too little free space in {}: {}", m_request.filePath.toStdString(),
+        VLOG_DEBUG(kTag, "ExportMediaItem::startExport(), too little free space in {}: {}", m_request.filePath.toStdString(),
                    available);
         // An unreadable volume is one the file cannot go to.
         end(available < 0 ? FolderNotWritable : DiskFull);
@@ -53,7 +54,7 @@ void ExportMediaItem::startExport() {
     }
     m_control = factory ? factory(this) : new ExportMediaControl(this);
     if (m_control == nullptr) {
-        VLOG_WARN("", "ExportMediaItem::startExport(), no export control, deviceId={} channelId={}",
+        VLOG_WARN(kTag, "ExportMediaItem::startExport(), no export control, deviceId={} channelId={}",
                   m_request.deviceId.toStdString(), m_request.channelId.toStdString());
         end(OtherFailure);
         return;
@@ -113,7 +114,7 @@ void ExportMediaItem::openResult(MediaControlBase::Error error) {
     if (error == MediaControlBase::NoError || m_over) {
         return;
     }
-    VLOG_DEBUG("", "ExportMediaItem::openResult(), deviceId={} channelId={} error={}", m_request.deviceId.toStdString(),
+    VLOG_DEBUG(kTag, "ExportMediaItem::openResult(), deviceId={} channelId={} error={}", m_request.deviceId.toStdString(),
                m_request.channelId.toStdString(), static_cast<int>(error));
     end(DeviceRefused);
 }
@@ -131,7 +132,7 @@ void ExportMediaItem::onWriteFinished(FileWriterBase::ErrorCode errorCode) {
         return;
     }
     if (errorCode != FileWriterBase::NoError) {
-        VLOG_DEBUG("", "ExportMediaItem::onWriteFinished(), deviceId={} channelId={} error={}",
+        VLOG_DEBUG(kTag, "ExportMediaItem::onWriteFinished(), deviceId={} channelId={} error={}",
                    m_request.deviceId.toStdString(), m_request.channelId.toStdString(), static_cast<int>(errorCode));
     }
     end(failureOf(errorCode));

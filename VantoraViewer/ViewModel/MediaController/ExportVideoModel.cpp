@@ -13,6 +13,7 @@ using Vantora::Media::VantoraMediaParam;
 using Vantora::Media::VantoraMediaPlayer;
 
 namespace {
+constexpr const char* kTag = "[ExportVideoModel] ";
 
 bool findChannelName(const QString& deviceId, const QString& channelId, QString& name) {
     QCoreServiceManager* bridge = QCoreServiceManager::Instance();
@@ -74,7 +75,7 @@ void ExportVideoModel::setUsePassword(bool value) {
 void ExportVideoModel::startExport(VantoraMediaPlayer* mediaPlayer, bool isMultiChannelExport) {
     if (mediaPlayer == nullptr || mediaPlayer->mediaParam() == nullptr ||
         mediaPlayer->mediaParam()->sourceType() != VantoraMediaParam::Camera) {
-        VLOG_DEBUG("", "ExportVideoModel::startExport() invalid source type");
+        VLOG_DEBUG(kTag, "ExportVideoModel::startExport() invalid source type");
         return;
     }
     const VantoraMediaParam* param = mediaPlayer->mediaParam();
