@@ -14,6 +14,9 @@
 namespace Vantora::Library {
 namespace {
 
+// The cipher's lines carry no component tag.
+constexpr const char* kTag = "";
+
 constexpr std::uint32_t kSaltWords[2] = {0x4E2A17C5u, 0x9B03D86Fu};
 constexpr int kRounds = 5;
 constexpr int kSlack = 128;
@@ -50,7 +53,7 @@ void CCrypto::release() {
 int CCrypto::Init(const unsigned char* keyData, int length) {
     release();
     if (length < 0 || (length > 0 && keyData == nullptr)) {
-        VLOG_DEBUG("", "Couldn't initialize AES cipher");
+        VLOG_DEBUG(kTag, "Couldn't initialize AES cipher");
         return -1;
     }
 
@@ -59,8 +62,8 @@ int CCrypto::Init(const unsigned char* keyData, int length) {
     unsigned char iv[EVP_MAX_IV_LENGTH] = {};
     const int keySize = EVP_BytesToKey(EVP_aes_256_cbc(), EVP_sha1(), salt.bytes, keyData, length, kRounds, key, iv);
     if (keySize != 32) {
-        VLOG_DEBUG("", "Key size is {} bits - should be 256 bits", keySize * 8);
-        VLOG_DEBUG("", "Couldn't initialize AES cipher");
+        VLOG_DEBUG(kTag, "Key size is {} bits - should be 256 bits", keySize * 8);
+        VLOG_DEBUG(kTag, "Couldn't initialize AES cipher");
         return -1;
     }
 
@@ -68,7 +71,7 @@ int CCrypto::Init(const unsigned char* keyData, int length) {
     EVP_CIPHER_CTX* dec = EVP_CIPHER_CTX_new();
     bool ok = enc != nullptr && dec != nullptr;
     if (!ok) {
-        VLOG_DEBUG("", "EVP_CIPHER_CTX_new() failed");
+        VLOG_DEBUG(kTag, "EVP_CIPHER_CTX_new() failed");
     } else {
         ok = EVP_EncryptInit_ex(enc, EVP_aes_256_cbc(), nullptr, key, iv) == 1 &&
              EVP_DecryptInit_ex(dec, EVP_aes_256_cbc(), nullptr, key, iv) == 1;
@@ -79,7 +82,7 @@ int CCrypto::Init(const unsigned char* keyData, int length) {
         EVP_CIPHER_CTX_free(enc);
         EVP_CIPHER_CTX_free(dec);
         ERR_clear_error();
-        VLOG_DEBUG("", "Couldn't initialize AES cipher");
+        VLOG_DEBUG(kTag, "Couldn't initialize AES cipher");
         return -1;
     }
     m_encrypt = enc;
@@ -133,7 +136,7 @@ unsigned char* CCrypto::run(bool encrypt, const unsigned char* data, int* length
         // A failed padding check means a wrong key or damaged data: the blocks before it
         // would be garbage to the caller.
         if (!quiet) {
-            VLOG_ERROR("", "Decryption failed: wrong key or damaged data ({} bytes)", inLength);
+            VLOG_ERROR(kTag, "Decryption failed: wrong key or damaged data ({} bytes)", inLength);
         }
         delete[] out;
         return nullptr;
@@ -187,7 +190,7 @@ bool CCrypto::decryptText(const QByteArray& cipher, QString& text, bool quiet) {
     const bool ok = state.invalidChars == 0 && state.remainingChars == 0;
     if (!ok) {
         if (!quiet) {
-            VLOG_ERROR("", "Decryption failed: the plain text is no UTF-8 ({} bytes)", length);
+            VLOG_ERROR(kTag, "Decryption failed: the plain text is no UTF-8 ({} bytes)", length);
         }
         text.clear();
     }
