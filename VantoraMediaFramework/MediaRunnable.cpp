@@ -8,6 +8,9 @@
 namespace Vantora::Media {
 
 namespace {
+// The runnable's lines carry no component tag.
+constexpr const char* kTag = "";
+
 int ActiveThreads(QThreadPool* pool) {
     return pool != nullptr ? pool->activeThreadCount() : 0;
 }
@@ -33,10 +36,10 @@ void MediaRunnable::start() {
         m_pending = true;
     }
     if (!pool->tryStart(this)) {
-        VLOG_WARN("", "MediaRunnable::start(), no more active thread, active={}", pool->activeThreadCount());
+        VLOG_WARN(kTag, "MediaRunnable::start(), no more active thread, active={}", pool->activeThreadCount());
         pool->start(this, 0);
     }
-    VLOG_DEBUG("", "MediaRunnable::start(), active={}", pool->activeThreadCount());
+    VLOG_DEBUG(kTag, "MediaRunnable::start(), active={}", pool->activeThreadCount());
 }
 
 void MediaRunnable::stop() {
@@ -49,7 +52,7 @@ void MediaRunnable::stop() {
     }
     // Taken by a pool thread but not yet in run(): wait for it too, run() ends at once.
     m_condition.wait(lock, [this] { return !m_pending; });
-    VLOG_DEBUG("", "MediaRunnable::stop() end, active={}", ActiveThreads(pool));
+    VLOG_DEBUG(kTag, "MediaRunnable::stop() end, active={}", ActiveThreads(pool));
 }
 
 void MediaRunnable::run() {

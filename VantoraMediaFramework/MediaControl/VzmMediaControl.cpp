@@ -9,6 +9,8 @@
 namespace Vantora::Media {
 
 namespace {
+// This control's lines carry no component tag.
+constexpr const char* kTag = "";
 
 void setStatus(FrameSourceBase* source, FrameSourceBase::PlayStatus value) {
     if (source->status.exchange(value) != value) {
@@ -29,13 +31,13 @@ VzmMediaControl::VzmMediaControl(std::unique_ptr<VzmReader> reader, QObject* par
     qRegisterMetaType<MediaControlBase::Error>("Vantora::Media::MediaControlBase::Error");
     m_source = new FFmpegFrameSource(m_reader->getSourceFrameQueue(), nullptr);
     connect(m_reader.get(), &VzmReader::openResult, this, &VzmMediaControl::onOpenResult);
-    VLOG_DEBUG("", "VzmMediaControl::VzmMediaControl()");
+    VLOG_DEBUG(kTag, "VzmMediaControl::VzmMediaControl()");
     m_reader->start();
     m_source->start();
 }
 
 VzmMediaControl::~VzmMediaControl() {
-    VLOG_DEBUG("", "VzmMediaControl::~VzmMediaControl()");
+    VLOG_DEBUG(kTag, "VzmMediaControl::~VzmMediaControl()");
     close();
     delete m_source;
     m_reader->stop();

@@ -5,16 +5,20 @@
 
 namespace Vantora::Media {
 
+namespace {
+constexpr const char* kTag = "[SafeMediaSourceFrameHandler] ";
+} // namespace
+
 std::shared_ptr<SafeMediaSourceFrameHandler> SafeMediaSourceFrameHandler::Create() {
     return std::shared_ptr<SafeMediaSourceFrameHandler>(new SafeMediaSourceFrameHandler());
 }
 
 SafeMediaSourceFrameHandler::SafeMediaSourceFrameHandler() {
-    VLOG_DEBUG("", "SafeMediaSourceFrameHandler::SafeMediaSourceFrameHandler()");
+    VLOG_DEBUG(kTag, "SafeMediaSourceFrameHandler::SafeMediaSourceFrameHandler()");
 }
 
 SafeMediaSourceFrameHandler::~SafeMediaSourceFrameHandler() {
-    VLOG_DEBUG("", "SafeMediaSourceFrameHandler::~SafeMediaSourceFrameHandler()");
+    VLOG_DEBUG(kTag, "SafeMediaSourceFrameHandler::~SafeMediaSourceFrameHandler()");
 }
 
 void SafeMediaSourceFrameHandler::SetMediaHandler(const MediaHandler& handler) {

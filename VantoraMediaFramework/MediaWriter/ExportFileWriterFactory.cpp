@@ -11,6 +11,8 @@
 namespace Vantora::Media {
 
 namespace {
+constexpr const char* kTag = "[ExportFileWriterFactory] ";
+
 std::mutex g_probeMutex;
 std::function<int64_t(const QString&)> g_probe;
 } // namespace
@@ -31,7 +33,7 @@ FileWriterBase* CreateExportFileWriter(const QString& fileName, std::shared_ptr<
         writer = MakeVzmFileWriter(std::move(queue), parent);
     }
     if (writer == nullptr) {
-        VLOG_WARN("", "CreateExportFileWriter() no writer for the file name {}", fileName.toStdString());
+        VLOG_WARN(kTag, "CreateExportFileWriter() no writer for the file name {}", fileName.toStdString());
     }
     return writer;
 }

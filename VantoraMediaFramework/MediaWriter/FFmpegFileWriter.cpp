@@ -4,18 +4,23 @@
 
 namespace Vantora::Media {
 
+namespace {
+// The writer's own lines carry no component tag; its output context's carry "[FFmpeg-FOC] ".
+constexpr const char* kTag = "";
+} // namespace
+
 FFmpegFileWriter::FFmpegFileWriter(std::shared_ptr<MediaSourceFrameQueue> queue, QObject* parent)
     : FileWriterBase(std::move(queue), parent) {
     // Direct: the context fails on the loop thread, and the failure must stop the loop at once.
     connect(&m_context, &FFmpegFileOutContext::writeFailed, this, &FFmpegFileWriter::onOutputFailed,
             Qt::DirectConnection);
     start();
-    VLOG_DEBUG("", "FFmpegFileWriter::FFmpegFileWriter()");
+    VLOG_DEBUG(kTag, "FFmpegFileWriter::FFmpegFileWriter()");
 }
 
 FFmpegFileWriter::~FFmpegFileWriter() {
     stop();
-    VLOG_DEBUG("", "FFmpegFileWriter::~FFmpegFileWriter()");
+    VLOG_DEBUG(kTag, "FFmpegFileWriter::~FFmpegFileWriter()");
     // No signal leaves a writer that is going away.
     disconnect(&m_context, nullptr, this, nullptr);
     blockSignals(true);
@@ -36,7 +41,7 @@ bool FFmpegFileWriter::StopFileWrite() {
 }
 
 void FFmpegFileWriter::onOutputFailed(const QString& message) {
-    VLOG_DEBUG("", "FFmpegFileWriter::onOutputFailed() {}", message.toStdString());
+    VLOG_DEBUG(kTag, "FFmpegFileWriter::onOutputFailed() {}", message.toStdString());
     // May run inside the close, under the command mutex: set the flag without it.
     if (!m_closed.load()) {
         m_stopRequested = true;

@@ -17,6 +17,7 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QDir>
 #include <QFutureWatcher>
 #include <QFileInfo>
@@ -27,6 +28,8 @@ namespace Vantora::Media {
 namespace {
 
 constexpr const char* kTag = "[MediaPlayer] ";
+// The player's few lines that go to Qt's own message output instead of the logger.
+Q_LOGGING_CATEGORY(lcMediaPlayer, "vantora.media.player")
 
 template <typename T, typename Signal>
 void SetParam(VantoraMediaParam* param, T VantoraMediaParam::Data::*field, const T& value, Signal signal) {
@@ -235,7 +238,7 @@ void VantoraMediaPlayer::setLocalResourceType(QUrl localResource) {
 }
 
 void VantoraMediaPlayer::setRefSourceType(FrameSourceBase* mediaSource) {
-    qDebug() << "setRefSourceType()" << static_cast<void*>(mediaSource);
+    qCDebug(lcMediaPlayer) << "setRefSourceType()" << static_cast<void*>(mediaSource);
     if (m_control) {
         VLOG_WARN(kTag, "setRefSourceType() ignored since already has it's own source!!");
         return;
