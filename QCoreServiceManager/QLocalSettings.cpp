@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QSysInfo>
 
@@ -35,6 +36,8 @@ QString keyFileFor(const QString& fileName) {
 const char* boolText(bool value) { return value ? "true" : "false"; }
 
 constexpr const char* kTag = "[SETTINGS] ";
+// The file-path line of loadSetting goes to Qt's own message output, not to the logger.
+Q_LOGGING_CATEGORY(lcSettings, "vantora.settings")
 
 void dropped(const QSettings& settings, const char* key) {
     // The key only: the value may be a sealed password.
@@ -163,7 +166,7 @@ QString QLocalSettings::opened(const QByteArray& stored) {
 }
 
 void QLocalSettings::loadSetting() {
-    qDebug().noquote() << "QLocalSettings::loadSetting() file path : " + m_fileName + " Exist:" +
+    qCDebug(lcSettings).noquote() << "QLocalSettings::loadSetting() file path : " + m_fileName + " Exist:" +
                               boolText(QFileInfo::exists(m_fileName));
     QSettings settings(m_fileName, m_format);
 
@@ -200,12 +203,13 @@ void QLocalSettings::loadSetting() {
     m_eventTestChannelId = textValue(settings, "EventTestCameraId", kDefaultTestCameraId);
     settings.endGroup();
 
-    qDebug().noquote() << "QLocalSettings::LoadSetting() Main: language=" + m_language + ", localPath=" +
-                              m_localRecordingPath + ", passThrough=" + boolText(m_dpiPassThrough);
+    VLOG_DEBUG(kTag, "QLocalSettings::LoadSetting() Main: language={}, localPath={}, passThrough={}",
+               m_language.toStdString(), m_localRecordingPath.toStdString(), boolText(m_dpiPassThrough));
 }
 
 void QLocalSettings::saveSetting() {
-    qDebug().noquote() << "QLocalSettings::saveSetting() file path : " + m_fileName + " " + m_localRecordingPath;
+    VLOG_DEBUG(kTag, "QLocalSettings::saveSetting() file path : {} {}", m_fileName.toStdString(),
+               m_localRecordingPath.toStdString());
     guardFile();
     {
         QSettings settings(m_fileName, m_format);
@@ -245,11 +249,11 @@ void QLocalSettings::saveSetting() {
         settings.sync();
     }
     guardFile();
-    qDebug().noquote() << "QLocalSettings::saveSetting() :" << m_language << m_localRecordingPath;
+    VLOG_DEBUG(kTag, "QLocalSettings::saveSetting() : {} {}", m_language.toStdString(), m_localRecordingPath.toStdString());
 }
 
 void QLocalSettings::reset() {
-    qDebug().noquote() << "QLocalSettings::resetCredential() start";
+    VLOG_DEBUG(kTag, "QLocalSettings::resetCredential() start");
     m_id.clear();
     m_password.clear();
     m_savePassword = false;
@@ -263,7 +267,7 @@ void QLocalSettings::reset() {
     m_localRecordingFormat = m_defaultRecordingFormat;
     m_liveBufferLength = m_defaultLiveBufferLength;
     saveSetting();
-    qDebug().noquote() << "QLocalSettings::resetCredential() end";
+    VLOG_DEBUG(kTag, "QLocalSettings::resetCredential() end");
 }
 
 void QLocalSettings::setId(QString id) { m_id = std::move(id); }

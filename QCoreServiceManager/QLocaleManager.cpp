@@ -1,11 +1,15 @@
 #include "QLocaleManager.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 
 #include <map>
 #include <utility>
 
 namespace {
+
+// setLocale reports the formats on Qt's own message output.
+Q_LOGGING_CATEGORY(lcLocale, "vantora.locale")
 
 const std::map<QString, std::pair<QLocale::Language, QLocale::Country>>& languages() {
     static const std::map<QString, std::pair<QLocale::Language, QLocale::Country>> table = {
@@ -78,7 +82,7 @@ void QLocaleManager::setLocale(QString language) {
         m_dateTime24hFormat.remove("ap");
     }
     m_clockFormat = withSeconds(m_locale.timeFormat(QLocale::ShortFormat));
-    qDebug() << "QLocaleManager::setLocale()" << m_dateTimeFormat << m_dateTime24hFormat << m_clockFormat;
+    qCDebug(lcLocale) << "QLocaleManager::setLocale()" << m_dateTimeFormat << m_dateTime24hFormat << m_clockFormat;
 }
 
 QLocaleManager::DateTimeSnapshot QLocaleManager::dateTimeSnapshot() const {
