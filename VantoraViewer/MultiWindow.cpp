@@ -21,6 +21,7 @@
 #include "ViewModel/Setup/Device/ManualDiscoveryViewModel.h"
 #include "ViewModel/Setup/System/SystemMaintenanceViewModel.h"
 #include "ViewModel/WebpageAddViewModel.h"
+#include "ViewerLogging.h"
 #include "WindowHost.h"
 
 #include "AudioOutput/AudioOutputManager.h"
@@ -108,7 +109,7 @@ MultiWindow::MultiWindow(QString guid, WindowHost* handler, LanguageManager* lan
 }
 
 MultiWindow::~MultiWindow() {
-    qDebug() << "~MultiWindow()";
+    qCDebug(lcWindow) << "~MultiWindow()";
     // A setup window that goes with this window would leave the process-wide flag set, and no
     // window could open a setup window again.
     if (QObject* root = m_engine->rootObjects().value(0)) {
@@ -136,7 +137,7 @@ MultiWindow::~MultiWindow() {
 }
 
 void MultiWindow::Request(VantoraViewerDefine::ViewerRequestSharedPtr request) {
-    qDebug() << "MultiWindow::Request()";
+    qCDebug(lcWindow) << "MultiWindow::Request()";
     if (request && request->type <= VantoraViewerDefine::ViewerRequest::Logout) {
         emit RequestToAllWindows(request);
     }
@@ -173,17 +174,17 @@ void MultiWindow::initializeObjects() {
 }
 
 void MultiWindow::mediaOpen(int type, const QString& itemId, const QString& channelNumber) {
-    qDebug() << "[MultiWindow] mediaOpen" << type << itemId << channelNumber;
+    qCDebug(lcWindow) << "[MultiWindow] mediaOpen" << type << itemId << channelNumber;
     emit m_layoutNavigationViewModel->mediaOpen(type, itemId, channelNumber);
 }
 
 void MultiWindow::mediaOpen(DragItemListModel* dragItemListModel) {
-    qDebug() << "[MultiWindow] mediaOpen DragItemListModel";
+    qCDebug(lcWindow) << "[MultiWindow] mediaOpen DragItemListModel";
     emit m_layoutNavigationViewModel->listMediaOpen(dragItemListModel);
 }
 
 void MultiWindow::mediaOpen(const QVariantList& items) {
-    qDebug() << "[MultiWindow] mediaOpen QVariantList" << items;
+    qCDebug(lcWindow) << "[MultiWindow] mediaOpen QVariantList" << items;
     emit m_layoutNavigationViewModel->gridItemsMediaOpen(items);
 }
 
@@ -196,15 +197,15 @@ void MultiWindow::openDeviceRegister() {
 }
 
 void MultiWindow::layoutOpen(const QStringList& layoutIds) {
-    qDebug() << "[MultiWindow] layoutOpen" << layoutIds;
+    qCDebug(lcWindow) << "[MultiWindow] layoutOpen" << layoutIds;
     m_layoutNavigationViewModel->closeAll();
     for (const QString& layoutId : layoutIds) {
         LayoutTreeItemInfo* info = m_resourceViewModel->layoutTreeModel()->getLayoutItemInfo(layoutId);
         if (info == nullptr) {
-            qDebug() << "[MultiWindow] layoutOpen layoutTreeItemInfo == nullptr" << layoutId;
+            qCDebug(lcWindow) << "[MultiWindow] layoutOpen layoutTreeItemInfo == nullptr" << layoutId;
             continue;
         }
-        qDebug() << "[MultiWindow] layoutOpen signal" << layoutId;
+        qCDebug(lcWindow) << "[MultiWindow] layoutOpen signal" << layoutId;
         emit m_layoutNavigationViewModel->layoutOpen(info->uuid(), info->displayName(), info->layoutViewModel());
     }
     // A window never stays without a tab.

@@ -9,9 +9,15 @@
 #include "ServiceEvents.h"
 
 #include "Logging.h"
+#include "ViewerLogging.h"
 
 #include <QDebug>
 #include <QUuid>
+
+namespace {
+// Its Qt debug lines go through lcWindow; the exit line goes to the default logger.
+constexpr const char* kTag = "[MultiWindowHandler] ";
+} // namespace
 
 MultiWindowHandler::MultiWindowHandler(LanguageManager* languageManager, QObject* parent)
     : WindowHost(parent), m_languageManager(languageManager) {
@@ -30,7 +36,7 @@ void MultiWindowHandler::setIsSettingsOpened(bool opened) {
 
 MultiWindow* MultiWindowHandler::createWindow(const char* form, bool initializeObjects) {
     const QString guid = QUuid::createUuid().toString();
-    qDebug().noquote() << QStringLiteral("[MultiWindowHandler] %1()--1-- ").arg(QLatin1String(form)) << guid;
+    qCDebug(lcWindow).noquote() << QStringLiteral("[MultiWindowHandler] %1()--1-- ").arg(QLatin1String(form)) << guid;
     auto* window = new MultiWindow(guid, this, m_languageManager, MainViewModel::Windowed, nullptr);
     m_windows.insert(guid, window);
     m_windowsKeyList.append(guid);
@@ -45,7 +51,7 @@ MultiWindow* MultiWindowHandler::createWindow(const char* form, bool initializeO
 
 QString MultiWindowHandler::initializeNewWindow(bool isFirst) {
     MultiWindow* window = createWindow("initializeNewWindow", !isFirst);
-    qDebug().noquote() << "[MultiWindowHandler] initializeNewWindow()--2-- " << window->guid()
+    qCDebug(lcWindow).noquote() << "[MultiWindowHandler] initializeNewWindow()--2-- " << window->guid()
                        << ", count:" << windowCount() << ", Windows:" << m_windowsKeyList;
     return window->guid();
 }
@@ -53,7 +59,7 @@ QString MultiWindowHandler::initializeNewWindow(bool isFirst) {
 QString MultiWindowHandler::initializeNewWindowWithLayouts(const QStringList& layoutIds) {
     MultiWindow* window = createWindow("initializeNewWindowWithLayouts", true);
     window->layoutOpen(layoutIds);
-    qDebug().noquote() << "[MultiWindowHandler] initializeNewWindowWithLayouts()--2-- " << window->guid()
+    qCDebug(lcWindow).noquote() << "[MultiWindowHandler] initializeNewWindowWithLayouts()--2-- " << window->guid()
                        << ", count:" << windowCount() << ", Windows:" << m_windowsKeyList;
     return window->guid();
 }
@@ -62,7 +68,7 @@ QString MultiWindowHandler::initializeNewWindowWithMediaOpen(int type, const QSt
                                                              const QString& channelNumber) {
     MultiWindow* window = createWindow("initializeNewWindowWithMediaOpen", true);
     window->mediaOpen(type, itemId, channelNumber);
-    qDebug().noquote() << "[MultiWindowHandler] initializeNewWindowWithMediaOpen()--2-- " << window->guid()
+    qCDebug(lcWindow).noquote() << "[MultiWindowHandler] initializeNewWindowWithMediaOpen()--2-- " << window->guid()
                        << ", count:" << windowCount() << ", Windows:" << m_windowsKeyList;
     return window->guid();
 }
@@ -70,7 +76,7 @@ QString MultiWindowHandler::initializeNewWindowWithMediaOpen(int type, const QSt
 QString MultiWindowHandler::initializeNewWindowWithItems(DragItemListModel* dragItemListModel) {
     MultiWindow* window = createWindow("initializeNewWindowWithItems", true);
     window->mediaOpen(dragItemListModel);
-    qDebug().noquote() << "[MultiWindowHandler] initializeNewWindowWithItems()--2-- " << window->guid()
+    qCDebug(lcWindow).noquote() << "[MultiWindowHandler] initializeNewWindowWithItems()--2-- " << window->guid()
                        << ", count:" << windowCount() << ", Windows:" << m_windowsKeyList;
     return window->guid();
 }
@@ -78,18 +84,18 @@ QString MultiWindowHandler::initializeNewWindowWithItems(DragItemListModel* drag
 QString MultiWindowHandler::initializeNewWindowWithGridItems(const QVariantList& items) {
     MultiWindow* window = createWindow("initializeNewWindowWithGridItems", true);
     window->mediaOpen(items);
-    qDebug().noquote() << "[MultiWindowHandler] initializeNewWindowWithGridItems()--2-- " << window->guid()
+    qCDebug(lcWindow).noquote() << "[MultiWindowHandler] initializeNewWindowWithGridItems()--2-- " << window->guid()
                        << ", count:" << windowCount() << ", Windows:" << m_windowsKeyList;
     return window->guid();
 }
 
 void MultiWindowHandler::destroyWindow(const QString& key) {
-    qDebug() << "[MultiWindowHandler] destroyWindow() --1--" << key << windowCount() << m_windowsKeyList;
+    qCDebug(lcWindow) << "[MultiWindowHandler] destroyWindow() --1--" << key << windowCount() << m_windowsKeyList;
     if (MultiWindow* window = m_windows.take(key)) {
         m_windowsKeyList.removeAll(key);
         window->deleteLater();
     }
-    qDebug() << "[MultiWindowHandler] destroyWindow() --2--" << key << windowCount() << m_windowsKeyList;
+    qCDebug(lcWindow) << "[MultiWindowHandler] destroyWindow() --2--" << key << windowCount() << m_windowsKeyList;
 }
 
 void MultiWindowHandler::closeWindows(int downTo) {
@@ -103,7 +109,7 @@ void MultiWindowHandler::closeWindows(int downTo) {
 }
 
 void MultiWindowHandler::exitProgram() {
-    VLOG_INFO("", "MultiWindowHandler::exitProgram()");
+    VLOG_INFO(kTag, "MultiWindowHandler::exitProgram()");
     if (m_login) {
         saveLatestSetting();
     }
@@ -112,7 +118,7 @@ void MultiWindowHandler::exitProgram() {
 
 void MultiWindowHandler::Request(VantoraViewerDefine::ViewerRequestSharedPtr request) {
     using VantoraViewerDefine::ViewerRequest;
-    qDebug() << "[MultiWindowHandler] Request() " << request->type;
+    qCDebug(lcWindow) << "[MultiWindowHandler] Request() " << request->type;
     switch (request->type) {
     case ViewerRequest::ShowPasswordChange:
     case ViewerRequest::LoggedOut:
@@ -125,9 +131,9 @@ void MultiWindowHandler::Request(VantoraViewerDefine::ViewerRequestSharedPtr req
         break;
     case ViewerRequest::Logout:
         saveLatestSetting();
-        qDebug() << "[MultiWindowHandler] Request() Logout --1--  Windows:" << m_windowsKeyList;
+        qCDebug(lcWindow) << "[MultiWindowHandler] Request() Logout --1--  Windows:" << m_windowsKeyList;
         closeWindows(1);
-        qDebug() << "[MultiWindowHandler] Request() Logout --2--  Windows:" << m_windowsKeyList;
+        qCDebug(lcWindow) << "[MultiWindowHandler] Request() Logout --2--  Windows:" << m_windowsKeyList;
         NotificationViewModel::getInstance()->clear();
         EventListViewModel::getInstance()->clear();
         for (MultiWindow* window : qAsConst(m_windows)) {
@@ -153,43 +159,43 @@ void MultiWindowHandler::saveLatestSetting() {
     for (const QString& key : qAsConst(m_windowsKeyList)) {
         MultiWindow* window = m_windows.value(key);
         layouts.append(window->getSavedLayoutList());
-        qDebug() << "[MultiWindowHandler] saveLatestSetting() windowKey" << key << ", tabList" << layouts.last();
+        qCDebug(lcWindow) << "[MultiWindowHandler] saveLatestSetting() windowKey" << key << ", tabList" << layouts.last();
         if (key == m_windowsKeyList.first()) {
             screens = window->screenInfo();
         }
         window->refreshWindowPosition();
         positions.append(window->positionInfo());
-        qDebug() << "[MultiWindowHandler] saveLatestSetting() position" << positions.last();
+        qCDebug(lcWindow) << "[MultiWindowHandler] saveLatestSetting() position" << positions.last();
     }
     QLocalSettings* settings = QCoreServiceManager::Instance()->Settings();
     const QString loginId = settings->loginId();
     settings->saveLayouts(loginId, layouts);
     settings->saveScreen(loginId, screens);
     settings->saveWindowPosition(loginId, positions);
-    qDebug() << "[MultiWindowHandler] saveLatestSetting()" << loginId << layouts;
+    qCDebug(lcWindow) << "[MultiWindowHandler] saveLatestSetting()" << loginId << layouts;
 }
 
 void MultiWindowHandler::loadLatestSetting(QList<QStringList>& layouts, QStringList& screens, QStringList& positions) {
-    qDebug() << "[MultiWindowHandler] loadLatestSetting()";
+    qCDebug(lcWindow) << "[MultiWindowHandler] loadLatestSetting()";
     QLocalSettings* settings = QCoreServiceManager::Instance()->Settings();
     const QString loginId = settings->loginId();
     settings->loadLayouts(loginId, layouts);
     settings->loadScreen(loginId, screens);
     settings->loadWindowPosition(loginId, positions);
-    qDebug() << "[MultiWindowHandler] loadLatestSetting()" << loginId << layouts << screens << positions;
+    qCDebug(lcWindow) << "[MultiWindowHandler] loadLatestSetting()" << loginId << layouts << screens << positions;
 }
 
 void MultiWindowHandler::coreServiceEventTriggered(QCoreServiceEventPtr event) {
     if (!event || !event->eventData || event->eventData->EventTypeId() != Vantora::Core::LoadLatestSettingsEvent::TypeId) {
         return;
     }
-    qDebug() << "[MultiWindowHandler] coreServiceEventTriggered() --1-- loadLatestSetting";
+    qCDebug(lcWindow) << "[MultiWindowHandler] coreServiceEventTriggered() --1-- loadLatestSetting";
     QList<QStringList> layouts;
     QStringList savedScreens;
     QStringList positions;
     loadLatestSetting(layouts, savedScreens, positions);
 
-    qDebug() << "[MultiWindowHandler] coreServiceEventTriggered() --2-- Open windows";
+    qCDebug(lcWindow) << "[MultiWindowHandler] coreServiceEventTriggered() --2-- Open windows";
     QStringList currentScreens;
     if (!layouts.isEmpty()) {
         if (!m_windows.isEmpty()) {
@@ -208,13 +214,13 @@ void MultiWindowHandler::coreServiceEventTriggered(QCoreServiceEventPtr event) {
         }
     }
 
-    qDebug() << "[MultiWindowHandler] coreServiceEventTriggered() --3-- Move windows screens" << savedScreens
+    qCDebug(lcWindow) << "[MultiWindowHandler] coreServiceEventTriggered() --3-- Move windows screens" << savedScreens
              << ", current" << currentScreens;
     if (savedScreens.size() != currentScreens.size()) {
         return;
     }
     const bool screenChanged = savedScreens != currentScreens;
-    qDebug() << "[MultiWindowHandler] coreServiceEventTriggered() --3--1 screenChanged" << screenChanged
+    qCDebug(lcWindow) << "[MultiWindowHandler] coreServiceEventTriggered() --3--1 screenChanged" << screenChanged
              << ", windowPositions" << positions << ", m_windowsKeyList" << m_windowsKeyList;
     if (screenChanged || positions.size() != m_windowsKeyList.size()) {
         return;
@@ -223,13 +229,13 @@ void MultiWindowHandler::coreServiceEventTriggered(QCoreServiceEventPtr event) {
         const QStringList parts = positions.at(index).split(QLatin1Char(':'));
         // An edited settings file may hold a shorter entry: that window keeps its place.
         if (parts.size() < 3) {
-            qDebug() << "[MultiWindowHandler] coreServiceEventTriggered() skipped position" << positions.at(index);
+            qCDebug(lcWindow) << "[MultiWindowHandler] coreServiceEventTriggered() skipped position" << positions.at(index);
             continue;
         }
         const int x = parts.at(0).toInt();
         const int y = parts.at(1).toInt();
         const int mode = parts.at(2).toInt();
-        qDebug() << "[MultiWindowHandler] coreServiceEventTriggered() --3--2" << x << y << mode;
+        qCDebug(lcWindow) << "[MultiWindowHandler] coreServiceEventTriggered() --3--2" << x << y << mode;
         MultiWindow* window = m_windows.value(m_windowsKeyList.at(index));
         window->setPosition(x, y);
         window->setViewerMode(mode);

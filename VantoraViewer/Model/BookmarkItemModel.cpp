@@ -1,6 +1,6 @@
 #include "BookmarkItemModel.h"
 
-#include "TreeLogging.h"
+#include "ViewerLogging.h"
 
 #include <QDebug>
 
@@ -16,7 +16,7 @@ BookmarkItemModel::BookmarkItemModel(QString bookmarkId, QString bookmarkName, Q
       m_displayTime(std::move(displayTime)), m_utcStartTime(utcStartTime), m_utcEndTime(utcEndTime), m_image(image),
       m_imageWidth(image.width()), m_imageHeight(image.height()) {}
 
-BookmarkItemModel::~BookmarkItemModel() { qCDebug(lcTreeModel) << "~BookmarkItemModel()"; }
+BookmarkItemModel::~BookmarkItemModel() { qCDebug(lcModel) << "~BookmarkItemModel()"; }
 
 void BookmarkItemModel::setBookmarkId(const QString& value) {
     m_bookmarkId = value;

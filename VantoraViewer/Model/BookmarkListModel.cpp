@@ -1,17 +1,17 @@
 #include "BookmarkListModel.h"
 
 #include "BookmarkItemModel.h"
-#include "TreeLogging.h"
+#include "ViewerLogging.h"
 
 #include <QDebug>
 #include <QVector>
 
 BookmarkListModel::BookmarkListModel(QObject* parent) : QAbstractListModel(parent) {
-    qCDebug(lcTreeModel) << "BookmarkListModel::BookmarkListModel()";
+    qCDebug(lcModel) << "BookmarkListModel::BookmarkListModel()";
 }
 
 BookmarkListModel::~BookmarkListModel() {
-    qCDebug(lcTreeModel) << "BookmarkListModel::~BookmarkListModel()";
+    qCDebug(lcModel) << "BookmarkListModel::~BookmarkListModel()";
     m_index.clear();
     qDeleteAll(m_rows);
 }

@@ -1,18 +1,18 @@
 #include "BookmarkListSortFilterProxyModel.h"
 
 #include "BookmarkListModel.h"
-#include "TreeLogging.h"
+#include "ViewerLogging.h"
 
 #include <QDebug>
 #include <QRegExp>
 
 BookmarkListSortFilterProxyModel::BookmarkListSortFilterProxyModel(QObject* parent) : QSortFilterProxyModel(parent) {
-    qCDebug(lcTreeModel) << "BookmarkListSortFilterProxyModel()";
+    qCDebug(lcModel) << "BookmarkListSortFilterProxyModel()";
     sort(0, Qt::DescendingOrder);
 }
 
 BookmarkListSortFilterProxyModel::~BookmarkListSortFilterProxyModel() {
-    qCDebug(lcTreeModel) << "~BookmarkListSortFilterProxyModel()";
+    qCDebug(lcModel) << "~BookmarkListSortFilterProxyModel()";
 }
 
 void BookmarkListSortFilterProxyModel::setCameraFilterEnabled(bool enabled) {

@@ -5,7 +5,7 @@
 
 #include "ServiceEvents.h"
 
-#include "TreeLogging.h"
+#include "ViewerLogging.h"
 
 #include <QDebug>
 
@@ -20,7 +20,7 @@ ContextMenuGroupListModel::ContextMenuGroupListModel(QObject* parent) : QAbstrac
 }
 
 ContextMenuGroupListModel::~ContextMenuGroupListModel() {
-    qCDebug(lcTreeModel) << "~ContextMenuGroupListModel()";
+    qCDebug(lcModel) << "~ContextMenuGroupListModel()";
     removeAll();
 }
 
@@ -78,7 +78,7 @@ void ContextMenuGroupListModel::removeAll() {
 }
 
 void ContextMenuGroupListModel::initialize() {
-    qCDebug(lcTreeModel) << "ContextMenuGroupListModel::initializeTree()";
+    qCDebug(lcModel) << "ContextMenuGroupListModel::initializeTree()";
     QCoreServiceManager* bridge = QCoreServiceManager::Instance();
     QCoreServiceDatabase* db = bridge ? bridge->DB().data() : nullptr;
     if (!db) {
@@ -109,11 +109,11 @@ void ContextMenuGroupListModel::coreServiceEventTriggered(QCoreServiceEventPtr e
         }
         break;
     case Core::SaveGroupEvent::TypeId:
-        qCDebug(lcTreeModel) << "ResourceTreeModel::Event_SaveGroup()";
+        qCDebug(lcModel) << "ResourceTreeModel::Event_SaveGroup()";
         rebuild();
         break;
     case Core::RemoveGroupsEvent::TypeId:
-        qCDebug(lcTreeModel) << "ResourceTreeModel::Event_RemoveGroup()";
+        qCDebug(lcModel) << "ResourceTreeModel::Event_RemoveGroup()";
         rebuild();
         break;
     default:

@@ -1,6 +1,6 @@
 #include "ContextMenuGroupListSortModel.h"
 
-#include "TreeLogging.h"
+#include "ViewerLogging.h"
 
 #include <QDebug>
 #include <QMetaEnum>
@@ -10,7 +10,7 @@ ContextMenuGroupListSortModel::ContextMenuGroupListSortModel(QObject* parent) : 
 ContextMenuGroupListSortModel::~ContextMenuGroupListSortModel() = default;
 
 void ContextMenuGroupListSortModel::doSort(Qt::SortOrder order) {
-    qCDebug(lcTreeModel) << "ContextMenuGroupListSortModel::doSort"
+    qCDebug(lcModel) << "ContextMenuGroupListSortModel::doSort"
                          << QMetaEnum::fromType<Qt::SortOrder>().valueToKey(order);
     sort(0, order);
 }
@@ -18,6 +18,6 @@ void ContextMenuGroupListSortModel::doSort(Qt::SortOrder order) {
 bool ContextMenuGroupListSortModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
     const QString leftName = sourceModel()->data(left, kGroupNameRole).toString();
     const QString rightName = sourceModel()->data(right, kGroupNameRole).toString();
-    qCDebug(lcTreeModel) << "ContextMenuGroupListSortModel::lessThan" << leftName << rightName;
+    qCDebug(lcModel) << "ContextMenuGroupListSortModel::lessThan" << leftName << rightName;
     return QString::localeAwareCompare(leftName, rightName) < 0;
 }

@@ -1,16 +1,16 @@
 #include "EventListFilterProxyModel.h"
 
 #include "EventListModel.h"
-#include "TreeLogging.h"
+#include "ViewerLogging.h"
 
 #include <QDebug>
 #include <QRegExp>
 
 EventListFilterProxyModel::EventListFilterProxyModel(QObject* parent) : QSortFilterProxyModel(parent) {
-    qCDebug(lcTreeModel) << "EventListFilterProxyModel()";
+    qCDebug(lcModel) << "EventListFilterProxyModel()";
 }
 
-EventListFilterProxyModel::~EventListFilterProxyModel() { qCDebug(lcTreeModel) << "~EventListFilterProxyModel()"; }
+EventListFilterProxyModel::~EventListFilterProxyModel() { qCDebug(lcModel) << "~EventListFilterProxyModel()"; }
 
 void EventListFilterProxyModel::setCameraFilterEnabled(bool enabled) {
     m_cameraFilterEnabled = enabled;
@@ -23,7 +23,7 @@ void EventListFilterProxyModel::setEventTypeFilterEnabled(bool enabled) {
 }
 
 bool EventListFilterProxyModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    qCDebug(lcTreeModel) << "EventListFilterProxyModel::setData()" << index << value << role;
+    qCDebug(lcModel) << "EventListFilterProxyModel::setData()" << index << value << role;
     if (!sourceModel()) {
         return false;
     }

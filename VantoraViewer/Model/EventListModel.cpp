@@ -1,16 +1,16 @@
 #include "EventListModel.h"
 
 #include "EventModel.h"
-#include "TreeLogging.h"
+#include "ViewerLogging.h"
 
 #include <QDebug>
 
 EventListModel::EventListModel(QObject* parent) : QAbstractListModel(parent) {
-    qCDebug(lcTreeModel) << "EventListModel::EventListModel()";
+    qCDebug(lcModel) << "EventListModel::EventListModel()";
 }
 
 EventListModel::~EventListModel() {
-    qCDebug(lcTreeModel) << "EventListModel::~EventListModel()";
+    qCDebug(lcModel) << "EventListModel::~EventListModel()";
     qDeleteAll(m_rows);
 }
 
@@ -51,11 +51,11 @@ QHash<int, QByteArray> EventListModel::roleNames() const {
 }
 
 bool EventListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    qCDebug(lcTreeModel) << "EventListModel::setData()" << index << value << role;
+    qCDebug(lcModel) << "EventListModel::setData()" << index << value << role;
     if (index.row() < 0 || index.row() >= m_rows.size() || role != PlayedRole) {
         return false;
     }
-    qCDebug(lcTreeModel) << "EventListModel::setData PlayedRole " << value.toString();
+    qCDebug(lcModel) << "EventListModel::setData PlayedRole " << value.toString();
     m_rows.at(index.row())->setPlayed(value.toBool());
     emit dataChanged(index, index, {PlayedRole});
     moveAlarm(index);
@@ -68,7 +68,7 @@ void EventListModel::setAlertAlarmCount(int count) {
 }
 
 void EventListModel::setMaxEventCount(int maximum) {
-    qCDebug(lcTreeModel) << "EventListModel::setMaxEventCount()" << maximum;
+    qCDebug(lcModel) << "EventListModel::setMaxEventCount()" << maximum;
     m_maxEventCount = qMax(0, maximum);
     // Room for a full list up front: inserting at the top and trimming at the bottom then
     // never reallocates.
@@ -115,7 +115,7 @@ void EventListModel::insertFirst(EventModel* item) {
     } else if (maximum == 0 || m_alertAlarmCount < maximum) {
         insertRow(m_alertAlarmCount, item);
     } else {
-        qCDebug(lcTreeModel) << "EventListModel::insertFirst() max priority alarm " << m_alertAlarmCount << maximum;
+        qCDebug(lcModel) << "EventListModel::insertFirst() max priority alarm " << m_alertAlarmCount << maximum;
         delete item;
     }
     emit countChanged();
@@ -146,12 +146,12 @@ void EventListModel::removeAll() {
 void EventListModel::moveAlarm(const QModelIndex& index) {
     const int row = index.row();
     const int rows = m_rows.size();
-    qCDebug(lcTreeModel) << "EventListModel::moveAlarm() count" << rows << row;
+    qCDebug(lcModel) << "EventListModel::moveAlarm() count" << rows << row;
     if (row < 0 || row >= m_alertAlarmCount) {
         return;
     }
     if (rows == 1 || row == rows - 1) {
-        qCDebug(lcTreeModel) << "EventListModel::moveAlarm() count 1 or row==end return";
+        qCDebug(lcModel) << "EventListModel::moveAlarm() count 1 or row==end return";
     } else {
         const qint64 time = m_rows.at(row)->utcTime();
         int destination = -1;
@@ -161,7 +161,7 @@ void EventListModel::moveAlarm(const QModelIndex& index) {
                 break;
             }
         }
-        qCDebug(lcTreeModel) << "EventListModel::moveAlarm() indexToMove" << destination;
+        qCDebug(lcModel) << "EventListModel::moveAlarm() indexToMove" << destination;
         // No older row below the block: the alarm is the oldest and goes to the end, so that
         // the block keeps only unacknowledged alarms.
         if (destination == -1) {

@@ -1,16 +1,16 @@
 #include "LayoutTabListModel.h"
 
 #include "LayoutTabModel.h"
-#include "TreeLogging.h"
+#include "ViewerLogging.h"
 
 #include <QDebug>
 
 LayoutTabListModel::LayoutTabListModel(QObject* parent) : QAbstractListModel(parent) {
-    qCDebug(lcTreeModel) << "LayoutTabListModel::LayoutTabListModel()";
+    qCDebug(lcModel) << "LayoutTabListModel::LayoutTabListModel()";
 }
 
 LayoutTabListModel::~LayoutTabListModel() {
-    qCDebug(lcTreeModel) << "LayoutTabListModel::~LayoutTabModel()";
+    qCDebug(lcModel) << "LayoutTabListModel::~LayoutTabModel()";
     m_index.clear();
     qDeleteAll(m_rows);
 }
@@ -40,24 +40,24 @@ QHash<int, QByteArray> LayoutTabListModel::roleNames() const {
 }
 
 bool LayoutTabListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    qCDebug(lcTreeModel) << "LayoutTabListModel::setData()";
+    qCDebug(lcModel) << "LayoutTabListModel::setData()";
     if (index.row() < 0 || index.row() >= m_rows.size()) {
         return false;
     }
     LayoutTabModel* tab = m_rows.at(index.row());
     switch (role) {
     case UuidRole:
-        qCDebug(lcTreeModel) << "LayoutTabListModel::setData UuidRole " << value.toString();
+        qCDebug(lcModel) << "LayoutTabListModel::setData UuidRole " << value.toString();
         unindex(tab);
         tab->setUuid(value.toString());
         m_index.insert(tab->uuid(), tab);
         return true;
     case NameRole:
-        qCDebug(lcTreeModel) << "LayoutTabListModel::setData NameRole " << value.toString();
+        qCDebug(lcModel) << "LayoutTabListModel::setData NameRole " << value.toString();
         tab->setText(value.toString());
         return true;
     case ItemTypeRole:
-        qCDebug(lcTreeModel) << "LayoutTabListModel::setData ItemTypeRole " << value.toString();
+        qCDebug(lcModel) << "LayoutTabListModel::setData ItemTypeRole " << value.toString();
         tab->setItemType(value.toInt());
         return true;
     default:
@@ -99,7 +99,7 @@ void LayoutTabListModel::remove(int row) {
 }
 
 void LayoutTabListModel::moveTab(int from, int to) {
-    qCDebug(lcTreeModel) << "LayoutTabListModel::moveTab() idx" << from << " where" << to;
+    qCDebug(lcModel) << "LayoutTabListModel::moveTab() idx" << from << " where" << to;
 }
 
 void LayoutTabListModel::closeTab(const QString& uuid) {
@@ -109,7 +109,7 @@ void LayoutTabListModel::closeTab(const QString& uuid) {
             return;
         }
     }
-    qCDebug(lcTreeModel) << "LayoutTabListModel::closeTab() index error " << -1;
+    qCDebug(lcModel) << "LayoutTabListModel::closeTab() index error " << -1;
 }
 
 void LayoutTabListModel::closeAll() {

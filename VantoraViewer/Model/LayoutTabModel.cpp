@@ -1,12 +1,12 @@
 #include "LayoutTabModel.h"
 
-#include "TreeLogging.h"
+#include "ViewerLogging.h"
 
 #include <QDebug>
 
-LayoutTabModel::LayoutTabModel(QObject* parent) : QObject(parent) { qCDebug(lcTreeModel) << "LayoutTabModel()"; }
+LayoutTabModel::LayoutTabModel(QObject* parent) : QObject(parent) { qCDebug(lcModel) << "LayoutTabModel()"; }
 
-LayoutTabModel::~LayoutTabModel() { qCDebug(lcTreeModel) << "~LayoutTabModel()"; }
+LayoutTabModel::~LayoutTabModel() { qCDebug(lcModel) << "~LayoutTabModel()"; }
 
 void LayoutTabModel::setItemType(int value) {
     m_itemType = value;

@@ -1,6 +1,6 @@
 #include "SequenceListModel.h"
 
-#include "TreeLogging.h"
+#include "ViewerLogging.h"
 
 #include <QDebug>
 
@@ -11,7 +11,7 @@ SequenceListModel::SequenceListModel(QObject* parent)
                                               {RowRole, "row"}} {}
 
 SequenceListModel::~SequenceListModel() {
-    qCDebug(lcTreeModel) << "~SequenceListModel()";
+    qCDebug(lcModel) << "~SequenceListModel()";
     clear();
 }
 
@@ -39,7 +39,7 @@ QVariant SequenceListModel::data(const QModelIndex& index, int role) const {
 QHash<int, QByteArray> SequenceListModel::roleNames() const { return m_roleNames; }
 
 bool SequenceListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    qCDebug(lcTreeModel) << "SequenceListModel::setData ";
+    qCDebug(lcModel) << "SequenceListModel::setData ";
     if (index.row() < 0 || index.row() >= m_rows.size()) {
         return false;
     }
@@ -49,7 +49,7 @@ bool SequenceListModel::setData(const QModelIndex& index, const QVariant& value,
         item->interval = value.toInt();
         return true;
     case SelectedLayoutRole:
-        qCDebug(lcTreeModel) << "SequenceListModel::setData SelectedLayoutRole " << value.toInt();
+        qCDebug(lcModel) << "SequenceListModel::setData SelectedLayoutRole " << value.toInt();
         item->selectedLayout = value.toInt();
         return true;
     default:

@@ -3,7 +3,7 @@
 #include "BaseTreeItemInfo.h"
 #include "BaseTreeModel.h"
 
-#include "TreeLogging.h"
+#include "ViewerLogging.h"
 
 #include <QDebug>
 #include <QMetaEnum>
@@ -18,11 +18,11 @@ BaseTreeItemInfo* payloadOf(const QModelIndex& index) {
 } // namespace
 
 TreeProxyModel::TreeProxyModel(QObject* parent) : QSortFilterProxyModel(parent), m_collator(QLocale()) {
-    qCDebug(lcTreeModel) << "TreeProxyModel()";
+    qCDebug(lcModel) << "TreeProxyModel()";
     setRecursiveFilteringEnabled(true);
 }
 
-TreeProxyModel::~TreeProxyModel() { qCDebug(lcTreeModel) << "~TreeProxyModel()"; }
+TreeProxyModel::~TreeProxyModel() { qCDebug(lcModel) << "~TreeProxyModel()"; }
 
 bool TreeProxyModel::isFixedOrderKind(int itemType) {
     // ResourceRoot, LayoutRoot, SequenceRoot, SequenceItem, WebPageRoot, UserRoot, LocalFileRoot.
@@ -30,7 +30,7 @@ bool TreeProxyModel::isFixedOrderKind(int itemType) {
 }
 
 void TreeProxyModel::setFilterText(QString value) {
-    qCDebug(lcTreeModel) << "setfilter text: " << value;
+    qCDebug(lcModel) << "setfilter text: " << value;
     // Stored before the expression changes: the re-filter that follows reads it.
     m_filterText = value;
     setFilterRegularExpression(
@@ -39,7 +39,7 @@ void TreeProxyModel::setFilterText(QString value) {
 }
 
 void TreeProxyModel::doSort(Qt::SortOrder order) {
-    qCDebug(lcTreeModel) << "doSort " << QMetaEnum::fromType<Qt::SortOrder>().valueToKey(order);
+    qCDebug(lcModel) << "doSort " << QMetaEnum::fromType<Qt::SortOrder>().valueToKey(order);
     sort(0, order);
 }
 
@@ -62,11 +62,11 @@ bool TreeProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right)
     BaseTreeItemInfo* leftItem = payloadOf(left);
     BaseTreeItemInfo* rightItem = payloadOf(right);
     if (!leftItem) {
-        qCDebug(lcTreeModel) << "leftTreeItem == nullptr";
+        qCDebug(lcModel) << "leftTreeItem == nullptr";
         return false;
     }
     if (!rightItem) {
-        qCDebug(lcTreeModel) << "rightTreeItem == nullptr";
+        qCDebug(lcModel) << "rightTreeItem == nullptr";
         return true;
     }
     if (isFixedOrderKind(leftItem->itemType()) || isFixedOrderKind(rightItem->itemType())) {
