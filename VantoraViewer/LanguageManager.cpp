@@ -10,10 +10,12 @@
 
 #include <array>
 
+namespace {
+constexpr const char* kTag = "[LanguageManager] ";
+} // namespace
+
 namespace Vantora::Viewer {
 namespace {
-
-constexpr const char* kPrefix = "";
 
 struct LanguageRow {
     const char* name;
@@ -75,14 +77,14 @@ void LanguageManager::setLanguage(int index) {
     if (m_translator.load(Vantora::Viewer::translationFile(index))) {
         QCoreApplication::installTranslator(&m_translator);
     } else {
-        VLOG_DEBUG("", "set will be default language.");
+        VLOG_DEBUG(kTag, "set will be default language.");
     }
     m_language = index;
     emit languageChanged();
 }
 
 void LanguageManager::setLanguageString(QString& lang) {
-    VLOG_DEBUG("", "LanguageManager::setLanguageString:{}", lang.toStdString());
+    VLOG_DEBUG(kTag, "LanguageManager::setLanguageString:{}", lang.toStdString());
     setLanguage(languageIndexFromName(lang));
 }
 
@@ -97,7 +99,7 @@ int languageIndexFromName(const QString& name) {
 
 void setupFontFamily(QGuiApplication& application, int language) {
     using namespace Vantora::Viewer;
-    VLOG_DEBUG(kPrefix, "--------setupFontFamily START, language = {}", language);
+    VLOG_DEBUG(kTag, "--------setupFontFamily START, language = {}", language);
     const QStringList* files = &kLatinFonts;
     const char* family = kLatinFontFamily;
     if (language == 0 || language == 13) {
@@ -109,17 +111,17 @@ void setupFontFamily(QGuiApplication& application, int language) {
     for (const QString& path : *files) {
         const int id = QFontDatabase::addApplicationFont(path);
         if (id < 0) {
-            VLOG_INFO(kPrefix, "Cannot add font, path={}", path.toStdString());
+            VLOG_INFO(kTag, "Cannot add font, path={}", path.toStdString());
             return;
         }
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        VLOG_DEBUG(kPrefix, "Add font into font database, path={}, family={}", path.toStdString(),
+        VLOG_DEBUG(kTag, "Add font into font database, path={}, family={}", path.toStdString(),
                    families.isEmpty() ? std::string() : families.first().toStdString());
     }
-    VLOG_DEBUG(kPrefix, ">> Current Font settings:{}", fontText(application.font()));
+    VLOG_DEBUG(kTag, ">> Current Font settings:{}", fontText(application.font()));
     QFont font(QString::fromLatin1(family));
     font.setItalic(false);
     application.setFont(font);
-    VLOG_DEBUG(kPrefix, ">> New Font settings:{}", fontText(application.font()));
-    VLOG_DEBUG(kPrefix, "--------setupFontFamily END");
+    VLOG_DEBUG(kTag, ">> New Font settings:{}", fontText(application.font()));
+    VLOG_DEBUG(kTag, "--------setupFontFamily END");
 }

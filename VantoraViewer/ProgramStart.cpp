@@ -43,7 +43,8 @@ static void initViewerResources() {
 namespace Vantora::Viewer {
 namespace {
 
-constexpr const char* kPrefix = "";
+// The start-up code logs without a component tag.
+constexpr const char* kTag = "";
 
 // __DATE__ pads a one-digit day with a blank; the banner shows "Mmm d yyyy".
 std::string buildDate() {
@@ -73,7 +74,7 @@ bool anotherInstanceRuns(QSharedMemory& memory, bool restart, const std::functio
         if (!restart) {
             return true;
         }
-        VLOG_INFO(kPrefix, "Program is still running.. check restart option, PID={}, SHM_KEY={}",
+        VLOG_INFO(kTag, "Program is still running.. check restart option, PID={}, SHM_KEY={}",
                   QCoreApplication::applicationPid(), memory.key().toStdString());
         if (retries == 0) {
             return true;
@@ -89,7 +90,7 @@ int runAlreadyRunningDialog() {
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.load(QUrl(QStringLiteral("qrc:/Qml/View/AlreadyRunningDialog.qml")));
     if (engine.rootObjects().isEmpty()) {
-        VLOG_INFO(kPrefix, "engine load failed");
+        VLOG_INFO(kTag, "engine load failed");
         return -1;
     }
     return QCoreApplication::exec();
@@ -98,20 +99,20 @@ int runAlreadyRunningDialog() {
 void writeStartBanner(bool restart, bool disableFileLog) {
     const std::string rule(69, '=');
     const QVersionNumber os = QVersionNumber::fromString(QSysInfo::productVersion());
-    VLOG_INFO(kPrefix, "");
-    VLOG_CRITICAL(kPrefix, "{}", rule);
-    VLOG_CRITICAL(kPrefix, " START VANTORA VIEWER BY MARQEN STAVLOR");
-    VLOG_CRITICAL(kPrefix, " APP VER={}, ABI={}, DATE={}, PID={}, RESTART={}",
+    VLOG_INFO(kTag, "");
+    VLOG_CRITICAL(kTag, "{}", rule);
+    VLOG_CRITICAL(kTag, " START VANTORA VIEWER BY MARQEN STAVLOR");
+    VLOG_CRITICAL(kTag, " APP VER={}, ABI={}, DATE={}, PID={}, RESTART={}",
                   QCoreApplication::applicationVersion().toStdString(), QSysInfo::buildAbi().toStdString(),
                   buildDate(), QCoreApplication::applicationPid(), restart);
-    VLOG_CRITICAL(kPrefix, " - OS = {} / {}.{}.{}, ProductName = {}", QSysInfo::productType().toStdString(),
+    VLOG_CRITICAL(kTag, " - OS = {} / {}.{}.{}, ProductName = {}", QSysInfo::productType().toStdString(),
                   os.majorVersion(), os.minorVersion(), os.microVersion(), QSysInfo::prettyProductName().toStdString());
-    VLOG_CRITICAL(kPrefix, " - CPU = {}, Kernel Type = {}, Version = {}",
+    VLOG_CRITICAL(kTag, " - CPU = {}, Kernel Type = {}, Version = {}",
                   QSysInfo::currentCpuArchitecture().toStdString(), QSysInfo::kernelType().toStdString(),
                   QSysInfo::kernelVersion().toStdString());
-    VLOG_CRITICAL(kPrefix, "{}", rule);
-    VLOG_INFO(kPrefix, "");
-    VLOG_INFO(kPrefix, "Log initialize, flag={}", disableFileLog);
+    VLOG_CRITICAL(kTag, "{}", rule);
+    VLOG_INFO(kTag, "");
+    VLOG_INFO(kTag, "Log initialize, flag={}", disableFileLog);
 }
 
 void initProgramResources() {
@@ -168,7 +169,7 @@ int runProgram(int& argc, char** argv) {
 
     QSharedMemory memory(QString::fromLatin1(kSingleInstanceKey));
     if (anotherInstanceRuns(memory, restart, [] { QThread::sleep(1); })) {
-        VLOG_INFO(kPrefix, "Program is already running.. exit process, PID={}, SHM_KEY={}",
+        VLOG_INFO(kTag, "Program is already running.. exit process, PID={}, SHM_KEY={}",
                   QCoreApplication::applicationPid(), memory.key().toStdString());
         return runAlreadyRunningDialog();
     }
@@ -178,7 +179,7 @@ int runProgram(int& argc, char** argv) {
     auto viewer = std::make_unique<VantoraViewer>(languageManager.get());
     const int exitCode = QCoreApplication::exec();
 
-    VLOG_INFO(kPrefix, "=========== Vantora Viewer STOP ============");
+    VLOG_INFO(kTag, "=========== Vantora Viewer STOP ============");
     QCoreServiceManager::Instance()->Stop();
     QCoreServiceManager::Release();
     viewer.reset();
@@ -192,21 +193,21 @@ int runProgram(int& argc, char** argv) {
 } // namespace Vantora::Viewer
 
 bool checkRunning(QSharedMemory& memory) {
-    VLOG_DEBUG("", "try to create shared memory with {}", memory.key().toStdString());
+    VLOG_DEBUG(Vantora::Viewer::kTag, "try to create shared memory with {}", memory.key().toStdString());
     if (memory.create(Vantora::Viewer::kSingleInstanceSegmentSize, QSharedMemory::ReadWrite)) {
-        VLOG_DEBUG("", "shared.create() return success");
+        VLOG_DEBUG(Vantora::Viewer::kTag, "shared.create() return success");
         return false;
     }
-    VLOG_DEBUG("", "shared.create() fail (1)");
+    VLOG_DEBUG(Vantora::Viewer::kTag, "shared.create() fail (1)");
     // The last detach of a segment removes it: one left by an instance that ended without
     // detaching goes now, while one a running instance holds stays.
     if (memory.attach(QSharedMemory::ReadWrite)) {
         memory.detach();
     }
     if (memory.create(Vantora::Viewer::kSingleInstanceSegmentSize, QSharedMemory::ReadWrite)) {
-        VLOG_DEBUG("", "shared.create() return success");
+        VLOG_DEBUG(Vantora::Viewer::kTag, "shared.create() return success");
         return false;
     }
-    VLOG_DEBUG("", "shared.create() fail (2)");
+    VLOG_DEBUG(Vantora::Viewer::kTag, "shared.create() fail (2)");
     return true;
 }

@@ -1,12 +1,13 @@
 #include "InitialPasswordSettingViewModel.h"
 
+#include "Logging.h"
+
 #include "QCoreServiceManager.h"
 #include "QLocalSettings.h"
 #include "ServiceRequests.h"
 
-#include <QDebug>
-
 namespace {
+constexpr const char* kTag = "[InitialPasswordSettingViewModel] ";
 
 const QString kAdministrator = QStringLiteral("admin");
 
@@ -28,7 +29,7 @@ void InitialPasswordSettingViewModel::setSavePasswordChecked(bool checked) {
 
 void InitialPasswordSettingViewModel::initializePassword() {
     // The password never reaches a log line.
-    qDebug() << "InitialPasswordSettingViewModel::initializePassword() save" << m_savePasswordChecked;
+    VLOG_DEBUG(kTag, "InitialPasswordSettingViewModel::initializePassword() save {}", m_savePasswordChecked);
     auto request = std::make_shared<Vantora::Core::SetupServiceRequest>();
     request->userID = kAdministrator.toStdString();
     request->password = m_password.toUtf8().toStdString();
@@ -39,7 +40,7 @@ void InitialPasswordSettingViewModel::initializePassword() {
             const auto& response = reply ? reply->responseData : nullptr;
             // A refused set-up (already set up, perhaps from another window) leaves the screen as it is.
             if (!response || response->errorCode != Vantora::ErrorCode::NoError) {
-                qDebug() << "InitialPasswordSettingViewModel: set-up refused";
+                VLOG_DEBUG(kTag, "InitialPasswordSettingViewModel: set-up refused");
                 return;
             }
             if (save) {

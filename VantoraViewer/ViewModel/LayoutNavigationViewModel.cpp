@@ -1,5 +1,7 @@
 #include "LayoutNavigationViewModel.h"
 
+#include "Logging.h"
+
 #include "Model/LayoutTabListModel.h"
 #include "Model/LayoutTabModel.h"
 #include "VantoraViewerDefine.h"
@@ -9,7 +11,9 @@
 
 #include "ServiceEvents.h"
 
-#include <QDebug>
+namespace {
+constexpr const char* kTag = "[LayoutNavigationViewModel] ";
+} // namespace
 
 LayoutNavigationViewModel::LayoutNavigationViewModel(QObject* parent)
     : QObject(parent), m_tabs(std::make_unique<LayoutTabListModel>()) {
@@ -31,7 +35,7 @@ void LayoutNavigationViewModel::makeNewTab() {
 }
 
 void LayoutNavigationViewModel::addTab(int type, const QString& name, const QString& uuid) {
-    qDebug() << "[LayoutNavigationViewModel] addTab" << type << name << uuid;
+    VLOG_DEBUG(kTag, "addTab {} {} {}", type, name.toStdString(), uuid.toStdString());
     auto* tab = new LayoutTabModel;
     tab->setItemType(type);
     tab->setText(name);
@@ -39,10 +43,10 @@ void LayoutNavigationViewModel::addTab(int type, const QString& name, const QStr
     m_tabs->append(tab);
 }
 
-void LayoutNavigationViewModel::saveTab(const QString& name) { qDebug() << "[LayoutNavigationViewModel] saveTab" << name; }
+void LayoutNavigationViewModel::saveTab(const QString& name) { VLOG_DEBUG(kTag, "saveTab {}", name.toStdString()); }
 
 void LayoutNavigationViewModel::closeTab(const QString& layoutId) {
-    qDebug() << "[LayoutNavigationViewModel] closeTab" << layoutId;
+    VLOG_DEBUG(kTag, "closeTab {}", layoutId.toStdString());
     m_tabs->closeTab(layoutId);
     if (m_tabs->count() == 0) {
         makeNewTab();
@@ -52,7 +56,7 @@ void LayoutNavigationViewModel::closeTab(const QString& layoutId) {
 void LayoutNavigationViewModel::closeAll() { m_tabs->closeAll(); }
 
 QStringList LayoutNavigationViewModel::closeAllButThis(const QString& layoutId) {
-    qDebug() << "[LayoutNavigationViewModel] closeAllButThis" << layoutId;
+    VLOG_DEBUG(kTag, "closeAllButThis {}", layoutId.toStdString());
     return m_tabs->closeAllButThis(layoutId);
 }
 

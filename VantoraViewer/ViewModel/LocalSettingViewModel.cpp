@@ -7,6 +7,10 @@
 
 #include <QCoreApplication>
 
+namespace {
+constexpr const char* kTag = "[LocalSettingViewModel] ";
+} // namespace
+
 LocalSettingViewModel* LocalSettingViewModel::getInstance() {
     // Lives until the process ends; the windows only borrow it.
     static LocalSettingViewModel* instance = new LocalSettingViewModel();
@@ -78,7 +82,7 @@ void LocalSettingViewModel::saveSetting() {
     }
     const QString oldLanguage = settings->language();
     const bool isLanguageChange = oldLanguage != m_language;
-    VLOG_DEBUG("", "LocalSettingViewModel::saveSetting() language : {} language:{} isLanguageChange:{}",
+    VLOG_DEBUG(kTag, "LocalSettingViewModel::saveSetting() language : {} language:{} isLanguageChange:{}",
                oldLanguage.toStdString(), m_language.toStdString(), isLanguageChange);
     settings->setLanguage(m_language);
     settings->setLocalRecordingPath(m_localRecordingPath);

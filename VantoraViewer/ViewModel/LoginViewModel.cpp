@@ -1,12 +1,16 @@
 #include "LoginViewModel.h"
 
+#include "Logging.h"
+
 #include "VantoraViewerDefine.h"
 
 #include "QCoreServiceManager.h"
 #include "QLocalSettings.h"
 #include "ServiceRequests.h"
 
-#include <QDebug>
+namespace {
+constexpr const char* kTag = "[LoginViewModel] ";
+} // namespace
 
 using VantoraViewerDefine::VantoraLoginErrorCode;
 
@@ -69,7 +73,7 @@ void LoginViewModel::loadLocalSetting() {
 
 void LoginViewModel::loginExecute() {
     // The password never reaches a log line.
-    qDebug() << "LoginViewModel::loginExecute() id" << m_id << "save" << m_savePasswordChecked;
+    VLOG_DEBUG(kTag, "LoginViewModel::loginExecute() id {} save {}", m_id.toStdString(), m_savePasswordChecked);
     QLocalSettings* local = settings();
     local->setLoginId(m_id);
     emit loginIdChanged();

@@ -1,5 +1,7 @@
 #include "MainViewModel.h"
 
+#include "Logging.h"
+
 #include "QCoreServiceManager.h"
 #include "QLocalSettings.h"
 
@@ -7,9 +9,12 @@
 #include "ServiceRequests.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDesktopServices>
 #include <QUrl>
+
+namespace {
+constexpr const char* kTag = "[MainViewModel] ";
+} // namespace
 
 MainViewModel::MainViewModel(QObject* parent) : QObject(parent) {
     qRegisterMetaType<MainViewModel::ViewerMode>("MainViewModel::ViewerMode");
@@ -23,7 +28,7 @@ void MainViewModel::setLoginStatus(bool status) {
 }
 
 void MainViewModel::setViewerMode(ViewerMode mode) {
-    qDebug() << "MainViewModel::setViewerMode()" << m_viewerMode << mode;
+    VLOG_DEBUG(kTag, "MainViewModel::setViewerMode() {} {}", static_cast<int>(m_viewerMode), static_cast<int>(mode));
     if (m_viewerMode == mode) {
         return;
     }
@@ -67,7 +72,7 @@ void MainViewModel::setLicenseAgreed() {
 void MainViewModel::setScreen(QStringList info) { m_screens = std::move(info); }
 
 void MainViewModel::setWindowPosition(int x, int y, int viewerMode) {
-    qDebug() << "MainViewModel::setWindowPosition()" << x << y;
+    VLOG_DEBUG(kTag, "MainViewModel::setWindowPosition() {} {}", x, y);
     m_x = x;
     m_y = y;
     // The window manager only reads the mode here; the window already is in it.

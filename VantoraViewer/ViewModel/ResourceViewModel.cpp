@@ -1,12 +1,16 @@
 #include "ResourceViewModel.h"
 
+#include "Logging.h"
+
 #include "Model/ContextMenuGroupListModel.h"
 #include "Model/ContextMenuGroupListSortModel.h"
 #include "Model/LayoutTreeModel.h"
 #include "Model/ResourceTreeModel.h"
 #include "Model/TreeProxyModel.h"
 
-#include <QDebug>
+namespace {
+constexpr const char* kTag = "[ResourceViewModel] ";
+} // namespace
 
 ResourceViewModel::ResourceViewModel(QObject* parent)
     : QObject(parent),
@@ -48,7 +52,7 @@ void ResourceViewModel::initializeTree() {
 }
 
 void ResourceViewModel::clear() {
-    qDebug() << "[ResourceViewModel] clear()";
+    VLOG_DEBUG(kTag, "clear()");
     m_treeModel->clear();
     m_layoutTreeModel->clear();
 }

@@ -1,5 +1,7 @@
 #include "SequenceAddViewModel.h"
 
+#include "Logging.h"
+
 #include "QCoreServiceDatabase.h"
 #include "QCoreServiceManager.h"
 #include "QCoreServiceReply.h"
@@ -8,7 +10,10 @@
 #include "ServiceRequests.h"
 
 #include <QCoreApplication>
-#include <QDebug>
+
+namespace {
+constexpr const char* kTag = "[SequenceAddViewModel] ";
+} // namespace
 
 const char* const SequenceAddViewModel::kStepWithoutLayoutText = "Select a layout for every step.";
 
@@ -81,8 +86,8 @@ bool SequenceAddViewModel::saveLayout() {
                                  [name](const QCoreServiceReplyPtr& reply) {
                                      const bool ok = reply && reply->responseData &&
                                                      reply->responseData->errorCode == Vantora::NoError;
-                                     qDebug() << "SequenceAddViewModel::saveLayout()" << name
-                                              << (ok ? "success" : "failure");
+                                     VLOG_DEBUG(kTag, "SequenceAddViewModel::saveLayout() {} {}", name.toStdString(),
+                                                ok ? "success" : "failure");
                                  });
     return true;
 }

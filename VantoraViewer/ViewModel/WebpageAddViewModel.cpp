@@ -1,5 +1,7 @@
 #include "WebpageAddViewModel.h"
 
+#include "Logging.h"
+
 #include "QCoreServiceDatabase.h"
 #include "QCoreServiceManager.h"
 #include "QCoreServiceReply.h"
@@ -8,8 +10,11 @@
 #include "ServiceRequests.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QUrl>
+
+namespace {
+constexpr const char* kTag = "[WebpageAddViewModel] ";
+} // namespace
 
 const char* const WebpageAddViewModel::kInvalidUrlText = "Enter an http or https address.";
 
@@ -106,8 +111,8 @@ bool WebpageAddViewModel::saveWebpage() {
                                  [name](const QCoreServiceReplyPtr& reply) {
                                      const bool ok = reply && reply->responseData &&
                                                      reply->responseData->errorCode == Vantora::NoError;
-                                     qDebug() << "WebpageAddViewModel::saveWebpage()" << name
-                                              << (ok ? "success" : "failure");
+                                     VLOG_DEBUG(kTag, "WebpageAddViewModel::saveWebpage() {} {}", name.toStdString(),
+                                                ok ? "success" : "failure");
                                  });
     return true;
 }

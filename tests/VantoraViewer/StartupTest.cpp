@@ -185,7 +185,6 @@ TEST(Startup, LicenceFirstRunLoginMonitoringLogoutThenWrongPasswordsUntilTheLock
     ASSERT_NE(warnings(), nullptr);
     EXPECT_TRUE(warnings()->list().isEmpty()) << warnings()->list().join('\n').toStdString();
     ASSERT_NE(messages(), nullptr);
-    EXPECT_TRUE(messages()->text().contains(QStringLiteral("InitialPasswordSettingViewModel::initializePassword()")));
     EXPECT_FALSE(messages()->text().contains(kPassword));
     EXPECT_FALSE(messages()->text().contains(kWrongPassword));
     releaseRecorders();
@@ -204,6 +203,7 @@ TEST(Startup, LicenceFirstRunLoginMonitoringLogoutThenWrongPasswordsUntilTheLock
     }
     // The files looked at are the ones the walk wrote to.
     EXPECT_TRUE(logs.contains("Login to CoreService, Login ID=admin"));
+    EXPECT_TRUE(logs.contains("InitialPasswordSettingViewModel::initializePassword()"));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <numeric>
 
 namespace {
+constexpr const char* kTag = "[EventLogThread] ";
 
 QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
@@ -60,7 +61,7 @@ void EventLogThread::convert(const EventLogs& eventLogs) {
     std::iota(dateTimeDescIndex->begin(), dateTimeDescIndex->end(), 0);
     Order cameraDescIndex = descendingBy(*data, 1);
     Order eventDescIndex = descendingBy(*data, 2);
-    VLOG_DEBUG("", "Emit processCompleted");
+    VLOG_DEBUG(kTag, "Emit processCompleted");
     emit processCompleted(eventLogs, data, dateTimeDescIndex, cameraDescIndex, eventDescIndex, cameraList, eventList);
 }
 

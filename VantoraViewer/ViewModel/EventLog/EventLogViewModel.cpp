@@ -8,6 +8,7 @@
 #include "Logging.h"
 
 namespace {
+constexpr const char* kTag = "[EventLogViewModel] ";
 
 // A channel entry is device id + "_" + channel id; anything else names no channel.
 bool splitChannel(const QString& entry, QString& deviceID, QString& channelID) {
@@ -71,7 +72,7 @@ void EventLogViewModel::search(const QDateTime& from, const QDateTime& to, const
                                QStringList channels, const bool& allEvent, QStringList events) {
     emit searchStarted();
     const std::uint64_t number = beginSearch();
-    VLOG_DEBUG("", "start Search");
+    VLOG_DEBUG(kTag, "start Search");
 
     auto request = std::make_shared<Vantora::Core::GetEventLogRequest>();
     request->from = from.toMSecsSinceEpoch();
@@ -83,7 +84,7 @@ void EventLogViewModel::search(const QDateTime& from, const QDateTime& to, const
         if (splitChannel(entry, deviceID, channelID)) {
             request->channels.emplace_back(deviceID.toStdString(), channelID.toStdString());
         } else {
-            VLOG_INFO("", "GetEventLog, channel entry without device and channel skipped: {}", entry.toStdString());
+            VLOG_INFO(kTag, "GetEventLog, channel entry without device and channel skipped: {}", entry.toStdString());
         }
     }
     request->allEvent = allEvent;
@@ -108,7 +109,7 @@ void EventLogViewModel::processComplated(EventLogThread::EventLogs eventLogs, Ev
                                          EventLogThread::Order dateTimeDescIndex,
                                          EventLogThread::Order cameraDescIndex, EventLogThread::Order eventDescIndex,
                                          QVector<QStringList> cameraList, QSet<QString> eventList) {
-    VLOG_DEBUG("", "processComplated");
+    VLOG_DEBUG(kTag, "processComplated");
     if (!takeLatestResult(eventLogs, m_handedOver)) {
         return;
     }

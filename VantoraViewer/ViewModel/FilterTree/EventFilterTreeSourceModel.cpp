@@ -16,6 +16,7 @@
 #include <algorithm>
 
 namespace {
+constexpr const char* kTag = "[EventFilterTreeSourceModel] ";
 
 using ItemType = VantoraViewerDefine::VantoraItemType;
 using ItemStatus = VantoraViewerDefine::VantoraItemStatus;
@@ -237,7 +238,7 @@ void EventFilterTreeSourceModel::removeAll() {
 void EventFilterTreeSourceModel::setAllEventData() {
     QSet<QString> names = m_baseEventSet;
     names.unite(deviceEventNames());
-    VLOG_DEBUG("", "EventFilterTreeSourceModel setAllEventData: {}", joined(names).toStdString());
+    VLOG_DEBUG(kTag, "EventFilterTreeSourceModel setAllEventData: {}", joined(names).toStdString());
     removeAll();
     addEventData(names);
 }
@@ -265,7 +266,7 @@ void EventFilterTreeSourceModel::updateAllEventData() {
             added.insert(name);
         }
     }
-    VLOG_DEBUG("", "EventFilterTreeSourceModel addedEvent: {}", joined(added).toStdString());
+    VLOG_DEBUG(kTag, "EventFilterTreeSourceModel addedEvent: {}", joined(added).toStdString());
     addEventData(added);
 
     QSet<QString> current = m_baseEventSet;
@@ -282,7 +283,7 @@ void EventFilterTreeSourceModel::updateAllEventData() {
         }
         removed.insert(it.key());
     }
-    VLOG_DEBUG("", "EventFilterTreeSourceModel removedEvent: {}", joined(removed).toStdString());
+    VLOG_DEBUG(kTag, "EventFilterTreeSourceModel removedEvent: {}", joined(removed).toStdString());
     removeEventData(removed);
 }
 

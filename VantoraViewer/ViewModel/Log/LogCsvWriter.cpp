@@ -6,6 +6,10 @@
 #include <QDir>
 #include <QSaveFile>
 
+namespace {
+constexpr const char* kTag = "[LogCsvWriter] ";
+} // namespace
+
 namespace LogCsvWriter {
 namespace {
 
@@ -44,12 +48,12 @@ bool isBareFileName(const QString& fileName) {
 
 bool write(const QString& folder, const QString& fileName, const QStringList& header, const QAbstractItemModel& model) {
     if (!isBareFileName(fileName)) {
-        VLOG_INFO("", "csv export refused, not a bare file name: {}", fileName.toStdString());
+        VLOG_INFO(kTag, "csv export refused, not a bare file name: {}", fileName.toStdString());
         return false;
     }
     QSaveFile file(QDir(folder).filePath(fileName));
     if (!file.open(QIODevice::WriteOnly)) {
-        VLOG_INFO("", "csv export, cannot open {}: {}", file.fileName().toStdString(), file.errorString().toStdString());
+        VLOG_INFO(kTag, "csv export, cannot open {}: {}", file.fileName().toStdString(), file.errorString().toStdString());
         return false;
     }
     // The logs' records are the user's to share on purpose: owner-only whatever the umask (a
@@ -70,7 +74,7 @@ bool write(const QString& folder, const QString& fileName, const QStringList& he
     }
     // commit flushes the buffered rest; a failure there removes the temporary file too.
     if (!file.commit()) {
-        VLOG_INFO("", "csv export, writing {} failed: {}", file.fileName().toStdString(), file.errorString().toStdString());
+        VLOG_INFO(kTag, "csv export, writing {} failed: {}", file.fileName().toStdString(), file.errorString().toStdString());
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "LogTableModel.h"
 
+#include "ViewerLogging.h"
+
 #include "Logging.h"
 
 #include <QDebug>
@@ -7,6 +9,10 @@
 #include <QtConcurrent>
 
 #include <algorithm>
+
+namespace {
+constexpr const char* kTag = "[LogTableModel] ";
+} // namespace
 
 LogTableModel::LogTableModel(int columnCount, QObject* parent)
     : QAbstractTableModel(parent), m_columnCount(columnCount) {}
@@ -108,24 +114,24 @@ void LogTableModel::clearData() {
 }
 
 void LogTableModel::sortFilter() {
-    qDebug() << "start sortFilter";
+    qCDebug(lcViewModel) << "start sortFilter";
     if (!m_dateTimeDescIndex) {
-        qDebug() << "m_dateTimeDescIndex is null";
+        qCDebug(lcViewModel) << "m_dateTimeDescIndex is null";
         return;
     }
     if (!m_column1DescIndex) {
-        qDebug() << "m_cameraDescIndex is null";
+        qCDebug(lcViewModel) << "m_cameraDescIndex is null";
         return;
     }
     if (!m_column2DescIndex) {
-        qDebug() << "m_eventDescIndex is null";
+        qCDebug(lcViewModel) << "m_eventDescIndex is null";
         return;
     }
     if (!hasRecords()) {
         return;
     }
     if (!m_data) {
-        qDebug() << "m_data is null";
+        qCDebug(lcViewModel) << "m_data is null";
         return;
     }
 
@@ -133,7 +139,7 @@ void LogTableModel::sortFilter() {
     QVector<int> ordered;
     const Order chosen = orderOfColumn(m_sortColumn);
     if (chosen) {
-        qDebug() << "Start sort" << m_sortColumn;
+        qCDebug(lcViewModel) << "Start sort" << m_sortColumn;
         ordered = *chosen;
         if (m_sortOrder != Qt::DescendingOrder) {
             std::reverse(ordered.begin(), ordered.end());
@@ -143,19 +149,19 @@ void LogTableModel::sortFilter() {
     if (!hasFilter() || ordered.isEmpty()) {
         m_index = ordered;
         if (!m_index.isEmpty()) {
-            qDebug() << "copy m_index size : " << m_index.size();
+            qCDebug(lcViewModel) << "copy m_index size : " << m_index.size();
         }
     } else {
-        qDebug() << "Start filterChannel";
+        qCDebug(lcViewModel) << "Start filterChannel";
         // The ordered reduction keeps the passing rows in the order of the chosen list.
         m_index = QtConcurrent::blockingFilteredReduced<QVector<int>>(
             ordered, [this](int row) { return acceptsRow(row); },
             [](QVector<int>& result, int row) { result.append(row); }, QtConcurrent::OrderedReduce);
         if (!m_index.isEmpty()) {
-            qDebug() << "copy filter channel result size: " << m_index.size();
+            qCDebug(lcViewModel) << "copy filter channel result size: " << m_index.size();
         }
     }
-    qDebug() << "complated sortFilter m_index size : " << m_index.size();
+    qCDebug(lcViewModel) << "complated sortFilter m_index size : " << m_index.size();
     endResetModel();
 }
 
@@ -201,13 +207,13 @@ std::shared_ptr<Vantora::ResponseBase> LogTableModel::successfulReply(std::uint6
                                                                       const QCoreServiceReplyPtr& reply,
                                                                       const char* operation, ReplyStep& step) {
     if (!isLatestSearch(search)) {
-        VLOG_DEBUG("", "{}, reply of an earlier search dropped", operation);
+        VLOG_DEBUG(kTag, "{}, reply of an earlier search dropped", operation);
         step = ReplyStep::Dropped;
         return nullptr;
     }
     std::shared_ptr<Vantora::ResponseBase> base = reply ? reply->responseData : nullptr;
     if (!base || base->isFailed()) {
-        VLOG_INFO("", "{}, isFailed={}", operation, true);
+        VLOG_INFO(kTag, "{}, isFailed={}", operation, true);
         showNoResult(base ? static_cast<int>(base->errorCode) : -1);
         step = ReplyStep::NoResult;
         return nullptr;
@@ -216,11 +222,11 @@ std::shared_ptr<Vantora::ResponseBase> LogTableModel::successfulReply(std::uint6
 }
 
 LogTableModel::ReplyStep LogTableModel::emptyReply(const char* operation, const char* kind) {
-    VLOG_INFO("", "{}, {} is empty", operation, kind);
+    VLOG_INFO(kTag, "{}, {} is empty", operation, kind);
     showNoResult(0);
     return ReplyStep::NoResult;
 }
 
-void LogTableModel::logHandOver() { VLOG_DEBUG("", "start process"); }
+void LogTableModel::logHandOver() { VLOG_DEBUG(kTag, "start process"); }
 
-void LogTableModel::logEarlierResult() { VLOG_DEBUG("", "processComplated, result of an earlier search dropped"); }
+void LogTableModel::logEarlierResult() { VLOG_DEBUG(kTag, "processComplated, result of an earlier search dropped"); }

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 namespace {
+constexpr const char* kTag = "[BookmarkModel] ";
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -134,7 +135,7 @@ void BookmarkModel::saveBookmark() {
     request->bookmark = m_current;
     bridge->RequestToCoreService(&Vantora::Core::ICoreService::SaveBookmark, this, request,
                                  [](const QCoreServiceReplyPtr& reply) {
-                                     VLOG_INFO("", "saveBookmark, isFailed={}", Failed(reply));
+                                     VLOG_INFO(kTag, "saveBookmark, isFailed={}", Failed(reply));
                                  });
 }
 
@@ -147,7 +148,7 @@ void BookmarkModel::removeBookmark(const QString& bookmarkID) {
     request->bookmarkIDs.push_back(bookmarkID.toStdString());
     bridge->RequestToCoreService(&Vantora::Core::ICoreService::RemoveBookmarks, this, request,
                                  [](const QCoreServiceReplyPtr& reply) {
-                                     VLOG_INFO("", "removeBookmark, isFailed={}", Failed(reply));
+                                     VLOG_INFO(kTag, "removeBookmark, isFailed={}", Failed(reply));
                                  });
 }
 

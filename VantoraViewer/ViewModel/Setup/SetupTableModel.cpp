@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <numeric>
 
+namespace {
+constexpr const char* kTag = "[SetupTableModel] ";
+} // namespace
+
 SetupTableModel::SetupTableModel(QStringList columns, int checkColumn, QObject* parent)
     : QAbstractTableModel(parent), m_columns(std::move(columns)), m_checkColumn(checkColumn) {}
 
@@ -191,7 +195,7 @@ QVector<int> SetupTableModel::getHighlightRows() const {
 }
 
 bool SetupTableModel::setCheckState(int rowNum, bool checked) {
-    VLOG_DEBUG("", "{}setCheckState row:{} checked:{}", checkLogPrefix(), rowNum, checked);
+    VLOG_DEBUG(kTag, "{}setCheckState row:{} checked:{}", checkLogPrefix(), rowNum, checked);
     if (!inTable(rowNum) || m_checkColumn < 0) {
         return true;
     }
@@ -205,7 +209,7 @@ bool SetupTableModel::setCheckState(int rowNum, bool checked) {
 }
 
 bool SetupTableModel::setAllCheckState(bool checked) {
-    VLOG_DEBUG("", "setAllCheckState checked:{}", checked);
+    VLOG_DEBUG(kTag, "setAllCheckState checked:{}", checked);
     if (m_checkColumn < 0) {
         return true;
     }

@@ -15,6 +15,10 @@
 #include <numeric>
 #include <utility>
 
+namespace {
+constexpr const char* kTag = "[AuditLogThread] ";
+} // namespace
+
 using Vantora::Core::AuditLog;
 using Vantora::Library::JsonArchiveReader;
 namespace AuditLogTypeNames = Vantora::Core::AuditLogTypeNames;
@@ -118,7 +122,7 @@ void AuditLogThread::convert(const AuditLogs& auditLogs) {
     Order userDescIndex = descendingBy(*data, 1);
     Order cameraDescIndex = descendingBy(*data, 2);
     Order eventDescIndex = descendingBy(*data, 3);
-    VLOG_DEBUG("", "Emit processCompleted");
+    VLOG_DEBUG(kTag, "Emit processCompleted");
     emit processCompleted(auditLogs, data, dateTimeDescIndex, userDescIndex, cameraDescIndex, eventDescIndex, userList,
                           cameraList, logTypeList, recordIndex);
 }

@@ -1,5 +1,7 @@
 #include "AuditLogViewModel.h"
 
+#include "ViewerLogging.h"
+
 #include "ViewModel/Log/LogCsvWriter.h"
 
 #include "QCoreServiceManager.h"
@@ -12,6 +14,7 @@
 #include <QLoggingCategory>
 
 namespace {
+constexpr const char* kTag = "[AuditLogViewModel] ";
 
 QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
@@ -74,7 +77,7 @@ void AuditLogViewModel::processComplated(AuditLogThread::AuditLogs auditLogs, Au
                                          AuditLogThread::Order cameraDescIndex, AuditLogThread::Order eventDescIndex,
                                          QSet<QString> userList, QVector<QStringList> cameraList,
                                          QSet<QString> logTypeList, AuditLogThread::Order recordIndex) {
-    VLOG_DEBUG("", "Audit Log processComplated");
+    VLOG_DEBUG(kTag, "Audit Log processComplated");
     if (!takeLatestResult(auditLogs, m_handedOver, static_cast<bool>(recordIndex))) {
         return;
     }
@@ -87,10 +90,10 @@ void AuditLogViewModel::processComplated(AuditLogThread::AuditLogs auditLogs, Au
 
 void AuditLogViewModel::filter(const QStringList& users, const QStringList& channels, const QStringList& logTypes,
                                const QString& description) {
-    qDebug() << "AuditLogViewModel::filter - Users: " << users;
-    qDebug() << "AuditLogViewModel::filter - channels: " << channels;
-    qDebug() << "AuditLogViewModel::filter - logTypes: " << logTypes;
-    qDebug() << "AuditLogViewModel::filter - Description: " << description;
+    qCDebug(lcViewModel) << "AuditLogViewModel::filter - Users: " << users;
+    qCDebug(lcViewModel) << "AuditLogViewModel::filter - channels: " << channels;
+    qCDebug(lcViewModel) << "AuditLogViewModel::filter - logTypes: " << logTypes;
+    qCDebug(lcViewModel) << "AuditLogViewModel::filter - Description: " << description;
     m_userFilter = users;
     m_channelFilter.clear();
     for (const QString& entry : channels) {
@@ -125,11 +128,11 @@ void AuditLogViewModel::clearFilters() {
 
 bool AuditLogViewModel::hasRecords() const {
     if (!m_eventDescIndex) {
-        qDebug() << "m_eventDescIndex is null";
+        qCDebug(lcViewModel) << "m_eventDescIndex is null";
         return false;
     }
     if (!m_auditLogs || !m_recordIndex) {
-        qDebug() << "m_auditLogs is null";
+        qCDebug(lcViewModel) << "m_auditLogs is null";
         return false;
     }
     return true;
@@ -162,7 +165,7 @@ bool AuditLogViewModel::containsUserFilter(int row) const {
     const QString user = cellText(row, 1).toString();
     for (const QString& entry : m_userFilter) {
         if (m_debugRows) {
-            qDebug() << "m_auditLogs size : " << m_auditLogs->size() << ", index = " << row;
+            qCDebug(lcViewModel) << "m_auditLogs size : " << m_auditLogs->size() << ", index = " << row;
         }
         if (user == entry) {
             return true;

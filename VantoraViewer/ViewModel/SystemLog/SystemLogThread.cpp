@@ -14,6 +14,7 @@
 #include <numeric>
 
 namespace {
+constexpr const char* kTag = "[SystemLogThread] ";
 
 QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
@@ -70,7 +71,7 @@ void SystemLogThread::convert(const EventLogs& logs) {
     std::iota(dateTimeDescIndex->begin(), dateTimeDescIndex->end(), 0);
     Order cameraDescIndex = descendingBy(*data, 1);
     Order eventDescIndex = descendingBy(*data, 2);
-    VLOG_DEBUG("", "Emit processCompleted");
+    VLOG_DEBUG(kTag, "Emit processCompleted");
     emit processCompleted(logs, data, dateTimeDescIndex, cameraDescIndex, eventDescIndex, cameraList, eventList);
 }
 

@@ -8,6 +8,7 @@
 #include "Logging.h"
 
 namespace {
+constexpr const char* kTag = "[SystemLogViewModel] ";
 
 QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
@@ -33,7 +34,7 @@ void SystemLogViewModel::search(const QDateTime& from, const QDateTime& to, cons
                                 QStringList channels, const bool& allEvent, QStringList events) {
     emit searchStarted();
     const std::uint64_t number = beginSearch();
-    VLOG_DEBUG("", "start SystemLog Search");
+    VLOG_DEBUG(kTag, "start SystemLog Search");
 
     auto request = std::make_shared<Vantora::Core::GetSystemLogRequest>();
     request->from = from.toMSecsSinceEpoch();
@@ -64,7 +65,7 @@ void SystemLogViewModel::processComplated(SystemLogThread::EventLogs eventLogs, 
                                           SystemLogThread::Order dateTimeDescIndex,
                                           SystemLogThread::Order cameraDescIndex, SystemLogThread::Order eventDescIndex,
                                           QVector<QStringList> cameraList, QSet<QString> eventList) {
-    VLOG_DEBUG("", "System Event processComplated, logs({}),data({})", eventLogs ? eventLogs->size() : 0,
+    VLOG_DEBUG(kTag, "System Event processComplated, logs({}),data({})", eventLogs ? eventLogs->size() : 0,
                data ? data->size() : 0);
     if (!takeLatestResult(eventLogs, m_handedOver)) {
         return;

@@ -219,7 +219,7 @@ TEST_F(Webpages, NeitherTheStoredNorATypedPasswordIsLogged) {
     SaveOne();
     qInstallMessageHandler(previous);
     const QString qtText = g_qtLines.join('\n');
-    EXPECT_TRUE(qtText.contains("Door panel")) << qtText.toStdString(); // the reply is logged, by name
+    EXPECT_TRUE(log.Contains("Door panel")) << log.Text(); // the reply is logged, by name
     for (const char* secret : {kStored, "Typed#Secret3"}) {
         EXPECT_FALSE(qtText.contains(secret)) << qtText.toStdString();
         EXPECT_FALSE(log.Contains(secret)) << log.Text();

@@ -17,6 +17,10 @@
 #include <set>
 #include <unordered_set>
 
+namespace {
+constexpr const char* kTag = "[AutoDiscoveryViewModel] ";
+} // namespace
+
 using namespace Vantora;
 using namespace Vantora::Core;
 
@@ -64,7 +68,7 @@ bool knownByMac(const std::string& mac) {
 void autoRegisterWorker(std::shared_ptr<AutoRegisterGuard> guard,
                         std::unordered_map<std::string, DiscoveryDeviceInfo> candidates, QString id,
                         QString password) {
-    VLOG_DEBUG("", "AutoDiscoveryViewModel::onDeviceDiscoveryRegister() {} ", candidates.size());
+    VLOG_DEBUG(kTag, "AutoDiscoveryViewModel::onDeviceDiscoveryRegister() {} ", candidates.size());
     // Read and written only by the answers, on the GUI thread.
     auto connectFailed = std::make_shared<bool>(false);
     for (const auto& [mac, device] : candidates) {
@@ -82,7 +86,7 @@ void autoRegisterWorker(std::shared_ptr<AutoRegisterGuard> guard,
         request->modelName = device.model;
         request->macAddress = device.macAddress;
         request->deviceType = device.deviceType;
-        VLOG_DEBUG("", "AutoDiscoveryViewModel::onDeviceDiscoveryRegister() ip:{} ssl:{} http:{} https:{}",
+        VLOG_DEBUG(kTag, "AutoDiscoveryViewModel::onDeviceDiscoveryRegister() ip:{} ssl:{} http:{} https:{}",
                    device.ipAddress, device.isHttps, device.httpPort, device.httpsPort);
         std::lock_guard<std::mutex> lock(guard->mutex);
         AutoDiscoveryViewModel* model = guard->model;
@@ -97,7 +101,7 @@ void autoRegisterWorker(std::shared_ptr<AutoRegisterGuard> guard,
                 if (code != NoError && code != AuthenticationFailed && code != AccountBlocked && !*connectFailed) {
                     *connectFailed = true;
                     emit model->connectFailDeviceFound();
-                    VLOG_DEBUG("", "autoRegisterWorker : connect Fail one time");
+                    VLOG_DEBUG(kTag, "autoRegisterWorker : connect Fail one time");
                 }
             });
     }
@@ -112,7 +116,7 @@ AutoDiscoveryViewModel::AutoDiscoveryViewModel(QObject* parent)
                       AutoDiscoveryCheck, parent),
       m_guard(std::make_shared<AutoRegisterGuard>()) {
     m_guard->model = this;
-    VLOG_DEBUG("", "AutoDiscoveryViewModel()");
+    VLOG_DEBUG(kTag, "AutoDiscoveryViewModel()");
 }
 
 AutoDiscoveryViewModel::~AutoDiscoveryViewModel() {
@@ -120,7 +124,7 @@ AutoDiscoveryViewModel::~AutoDiscoveryViewModel() {
         std::lock_guard<std::mutex> lock(m_guard->mutex);
         m_guard->model = nullptr;
     }
-    VLOG_DEBUG("", "qml: ~AutoDiscoveryViewModel()");
+    VLOG_DEBUG(kTag, "qml: ~AutoDiscoveryViewModel()");
 }
 
 void AutoDiscoveryViewModel::after(int milliseconds, std::function<void()> run) {
@@ -191,7 +195,7 @@ void AutoDiscoveryViewModel::clearData(bool clear) {
 }
 
 void AutoDiscoveryViewModel::reset() {
-    VLOG_DEBUG("", "AutoDiscoveryViewModel::reset()");
+    VLOG_DEBUG(kTag, "AutoDiscoveryViewModel::reset()");
     cancelDiscovery();
     beginResetModel();
     m_discovered.clear();
@@ -211,7 +215,7 @@ void AutoDiscoveryViewModel::startDiscovery(bool clear) {
     const int generation = ++m_scanGeneration;
     setScanningStatus(true);
     clearData(clear);
-    VLOG_DEBUG("", "AutoDiscoveryViewModel::startDiscovery() start:{}", clear);
+    VLOG_DEBUG(kTag, "AutoDiscoveryViewModel::startDiscovery() start:{}", clear);
     QCoreServiceManager::Instance()->RequestToCoreService(
         &ICoreService::DiscoverDevices, this, std::make_shared<DiscoverDevicesRequest>(),
         [this, generation](const QCoreServiceReplyPtr& reply) {
@@ -222,7 +226,7 @@ void AutoDiscoveryViewModel::startDiscovery(bool clear) {
 }
 
 void AutoDiscoveryViewModel::cancelDiscovery() {
-    VLOG_DEBUG("", "Cancel to discovery");
+    VLOG_DEBUG(kTag, "Cancel to discovery");
     ++m_scanGeneration;
     m_scanning = false;
 }
@@ -231,7 +235,7 @@ void AutoDiscoveryViewModel::onScanAnswer(const QCoreServiceReplyPtr& reply) {
     if (!scanningStatus()) {
         return;
     }
-    VLOG_DEBUG("", "AutoDiscoveryViewModel::startDiscovery() reply()");
+    VLOG_DEBUG(kTag, "AutoDiscoveryViewModel::startDiscovery() reply()");
     for (const DiscoveryDeviceInfo& device : devicesOf(reply)) {
         if (m_discovered.count(device.macAddress) != 0 || device.deviceType != 2 || knownRegistered(device.macAddress)) {
             continue;
@@ -244,7 +248,7 @@ void AutoDiscoveryViewModel::onScanAnswer(const QCoreServiceReplyPtr& reply) {
         row[AutoDiscoveryMac] = QString::fromStdString(device.macAddress);
         row[AutoDiscoveryPort] = static_cast<unsigned int>(portInUse(device));
         row[AutoDiscoveryStatus] = device.passwordReset ? kStatusInitPassword : QString();
-        VLOG_DEBUG("", "Discovery MAC:{} IP:{} Port:{} Https:{}", device.macAddress, device.ipAddress, device.httpPort,
+        VLOG_DEBUG(kTag, "Discovery MAC:{} IP:{} Port:{} Https:{}", device.macAddress, device.ipAddress, device.httpPort,
                    device.isHttps);
         const int position = rows().size();
         beginInsertRows(QModelIndex(), position, position);
@@ -278,7 +282,7 @@ void AutoDiscoveryViewModel::finishScan() {
 }
 
 void AutoDiscoveryViewModel::startDiscoveryAndRegister(const QString& type, const QString& id, const QString& password) {
-    VLOG_DEBUG("", "startDiscoveryAndRegister:{}", type.toStdString());
+    VLOG_DEBUG(kTag, "startDiscoveryAndRegister:{}", type.toStdString());
     const int generation = ++m_scanGeneration;
     setScanningStatus(true);
     m_discovered.clear();
@@ -311,7 +315,7 @@ void AutoDiscoveryViewModel::onAutoRegisterScanAnswer(const QCoreServiceReplyPtr
     if (m_discovered.empty()) {
         return;
     }
-    VLOG_DEBUG("", "DISCOVERY RESPONSE map count={}", m_discovered.size());
+    VLOG_DEBUG(kTag, "DISCOVERY RESPONSE map count={}", m_discovered.size());
     QtConcurrent::run(QThreadPool::globalInstance(), autoRegisterWorker, m_guard, m_discovered, id, password);
 }
 
@@ -332,7 +336,7 @@ void AutoDiscoveryViewModel::writeStatus(int rowsGeneration, int row, const QStr
 }
 
 void AutoDiscoveryViewModel::startRegister(const QString& id, const QString& password) {
-    VLOG_DEBUG("", "Start to register selected devices");
+    VLOG_DEBUG(kTag, "Start to register selected devices");
     for (int r : checkedRows()) {
         setCellValue(r, AutoDiscoveryStatus, QStringLiteral("Registering"));
         const auto found = m_discovered.find(rows()[r][AutoDiscoveryMac].toString().toStdString());
@@ -361,10 +365,10 @@ void AutoDiscoveryViewModel::startRegister(const QString& id, const QString& pas
     }
 }
 
-void AutoDiscoveryViewModel::cancelRegister() { VLOG_DEBUG("", "Cancel to register"); }
+void AutoDiscoveryViewModel::cancelRegister() { VLOG_DEBUG(kTag, "Cancel to register"); }
 
 void AutoDiscoveryViewModel::startInitPasswordSetting(const QString& password) {
-    VLOG_DEBUG("", "Start to InitPasswordSetting selected devices");
+    VLOG_DEBUG(kTag, "Start to InitPasswordSetting selected devices");
     for (int r : checkedRows()) {
         setCellValue(r, AutoDiscoveryStatus, QStringLiteral("InitDevicePasswordChanging"));
         const auto found = m_discovered.find(rows()[r][AutoDiscoveryMac].toString().toStdString());
@@ -389,7 +393,7 @@ QString AutoDiscoveryViewModel::initialPasswordRefusal(const QString& password, 
 
 void AutoDiscoveryViewModel::startIpSetting(bool dhcp, const QString& id, const QString& password, const QString& port,
                                             const QString& startIp, const QString& subnet, const QString& gateway) {
-    VLOG_DEBUG("", "Start to startIpSetting selected devices");
+    VLOG_DEBUG(kTag, "Start to startIpSetting selected devices");
     const QVector<int> checked = checkedRows();
     if (checked.isEmpty()) {
         return;
@@ -397,7 +401,7 @@ void AutoDiscoveryViewModel::startIpSetting(bool dhcp, const QString& id, const 
     if (!dhcp) {
         const QString refusal = ipRangeRefusal(startIp, subnet, checked.size());
         if (!refusal.isEmpty()) {
-            VLOG_DEBUG("", "startIpSetting refused: {} from {} mask {} for {} devices", refusal.toStdString(),
+            VLOG_DEBUG(kTag, "startIpSetting refused: {} from {} mask {} for {} devices", refusal.toStdString(),
                        startIp.toStdString(), subnet.toStdString(), checked.size());
             emit ipSettingRefused(QStringLiteral("Please check IP address."));
             return;
@@ -439,7 +443,7 @@ void AutoDiscoveryViewModel::startIpSetting(bool dhcp, const QString& id, const 
             if (device.supportPasswordEncryption) {
                 request->supportPasswordEncryption = true;
                 request->nonce = device.nonce;
-                VLOG_DEBUG("", "qml:startIpSetting() supportPasswordEncryption {} {}", true, device.nonce);
+                VLOG_DEBUG(kTag, "qml:startIpSetting() supportPasswordEncryption {} {}", true, device.nonce);
             }
             ++run->outstanding;
             const std::string mac = device.macAddress;
@@ -499,7 +503,7 @@ void AutoDiscoveryViewModel::refreshNonces(const QVector<int>& checked, std::fun
                 if (pending->erase(device.macAddress) == 0) {
                     continue;
                 }
-                VLOG_DEBUG("", "update nonce mac={} ip={} nonce={}", device.macAddress, device.ipAddress, device.nonce);
+                VLOG_DEBUG(kTag, "update nonce mac={} ip={} nonce={}", device.macAddress, device.ipAddress, device.nonce);
                 const auto found = m_discovered.find(device.macAddress);
                 if (found != m_discovered.end()) {
                     found->second.nonce = device.nonce;
@@ -511,7 +515,7 @@ void AutoDiscoveryViewModel::refreshNonces(const QVector<int>& checked, std::fun
         });
     after(kNonceWaitMs, [finish] {
         if (finish()) {
-            VLOG_DEBUG("", "update nonce timed out; the IP change goes ahead with the nonces held");
+            VLOG_DEBUG(kTag, "update nonce timed out; the IP change goes ahead with the nonces held");
         }
     });
 }

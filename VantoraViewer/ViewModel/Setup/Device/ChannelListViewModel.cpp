@@ -14,6 +14,10 @@
 
 #include <map>
 
+namespace {
+constexpr const char* kTag = "[ChannelListViewModel] ";
+} // namespace
+
 using namespace Vantora;
 using namespace Vantora::Core;
 using Channel = Vantora::Device::Device::Channel;
@@ -91,7 +95,7 @@ void ChannelListViewModel::reset() { m_channelGuidList.clear(); }
 void ChannelListViewModel::selectChannels(std::vector<QString> guidList) {
     m_channelGuidList.clear();
     for (const QString& key : guidList) {
-        VLOG_DEBUG("", "ChannelListViewModel::selectChannels id={}", key.toStdString());
+        VLOG_DEBUG(kTag, "ChannelListViewModel::selectChannels id={}", key.toStdString());
         std::string deviceID;
         std::string channelID;
         Channel channel;
@@ -112,7 +116,7 @@ void ChannelListViewModel::selectChannels(std::vector<QString> guidList) {
                 m_useChannel = channel.use;
                 m_usePtz = channel.ptzEnable;
                 m_useDewarping = channel.fisheyeDewarpEnable;
-                VLOG_DEBUG("", "ChannelListViewModel::selectChannels m_useDewarping={}", m_useDewarping);
+                VLOG_DEBUG(kTag, "ChannelListViewModel::selectChannels m_useDewarping={}", m_useDewarping);
                 m_mount = fisheyeMount(channel.fisheyeLensLocation);
                 setChannelName(QString::fromStdString(channel.name));
                 setHighProfile(QString::fromStdString(channel.highProfile));
@@ -176,7 +180,7 @@ void ChannelListViewModel::changeChannelInfo(bool use, bool ptz, bool dewapring,
     QCoreServiceManager::Instance()->RequestToCoreService(
         &ICoreService::SaveChannels, this, request, [this](const QCoreServiceReplyPtr& reply) {
             const bool success = reply && reply->responseData && reply->responseData->errorCode == NoError;
-            VLOG_DEBUG("", "ChannelListViewModel::changeChannelInfo() result={}", success);
+            VLOG_DEBUG(kTag, "ChannelListViewModel::changeChannelInfo() result={}", success);
             emit applyResult(success);
         });
 }

@@ -1,5 +1,7 @@
 #include "DeviceConfigViewModel.h"
 
+#include "ViewerLogging.h"
+
 #include "QCoreServiceDatabase.h"
 #include "QCoreServiceManager.h"
 #include "QCoreServiceReply.h"
@@ -15,6 +17,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHostAddress>
+
+namespace {
+constexpr const char* kTag = "[DeviceConfigViewModel] ";
+} // namespace
 
 using namespace Vantora;
 using namespace Vantora::Core;
@@ -87,7 +93,7 @@ void DeviceConfigViewModel::reset(DeviceConfigViewType type) {
                : type == PasswordChangeViewType ? kPasswordColumns
                                                 : kFileColumns);
     for (const auto& [id, device] : cachedDevices()) {
-        VLOG_DEBUG("", "DeviceMaintenanceViewModel::reset model:{} ip:{}", device.model, device.connectInfo.host);
+        VLOG_DEBUG(kTag, "DeviceMaintenanceViewModel::reset model:{} ip:{}", device.model, device.connectInfo.host);
         QVector<QVariant> row{QString::fromStdString(id), false, QString::fromStdString(device.model),
                               QString::fromStdString(device.name), QString::fromStdString(device.connectInfo.host)};
         if (type != PasswordChangeViewType) {
@@ -118,7 +124,7 @@ QString DeviceConfigViewModel::translate(QVariant display) const {
 }
 
 bool DeviceConfigViewModel::isFirmwareUpdating() const {
-    VLOG_DEBUG("", "DeviceConfigViewModel::isFirmwareUpdating:{}", m_updatingDevices.size());
+    VLOG_DEBUG(kTag, "DeviceConfigViewModel::isFirmwareUpdating:{}", m_updatingDevices.size());
     return !m_updatingDevices.empty();
 }
 
@@ -187,7 +193,7 @@ void DeviceConfigViewModel::firmwareUpdate(std::string deviceID, std::string pat
             using Response = Device::DeviceFirmwareUpdateResponse;
             const int percent = typed ? std::static_pointer_cast<Response>(reply->responseData)->percent : 0;
             const bool more = reply && reply->responseData && reply->responseData->isContinue;
-            VLOG_DEBUG("", " DeviceConfigViewModel::firmwareUpdate id:{} -- success:{} -- errorCode:{} -- percent:{}",
+            VLOG_DEBUG(kTag, " DeviceConfigViewModel::firmwareUpdate id:{} -- success:{} -- errorCode:{} -- percent:{}",
                        deviceID, code == NoError, responseErrorText(code), percent);
             const auto current = m_firmwareRun.find(deviceID);
             if (m_updatingDevices.count(deviceID) == 0 || current == m_firmwareRun.end() || current->second != run) {
@@ -221,12 +227,12 @@ void DeviceConfigViewModel::endFirmwareUpdate(const std::string& deviceID) {
 }
 
 void DeviceConfigViewModel::cancelFirmwareUpdate() {
-    VLOG_DEBUG("", "deviceConfigViewModel::cancelFirmwareUpdate");
+    VLOG_DEBUG(kTag, "deviceConfigViewModel::cancelFirmwareUpdate");
     for (int row = 0; row < rows().size(); ++row) {
-        VLOG_DEBUG("", "cancelFirmwareUpdate:{}", row);
+        VLOG_DEBUG(kTag, "cancelFirmwareUpdate:{}", row);
         const std::string id = rows()[row][DeviceConfigDeviceId].toString().toStdString();
         if (m_updatingDevices.count(id) != 0) {
-            VLOG_DEBUG("", " deviceConfigViewModel::cancelFirmwareUpdate id:{}", id);
+            VLOG_DEBUG(kTag, " deviceConfigViewModel::cancelFirmwareUpdate id:{}", id);
             firmwareUpdate(id, std::string(), row, true);
         }
     }
@@ -275,7 +281,7 @@ void DeviceConfigViewModel::startConfigRestore(bool excludeNetworkSettings) {
             setStatus(row, kChooseFile);
             continue;
         }
-        VLOG_DEBUG("", "DeviceConfigViewModel::configRestore path:{} exclude:{}", path.toStdString(),
+        VLOG_DEBUG(kTag, "DeviceConfigViewModel::configRestore path:{} exclude:{}", path.toStdString(),
                    excludeNetworkSettings);
         configRestore(id, path.toLocal8Bit().toStdString(), row, excludeNetworkSettings);
     }
@@ -294,7 +300,7 @@ void DeviceConfigViewModel::configRestore(std::string deviceID, std::string path
 }
 
 void DeviceConfigViewModel::startChangePasswordSetting(QString currentPassword, QString newPassword) {
-    VLOG_DEBUG("", "DeviceConfigViewModel::startChangePasswordSetting");
+    VLOG_DEBUG(kTag, "DeviceConfigViewModel::startChangePasswordSetting");
     const auto devices = cachedDevices();
     const std::string current = currentPassword.toUtf8().toStdString();
     for (int row = 0; row < rows().size(); ++row) {
@@ -332,7 +338,7 @@ void DeviceConfigViewModel::DisconnectDevice(DeviceRecord& device) {
     request->deviceID = device.deviceID;
     QCoreServiceManager::Instance()->RequestToCoreService(
         &ICoreService::DeviceDisconnect, this, request, [](const QCoreServiceReplyPtr& reply) {
-            qDebug() << (codeOf(reply) == NoError ? "DeviceMaintenanceViewModel::DisconnectDevice success"
+            qCDebug(lcViewModel) << (codeOf(reply) == NoError ? "DeviceMaintenanceViewModel::DisconnectDevice success"
                                                   : "DeviceMaintenanceViewModel::DisconnectDevice fail");
         });
 }

@@ -1,5 +1,7 @@
 #include "DeviceListViewModel.h"
 
+#include "ViewerLogging.h"
+
 #include "QCoreServiceDatabase.h"
 #include "QCoreServiceManager.h"
 #include "QCoreServiceReply.h"
@@ -13,6 +15,10 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+
+namespace {
+constexpr const char* kTag = "[DeviceListViewModel] ";
+} // namespace
 
 using namespace Vantora;
 using namespace Vantora::Core;
@@ -105,7 +111,7 @@ QString MakeUrl(Device::ConnectedType connectedType, bool setup, std::string add
     if (deviceType == Device::Recorder && setup) {
         url += QStringLiteral("/uwa/#/setup");
     }
-    VLOG_DEBUG("", "MakeUrl:{}", url.toStdString());
+    VLOG_DEBUG(kTag, "MakeUrl:{}", url.toStdString());
     return url;
 }
 
@@ -146,13 +152,13 @@ void DeviceListViewModel::reset() {
 void DeviceListViewModel::selectDevices(std::vector<QString> deviceIdList) {
     reset();
     for (const QString& id : deviceIdList) {
-        VLOG_DEBUG("", "DeviceListViewModel::selectDevices id={}", id.toStdString());
+        VLOG_DEBUG(kTag, "DeviceListViewModel::selectDevices id={}", id.toStdString());
         Device::Device device;
         if (findDevice(id, device) && !m_deviceGuidList.contains(id)) {
             m_deviceGuidList.push_back(id);
         }
     }
-    VLOG_DEBUG("", "DeviceListViewModel::selectDevices device:{}", m_deviceGuidList.size());
+    VLOG_DEBUG(kTag, "DeviceListViewModel::selectDevices device:{}", m_deviceGuidList.size());
     if (!m_deviceGuidList.isEmpty()) {
         setText(m_deviceGuid, m_deviceGuidList.front(), &DeviceListViewModel::deviceGuidChanged);
         Device::Device device;
@@ -161,7 +167,7 @@ void DeviceListViewModel::selectDevices(std::vector<QString> deviceIdList) {
             setText(m_deviceName, QString::fromStdString(device.name), &DeviceListViewModel::deviceNameChanged);
             setText(m_model, QString::fromStdString(device.model), &DeviceListViewModel::modelChanged);
             setText(m_macAddress, QString::fromStdString(device.macAddress), &DeviceListViewModel::macAddressChanged);
-            VLOG_DEBUG("", "DeviceListViewModel::selectDevices(+) ip:{} -- {}", info.host, info.ip);
+            VLOG_DEBUG(kTag, "DeviceListViewModel::selectDevices(+) ip:{} -- {}", info.host, info.ip);
             Device::DeviceStatus status;
             QCoreServiceDatabase* db = database();
             if (db && db->FindDeviceStatus(device.deviceID, status) && status.status == Device::Connected) {
@@ -177,13 +183,13 @@ void DeviceListViewModel::selectDevices(std::vector<QString> deviceIdList) {
                 setText(m_deviceCertResult, kNone, &DeviceListViewModel::deviceCertResultChanged);
             }
             setHost(QString::fromStdString(info.host));
-            VLOG_DEBUG("", "DeviceListViewModel::selectDevices ip:{}", info.host);
+            VLOG_DEBUG(kTag, "DeviceListViewModel::selectDevices ip:{}", info.host);
             setId(QString::fromStdString(info.user));
             setIpType(converIpType(info.isSSL, info.connectionType));
             setStreamingProtocol(static_cast<int>(info.mediaProtocolType));
             const int port = info.isSSL ? info.sslPort : info.port;
             setPort(port);
-            VLOG_DEBUG("", "DeviceListViewModel::selectDevices ssl:{} sslPort:{} port:{}", info.isSSL, info.sslPort,
+            VLOG_DEBUG(kTag, "DeviceListViewModel::selectDevices ssl:{} sslPort:{} port:{}", info.isSSL, info.sslPort,
                        info.port);
             setConnection(info.use);
             if (m_supportWebSocket != device.supportWebSocket) {
@@ -207,15 +213,15 @@ void DeviceListViewModel::selectDevices(std::vector<QString> deviceIdList) {
 
 void DeviceListViewModel::changeConnectInfo(bool connection, int ipType, int streamingType, int port, QString ip,
                                             QString deviceName) {
-    VLOG_DEBUG("", "DeviceListViewModel::changeNetwork connection={} type={}, streaming={}, port={}, ip={}", connection,
+    VLOG_DEBUG(kTag, "DeviceListViewModel::changeNetwork connection={} type={}, streaming={}, port={}, ip={}", connection,
                ipType, streamingType, port, ip.toStdString());
     saveDevice(connection, ipType, streamingType, port, ip, deviceName);
 }
 
 void DeviceListViewModel::saveDevice(bool connection, int ipType, int streamingType, int port, QString ip,
                                      QString deviceName) {
-    VLOG_DEBUG("", "DeviceListViewModel::SaveDevice device:{}", m_deviceGuidList.size());
-    VLOG_DEBUG("", "DeviceListViewModel::SaveDevice connection={} type={}, streaming={}, port={}, ip={}", connection,
+    VLOG_DEBUG(kTag, "DeviceListViewModel::SaveDevice device:{}", m_deviceGuidList.size());
+    VLOG_DEBUG(kTag, "DeviceListViewModel::SaveDevice connection={} type={}, streaming={}, port={}, ip={}", connection,
                ipType, streamingType, port, ip.toStdString());
     const Device::MediaProtocolType mediaType = convertMediaProtocolType(streamingType);
     bool isSSL = false;
@@ -250,25 +256,25 @@ void DeviceListViewModel::saveDevice(bool connection, int ipType, int streamingT
         &ICoreService::UpdateDevices, this, request, [this, before](const QCoreServiceReplyPtr& reply) {
             const ErrorCode code = codeOf(reply);
             if (code != NoError) {
-                qDebug() << "DeviceListViewModel::SaveDevice fail" << code;
+                qCDebug(lcViewModel) << "DeviceListViewModel::SaveDevice fail" << code;
                 // A store that refused the save is named, not only "Failed".
                 emit resultMessage(false, linguist(code == ManagementDatabaseError ? "Management database Error" : "Failed"));
                 return;
             }
-            qDebug() << "DeviceListViewModel::SaveDevice success";
+            qCDebug(lcViewModel) << "DeviceListViewModel::SaveDevice success";
             afterSave(before);
             emit resultMessage(true, linguist("Success"));
         });
 }
 
 void DeviceListViewModel::changeCredential(QString id, QString password) {
-    VLOG_DEBUG("", "DeviceListViewModel::changeCredential id={}", id.toStdString());
+    VLOG_DEBUG(kTag, "DeviceListViewModel::changeCredential id={}", id.toStdString());
     saveDeviceCredential(id, password);
 }
 
 void DeviceListViewModel::saveDeviceCredential(QString id, QString password) {
-    VLOG_DEBUG("", "DeviceListViewModel::saveDeviceCredential device:{}", m_deviceGuidList.size());
-    VLOG_DEBUG("", "DeviceListViewModel::saveDeviceCredential id:{}", id.toStdString());
+    VLOG_DEBUG(kTag, "DeviceListViewModel::saveDeviceCredential device:{}", m_deviceGuidList.size());
+    VLOG_DEBUG(kTag, "DeviceListViewModel::saveDeviceCredential id:{}", id.toStdString());
     auto request = std::make_shared<SaveDevicesCredentialRequest>();
     std::vector<Device::Device> before;
     for (const QString& deviceID : m_deviceGuidList) {
@@ -279,7 +285,6 @@ void DeviceListViewModel::saveDeviceCredential(QString id, QString password) {
         before.push_back(device);
         device.connectInfo.user = id.toStdString();
         device.connectInfo.password = password.toStdString();
-        qDebug() << "DeviceListViewModel::saveDeviceCredential 4";
         request->devices.push_back(device);
     }
     if (request->devices.empty()) {
@@ -287,13 +292,13 @@ void DeviceListViewModel::saveDeviceCredential(QString id, QString password) {
     }
     QCoreServiceManager::Instance()->RequestToCoreService(
         &ICoreService::SaveDevicesCredential, this, request, [this, before, id](const QCoreServiceReplyPtr& reply) {
-            qDebug() << "DeviceListViewModel::saveDeviceCredential 5";
+            qCDebug(lcViewModel) << "DeviceListViewModel::saveDeviceCredential 5";
             if (codeOf(reply) != NoError) {
-                qDebug() << "DeviceListViewModel::saveDeviceCredential fail";
+                qCDebug(lcViewModel) << "DeviceListViewModel::saveDeviceCredential fail";
                 emit resultMessage(false, linguist("Failed"));
                 return;
             }
-            qDebug() << "DeviceListViewModel::saveDeviceCredential success";
+            qCDebug(lcViewModel) << "DeviceListViewModel::saveDeviceCredential success";
             m_id = id; // no notify: the pane already shows what it sent
             afterSave(before);
             emit resultMessage(true, linguist("Success"));
@@ -308,7 +313,7 @@ void DeviceListViewModel::afterSave(const std::vector<Device::Device>& before) {
 }
 
 void DeviceListViewModel::disconnectDevice(const std::vector<Device::Device>& devices) {
-    VLOG_DEBUG("", "DeviceListViewModel::DisconnectDevice device:{}", devices.size());
+    VLOG_DEBUG(kTag, "DeviceListViewModel::DisconnectDevice device:{}", devices.size());
     for (const Device::Device& device : devices) {
         if (!device.connectInfo.use) {
             continue; // not in use, so not connected
@@ -317,14 +322,14 @@ void DeviceListViewModel::disconnectDevice(const std::vector<Device::Device>& de
         request->deviceID = device.deviceID;
         QCoreServiceManager::Instance()->RequestToCoreService(
             &ICoreService::DeviceDisconnect, this, request, [](const QCoreServiceReplyPtr& reply) {
-                qDebug() << (codeOf(reply) == NoError ? "DeviceListViewModel::DisconnectDevice success"
+                qCDebug(lcViewModel) << (codeOf(reply) == NoError ? "DeviceListViewModel::DisconnectDevice success"
                                                       : "DeviceListViewModel::DisconnectDevice fail");
             });
     }
 }
 
 void DeviceListViewModel::connectDevice(const QSet<QString>& ids) {
-    VLOG_DEBUG("", "DeviceListViewModel::ConnectDevice device:{}", ids.size());
+    VLOG_DEBUG(kTag, "DeviceListViewModel::ConnectDevice device:{}", ids.size());
     for (const QString& id : ids) {
         Device::Device device;
         if (!findDevice(id, device) || !device.connectInfo.use) {
@@ -337,7 +342,7 @@ void DeviceListViewModel::connectDevice(const QSet<QString>& ids) {
         request->resetConnectedType = true;
         QCoreServiceManager::Instance()->RequestToCoreService(
             &ICoreService::DeviceConnect, this, request, [](const QCoreServiceReplyPtr& reply) {
-                qDebug() << (codeOf(reply) == NoError ? "DeviceListViewModel::ConnectDevice success"
+                qCDebug(lcViewModel) << (codeOf(reply) == NoError ? "DeviceListViewModel::ConnectDevice success"
                                                       : "DeviceListViewModel::ConnectDevice fail");
             });
     }
@@ -355,7 +360,7 @@ void DeviceListViewModel::deleteDevices() {
     QCoreServiceManager::Instance()->RequestToCoreService(
         &ICoreService::RemoveDevices, this, request, [this](const QCoreServiceReplyPtr& reply) {
             const ErrorCode code = codeOf(reply);
-            qDebug() << "DeviceListViewModel::deleteDevice() response:" << responseErrorText(code).c_str();
+            qCDebug(lcViewModel) << "DeviceListViewModel::deleteDevice() response:" << responseErrorText(code).c_str();
             if (code == NoError) {
                 emit resultMessage(true, linguist("Success"));
             } else {

@@ -4,10 +4,14 @@
 
 #include <QStringList>
 
+namespace {
+constexpr const char* kTag = "[DiscoveryAddress] ";
+} // namespace
+
 QString calculateIp(const QString& ip, int count) {
     const QStringList texts = ip.split('.');
     if (texts.size() < 4) {
-        VLOG_DEBUG("", "calculateIp result {}", ip.toStdString());
+        VLOG_DEBUG(kTag, "calculateIp result {}", ip.toStdString());
         return ip; // nothing to count on; the range check refuses it
     }
     long long parts[4];
@@ -31,7 +35,7 @@ QString calculateIp(const QString& ip, int count) {
     }
     const QString result =
         QStringLiteral("%1.%2.%3.%4").arg(parts[0]).arg(parts[1]).arg(parts[2]).arg(parts[3]);
-    VLOG_DEBUG("", "calculateIp result {}", result.toStdString());
+    VLOG_DEBUG(kTag, "calculateIp result {}", result.toStdString());
     return result;
 }
 

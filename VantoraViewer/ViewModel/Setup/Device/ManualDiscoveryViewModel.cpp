@@ -1,5 +1,7 @@
 #include "ManualDiscoveryViewModel.h"
 
+#include "ViewerLogging.h"
+
 #include "DiscoveryAddress.h"
 
 #include "QCoreServiceDatabase.h"
@@ -14,6 +16,10 @@
 #include <QDebug>
 
 #include <sstream>
+
+namespace {
+constexpr const char* kTag = "[ManualDiscoveryViewModel] ";
+} // namespace
 
 using namespace Vantora;
 using namespace Vantora::Core;
@@ -55,12 +61,12 @@ int GetLastOctet(const std::string& address) {
 
 ManualDiscoveryViewModel::ManualDiscoveryViewModel(QObject* parent)
     : SetupTableModel({QStringLiteral("Ip"), QStringLiteral("Port"), QStringLiteral("Status")}, -1, parent) {
-    VLOG_DEBUG("", "ManualDiscoveryViewModel()");
+    VLOG_DEBUG(kTag, "ManualDiscoveryViewModel()");
 }
 
 ManualDiscoveryViewModel::~ManualDiscoveryViewModel() {
-    VLOG_DEBUG("", "qml: ~ManualDiscoveryViewModel()");
-    qDebug() << "qml: ~ManualDiscoveryViewModel()";
+    VLOG_DEBUG(kTag, "qml: ~ManualDiscoveryViewModel()");
+    qCDebug(lcViewModel) << "qml: ~ManualDiscoveryViewModel()";
 }
 
 QVariant ManualDiscoveryViewModel::data(const QModelIndex& index, int role) const {
@@ -76,7 +82,7 @@ QVariant ManualDiscoveryViewModel::data(const QModelIndex& index, int role) cons
 }
 
 void ManualDiscoveryViewModel::reset() {
-    VLOG_DEBUG("", "ManualDiscoveryViewModel::reset()");
+    VLOG_DEBUG(kTag, "ManualDiscoveryViewModel::reset()");
     ++m_run;
     SetupTableModel::reset();
     announceSelection();
@@ -122,7 +128,7 @@ QString ManualDiscoveryViewModel::p2pRegisterRefusal(const QString& productId, c
 
 void ManualDiscoveryViewModel::startRegister(const QString& type, const QString& id, const QString& password,
                                              const QString& host, const QString& endIP, const QString& port) {
-    VLOG_DEBUG("", "ManualDiscoveryViewModel::startRegister type:{} host:{} end:{} port:{}", type.toStdString(),
+    VLOG_DEBUG(kTag, "ManualDiscoveryViewModel::startRegister type:{} host:{} end:{} port:{}", type.toStdString(),
                host.trimmed().toStdString(), endIP.toStdString(), port.toStdString());
     const QString refusal = registerRefusal(type, id, password, host, endIP, port);
     if (!refusal.isEmpty()) {
@@ -145,7 +151,7 @@ void ManualDiscoveryViewModel::staticDevice(bool ssl, const std::string& id, con
                                             const std::string& startIp, const std::string& endIp, int port) {
     const int start = GetLastOctet(startIp);
     const Quad end = readQuad(endIp);
-    VLOG_DEBUG("", "start = {} end= {}", start, end.part[3]);
+    VLOG_DEBUG(kTag, "start = {} end= {}", start, end.part[3]);
     QVector<Device::DeviceConnectInfo> devices;
     for (int i = start; end.ok && start >= 0 && i <= end.part[3]; ++i) {
         Device::DeviceConnectInfo info;
@@ -176,7 +182,7 @@ void ManualDiscoveryViewModel::ddnsUrlDevice(bool ssl, Device::ConnectionType ty
     }
     info.user = id;
     info.password = password;
-    VLOG_DEBUG("", "ip = {}", host);
+    VLOG_DEBUG(kTag, "ip = {}", host);
     registerDevice({info});
 }
 
@@ -197,7 +203,7 @@ void ManualDiscoveryViewModel::registerDevice(const QVector<Device::DeviceConnec
         const Device::DeviceConnectInfo& info = devices[i];
         if (info.connectionType == Device::StaticIp && db && db->ContainsDeviceByIp(info.host, info.port)) {
             setCellValue(i, ManualRegisterStatus, QStringLiteral("Already Registered"));
-            VLOG_DEBUG("", "Already Exist {} {}", i, info.host);
+            VLOG_DEBUG(kTag, "Already Exist {} {}", i, info.host);
             continue;
         }
         auto request = std::make_shared<AddDeviceRequest>();
@@ -217,7 +223,7 @@ void ManualDiscoveryViewModel::registerDevice(const QVector<Device::DeviceConnec
 }
 
 void ManualDiscoveryViewModel::startP2pRegister(const QString& productId, const QString& id, const QString& password) {
-    VLOG_DEBUG("", "ManualDiscoveryViewModel::startP2pRegister productId:{} id:{}", productId.toStdString(),
+    VLOG_DEBUG(kTag, "ManualDiscoveryViewModel::startP2pRegister productId:{} id:{}", productId.toStdString(),
                id.toStdString());
     auto request = std::make_shared<AddDeviceRequest>();
     request->deviceID = QCoreServiceManager::CreateNewUUidString();
@@ -235,7 +241,7 @@ void ManualDiscoveryViewModel::startP2pRegister(const QString& productId, const 
         });
 }
 
-void ManualDiscoveryViewModel::cancelRegister() { VLOG_DEBUG("", "Cancel to register"); }
+void ManualDiscoveryViewModel::cancelRegister() { VLOG_DEBUG(kTag, "Cancel to register"); }
 
 QString ManualDiscoveryViewModel::translate(const QVariant& text) const {
     return QCoreApplication::translate("VantoraLinguist", text.toString().toUtf8().constData());

@@ -1,5 +1,7 @@
 #include "AddEventRuleViewModel.h"
 
+#include "ViewerLogging.h"
+
 #include "ViewModel/Setup/User/NewRecordId.h"
 
 #include "QCoreServiceDatabase.h"
@@ -15,6 +17,10 @@
 #include <QDebug>
 
 #include <memory>
+
+namespace {
+constexpr const char* kTag = "[AddEventRuleViewModel] ";
+} // namespace
 
 using Vantora::Core::EventRule;
 
@@ -43,7 +49,7 @@ QString Text(const std::string& text) {
 AddEventRuleViewModel::AddEventRuleViewModel(QObject* parent) : QObject(parent) {}
 
 AddEventRuleViewModel::~AddEventRuleViewModel() {
-    qDebug() << "~AddEventRuleViewModel()";
+    VLOG_DEBUG(kTag, "~AddEventRuleViewModel()");
 }
 
 QString AddEventRuleViewModel::makeEventGuid(const QString& name, const EventRule::ItemID& item) {
@@ -85,14 +91,14 @@ QStringList AddEventRuleViewModel::makeEventGuidList(const QString& name,
     QStringList keys;
     for (const EventRule::ItemID& item : items) {
         const QString key = makeEventGuid(name, item);
-        VLOG_DEBUG("", "AddEventRuleViewModel::makeEventGuidList eventName:{} -- guid:{}", Utf8(name), Utf8(key));
+        VLOG_DEBUG(kTag, "AddEventRuleViewModel::makeEventGuidList eventName:{} -- guid:{}", Utf8(name), Utf8(key));
         keys << key;
     }
     return keys;
 }
 
 void AddEventRuleViewModel::readRule(const QString& ruleId) {
-    VLOG_DEBUG("", "AddEventRuleViewModel::readRuleInfo ID:{}", Utf8(ruleId));
+    VLOG_DEBUG(kTag, "AddEventRuleViewModel::readRuleInfo ID:{}", Utf8(ruleId));
     clearEventTree();
     QCoreServiceDatabase* db = QCoreServiceManager::Instance()->DB();
     const auto rules = db->GetEventRules();
@@ -102,7 +108,7 @@ void AddEventRuleViewModel::readRule(const QString& ruleId) {
     m_eventTriggerAll.clear();
 
     if (found == rules.end()) {
-        VLOG_DEBUG("", "AddEventRuleViewModel::readRuleInfo ID:{} new", Utf8(ruleId));
+        VLOG_DEBUG(kTag, "AddEventRuleViewModel::readRuleInfo ID:{} new", Utf8(ruleId));
         m_ruleId = NewRecordId();
         // Without any cached schedule the rule keeps an empty schedule id rather than none.
         const auto schedules = db->GetEventSchedules();
@@ -121,7 +127,7 @@ void AddEventRuleViewModel::readRule(const QString& ruleId) {
     }
 
     const EventRule& rule = found->second;
-    VLOG_DEBUG("", "AddEventRuleViewModel::readRuleInfo Name:{}", rule.name);
+    VLOG_DEBUG(kTag, "AddEventRuleViewModel::readRuleInfo Name:{}", rule.name);
     std::set<std::string> names;
     for (const EventRule::Event& event : rule.events) {
         names.insert(event.type);
@@ -142,7 +148,7 @@ void AddEventRuleViewModel::readRule(const QString& ruleId) {
         actions << m_alarmOutputName;
         m_eventGuidList.insert(m_alarmOutputName, makeEventGuidList(m_alarmOutputName, rule.alarmOutputAction.items));
         m_alarmoutDuration = static_cast<int>(rule.alarmOutputAction.intervalSeconds);
-        VLOG_DEBUG("", "AddEventRuleViewModel::readRuleInfo m_alarmoutDuration:{}", m_alarmoutDuration);
+        VLOG_DEBUG(kTag, "AddEventRuleViewModel::readRuleInfo m_alarmoutDuration:{}", m_alarmoutDuration);
     } else {
         m_alarmoutDuration = 0;
     }
@@ -164,13 +170,13 @@ void AddEventRuleViewModel::readRule(const QString& ruleId) {
 void AddEventRuleViewModel::setTotalList() {
     m_totalEventList = QCoreServiceManager::Instance()->DB()->GetTotalEventList();
     for (const QString& name : m_totalEventList) {
-        VLOG_DEBUG("", "AddEventRuleViewModel::setTotalList() event {}", Utf8(name));
+        VLOG_DEBUG(kTag, "AddEventRuleViewModel::setTotalList() event {}", Utf8(name));
     }
     m_totalActionList = QStringList{m_alarmOutputName, m_alertAlarmName};
 }
 
 void AddEventRuleViewModel::saveRule(int alarmDuration) {
-    VLOG_DEBUG("", "AddEventRuleViewModel::saveRule Name:{} {} m_eventTriggerMap size:{} m_eventActionMap size:{} -- "
+    VLOG_DEBUG(kTag, "AddEventRuleViewModel::saveRule Name:{} {} m_eventTriggerMap size:{} m_eventActionMap size:{} -- "
                "alarmDuration:{} ",
                Utf8(m_ruleName), m_duration, m_eventTriggerMap.size(), m_eventActionMap.size(), alarmDuration);
     auto request = std::make_shared<Vantora::Core::SaveEventRuleRequest>();
@@ -181,13 +187,13 @@ void AddEventRuleViewModel::saveRule(int alarmDuration) {
     rule.scheduleID = Utf8(m_scheduleId);
     rule.waitingTime = m_duration;
 
-    VLOG_DEBUG("", "AddEventRuleViewModel::saveRule m_addedEventList");
+    VLOG_DEBUG(kTag, "AddEventRuleViewModel::saveRule m_addedEventList");
     for (const QString& name : m_addedEventList) {
         EventRule::Event event;
         event.type = Utf8(name);
         const auto entry = m_eventTriggerMap.find(event.type);
         if (entry != m_eventTriggerMap.end()) {
-            VLOG_DEBUG("", "AddEventRuleViewModel::saveRule Trigger mapFind");
+            VLOG_DEBUG(kTag, "AddEventRuleViewModel::saveRule Trigger mapFind");
             event.isAllItem = entry->second.isAll;
             if (!event.isAllItem) {
                 for (const QString& key : entry->second.items) {
@@ -201,7 +207,7 @@ void AddEventRuleViewModel::saveRule(int alarmDuration) {
     }
 
     for (const QString& name : m_addedActionList) {
-        VLOG_DEBUG("", "AddEventRuleViewModel::saveRule action : {}", Utf8(name));
+        VLOG_DEBUG(kTag, "AddEventRuleViewModel::saveRule action : {}", Utf8(name));
         const auto entry = m_eventActionMap.find(Utf8(name));
         if (entry == m_eventActionMap.end()) {
             continue;
@@ -219,7 +225,7 @@ void AddEventRuleViewModel::saveRule(int alarmDuration) {
             continue;
         }
         for (const QString& key : entry->second.items) {
-            VLOG_DEBUG("", "AddEventRuleViewModel::saveRule action : {}", Utf8(key));
+            VLOG_DEBUG(kTag, "AddEventRuleViewModel::saveRule action : {}", Utf8(key));
             EventRule::ItemID item;
             makeDefaultEventItem(key, name, item);
             items->insert(item);
@@ -232,7 +238,7 @@ void AddEventRuleViewModel::saveRule(int alarmDuration) {
             const Vantora::ErrorCode code =
                 reply && reply->responseData ? reply->responseData->errorCode : Vantora::NoResponse;
             const QString text = QString::fromStdString(Vantora::responseErrorText(code));
-            qDebug() << "AddEventRuleViewModel::saveRule() response:" << text;
+            qCDebug(lcViewModel) << "AddEventRuleViewModel::saveRule() response:" << text;
             if (code == Vantora::NoError) {
                 emit resultMessage(true, QStringLiteral("Success"));
             } else {
@@ -242,24 +248,24 @@ void AddEventRuleViewModel::saveRule(int alarmDuration) {
 }
 
 void AddEventRuleViewModel::clearEventTree() {
-    VLOG_DEBUG("", "AddEventRuleViewModel::AddEventRuleViewModel::clearEventTree() {} {}", m_eventTriggerMap.size(),
+    VLOG_DEBUG(kTag, "AddEventRuleViewModel::AddEventRuleViewModel::clearEventTree() {} {}", m_eventTriggerMap.size(),
                m_eventActionMap.size());
     m_eventTriggerMap.clear();
     m_eventActionMap.clear();
 }
 
 void AddEventRuleViewModel::appendEventTree(bool isTrigger, const QString& event, bool isAll, const QStringList& items) {
-    VLOG_DEBUG("", "AddEventRuleViewModel::appenEventTree isTrigger:{} event:{} isAll:{}", isTrigger, Utf8(event),
+    VLOG_DEBUG(kTag, "AddEventRuleViewModel::appenEventTree isTrigger:{} event:{} isAll:{}", isTrigger, Utf8(event),
                isAll);
     std::set<QString> keys;
     for (const QString& key : items) {
-        VLOG_DEBUG("", "AddEventRuleViewModel::appenEventTree items:{}", Utf8(key));
+        VLOG_DEBUG(kTag, "AddEventRuleViewModel::appenEventTree items:{}", Utf8(key));
         keys.insert(key);
     }
     EventTreeSelection& entry = (isTrigger ? m_eventTriggerMap : m_eventActionMap)[Utf8(event)];
     entry.isAll = isAll;
     entry.items = std::move(keys);
-    VLOG_DEBUG("", "AddEventRuleViewModel::appenEventTree {} {}", m_eventTriggerMap.size(), m_eventActionMap.size());
+    VLOG_DEBUG(kTag, "AddEventRuleViewModel::appenEventTree {} {}", m_eventTriggerMap.size(), m_eventActionMap.size());
 }
 
 void AddEventRuleViewModel::triggersChanged() {
@@ -270,7 +276,7 @@ void AddEventRuleViewModel::triggersChanged() {
 }
 
 void AddEventRuleViewModel::appendEventList(const QString& event) {
-    VLOG_DEBUG("", "AddEventRuleViewModel::appendEventList Name:{}", Utf8(event));
+    VLOG_DEBUG(kTag, "AddEventRuleViewModel::appendEventList Name:{}", Utf8(event));
     if (m_addedEventList.contains(event)) {
         return;
     }
@@ -279,7 +285,7 @@ void AddEventRuleViewModel::appendEventList(const QString& event) {
 }
 
 void AddEventRuleViewModel::removeEventList(const QString& event) {
-    VLOG_DEBUG("", "AddEventRuleViewModel::removedEventList Name:{}", Utf8(event));
+    VLOG_DEBUG(kTag, "AddEventRuleViewModel::removedEventList Name:{}", Utf8(event));
     if (!m_addedEventList.contains(event)) {
         return;
     }
@@ -290,7 +296,7 @@ void AddEventRuleViewModel::removeEventList(const QString& event) {
 }
 
 void AddEventRuleViewModel::appendActionList(const QString& event) {
-    VLOG_DEBUG("", "AddEventRuleViewModel::appendActionList Name:{}", Utf8(event));
+    VLOG_DEBUG(kTag, "AddEventRuleViewModel::appendActionList Name:{}", Utf8(event));
     if (m_addedActionList.contains(event)) {
         return;
     }
@@ -301,7 +307,7 @@ void AddEventRuleViewModel::appendActionList(const QString& event) {
 }
 
 void AddEventRuleViewModel::removeActionList(const QString& event) {
-    VLOG_DEBUG("", "AddEventRuleViewModel::removeActionList Name:{} m_addedActionList.count:{}", Utf8(event),
+    VLOG_DEBUG(kTag, "AddEventRuleViewModel::removeActionList Name:{} m_addedActionList.count:{}", Utf8(event),
                m_addedActionList.size());
     if (!m_addedActionList.contains(event)) {
         return;
@@ -317,7 +323,7 @@ void AddEventRuleViewModel::removeActionList(const QString& event) {
 }
 
 void AddEventRuleViewModel::setAddedEventList(const QStringList& list) {
-    VLOG_DEBUG("", "AddEventRuleViewModel::setAddedEventList count:{}", list.size());
+    VLOG_DEBUG(kTag, "AddEventRuleViewModel::setAddedEventList count:{}", list.size());
     if (list == m_addedEventList) {
         return;
     }
@@ -326,11 +332,11 @@ void AddEventRuleViewModel::setAddedEventList(const QStringList& list) {
 }
 
 void AddEventRuleViewModel::setAddedActionList(const QStringList& list) {
-    VLOG_DEBUG("", "AddEventRuleViewModel::setAddedActionList count:{}", list.size());
+    VLOG_DEBUG(kTag, "AddEventRuleViewModel::setAddedActionList count:{}", list.size());
     if (list == m_addedActionList) {
         return;
     }
-    VLOG_DEBUG("", "AddEventRuleViewModel::setAddedActionList count:{} count2:{}", list.size(),
+    VLOG_DEBUG(kTag, "AddEventRuleViewModel::setAddedActionList count:{} count2:{}", list.size(),
                m_addedActionList.size());
     m_addedActionList = list;
     emit addedActionListChanged();
@@ -346,17 +352,15 @@ void AddEventRuleViewModel::setIsFullTrigger(bool value) {
 }
 
 void AddEventRuleViewModel::setIsAvailableDuration(bool value) {
-    VLOG_DEBUG("", "AddEventRuleViewModel::setIsAvailableDuration ");
+    VLOG_DEBUG(kTag, "AddEventRuleViewModel::setIsAvailableDuration ");
     if (m_isAvailableDuration != value) {
-        VLOG_DEBUG("", "AddEventRuleViewModel::setIsAvailableDuration 1");
         m_isAvailableDuration = value;
         emit isAvailableDurationChanged();
-        VLOG_DEBUG("", "AddEventRuleViewModel::setIsAvailableDuration 2");
     }
 }
 
 void AddEventRuleViewModel::setIsFullAction(bool value) {
-    VLOG_DEBUG("", "AddEventRuleViewModel::setIsFullAction full:{}", value);
+    VLOG_DEBUG(kTag, "AddEventRuleViewModel::setIsFullAction full:{}", value);
     if (m_isFullAction != value) {
         m_isFullAction = value;
         emit isFullActionChanged();
@@ -386,27 +390,27 @@ void AddEventRuleViewModel::setExceptActionList() {
 }
 
 QVariantMap AddEventRuleViewModel::getEventGuidList() const {
-    VLOG_DEBUG("", "AddEventRuleViewModel::getEventGuidList ");
+    VLOG_DEBUG(kTag, "AddEventRuleViewModel::getEventGuidList ");
     QVariantMap map;
     for (auto it = m_eventGuidList.cbegin(); it != m_eventGuidList.cend(); ++it) {
-        VLOG_DEBUG("", "AddEventRuleViewModel::getEventGuidList {}", Utf8(it.key()));
+        VLOG_DEBUG(kTag, "AddEventRuleViewModel::getEventGuidList {}", Utf8(it.key()));
         map.insert(it.key(), it.value());
     }
     return map;
 }
 
 QVariantMap AddEventRuleViewModel::getEventTriggerAll() const {
-    VLOG_DEBUG("", "AddEventRuleViewModel::getEventTriggerAll ");
+    VLOG_DEBUG(kTag, "AddEventRuleViewModel::getEventTriggerAll ");
     QVariantMap map;
     for (auto it = m_eventTriggerAll.cbegin(); it != m_eventTriggerAll.cend(); ++it) {
-        VLOG_DEBUG("", "AddEventRuleViewModel::getEventTriggerAll {}", Utf8(it.key()));
+        VLOG_DEBUG(kTag, "AddEventRuleViewModel::getEventTriggerAll {}", Utf8(it.key()));
         map.insert(it.key(), it.value());
     }
     return map;
 }
 
 int AddEventRuleViewModel::getAlarmoutDuration() const {
-    VLOG_DEBUG("", "AddEventRuleViewModel::getAlarmoutDuration ");
+    VLOG_DEBUG(kTag, "AddEventRuleViewModel::getAlarmoutDuration ");
     return m_alarmoutDuration;
 }
 
@@ -416,7 +420,7 @@ QString AddEventRuleViewModel::translate(const QVariant& display) const {
 }
 
 void AddEventRuleViewModel::setRuleId(const QString& value) {
-    VLOG_DEBUG("", "AddEventRuleViewModel::setRuleId ID:{}", Utf8(value));
+    VLOG_DEBUG(kTag, "AddEventRuleViewModel::setRuleId ID:{}", Utf8(value));
     if (m_ruleId != value) {
         m_ruleId = value;
         emit ruleIdChanged();
@@ -431,7 +435,7 @@ void AddEventRuleViewModel::setRuleName(const QString& value) {
 }
 
 void AddEventRuleViewModel::setDuration(int value) {
-    VLOG_DEBUG("", "AddEventRuleViewModel::setDuration:{}", value);
+    VLOG_DEBUG(kTag, "AddEventRuleViewModel::setDuration:{}", value);
     if (m_duration != value) {
         m_duration = value;
         emit durationChanged(value);

@@ -1,5 +1,7 @@
 #include "EventRulesViewModel.h"
 
+#include "ViewerLogging.h"
+
 #include "QCoreServiceDatabase.h"
 #include "QCoreServiceManager.h"
 #include "QCoreServiceReply.h"
@@ -15,6 +17,7 @@
 #include <set>
 
 namespace {
+constexpr const char* kTag = "[EventRulesViewModel] ";
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -56,10 +59,10 @@ void EventRulesViewModel::reset() {
         if (rule.alertAlarmAction.useAction) {
             actions << QStringLiteral("AlertAlarm");
         }
-        VLOG_DEBUG("", "[EventRulesViewModel] reset:{}", triggers.join(',').toStdString());
+        VLOG_DEBUG(kTag, "[EventRulesViewModel] reset:{}", triggers.join(',').toStdString());
         appendRow({Text(id), false, rule.isEnabled, Text(rule.name), triggers, actions});
     }
-    VLOG_DEBUG("", "EventRulesViewModel::reset() end {}", rules.size());
+    VLOG_DEBUG(kTag, "EventRulesViewModel::reset() end {}", rules.size());
     sortWithinReset(Name, Qt::AscendingOrder);
     endResetModel();
     announceSelection();
@@ -83,14 +86,14 @@ QString EventRulesViewModel::getRuleId(int rowNum) const {
 }
 
 void EventRulesViewModel::deleteRule() {
-    VLOG_DEBUG("", "EventRulesViewModel::deleteRule count:{}", highlightRowCount());
+    VLOG_DEBUG(kTag, "EventRulesViewModel::deleteRule count:{}", highlightRowCount());
     auto request = std::make_shared<Vantora::Core::RemoveEventRulesRequest>();
     for (const QVector<QVariant>& row : rows()) {
         if (!row[Check].toBool()) {
             continue;
         }
         const std::string id = row[Id].toString().toStdString();
-        VLOG_DEBUG("", "EventRulesViewModel::deleteRule id:{} {}", id, row[Name].toString().toStdString());
+        VLOG_DEBUG(kTag, "EventRulesViewModel::deleteRule id:{} {}", id, row[Name].toString().toStdString());
         request->eventRuleIDs.push_back(id);
     }
     QCoreServiceManager::Instance()->RequestToCoreService(
@@ -103,12 +106,12 @@ void EventRulesViewModel::deleteRule() {
             } else {
                 emit resultMessage(false, text);
             }
-            qDebug() << "EventRulesViewModel::deleteRule() response:" << text;
+            qCDebug(lcViewModel) << "EventRulesViewModel::deleteRule() response:" << text;
         });
 }
 
 void EventRulesViewModel::editRule(int row, int col, bool chekced) {
-    VLOG_DEBUG("", "EventRulesViewModel::editRule row:{} col:{} item:{}", row, col, chekced);
+    VLOG_DEBUG(kTag, "EventRulesViewModel::editRule row:{} col:{} item:{}", row, col, chekced);
     if (row < 0 || row >= rows().size()) {
         return;
     }
@@ -125,7 +128,7 @@ void EventRulesViewModel::editRule(int row, int col, bool chekced) {
         &Vantora::Core::ICoreService::SaveEventRule, this, request, [this](const QCoreServiceReplyPtr& reply) {
             const Vantora::ErrorCode code = CodeOf(reply);
             const QString text = QString::fromStdString(Vantora::responseErrorText(code));
-            qDebug() << "EventRulesViewModel::editRule() response:" << text;
+            qCDebug(lcViewModel) << "EventRulesViewModel::editRule() response:" << text;
             if (code != Vantora::NoError) {
                 // The page flipped the switch already: the stored state is shown again.
                 reset();

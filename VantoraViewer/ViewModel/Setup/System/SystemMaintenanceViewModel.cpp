@@ -17,6 +17,10 @@
 
 #include <memory>
 
+namespace {
+constexpr const char* kTag = "[SystemMaintenanceViewModel] ";
+} // namespace
+
 using namespace Vantora;
 using namespace Vantora::Core;
 
@@ -48,14 +52,14 @@ void SystemMaintenanceViewModel::setVersion(const QString& version) {
 void SystemMaintenanceViewModel::setProcessStarter(ProcessStarter starter) { processStarter() = std::move(starter); }
 
 void SystemMaintenanceViewModel::startBackup(const QString& path) {
-    VLOG_INFO("", "SystemMaintenanceViewModel::startBackup() : {}", path.toStdString());
+    VLOG_INFO(kTag, "SystemMaintenanceViewModel::startBackup() : {}", path.toStdString());
     auto request = std::make_shared<BackupServiceRequest>();
     request->backupFolder = path.toLocal8Bit().toStdString();
     QCoreServiceManager::Instance()->RequestToCoreService(
         &ICoreService::BackupService, this, request, [this](const QCoreServiceReplyPtr& reply) {
             const auto& response = reply->responseData;
             const ErrorCode code = response ? response->errorCode : NoResponse;
-            VLOG_INFO("", "SystemMaintenanceViewModel::startBackup() response:{}", responseErrorText(code));
+            VLOG_INFO(kTag, "SystemMaintenanceViewModel::startBackup() response:{}", responseErrorText(code));
             QString fileName;
             // The service answers a backup with its own response type, failures included.
             if (auto backup = std::static_pointer_cast<BackupServiceResponse>(response)) {
@@ -66,24 +70,24 @@ void SystemMaintenanceViewModel::startBackup(const QString& path) {
 }
 
 void SystemMaintenanceViewModel::startRestore(const QString& path) {
-    VLOG_INFO("", "SystemMaintenanceViewModel::startRestore() :{} ", path.toStdString());
+    VLOG_INFO(kTag, "SystemMaintenanceViewModel::startRestore() :{} ", path.toStdString());
     auto request = std::make_shared<RestoreServiceRequest>();
     request->restoreFilePath = path.toLocal8Bit().toStdString();
     QCoreServiceManager::Instance()->RequestToCoreService(
         &ICoreService::RestoreService, this, request, [this](const QCoreServiceReplyPtr& reply) {
             const ErrorCode code = reply->responseData ? reply->responseData->errorCode : NoResponse;
-            VLOG_INFO("", "SystemMaintenanceViewModel::startRestore() response:{}", responseErrorText(code));
+            VLOG_INFO(kTag, "SystemMaintenanceViewModel::startRestore() response:{}", responseErrorText(code));
             finishStagedChange("restore", "Restore", code);
         });
 }
 
 void SystemMaintenanceViewModel::startReset() {
-    VLOG_INFO("", "SystemMaintenanceViewModel::startReset()");
+    VLOG_INFO(kTag, "SystemMaintenanceViewModel::startReset()");
     QCoreServiceManager::Instance()->RequestToCoreService(
         &ICoreService::ResetService, this, std::make_shared<ResetServiceRequest>(),
         [this](const QCoreServiceReplyPtr& reply) {
             const ErrorCode code = reply->responseData ? reply->responseData->errorCode : NoResponse;
-            VLOG_INFO("", "SystemMaintenanceViewModel::startReset() response: {} ", responseErrorText(code));
+            VLOG_INFO(kTag, "SystemMaintenanceViewModel::startReset() response: {} ", responseErrorText(code));
             finishStagedChange("reset", "reset", code);
         });
 }
@@ -96,13 +100,13 @@ void SystemMaintenanceViewModel::finishStagedChange(const char* what, const char
             settings->reset();
         }
     } else {
-        VLOG_INFO("", "SystemMaintenanceViewModel: the {} failed, the local settings stay", what);
+        VLOG_INFO(kTag, "SystemMaintenanceViewModel: the {} failed, the local settings stay", what);
     }
     emit showMessageBox(translated(QString::fromLatin1(title)), translated(errorText(code)), succeeded, QString());
 }
 
 void SystemMaintenanceViewModel::restartApplication() {
-    VLOG_INFO("", "SystemMaintenanceViewModel::restartApplication()");
+    VLOG_INFO(kTag, "SystemMaintenanceViewModel::restartApplication()");
     // The running program's own file, never argv[0]: that is whatever the caller wrote, and
     // a relative name or another working folder would start something else.
     const QString program = QCoreApplication::applicationFilePath();
@@ -117,16 +121,16 @@ void SystemMaintenanceViewModel::restartApplication() {
 
 void SystemMaintenanceViewModel::openLogDir() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    VLOG_DEBUG("", "SystemMaintenanceViewModel::openLogDir {} ", folder.toStdString());
+    VLOG_DEBUG(kTag, "SystemMaintenanceViewModel::openLogDir {} ", folder.toStdString());
     QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
 void SystemMaintenanceViewModel::openSourceLicense() {
     const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/OpenSourceLicense.txt");
-    VLOG_DEBUG("", "SystemMaintenanceViewModel::openSourceLicense(){}", path.toStdString());
+    VLOG_DEBUG(kTag, "SystemMaintenanceViewModel::openSourceLicense(){}", path.toStdString());
     if (!QFileInfo::exists(path)) {
         return;
     }
-    VLOG_DEBUG("", "SystemMaintenanceViewModel::openSourceLicense(){} exist", path.toStdString());
+    VLOG_DEBUG(kTag, "SystemMaintenanceViewModel::openSourceLicense(){} exist", path.toStdString());
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }

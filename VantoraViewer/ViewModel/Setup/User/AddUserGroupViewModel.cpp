@@ -1,5 +1,7 @@
 #include "AddUserGroupViewModel.h"
 
+#include "ViewerLogging.h"
+
 #include "NewRecordId.h"
 
 #include "QCoreServiceDatabase.h"
@@ -15,6 +17,7 @@
 #include <QDebug>
 
 namespace {
+constexpr const char* kTag = "[AddUserGroupViewModel] ";
 
 template <class T>
 bool Changed(T& member, const T& value) {
@@ -38,67 +41,67 @@ AddUserGroupViewModel::AddUserGroupViewModel(QObject* parent) : QObject(parent) 
 }
 
 AddUserGroupViewModel::~AddUserGroupViewModel() {
-    qDebug() << "~AddUserGroupViewModel()";
+    qCDebug(lcViewModel) << "~AddUserGroupViewModel()";
 }
 
 void AddUserGroupViewModel::setGroupId(const QString& value) {
-    VLOG_DEBUG("", "AddUserGroupViewModel::ID:{}", value.toStdString());
+    VLOG_DEBUG(kTag, "AddUserGroupViewModel::ID:{}", value.toStdString());
     if (Changed(m_groupId, value)) {
         emit groupIdChanged();
     }
 }
 
 void AddUserGroupViewModel::setGroupName(const QString& value) {
-    VLOG_DEBUG("", "AddUserGroupViewModel::Name:{}", value.toStdString());
+    VLOG_DEBUG(kTag, "AddUserGroupViewModel::Name:{}", value.toStdString());
     if (Changed(m_groupName, value)) {
         emit groupNameChanged();
     }
 }
 
 void AddUserGroupViewModel::setPlayback(bool value) {
-    VLOG_DEBUG("", "AddUserGroupViewModel::playback:{}", Flag(value));
+    VLOG_DEBUG(kTag, "AddUserGroupViewModel::playback:{}", Flag(value));
     if (Changed(m_playback, value)) {
         emit playbackChanged();
     }
 }
 
 void AddUserGroupViewModel::setExportVideo(bool value) {
-    VLOG_DEBUG("", "AddUserGroupViewModel::exportVideo:{}", Flag(value));
+    VLOG_DEBUG(kTag, "AddUserGroupViewModel::exportVideo:{}", Flag(value));
     if (Changed(m_exportVideo, value)) {
         emit exportVideoChanged();
     }
 }
 
 void AddUserGroupViewModel::setLocalRecording(bool value) {
-    VLOG_DEBUG("", "AddUserGroupViewModel::localRecording:{}", Flag(value));
+    VLOG_DEBUG(kTag, "AddUserGroupViewModel::localRecording:{}", Flag(value));
     if (Changed(m_localRecording, value)) {
         emit localRecordingChanged();
     }
 }
 
 void AddUserGroupViewModel::setPtzControl(bool value) {
-    VLOG_DEBUG("", "AddUserGroupViewModel::ptzControl:{}", Flag(value));
+    VLOG_DEBUG(kTag, "AddUserGroupViewModel::ptzControl:{}", Flag(value));
     if (Changed(m_ptzControl, value)) {
         emit ptzControlChanged();
     }
 }
 
 void AddUserGroupViewModel::setAudio(bool value) {
-    VLOG_DEBUG("", "AddUserGroupViewModel::audio:{}", Flag(value));
+    VLOG_DEBUG(kTag, "AddUserGroupViewModel::audio:{}", Flag(value));
     if (Changed(m_audio, value)) {
         emit audioChanged();
     }
 }
 
 void AddUserGroupViewModel::setIsAdminGroup(bool value) {
-    VLOG_DEBUG("", "AddUserGroupViewModel::isAdminGroup:{}", Flag(value));
+    VLOG_DEBUG(kTag, "AddUserGroupViewModel::isAdminGroup:{}", Flag(value));
     if (Changed(m_isAdminGroup, value)) {
         emit isAdminGroupChanged();
     }
 }
 
 void AddUserGroupViewModel::setIsAllResource(bool value) {
-    VLOG_DEBUG("", "AddUserGroupViewModel::setIsAllResource:{}", Flag(value));
+    VLOG_DEBUG(kTag, "AddUserGroupViewModel::setIsAllResource:{}", Flag(value));
     if (Changed(m_isAllResource, value)) {
         emit isAllResourceChanged();
     }
@@ -117,7 +120,7 @@ void AddUserGroupViewModel::setLayoutGuidList(const QStringList& value) {
 }
 
 QStringList AddUserGroupViewModel::groupNameList() const {
-    VLOG_DEBUG("", "AddUserGroupViewModel::groupNameList: size:{}", m_groupNameList.size());
+    VLOG_DEBUG(kTag, "AddUserGroupViewModel::groupNameList: size:{}", m_groupNameList.size());
     return m_groupNameList;
 }
 
@@ -125,17 +128,17 @@ void AddUserGroupViewModel::setGroupNameList(const QStringList& value) {
     if (m_groupNameList == value) {
         return;
     }
-    VLOG_DEBUG("", "AddUserGroupViewModel::setGroupNameList: size:{}", value.size());
+    VLOG_DEBUG(kTag, "AddUserGroupViewModel::setGroupNameList: size:{}", value.size());
     m_groupNameList = value;
     emit groupNameListChanged();
 }
 
 void AddUserGroupViewModel::readUserGroup(const QString& userGroupId, bool groupView) {
-    VLOG_DEBUG("", "c:{}", userGroupId.toStdString());
+    VLOG_DEBUG(kTag, "c:{}", userGroupId.toStdString());
     const auto groups = QCoreServiceManager::Instance()->DB()->GetUserGroups();
     QStringList names;
     for (const auto& entry : groups) {
-        VLOG_DEBUG("", "AddUserGroupViewModel::readUser combo name:{}", entry.second.name);
+        VLOG_DEBUG(kTag, "AddUserGroupViewModel::readUser combo name:{}", entry.second.name);
         names << QString::fromStdString(entry.second.name);
     }
     names << QStringLiteral("New user group");
@@ -146,7 +149,7 @@ void AddUserGroupViewModel::readUserGroup(const QString& userGroupId, bool group
     const auto group = groups.find(userGroupId.toStdString());
     if (!userGroupId.isEmpty() && group != groups.end()) {
         const Vantora::Core::UserGroup& record = group->second;
-        VLOG_DEBUG("", "AddUserGroupViewModel::readGroup Name:{}", record.name);
+        VLOG_DEBUG(kTag, "AddUserGroupViewModel::readGroup Name:{}", record.name);
         setGroupId(QString::fromStdString(group->first));
         setGroupName(QString::fromStdString(record.name));
         setPlayback(record.permission.playback);
@@ -161,12 +164,12 @@ void AddUserGroupViewModel::readUserGroup(const QString& userGroupId, bool group
         if (record.resources) {
             for (const auto& [deviceID, device] : record.resources->devices) {
                 for (const std::string& channelID : device.channels) {
-                    VLOG_DEBUG("", "AddUserGroupViewModel::readGroup device:{} channel:{}", deviceID, channelID);
+                    VLOG_DEBUG(kTag, "AddUserGroupViewModel::readGroup device:{} channel:{}", deviceID, channelID);
                     channels << QString::fromStdString(deviceID + "_" + channelID);
                 }
             }
             for (const std::string& layoutID : record.resources->layouts) {
-                VLOG_DEBUG("", "AddUserGroupViewModel::readGroup layout:{}", layoutID);
+                VLOG_DEBUG(kTag, "AddUserGroupViewModel::readGroup layout:{}", layoutID);
                 layouts << QString::fromStdString(layoutID);
             }
         }
@@ -188,21 +191,21 @@ void AddUserGroupViewModel::readUserGroup(const QString& userGroupId, bool group
 }
 
 QString AddUserGroupViewModel::findUserGroupId(const QString& name) const {
-    VLOG_DEBUG("", "AddUserGroupViewModel::findUserGroupId:{}", name.toStdString());
+    VLOG_DEBUG(kTag, "AddUserGroupViewModel::findUserGroupId:{}", name.toStdString());
     const std::string wanted = name.toStdString();
     for (const auto& [id, group] : QCoreServiceManager::Instance()->DB()->GetUserGroups()) {
         if (group.name == wanted) {
-            VLOG_DEBUG("", "AddUserGroupViewModel::findUserGroupId:{} found", id);
+            VLOG_DEBUG(kTag, "AddUserGroupViewModel::findUserGroupId:{} found", id);
             return QString::fromStdString(id);
         }
     }
-    VLOG_DEBUG("", "AddUserGroupViewModel::findUserGroupId:{} couldn't find", wanted);
+    VLOG_DEBUG(kTag, "AddUserGroupViewModel::findUserGroupId:{} couldn't find", wanted);
     return {};
 }
 
 void AddUserGroupViewModel::saveUserGroup(int deviceSelectionType, std::vector<QString> channelList,
                                           std::vector<QString> layoutList) {
-    VLOG_DEBUG("", "AddUserGroupViewModel::saveUserGroup Name:{} {}", m_groupName.toStdString(), deviceSelectionType);
+    VLOG_DEBUG(kTag, "AddUserGroupViewModel::saveUserGroup Name:{} {}", m_groupName.toStdString(), deviceSelectionType);
     const auto groups = QCoreServiceManager::Instance()->DB()->GetUserGroups();
     const std::string id = m_groupId.toStdString();
     const std::string name = m_groupName.toStdString();
@@ -246,7 +249,7 @@ void AddUserGroupViewModel::saveUserGroup(int deviceSelectionType, std::vector<Q
         }
     }
     for (const QString& layoutID : layoutList) {
-        VLOG_DEBUG("", "AddUserGroupViewModel::saveUserGroup #1 layout:{}", layoutID.toStdString());
+        VLOG_DEBUG(kTag, "AddUserGroupViewModel::saveUserGroup #1 layout:{}", layoutID.toStdString());
         group.resources->layouts.push_back(layoutID.toStdString());
     }
     QCoreServiceManager::Instance()->RequestToCoreService(
@@ -259,7 +262,7 @@ void AddUserGroupViewModel::saveUserGroup(int deviceSelectionType, std::vector<Q
             } else {
                 emit resultMessage(text, QString());
             }
-            qDebug() << "AddUserGroupViewModel::saveUserGroup() response:" << text;
+            qCDebug(lcViewModel) << "AddUserGroupViewModel::saveUserGroup() response:" << text;
         });
 }
 

@@ -1,5 +1,7 @@
 #include "AddUserViewModel.h"
 
+#include "ViewerLogging.h"
+
 #include "NewRecordId.h"
 
 #include "QCoreServiceDatabase.h"
@@ -15,6 +17,7 @@
 #include <QDebug>
 
 namespace {
+constexpr const char* kTag = "[AddUserViewModel] ";
 
 // Stores a new value; true when it differed, so that only a change is announced.
 template <class T>
@@ -35,32 +38,32 @@ AddUserViewModel::AddUserViewModel(QObject* parent) : QObject(parent) {
 }
 
 AddUserViewModel::~AddUserViewModel() {
-    qDebug() << "~AddUserViewModel()";
+    qCDebug(lcViewModel) << "~AddUserViewModel()";
 }
 
 void AddUserViewModel::setUserGuid(const QString& value) {
-    VLOG_DEBUG("", "AddUserViewModel::setUserGuid:{}", value.toStdString());
+    VLOG_DEBUG(kTag, "AddUserViewModel::setUserGuid:{}", value.toStdString());
     if (Changed(m_userGuid, value)) {
         emit userGuidChanged();
     }
 }
 
 void AddUserViewModel::setLoginId(const QString& value) {
-    VLOG_DEBUG("", "AddUserViewModel::setLoginId Name:{}", value.toStdString());
+    VLOG_DEBUG(kTag, "AddUserViewModel::setLoginId Name:{}", value.toStdString());
     if (Changed(m_loginId, value)) {
         emit loginIdChanged();
     }
 }
 
 void AddUserViewModel::setPassword(const QString& value) {
-    VLOG_DEBUG("", "AddUserViewModel::setPassword");
+    VLOG_DEBUG(kTag, "AddUserViewModel::setPassword");
     if (Changed(m_password, value)) {
         emit passwordChanged();
     }
 }
 
 void AddUserViewModel::setName(const QString& value) {
-    VLOG_DEBUG("", "AddUserViewModel::setName:{}", value.toStdString());
+    VLOG_DEBUG(kTag, "AddUserViewModel::setName:{}", value.toStdString());
     if (Changed(m_name, value)) {
         emit nameChanged();
     }
@@ -85,12 +88,12 @@ void AddUserViewModel::setGroupId(const QString& value) {
 }
 
 void AddUserViewModel::readUser(const QString& userId) {
-    VLOG_DEBUG("", "AddUserViewModel::readUser ID:{}", userId.toStdString());
+    VLOG_DEBUG(kTag, "AddUserViewModel::readUser ID:{}", userId.toStdString());
     const auto users = QCoreServiceManager::Instance()->DB()->GetUsers();
     const auto user = users.find(userId.toStdString());
     if (!userId.isEmpty() && user != users.end()) {
         const Vantora::Core::User& record = user->second;
-        VLOG_DEBUG("", "AddUserViewModel::readUser Name:{}", record.name);
+        VLOG_DEBUG(kTag, "AddUserViewModel::readUser Name:{}", record.name);
         setUserGuid(userId);
         setLoginId(QString::fromStdString(record.loginID));
         // Never a stored password: a save without one keeps what the service holds.
@@ -111,7 +114,7 @@ void AddUserViewModel::readUser(const QString& userId) {
 }
 
 bool AddUserViewModel::isDuplicateLoginId(const QString& loginId) const {
-    VLOG_DEBUG("", "AddUserViewModel::isDuplicateLoginId Name:{}", loginId.toStdString());
+    VLOG_DEBUG(kTag, "AddUserViewModel::isDuplicateLoginId Name:{}", loginId.toStdString());
     if (loginId.isEmpty()) {
         return false;
     }
@@ -119,16 +122,16 @@ bool AddUserViewModel::isDuplicateLoginId(const QString& loginId) const {
     const std::string self = m_userGuid.toStdString();
     for (const auto& [id, user] : QCoreServiceManager::Instance()->DB()->GetUsers()) {
         if (user.loginID == wanted && id != self) {
-            VLOG_DEBUG("", "AddUserViewModel::isDuplicateLoginId id:{} found", wanted);
+            VLOG_DEBUG(kTag, "AddUserViewModel::isDuplicateLoginId id:{} found", wanted);
             return true;
         }
     }
-    VLOG_DEBUG("", "AddUserViewModel::isDuplicateLoginId id:{} can'tfound", wanted);
+    VLOG_DEBUG(kTag, "AddUserViewModel::isDuplicateLoginId id:{} can'tfound", wanted);
     return false;
 }
 
 void AddUserViewModel::saveUser() {
-    VLOG_DEBUG("", "AddUserViewModel::saveUser Name:{}", m_name.toStdString());
+    VLOG_DEBUG(kTag, "AddUserViewModel::saveUser Name:{}", m_name.toStdString());
     QCoreServiceDatabase* db = QCoreServiceManager::Instance()->DB();
     const std::string login = m_loginId.toStdString();
     const std::string self = m_userGuid.toStdString();
@@ -158,7 +161,7 @@ void AddUserViewModel::saveUser() {
                 reply && reply->responseData ? reply->responseData->errorCode : Vantora::NoResponse;
             const QString text = QString::fromStdString(Vantora::responseErrorText(code));
             emit resultMessage(code == Vantora::NoError ? QStringLiteral("Success") : text);
-            qDebug() << "AddUserViewModel::saveUser() response:" << text;
+            qCDebug(lcViewModel) << "AddUserViewModel::saveUser() response:" << text;
         });
 }
 

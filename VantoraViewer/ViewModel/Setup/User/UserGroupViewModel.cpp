@@ -1,5 +1,7 @@
 #include "UserGroupViewModel.h"
 
+#include "ViewerLogging.h"
+
 #include "QCoreServiceDatabase.h"
 #include "QCoreServiceManager.h"
 #include "QCoreServiceReply.h"
@@ -14,6 +16,7 @@
 #include <QDebug>
 
 namespace {
+constexpr const char* kTag = "[UserGroupViewModel] ";
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -67,7 +70,7 @@ QString UserGroupViewModel::GetDeviceString(const Vantora::Core::UserGroup& grou
     for (const auto& entry : group.resources->devices) {
         count += entry.second.channels.size();
     }
-    VLOG_DEBUG("", "UserGroupViewModel::GetDeviceString() size:{}/{}", count, 1);
+    VLOG_DEBUG(kTag, "UserGroupViewModel::GetDeviceString() size:{}/{}", count, 1);
     if (count >= 2) {
         return QString::number(count) + QLatin1Char(' ') + translate(QStringLiteral("channels"));
     }
@@ -78,7 +81,7 @@ QString UserGroupViewModel::GetDeviceString(const Vantora::Core::UserGroup& grou
             Vantora::Device::Device::Channel channel;
             if (db->FindChannel(deviceID, channelID, channel)) {
                 result = Text(channel.name);
-                VLOG_DEBUG("", "UserGroupViewModel::GetDeviceString() channel.name:{}/{}", channel.name,
+                VLOG_DEBUG(kTag, "UserGroupViewModel::GetDeviceString() channel.name:{}/{}", channel.name,
                            channel.channelID);
             }
         }
@@ -91,7 +94,7 @@ QString UserGroupViewModel::GetLayoutString(const Vantora::Core::UserGroup& grou
         return {};
     }
     const std::size_t count = group.resources->layouts.size();
-    VLOG_DEBUG("", "UserGroupViewModel::GetLayoutString() size:{}", count);
+    VLOG_DEBUG(kTag, "UserGroupViewModel::GetLayoutString() size:{}", count);
     if (count >= 2) {
         return QString::number(count) + QLatin1Char(' ') + translate(QStringLiteral("Layouts"));
     }
@@ -122,7 +125,7 @@ void UserGroupViewModel::reset() {
         appendRow({Text(id), false, Text(group.name), group.permission.isAdminGroup, GetPermissionString(group),
                    GetDeviceString(group), GetLayoutString(group)});
     }
-    VLOG_DEBUG("", "UserGroupViewModel::reset() end {}", groups.size());
+    VLOG_DEBUG(kTag, "UserGroupViewModel::reset() end {}", groups.size());
     sortWithinReset(UserGroupName, Qt::AscendingOrder);
     endResetModel();
     // The highlight and the checks are gone: bindings on the three properties must hear so.
@@ -137,7 +140,7 @@ QString UserGroupViewModel::getUserGroupId(int rowNum) const {
 }
 
 void UserGroupViewModel::deleteUserGroup() {
-    VLOG_DEBUG("", "UserGroupViewModel::deleteUserGroup start size:{} ", rows().size());
+    VLOG_DEBUG(kTag, "UserGroupViewModel::deleteUserGroup start size:{} ", rows().size());
     auto request = std::make_shared<Vantora::Core::RemoveUserGroupsRequest>();
     bool adminChecked = false;
     for (const QVector<QVariant>& row : rows()) {
@@ -149,7 +152,7 @@ void UserGroupViewModel::deleteUserGroup() {
             continue;
         }
         const std::string id = row[Id].toString().toStdString();
-        VLOG_DEBUG("", "UserGroupViewModel::deleteUserGroup id:{} {}", id, row[UserGroupName].toString().toStdString());
+        VLOG_DEBUG(kTag, "UserGroupViewModel::deleteUserGroup id:{} {}", id, row[UserGroupName].toString().toStdString());
         request->userGroupIDs.push_back(id);
     }
     QCoreServiceManager::Instance()->RequestToCoreService(
@@ -164,12 +167,12 @@ void UserGroupViewModel::deleteUserGroup() {
                 reset();
                 emit resultMessage(true, QStringLiteral("Success"));
             }
-            qDebug() << ErrorText(code);
+            qCDebug(lcViewModel) << ErrorText(code);
         });
 }
 
 void UserGroupViewModel::editUserGroup(int row, int col, const QString& item) {
-    VLOG_DEBUG("", "UserGroupViewModel::editUserGroup row:{} col:{} item:{}", row, col, item.toStdString());
+    VLOG_DEBUG(kTag, "UserGroupViewModel::editUserGroup row:{} col:{} item:{}", row, col, item.toStdString());
     if (row < 0 || row >= rows().size()) {
         return;
     }
@@ -183,7 +186,7 @@ void UserGroupViewModel::editUserGroup(int row, int col, const QString& item) {
     request->userGroup = group->second;
     QCoreServiceManager::Instance()->RequestToCoreService(
         &Vantora::Core::ICoreService::SaveUserGroup, this, request,
-        [](const QCoreServiceReplyPtr& reply) { qDebug() << ErrorText(CodeOf(reply)); });
+        [](const QCoreServiceReplyPtr& reply) { qCDebug(lcViewModel) << ErrorText(CodeOf(reply)); });
 }
 
 void UserGroupViewModel::coreServiceEventTriggered(QCoreServiceEventPtr event) {

@@ -10,6 +10,10 @@
 
 #include <QUuid>
 
+namespace {
+constexpr const char* kTag = "[UserLayoutTreeSourceModel] ";
+} // namespace
+
 using ItemType = VantoraViewerDefine::VantoraItemType;
 using ItemStatus = VantoraViewerDefine::VantoraItemStatus;
 
@@ -63,7 +67,7 @@ void UserLayoutTreeSourceModel::readLayouts() {
 }
 
 void UserLayoutTreeSourceModel::addTreeLayoutItem(const Vantora::Core::Layout& layout) {
-    VLOG_DEBUG("", "UserLayoutTreeSourceModel::addTreeLayoutItem layout:{} {}", layout.name, layout.layoutID);
+    VLOG_DEBUG(kTag, "UserLayoutTreeSourceModel::addTreeLayoutItem layout:{} {}", layout.name, layout.layoutID);
     const QString id = QString::fromStdString(layout.layoutID);
     auto* node = new TreeItemModel(
         newTreeItemInfo(id, ItemType::Layout, ItemStatus::Normal, QString::fromStdString(layout.name)), m_categoryItem);

@@ -1,5 +1,7 @@
 #include "UserListViewModel.h"
 
+#include "ViewerLogging.h"
+
 #include "QCoreServiceDatabase.h"
 #include "QCoreServiceManager.h"
 #include "QCoreServiceReply.h"
@@ -13,6 +15,7 @@
 #include <QDebug>
 
 namespace {
+constexpr const char* kTag = "[UserListViewModel] ";
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -41,7 +44,7 @@ void UserListViewModel::reset() {
         appendRow({Text(id), false, Text(user.loginID), Text(user.name), user.userType == 0, Text(user.userGroupID),
                    group != groups.end() ? Text(group->second.name) : QString(), Text(user.description)});
     }
-    VLOG_DEBUG("", "UserListViewModel::reset() end {}", users.size());
+    VLOG_DEBUG(kTag, "UserListViewModel::reset() end {}", users.size());
     sortWithinReset(Id, Qt::AscendingOrder);
     endResetModel();
     // The highlight and the checks are gone: bindings on the three properties must hear so.
@@ -50,7 +53,7 @@ void UserListViewModel::reset() {
 
 int UserListViewModel::selectedRowCount() const {
     const int count = SetupTableModel::selectedRowCount();
-    VLOG_DEBUG("", "[UserListViewModel] selectedRowCount:{}", count);
+    VLOG_DEBUG(kTag, "[UserListViewModel] selectedRowCount:{}", count);
     return count;
 }
 
@@ -62,7 +65,7 @@ QString UserListViewModel::getUserId(int rowNum) const {
 }
 
 void UserListViewModel::deleteUser() {
-    VLOG_DEBUG("", "UserListViewModel::deleteUser start size:{} ", rows().size());
+    VLOG_DEBUG(kTag, "UserListViewModel::deleteUser start size:{} ", rows().size());
     auto request = std::make_shared<Vantora::Core::RemoveUsersRequest>();
     bool ownerChecked = false;
     for (const QVector<QVariant>& row : rows()) {
@@ -74,13 +77,13 @@ void UserListViewModel::deleteUser() {
             continue;
         }
         const std::string id = row[UserGuid].toString().toStdString();
-        VLOG_DEBUG("", "UserListViewModel::deleteUser id:{} {}", id, row[Id].toString().toStdString());
+        VLOG_DEBUG(kTag, "UserListViewModel::deleteUser id:{} {}", id, row[Id].toString().toStdString());
         request->userIDs.push_back(id);
     }
     QCoreServiceManager::Instance()->RequestToCoreService(
         &Vantora::Core::ICoreService::RemoveUsers, this, request, [this, ownerChecked](const QCoreServiceReplyPtr& reply) {
             const Vantora::ErrorCode code = CodeOf(reply);
-            qDebug() << "UserListViewModel::deleteUser() response:"
+            qCDebug(lcViewModel) << "UserListViewModel::deleteUser() response:"
                      << QString::fromStdString(Vantora::responseErrorText(code));
             if (ownerChecked) {
                 emit resultMessage(false, QStringLiteral("admin can't remove"));
@@ -94,7 +97,7 @@ void UserListViewModel::deleteUser() {
 }
 
 void UserListViewModel::editUser(int row, int col, const QString& item) {
-    VLOG_DEBUG("", "UserListViewModel::editUser row:{} col:{} item:{}", row, col, item.toStdString());
+    VLOG_DEBUG(kTag, "UserListViewModel::editUser row:{} col:{} item:{}", row, col, item.toStdString());
     if (row < 0 || row >= rows().size()) {
         return;
     }
@@ -110,7 +113,7 @@ void UserListViewModel::editUser(int row, int col, const QString& item) {
     request->user.password.clear();
     QCoreServiceManager::Instance()->RequestToCoreService(
         &Vantora::Core::ICoreService::SaveUser, this, request, [](const QCoreServiceReplyPtr& reply) {
-            qDebug() << "UserListViewModel::editUser() response:"
+            qCDebug(lcViewModel) << "UserListViewModel::editUser() response:"
                      << QString::fromStdString(Vantora::responseErrorText(CodeOf(reply)));
         });
 }
