@@ -1,7 +1,6 @@
 #include "DeviceListTreeSourceModel.h"
 
 #include "QCoreServiceDatabase.h"
-#include "QCoreServiceManager.h"
 
 #include "Model/TreeLogging.h"
 
@@ -15,14 +14,7 @@ using namespace Vantora;
 using ItemType = VantoraViewerDefine::VantoraItemType;
 using ItemStatus = VantoraViewerDefine::VantoraItemStatus;
 
-namespace {
-
-template <typename Event>
-const Event& as(const EventBase& event) {
-    return static_cast<const Event&>(event);
-}
-
-} // namespace
+using TreeRecords::as;
 
 DeviceListTreeSourceModel::DeviceListTreeSourceModel(QObject* parent) : DeviceTreeSourceModelBase(parent) {
     qCDebug(lcTreeModel) << "DeviceListTreeSourceModel()";
@@ -35,8 +27,7 @@ DeviceListTreeSourceModel::~DeviceListTreeSourceModel() { qCDebug(lcTreeModel) <
 void DeviceListTreeSourceModel::readDevices() {
     beginResetModel();
     clearCategory();
-    QCoreServiceManager* bridge = QCoreServiceManager::Instance();
-    if (QCoreServiceDatabase* db = bridge ? bridge->DB().data() : nullptr) {
+    if (QCoreServiceDatabase* db = TreeRecords::cache()) {
         const Devices devices = db->GetDevices();
         const Statuses statuses = db->GetDevicesStatus();
         qCDebug(lcTreeModel) << "DeviceListTreeSourceModel::readDevices device start count:" << devices.size();

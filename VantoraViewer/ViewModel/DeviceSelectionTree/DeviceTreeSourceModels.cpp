@@ -1,7 +1,6 @@
 #include "DeviceTreeSourceModels.h"
 
 #include "QCoreServiceDatabase.h"
-#include "QCoreServiceManager.h"
 
 #include "Model/TreeLogging.h"
 
@@ -229,9 +228,8 @@ TreeItemModel* DeviceFilterTreeSourceModel::addTreeDeviceItem(const QString& dev
         return existing;
     }
     QString name = deviceName;
-    QCoreServiceManager* bridge = QCoreServiceManager::Instance();
     Device::Device device;
-    if (QCoreServiceDatabase* db = bridge ? bridge->DB().data() : nullptr) {
+    if (QCoreServiceDatabase* db = TreeRecords::cache()) {
         if (db->FindDevice(deviceId.toStdString(), device)) {
             name = q(device.name);
         }
@@ -250,9 +248,8 @@ void DeviceFilterTreeSourceModel::addChannelItem(TreeItemModel* deviceNode, cons
         return;
     }
     QString name = channelName;
-    QCoreServiceManager* bridge = QCoreServiceManager::Instance();
     Device::Device::Channel channel;
-    if (QCoreServiceDatabase* db = bridge ? bridge->DB().data() : nullptr) {
+    if (QCoreServiceDatabase* db = TreeRecords::cache()) {
         if (db->FindChannel(deviceId.toStdString(), channelId.toStdString(), channel)) {
             name = q(channel.name);
         }
