@@ -20,7 +20,6 @@ using TreeRecords::as;
 using TreeRecords::text;
 
 namespace {
-constexpr const char* kTag = "[GroupTreeBuilder] ";
 constexpr const char* kNilUuid = "00000000-0000-0000-0000-000000000000";
 
 std::string utf8(const QString& value) { return value.toStdString(); }
@@ -103,8 +102,23 @@ ParentChain ParentChain::walk(const std::map<std::string, Core::Group>& groups, 
 // ---- building ------------------------------------------------------------------------------
 
 GroupTreeBuilder::GroupTreeBuilder(BaseTreeModel& model, QMap<QString, TreeItemModel*>& index,
-                                   TreeItemModel* const& categoryRoot, const char* owner, Hooks hooks)
-    : m_model(model), m_index(index), m_categoryRoot(categoryRoot), m_owner(owner), m_hooks(std::move(hooks)) {}
+                                   TreeItemModel* const& categoryRoot, const char* owner, Trace trace, Hooks hooks)
+    : m_model(model),
+      m_index(index),
+      m_categoryRoot(categoryRoot),
+      m_owner(owner),
+      m_trace(trace),
+      m_hooks(std::move(hooks)) {}
+
+template <typename... Args>
+void GroupTreeBuilder::trace(fmt::format_string<Args...> format, Args&&... args) const {
+    if (m_trace.qtCategory) {
+        // Formatted only when the category lets debug lines through.
+        qCDebug(m_trace.qtCategory).noquote() << QString::fromStdString(fmt::format(format, std::forward<Args>(args)...));
+    } else {
+        VLOG_DEBUG(m_trace.tag, format, std::forward<Args>(args)...);
+    }
+}
 
 TreeItemModel* GroupTreeBuilder::addNode(TreeItemModel* parentNode, BaseTreeItemInfo* info) {
     auto* node = new TreeItemModel(info, parentNode);
@@ -133,21 +147,21 @@ void GroupTreeBuilder::fill(const Groups& groups, const Devices& devices, const 
 TreeItemModel* GroupTreeBuilder::addGroup(const Core::Group& group, const Groups& groups) {
     const std::string& id = group.groupID;
     if (TreeItemModel* existing = findNode(text(id))) {
-        VLOG_DEBUG(kTag, "AddTreeGroupItem - already added : {}, uuid : {}", group.name, id);
+        trace("AddTreeGroupItem - already added : {}, uuid : {}", group.name, id);
         return existing;
     }
     if (group.parentGroupID == kNilUuid) {
-        VLOG_DEBUG(kTag, "AddTreeGroupItem1 parentGroupID == emptyUuidString {}, uuid : {}, parent : {}", group.name, id,
+        trace("AddTreeGroupItem1 parentGroupID == emptyUuidString {}, uuid : {}, parent : {}", group.name, id,
                    group.parentGroupID);
     } else {
-        VLOG_DEBUG(kTag, "AddTreeGroupItem - has parent {}, uuid : {}, parent : {}", group.name, id, group.parentGroupID);
+        trace("AddTreeGroupItem - has parent {}, uuid : {}, parent : {}", group.name, id, group.parentGroupID);
     }
     // Up to the first ancestor that has a node; a chain that loops or ends at an unknown group
     // is not half added.
     const ParentChain chain =
         ParentChain::walk(groups, group, [this](const std::string& up) { return findNode(text(up)) != nullptr; });
     if (chain.end == ParentChain::InLoop || chain.end == ParentChain::AtUnknown) {
-        VLOG_DEBUG(kTag, "AddTreeGroupItem - error {}, uuid : {} {} {}", group.name, id,
+        trace("AddTreeGroupItem - error {}, uuid : {} {} {}", group.name, id,
                    chain.end == ParentChain::InLoop ? "parent chain loops at" : "unknown parent", chain.at);
         return nullptr;
     }
@@ -165,7 +179,7 @@ TreeItemModel* GroupTreeBuilder::addGroup(const Core::Group& group, const Groups
 void GroupTreeBuilder::updateGroup(const Core::Group& group) {
     const QString id = text(group.groupID);
     const QString name = text(group.name);
-    VLOG_DEBUG(kTag, "UpdateTreeGroupItem {}, GroupId : {}", group.name, group.groupID);
+    trace("UpdateTreeGroupItem {}, GroupId : {}", group.name, group.groupID);
     TreeItemModel* node = findNode(id);
     if (!node) {
         return;
@@ -180,11 +194,11 @@ void GroupTreeBuilder::updateGroup(const Core::Group& group) {
             insideItself = up == node;
         }
         if (newParent && !insideItself) {
-            VLOG_DEBUG(kTag, "UpdateTreeGroupItem 1");
+            trace("UpdateTreeGroupItem 1");
             m_model.unlinkNode(node);
-            VLOG_DEBUG(kTag, "UpdateTreeGroupItem 2");
+            trace("UpdateTreeGroupItem 2");
             m_model.appendNode(newParent, node);
-            VLOG_DEBUG(kTag, "UpdateTreeGroupItem 3");
+            trace("UpdateTreeGroupItem 3");
         }
     }
     // One save may move and rename at once: the name follows the save either way.
@@ -247,7 +261,7 @@ void GroupTreeBuilder::forgetSubtree(TreeItemModel* node) {
 // ---- service events ------------------------------------------------------------------------
 
 bool GroupTreeBuilder::saveGroup(const Core::Group& group) {
-    VLOG_DEBUG(kTag, "{}::Event_SaveGroup()", m_owner);
+    trace("{}::Event_SaveGroup()", m_owner);
     if (findNode(text(group.groupID))) {
         updateGroup(group);
         return false;
@@ -258,7 +272,7 @@ bool GroupTreeBuilder::saveGroup(const Core::Group& group) {
 }
 
 void GroupTreeBuilder::saveChannels(const std::vector<Channel>& channels) {
-    VLOG_DEBUG(kTag, "{}::Event_SaveChannels()", m_owner);
+    trace("{}::Event_SaveChannels()", m_owner);
     for (const auto& channel : channels) {
         const QString key = text(channel.deviceID + "_" + channel.channelID);
         if (!channel.use) {
@@ -304,12 +318,12 @@ bool GroupTreeBuilder::handleEvent(const EventBase& event) {
 
 void GroupTreeBuilder::onDeviceStatus(const EventBase& event) {
     const auto& ev = as<Device::DeviceStatusEvent>(event);
-    VLOG_DEBUG(kTag, "{}::Event_DeviceStatus deviceUuid {}", m_owner, ev.deviceID);
+    trace("{}::Event_DeviceStatus deviceUuid {}", m_owner, ev.deviceID);
     for (const auto& [channelID, channelStatus] : ev.deviceStatus.channelStatuses) {
         const std::string key = ev.deviceID + "_" + channelID;
         if (TreeItemModel* node = findNode(text(key))) {
             const int status = TreeRecords::channelItemStatus(channelStatus.status);
-            VLOG_DEBUG(kTag, "{}::Event_DeviceStatus channelUuid [{}] status [{}]", m_owner, key, status);
+            trace("{}::Event_DeviceStatus channelUuid [{}] status [{}]", m_owner, key, status);
             node->getTreeItemInfo()->setItemStatus(status);
         }
     }
@@ -321,7 +335,7 @@ void GroupTreeBuilder::onChannelStatus(const EventBase& event) {
         const std::string key = channelStatus.deviceID + "_" + channelStatus.channelID;
         if (TreeItemModel* node = findNode(text(key))) {
             const int status = TreeRecords::channelItemStatus(channelStatus.status);
-            VLOG_DEBUG(kTag, "Event_DeviceStatus channelUuid [{}] status [{}]", key, status);
+            trace("Event_DeviceStatus channelUuid [{}] status [{}]", key, status);
             node->getTreeItemInfo()->setItemStatus(status);
         }
     }
@@ -342,7 +356,7 @@ void GroupTreeBuilder::onRemoveDevices(const EventBase& event) {
 }
 
 void GroupTreeBuilder::onRemoveGroups(const EventBase& event) {
-    VLOG_DEBUG(kTag, "{}::Event_RemoveGroup()", m_owner);
+    trace("{}::Event_RemoveGroup()", m_owner);
     for (const auto& id : as<Core::RemoveGroupsEvent>(event).groupIDs) {
         if (TreeItemModel* node = findNode(text(id))) {
             forgetSubtree(node);
@@ -352,7 +366,7 @@ void GroupTreeBuilder::onRemoveGroups(const EventBase& event) {
 }
 
 void GroupTreeBuilder::onAddGroupMapping(const EventBase& event) {
-    VLOG_DEBUG(kTag, "{}::Event_AddGroupMapping()", m_owner);
+    trace("{}::Event_AddGroupMapping()", m_owner);
     const auto& ev = as<Core::AddGroupMappingEvent>(event);
     TreeItemModel* groupNode = findNode(text(ev.groupID));
     if (!groupNode) {
@@ -362,19 +376,19 @@ void GroupTreeBuilder::onAddGroupMapping(const EventBase& event) {
     for (const auto& item : ev.items) {
         const QString id = text(item.id);
         if (TreeItemModel* node = findNode(id)) {
-            VLOG_DEBUG(kTag, "{}::Event_AddGroupMapping() move {}", m_owner, item.id);
+            trace("{}::Event_AddGroupMapping() move {}", m_owner, item.id);
             // From wherever it sits (a channel may have been filed elsewhere), so that it never
             // has two parents.
             m_model.moveNode(node, groupNode);
             continue;
         }
-        VLOG_DEBUG(kTag, "{}::Event_AddGroupMapping() add {}", m_owner, item.id);
+        trace("{}::Event_AddGroupMapping() add {}", m_owner, item.id);
         if (!id.contains(QLatin1Char('_'))) {
             continue;  // web pages are only moved, never made here
         }
         const QStringList parts = id.split(QLatin1Char('_'));
         if (parts.size() != 2) {
-            VLOG_DEBUG(kTag, "Event_AddGroupMapping() continue 1");
+            trace("Event_AddGroupMapping() continue 1");
             continue;
         }
         const std::string deviceID = utf8(parts[0]);
@@ -383,18 +397,18 @@ void GroupTreeBuilder::onAddGroupMapping(const EventBase& event) {
         Channel channel;
         Device::ChannelStatus channelStatus;
         if (!db || !db->FindDevice(deviceID, device)) {
-            VLOG_DEBUG(kTag, "Event_AddGroupMapping() cannot find device : continue 2 {}", deviceID);
+            trace("Event_AddGroupMapping() cannot find device : continue 2 {}", deviceID);
             continue;
         }
         if (!db->FindChannel(deviceID, channelID, channel)) {
-            VLOG_DEBUG(kTag, "Event_AddGroupMapping() cannot find channel : continue 2 {} {}", deviceID, channelID);
+            trace("Event_AddGroupMapping() cannot find channel : continue 2 {} {}", deviceID, channelID);
             continue;
         }
         if (!channel.use) {
             continue;  // an unused channel stays out of the tree, as in the fill and the channel saves
         }
         if (!db->FindChannelStatus(deviceID, channelID, channelStatus)) {
-            VLOG_DEBUG(kTag, "Event_AddGroupMapping() cannot find channel status : continue 2 {} {}", deviceID,
+            trace("Event_AddGroupMapping() cannot find channel status : continue 2 {} {}", deviceID,
                        channelID);
             continue;
         }
@@ -403,12 +417,12 @@ void GroupTreeBuilder::onAddGroupMapping(const EventBase& event) {
                                                            TreeRecords::channelItemStatus(channelStatus.status),
                                                            text(channel.name), reported, reported,
                                                            text(device.connectInfo.host), parts[1].toInt()));
-        VLOG_DEBUG(kTag, "Event_AddGroupMapping() END");
+        trace("Event_AddGroupMapping() END");
     }
 }
 
 void GroupTreeBuilder::onRemoveGroupMapping(const EventBase& event) {
-    VLOG_DEBUG(kTag, "{}::Event_RemoveGroupMapping()", m_owner);
+    trace("{}::Event_RemoveGroupMapping()", m_owner);
     const auto& ev = as<Core::RemoveGroupMappingEvent>(event);
     TreeItemModel* groupNode = findNode(text(ev.groupID));
     if (!groupNode) {
@@ -423,19 +437,19 @@ void GroupTreeBuilder::onRemoveGroupMapping(const EventBase& event) {
         const int row = groupNode->indexOfChild(node);
         const std::string name = utf8(node->getName());
         if (row < 0) {
-            VLOG_DEBUG(kTag, "{}::Event_RemoveGroupMapping() beginRemove continue {} {}", m_owner, name, row);
+            trace("{}::Event_RemoveGroupMapping() beginRemove continue {} {}", m_owner, name, row);
             continue;
         }
-        VLOG_DEBUG(kTag, "{}::Event_RemoveGroupMapping() beginRemove {} {}", m_owner, name, row);
+        trace("{}::Event_RemoveGroupMapping() beginRemove {} {}", m_owner, name, row);
         m_model.unlinkNode(node);
-        VLOG_DEBUG(kTag, "{}::Event_RemoveGroupMapping() unlinkResult {} {} true", m_owner, name, row);
-        VLOG_DEBUG(kTag, "{}::Event_RemoveGroupMapping() beginInsert {} {}", m_owner, name, m_categoryRoot->childCount());
+        trace("{}::Event_RemoveGroupMapping() unlinkResult {} {} true", m_owner, name, row);
+        trace("{}::Event_RemoveGroupMapping() beginInsert {} {}", m_owner, name, m_categoryRoot->childCount());
         m_model.appendNode(m_categoryRoot, node);
     }
 }
 
 void GroupTreeBuilder::onUpdateGroupMapping(const EventBase& event) {
-    VLOG_DEBUG(kTag, "{}::Event_UpdateGroupMapping()", m_owner);
+    trace("{}::Event_UpdateGroupMapping()", m_owner);
     const auto& ev = as<Core::UpdateGroupMappingEvent>(event);
     TreeItemModel* from = findNode(text(ev.fromGroupID));
     TreeItemModel* to = findNode(text(ev.toGroupID));

@@ -7,6 +7,9 @@
 #include "ManagementRecords.h"
 #include "ServiceEvents.h"
 
+#include <spdlog/fmt/fmt.h>
+
+#include <QLoggingCategory>
 #include <QMap>
 #include <QString>
 
@@ -80,7 +83,8 @@ struct ParentChain {
 //   loops nor by a save that names one of its own descendants as the new parent;
 // - one parent: a key has at most one node, and a mapping moves that node from wherever it
 //   sits.
-// Its trace lines name the model (`owner`) as the model's own lines did.
+// Its trace lines name the model (`owner`) as the model's own lines did, and go where the
+// model's own lines go.
 class GroupTreeBuilder {
 public:
     using Groups = std::map<std::string, Vantora::Core::Group>;
@@ -93,10 +97,15 @@ public:
         std::function<void()> renamed;                            // a node got a new name in place
         std::function<void(const Channel&)> addChannelToRoot;     // a saved channel the tree lacks
     };
+    // Qt's debug stream under `qtCategory` when it is set, else the application log under `tag`.
+    struct Trace {
+        const QLoggingCategory& (*qtCategory)();
+        const char* tag;
+    };
 
     // `categoryRoot` is read at each use: a model may build its category tree again.
     GroupTreeBuilder(BaseTreeModel& model, QMap<QString, TreeItemModel*>& index, TreeItemModel* const& categoryRoot,
-                     const char* owner, Hooks hooks);
+                     const char* owner, Trace trace, Hooks hooks);
 
     // Inside a model reset: nodes are appended without row notifications.
     void setSilent(bool silent) { m_silent = silent; }
@@ -126,6 +135,8 @@ public:
     bool handleEvent(const Vantora::EventBase& event);
 
 private:
+    template <typename... Args>
+    void trace(fmt::format_string<Args...> format, Args&&... args) const;
     void forgetSubtree(TreeItemModel* node);
     void onDeviceStatus(const Vantora::EventBase& event);
     void onChannelStatus(const Vantora::EventBase& event);
@@ -139,6 +150,7 @@ private:
     QMap<QString, TreeItemModel*>& m_index;
     TreeItemModel* const& m_categoryRoot;
     const char* m_owner;
+    Trace m_trace;
     Hooks m_hooks;
     bool m_silent = false;
 };

@@ -24,7 +24,7 @@ QString q(const std::string& text) { return TreeRecords::text(text); }
 
 ResourceTreeModel::ResourceTreeModel(QObject* parent)
     : BaseTreeModel(parent),
-      m_groups(*this, m_treeItemModelMap, m_resourceRootItem, "ResourceTreeModel",
+      m_groups(*this, m_treeItemModelMap, m_resourceRootItem, "ResourceTreeModel", {lcTreeModel, "[ResourceTreeModel] "},
                {[this] { emit invalidate(); }, [this](const Device::Device::Channel& channel) { AddTreeChannelItemToRoot(channel); }}) {
     qCDebug(lcTreeModel) << "ResourceTreeModel()";
     m_roleNames[kDisplayRole] = "display";

@@ -15,6 +15,7 @@ using TreeRecords::as;
 DeviceSelectionTreeSourceModel::DeviceSelectionTreeSourceModel(QObject* parent)
     : DeviceTreeSourceModelBase(parent),
       m_groups(*this, m_itemIndex, m_categoryRoot, "DeviceSelectionTreeSourceModel",
+               {nullptr, "[DeviceSelectionTreeSourceModel] "},
                {[this] { emit invalidate(); }, [this](const Device::Device::Channel& channel) { AddTreeChannelItemToRoot(channel); }}) {
     setupCategoryTree(tr("Root"), ItemType::MainRoot);
     connectServiceEvents();

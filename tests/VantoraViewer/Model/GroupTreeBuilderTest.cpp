@@ -22,7 +22,7 @@ using ItemStatus = VantoraViewerDefine::VantoraItemStatus;
 class GroupTree : public BaseTreeModel {
 public:
     GroupTree()
-        : m_builder(*this, m_index, m_category, "GroupTree", {[this] { ++renames; }, [](const GroupTreeBuilder::Channel&) {}}) {
+        : m_builder(*this, m_index, m_category, "GroupTree", {nullptr, "[GroupTree] "}, {[this] { ++renames; }, [](const GroupTreeBuilder::Channel&) {}}) {
         m_roleNames[kDisplayRole] = "display";
         m_rootItem = new TreeItemModel(TreeRecords::makeItemInfo(this, "top", ItemType::MainRoot, ItemStatus::Normal, "Top"),
                                        nullptr);

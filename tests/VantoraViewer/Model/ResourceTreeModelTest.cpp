@@ -379,13 +379,28 @@ TEST(ResourceTree, AStatusEventReachesTheBoundPayloadAndARenameAsksToRefilter) {
     RunPostedEvents();
 }
 
+LogCapture* g_qtLines = nullptr;
+
+// Qt's messages into the capture while it lives.
+LogCapture::Attach QtMessages() {
+    return [](LogCapture& capture) {
+        g_qtLines = &capture;
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { g_qtLines->Add(text.toStdString()); });
+        return std::function<void()>([previous] {
+            qInstallMessageHandler(previous);
+            g_qtLines = nullptr;
+        });
+    };
+}
+
 TEST(ResourceTree, EachGroupOfALoopingOrBrokenChainIsRefusedOnceWithADebugLine) {
     auto info = std::make_shared<FullInfoEvent>();
     info->groups = {{"a", MakeGroup("a", "A", "b")}, {"b", MakeGroup("b", "B", "a")},
                     {"c", MakeGroup("c", "C", "missing")}, {"d", MakeGroup("d", "D", "c")}};
     ResourceTreeModel model;
     {
-        LogCapture lines;
+        LogCapture lines(QtMessages());
         ScriptedBridge::Send(info);
         EXPECT_EQ(lines.Count("AddTreeGroupItem - error "), 4) << lines.Text();
         EXPECT_EQ(lines.Count("parent chain loops"), 2);
