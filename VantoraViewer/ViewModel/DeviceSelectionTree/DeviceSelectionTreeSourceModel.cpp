@@ -2,20 +2,21 @@
 
 #include "QCoreServiceDatabase.h"
 
-#include "Model/TreeLogging.h"
+#include "Logging.h"
 
 #include "ServiceEvents.h"
-
-#include <QDebug>
 
 using namespace Vantora;
 using ItemType = VantoraViewerDefine::VantoraItemType;
 using TreeRecords::as;
 
+namespace {
+constexpr const char* kTag = "[DeviceSelectionTreeSourceModel] ";
+} // namespace
+
 DeviceSelectionTreeSourceModel::DeviceSelectionTreeSourceModel(QObject* parent)
     : DeviceTreeSourceModelBase(parent),
-      m_groups(*this, m_itemIndex, m_categoryRoot, "DeviceSelectionTreeSourceModel",
-               {nullptr, "[DeviceSelectionTreeSourceModel] "},
+      m_groups(*this, m_itemIndex, m_categoryRoot, "DeviceSelectionTreeSourceModel", {nullptr, kTag},
                {[this] { emit invalidate(); }, [this](const Device::Device::Channel& channel) { AddTreeChannelItemToRoot(channel); }}) {
     setupCategoryTree(tr("Root"), ItemType::MainRoot);
     connectServiceEvents();
@@ -28,7 +29,7 @@ bool DeviceSelectionTreeSourceModel::isSelectableType(int itemType) const {
 // ---- filling -------------------------------------------------------------------------------
 
 void DeviceSelectionTreeSourceModel::initializeTree() {
-    qCDebug(lcTreeModel) << "DeviceSelectionTreeSourceModel::initializeTree()";
+    VLOG_DEBUG(kTag, "DeviceSelectionTreeSourceModel::initializeTree()");
     if (QCoreServiceDatabase* db = TreeRecords::cache()) {
         fill(db->GetGroups(), db->GetDevices(), db->GetDevicesStatus(), db->GetChannelGroupMappings());
     }
