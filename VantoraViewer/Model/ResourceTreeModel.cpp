@@ -25,7 +25,8 @@ QString q(const std::string& text) { return TreeRecords::text(text); }
 ResourceTreeModel::ResourceTreeModel(QObject* parent)
     : BaseTreeModel(parent),
       m_groups(*this, m_treeItemModelMap, m_resourceRootItem, "ResourceTreeModel", {lcTreeModel, "[ResourceTreeModel] "},
-               {[this] { emit invalidate(); }, [this](const Device::Device::Channel& channel) { AddTreeChannelItemToRoot(channel); }}) {
+               {[this] { emit invalidate(); },
+                [this](const Device::Device::Channel& channel) { AddTreeChannelItemToRoot(channel); }}) {
     qCDebug(lcTreeModel) << "ResourceTreeModel()";
     m_roleNames[kDisplayRole] = "display";
     setupCategoryTree();
@@ -41,12 +42,13 @@ ResourceTreeModel::~ResourceTreeModel() {
 }
 
 void ResourceTreeModel::buildCategoryTree() {
-    m_rootItem = new TreeItemModel(newTreeItemInfo(TreeRecords::newUuid(), ItemType::MainRoot, ItemStatus::Normal, tr("Root")),
-                                   nullptr);
+    m_rootItem = new TreeItemModel(
+        newTreeItemInfo(TreeRecords::newUuid(), ItemType::MainRoot, ItemStatus::Normal, tr("Root")), nullptr);
     m_resourceRootItem = new TreeItemModel(
         newTreeItemInfo(kEmptyUuid, ItemType::ResourceRoot, ItemStatus::Normal, tr("Root")), m_rootItem);
     m_localFileRootItem = new TreeItemModel(
-        newTreeItemInfo(TreeRecords::newUuid(), ItemType::LocalFileRoot, ItemStatus::Normal, tr("Local Files")), m_rootItem);
+        newTreeItemInfo(TreeRecords::newUuid(), ItemType::LocalFileRoot, ItemStatus::Normal, tr("Local Files")),
+        m_rootItem);
     m_rootItem->appendChild(m_resourceRootItem);
     m_treeItemModelMap.insert(kEmptyUuid, m_resourceRootItem);
     m_rootItem->appendChild(m_localFileRootItem);

@@ -17,7 +17,8 @@ constexpr const char* kTag = "[DeviceSelectionTreeSourceModel] ";
 DeviceSelectionTreeSourceModel::DeviceSelectionTreeSourceModel(QObject* parent)
     : DeviceTreeSourceModelBase(parent),
       m_groups(*this, m_itemIndex, m_categoryRoot, "DeviceSelectionTreeSourceModel", {nullptr, kTag},
-               {[this] { emit invalidate(); }, [this](const Device::Device::Channel& channel) { AddTreeChannelItemToRoot(channel); }}) {
+               {[this] { emit invalidate(); },
+                [this](const Device::Device::Channel& channel) { AddTreeChannelItemToRoot(channel); }}) {
     setupCategoryTree(tr("Root"), ItemType::MainRoot);
     connectServiceEvents();
 }

@@ -22,15 +22,16 @@ using ItemStatus = VantoraViewerDefine::VantoraItemStatus;
 class GroupTree : public BaseTreeModel {
 public:
     GroupTree()
-        : m_builder(*this, m_index, m_category, "GroupTree", {nullptr, "[GroupTree] "}, {[this] { ++renames; }, [](const GroupTreeBuilder::Channel&) {}}) {
+        : m_builder(*this, m_index, m_category, "GroupTree", {nullptr, "[GroupTree] "},
+                    {[this] { ++renames; }, [](const GroupTreeBuilder::Channel&) {}}) {
         m_roleNames[kDisplayRole] = "display";
-        m_rootItem = new TreeItemModel(TreeRecords::makeItemInfo(this, "top", ItemType::MainRoot, ItemStatus::Normal, "Top"),
-                                       nullptr);
+        const QString nil = QString::fromStdString(kNil);
+        m_rootItem = new TreeItemModel(
+            TreeRecords::makeItemInfo(this, "top", ItemType::MainRoot, ItemStatus::Normal, "Top"), nullptr);
         m_category = new TreeItemModel(
-            TreeRecords::makeItemInfo(this, QString::fromStdString(kNil), ItemType::ResourceRoot, ItemStatus::Normal, "Root"),
-            m_rootItem);
+            TreeRecords::makeItemInfo(this, nil, ItemType::ResourceRoot, ItemStatus::Normal, "Root"), m_rootItem);
         m_rootItem->appendChild(m_category);
-        m_index.insert(QString::fromStdString(kNil), m_category);
+        m_index.insert(nil, m_category);
     }
     GroupTreeBuilder& builder() { return m_builder; }
     int renames = 0;
