@@ -19,6 +19,15 @@ void BaseTreeModel::destroyTree() {
     m_rootItem = nullptr;
 }
 
+void BaseTreeModel::resetCategoryTree() {
+    beginResetModel();
+    forgetTree();
+    delete m_rootItem;
+    m_rootItem = nullptr;
+    buildCategoryTree();
+    endResetModel();
+}
+
 TreeItemModel* BaseTreeModel::nodeOf(const QModelIndex& index) const {
     if (!index.isValid() || index.row() < 0) {
         return m_rootItem;

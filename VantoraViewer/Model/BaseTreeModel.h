@@ -31,12 +31,20 @@ public:
     QModelIndex getParentIndex(TreeItemModel* node) const;
 
 protected:
+    // The group trees build through the same row protocol.
+    friend class GroupTreeBuilder;
+
     TreeItemModel* nodeOf(const QModelIndex& index) const;
     // The row protocol, with its notifications.
     void appendNode(TreeItemModel* parentNode, TreeItemModel* node);
     void removeNode(TreeItemModel* node);  // deletes the node and its subtree
     TreeItemModel* unlinkNode(TreeItemModel* node);  // keeps it, for a move
     void moveNode(TreeItemModel* node, TreeItemModel* newParent);
+    // Inside one model reset: what the model keeps beside the tree is forgotten, the whole tree
+    // deleted and the category nodes built again.
+    void resetCategoryTree();
+    virtual void forgetTree() {}
+    virtual void buildCategoryTree() {}
     // Deletes the whole tree, its payloads left to the model's own end; for that end only.
     void destroyTree();
 

@@ -10,35 +10,23 @@
 #include "ServiceEvents.h"
 #include "ServiceRequests.h"
 
+#include "GroupTreeBuilder.h"
 #include "TreeLogging.h"
 
 #include <QDebug>
-#include <QUuid>
 
 using namespace Vantora;
 using ItemTypes = VantoraViewerDefine::VantoraItemType;
 using ItemStatus = VantoraViewerDefine::VantoraItemStatus;
 
+using TreeRecords::as;
+using TreeRecords::cache;
+using TreeRecords::channelItemStatus;
+using TreeRecords::newUuid;
+
 namespace {
 
-QString q(const std::string& text) { return QString::fromStdString(text); }
-
-QString newUuid() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
-
-// Channel status values 2 and 4 are good video.
-int channelItemStatus(std::int32_t value) {
-    return value == 2 || value == 4 ? ItemStatus::Normal : ItemStatus::Abnormal;
-}
-
-template <typename Event>
-const Event& as(const EventBase& event) {
-    return static_cast<const Event&>(event);
-}
-
-QCoreServiceDatabase* cache() {
-    QCoreServiceManager* bridge = QCoreServiceManager::Instance();
-    return bridge ? bridge->DB().data() : nullptr;
-}
+QString q(const std::string& text) { return TreeRecords::text(text); }
 
 bool isItemType(int type) {
     return type == ItemTypes::Camera || type == ItemTypes::WebPage || type == ItemTypes::LocalFile;
@@ -50,11 +38,7 @@ LayoutTreeModel::LayoutTreeModel(QObject* parent) : BaseTreeModel(parent) {
     qCDebug(lcTreeModel) << "LayoutTreeModel()";
     m_roleNames[kDisplayRole] = "display";
     SetupCategoryTree();
-    qRegisterMetaType<QCoreServiceEventPtr>("QCoreServiceEventPtr");
-    if (QCoreServiceManager* bridge = QCoreServiceManager::Instance()) {
-        connect(bridge, &QCoreServiceManager::coreServiceEventTriggered, this,
-                &LayoutTreeModel::coreServiceEventTriggered, Qt::QueuedConnection);
-    }
+    TreeRecords::followServiceEvents(this, &LayoutTreeModel::coreServiceEventTriggered);
 }
 
 LayoutTreeModel::~LayoutTreeModel() {
@@ -82,25 +66,19 @@ void LayoutTreeModel::buildCategoryTree() {
     m_rootItem->appendChild(m_layoutRootItem);
 }
 
-void LayoutTreeModel::SetupCategoryTree() {
-    beginResetModel();
-    buildCategoryTree();
-    endResetModel();
-}
-
 void LayoutTreeModel::clear() {
     qCDebug(lcTreeModel) << "LayoutTreeModel::clear()";
-    beginResetModel();
+    resetCategoryTree();
+}
+
+void LayoutTreeModel::forgetTree() {
     m_treeItemModelMap.clear();
     m_resourceItemIdsMap.clear();
     m_sequenceItemModelMap.clear();
+    // The detached sequence branch is not reached from the top node.
     delete m_sequenceRootItem;
-    delete m_rootItem;
-    m_rootItem = nullptr;
-    m_layoutRootItem = nullptr;
     m_sequenceRootItem = nullptr;
-    buildCategoryTree();
-    endResetModel();
+    m_layoutRootItem = nullptr;
 }
 
 LayoutTreeItemInfo* LayoutTreeModel::layoutInfo(TreeItemModel* node) const {
@@ -122,17 +100,11 @@ bool LayoutTreeModel::isShared(const QString& layoutId) const {
 
 BaseTreeItemInfo* LayoutTreeModel::newTreeItemInfo(const QString& uuid, ItemType type, int status,
                                                    const QString& displayName, const QString& itemId) {
-    BaseTreeItemInfo* info = nullptr;
     if (type == ItemTypes::Layout || type == ItemTypes::SequenceItem) {
-        info = new LayoutTreeItemInfo(this);
-    } else {
-        info = new BaseTreeItemInfo(this);
-        info->setItemId(itemId);
+        return TreeRecords::initItemInfo(new LayoutTreeItemInfo(this), uuid, type, status, displayName);
     }
-    info->setUuid(uuid);
-    info->setType(type);
-    info->setItemStatus(status);
-    info->setDisplayName(displayName);
+    BaseTreeItemInfo* info = TreeRecords::makeItemInfo(this, uuid, type, status, displayName);
+    info->setItemId(itemId);
     return info;
 }
 
@@ -141,16 +113,8 @@ DeviceTreeItemInfo* LayoutTreeModel::newTreeItemInfo(const QString& uuid, ItemTy
                                                      const QString& deviceName, const QString& address,
                                                      int channelNumber, const QString& deviceUuid,
                                                      const QString& itemId) {
-    auto* info = new DeviceTreeItemInfo(this);
-    info->setUuid(uuid);
-    info->setType(type);
-    info->setItemStatus(status);
-    info->setDisplayName(displayName);
-    info->setModelName(modelName);
-    info->setDeviceName(deviceName);
-    info->setAddress(address);
-    info->setChannelNumber(channelNumber);
-    info->setDeviceUuid(deviceUuid);
+    DeviceTreeItemInfo* info = TreeRecords::makeDeviceItemInfo(this, uuid, type, status, displayName, modelName,
+                                                               deviceName, address, channelNumber, deviceUuid);
     info->setItemId(itemId);
     return info;
 }

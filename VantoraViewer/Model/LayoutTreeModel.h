@@ -85,8 +85,9 @@ public slots:
     void makeNewLayout();
 
 private:
-    void SetupCategoryTree();
-    void buildCategoryTree();
+    void SetupCategoryTree() { resetCategoryTree(); }
+    void buildCategoryTree() override;
+    void forgetTree() override;
     void addLayouts(std::map<std::string, Vantora::Core::Layout> layouts);
     void addItemNode(Vantora::Core::Layout& layout, Vantora::Core::LayoutItem& item);
     // Appends an item node under its layout and records it in both maps.

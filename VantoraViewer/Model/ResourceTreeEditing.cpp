@@ -149,22 +149,17 @@ void ResourceTreeModel::Request_RemoveWebpage(const QStringList& webpageIds) {
 // chain that loops or reaches an unknown group answers true, so such a drop is refused.
 bool ResourceTreeModel::checkToCircle(const QString& id, const QString& groupId) const {
     const auto groups = cachedGroups();
-    QSet<QString> visited;
-    QString current = groupId;
-    while (true) {
-        const auto group = groups.find(s(current));
-        if (group == groups.end() || visited.contains(current)) {
-            return true;
-        }
-        visited.insert(current);
-        if (q(group->second.groupID) == id) {
-            return true;
-        }
-        current = q(group->second.parentGroupID);
-        if (current == kEmptyUuid) {
-            return false;
-        }
+    const auto group = groups.find(s(groupId));
+    if (group == groups.end()) {
+        return true;
     }
+    if (q(group->second.groupID) == id) {
+        return true;
+    }
+    const std::string target = s(id);
+    const ParentChain chain =
+        ParentChain::walk(groups, group->second, [&target](const std::string& up) { return up == target; });
+    return chain.end != ParentChain::AtRoot;
 }
 
 // True when a strict ancestor of the group is in the set; the walk ends at an unknown group
@@ -174,23 +169,13 @@ bool ResourceTreeModel::checkAncestor(const QString& groupId, const QSet<QString
         return false;
     }
     const auto groups = cachedGroups();
-    QSet<QString> visited{groupId};
-    QString current = groupId;
-    while (true) {
-        const auto group = groups.find(s(current));
-        if (group == groups.end()) {
-            return false;
-        }
-        const QString parent = q(group->second.parentGroupID);
-        if (parent == kEmptyUuid || visited.contains(parent)) {
-            return false;
-        }
-        if (groupSet.contains(parent)) {
-            return true;
-        }
-        visited.insert(parent);
-        current = parent;
+    const auto group = groups.find(s(groupId));
+    if (group == groups.end()) {
+        return false;
     }
+    const ParentChain chain = ParentChain::walk(groups, group->second,
+                                                [&groupSet](const std::string& up) { return groupSet.contains(q(up)); });
+    return chain.end == ParentChain::AtStop;
 }
 
 // ---- drops, moves and new groups ------------------------------------------------------------

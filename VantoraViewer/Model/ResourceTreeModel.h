@@ -2,6 +2,7 @@
 
 #include "BaseTreeModel.h"
 #include "DeviceTreeItemInfo.h"
+#include "GroupTreeBuilder.h"
 
 #include "QCoreServiceEvent.h"
 
@@ -109,35 +110,22 @@ private:
     void Request_SaveWebage(Vantora::Core::Webpage& webpage);
     void Request_RemoveWebpage(const QStringList& webpageIds);
 
-    void setupCategoryTree();
-    void buildCategoryTree();
+    void setupCategoryTree() { resetCategoryTree(); }
+    void buildCategoryTree() override;
+    void forgetTree() override;
     void fill(const Groups& groups, const std::map<std::string, Vantora::Device::Device>& devices,
               const std::map<std::string, Vantora::Device::DeviceStatus>& statuses,
               const std::map<std::string, Vantora::Core::Webpage>& webpages, const Mappings& mappings);
-    TreeItemModel* addGroup(const Vantora::Core::Group& group, const Groups& groups);
-    void addDevice(const Vantora::Device::Device& device, const Vantora::Device::DeviceStatus& status,
-                   const Mappings& mappings);
     void addWebpage(const Vantora::Core::Webpage& webpage, const Mappings& mappings);
-    // Under the mapped group's node, or the resource category when unmapped; null when the
-    // mapped group has no node (the item then gets none).
-    TreeItemModel* placeFor(const std::string& key, const Mappings& mappings) const;
     void addNode(TreeItemModel* parentNode, BaseTreeItemInfo* info);
-    void forgetSubtree(TreeItemModel* node);
 
-    void onDeviceStatus(const Vantora::EventBase& event);
-    void onChannelStatus(const Vantora::EventBase& event);
     void onFullInfo(const Vantora::EventBase& event);
     void onSaveWebpage(const Vantora::EventBase& event);
     void onRemoveWebpages(const Vantora::EventBase& event);
-    void onRemoveDevices(const Vantora::EventBase& event);
-    void onSaveChannels(const Vantora::EventBase& event);
-    void onSaveGroup(const Vantora::EventBase& event);
-    void onRemoveGroups(const Vantora::EventBase& event);
-    void onAddGroupMapping(const Vantora::EventBase& event);
-    void onRemoveGroupMapping(const Vantora::EventBase& event);
-    void onUpdateGroupMapping(const Vantora::EventBase& event);
 
     TreeItemModel* m_resourceRootItem = nullptr;
     TreeItemModel* m_localFileRootItem = nullptr;
     QMap<QString, TreeItemModel*> m_treeItemModelMap;
+    // Groups, channels and mappings; web pages and local files are this model's own.
+    GroupTreeBuilder m_groups;
 };

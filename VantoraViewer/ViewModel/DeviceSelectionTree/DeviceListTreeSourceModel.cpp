@@ -1,49 +1,46 @@
 #include "DeviceListTreeSourceModel.h"
 
 #include "QCoreServiceDatabase.h"
-#include "QCoreServiceManager.h"
 
-#include "Model/TreeLogging.h"
+#include "Logging.h"
 
 #include "DeviceStatusEvents.h"
 #include "ServiceEvents.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QStringList>
 
 using namespace Vantora;
 using ItemType = VantoraViewerDefine::VantoraItemType;
 using ItemStatus = VantoraViewerDefine::VantoraItemStatus;
 
+using TreeRecords::as;
+
 namespace {
-
-template <typename Event>
-const Event& as(const EventBase& event) {
-    return static_cast<const Event&>(event);
-}
-
+constexpr const char* kTag = "[DeviceListTreeSourceModel] ";
+// The event handlers' lines go to Qt's debug stream, the others to the application log.
+Q_LOGGING_CATEGORY(lcDeviceListTree, "vantora.model.devicelist")
 } // namespace
 
 DeviceListTreeSourceModel::DeviceListTreeSourceModel(QObject* parent) : DeviceTreeSourceModelBase(parent) {
-    qCDebug(lcTreeModel) << "DeviceListTreeSourceModel()";
+    VLOG_DEBUG(kTag, "DeviceListTreeSourceModel()");
     setupCategoryTree(tr("Root"));
     connectServiceEvents();
 }
 
-DeviceListTreeSourceModel::~DeviceListTreeSourceModel() { qCDebug(lcTreeModel) << "~DeviceListTreeSourceModel()"; }
+DeviceListTreeSourceModel::~DeviceListTreeSourceModel() { VLOG_DEBUG(kTag, "~DeviceListTreeSourceModel()"); }
 
 void DeviceListTreeSourceModel::readDevices() {
     beginResetModel();
     clearCategory();
-    QCoreServiceManager* bridge = QCoreServiceManager::Instance();
-    if (QCoreServiceDatabase* db = bridge ? bridge->DB().data() : nullptr) {
+    if (QCoreServiceDatabase* db = TreeRecords::cache()) {
         const Devices devices = db->GetDevices();
         const Statuses statuses = db->GetDevicesStatus();
-        qCDebug(lcTreeModel) << "DeviceListTreeSourceModel::readDevices device start count:" << devices.size();
+        VLOG_DEBUG(kTag, "DeviceListTreeSourceModel::readDevices device start count:{}", devices.size());
         for (const auto& [deviceID, device] : devices) {
             const Device::DeviceStatus& status = statusOf(statuses, deviceID);
-            qCDebug(lcTreeModel) << "DeviceListTreeSourceModel::readDevices device:" << q(device.connectInfo.host)
-                                 << status.status;
+            VLOG_DEBUG(kTag, "DeviceListTreeSourceModel::readDevices device:{} {}", device.connectInfo.host, status.status);
             addTreeDeviceItem(device, status);
             addTreeDeviceChannelItem(device, status);
         }
@@ -53,7 +50,7 @@ void DeviceListTreeSourceModel::readDevices() {
 }
 
 void DeviceListTreeSourceModel::addTreeDeviceItem(const Device::Device& device, const Device::DeviceStatus& status) {
-    qCDebug(lcTreeModel) << "AddTreeDeviceItem device:" << q(device.name) << q(device.deviceID);
+    VLOG_DEBUG(kTag, "AddTreeDeviceItem device:{} {}", device.name, device.deviceID);
     addSilently(m_categoryRoot, newTreeItemInfo(q(device.deviceID), ItemType::Device, deviceItemStatus(status),
                                                 q(device.name) + QStringLiteral(" (") + q(device.connectInfo.host) +
                                                     QLatin1Char(')')));
@@ -76,7 +73,7 @@ void DeviceListTreeSourceModel::addTreeDeviceChannelItem(const Device::Device& d
         const QString reported = q(channel.channelName);
         addSilently(deviceNode, newTreeItemInfo(key, ItemType::Camera, itemStatus, q(channel.name), reported, reported,
                                                 host, q(channelID).toInt()));
-        qCDebug(lcTreeModel) << "AddTreeDeviceItem channel:" << key << "++";
+        VLOG_DEBUG(kTag, "AddTreeDeviceItem channel:{} ++", key.toStdString());
     }
 }
 
@@ -109,7 +106,7 @@ void DeviceListTreeSourceModel::handleServiceEvent(const EventBase& event) {
 }
 
 void DeviceListTreeSourceModel::addDevice(const EventBase& event) {
-    qCDebug(lcTreeModel) << "DeviceListTreeSourceModel::addDevice()";
+    qCDebug(lcDeviceListTree) << "DeviceListTreeSourceModel::addDevice()";
     const auto& ev = as<Core::AddDeviceEvent>(event);
     if (findNode(q(ev.device.deviceID))) {
         return;
@@ -122,7 +119,7 @@ void DeviceListTreeSourceModel::addDevice(const EventBase& event) {
 }
 
 void DeviceListTreeSourceModel::removeDevices(const EventBase& event) {
-    qCDebug(lcTreeModel) << "DeviceListTreeSourceModel::removeDevices()";
+    qCDebug(lcDeviceListTree) << "DeviceListTreeSourceModel::removeDevices()";
     beginResetModel();
     for (const auto& deviceID : as<Core::RemoveDevicesEvent>(event).deviceIDs) {
         const QString id = q(deviceID);
@@ -145,11 +142,11 @@ void DeviceListTreeSourceModel::removeDevices(const EventBase& event) {
 void DeviceListTreeSourceModel::deviceStatusEvent(const EventBase& event) {
     const auto& ev = as<Device::DeviceStatusEvent>(event);
     const QString id = q(ev.deviceID);
-    qCDebug(lcTreeModel) << "DeviceListTreeSourceModel::Event_DeviceStatus deviceUuid " << id;
+    qCDebug(lcDeviceListTree) << "DeviceListTreeSourceModel::Event_DeviceStatus deviceUuid " << id;
     if (TreeItemModel* node = findNode(id)) {
         const int status = deviceItemStatus(ev.deviceStatus);
         node->getTreeItemInfo()->setItemStatus(status);
-        qCDebug(lcTreeModel) << "DeviceListTreeSourceModel::Event_DeviceStatus deviceUuid [" << id << "] status ["
+        qCDebug(lcDeviceListTree) << "DeviceListTreeSourceModel::Event_DeviceStatus deviceUuid [" << id << "] status ["
                              << status << "]";
     }
     for (const auto& entry : ev.deviceStatus.channelStatuses) {
@@ -171,7 +168,7 @@ void DeviceListTreeSourceModel::patchChannel(const std::string& deviceID, const 
         // The in-use flag is not looked at: an unused mark lasts only until the first status.
         const int itemStatus = channelItemStatus(status.status);
         node->getTreeItemInfo()->setItemStatus(itemStatus);
-        qCDebug(lcTreeModel) << "DeviceListTreeSourceModel::Event_DeviceStatus channelUuid [" << key << "] status ["
+        qCDebug(lcDeviceListTree) << "DeviceListTreeSourceModel::Event_DeviceStatus channelUuid [" << key << "] status ["
                              << itemStatus << "]";
     }
 }

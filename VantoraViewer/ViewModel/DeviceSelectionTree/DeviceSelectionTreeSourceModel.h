@@ -2,6 +2,8 @@
 
 #include "DeviceTreeSourceModelBase.h"
 
+#include "Model/GroupTreeBuilder.h"
+
 #include "ManagementRecords.h"
 
 // The event search page's channel filter: the operator's groups to any depth with the in-use
@@ -34,27 +36,10 @@ protected:
     void handleServiceEvent(const Vantora::EventBase& event) override;
 
 private:
-    using Groups = std::map<std::string, Vantora::Core::Group>;
-    using Mappings = std::map<std::string, std::string>;
+    using Groups = GroupTreeBuilder::Groups;
+    using Mappings = GroupTreeBuilder::Mappings;
 
     void fill(const Groups& groups, const Devices& devices, const Statuses& statuses, const Mappings& mappings);
-    TreeItemModel* addGroup(const Vantora::Core::Group& group, const Groups& groups);
-    void addDevice(const Vantora::Device::Device& device, const Vantora::Device::DeviceStatus& status,
-                   const Mappings& mappings);
-    // Appends with row notifications, or silently while a fill resets the model.
-    void addNode(TreeItemModel* parentNode, BaseTreeItemInfo* info);
-    void forgetSubtree(TreeItemModel* node);
 
-    void onFullInfo(const Vantora::EventBase& event);
-    void onSaveChannels(const Vantora::EventBase& event);
-    void onSaveGroup(const Vantora::EventBase& event);
-    void onRemoveGroups(const Vantora::EventBase& event);
-    void onAddGroupMapping(const Vantora::EventBase& event);
-    void onRemoveGroupMapping(const Vantora::EventBase& event);
-    void onUpdateGroupMapping(const Vantora::EventBase& event);
-    void onRemoveDevices(const Vantora::EventBase& event);
-    void onDeviceStatus(const Vantora::EventBase& event);
-    void onChannelStatus(const Vantora::EventBase& event);
-
-    bool m_filling = false;
+    GroupTreeBuilder m_groups;
 };

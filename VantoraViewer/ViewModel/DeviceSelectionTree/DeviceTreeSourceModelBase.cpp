@@ -1,13 +1,11 @@
 #include "DeviceTreeSourceModelBase.h"
 
 #include "QCoreServiceDatabase.h"
-#include "QCoreServiceManager.h"
 
-#include "Model/TreeLogging.h"
+#include "Model/GroupTreeBuilder.h"
 
 #include "ServiceEvents.h"
 
-#include <QUuid>
 
 using namespace Vantora;
 using ItemType = VantoraViewerDefine::VantoraItemType;
@@ -27,7 +25,7 @@ DeviceTreeSourceModelBase::~DeviceTreeSourceModelBase() {
 void DeviceTreeSourceModelBase::setupCategoryTree(const QString& rootName, ItemType::ItemType invisibleRootType) {
     beginResetModel();
     m_rootItem = new TreeItemModel(
-        newTreeItemInfo(QUuid::createUuid().toString(QUuid::WithoutBraces), invisibleRootType, ItemStatus::Normal,
+        newTreeItemInfo(TreeRecords::newUuid(), invisibleRootType, ItemStatus::Normal,
                         rootName),
         nullptr);
     m_categoryRoot = new TreeItemModel(newTreeItemInfo(kEmptyUuid, ItemType::ResourceRoot, ItemStatus::Normal, rootName),
@@ -38,11 +36,7 @@ void DeviceTreeSourceModelBase::setupCategoryTree(const QString& rootName, ItemT
 }
 
 void DeviceTreeSourceModelBase::connectServiceEvents() {
-    qRegisterMetaType<QCoreServiceEventPtr>("QCoreServiceEventPtr");
-    if (QCoreServiceManager* bridge = QCoreServiceManager::Instance()) {
-        connect(bridge, &QCoreServiceManager::coreServiceEventTriggered, this,
-                &DeviceTreeSourceModelBase::coreServiceEventTriggered, Qt::QueuedConnection);
-    }
+    TreeRecords::followServiceEvents(this, &DeviceTreeSourceModelBase::coreServiceEventTriggered);
 }
 
 QModelIndex DeviceTreeSourceModelBase::getModelIndex(const QString& uuid) const {
@@ -64,28 +58,15 @@ Qt::ItemFlags DeviceTreeSourceModelBase::flags(const QModelIndex& index) const {
 
 BaseTreeItemInfo* DeviceTreeSourceModelBase::newTreeItemInfo(const QString& uuid, ItemType::ItemType type, int status,
                                                              const QString& displayName) {
-    auto* info = new BaseTreeItemInfo(this);
-    info->setUuid(uuid);
-    info->setType(type);
-    info->setItemStatus(status);
-    info->setDisplayName(displayName);
-    return info;
+    return TreeRecords::makeItemInfo(this, uuid, type, status, displayName);
 }
 
 DeviceTreeItemInfo* DeviceTreeSourceModelBase::newTreeItemInfo(const QString& uuid, ItemType::ItemType type, int status,
                                                                const QString& displayName, const QString& modelName,
                                                                const QString& deviceName, const QString& address,
                                                                int channelNumber) {
-    auto* info = new DeviceTreeItemInfo(this);
-    info->setUuid(uuid);
-    info->setType(type);
-    info->setItemStatus(status);
-    info->setDisplayName(displayName);
-    info->setModelName(modelName);
-    info->setDeviceName(deviceName);
-    info->setAddress(address);
-    info->setChannelNumber(channelNumber);
-    return info;
+    return TreeRecords::makeDeviceItemInfo(this, uuid, type, status, displayName, modelName, deviceName, address,
+                                           channelNumber);
 }
 
 void DeviceTreeSourceModelBase::coreServiceEventTriggered(QCoreServiceEventPtr event) {
@@ -110,8 +91,7 @@ void DeviceTreeSourceModelBase::handleServiceEvent(const EventBase& event) {
 void DeviceTreeSourceModelBase::rebuildFromCache() {
     beginResetModel();
     clearCategory();
-    QCoreServiceManager* bridge = QCoreServiceManager::Instance();
-    if (QCoreServiceDatabase* db = bridge ? bridge->DB().data() : nullptr) {
+    if (QCoreServiceDatabase* db = TreeRecords::cache()) {
         const Devices devices = db->GetDevices();
         const Statuses statuses = db->GetDevicesStatus();
         for (const auto& [deviceID, device] : devices) {
@@ -137,14 +117,6 @@ const Device::DeviceStatus& DeviceTreeSourceModelBase::statusOf(const Statuses& 
     static const Device::DeviceStatus kNone{};
     const auto found = statuses.find(deviceID);
     return found != statuses.end() ? found->second : kNone;
-}
-
-int DeviceTreeSourceModelBase::deviceItemStatus(const Device::DeviceStatus& status) {
-    return status.status == Device::Connected ? ItemStatus::Normal : ItemStatus::Abnormal;
-}
-
-int DeviceTreeSourceModelBase::channelItemStatus(std::int32_t value) {
-    return value == 2 || value == 4 ? ItemStatus::Normal : ItemStatus::Abnormal;
 }
 
 QString DeviceTreeSourceModelBase::padded(const std::string& id, std::size_t count) {

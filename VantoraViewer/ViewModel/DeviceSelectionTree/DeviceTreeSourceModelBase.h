@@ -2,6 +2,7 @@
 
 #include "Model/BaseTreeModel.h"
 #include "Model/DeviceTreeItemInfo.h"
+#include "Model/GroupTreeBuilder.h"
 
 #include "QCoreServiceEvent.h"
 
@@ -68,11 +69,11 @@ protected:
     TreeItemModel* addSilently(TreeItemModel* parentNode, BaseTreeItemInfo* info);
 
     static const Vantora::Device::DeviceStatus& statusOf(const Statuses& statuses, const std::string& deviceID);
-    static int deviceItemStatus(const Vantora::Device::DeviceStatus& status);
-    static int channelItemStatus(std::int32_t value);
+    static int deviceItemStatus(const Vantora::Device::DeviceStatus& status) { return TreeRecords::deviceItemStatus(status); }
+    static int channelItemStatus(std::int32_t value) { return TreeRecords::channelItemStatus(value); }
     // Left-filled with zeros to the number of digits of `count`; never shortened.
     static QString padded(const std::string& id, std::size_t count);
-    static QString q(const std::string& text) { return QString::fromStdString(text); }
+    static QString q(const std::string& text) { return TreeRecords::text(text); }
 
     TreeItemModel* m_categoryRoot = nullptr;
     QMap<QString, TreeItemModel*> m_itemIndex;

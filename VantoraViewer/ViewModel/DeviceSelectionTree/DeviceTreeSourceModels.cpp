@@ -1,17 +1,24 @@
 #include "DeviceTreeSourceModels.h"
 
 #include "QCoreServiceDatabase.h"
-#include "QCoreServiceManager.h"
 
-#include "Model/TreeLogging.h"
+#include "Logging.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 
 using namespace Vantora;
 using ItemType = VantoraViewerDefine::VantoraItemType;
 using ItemStatus = VantoraViewerDefine::VantoraItemStatus;
 
 namespace {
+
+// The alarm pick lists' lines carry the service's prefix; the device and channel lists' lines
+// have no prefix of their own.
+constexpr const char* kServiceTag = "[SERVICE] ";
+constexpr const char* kNoPrefix = "";
+// The search-result tree writes its rows to Qt's debug stream.
+Q_LOGGING_CATEGORY(lcDeviceFilterTree, "vantora.model.devicefilter")
 
 QString pickListDeviceName(const Device::Device& device) {
     return QString::fromStdString(device.model) + QLatin1Char('(') + QString::fromStdString(device.connectInfo.host) +
@@ -40,7 +47,7 @@ void DevicePhysicalTreeSourceModel::addDeviceNodes(const Device::Device& device,
 }
 
 void DevicePhysicalTreeSourceModel::addTreeDeviceItem(const Device::Device& device, const Device::DeviceStatus& status) {
-    qCDebug(lcTreeModel) << "AddTreeDeviceItem device:" << q(device.name) << q(device.deviceID);
+    VLOG_DEBUG(kNoPrefix, "AddTreeDeviceItem device:{} {}", device.name, device.deviceID);
     addSilently(m_categoryRoot,
                 newTreeItemInfo(q(device.deviceID), ItemType::Device, deviceItemStatus(status), pickListDeviceName(device)));
 }
@@ -56,13 +63,13 @@ void DevicePhysicalTreeSourceModel::addTreeDeviceChannelItem(const Device::Devic
         const auto entry = status.channelStatuses.find(channelID);
         if (entry != status.channelStatuses.end()) {
             itemStatus = channelItemStatus(entry->second.status);
-            qCDebug(lcTreeModel) << "addTreeDeviceChannelItem ch:" << q(channel.channelID) << "status:" << itemStatus;
+            VLOG_DEBUG(kNoPrefix, "addTreeDeviceChannelItem ch:{} status:{}", channel.channelID, itemStatus);
         }
         const QString reported = q(channel.channelName);
         TreeItemModel* node = addSilently(
             deviceNode, newTreeItemInfo(q(device.deviceID + "_" + channelID), ItemType::Camera, itemStatus, q(channel.name),
                                         reported, reported, q(device.connectInfo.host), q(channel.channelID).toInt()));
-        qCDebug(lcTreeModel) << "AddTreeDeviceItem channel:" << node->getUuid() << "++";
+        VLOG_DEBUG(kNoPrefix, "AddTreeDeviceItem channel:{} ++", node->getUuid().toStdString());
     }
 }
 
@@ -79,7 +86,7 @@ DeviceAlarmInTreeSourceModel::DeviceAlarmInTreeSourceModel(QObject* parent) : De
 
 void DeviceAlarmInTreeSourceModel::readAlarmIn(bool isNetworkAlarmIn) {
     m_isNetworkAlarmIn = isNetworkAlarmIn;
-    qCDebug(lcTreeModel) << "[SERVICE] DeviceAlarmInTreeSourceModel::readAlarmIn()";
+    VLOG_DEBUG(kServiceTag, "DeviceAlarmInTreeSourceModel::readAlarmIn()");
     rebuildFromCache();
 }
 
@@ -89,8 +96,7 @@ void DeviceAlarmInTreeSourceModel::addDeviceNodes(const Device::Device& device, 
 }
 
 void DeviceAlarmInTreeSourceModel::addTreeDeviceItem(const Device::Device& device, const Device::DeviceStatus& status) {
-    qCDebug(lcTreeModel) << "[SERVICE] DeviceAlarmInTreeSourceModel::AddTreeDeviceItem device:" << q(device.name)
-                         << q(device.deviceID);
+    VLOG_DEBUG(kServiceTag, "DeviceAlarmInTreeSourceModel::AddTreeDeviceItem device:{} {}", device.name, device.deviceID);
     addSilently(m_categoryRoot,
                 newTreeItemInfo(q(device.deviceID), ItemType::Device, deviceItemStatus(status), pickListDeviceName(device)));
 }
@@ -104,8 +110,7 @@ void DeviceAlarmInTreeSourceModel::addTreeDeviceAlarmInItem(const Device::Device
     const QString host = q(device.connectInfo.host);
     if (!m_isNetworkAlarmIn) {
         for (const auto& [key, input] : device.deviceInputs) {
-            qCDebug(lcTreeModel) << "[SERVICE] DeviceAlarmInTreeSourceModel::addTreeDeviceAlarmInItem" << q(key) << "--"
-                                 << q(input.deviceInputID);
+            VLOG_DEBUG(kServiceTag, "DeviceAlarmInTreeSourceModel::addTreeDeviceAlarmInItem {} -- {}", key, input.deviceInputID);
             const QString name = model + QLatin1Char('-') + padded(input.deviceInputID, device.deviceInputs.size()) +
                                  QStringLiteral("(AlarmIn)");
             addSilently(deviceNode, newTreeItemInfo(q(device.deviceID + "_" + key), ItemType::AlarmIn, ItemStatus::Normal,
@@ -134,7 +139,7 @@ DeviceAlarmOutTreeSourceModel::DeviceAlarmOutTreeSourceModel(QObject* parent) : 
 }
 
 void DeviceAlarmOutTreeSourceModel::readAlarmOut() {
-    qCDebug(lcTreeModel) << "[SERVICE] DeviceAlarmOutTreeSourceModel::readAlarmOut()";
+    VLOG_DEBUG(kServiceTag, "DeviceAlarmOutTreeSourceModel::readAlarmOut()");
     rebuildFromCache();
 }
 
@@ -144,8 +149,7 @@ void DeviceAlarmOutTreeSourceModel::addDeviceNodes(const Device::Device& device,
 }
 
 void DeviceAlarmOutTreeSourceModel::addTreeDeviceItem(const Device::Device& device, const Device::DeviceStatus& status) {
-    qCDebug(lcTreeModel) << "[SERVICE] DeviceAlarmOutTreeSourceModel::AddTreeDeviceItem device:" << q(device.name)
-                         << q(device.deviceID);
+    VLOG_DEBUG(kServiceTag, "DeviceAlarmOutTreeSourceModel::AddTreeDeviceItem device:{} {}", device.name, device.deviceID);
     addSilently(m_categoryRoot,
                 newTreeItemInfo(q(device.deviceID), ItemType::Device, deviceItemStatus(status), pickListDeviceName(device)));
 }
@@ -157,14 +161,14 @@ void DeviceAlarmOutTreeSourceModel::addTreeDeviceAlarmOutItem(const Device::Devi
         return;
     }
     for (const auto& [key, output] : device.deviceOutputs) {
-        qCDebug(lcTreeModel) << "[SERVICE] DeviceAlarmOutTreeSourceModel::addTreeDeviceAlarmOutItem deviceoutput:" << q(key)
-                             << "--" << q(output.deviceOutputID) << "--" << output.outputType;
+        VLOG_DEBUG(kServiceTag, "DeviceAlarmOutTreeSourceModel::addTreeDeviceAlarmOutItem deviceoutput:{} -- {} -- {}", key,
+                   output.deviceOutputID, output.outputType);
         const QString name = q(device.model) + QLatin1Char('-') + padded(output.deviceOutputID, device.deviceOutputs.size()) +
                              (output.outputType == 1 ? QStringLiteral(" (Beep)") : QStringLiteral(" (AlarmOut)"));
         TreeItemModel* node = addSilently(
             deviceNode, newTreeItemInfo(q(device.deviceID + "_" + key), ItemType::AlarmOutput, ItemStatus::Normal, name,
                                         name, name, q(device.connectInfo.host), q(output.deviceOutputID).toInt()));
-        qCDebug(lcTreeModel) << "[SERVICE] addTreeDeviceAlarmOutItem alarm:" << node->getUuid() << "++";
+        VLOG_DEBUG(kServiceTag, "addTreeDeviceAlarmOutItem alarm:{} ++", node->getUuid().toStdString());
     }
 }
 
@@ -178,7 +182,7 @@ DeviceEventTreeSourceModel::DeviceEventTreeSourceModel(QObject* parent) : Device
 }
 
 void DeviceEventTreeSourceModel::readDevice() {
-    qCDebug(lcTreeModel) << "DeviceEventTreeSourceModel::readDevice()";
+    VLOG_DEBUG(kNoPrefix, "DeviceEventTreeSourceModel::readDevice()");
     rebuildFromCache();
 }
 
@@ -187,8 +191,7 @@ void DeviceEventTreeSourceModel::addDeviceNodes(const Device::Device& device, co
 }
 
 void DeviceEventTreeSourceModel::addTreeDeviceItem(const Device::Device& device, const Device::DeviceStatus& status) {
-    qCDebug(lcTreeModel) << "DeviceEventTreeSourceModel::addTreeDeviceItem device:" << q(device.name)
-                         << q(device.deviceID);
+    VLOG_DEBUG(kNoPrefix, "DeviceEventTreeSourceModel::addTreeDeviceItem device:{} {}", device.name, device.deviceID);
     addSilently(m_categoryRoot,
                 newTreeItemInfo(q(device.deviceID), ItemType::Device, deviceItemStatus(status), pickListDeviceName(device)));
 }
@@ -202,7 +205,7 @@ DeviceFilterTreeSourceModel::DeviceFilterTreeSourceModel(QObject* parent) : Devi
 }
 
 void DeviceFilterTreeSourceModel::setDevices(const QVector<QStringList>& cameraList) {
-    qCDebug(lcTreeModel) << "DeviceFilterTreeSourceModel::setDevices" << cameraList;
+    qCDebug(lcDeviceFilterTree) << "DeviceFilterTreeSourceModel::setDevices" << cameraList;
     removeAll();
     beginResetModel();
     for (const QStringList& row : cameraList) {
@@ -229,9 +232,8 @@ TreeItemModel* DeviceFilterTreeSourceModel::addTreeDeviceItem(const QString& dev
         return existing;
     }
     QString name = deviceName;
-    QCoreServiceManager* bridge = QCoreServiceManager::Instance();
     Device::Device device;
-    if (QCoreServiceDatabase* db = bridge ? bridge->DB().data() : nullptr) {
+    if (QCoreServiceDatabase* db = TreeRecords::cache()) {
         if (db->FindDevice(deviceId.toStdString(), device)) {
             name = q(device.name);
         }
@@ -250,9 +252,8 @@ void DeviceFilterTreeSourceModel::addChannelItem(TreeItemModel* deviceNode, cons
         return;
     }
     QString name = channelName;
-    QCoreServiceManager* bridge = QCoreServiceManager::Instance();
     Device::Device::Channel channel;
-    if (QCoreServiceDatabase* db = bridge ? bridge->DB().data() : nullptr) {
+    if (QCoreServiceDatabase* db = TreeRecords::cache()) {
         if (db->FindChannel(deviceId.toStdString(), channelId.toStdString(), channel)) {
             name = q(channel.name);
         }
