@@ -8,6 +8,6 @@
 Q_DECLARE_LOGGING_CATEGORY(lcWindow)
 // The view models' reply, destructor and sort-and-filter lines.
 Q_DECLARE_LOGGING_CATEGORY(lcViewModel)
-// The list and proxy models' trace lines ("vantora.model", the tree models' category name, so
-// one filter rule turns both off and spares their formatting on the hot paths).
+// The tree, list and proxy models' trace lines: one filter rule ("vantora.model.debug=false")
+// turns them all off and spares their formatting on the hot paths.
 Q_DECLARE_LOGGING_CATEGORY(lcModel)

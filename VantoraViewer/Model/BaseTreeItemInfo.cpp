@@ -1,12 +1,12 @@
 #include "BaseTreeItemInfo.h"
 
-#include "TreeLogging.h"
+#include "ViewerLogging.h"
 
 #include <QDebug>
 
 BaseTreeItemInfo::BaseTreeItemInfo(QObject* parent) : QObject(parent) {}
 
-BaseTreeItemInfo::~BaseTreeItemInfo() { qCDebug(lcTreeModel) << "TreeItemInfo::~BaseTreeItemInfo()"; }
+BaseTreeItemInfo::~BaseTreeItemInfo() { qCDebug(lcModel) << "TreeItemInfo::~BaseTreeItemInfo()"; }
 
 void BaseTreeItemInfo::setItemStatus(int status) {
     m_itemStatus = status;

@@ -1,13 +1,13 @@
 #include "BaseTreeModel.h"
 
-#include "TreeLogging.h"
+#include "ViewerLogging.h"
 
 #include <QDebug>
 
-BaseTreeModel::BaseTreeModel(QObject* parent) : QAbstractItemModel(parent) { qCDebug(lcTreeModel) << "BaseTreeModel()"; }
+BaseTreeModel::BaseTreeModel(QObject* parent) : QAbstractItemModel(parent) { qCDebug(lcModel) << "BaseTreeModel()"; }
 
 BaseTreeModel::~BaseTreeModel() {
-    qCDebug(lcTreeModel) << "~BaseTreeModel()";
+    qCDebug(lcModel) << "~BaseTreeModel()";
     destroyTree();
 }
 

@@ -1,9 +1,9 @@
 #include "DeviceTreeItemInfo.h"
 
-#include "TreeLogging.h"
+#include "ViewerLogging.h"
 
 #include <QDebug>
 
 DeviceTreeItemInfo::DeviceTreeItemInfo(QObject* parent) : BaseTreeItemInfo(parent) {}
 
-DeviceTreeItemInfo::~DeviceTreeItemInfo() { qCDebug(lcTreeModel) << "DeviceTreeItemInfo::~DeviceTreeItemInfo()"; }
+DeviceTreeItemInfo::~DeviceTreeItemInfo() { qCDebug(lcModel) << "DeviceTreeItemInfo::~DeviceTreeItemInfo()"; }

@@ -1,6 +1,6 @@
 #include "LayoutTreeItemInfo.h"
 
-#include "TreeLogging.h"
+#include "ViewerLogging.h"
 
 #include <QDebug>
 #include <QUrl>
@@ -9,7 +9,7 @@ LayoutTreeItemInfo::LayoutTreeItemInfo(QObject* parent) : BaseTreeItemInfo(paren
     connect(&m_layoutViewModel, &MediaLayoutViewModel::saveStatusChanged, this, &LayoutTreeItemInfo::saveStatusChanged);
 }
 
-LayoutTreeItemInfo::~LayoutTreeItemInfo() { qCDebug(lcTreeModel) << "LayoutTreeItemInfo::~LayoutTreeItemInfo()"; }
+LayoutTreeItemInfo::~LayoutTreeItemInfo() { qCDebug(lcModel) << "LayoutTreeItemInfo::~LayoutTreeItemInfo()"; }
 
 void LayoutTreeItemInfo::setLayout(Vantora::Core::Layout& layout) { m_layoutViewModel.loadFromCoreService(layout); }
 
@@ -20,10 +20,10 @@ void LayoutTreeItemInfo::addCamera(const QString& deviceId, const QString& chann
 void LayoutTreeItemInfo::addWebpage(const QString& webpageId) { m_layoutViewModel.addWebpageItem(webpageId); }
 
 void LayoutTreeItemInfo::addLocalfile(const QString& path) {
-    qCDebug(lcTreeModel) << "LayoutTreeItemInfo::addLocalfile() " << path;
+    qCDebug(lcModel) << "LayoutTreeItemInfo::addLocalfile() " << path;
     const QUrl url(path);
     if (!m_layoutViewModel.isAcceptableUrl(url)) {
-        qCDebug(lcTreeModel) << "LayoutTreeItemInfo::addLocalfile() isAcceptableUrl == false";
+        qCDebug(lcModel) << "LayoutTreeItemInfo::addLocalfile() isAcceptableUrl == false";
         return;
     }
     if (m_layoutViewModel.isVideoFile(url)) {
@@ -36,6 +36,6 @@ void LayoutTreeItemInfo::addLocalfile(const QString& path) {
 void LayoutTreeItemInfo::removeItem(const QString& itemId) { m_layoutViewModel.removeItem(itemId); }
 
 void LayoutTreeItemInfo::saveLayout() {
-    qCDebug(lcTreeModel) << "TreeItemInfo::saveLayout()";
+    qCDebug(lcModel) << "TreeItemInfo::saveLayout()";
     m_layoutViewModel.saveToCoreService();
 }

@@ -11,7 +11,7 @@
 #include "ServiceRequests.h"
 
 #include "GroupTreeBuilder.h"
-#include "TreeLogging.h"
+#include "ViewerLogging.h"
 
 #include <QDebug>
 
@@ -35,14 +35,14 @@ bool isItemType(int type) {
 } // namespace
 
 LayoutTreeModel::LayoutTreeModel(QObject* parent) : BaseTreeModel(parent) {
-    qCDebug(lcTreeModel) << "LayoutTreeModel()";
+    qCDebug(lcModel) << "LayoutTreeModel()";
     m_roleNames[kDisplayRole] = "display";
     SetupCategoryTree();
     TreeRecords::followServiceEvents(this, &LayoutTreeModel::coreServiceEventTriggered);
 }
 
 LayoutTreeModel::~LayoutTreeModel() {
-    qCDebug(lcTreeModel) << "~LayoutTreeModel()";
+    qCDebug(lcModel) << "~LayoutTreeModel()";
     m_treeItemModelMap.clear();
     m_resourceItemIdsMap.clear();
     m_sequenceItemModelMap.clear();
@@ -67,7 +67,7 @@ void LayoutTreeModel::buildCategoryTree() {
 }
 
 void LayoutTreeModel::clear() {
-    qCDebug(lcTreeModel) << "LayoutTreeModel::clear()";
+    qCDebug(lcModel) << "LayoutTreeModel::clear()";
     resetCategoryTree();
 }
 
@@ -122,7 +122,7 @@ DeviceTreeItemInfo* LayoutTreeModel::newTreeItemInfo(const QString& uuid, ItemTy
 // ---- building ------------------------------------------------------------------------------
 
 void LayoutTreeModel::initializeTree() {
-    qCDebug(lcTreeModel) << "LayoutTreeModel::initializeTree()";
+    qCDebug(lcModel) << "LayoutTreeModel::initializeTree()";
     QCoreServiceDatabase* db = cache();
     if (!db) {
         return;
@@ -138,7 +138,7 @@ void LayoutTreeModel::addLayouts(std::map<std::string, Core::Layout> layouts) {
 }
 
 void LayoutTreeModel::AddTreeLayoutItem(Core::Layout& layout) {
-    qCDebug(lcTreeModel) << "LayoutTreeModel::AddTreeLayoutItem()";
+    qCDebug(lcModel) << "LayoutTreeModel::AddTreeLayoutItem()";
     const QString id = q(layout.layoutID);
     if (m_treeItemModelMap.contains(id)) {
         return;
@@ -208,25 +208,25 @@ void LayoutTreeModel::AddCameraItem(const QString& layoutId, const QString& item
                                     const QString& channelId) {
     TreeItemModel* layoutNode = m_treeItemModelMap.value(layoutId, nullptr);
     if (!layoutNode) {
-        qCDebug(lcTreeModel) << "LayoutTreeModel::AddCameraItem LayoutID not contains " << layoutId;
+        qCDebug(lcModel) << "LayoutTreeModel::AddCameraItem LayoutID not contains " << layoutId;
         return;
     }
-    qCDebug(lcTreeModel) << "LayoutTreeModel::AddCameraItem LayoutID" << layoutId << ", ItemID" << itemId
+    qCDebug(lcModel) << "LayoutTreeModel::AddCameraItem LayoutID" << layoutId << ", ItemID" << itemId
                          << ", DeviceID" << deviceId << ", channelNumber" << channelId;
     QCoreServiceDatabase* db = cache();
     Device::Device device;
     Device::Device::Channel channel;
     Device::ChannelStatus status;
     if (!db || !db->FindDevice(deviceId.toStdString(), device)) {
-        qCDebug(lcTreeModel) << "LayoutTreeModel::AddCameraItem cannot find device return " << deviceId;
+        qCDebug(lcModel) << "LayoutTreeModel::AddCameraItem cannot find device return " << deviceId;
         return;
     }
     if (!db->FindChannel(deviceId.toStdString(), channelId.toStdString(), channel)) {
-        qCDebug(lcTreeModel) << "LayoutTreeModel::AddCameraItem cannot find channel " << deviceId << channelId;
+        qCDebug(lcModel) << "LayoutTreeModel::AddCameraItem cannot find channel " << deviceId << channelId;
         return;
     }
     if (!db->FindChannelStatus(deviceId.toStdString(), channelId.toStdString(), status)) {
-        qCDebug(lcTreeModel) << "LayoutTreeModel::AddCameraItem cannot find devicestatus " << deviceId << channelId;
+        qCDebug(lcModel) << "LayoutTreeModel::AddCameraItem cannot find devicestatus " << deviceId << channelId;
         return;
     }
     const QString reported = q(channel.channelName);
@@ -238,10 +238,10 @@ void LayoutTreeModel::AddCameraItem(const QString& layoutId, const QString& item
 void LayoutTreeModel::AddWebpageItem(const QString& layoutId, const QString& itemId, const QString& webpageId) {
     TreeItemModel* layoutNode = m_treeItemModelMap.value(layoutId, nullptr);
     if (!layoutNode) {
-        qCDebug(lcTreeModel) << "LayoutTreeModel::AddWebpageItem LayoutID not contains " << layoutId;
+        qCDebug(lcModel) << "LayoutTreeModel::AddWebpageItem LayoutID not contains " << layoutId;
         return;
     }
-    qCDebug(lcTreeModel) << "LayoutTreeModel::AddWebpageItem LayoutID" << layoutId << ", ItemID" << itemId
+    qCDebug(lcModel) << "LayoutTreeModel::AddWebpageItem LayoutID" << layoutId << ", ItemID" << itemId
                          << ", webpageId" << webpageId;
     QCoreServiceDatabase* db = cache();
     Core::Webpage webpage;
@@ -255,17 +255,17 @@ void LayoutTreeModel::AddWebpageItem(const QString& layoutId, const QString& ite
 void LayoutTreeModel::AddLocalFileItem(const QString& layoutId, const QString& itemId, const QString& fileUrl) {
     TreeItemModel* layoutNode = m_treeItemModelMap.value(layoutId, nullptr);
     if (!layoutNode) {
-        qCDebug(lcTreeModel) << "LayoutTreeModel::AddLocalFileItem LayoutID not contains " << layoutId;
+        qCDebug(lcModel) << "LayoutTreeModel::AddLocalFileItem LayoutID not contains " << layoutId;
         return;
     }
-    qCDebug(lcTreeModel) << "LayoutTreeModel::AddLocalFileItem LayoutID" << layoutId << ", ItemID" << itemId
+    qCDebug(lcModel) << "LayoutTreeModel::AddLocalFileItem LayoutID" << layoutId << ", ItemID" << itemId
                          << ", fileUrl" << fileUrl;
     const QString name = fileUrl.split(QLatin1Char('/')).last();
     addItemNodeUnder(layoutNode, newTreeItemInfo(fileUrl, ItemTypes::LocalFile, ItemStatus::Normal, name, itemId));
 }
 
 void LayoutTreeModel::UpdateTreeLayoutItem(Core::Layout& layout) {
-    qCDebug(lcTreeModel) << "LayoutTreeModel::UpdateTreeLayoutItem()";
+    qCDebug(lcModel) << "LayoutTreeModel::UpdateTreeLayoutItem()";
     TreeItemModel* layoutNode = m_treeItemModelMap.value(q(layout.layoutID), nullptr);
     if (!layoutNode) {
         return;
@@ -278,9 +278,9 @@ void LayoutTreeModel::UpdateTreeLayoutItem(Core::Layout& layout) {
     for (Core::LayoutItem& item : layout.layoutItems) {
         const QString itemId = q(item.itemID);
         current.insert(itemId);
-        qCDebug(lcTreeModel) << "LayoutTreeModel::UpdateTreeLayoutItem()" << itemId;
+        qCDebug(lcModel) << "LayoutTreeModel::UpdateTreeLayoutItem()" << itemId;
         if (!m_treeItemModelMap.contains(itemId)) {
-            qCDebug(lcTreeModel) << "LayoutTreeModel::UpdateTreeLayoutItem() ADD " << itemId;
+            qCDebug(lcModel) << "LayoutTreeModel::UpdateTreeLayoutItem() ADD " << itemId;
             addItemNode(layout, item);
         }
     }
@@ -291,7 +291,7 @@ void LayoutTreeModel::UpdateTreeLayoutItem(Core::Layout& layout) {
         }
         const QString itemId = child->getTreeItemInfo()->itemId();
         if (!current.contains(itemId)) {
-            qCDebug(lcTreeModel) << "LayoutTreeModel::UpdateTreeLayoutItem() DELETE uuid:" << child->getUuid()
+            qCDebug(lcModel) << "LayoutTreeModel::UpdateTreeLayoutItem() DELETE uuid:" << child->getUuid()
                                  << ", itemId:" << itemId;
             removeItemNode(child);
         }
@@ -331,10 +331,10 @@ void LayoutTreeModel::removeSequenceSteps(TreeItemModel* sequenceNode) {
 }
 
 void LayoutTreeModel::AddTreeSequenceItem(Core::SequenceLayout& sequence) {
-    qCDebug(lcTreeModel) << "LayoutTreeModel::AddTreeSequenceItem()";
+    qCDebug(lcModel) << "LayoutTreeModel::AddTreeSequenceItem()";
     const QString id = q(sequence.sequenceLayoutID);
     if (m_sequenceItemModelMap.contains(id)) {
-        qCDebug(lcTreeModel) << "LayoutTreeModel::AddTreeSequenceItem() already added return";
+        qCDebug(lcModel) << "LayoutTreeModel::AddTreeSequenceItem() already added return";
         return;
     }
     auto* node = new TreeItemModel(
@@ -345,11 +345,11 @@ void LayoutTreeModel::AddTreeSequenceItem(Core::SequenceLayout& sequence) {
 }
 
 void LayoutTreeModel::UpdateTreeSequenceItem(Core::SequenceLayout& sequence) {
-    qCDebug(lcTreeModel) << "LayoutTreeModel::UpdateTreeSequenceItem()";
+    qCDebug(lcModel) << "LayoutTreeModel::UpdateTreeSequenceItem()";
     const QString id = q(sequence.sequenceLayoutID);
     TreeItemModel* node = m_sequenceItemModelMap.value(id, nullptr);
     if (!node) {
-        qCDebug(lcTreeModel) << "LayoutTreeModel::UpdateTreeSequenceItem() not contains - return" << id
+        qCDebug(lcModel) << "LayoutTreeModel::UpdateTreeSequenceItem() not contains - return" << id
                              << q(sequence.name);
         return;
     }
@@ -368,7 +368,7 @@ void LayoutTreeModel::coreServiceEventTriggered(QCoreServiceEventPtr event) {
     switch (e.EventTypeId()) {
     case Device::DeviceStatusEvent::TypeId: {
         const auto& ev = as<Device::DeviceStatusEvent>(e);
-        qCDebug(lcTreeModel) << "LayoutTreeModel::Event_DeviceStatus deviceUuid " << q(ev.deviceID);
+        qCDebug(lcModel) << "LayoutTreeModel::Event_DeviceStatus deviceUuid " << q(ev.deviceID);
         onChannelStatuses("LayoutTreeModel::Event_DeviceStatus", ev.deviceStatus.channelStatuses);
         break;
     }
@@ -419,11 +419,11 @@ void LayoutTreeModel::onChannelStatuses(const char* tag, const std::map<std::str
         for (const QString& itemId : *ids) {
             const auto found = m_treeItemModelMap.constFind(itemId);
             if (found == m_treeItemModelMap.constEnd()) {
-                qCDebug(lcTreeModel) << tag << "m_treeItemModelMap.contains() false " << itemId;
+                qCDebug(lcModel) << tag << "m_treeItemModelMap.contains() false " << itemId;
             } else if (!found.value()) {
-                qCDebug(lcTreeModel) << tag << "m_treeItemModelMap.contains() true nullptr " << itemId;
+                qCDebug(lcModel) << tag << "m_treeItemModelMap.contains() true nullptr " << itemId;
             } else {
-                qCDebug(lcTreeModel) << tag << "channelUuid [" << channelUuid << "] status [" << status << "]";
+                qCDebug(lcModel) << tag << "channelUuid [" << channelUuid << "] status [" << status << "]";
                 found.value()->getTreeItemInfo()->setItemStatus(status);
             }
         }
@@ -432,7 +432,7 @@ void LayoutTreeModel::onChannelStatuses(const char* tag, const std::map<std::str
 
 void LayoutTreeModel::onFullInfo(const EventBase& event) {
     const auto& ev = as<Core::FullInfoEvent>(event);
-    qCDebug(lcTreeModel) << "LayoutTreeModel::Event_FullInfo() Layout:" << ev.layouts.size()
+    qCDebug(lcModel) << "LayoutTreeModel::Event_FullInfo() Layout:" << ev.layouts.size()
                          << ", Sequence:" << ev.sequenceLayouts.size();
     // The snapshot adds what is missing; nodes already present stay as they are.
     addLayouts(ev.layouts);
@@ -440,13 +440,13 @@ void LayoutTreeModel::onFullInfo(const EventBase& event) {
 }
 
 void LayoutTreeModel::onSaveLayout(const EventBase& event) {
-    qCDebug(lcTreeModel) << "LayoutTreeModel::Event_SaveLayout";
+    qCDebug(lcModel) << "LayoutTreeModel::Event_SaveLayout";
     Core::Layout layout = as<Core::SaveLayoutEvent>(event).layout;
     const QString id = q(layout.layoutID);
     if (m_treeItemModelMap.contains(id)) {
         UpdateTreeLayoutItem(layout);
     } else if (isShared(id)) {
-        qCDebug(lcTreeModel) << "LayoutTreeModel::Event_SaveLayout SharedLayout return" << id;
+        qCDebug(lcModel) << "LayoutTreeModel::Event_SaveLayout SharedLayout return" << id;
     } else {
         AddTreeLayoutItem(layout);
         emit layoutAdded();
@@ -454,14 +454,14 @@ void LayoutTreeModel::onSaveLayout(const EventBase& event) {
 }
 
 void LayoutTreeModel::onSaveLayouts(const EventBase& event) {
-    qCDebug(lcTreeModel) << "LayoutTreeModel::Event_SaveLayouts";
+    qCDebug(lcModel) << "LayoutTreeModel::Event_SaveLayouts";
     std::map<std::string, Core::Layout> layouts = as<Core::SaveLayoutsEvent>(event).layouts;
     for (auto& entry : layouts) {
         const QString id = q(entry.first);
         if (m_treeItemModelMap.contains(id)) {
             UpdateTreeLayoutItem(entry.second);
         } else if (isShared(id)) {
-            qCDebug(lcTreeModel) << "LayoutTreeModel::Event_SaveLayouts SharedLayout continue" << id;
+            qCDebug(lcModel) << "LayoutTreeModel::Event_SaveLayouts SharedLayout continue" << id;
         } else {
             AddTreeLayoutItem(entry.second);
         }
@@ -483,7 +483,7 @@ void LayoutTreeModel::onRemoveLayouts(const EventBase& event) {
 }
 
 void LayoutTreeModel::onSaveSequence(const EventBase& event) {
-    qCDebug(lcTreeModel) << "LayoutTreeModel::Event_SaveSequenceLayout";
+    qCDebug(lcModel) << "LayoutTreeModel::Event_SaveSequenceLayout";
     Core::SequenceLayout sequence = as<Core::SaveSequenceLayoutEvent>(event).sequenceLayout;
     if (m_sequenceItemModelMap.contains(q(sequence.sequenceLayoutID))) {
         UpdateTreeSequenceItem(sequence);
@@ -518,16 +518,16 @@ void LayoutTreeModel::onSaveWebpage(const EventBase& event) {
 }
 
 void LayoutTreeModel::onRemoveWebpages(const EventBase& event) {
-    qCDebug(lcTreeModel) << "LayoutTreeModel::Event_RemoveWebpage()";
+    qCDebug(lcModel) << "LayoutTreeModel::Event_RemoveWebpage()";
     for (const std::string& id : as<Core::RemoveWebpagesEvent>(event).webpageIDs) {
         const QString webpageId = q(id);
-        qCDebug(lcTreeModel) << "LayoutTreeModel::Event_RemoveWebpage() webpageId:" << webpageId;
+        qCDebug(lcModel) << "LayoutTreeModel::Event_RemoveWebpage() webpageId:" << webpageId;
         if (!m_resourceItemIdsMap.contains(webpageId)) {
             continue;
         }
         const QSet<QString> itemIds = m_resourceItemIdsMap.take(webpageId);
         for (const QString& itemId : itemIds) {
-            qCDebug(lcTreeModel) << "LayoutTreeModel::Event_RemoveWebpage() itemId:" << itemId;
+            qCDebug(lcModel) << "LayoutTreeModel::Event_RemoveWebpage() itemId:" << itemId;
             if (TreeItemModel* node = m_treeItemModelMap.take(itemId)) {
                 removeNode(node);
             }
@@ -537,7 +537,7 @@ void LayoutTreeModel::onRemoveWebpages(const EventBase& event) {
 }
 
 void LayoutTreeModel::onSaveChannels(const EventBase& event) {
-    qCDebug(lcTreeModel) << "LayoutTreeModel::Event_SaveChannels()";
+    qCDebug(lcModel) << "LayoutTreeModel::Event_SaveChannels()";
     for (const auto& channel : as<Core::SaveChannelsEvent>(event).channels) {
         if (!channel.use) {
             continue;
@@ -547,7 +547,7 @@ void LayoutTreeModel::onSaveChannels(const EventBase& event) {
             continue;
         }
         for (const QString& itemId : *ids) {
-            qCDebug(lcTreeModel) << "LayoutTreeModel::Event_SaveChannels() itemId:" << itemId;
+            qCDebug(lcModel) << "LayoutTreeModel::Event_SaveChannels() itemId:" << itemId;
             if (TreeItemModel* node = findNode(itemId)) {
                 node->setName(q(channel.name));
             }
@@ -559,10 +559,10 @@ void LayoutTreeModel::onSaveChannels(const EventBase& event) {
 // ---- edits mirrored from the grids -----------------------------------------------------------
 
 void LayoutTreeModel::addLayoutItems(QString layoutId, QList<QVariant> items) {
-    qCDebug(lcTreeModel) << "LayoutTreeModel::addLayoutItem" << layoutId;
+    qCDebug(lcModel) << "LayoutTreeModel::addLayoutItem" << layoutId;
     LayoutTreeItemInfo* info = getLayoutItemInfo(layoutId);
     if (!info) {
-        qCDebug(lcTreeModel) << "LayoutTreeModel::addLayoutItem not contains return " << layoutId;
+        qCDebug(lcModel) << "LayoutTreeModel::addLayoutItem not contains return " << layoutId;
         return;
     }
     for (const QVariant& value : qAsConst(items)) {
@@ -591,7 +591,7 @@ void LayoutTreeModel::addLayoutItems(QString layoutId, QList<QVariant> items) {
 void LayoutTreeModel::removeLayoutItems(QString layoutId, QList<QString> itemIds) {
     LayoutTreeItemInfo* info = getLayoutItemInfo(layoutId);
     if (!info) {
-        qCDebug(lcTreeModel) << "LayoutTreeModel::removeLayoutItem not contains return " << layoutId;
+        qCDebug(lcModel) << "LayoutTreeModel::removeLayoutItem not contains return " << layoutId;
         return;
     }
     TreeItemModel* layoutNode = findNode(layoutId);
@@ -620,7 +620,7 @@ void LayoutTreeModel::updateLayoutProperty(QString layoutId, QVariant layoutMode
 }
 
 void LayoutTreeModel::tabClosedWithoutSave(QList<QString> layoutIds) {
-    qCDebug(lcTreeModel) << "LayoutTreeModel::tabClosedWithoutSave()";
+    qCDebug(lcModel) << "LayoutTreeModel::tabClosedWithoutSave()";
     QCoreServiceDatabase* db = cache();
     if (!db) {
         return;
@@ -636,7 +636,7 @@ void LayoutTreeModel::tabClosedWithoutSave(QList<QString> layoutIds) {
 // ---- edits from the tree ----------------------------------------------------------------------
 
 void LayoutTreeModel::dropSource(const QString& layoutId, DragItemListModel* source) {
-    qCDebug(lcTreeModel) << "LayoutTreeModel::dropSource()";
+    qCDebug(lcModel) << "LayoutTreeModel::dropSource()";
     LayoutTreeItemInfo* info = getLayoutItemInfo(layoutId);
     if (!info || !source) {
         return;
@@ -649,20 +649,20 @@ void LayoutTreeModel::dropSource(const QString& layoutId, DragItemListModel* sou
     }
     for (auto it = dropped.cbegin(); it != dropped.cend(); ++it) {
         const QString& uuid = it.key();
-        qCDebug(lcTreeModel) << "LayoutTreeModel::dropSource" << uuid << it.value();
+        qCDebug(lcModel) << "LayoutTreeModel::dropSource" << uuid << it.value();
         switch (it.value()) {
         case ItemTypes::Camera: {
-            qCDebug(lcTreeModel) << "LayoutTreeModel::dropSource Camera";
+            qCDebug(lcModel) << "LayoutTreeModel::dropSource Camera";
             const QStringList parts = uuid.split(QLatin1Char('_'));
             info->addCamera(parts.value(0), parts.value(1));
             break;
         }
         case ItemTypes::WebPage:
-            qCDebug(lcTreeModel) << "LayoutTreeModel::dropSource WebPage";
+            qCDebug(lcModel) << "LayoutTreeModel::dropSource WebPage";
             info->addWebpage(uuid);
             break;
         case ItemTypes::LocalFile:
-            qCDebug(lcTreeModel) << "LayoutTreeModel::dropSource LocalFile";
+            qCDebug(lcModel) << "LayoutTreeModel::dropSource LocalFile";
             info->addLocalfile(uuid);
             break;
         default:
@@ -718,7 +718,7 @@ void LayoutTreeModel::deleteItems(QString keys) {
 }
 
 void LayoutTreeModel::changeDisplayName(QString uuid, int itemType, QString name) {
-    qCDebug(lcTreeModel) << "LayoutTreeModel::changeDisplayName uuid:" << uuid << ", itemType:" << itemType
+    qCDebug(lcModel) << "LayoutTreeModel::changeDisplayName uuid:" << uuid << ", itemType:" << itemType
                          << ", name:" << name;
     if (itemType != ItemTypes::Layout) {
         return;
@@ -759,13 +759,13 @@ void LayoutTreeModel::makeNewLayout() {
     layout.cellSpacing = 0.0f;
     layout.fillMode = 0;
     layout.profile = 0;
-    qCDebug(lcTreeModel) << "LayoutTreeModel::makeNewLayout - User" << q(user.loginID) << user.userType;
+    qCDebug(lcModel) << "LayoutTreeModel::makeNewLayout - User" << q(user.loginID) << user.userType;
     const QString name = q(layout.name);
     bridge->RequestToCoreService(&Core::ICoreService::SaveLayout, this, request, [name](const QCoreServiceReplyPtr& reply) {
         if (!reply || !reply->responseData || reply->responseData->isFailed()) {
-            qCDebug(lcTreeModel) << "LayoutTreeModel::makeNewLayout - RequestToCoreService : add fail " << name;
+            qCDebug(lcModel) << "LayoutTreeModel::makeNewLayout - RequestToCoreService : add fail " << name;
         } else {
-            qCDebug(lcTreeModel) << "LayoutTreeModel::makeNewLayout - RequestToCoreService : add success " << name;
+            qCDebug(lcModel) << "LayoutTreeModel::makeNewLayout - RequestToCoreService : add success " << name;
         }
     });
 }
@@ -779,9 +779,9 @@ void LayoutTreeModel::Request_UpdateLayout(Core::Layout& layout) {
     request->layout = layout;
     bridge->RequestToCoreService(&Core::ICoreService::SaveLayout, this, request, [](const QCoreServiceReplyPtr& reply) {
         if (!reply || !reply->responseData || reply->responseData->isFailed()) {
-            qCDebug(lcTreeModel) << "LayoutTreeModel::Request_UpdateLayout fail";
+            qCDebug(lcModel) << "LayoutTreeModel::Request_UpdateLayout fail";
         } else {
-            qCDebug(lcTreeModel) << "LayoutTreeModel::Request_UpdateLayout success";
+            qCDebug(lcModel) << "LayoutTreeModel::Request_UpdateLayout success";
         }
     });
 }
@@ -796,9 +796,9 @@ void LayoutTreeModel::Request_RemoveLayout(const QString& layoutId) {
     bridge->RequestToCoreService(&Core::ICoreService::RemoveLayouts, this, request,
                                  [layoutId](const QCoreServiceReplyPtr& reply) {
         if (!reply || !reply->responseData || reply->responseData->isFailed()) {
-            qCDebug(lcTreeModel) << "LayoutTreeModel::Request_RemoveLayout - RequestToCoreService : delete fail " << layoutId;
+            qCDebug(lcModel) << "LayoutTreeModel::Request_RemoveLayout - RequestToCoreService : delete fail " << layoutId;
         } else {
-            qCDebug(lcTreeModel) << "LayoutTreeModel::Request_RemoveLayout - RequestToCoreService : delete success "
+            qCDebug(lcModel) << "LayoutTreeModel::Request_RemoveLayout - RequestToCoreService : delete success "
                                  << layoutId;
         }
     });
@@ -814,10 +814,10 @@ void LayoutTreeModel::Request_RemoveSequenceLayout(const QString& sequenceId) {
     bridge->RequestToCoreService(&Core::ICoreService::RemoveSequenceLayouts, this, request,
                                  [sequenceId](const QCoreServiceReplyPtr& reply) {
         if (!reply || !reply->responseData || reply->responseData->isFailed()) {
-            qCDebug(lcTreeModel) << "LayoutTreeModel::Request_RemoveSequenceLayout - RequestToCoreService : delete fail "
+            qCDebug(lcModel) << "LayoutTreeModel::Request_RemoveSequenceLayout - RequestToCoreService : delete fail "
                                  << sequenceId;
         } else {
-            qCDebug(lcTreeModel) << "LayoutTreeModel::Request_RemoveSequenceLayout - RequestToCoreService : delete success "
+            qCDebug(lcModel) << "LayoutTreeModel::Request_RemoveSequenceLayout - RequestToCoreService : delete success "
                                  << sequenceId;
         }
     });

@@ -12,7 +12,7 @@
 #include "ServiceRequests.h"
 
 #include "Logging.h"
-#include "TreeLogging.h"
+#include "ViewerLogging.h"
 
 #include <QDebug>
 #include <QDesktopServices>
@@ -53,7 +53,7 @@ void send(ResourceTreeModel* model, QCoreServiceManager::Operation operation, st
     }
     bridge->RequestToCoreService(operation, model, request, [success, failure](const QCoreServiceReplyPtr& reply) {
         const bool ok = reply && reply->responseData && reply->responseData->isSuccess();
-        qCDebug(lcTreeModel) << (ok ? success : failure);
+        qCDebug(lcModel) << (ok ? success : failure);
     });
 }
 
@@ -62,7 +62,7 @@ void send(ResourceTreeModel* model, QCoreServiceManager::Operation operation, st
 // ---- senders ---------------------------------------------------------------------------------
 
 void ResourceTreeModel::Request_SaveGroup(Core::Group& group) {
-    qCDebug(lcTreeModel) << "ResourceTreeModel::Request_UpdateGroup";
+    qCDebug(lcModel) << "ResourceTreeModel::Request_UpdateGroup";
     auto request = std::make_shared<Core::SaveGroupRequest>();
     request->group = group;
     send(this, &Core::ICoreService::SaveGroup, request, "ResourceTreeModel::Request_UpdateGroup success",
@@ -70,7 +70,7 @@ void ResourceTreeModel::Request_SaveGroup(Core::Group& group) {
 }
 
 void ResourceTreeModel::Request_RemoveGroup(const QString& groupId) {
-    qCDebug(lcTreeModel) << "ResourceTreeModel::Request_RemoveGroup";
+    qCDebug(lcModel) << "ResourceTreeModel::Request_RemoveGroup";
     auto request = std::make_shared<Core::RemoveGroupsRequest>();
     request->groupIDs = {s(groupId)};
     send(this, &Core::ICoreService::RemoveGroups, request, "ResourceTreeModel::Request_RemoveGroup success",
@@ -78,7 +78,7 @@ void ResourceTreeModel::Request_RemoveGroup(const QString& groupId) {
 }
 
 void ResourceTreeModel::Request_AddGroupMapping(QString groupId, QList<QString> itemIds) {
-    qCDebug(lcTreeModel) << "ResourceTreeModel::Request_AddGroupMapping()";
+    qCDebug(lcModel) << "ResourceTreeModel::Request_AddGroupMapping()";
     auto request = std::make_shared<Core::AddGroupMappingRequest>();
     request->groupID = s(groupId);
     for (const QString& id : itemIds) {
@@ -94,7 +94,7 @@ void ResourceTreeModel::Request_AddGroupMapping(QString groupId, QList<QString> 
 }
 
 void ResourceTreeModel::Request_RemoveGroupMapping(QString groupId, QList<QString> itemIds) {
-    qCDebug(lcTreeModel) << "ResourceTreeModel::Request_RemoveGroupMapping()";
+    qCDebug(lcModel) << "ResourceTreeModel::Request_RemoveGroupMapping()";
     auto request = std::make_shared<Core::RemoveGroupMappingRequest>();
     request->groupID = s(groupId);
     for (const QString& id : itemIds) {
@@ -105,7 +105,7 @@ void ResourceTreeModel::Request_RemoveGroupMapping(QString groupId, QList<QStrin
 }
 
 void ResourceTreeModel::Request_UpdateGroupMapping(QString fromGroupId, QString toGroupId, QList<QString> itemIds) {
-    qCDebug(lcTreeModel) << "ResourceTreeModel::Request_UpdateGroupMapping()";
+    qCDebug(lcModel) << "ResourceTreeModel::Request_UpdateGroupMapping()";
     auto request = std::make_shared<Core::UpdateGroupMappingRequest>();
     request->fromGroupID = s(fromGroupId);
     request->toGroupID = s(toGroupId);
@@ -134,7 +134,7 @@ void ResourceTreeModel::Request_SaveWebage(Core::Webpage& webpage) {
 }
 
 void ResourceTreeModel::Request_RemoveWebpage(const QStringList& webpageIds) {
-    qCDebug(lcTreeModel) << "ResourceTreeModel::Request_RemoveWebpage";
+    qCDebug(lcModel) << "ResourceTreeModel::Request_RemoveWebpage";
     auto request = std::make_shared<Core::RemoveWebpagesRequest>();
     for (const QString& id : webpageIds) {
         request->webpageIDs.push_back(s(id));
@@ -197,9 +197,9 @@ bool ResourceTreeModel::checkAcceptable(QString parentUuid, DragItemListModel* m
 }
 
 void ResourceTreeModel::dropSource(QModelIndex itemIndex, QString parentUuid, DragItemListModel* model) {
-    qCDebug(lcTreeModel) << "ResourceTreeModel::dropSource()";
+    qCDebug(lcModel) << "ResourceTreeModel::dropSource()";
     if (!itemIndex.internalPointer()) {
-        qCDebug(lcTreeModel) << "ResourceTreeModel::dropSource() : cannot find parent " << parentUuid;
+        qCDebug(lcModel) << "ResourceTreeModel::dropSource() : cannot find parent " << parentUuid;
         return;
     }
     if (!model) {
@@ -207,7 +207,7 @@ void ResourceTreeModel::dropSource(QModelIndex itemIndex, QString parentUuid, Dr
     }
     QStringList ids;
     for (const DragItemModel* item : model->itemList()) {
-        qCDebug(lcTreeModel) << "ResourceTreeModel::dropSource() channelId : " << item->uuid() << ", type : "
+        qCDebug(lcModel) << "ResourceTreeModel::dropSource() channelId : " << item->uuid() << ", type : "
                              << item->itemType();
         if (item->itemType() != ItemType::LocalFile) {
             ids.append(item->uuid());
@@ -217,9 +217,9 @@ void ResourceTreeModel::dropSource(QModelIndex itemIndex, QString parentUuid, Dr
 }
 
 void ResourceTreeModel::moveGroup(QString groupId, QStringList itemList) {
-    qCDebug(lcTreeModel) << "ResourceTreeModel::moveGroup : " << itemList;
+    qCDebug(lcModel) << "ResourceTreeModel::moveGroup : " << itemList;
     if (itemList.isEmpty()) {
-        qCDebug(lcTreeModel) << "ResourceTreeModel::moveGroup : itemUuidList is empty [" << itemList << "]";
+        qCDebug(lcModel) << "ResourceTreeModel::moveGroup : itemUuidList is empty [" << itemList << "]";
         return;
     }
     ChangeParentGroup(groupId, itemList);
@@ -270,7 +270,7 @@ void ResourceTreeModel::ChangeParentGroup(QString target, QStringList ids) {
     QMap<QString, QStringList> byParent;
     for (const QString& id : qAsConst(itemSet)) {
         TreeItemModel* node = findNode(id);
-        qCDebug(lcTreeModel) << "channel " << node->getName() << id << " parent" << target;
+        qCDebug(lcModel) << "channel " << node->getName() << id << " parent" << target;
         byParent[node->parentItem()->getUuid()].append(id);
     }
     VLOG_DEBUG(kTag, "ResourceTreeModel::ChangeParentGroup() step 5");
@@ -286,7 +286,7 @@ void ResourceTreeModel::ChangeParentGroup(QString target, QStringList ids) {
     VLOG_DEBUG(kTag, "ResourceTreeModel::ChangeParentGroup() step 6");
     for (const QString& id : qAsConst(groupSet)) {
         Core::Group group = groups.at(s(id));
-        qCDebug(lcTreeModel) << "group " << q(group.name) << id << " parent" << target;
+        qCDebug(lcModel) << "group " << q(group.name) << id << " parent" << target;
         group.parentGroupID = s(target);
         Request_SaveGroup(group);
     }
@@ -311,7 +311,7 @@ void ResourceTreeModel::newGroupWithChannels(QString groupName, QStringList came
     };
     collect(cameras, Core::Group::CameraChannel);
     collect(webpages, Core::Group::WebpageItem);
-    qCDebug(lcTreeModel) << "ResourceTreeModel::newGroupWithChannels";
+    qCDebug(lcModel) << "ResourceTreeModel::newGroupWithChannels";
     send(this, &Core::ICoreService::AddGroupWithUpdateMapping, request,
          "ResourceTreeModel::newGroupWithChannels success", "ResourceTreeModel::newGroupWithChannels fail");
 }
@@ -395,7 +395,7 @@ void ResourceTreeModel::deleteItems(QStringList groups, QStringList cameras, QSt
 }
 
 void ResourceTreeModel::changeDisplayName(QString uuid, int itemType, QString name) {
-    qCDebug(lcTreeModel) << "ResourceTreeModel::changeDisplayName uuid:" << uuid << ", itemType:" << itemType
+    qCDebug(lcModel) << "ResourceTreeModel::changeDisplayName uuid:" << uuid << ", itemType:" << itemType
                          << ", name:" << name;
     QCoreServiceDatabase* db = cache();
     if (!db) {
@@ -426,10 +426,10 @@ void ResourceTreeModel::changeDisplayName(QString uuid, int itemType, QString na
 
 // ---- local files -----------------------------------------------------------------------------
 
-void ResourceTreeModel::addLocalFile(QString fileUrl) { qCDebug(lcTreeModel) << "ResourceTreeModel::addLocalFile " << fileUrl; }
+void ResourceTreeModel::addLocalFile(QString fileUrl) { qCDebug(lcModel) << "ResourceTreeModel::addLocalFile " << fileUrl; }
 
 void ResourceTreeModel::removeLocalFile(QString fileUrl) {
-    qCDebug(lcTreeModel) << "ResourceTreeModel::removeLocalFile " << fileUrl;
+    qCDebug(lcModel) << "ResourceTreeModel::removeLocalFile " << fileUrl;
 }
 
 void ResourceTreeModel::openLocalDirPath(QString dirPath) {
@@ -439,11 +439,11 @@ void ResourceTreeModel::openLocalDirPath(QString dirPath) {
     const QString localPath = url.isLocalFile() ? url.toLocalFile() : QString();
     const QString folder = localPath.isEmpty() ? QString() : QFileInfo(localPath).absolutePath();
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        qCDebug(lcTreeModel) << "ResourceTreeModel::openLocalDirPath no local folder for" << dirPath;
+        qCDebug(lcModel) << "ResourceTreeModel::openLocalDirPath no local folder for" << dirPath;
         return;
     }
     const QUrl target = QUrl::fromLocalFile(folder);
-    qCDebug(lcTreeModel) << "ResourceTreeModel::openLocalDirPath " << folder << target;
+    qCDebug(lcModel) << "ResourceTreeModel::openLocalDirPath " << folder << target;
     QDesktopServices::openUrl(target);
 }
 
@@ -451,7 +451,7 @@ QStringList ResourceTreeModel::GetLocalFiles() const {
     QCoreServiceManager* bridge = QCoreServiceManager::Instance();
     const QLocalSettings* settings = bridge ? bridge->Settings() : nullptr;
     const QString path = settings ? settings->localRecordingPath() : QString();
-    qCDebug(lcTreeModel) << "ResourceTreeModel::GetLocalFiles()" << path;
+    qCDebug(lcModel) << "ResourceTreeModel::GetLocalFiles()" << path;
     QStringList files;
     if (path.isEmpty()) {
         return files;
@@ -460,14 +460,14 @@ QStringList ResourceTreeModel::GetLocalFiles() const {
     QDirIterator it(path, patterns, QDir::Files);
     while (it.hasNext()) {
         const QString url = QUrl::fromLocalFile(it.next()).toString();
-        qCDebug(lcTreeModel) << "ResourceTreeModel::GetLocalFiles() Media file : " << url;
+        qCDebug(lcModel) << "ResourceTreeModel::GetLocalFiles() Media file : " << url;
         files.append(url);
     }
     return files;
 }
 
 void ResourceTreeModel::AddLocalFileItem(const QString& url) {
-    qCDebug(lcTreeModel) << "ResourceTreeModel::AddLocalFileItem : " << url;
+    qCDebug(lcModel) << "ResourceTreeModel::AddLocalFileItem : " << url;
     const QString name = url.split(QLatin1Char('/')).last();
     if (m_treeItemModelMap.contains(url)) {
         return;
@@ -480,7 +480,7 @@ void ResourceTreeModel::reloadFileItems() {
     VLOG_DEBUG(kTag, "ResourceTreeModel::reloadFileItems(), current count={}", count);
     if (count > 0) {
         for (TreeItemModel* child : m_localFileRootItem->children()) {
-            qCDebug(lcTreeModel) << "ResourceTreeModel::remove child::" << child->getUuid();
+            qCDebug(lcModel) << "ResourceTreeModel::remove child::" << child->getUuid();
             m_treeItemModelMap.remove(child->getUuid());
         }
         beginRemoveRows(getIndex(m_localFileRootItem), 0, count - 1);

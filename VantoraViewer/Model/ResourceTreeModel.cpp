@@ -4,7 +4,7 @@
 
 #include "ServiceEvents.h"
 
-#include "TreeLogging.h"
+#include "ViewerLogging.h"
 
 #include "Export/FileWriteManager.h"
 
@@ -24,10 +24,10 @@ QString q(const std::string& text) { return TreeRecords::text(text); }
 
 ResourceTreeModel::ResourceTreeModel(QObject* parent)
     : BaseTreeModel(parent),
-      m_groups(*this, m_treeItemModelMap, m_resourceRootItem, "ResourceTreeModel", {lcTreeModel, "[ResourceTreeModel] "},
+      m_groups(*this, m_treeItemModelMap, m_resourceRootItem, "ResourceTreeModel", {lcModel, "[ResourceTreeModel] "},
                {[this] { emit invalidate(); },
                 [this](const Device::Device::Channel& channel) { AddTreeChannelItemToRoot(channel); }}) {
-    qCDebug(lcTreeModel) << "ResourceTreeModel()";
+    qCDebug(lcModel) << "ResourceTreeModel()";
     m_roleNames[kDisplayRole] = "display";
     setupCategoryTree();
     TreeRecords::followServiceEvents(this, &ResourceTreeModel::coreServiceEventTriggered);
@@ -36,7 +36,7 @@ ResourceTreeModel::ResourceTreeModel(QObject* parent)
 }
 
 ResourceTreeModel::~ResourceTreeModel() {
-    qCDebug(lcTreeModel) << "~ResourceTreeModel()";
+    qCDebug(lcModel) << "~ResourceTreeModel()";
     m_treeItemModelMap.clear();
     destroyTree();
 }
@@ -61,7 +61,7 @@ void ResourceTreeModel::forgetTree() {
 }
 
 void ResourceTreeModel::clear() {
-    qCDebug(lcTreeModel) << "ResourceTreeModel::clear()";
+    qCDebug(lcModel) << "ResourceTreeModel::clear()";
     resetCategoryTree();
 }
 
@@ -83,7 +83,7 @@ void ResourceTreeModel::addNode(TreeItemModel* parentNode, BaseTreeItemInfo* inf
 // ---- building ------------------------------------------------------------------------------
 
 void ResourceTreeModel::initializeTree() {
-    qCDebug(lcTreeModel) << "ResourceTreeModel::initializeTree()";
+    qCDebug(lcModel) << "ResourceTreeModel::initializeTree()";
     QCoreServiceDatabase* db = TreeRecords::cache();
     if (!db) {
         return;
@@ -180,7 +180,7 @@ void ResourceTreeModel::coreServiceEventTriggered(QCoreServiceEventPtr event) {
 
 void ResourceTreeModel::onFullInfo(const EventBase& event) {
     const auto& ev = as<Core::FullInfoEvent>(event);
-    qCDebug(lcTreeModel) << "ResourceTreeModel::Event_FullInfo() groups:" << ev.groups.size() << ", devices:" << ev.devices.size()
+    qCDebug(lcModel) << "ResourceTreeModel::Event_FullInfo() groups:" << ev.groups.size() << ", devices:" << ev.devices.size()
              << ", webpages:" << ev.webpages.size();
     // The event is one consistent snapshot; the cache may already hold later changes.
     fill(ev.groups, ev.devices, ev.devicesStatus, ev.webpages, ev.channelGroupMappings);

@@ -2,7 +2,7 @@
 
 #include "BaseTreeItemInfo.h"
 
-#include "TreeLogging.h"
+#include "ViewerLogging.h"
 
 #include <QDebug>
 
@@ -10,7 +10,7 @@ TreeItemModel::TreeItemModel(BaseTreeItemInfo* info, TreeItemModel* parent)
     : m_treeItemInfo(info), m_itemData(QVariant::fromValue(info)), m_parentItem(parent) {}
 
 TreeItemModel::~TreeItemModel() {
-    qCDebug(lcTreeModel) << "TreeItemModel::~TreeItemModel()";
+    qCDebug(lcModel) << "TreeItemModel::~TreeItemModel()";
     if (m_treeItemInfo) {
         m_treeItemInfo->deleteLater();
     }

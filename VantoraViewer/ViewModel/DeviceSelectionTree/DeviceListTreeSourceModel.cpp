@@ -3,12 +3,12 @@
 #include "QCoreServiceDatabase.h"
 
 #include "Logging.h"
+#include "ViewerLogging.h"
 
 #include "DeviceStatusEvents.h"
 #include "ServiceEvents.h"
 
 #include <QDebug>
-#include <QLoggingCategory>
 #include <QStringList>
 
 using namespace Vantora;
@@ -20,7 +20,6 @@ using TreeRecords::as;
 namespace {
 constexpr const char* kTag = "[DeviceListTreeSourceModel] ";
 // The event handlers' lines go to Qt's debug stream, the others to the application log.
-Q_LOGGING_CATEGORY(lcDeviceListTree, "vantora.model.devicelist")
 } // namespace
 
 DeviceListTreeSourceModel::DeviceListTreeSourceModel(QObject* parent) : DeviceTreeSourceModelBase(parent) {
@@ -106,7 +105,7 @@ void DeviceListTreeSourceModel::handleServiceEvent(const EventBase& event) {
 }
 
 void DeviceListTreeSourceModel::addDevice(const EventBase& event) {
-    qCDebug(lcDeviceListTree) << "DeviceListTreeSourceModel::addDevice()";
+    qCDebug(lcModel) << "DeviceListTreeSourceModel::addDevice()";
     const auto& ev = as<Core::AddDeviceEvent>(event);
     if (findNode(q(ev.device.deviceID))) {
         return;
@@ -119,7 +118,7 @@ void DeviceListTreeSourceModel::addDevice(const EventBase& event) {
 }
 
 void DeviceListTreeSourceModel::removeDevices(const EventBase& event) {
-    qCDebug(lcDeviceListTree) << "DeviceListTreeSourceModel::removeDevices()";
+    qCDebug(lcModel) << "DeviceListTreeSourceModel::removeDevices()";
     beginResetModel();
     for (const auto& deviceID : as<Core::RemoveDevicesEvent>(event).deviceIDs) {
         const QString id = q(deviceID);
@@ -142,11 +141,11 @@ void DeviceListTreeSourceModel::removeDevices(const EventBase& event) {
 void DeviceListTreeSourceModel::deviceStatusEvent(const EventBase& event) {
     const auto& ev = as<Device::DeviceStatusEvent>(event);
     const QString id = q(ev.deviceID);
-    qCDebug(lcDeviceListTree) << "DeviceListTreeSourceModel::Event_DeviceStatus deviceUuid " << id;
+    qCDebug(lcModel) << "DeviceListTreeSourceModel::Event_DeviceStatus deviceUuid " << id;
     if (TreeItemModel* node = findNode(id)) {
         const int status = deviceItemStatus(ev.deviceStatus);
         node->getTreeItemInfo()->setItemStatus(status);
-        qCDebug(lcDeviceListTree) << "DeviceListTreeSourceModel::Event_DeviceStatus deviceUuid [" << id << "] status ["
+        qCDebug(lcModel) << "DeviceListTreeSourceModel::Event_DeviceStatus deviceUuid [" << id << "] status ["
                              << status << "]";
     }
     for (const auto& entry : ev.deviceStatus.channelStatuses) {
@@ -168,7 +167,7 @@ void DeviceListTreeSourceModel::patchChannel(const std::string& deviceID, const 
         // The in-use flag is not looked at: an unused mark lasts only until the first status.
         const int itemStatus = channelItemStatus(status.status);
         node->getTreeItemInfo()->setItemStatus(itemStatus);
-        qCDebug(lcDeviceListTree) << "DeviceListTreeSourceModel::Event_DeviceStatus channelUuid [" << key << "] status ["
+        qCDebug(lcModel) << "DeviceListTreeSourceModel::Event_DeviceStatus channelUuid [" << key << "] status ["
                              << itemStatus << "]";
     }
 }

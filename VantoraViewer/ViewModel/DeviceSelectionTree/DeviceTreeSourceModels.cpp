@@ -3,9 +3,9 @@
 #include "QCoreServiceDatabase.h"
 
 #include "Logging.h"
+#include "ViewerLogging.h"
 
 #include <QDebug>
-#include <QLoggingCategory>
 
 using namespace Vantora;
 using ItemType = VantoraViewerDefine::VantoraItemType;
@@ -18,7 +18,6 @@ namespace {
 constexpr const char* kServiceTag = "[SERVICE] ";
 constexpr const char* kNoPrefix = "";
 // The search-result tree writes its rows to Qt's debug stream.
-Q_LOGGING_CATEGORY(lcDeviceFilterTree, "vantora.model.devicefilter")
 
 QString pickListDeviceName(const Device::Device& device) {
     return QString::fromStdString(device.model) + QLatin1Char('(') + QString::fromStdString(device.connectInfo.host) +
@@ -205,7 +204,7 @@ DeviceFilterTreeSourceModel::DeviceFilterTreeSourceModel(QObject* parent) : Devi
 }
 
 void DeviceFilterTreeSourceModel::setDevices(const QVector<QStringList>& cameraList) {
-    qCDebug(lcDeviceFilterTree) << "DeviceFilterTreeSourceModel::setDevices" << cameraList;
+    qCDebug(lcModel) << "DeviceFilterTreeSourceModel::setDevices" << cameraList;
     removeAll();
     beginResetModel();
     for (const QStringList& row : cameraList) {

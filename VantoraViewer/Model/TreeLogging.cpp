@@ -1,3 +1,0 @@
-#include "TreeLogging.h"
-
-Q_LOGGING_CATEGORY(lcTreeModel, "vantora.model")
