@@ -485,12 +485,16 @@ int LinkoraPivraClient::rdSession(int, char*, int) {
 
 int LinkoraPivraClient::wrSession(int sid, const char* data, int len) {
     int ret = -1;
+    bool ending = false;
     {
         // Shared: writers of other sessions go on, the connector cannot go meanwhile.
         std::shared_lock<std::shared_mutex> lock(m_tableLock);
         auto it = m_sessions.find(sid);
         if (it != m_sessions.end()) {
             ret = PIVRA_WriteChannel(it->second, sid, data, len);
+            // A channel that is closing or closed refuses every write: that is no full buffer
+            // to wait out, and a caller that retried on 0 would spin for ever.
+            ending = ret == 0 && PIVRA_GetChannelState(it->second, sid) > kChannelOpen;
         }
     }
     if (ret < 0) {
@@ -500,8 +504,8 @@ int LinkoraPivraClient::wrSession(int sid, const char* data, int len) {
     if (ret > 0) {
         return len;
     }
-    if (!isValidSession(sid)) {
-        VKLOG_ERR("PIVRA_WriteChannel(sid:%d)", sid);
+    if (ending || !isValidSession(sid)) {
+        VKLOG_ERR("PIVRA_WriteChannel(sid:%d) on a channel that is gone", sid);
         return -1;
     }
     tavoutil::msleep(100);
