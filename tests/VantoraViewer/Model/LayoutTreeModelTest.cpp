@@ -537,6 +537,29 @@ TEST(LayoutTreeDrop, ADropOnALayoutRowIsNotHeldToTheGridsTileLimit) {
     EXPECT_EQ(w.model.findNode("L4")->childCount(), 70);
 }
 
+// "nvr_a_1" split at "_" gives device "nvr"; the payload's ids give the recorder's channel.
+TEST(LayoutTreeDrop, ACameraLandsOnTheDeviceAndChannelItsPayloadNames) {
+    auto info = Site();
+    AddDevice(*info, "nvr_a", "10.0.0.9", 4, {{"1", "Dock", true, 4}});
+    info->layouts["L4"] = layout("L4", "Wall", ScriptedBridge::kLoginID, {});
+    ScriptedBridge::Send(info);
+    Watched w;
+    w.model.initializeTree();
+    QObject owner;
+    auto* dragged = new DragItemListModel(&owner);
+    dragged->appendChannel("nvr_a_1", ItemType::Camera, "");
+    const std::size_t first = ScriptedBridge::Service().Calls().size();
+    w.model.dropSource("L4", dragged);
+    ScriptedBridge::Settle();
+    const auto calls = ScriptedBridge::Service().Calls();
+    ASSERT_EQ(calls.size(), first + 1);
+    auto save = std::dynamic_pointer_cast<SaveLayoutRequest>(calls.back().request);
+    ASSERT_NE(save, nullptr);
+    ASSERT_EQ(save->layout.layoutItems.size(), 1u);
+    EXPECT_EQ(save->layout.layoutItems[0].deviceID, "nvr_a");
+    EXPECT_EQ(save->layout.layoutItems[0].channelID, "1");
+}
+
 INSTANTIATE_TEST_SUITE_P(LayoutTree, LayoutTreeEdits, ::testing::ValuesIn(kEdits),
                          [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
 
