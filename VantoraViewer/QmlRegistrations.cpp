@@ -173,6 +173,7 @@ void registerQmlTypes() {
 
         // 51-52: the drag payload again (the media module has it already) and the window state.
         qmlRegisterType<DragItemListModel>("VantoraMediaFramework", 1, 0, "DragItemListModel");
+        DragItemListModel::registerDragKeys("VantoraMediaFramework");
         qmlRegisterType<MainViewModel>("VantoraMediaFramework", 1, 0, "MainViewModel");
         // 53: the window state passed by value in signals and stored as a number.
         qRegisterMetaType<MainViewModel::ViewerMode>("MainViewModel::ViewerMode");

@@ -22,6 +22,7 @@ void registerGridQmlTypes() {
     qmlRegisterType<MediaLayoutViewModel>(uri, 1, 0, "MediaLayoutViewModel");
     qmlRegisterType<MediaLayoutItemViewModel>(uri, 1, 0, "MediaLayoutItemViewModel");
     qmlRegisterType<DragItemListModel>(uri, 1, 0, "DragItemListModel");
+    DragItemListModel::registerDragKeys(uri);
     qmlRegisterType<PtzPresetDialogModel>(uri, 1, 0, "PtzPresetDialogModel");
     qmlRegisterType<AddPresetDialogModel>(uri, 1, 0, "AddPresetDialogModel");
     qmlRegisterUncreatableType<DragItemModel>(uri, 1, 0, "DragItemModel",

@@ -461,8 +461,9 @@ Item {
         height: grid.viewHeight
         property point cell: Qt.point(0, 0)
 
+        // A tree's payload comes under its key; files from the desktop come without a source.
         function takes(drag) {
-            return (drag.source && drag.source.toString().indexOf("DragItemListModel") === 0)
+            return (!!drag.source && drag.keys.indexOf(DragKeys.treeItems) >= 0)
                 || (!drag.source && drag.hasUrls)
         }
         onEntered: {

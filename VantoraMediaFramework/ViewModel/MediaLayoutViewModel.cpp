@@ -635,7 +635,13 @@ void MediaLayoutViewModel::openLocalDirPath(const QString& path) const {
 
 QVariantList MediaLayoutViewModel::buildDropList(const QCoreServiceDatabase::GroupResource& resource,
                                                  const QStringList& localResources) const {
-    QList<OpenLayoutItem> entries;
+    return buildDropList(resource, ChannelIds(), localResources);
+}
+
+// The group resource's channel keys split at their first "_" join the channels dragged with
+// their ids apart; each channel comes once.
+QVariantList MediaLayoutViewModel::buildDropList(const QCoreServiceDatabase::GroupResource& resource,
+                                                 ChannelIds channels, const QStringList& localResources) const {
     for (const std::string& key : resource.channels) {
         const QString channel = QString::fromStdString(key);
         const int split = channel.indexOf(QLatin1Char('_'));
@@ -643,8 +649,11 @@ QVariantList MediaLayoutViewModel::buildDropList(const QCoreServiceDatabase::Gro
             VLOG_INFO(kTag, "buildDropList(), channel parse failed, channel={}", key);
             continue;
         }
-        entries.append(makeEntry(OpenLayoutItem::Channel, "channel", channel.left(split).trimmed(),
-                                 channel.mid(split + 1).trimmed()));
+        channels.insert({channel.left(split).trimmed(), channel.mid(split + 1).trimmed()});
+    }
+    QList<OpenLayoutItem> entries;
+    for (const auto& [deviceId, channelId] : channels) {
+        entries.append(makeEntry(OpenLayoutItem::Channel, "channel", deviceId, channelId));
     }
     for (const std::string& id : resource.webpages) {
         entries.append(makeEntry(OpenLayoutItem::Webpage, "webpage", QString::fromStdString(id)));
@@ -669,6 +678,7 @@ QVariantList MediaLayoutViewModel::parseDragItemListModel(DragItemListModel* sou
         return QVariantList();
     }
     QCoreServiceDatabase::GroupResource resource;
+    ChannelIds channels;
     QStringList localResources;
     QStringList layoutIds;
     QCoreServiceDatabase* db = cache();
@@ -681,7 +691,12 @@ QVariantList MediaLayoutViewModel::parseDragItemListModel(DragItemListModel* sou
             }
             break;
         case kDragCamera:
-            resource.channels.insert(id.toStdString());
+            // A camera dragged by its key alone (no ids of its own) is split as a group's keys are.
+            if (item->deviceId().isEmpty()) {
+                resource.channels.insert(id.toStdString());
+            } else {
+                channels.insert({item->deviceId().trimmed(), item->channelId().trimmed()});
+            }
             break;
         case kDragWebPage:
             resource.webpages.insert(id.toStdString());
@@ -701,7 +716,7 @@ QVariantList MediaLayoutViewModel::parseDragItemListModel(DragItemListModel* sou
         }
     }
     if (layoutIds.isEmpty()) {
-        return buildDropList(resource, localResources);
+        return buildDropList(resource, channels, localResources);
     }
     // Dragged layouts win: they open as layouts and everything else dragged is dropped.
     QList<OpenLayoutItem> entries;

@@ -14,6 +14,7 @@
 #include "ViewerLogging.h"
 
 #include <QDebug>
+#include <QHash>
 
 using namespace Vantora;
 using ItemTypes = VantoraViewerDefine::VantoraItemType;
@@ -642,9 +643,11 @@ void LayoutTreeModel::dropSource(const QString& layoutId, DragItemListModel* sou
         return;
     }
     QMap<QString, int> dropped;
+    QHash<QString, const DragItemModel*> droppedItems;
     for (const DragItemModel* item : source->itemList()) {
         if (item && !dropped.contains(item->uuid())) {
             dropped.insert(item->uuid(), item->itemType());
+            droppedItems.insert(item->uuid(), item);
         }
     }
     for (auto it = dropped.cbegin(); it != dropped.cend(); ++it) {
@@ -653,8 +656,14 @@ void LayoutTreeModel::dropSource(const QString& layoutId, DragItemListModel* sou
         switch (it.value()) {
         case ItemTypes::Camera: {
             qCDebug(lcModel) << "LayoutTreeModel::dropSource Camera";
-            const QStringList parts = uuid.split(QLatin1Char('_'));
-            info->addCamera(parts.value(0), parts.value(1));
+            // The payload's own ids; a camera appended by its key alone is split at "_".
+            const DragItemModel* camera = droppedItems.value(uuid);
+            if (!camera->deviceId().isEmpty()) {
+                info->addCamera(camera->deviceId(), camera->channelId());
+            } else {
+                const QStringList parts = uuid.split(QLatin1Char('_'));
+                info->addCamera(parts.value(0), parts.value(1));
+            }
             break;
         }
         case ItemTypes::WebPage:

@@ -16,6 +16,15 @@ TestCase {
     Component { id: gridComponent; ViewingGrid { width: 1000; height: 500 } }
     Component { id: dragListComponent; DragItemListModel {} }
     Component { id: spyComponent; SignalSpy {} }
+    Component {
+        id: draggerComponent
+        Item {
+            width: 4
+            height: 4
+            Drag.dragType: Drag.Internal
+            Drag.hotSpot: Qt.point(2, 2)
+        }
+    }
 
     function makeGrid() {
         var grid = createTemporaryObject(gridComponent, testCase)
@@ -87,6 +96,28 @@ TestCase {
         compare(added.signalArguments[0][0].length, 4)
         compare(warnings.count, 1)
         compare(warnings.signalArguments[0][0], "A maximum of 64 videos can be added on a layout.")
+    }
+
+    // The grid takes a tree's payload by the drag's key; the same payload under no key or
+    // another key is refused before it is read.
+    function test_dragsAreTakenByTheTreeKey_data() {
+        return [
+            { tag: "the tree key", keys: [DragKeys.treeItems], accepted: true, items: 1 },
+            { tag: "no key", keys: [], accepted: false, items: 0 },
+            { tag: "another key", keys: ["text/plain"], accepted: false, items: 0 },
+        ]
+    }
+    function test_dragsAreTakenByTheTreeKey(data) {
+        var grid = makeGrid()
+        var payload = createTemporaryObject(dragListComponent, testCase)
+        payload.append("cam_1", 4)
+        var dragger = createTemporaryObject(draggerComponent, testCase, { x: 100, y: 100 })
+        dragger.Drag.keys = data.keys
+        dragger.Drag.source = payload
+        dragger.Drag.active = true
+        dragger.x += 1
+        compare(dragger.Drag.drop() !== Qt.IgnoreAction, data.accepted)
+        compare(grid.itemCount, data.items)
     }
 
     function test_dropOfLayoutOnLockedGridIsAccepted() {

@@ -43,6 +43,31 @@ TEST(DragItemListModel, KeepsAppendOrderAndDuplicatesAndOwnsItsElements) {
     EXPECT_FALSE(first);
 }
 
+// A camera goes with its device and channel ids apart: past the row's own device id, else as
+// the service's cache holds the channel; a key the cache does not know leaves both empty.
+TEST(DragItemListModel, ACameraCarriesItsDeviceAndChannelIds) {
+    const struct {
+        const char* uuid;
+        const char* rowDevice;
+        const char* device;
+        const char* channel;
+    } cases[] = {
+        {"nvr_a_1", "nvr_a", "nvr_a", "1"}, {"dev1_2", "", "dev1", "2"},  {"dev1_3", "other", "dev1", "3"},
+        {"dev1_a_9", "", "", ""},           {"dev1", "dev1", "", ""},      {"zz_9", "", "", ""},
+    };
+    DragItemListModel list;
+    Vantora::Test::LogCapture log;
+    for (const auto& c : cases) {
+        list.appendChannel(c.uuid, 4, c.rowDevice);
+        const DragItemModel* item = list.itemList().last();
+        EXPECT_EQ(item->uuid(), c.uuid);
+        EXPECT_EQ(item->itemType(), 4);
+        EXPECT_EQ(item->deviceId(), c.device) << c.uuid;
+        EXPECT_EQ(item->channelId(), c.channel) << c.uuid;
+    }
+    EXPECT_TRUE(log.Contains("DragItemListModel::append:nvr_a_1, type:4"));
+}
+
 // The player's preset list as the camera answered it.
 struct PresetList {
     explicit PresetList(const std::vector<std::pair<int, const char*>>& presets) {

@@ -500,6 +500,17 @@ TEST(LayoutDrop, DragPayloadsBecomeOrderedThingsToOpen) {
     }
 }
 
+// The joined key "nvr_a_1" reads as device "nvr", channel "a_1"; the payload's own ids do not.
+TEST(LayoutDrop, ACameraDraggedWithItsIdsOpensThoseIds) {
+    MediaLayoutViewModel model(nullptr, false);
+    DragItemListModel drag;
+    drag.appendChannel("nvr_a_1", 4, "nvr_a");
+    drag.appendChannel("dev1_2", 4, "");
+    drag.append("dev1_2", 4);
+    EXPECT_EQ(describe(model.parseDragItemListModel(&drag)),
+              (std::vector<std::string>{"0:channel:nvr_a:1:", "0:channel:dev1:2:Gate"}));
+}
+
 TEST(LayoutDrop, GroupChannelsAndTheirFaultsAreLogged) {
     MediaLayoutViewModel model(nullptr, false);
     Vantora::Test::LogCapture log;

@@ -507,34 +507,60 @@ TEST_P(LayoutTreeEdits, SendTheRequestsAndTheTreeFollowsTheirEvents) {
     EXPECT_EQ(added.count(), c.layoutsAdded);
 }
 
+// The site with one more device and the login user's empty layout "Wall" (L4), and the
+// service's calls after one drop on that layout's row.
+struct WallDrop {
+    WallDrop(const std::string& deviceId, const std::vector<ChannelSetup>& channels) {
+        auto info = Site();
+        AddDevice(*info, deviceId, "10.0.0.9", 4, channels);
+        info->layouts["L4"] = layout("L4", "Wall", ScriptedBridge::kLoginID, {});
+        ScriptedBridge::Send(info);
+        w = std::make_unique<Watched>();
+        w->model.initializeTree();
+    }
+    auto drop() {
+        first = ScriptedBridge::Service().Calls().size();
+        w->model.dropSource("L4", dragged);
+        ScriptedBridge::Settle();
+        return ScriptedBridge::Service().Calls();
+    }
+    std::unique_ptr<Watched> w;
+    QObject owner;
+    DragItemListModel* dragged = new DragItemListModel(&owner);
+    std::size_t first = 0;
+};
+
 TEST(LayoutTreeDrop, ADropOnALayoutRowIsNotHeldToTheGridsTileLimit) {
-    auto info = Site();
     std::vector<ChannelSetup> channels;
     for (int c = 1; c <= 70; ++c) {
         channels.push_back({std::to_string(c), "C" + std::to_string(c), true, 4});
     }
-    AddDevice(*info, "dm", "10.0.0.9", 4, channels);
-    info->layouts["L4"] = layout("L4", "Wall", ScriptedBridge::kLoginID, {});
-    ScriptedBridge::Send(info);
-    Watched w;
-    w.model.initializeTree();
-    QObject owner;
-    auto* dragged = new DragItemListModel(&owner);
+    WallDrop d("dm", channels);
     for (int c = 1; c <= 70; ++c) {
-        dragged->append(QString("dm_%1").arg(c), ItemType::Camera);
+        d.dragged->append(QString("dm_%1").arg(c), ItemType::Camera);
     }
-    const int limit = w.model.getLayoutItemInfo("L4")->layoutViewModel()->maxVideoItems();
+    const int limit = d.w->model.getLayoutItemInfo("L4")->layoutViewModel()->maxVideoItems();
     ASSERT_LT(limit, 70);
-    const std::size_t first = ScriptedBridge::Service().Calls().size();
-    w.model.dropSource("L4", dragged);
-    ScriptedBridge::Settle();
-    const auto calls = ScriptedBridge::Service().Calls();
-    ASSERT_EQ(calls.size(), first + 1);
+    const auto calls = d.drop();
+    ASSERT_EQ(calls.size(), d.first + 1);
     auto save = std::dynamic_pointer_cast<SaveLayoutRequest>(calls.back().request);
     ASSERT_NE(save, nullptr);
     EXPECT_EQ(save->layout.layoutItems.size(), 70u);
     ScriptedBridge::Send(saved(save->layout));
-    EXPECT_EQ(w.model.findNode("L4")->childCount(), 70);
+    EXPECT_EQ(d.w->model.findNode("L4")->childCount(), 70);
+}
+
+// "nvr_a_1" split at "_" gives device "nvr"; the payload's ids give the recorder's channel.
+TEST(LayoutTreeDrop, ACameraLandsOnTheDeviceAndChannelItsPayloadNames) {
+    WallDrop d("nvr_a", {{"1", "Dock", true, 4}});
+    d.dragged->appendChannel("nvr_a_1", ItemType::Camera, "");
+    const auto calls = d.drop();
+    ASSERT_EQ(calls.size(), d.first + 1);
+    auto save = std::dynamic_pointer_cast<SaveLayoutRequest>(calls.back().request);
+    ASSERT_NE(save, nullptr);
+    ASSERT_EQ(save->layout.layoutItems.size(), 1u);
+    EXPECT_EQ(save->layout.layoutItems[0].deviceID, "nvr_a");
+    EXPECT_EQ(save->layout.layoutItems[0].channelID, "1");
 }
 
 INSTANTIATE_TEST_SUITE_P(LayoutTree, LayoutTreeEdits, ::testing::ValuesIn(kEdits),

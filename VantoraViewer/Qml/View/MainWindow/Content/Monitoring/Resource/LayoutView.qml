@@ -45,9 +45,7 @@ ResourceTreeBase {
     // Cameras, web pages and local files of the selection into the tree's payload.
     function fillItemPayload() {
         dragItemListModel.removeAll()
-        var items = selectedOfKinds([ItemType.Camera, ItemType.WebPage, ItemType.LocalFile])
-        for (var i = 0; i < items.length; ++i)
-            dragItemListModel.append(items[i].uuid, items[i].itemType)
+        selectedOfKinds([ItemType.Camera, ItemType.WebPage, ItemType.LocalFile]).forEach(appendToPayload)
     }
     function openLayoutItems() {
         fillItemPayload()

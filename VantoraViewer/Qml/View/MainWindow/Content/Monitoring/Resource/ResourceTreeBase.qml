@@ -7,7 +7,8 @@ import Vantora.Define 1.0
 
 // What the resource and layout trees share: rows drawn by ResourceItem, the pointer rules
 // (a press on a selected row waits for its release so that a selection can be dragged whole),
-// Delete and F2, dragging the selection out as a DragItemListModel, drops on rows, and the
+// Delete and F2, dragging the selection out as a DragItemListModel under the key
+// DragKeys.treeItems, drops on rows of drags with that key, and the
 // scroll strips shown while a drag from either tree goes on. The trees say per row kind what
 // is dragged, what takes a drop and which menu opens.
 FocusScope {
@@ -73,12 +74,18 @@ FocusScope {
         return selectedPayloads().filter(function(p) { return kinds.indexOf(p.itemType) >= 0 })
     }
     function hasSelectedKind(kinds) { return selectedOfKinds(kinds).length > 0 }
+    // Appends one row to the tree's payload; a camera goes with its device and channel ids apart.
+    function appendToPayload(row) {
+        if (row.itemType === ItemType.Camera)
+            payloadModel.appendChannel(row.uuid, row.itemType, row.deviceUuid || "")
+        else
+            payloadModel.append(row.uuid, row.itemType)
+    }
     // Empties the tree's payload and appends every selected row of a draggable kind.
     function fillPayload() {
         payloadModel.removeAll()
         var rows = selectedOfKinds(draggableKinds)
-        for (var i = 0; i < rows.length; ++i)
-            payloadModel.append(rows[i].uuid, rows[i].itemType)
+        rows.forEach(appendToPayload)
         return rows.length
     }
     function toggleExpanded(index) {
@@ -150,7 +157,8 @@ FocusScope {
             dragEnded()
         }
     }
-    function isDragSource(source) { return !!source && String(source).indexOf("DragItemListModel") === 0 }
+    // A drag or drop event that carries a tree payload.
+    function carriesPayload(event) { return !!event.source && event.keys.indexOf(DragKeys.treeItems) >= 0 }
 
     ItemSelectionModel { id: selectionModel; model: tree.model }
     // Holds the last row clicked without modifier as the model moves its rows.
@@ -184,6 +192,13 @@ FocusScope {
         Drag.supportedActions: Qt.MoveAction
         Drag.proposedAction: Qt.MoveAction
         Drag.source: payloadModel
+        // An internal drag shows its keys to drop areas, a platform drag its MIME formats.
+        Drag.keys: [DragKeys.treeItems]
+        Drag.mimeData: {
+            var formats = {}
+            formats[DragKeys.treeItems] = "1"
+            return formats
+        }
         Drag.onDragFinished: tree.endDrag()
     }
 
@@ -246,13 +261,13 @@ FocusScope {
                 DropArea {
                     anchors.fill: parent
                     onEntered: {
-                        drag.accepted = tree.isDragSource(drag.source) && tree.acceptsDrop(styleData.value, drag.source)
+                        drag.accepted = tree.carriesPayload(drag) && tree.acceptsDrop(styleData.value, drag.source)
                         rowItem.dropHover = drag.accepted
                     }
                     onExited: rowItem.dropHover = false
                     onDropped: {
                         rowItem.dropHover = false
-                        if (tree.isDragSource(drop.source) && tree.acceptsDrop(styleData.value, drop.source)) {
+                        if (tree.carriesPayload(drop) && tree.acceptsDrop(styleData.value, drop.source)) {
                             tree.dropOnRow(styleData.index, styleData.value, drop.source)
                             drop.accept(Qt.MoveAction)
                         }
@@ -370,6 +385,10 @@ FocusScope {
             height: 12
             y: modelData < 0 ? 0 : treeView.viewport.height - 12
             onEntered: {
+                if (!tree.carriesPayload(drag)) {
+                    drag.accepted = false
+                    return
+                }
                 var f = treeView.flickableItem
                 var top = f.originY
                 var bottom = Math.max(top, f.originY + f.contentHeight - f.height)

@@ -209,6 +209,16 @@ public:
         }
         return keys;
     }
+    // The payload's device and channel ids, as "device/channel" per element.
+    Q_INVOKABLE QStringList channelIdsOf(QObject* items) const {
+        QStringList ids;
+        if (auto* list = qobject_cast<DragItemListModel*>(items)) {
+            for (const DragItemModel* item : list->itemList()) {
+                ids << item->deviceId() + QLatin1Char('/') + item->channelId();
+            }
+        }
+        return ids;
+    }
     Q_INVOKABLE QString screenshotPath(const QString& name) const {
         const QString folder = QStringLiteral(VANTORA_BINARY_DIR "/screenshots");
         QDir().mkpath(folder);

@@ -33,6 +33,7 @@ TestCase {
             height: 4
             Drag.dragType: Drag.Internal
             Drag.hotSpot: Qt.point(2, 2)
+            Drag.keys: [DragKeys.treeItems]
         }
     }
 
@@ -288,6 +289,7 @@ TestCase {
             { tag: "shared layout", row: "Shared", layoutId: "L2", accepted: false },
             { tag: "own locked layout", row: "Vault", layoutId: "L3", accepted: false },
             { tag: "camera row", row: "Back", layoutId: "", accepted: false },
+            { tag: "own layout, a drag without the tree key", row: "Lobby", layoutId: "", accepted: false, keys: [] },
         ]
     }
     function test_dropsOnLayoutRows(data) {
@@ -296,6 +298,8 @@ TestCase {
         var target = rowOf(layoutTree, data.row)
         var dragger = createTemporaryObject(draggerComponent, testCase)
         dragger.Drag.source = payload
+        if (data.keys !== undefined)
+            dragger.Drag.keys = data.keys
         var p = target.mapToItem(testCase, 40, target.height / 2)
         dragger.x = p.x - 2
         dragger.y = p.y - 2
@@ -329,6 +333,7 @@ TestCase {
         mouseMove(resourceTree, p.x + 12, p.y + 6)
         verify(resourceTree.treeDragStarted)
         compare(RestreeProbe.payloadOf(resourceTree.dragItemListModel), ["g2/" + ItemType.Group, "d1_3/" + ItemType.Camera])
+        compare(RestreeProbe.channelIdsOf(resourceTree.dragItemListModel), ["/", "d1/3"], "a camera's ids go apart")
         mouseRelease(resourceTree, p.x + 12, p.y + 6)
         verify(!resourceTree.treeDragStarted)
         compare(resourceTree.selectedPayloads().length, 3, "dragging keeps the selection")
@@ -437,7 +442,8 @@ TestCase {
             { tag: "open", entry: "open", rows: ["Lobby", "Shared", "Back"], tabs: ["L1", "L2"], items: 0, windows: [] },
             { tag: "open in new window", entry: "openInNewWindow", rows: ["Lobby", "Shared", "Back"], tabs: [], items: 0,
               windows: ["layouts:L1,L2"] },
-            { tag: "open, cameras only", entry: "open", rows: ["Back", "Front"], tabs: [], items: 1, windows: [] },
+            { tag: "open, cameras only", entry: "open", rows: ["Back", "Front"], tabs: [], items: 1, windows: [],
+              ids: ["d1/2", "d1/1"] },
             { tag: "open in new window, cameras only", entry: "openInNewWindow", rows: ["Back", "Front"], tabs: [], items: 0,
               windows: ["items:d1_2/" + ItemType.Camera + ",d1_1/" + ItemType.Camera] },
         ]
@@ -453,6 +459,8 @@ TestCase {
         compare(tabs.sort(), data.tabs)
         compare(layoutItemOpens.count, data.items)
         compare(windowHandler.calls, data.windows)
+        if (data.ids !== undefined)
+            compare(RestreeProbe.channelIdsOf(layoutTree.dragItemListModel), data.ids, "a camera's ids go apart")
     }
 
     Component { id: shortTreeComponent; ResourceView { width: 200; height: 90; dragType: Drag.Internal } }
