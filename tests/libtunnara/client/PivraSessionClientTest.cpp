@@ -6,6 +6,11 @@
 #include "../pivrasdk/PivraBrokerFixture.h"
 #include "PivraDeviceEnd.h"
 #include "PivraTestSupport.h"
+#include "pivra_wrapper/PivraConnector.h"
+#include "pivra_wrapper/PivraHandle.h"
+#include "pivra_wrapper/PivraWrapper.h"
+#include "src/PivraDataChannel.h"
+#include "../pivrasdk/webrtc/FakeRtcEngine.h"
 #include "webrtc/PeerConnectionInterface.h"
 
 #include <gtest/gtest.h>
@@ -189,6 +194,10 @@ struct PivraClientProbe {
         client.onPeerState(uid, state);
     }
     static int PeerStateWaits(const LinkoraPivraClient& client) { return client.m_peerStateWaits; }
+    static void AddSession(LinkoraPivraClient& client, int sid, void* connector) {
+        client.m_sessions.emplace(sid, connector);
+    }
+    static void ForgetSession(LinkoraPivraClient& client, int sid) { client.m_sessions.erase(sid); }
 };
 
 } // namespace tunnaratest
@@ -229,6 +238,35 @@ TEST_F(PivraSessionClientTest, OnlyTheDevicesOwnReportEndsTheWaitOfItsOpen) {
         client->closeSession(result);
     }
     client->closeSession(p);
+}
+
+// A channel that has begun to close refuses every send while its session is still known; a
+// write must say so instead of answering "would block", which the session writer retries
+// without end (seen when a device's second channel closed right after it opened).
+TEST_F(PivraSessionClientTest, AWriteOnAClosingChannelFailsInsteadOfWaiting) {
+    Map config = HandleMap("userA", "pwA");
+    void* handle = PIVRA_Initialize(config, {}, {});
+    ASSERT_NE(handle, nullptr);
+    int sid = -1;
+    auto connector = std::make_unique<PIVRA_CONNECTOR_tag>(
+        static_cast<PIVRA_HANDLE_tag*>(handle), pivrasdk::SessionType::CLIENT, "devP", nullptr,
+        [](const std::string&, int id, void* context) { *static_cast<int*>(context) = id; }, &sid);
+    auto fake = std::make_shared<pivratest::FakeDataChannel>("devP:1", 5);
+    fake->SetState(pivrartc::DataState::kOpen);
+    ASSERT_TRUE(connector->NewDataChannel("devP", std::make_shared<pivrasdk::PivraDataChannel>(fake)));
+    ASSERT_GE(sid, 0);
+    auto client = Client();
+    tunnaratest::PivraClientProbe::AddSession(*client, sid, connector.get());
+    EXPECT_EQ(client->wrSession(sid, "ping", 4), 4);
+
+    fake->refuse_ = true;
+    fake->SetState(pivrartc::DataState::kClosing);
+    EXPECT_EQ(client->wrSession(sid, "ping", 4), -1);
+
+    tunnaratest::PivraClientProbe::ForgetSession(*client, sid);
+    client.reset();
+    connector.reset();
+    PIVRA_Finalize(handle);
 }
 
 } // namespace
