@@ -19,8 +19,13 @@ PACKAGES=(
   qml-module-qtquick-dialogs qml-module-qt-labs-platform qml-module-qtquick-controls
   qml-module-qt-labs-qmlmodels qml-module-qtgraphicaleffects qml-module-qtqml-models2
   qml-module-qt-labs-settings fonts-noto-core fonts-noto-cjk
-  # real windows for the screen tests; a pointer on them for drags
-  xvfb xauth libgl1-mesa-dri xdotool
+  # real windows for the screen tests; a pointer on them for drags, a window manager for the
+  # window controls, x11-utils to read back what the X server holds
+  xvfb xauth libgl1-mesa-dri xdotool openbox x11-utils
+  # a sound server with a null sink, where a tile's sound can be seen arriving
+  pulseaudio pulseaudio-utils
+  # Qt's own translations, for its dialogs in the chosen language
+  qttranslations5-l10n
   # the desktop handlers the program opens the manual, log folder and links with
   xdg-utils
   # media

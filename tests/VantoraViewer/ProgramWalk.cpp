@@ -3,6 +3,7 @@
 #include "ProgramStart.h"
 
 #include "TemporaryHome.h"
+#include "WindowManager.h"
 #include "XvfbDisplay.h"
 
 #include <QCoreApplication>
@@ -147,7 +148,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", display.error().c_str());
         return 1;
     }
+    // As on a person's desktop: a window manager places, moves, resizes and iconifies the
+    // windows, and no platform theme stands in for Qt's own widget dialogs.
+    Vantora::Test::WindowManager windowManager;
+    if (!windowManager.Start(display.display())) {
+        std::fprintf(stderr, "%s\n", windowManager.error().c_str());
+        return 1;
+    }
     ::setenv("DISPLAY", display.display().c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    ::unsetenv("QT_QPA_PLATFORMTHEME");
     return RUN_ALL_TESTS();
 }
