@@ -4,6 +4,7 @@
 #include "LogSettings.h"
 #include "Logging.h"
 #include "QmlRegistrations.h"
+#include "SingleInstanceLock.h"
 #include "VantoraViewer.h"
 #include "ViewModel/LocalSettingViewModel.h"
 
@@ -21,7 +22,6 @@
 #include <QDir>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
-#include <QSharedMemory>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QThread>
@@ -68,14 +68,14 @@ QString logFolder() {
                                     QStringLiteral("/logs"));
 }
 
-bool anotherInstanceRuns(QSharedMemory& memory, bool restart, const std::function<void()>& waitOneSecond) {
+bool anotherInstanceRuns(SingleInstanceLock& lock, bool restart, const std::function<void()>& waitOneSecond) {
     int retries = kRestartRetries;
-    while (checkRunning(memory)) {
+    while (checkRunning(lock)) {
         if (!restart) {
             return true;
         }
         VLOG_INFO(kTag, "Program is still running.. check restart option, PID={}, SHM_KEY={}",
-                  QCoreApplication::applicationPid(), memory.key().toStdString());
+                  QCoreApplication::applicationPid(), lock.Path().toStdString());
         if (retries == 0) {
             return true;
         }
@@ -167,10 +167,11 @@ int runProgram(int& argc, char** argv) {
     languageManager->setLanguage(languageIndexFromName(LocalSettingViewModel::getInstance()->language()));
     setupFontFamily(*application, languageManager->language());
 
-    QSharedMemory memory(QString::fromLatin1(kSingleInstanceKey));
-    if (anotherInstanceRuns(memory, restart, [] { QThread::sleep(1); })) {
+    // The account's own: another account's instance neither blocks this one nor is blocked.
+    SingleInstanceLock lock(SingleInstanceLock::DefaultPath());
+    if (anotherInstanceRuns(lock, restart, [] { QThread::sleep(1); })) {
         VLOG_INFO(kTag, "Program is already running.. exit process, PID={}, SHM_KEY={}",
-                  QCoreApplication::applicationPid(), memory.key().toStdString());
+                  QCoreApplication::applicationPid(), lock.Path().toStdString());
         return runAlreadyRunningDialog();
     }
 
@@ -183,7 +184,7 @@ int runProgram(int& argc, char** argv) {
     QCoreServiceManager::Instance()->Stop();
     QCoreServiceManager::Release();
     viewer.reset();
-    memory.detach();
+    lock.Release();
     languageManager.reset();
     parser.reset();
     application.reset();
@@ -192,22 +193,12 @@ int runProgram(int& argc, char** argv) {
 
 } // namespace Vantora::Viewer
 
-bool checkRunning(QSharedMemory& memory) {
-    VLOG_DEBUG(Vantora::Viewer::kTag, "try to create shared memory with {}", memory.key().toStdString());
-    if (memory.create(Vantora::Viewer::kSingleInstanceSegmentSize, QSharedMemory::ReadWrite)) {
-        VLOG_DEBUG(Vantora::Viewer::kTag, "shared.create() return success");
+bool checkRunning(Vantora::Viewer::SingleInstanceLock& lock) {
+    VLOG_DEBUG(Vantora::Viewer::kTag, "try to lock {}", lock.Path().toStdString());
+    if (lock.TryLock()) {
+        VLOG_DEBUG(Vantora::Viewer::kTag, "single-instance lock taken");
         return false;
     }
-    VLOG_DEBUG(Vantora::Viewer::kTag, "shared.create() fail (1)");
-    // The last detach of a segment removes it: one left by an instance that ended without
-    // detaching goes now, while one a running instance holds stays.
-    if (memory.attach(QSharedMemory::ReadWrite)) {
-        memory.detach();
-    }
-    if (memory.create(Vantora::Viewer::kSingleInstanceSegmentSize, QSharedMemory::ReadWrite)) {
-        VLOG_DEBUG(Vantora::Viewer::kTag, "shared.create() return success");
-        return false;
-    }
-    VLOG_DEBUG(Vantora::Viewer::kTag, "shared.create() fail (2)");
+    VLOG_DEBUG(Vantora::Viewer::kTag, "single-instance lock held by another instance");
     return true;
 }
