@@ -7,6 +7,7 @@
 #include "MediaControl/FFmpegMediaControl.h"
 #include "MediaControl/VzmMediaControl.h"
 #include "MediaThreadPool.h"
+#include "PlantedLink.h"
 #include "Export/FileWriteManager.h"
 #include "Base/SafeFileName.h"
 #include "ViewModel/PtzPresetItemModel.h"
@@ -24,6 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace Vantora::Test::Player {
 namespace {
@@ -591,6 +594,27 @@ TEST_F(LocalFolder, ASnapshotMakesAMissingFolderAndReportsOneItCannotMake) {
         EXPECT_EQ(saved.at(0).at(0).toBool(), c.saved);
         EXPECT_EQ(saved.at(0).at(1).toString(), target);
         EXPECT_EQ(QDir(target).entryList(QDir::Files).size(), c.saved ? 1 : 0);
+    }
+}
+
+// A snapshot is a new owner-only file: a link planted at its name is neither followed nor
+// replaced, and the picture takes the next free number.
+TEST_F(LocalFolder, ASnapshotNeverWritesThroughALinkPlantedAtItsName) {
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    for (const auto target : {Vantora::Test::PlantedLink::ExistingFile, Vantora::Test::PlantedLink::Nothing}) {
+        const QString file = folder() + (target == Vantora::Test::PlantedLink::Nothing ? "/dangling.png" : "/snap.png");
+        const Vantora::Test::PlantedLink link(file, target);
+        ASSERT_TRUE(link.planted());
+        SCOPED_TRACE(link.Describe());
+        ASSERT_TRUE(Media::SaveNewPicture(image, file));
+        EXPECT_TRUE(link.Untouched());
+        const QString numbered = file.left(file.size() - 4) + " (2).png";
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(numbered).constData(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+        EXPECT_EQ(QImage(numbered).pixel(3, 3), QColor(Qt::green).rgb());
     }
 }
 
