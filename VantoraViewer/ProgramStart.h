@@ -29,6 +29,16 @@ QString logFolder();
 // times.
 bool anotherInstanceRuns(SingleInstanceLock& lock, bool restart, const std::function<void()>& waitOneSecond);
 
+// Makes what the program writes owner-only whatever the umask it was started under: adds
+// group and other to the process's umask and returns the former one. Qt's own files (the
+// QML disk cache, the web engine's data) and the libraries' caches are written with it.
+unsigned restrictUmask();
+
+// The QML disk cache, whose files the next start loads as code: made owner-only (0700, its
+// files 0600), and anything in it that is not a file of this account's own is removed.
+// When the folder itself belongs to another account, the disk cache is switched off.
+void secureQmlDiskCache();
+
 // Loads "qrc:/Qml/View/AlreadyRunningDialog.qml" and runs the event loop until it closes;
 // -1 when it cannot be loaded.
 int runAlreadyRunningDialog();

@@ -106,6 +106,7 @@ public:
     }
     QString log(const char* name = "app.log") const { return readText(m_logs + "/" + name); }
     QString logs() const { return m_logs; }
+    QString home() const { return m_home.path(); }
     QString output() const { return readText(m_home.path() + "/stdout.txt"); }
     QString errors() const { return readText(m_home.path() + "/stderr.txt"); }
     // Until the app.log (or the console, with disable-flog) holds `text` at least `count` times.
@@ -347,6 +348,62 @@ TEST_F(Program, AFirstStartLeavesTheDataFolderAndEveryFileInItOwnerOnlyWhateverT
             paths << entries.next();
         }
         EXPECT_GE(paths.size(), 14);
+        for (const QString& path : paths) {
+            struct stat st {};
+            ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+            EXPECT_EQ(st.st_mode & 07777, S_ISDIR(st.st_mode) ? 0700u : 0600u) << path.toStdString();
+        }
+    }
+}
+
+// Everything a start writes in the account's home, the QML disk cache (code the next start
+// loads) included, is owner-only under a usual umask and under none at all; what anyone
+// could have put into a cache left open before is gone.
+TEST_F(Program, EverythingAStartWritesIsOwnerOnlyWhateverTheUmaskTheQmlCacheIncluded) {
+    for (const mode_t mask : {mode_t(022), mode_t(0)}) {
+        SCOPED_TRACE(mask);
+        auto first = instance();
+        // A cache as an earlier start under no umask left it, with what others put there.
+        const QString qmlCache = first->home() + "/cache/Marqen Stavlor/VantoraViewer/qmlcache";
+        ASSERT_TRUE(QDir().mkpath(qmlCache));
+        ASSERT_EQ(::chmod(QFile::encodeName(first->home() + "/cache").constData(), 0700), 0); // the account's own
+        for (const QString& folder : {QString("/cache/Marqen Stavlor"), QString("/cache/Marqen Stavlor/VantoraViewer"),
+                                      QString("/cache/Marqen Stavlor/VantoraViewer/qmlcache")}) {
+            ASSERT_EQ(::chmod(QFile::encodeName(first->home() + folder).constData(), 0777), 0);
+        }
+        const auto plant = [&](const QString& name, mode_t mode) {
+            QFile file(qmlCache + "/" + name);
+            return file.open(QIODevice::WriteOnly) && file.write("planted") == 7 &&
+                   ::chmod(QFile::encodeName(file.fileName()).constData(), mode) == 0;
+        };
+        ASSERT_TRUE(plant("stale.qmlc", 0666));
+        ASSERT_TRUE(QFile::link(first->home() + "/elsewhere.qmlc", qmlCache + "/link.qmlc"));
+        if (::geteuid() == 0) {
+            ASSERT_TRUE(plant("foreign.qmlc", 0666));
+            ASSERT_EQ(::chown(QFile::encodeName(qmlCache + "/foreign.qmlc").constData(), 1, 1), 0);
+        }
+        const mode_t previous = ::umask(mask);
+        first->start();
+        ::umask(previous);
+        ASSERT_TRUE(first->waitFor(kStarted)) << first->log().toStdString();
+        // The first window's QML compiled and cached.
+        const auto cached = [&] {
+            return QDir(qmlCache).entryList({"*.qmlc"}, QDir::Files).size() > 1;
+        };
+        ASSERT_TRUE(WaitUntil(cached, kStartBound)) << QDir(qmlCache).entryList().join(' ').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(qmlCache + "/foreign.qmlc"));
+        EXPECT_FALSE(QFileInfo(qmlCache + "/link.qmlc").isSymLink());
+        QStringList paths;
+        QDirIterator entries(first->home(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+        while (entries.hasNext()) {
+            const QString path = entries.next();
+            if (QFileInfo(path).fileName() != "stdout.txt" && QFileInfo(path).fileName() != "stderr.txt") {
+                paths << path; // the test's own
+            }
+        }
+        EXPECT_GE(paths.filter("/qmlcache/").size(), 2);
+        EXPECT_FALSE(paths.filter("/data/Marqen Stavlor/VantoraViewer/").isEmpty());
         for (const QString& path : paths) {
             struct stat st {};
             ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -615,6 +616,37 @@ TEST_F(LocalFolder, ASnapshotNeverWritesThroughALinkPlantedAtItsName) {
         EXPECT_TRUE(S_ISREG(st.st_mode));
         EXPECT_EQ(st.st_mode & 07777, 0600u);
         EXPECT_EQ(QImage(numbered).pixel(3, 3), QColor(Qt::green).rgb());
+    }
+}
+
+// Pictures of the cameras are the user's to share on purpose: a snapshot and the folders it
+// makes are owner-only whatever the umask; a folder that was there keeps its mode.
+TEST_F(LocalFolder, ASnapshotAndTheFoldersItMakesAreOwnerOnlyWhateverTheUmask) {
+    ASSERT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0755), 0);
+    for (const mode_t mask : {mode_t(022), mode_t(0)}) {
+        SCOPED_TRACE(mask);
+        const QString target = folder() + QStringLiteral("/made-%1/deeper").arg(mask);
+        settings()->setLocalRecordingPath(target);
+        VantoraMediaPlayer player;
+        QSignalSpy saved(&player, &VantoraMediaPlayer::imageSaved);
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        const mode_t previous = ::umask(mask);
+        player.imageToLocalFile(image);
+        const bool done = saved.wait(10000);
+        ::umask(previous);
+        ASSERT_TRUE(done);
+        ASSERT_TRUE(saved.at(0).at(0).toBool());
+        const auto modeOf = [](const QString& path) {
+            struct stat st {};
+            return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0u;
+        };
+        EXPECT_EQ(modeOf(folder()), 0755u);
+        EXPECT_EQ(modeOf(QFileInfo(target).absolutePath()), 0700u);
+        EXPECT_EQ(modeOf(target), 0700u);
+        const QStringList files = QDir(target).entryList(QDir::Files);
+        ASSERT_EQ(files.size(), 1);
+        EXPECT_EQ(modeOf(target + "/" + files[0]), 0600u);
     }
 }
 
