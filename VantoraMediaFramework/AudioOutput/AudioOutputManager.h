@@ -32,6 +32,9 @@ public:
 
     // Any thread.
     void onNewAudioFrame(const std::shared_ptr<AudioOutputFrame>& frame);
+    // The tile of that frame source plays no more sound: once the frames it handed in before
+    // are written, the output is dropped when it still plays that source. Any thread.
+    void endSource(const QString& sourceUuid);
 
     size_t queuedFrames() const { return m_queue.size(); }
 

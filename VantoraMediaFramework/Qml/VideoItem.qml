@@ -203,6 +203,9 @@ GridItemBase {
     VantoraMediaPlayer {
         id: player
         itemProfile: tile.itemModel.itemProfile
+        // The sound follows the focus: only the focused tile of the focused window plays it,
+        // and none while its tab is hidden.
+        enableAudioOut: tile.focusedTarget && tile.isFocusedWindow && tile.visible
         onOpenResult: {
             tile.passwordRefused = error === VantoraMediaPlayer.PasswordRequired && tile.passwordTried
             if (error !== VantoraMediaPlayer.PasswordRequired)
