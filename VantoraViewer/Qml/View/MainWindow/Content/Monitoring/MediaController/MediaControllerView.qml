@@ -194,15 +194,15 @@ Item {
         selectedViewingGrid.mediaStep(tile, forward)
     }
 
-    // Every camera of the grid to live or to playback.
+    // Every camera tile of the grid to live or to playback, each through its own player.
     function changeAllCameraStream(toLive) {
         if (!selectedViewingGrid)
             return
         var plan = Rules.allCameraPlan(selectedViewingGrid.gridItems || [], focusedViewingGridItem, toLive,
                                        mediaControlModel, focusedMediaPlayPosition)
         for (var i = 0; i < plan.length; ++i)
-            selectedViewingGrid.checkNewVideoChannel(plan[i].deviceId, plan[i].channelId, plan[i].playback,
-                                                     plan[i].startTime, plan[i].overlappedId)
+            selectedViewingGrid.mediaChangeStream(plan[i].tile, plan[i].playback, plan[i].startTime,
+                                                  plan[i].overlappedId)
     }
     function switchLiveOrPlayback() {
         if (Rules.canSeek(focusedViewingGridItem)) {
