@@ -177,10 +177,11 @@ GridItemBase {
         player.keepOriginalSize = false
     }
 
-    // A snapshot of the picture alone at the video's own size, without the bars beside a
+    // A snapshot of the picture alone at the video's full resolution, without the bars beside a
     // picture that keeps its proportions in a differently shaped tile; stored by the player.
     function captureImage() {
-        snapshot.capture(videoOutput, itemModel.rotation, function(image) { player.imageToLocalFile(image) })
+        snapshot.capture(videoOutput, itemModel.rotation, function(image) { player.imageToLocalFile(image) },
+                         player.videoSize)
     }
 
     // A file password typed into the tile or the grid's password window; a refusal comes back
