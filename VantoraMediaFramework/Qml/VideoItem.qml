@@ -129,7 +129,7 @@ GridItemBase {
             localRecordingStopped(player.localRecordingPath)
     }
     function getThumbnailImage(callback, imageWidth) {
-        videoOutput.grabToImage(callback, Qt.size(imageWidth, imageWidth * videoOutput.height / Math.max(1, videoOutput.width)))
+        videoOutput.grabToImage(callback, Qt.size(imageWidth, Math.round(imageWidth * videoOutput.height / Math.max(1, videoOutput.width))))
     }
     function sleep(isOn) { player.sleep(isOn) }
 
