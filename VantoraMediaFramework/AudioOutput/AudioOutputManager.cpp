@@ -89,6 +89,11 @@ void AudioOutputManager::release() {
     m_deviceAlive = false;
 }
 
+void AudioOutputManager::shutDown() {
+    stop();
+    release();
+}
+
 void AudioOutputManager::loopTask() {
     std::shared_ptr<AudioOutputFrame> frame;
     if (!m_queue.tryPop(frame)) {

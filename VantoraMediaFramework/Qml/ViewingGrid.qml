@@ -31,8 +31,9 @@ Item {
     property var gridItems: []
     property int gridPtzDuration: 400
     property int sleepModeDuration: 5000
-    // The grid's window has the focus; a window that embeds the grid elsewhere sets its own.
-    property bool isFocusedWindow: Window.active
+    // The grid's window has the focus: it holds an active focus item only then (a dialog of
+    // its own keeps Window.active set); a window that embeds the grid elsewhere sets its own.
+    property bool isFocusedWindow: Window.activeFocusItem !== null
     property real screenPixelRatio: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
     // The key the full-screen hint and the layout menu name: the platform's, F11 where it has
     // none, unless the window that handles the key sets its own.

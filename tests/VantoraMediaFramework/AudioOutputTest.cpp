@@ -291,3 +291,19 @@ TEST(AudioOutputManagerTest, EndOfTheTilesSoundDropsItsOutputAfterItsLastFrames)
     EXPECT_EQ(log.made[1].written, std::string(320, 'c') + std::string(320, 'd'));
     EXPECT_FALSE(log.made[1].dropped);
 }
+
+// At the program's end the loop stops and the device goes before the sound back-end's own
+// teardown; what comes later is only queued.
+TEST(AudioOutputManagerTest, ShutDownStopsTheLoopAndDropsTheOutput) {
+    SinkLog log;
+    AudioOutputManager manager(FakeFactory(log));
+    manager.onNewAudioFrame(Pcm(8000, "A", 'a'));
+    ASSERT_TRUE(WaitUntil([&] { return log.writeCount() == 1; }));
+    manager.shutDown();
+    EXPECT_TRUE(log.dropped(0));
+    EXPECT_FALSE(manager.isRunning());
+    manager.onNewAudioFrame(Pcm(8000, "A", 'b'));
+    EXPECT_EQ(manager.queuedFrames(), 1u);
+    std::lock_guard<std::mutex> lock(log.mutex);
+    EXPECT_EQ(log.made.size(), 1u);
+}
