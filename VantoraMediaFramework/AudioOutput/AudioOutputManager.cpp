@@ -49,7 +49,8 @@ void AudioOutputManager::onNewAudioFrame(const std::shared_ptr<AudioOutputFrame>
 }
 
 void AudioOutputManager::endSource(const QString& sourceUuid) {
-    // An empty frame in the queue marks the end, so it is read after the source's last sound.
+    // An empty frame in the queue marks the end (a decoder never hands over an empty one), so
+    // it is read after the source's last sound.
     auto end = std::make_shared<AudioOutputFrame>(QAudioFormat(), 0);
     end->sourceUuid = sourceUuid;
     m_queue.push(end);
