@@ -424,6 +424,7 @@ TEST(TilesWalk, SearchSoundLivePlaybackBookmarkCaptureAndMenus) {
              ASSERT_TRUE(QDir(snapshots).exists(file));
              // The camera's own size, not the tile's.
              EXPECT_EQ(QImage(file).size(), QSize(1280, 720));
+             QImage(file).save(QStringLiteral(VANTORA_BINARY_DIR "/screenshots/tiles-walk-capture.png"));
              saveStage(mainWindow(), "capture-4x4");
              // ---- German menus ---------------------------------------------------------------
              QObject* language = qmlContext(mainWindow()->contentItem())->contextProperty("languageManager").value<QObject*>();
