@@ -2185,7 +2185,7 @@
     </message>
     <message>
         <source>Preserve aspectio ratio</source>
-        <translation>Preserve aspectio ratio</translation>
+        <translation>Preserve Aspect Ratio</translation>
     </message>
     <message>
         <source>Fisheye setup</source>
@@ -2201,7 +2201,7 @@
     </message>
     <message>
         <source>Ptz preset</source>
-        <translation>Ptz preset</translation>
+        <translation>PTZ Preset</translation>
     </message>
     <message>
         <source>Video status</source>
