@@ -1,8 +1,10 @@
 import QtQuick 2.15
 import VantoraStyle 1.0
 import Vantora.ResourceTreeProxyModel 1.0
+import Vantora.Setup 1.0
 
-// A selection tree over one source model, sorted ascending.
+// A selection tree over one source model, sorted ascending. A device change from the service
+// rebuilds the model, which empties the selection: the keeper ticks the same items again.
 Item {
     id: holder
 
@@ -21,5 +23,10 @@ Item {
         id: tree
         anchors.fill: parent
         treeModel: proxy
+    }
+
+    TreeTickKeeper {
+        selectionModel: tree.selection
+        onRestored: tree.updateSelection()
     }
 }

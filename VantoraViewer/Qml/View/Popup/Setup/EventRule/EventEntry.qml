@@ -58,6 +58,10 @@ Column {
     function alarmIndex() {
         return restoreTimer.running ? owner.prevAlarmoutDuration : interval.value
     }
+    // Restores the tree from the panel's snapshot once the tree has settled.
+    function restore() {
+        restoreTimer.restart()
+    }
     function clearTree() {
         if (tree)
             tree.reset()
