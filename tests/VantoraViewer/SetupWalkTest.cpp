@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QSettings>
 #include <QGuiApplication>
 #include <QStandardPaths>
@@ -29,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -393,6 +395,358 @@ TEST_F(SetupWalk, AnEventRuleComesBackAsItWasSaved) {
               m_hands.act({Hands::click(inWindow(editor(), "closeButton"))});
           }},
          {"closed", [this, editor] { return m_hands.idle() && editor() == nullptr; }, [] {}}});
+    walk();
+}
+
+// ---- folders chosen in Qt's widget folder dialog ------------------------------------------
+
+// Keeps the widget dialog's grab beside the windows' screenshots.
+void keepWidget(QWidget* widget, const QString& page, const char* stage) {
+    ASSERT_NE(widget, nullptr) << stage;
+    QDir().mkpath(QStringLiteral(VANTORA_BINARY_DIR "/screenshots"));
+    widget->grab().save(QStringLiteral(VANTORA_BINARY_DIR "/screenshots/setup-walk-") + page + QLatin1Char('-') +
+                        QLatin1String(stage) + QStringLiteral(".png"));
+}
+
+QString folderOf(QFileDialog* dialog) { return QDir::cleanPath(dialog->directory().absolutePath()); }
+
+// The recording folder typed into the dialog of "Change": the page shows it, OK stores it in
+// the settings file, and the page opened again shows it; the dialog opens at the stored one.
+TEST_F(SetupWalk, TheRecordingFolderIsTheOneTypedIntoTheFolderDialog) {
+    start(QStringLiteral("local-settings"));
+    const QString chosen = home("/Videos/walk recordings");
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    ASSERT_TRUE(QDir().mkpath(home("/Documents")));
+    const auto page = [] { return setupPage("systemLocalSettingsView"); };
+    const auto folderText = [page] { return firstShown(page(), "folderText")->property("text").toString(); };
+    add(openSetupPage(m_hands, QStringLiteral("Local Settings"), 0, "systemLocalSettingsView"));
+    add({{"change", [this, page] { return m_hands.idle() && firstShown(page(), "changeFolderButton"); },
+          [this, page] { m_hands.act({Hands::click(firstShown(page(), "changeFolderButton"))}); }},
+         {"the dialog", [] { return pathBox(shownFileDialog()) != nullptr; },
+          [this, folderText, chosen] {
+              QFileDialog* dialog = shownFileDialog();
+              EXPECT_EQ(folderOf(dialog), QDir::cleanPath(folderText())) << "opens at the stored folder";
+              keepWidget(dialog, m_page, "dialog");
+              m_hands.act(typePathAndReturn(dialog, chosen));
+          }},
+         {"chosen", [this] { return m_hands.idle() && shownFileDialog() == nullptr; },
+          [this, page, folderText, chosen] {
+              EXPECT_EQ(folderText(), chosen);
+              EXPECT_FALSE(widgetPopupShown()) << "a list of the dialog stayed on screen";
+              m_hands.act({Hands::click(firstShown(page(), "localSettingsOkButton"))});
+          }},
+         {"saved", [this] { return m_hands.idle() && window("localSettingsResult"); },
+          [this] {
+              EXPECT_EQ(inWindow(window("localSettingsResult"), "messageText")->property("text").toString(),
+                        "Local settings changed");
+              keep(window("localSettingsResult"), "saved");
+              // The first click after the dialog reaches the program.
+              m_hands.act({Hands::click(inWindow(window("localSettingsResult"), "cancelButton"))});
+          }},
+         {"message closed", [this] { return m_hands.idle() && window("localSettingsResult") == nullptr; },
+          [chosen] {
+              QSettings stored(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+                                   "/viewer_settings.ini",
+                               QSettings::IniFormat);
+              EXPECT_EQ(stored.value("Main/LocalRecordingPath").toString(), chosen);
+          }},
+         closeSetup(m_hands)});
+    add(openSetupPage(m_hands, QStringLiteral("Local Settings"), 0, "systemLocalSettingsView"));
+    add({{"read back", [this, page] { return m_hands.idle() && firstShown(page(), "folderText"); },
+          [this, folderText, chosen] {
+              EXPECT_EQ(folderText(), chosen);
+              keep(setupWindow(), "reopened");
+          }},
+         {"opens at it", [this, page] { return m_hands.idle(); },
+          [this, page] { m_hands.act({Hands::click(firstShown(page(), "changeFolderButton"))}); }},
+         {"the dialog again", [] { return pathBox(shownFileDialog()) != nullptr; },
+          [this, chosen] {
+              EXPECT_EQ(folderOf(shownFileDialog()), chosen);
+              m_hands.act({Hands::keys({"Escape"})});
+          }},
+         {"cancelled", [this] { return m_hands.idle() && shownFileDialog() == nullptr; },
+          [folderText, chosen] { EXPECT_EQ(folderText(), chosen); }}});
+    walk();
+}
+
+// The backup goes into the folder typed into the dialog, which opened at Documents.
+TEST_F(SetupWalk, TheServiceBackupIsWrittenIntoTheFolderTypedIntoTheDialog) {
+    start(QStringLiteral("system-maintenance"));
+    const QString chosen = home("/Backups");
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    ASSERT_TRUE(QDir().mkpath(home("/Documents")));
+    const auto page = [] { return setupPage("systemMaintenanceView"); };
+    const auto backups = [](const QString& folder) {
+        return QDir(folder).entryList({"VantoraViewer_*.zrk"}, QDir::Files);
+    };
+    add(openSetupPage(m_hands, QStringLiteral("Maintenance"), 1, "systemMaintenanceView"));
+    add({{"backup", [this, page] { return m_hands.idle() && firstShown(page(), "backupButton"); },
+          [this, page] { m_hands.act({Hands::click(firstShown(page(), "backupButton"))}); }},
+         {"the dialog", [] { return pathBox(shownFileDialog()) != nullptr; },
+          [this, chosen] {
+              QFileDialog* dialog = shownFileDialog();
+              EXPECT_EQ(folderOf(dialog), home("/Documents"));
+              EXPECT_EQ(dialog->windowTitle(), "Backup");
+              keepWidget(dialog, m_page, "dialog");
+              m_hands.act(typePathAndReturn(dialog, chosen));
+          }},
+         {"the answer", [this] { return m_hands.idle() && window("maintenanceResult"); },
+          [this, backups, chosen] {
+              const QString message = inWindow(window("maintenanceResult"), "messageText")->property("text").toString();
+              EXPECT_TRUE(message.startsWith("Backup Success")) << message.toStdString();
+              const QStringList written = backups(chosen);
+              ASSERT_EQ(written.size(), 1) << "nothing in " << chosen.toStdString();
+              EXPECT_TRUE(message.contains(written.first())) << message.toStdString();
+              EXPECT_GT(QFileInfo(chosen + "/" + written.first()).size(), 0);
+              EXPECT_TRUE(backups(home("/Documents")).isEmpty() && backups(home("")).isEmpty());
+              EXPECT_FALSE(widgetPopupShown()) << "a list of the dialog stayed on screen";
+              keep(window("maintenanceResult"), "answer");
+              m_hands.act({Hands::click(inWindow(window("maintenanceResult"), "cancelButton"))});
+          }},
+         {"answer closed", [this] { return m_hands.idle() && window("maintenanceResult") == nullptr; }, [] {}},
+         closeSetup(m_hands)});
+    add(openSetupPage(m_hands, QStringLiteral("Maintenance"), 1, "systemMaintenanceView"));
+    add({{"the page again", [this, page] { return m_hands.idle() && firstShown(page(), "versionText"); },
+          [this] { keep(setupWindow(), "reopened"); }}});
+    walk();
+}
+
+// Backup with no device ticked says what to do and opens no dialog; with the recorder ticked
+// its configuration file lands in the folder typed into the dialog.
+TEST_F(SetupWalk, TheDeviceBackupAsksForADeviceThenWritesIntoTheTypedFolder) {
+    start(QStringLiteral("device-maintenance"));
+    const QString chosen = home("/Config backups");
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    ASSERT_TRUE(QDir().mkpath(home("/Documents")));
+    const auto tab = [] { return firstShown(setupPage("deviceMaintenancePage"), "backupTab"); };
+    add(openSetupPage(m_hands, QStringLiteral("Maintenance"), 0, "deviceMaintenancePage"));
+    add({{"the backup tab", [this] { return m_hands.idle() && firstShown(setupPage("deviceMaintenancePage"), "maintenanceTabButton2"); },
+          [this] { m_hands.act({Hands::click(firstShown(setupPage("deviceMaintenancePage"), "maintenanceTabButton2"))}); }},
+         {"backup with none ticked", [this, tab] { return m_hands.idle() && tab() && firstShown(tab(), "acceptButton"); },
+          [this, tab] { m_hands.act({Hands::click(firstShown(tab(), "acceptButton"))}); }},
+         {"told what to do", [this] { return m_hands.idle() && window("backupMessageDialog"); },
+          [this] {
+              EXPECT_EQ(shownFileDialog(), nullptr);
+              EXPECT_EQ(inWindow(window("backupMessageDialog"), "messageText")->property("text").toString(),
+                        "Please select device.");
+              keep(window("backupMessageDialog"), "no-device");
+              m_hands.act({Hands::click(inWindow(window("backupMessageDialog"), "applyButton"))});
+          }},
+         {"tick the recorder", [this, tab] { return m_hands.idle() && !window("backupMessageDialog") && firstShown(tab(), "cellCheck"); },
+          [this, tab] {
+              EXPECT_EQ(shownFileDialog(), nullptr);
+              const QList<QQuickItem*> checks = textItems(tab(), "cellText", model());
+              ASSERT_FALSE(checks.isEmpty());
+              // The tick of the recorder's row: the check cell level with its model cell.
+              QList<QQuickItem*> boxes;
+              collect(tab(), QStringLiteral("cellCheck"), boxes);
+              const qreal y = checks.first()->mapToScene(QPointF(0, checks.first()->height() / 2)).y();
+              for (QQuickItem* box : boxes) {
+                  const QRectF area = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+                  if (box->isVisible() && area.top() <= y && area.bottom() >= y) {
+                      m_hands.act({Hands::click(box), Hands::click(firstShown(tab(), "acceptButton"))});
+                  }
+              }
+          }},
+         {"the dialog", [] { return pathBox(shownFileDialog()) != nullptr; },
+          [this, chosen] {
+              QFileDialog* dialog = shownFileDialog();
+              EXPECT_EQ(folderOf(dialog), home("/Documents"));
+              EXPECT_EQ(dialog->windowTitle(), "Backup");
+              m_hands.act(typePathAndReturn(dialog, chosen));
+          }},
+         {"backed up", [this, tab] { return m_hands.idle() && !textItems(tab(), "cellText", "Success").isEmpty(); },
+          [this, chosen] {
+              const QString file = chosen + "/" + model() + "_127.0.0.1.dat";
+              EXPECT_TRUE(QFileInfo(file).isFile()) << file.toStdString();
+              EXPECT_GT(QFileInfo(file).size(), 0);
+              EXPECT_TRUE(QDir(home("/Documents")).entryList(QDir::Files).isEmpty());
+              EXPECT_FALSE(widgetPopupShown()) << "a list of the dialog stayed on screen";
+              keep(setupWindow(), "backed-up");
+          }}});
+    walk();
+}
+
+// ---- the device list ----------------------------------------------------------------------
+
+// The recorder and its channel 2 renamed in their panes: the service stores both names, and
+// the page opened again shows them.
+TEST_F(SetupWalk, TheRecorderAndAChannelKeepTheNamesTypedInTheirPanes) {
+    start(QStringLiteral("device-list"));
+    const auto page = [] { return setupPage("deviceListPage"); };
+    const auto row = [page](const QString& text) { return treeRow(firstShown(page(), "deviceListTree"), text); };
+    const QString renamed = QStringLiteral("Gate recorder (127.0.0.1)");
+    const auto recorderRow = [page, this] {
+        QList<QQuickItem*> rows;
+        collect(firstShown(page(), "deviceListTree"), QStringLiteral("rowText"), rows);
+        for (QQuickItem* shown : rows) {
+            const QString text = shown->property("text").toString();
+            if (shown->isVisible() && text.endsWith("(127.0.0.1)")) {
+                return shown;
+            }
+        }
+        return static_cast<QQuickItem*>(nullptr);
+    };
+    const auto rename = [this](QQuickItem* pane, const char* box, const QString& name) {
+        m_hands.act({Hands::click(firstShown(pane, box)), Hands::keys({"ctrl+a", "BackSpace"}), Hands::type(name),
+                     Hands::click(firstShown(pane, "applyButton"))});
+    };
+    add(openSetupPage(m_hands, QStringLiteral("Device List"), 0, "deviceListPage"));
+    add({{"the recorder", [this, recorderRow] { return m_hands.idle() && recorderRow(); },
+          [this, recorderRow] { m_hands.act({Hands::click(recorderRow())}); }},
+         {"its pane", [this, page] { return m_hands.idle() && text("deviceModelText") == model(); },
+          [page, rename] { rename(firstShown(page(), "devicePane"), "deviceNameBox", "Gate recorder"); }},
+         {"renamed", [this] { return m_hands.idle() && sql("management", "SELECT NAME FROM T_DEVICE") == "Gate recorder"; },
+          [this, page] { keep(setupWindow(), "device"); }},
+         {"channel 2", [this, row] { return m_hands.idle() && row(channelName(2)); },
+          [this, row] { m_hands.act({Hands::click(row(channelName(2)))}); }},
+         {"its channel pane", [this, page] { return m_hands.idle() && firstShown(page(), "channelPane") && firstShown(page(), "channelNameBox"); },
+          [page, rename] { rename(firstShown(page(), "channelPane"), "channelNameBox", "Yard"); }},
+         {"channel renamed",
+          [this] { return m_hands.idle() && sql("management", "SELECT NAME FROM T_CHANNEL WHERE CHANNEL_ID='2'") == "Yard"; },
+          [this] { keep(setupWindow(), "channel"); }},
+         closeSetup(m_hands)});
+    add(openSetupPage(m_hands, QStringLiteral("Device List"), 0, "deviceListPage"));
+    add({{"the renamed rows", [this, row, renamed] { return m_hands.idle() && row(renamed) && row("Yard"); },
+          [this, row, renamed] { m_hands.act({Hands::click(row(renamed))}); }},
+         {"read back", [this, page] { return m_hands.idle() && firstShown(page(), "deviceNameBox"); },
+          [this, page] {
+              EXPECT_EQ(firstShown(page(), "deviceNameBox")->property("text").toString(), "Gate recorder");
+              keep(setupWindow(), "reopened");
+          }}});
+    walk();
+}
+
+// ---- users --------------------------------------------------------------------------------
+
+// A user added by typing in the dialog: the service stores the login and the name, and the
+// dialog opened from the user's row shows them again.
+TEST_F(SetupWalk, AUserAddedInTheDialogIsStoredAndOpensAgainFromItsRow) {
+    start(QStringLiteral("users"));
+    const auto page = [] { return setupPage("userListPage"); };
+    const auto dialog = [] { return window("addUserView"); };
+    add(openSetupPage(m_hands, QStringLiteral("User List"), 0, "userListPage"));
+    add({{"add", [this, page] { return m_hands.idle() && firstShown(page(), "addButton"); },
+          [this, page] { m_hands.act({Hands::click(firstShown(page(), "addButton"))}); }},
+         {"the dialog", [this, dialog] { return m_hands.idle() && inWindow(dialog(), "idBox") && inWindow(dialog(), "groupNameBox"); },
+          [this, dialog] {
+              m_hands.act({Hands::click(inWindow(dialog(), "idBox")), Hands::type("oper"),
+                           Hands::click(inWindow(dialog(), "passwordBox")), Hands::type("Oper#Pass-42"),
+                           Hands::click(inWindow(dialog(), "confirmPasswordBox")), Hands::type("Oper#Pass-42"),
+                           Hands::click(inWindow(dialog(), "nameBox")), Hands::type("Night operator")});
+          }},
+         {"typed", [this, dialog] { return m_hands.idle(); },
+          [this, dialog] {
+              keep(dialog(), "typed");
+              m_hands.act({Hands::click(inWindow(dialog(), "applyButton"))});
+          }},
+         {"saved", [this, dialog] { return m_hands.idle() && dialog() == nullptr && pageText("userListPage", "resultIndicator") == "Success"; },
+          [] {
+              EXPECT_EQ(sql("management", "SELECT NAME,USER_TYPE FROM T_USER WHERE LOGIN_ID='oper'"), "Night operator|1");
+              EXPECT_EQ(sql("management", "SELECT G.NAME FROM T_USER U JOIN T_USER_GROUP G ON U.USER_GROUP_ID=G.USER_GROUP_ID "
+                                          "WHERE U.LOGIN_ID='oper'"),
+                        "administrator");
+          }},
+         closeSetup(m_hands)});
+    add(openSetupPage(m_hands, QStringLiteral("User List"), 0, "userListPage"));
+    add({{"the row", [this, page] { return m_hands.idle() && !textItems(page(), "cellText", "oper").isEmpty(); },
+          [this, page] { m_hands.act({Hands::click(textItems(page(), "cellText", "oper").first(), 2)}); }},
+         {"read back", [this, dialog] { return m_hands.idle() && inWindow(dialog(), "idBox"); },
+          [this, dialog] {
+              EXPECT_EQ(dialog()->title(), QStringLiteral("Edit user"));
+              EXPECT_EQ(inWindow(dialog(), "idBox")->property("text").toString(), "oper");
+              EXPECT_EQ(inWindow(dialog(), "nameBox")->property("text").toString(), "Night operator");
+              EXPECT_EQ(inWindow(dialog(), "passwordBox")->property("text").toString(), "");
+              keep(dialog(), "reopened");
+              m_hands.act({Hands::click(inWindow(dialog(), "cancelButton"))});
+          }},
+         {"closed", [this, dialog] { return m_hands.idle() && dialog() == nullptr; }, [] {}}});
+    walk();
+}
+
+// ---- the three logs -----------------------------------------------------------------------
+
+struct LogPage {
+    const char* row;      // the setup tree's row
+    const char* page;     // the page's object name
+    const char* file;     // the CSV typed into the save dialog
+    const char* shown;    // a cell text of the entry looked for
+    const char* stored;   // the query that finds the entry in log.sqlite
+    const char* count;    // the query that counts the page's rows
+};
+
+// The page searches today as it opens and shows the entry the service logged; its export goes
+// to the file typed into Qt's widget save dialog, one line per shown row; opened again, the
+// page shows the entry again.
+std::vector<Step> logSteps(Hands& hands, const LogPage& log, const QString& shots) {
+    const auto page = [log] { return setupPage(log.page); };
+    const QString file = home(QStringLiteral("/Logs/") + QLatin1String(log.file));
+    EXPECT_TRUE(QDir().mkpath(home(QStringLiteral("/Logs"))));
+    std::vector<Step> steps = {
+        {"logged", [log] { return !sql("log", log.stored).isEmpty(); }, [] {}},
+    };
+    const std::vector<Step> open = openSetupPage(hands, QString::fromLatin1(log.row), 0, log.page);
+    steps.insert(steps.end(), open.begin(), open.end());
+    const std::vector<Step> own = {
+        {"the entry", [&hands, page, log] { return hands.idle() && !textItems(page(), "logCellText", log.shown).isEmpty(); },
+         [&hands, page, shots] {
+             shot(setupWindow(), shots, "found");
+             hands.act({Hands::click(firstShown(page(), "logExportButton"))});
+         }},
+        {"the save dialog", [] { return pathBox(shownFileDialog()) != nullptr; },
+         [&hands, shots, file] {
+             keepWidget(shownFileDialog(), shots, "dialog");
+             hands.act(typePathAndReturn(shownFileDialog(), file));
+         }},
+        {"exported", [&hands, file] { return hands.idle() && shownFileDialog() == nullptr && QFileInfo(file).size() > 0; },
+         [page, log, file] {
+             QFile csv(file);
+             ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+             const QStringList lines = QString::fromUtf8(csv.readAll()).split('\n', Qt::SkipEmptyParts);
+             EXPECT_EQ(lines.size() - 1, sql("log", log.count).toInt()) << "one line per row after the titles";
+             const QString count = firstShown(page(), "logCountText")->property("text").toString();
+             EXPECT_TRUE(count.startsWith(QString::number(lines.size() - 1) + " ")) << count.toStdString();
+             EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [log](const QString& line) { return line.contains(log.shown); }));
+             EXPECT_FALSE(widgetPopupShown()) << "a list of the dialog stayed on screen";
+         }},
+        closeSetup(hands),
+    };
+    steps.insert(steps.end(), own.begin(), own.end());
+    const std::vector<Step> again = openSetupPage(hands, QString::fromLatin1(log.row), 0, log.page);
+    steps.insert(steps.end(), again.begin(), again.end());
+    steps.push_back({"found again", [&hands, page, log] { return hands.idle() && !textItems(page(), "logCellText", log.shown).isEmpty(); },
+                     [shots] { shot(setupWindow(), shots, "reopened"); }});
+    return steps;
+}
+
+TEST_F(SetupWalk, TheEventLogShowsAndExportsTheRecordersMotion) {
+    start(QStringLiteral("event-log"));
+    add({{"a motion", [] { return true; }, [this] { ASSERT_TRUE(m_recorder.PushEvent("MotionDetection", 1, true)); }}});
+    add(logSteps(m_hands,
+                 {"Event log", "eventLogPage", "events.csv", "Motion detection",
+                  "SELECT EVENT_LOG_ID FROM T_EVENT_LOG WHERE TYPE='MotionDetection'", "SELECT COUNT(*) FROM T_EVENT_LOG"},
+                 m_page));
+    walk();
+}
+
+TEST_F(SetupWalk, TheSystemLogShowsAndExportsTheRecordersFanError) {
+    start(QStringLiteral("system-log"));
+    add({{"a fan error", [] { return true; }, [this] { ASSERT_TRUE(m_recorder.PushEvent("SystemEvent.FanError", 1, true)); }}});
+    add(logSteps(m_hands,
+                 {"System log", "systemLogPage", "system.csv", "Fan error",
+                  "SELECT SYSTEM_LOG_ID FROM T_SYSTEM_LOG WHERE TYPE='SystemEvent.FanError'",
+                  "SELECT COUNT(*) FROM T_SYSTEM_LOG"},
+                 m_page));
+    walk();
+}
+
+TEST_F(SetupWalk, TheAuditLogShowsAndExportsTheAdministratorsLogin) {
+    start(QStringLiteral("audit-log"));
+    add(logSteps(m_hands,
+                 {"Audit log", "auditLogPage", "audit.csv", "User login",
+                  "SELECT AUDIT_LOG_ID FROM T_AUDIT_LOG WHERE ACTION_TYPE='User Login' AND USERNAME='admin'",
+                  "SELECT COUNT(*) FROM T_AUDIT_LOG"},
+                 m_page));
     walk();
 }
 
