@@ -77,6 +77,19 @@ QVariant Call(QObject* object, const char* method, const QVariant& argument = QV
     return result;
 }
 
+// A panel's entries as its `collect` gives them: each name, its sorted keys and ":all" for a
+// trigger on every item.
+QString Collected(QObject* panel) {
+    QStringList entries;
+    for (const QVariant& entry : Call(panel, "collect").toList()) {
+        const QVariantMap e = entry.toMap();
+        QStringList keys = e.value("keys").toStringList();
+        keys.sort();
+        entries << e.value("name").toString() + ":" + keys.join('|') + (e.value("isAll").toBool() ? ":all" : "");
+    }
+    return entries.join(' ');
+}
+
 class EventRuleWindows : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -163,16 +176,7 @@ TEST_F(EventRuleWindows, TheEditorOpensAStoredRuleAtItsMinimumSizeAndKeepsSelect
     editor->resize(editor->minimumSize());
     QObject* triggers = editor->property("triggerPanel").value<QObject*>();
     QObject* actions = editor->property("actionPanel").value<QObject*>();
-    auto collected = [&](QObject* panel) {
-        QStringList entries;
-        for (const QVariant& entry : Call(panel, "collect").toList()) {
-            const QVariantMap e = entry.toMap();
-            QStringList keys = e.value("keys").toStringList();
-            keys.sort();
-            entries << e.value("name").toString() + ":" + keys.join('|') + (e.value("isAll").toBool() ? ":all" : "");
-        }
-        return entries.join(' ');
-    };
+    const auto collected = [](QObject* panel) { return Collected(panel); };
     ASSERT_TRUE(WaitUntil([&] {
         ScriptedBridge::Settle();
         return collected(triggers) == "MotionDetection:d1_1|d1_2 Tampering:d1_1" &&
@@ -196,7 +200,7 @@ TEST_F(EventRuleWindows, TheEditorOpensAStoredRuleAtItsMinimumSizeAndKeepsSelect
     ScriptedBridge::Settle();
 }
 
-// The editor's entries as `collect` gives them, once every tree has taken its selection.
+// The editor's entries as `Collected` gives them, once every tree has taken its selection.
 QString Settled(QObject* panel) {
     auto* entries = panel->property("entryRepeater").value<QObject*>();
     const int count = entries ? entries->property("count").toInt() : 0;
@@ -207,14 +211,7 @@ QString Settled(QObject* panel) {
             return QStringLiteral("restoring");
         }
     }
-    QStringList shown;
-    for (const QVariant& entry : Call(panel, "collect").toList()) {
-        const QVariantMap e = entry.toMap();
-        QStringList keys = e.value("keys").toStringList();
-        keys.sort();
-        shown << e.value("name").toString() + ":" + keys.join('|') + (e.value("isAll").toBool() ? ":all" : "");
-    }
-    return shown.join(' ');
+    return Collected(panel);
 }
 
 // Opened again, a rule whose lists come back unchanged rebuilds no entry: its trees are
@@ -239,7 +236,7 @@ TEST_F(EventRuleWindows, AReopenedRuleAndADeviceChangeWhileOpenKeepTheStoredSele
             update->devices.push_back(FullInfo()->devices.at("d1"));
             ScriptedBridge::Send(update);
             ScriptedBridge::Settle();
-            EXPECT_EQ(shown(), stored);
+            EXPECT_EQ(shown().toStdString(), stored.toStdString());
         }
         editor->close();
         ScriptedBridge::Settle();
