@@ -3,8 +3,9 @@ import VantoraStyle 1.0
 import Vantora.ResourceTreeProxyModel 1.0
 import Vantora.Setup 1.0
 
-// A selection tree over one source model, sorted ascending. A device change from the service
-// rebuilds the model, which empties the selection: the keeper ticks the same items again.
+// A selection tree over one source model, sorted ascending. With `keepsTicks`, a device
+// change from the service, which rebuilds the model and so empties the selection, ticks the
+// same items again.
 Item {
     id: holder
 
@@ -12,6 +13,7 @@ Item {
     property alias treeState: tree.state
     readonly property alias tree: tree
     readonly property alias proxy: proxy
+    property bool keepsTicks: false
 
     ResourceTreeProxyModel {
         id: proxy
@@ -26,7 +28,7 @@ Item {
     }
 
     TreeTickKeeper {
-        selectionModel: tree.selection
+        selectionModel: holder.keepsTicks ? tree.selection : null
         onRestored: tree.updateSelection()
     }
 }

@@ -156,6 +156,7 @@ Column {
     Component {
         id: physicalTree
         EntryTree {
+            keepsTicks: true
             source: DevicePhysicalTreeSourceModel { Component.onCompleted: readDevices(false) }
             treeState: entry.isAlertAlarm ? "AlarmAlert" : "UserDevice"
         }
@@ -163,6 +164,7 @@ Column {
     Component {
         id: alarmOutTree
         EntryTree {
+            keepsTicks: true
             source: DeviceAlarmOutTreeSourceModel { Component.onCompleted: readAlarmOut() }
             treeState: "AlarmOut"
         }
@@ -170,6 +172,7 @@ Column {
     Component {
         id: alarmInTree
         EntryTree {
+            keepsTicks: true
             source: DeviceAlarmInTreeSourceModel { Component.onCompleted: readAlarmIn(entry.name === "NetworkAlarmInput") }
             treeState: "UserDevice"
         }
@@ -177,6 +180,7 @@ Column {
     Component {
         id: deviceTree
         EntryTree {
+            keepsTicks: true
             source: DeviceEventTreeSourceModel { Component.onCompleted: readDevice() }
             treeState: "UserDevice"
         }
