@@ -669,6 +669,8 @@ QtObject {
     readonly property string typeAudioAnalytics_GlassBreak: qsTr("AudioAnalytics.GlassBreak")
     readonly property string typeNetworkAlarmInput: qsTr("NetworkAlarmInput")
     readonly property string typeAlarmInput: qsTr("AlarmInput")
+    readonly property string typeLineCrossing: qsTr("LineCrossing")
+    readonly property string typeLoitering: qsTr("Loitering")
     readonly property string typeAlertAlarm: qsTr("AlertAlarm")
     readonly property string typeVideoAnalytics: qsTr("VideoAnalytics")
     readonly property string typeAudioAnalytics: qsTr("AudioAnalytics")

@@ -3279,5 +3279,13 @@
         <source>Enter an http or https address.</source>
         <translation>Zadejte adresu http nebo https.</translation>
     </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Překročení čáry</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Postávání</translation>
+    </message>
 </context>
 </TS>

@@ -3279,5 +3279,13 @@
         <source>Enter an http or https address.</source>
         <translation>Indtast en HTTP- eller HTTPS-adresse.</translation>
     </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Linjekrydsning</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Dvælen</translation>
+    </message>
 </context>
 </TS>

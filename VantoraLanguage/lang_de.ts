@@ -3279,5 +3279,13 @@
         <source>Enter an http or https address.</source>
         <translation>Geben Sie eine HTTP- oder HTTPS-Adresse ein.</translation>
     </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Linienüberschreitung</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Herumlungern</translation>
+    </message>
 </context>
 </TS>

@@ -3279,5 +3279,13 @@
         <source>Enter an http or https address.</source>
         <translation>Εισαγάγετε διεύθυνση http ή https.</translation>
     </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Διέλευση γραμμής</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Περιπλάνηση</translation>
+    </message>
 </context>
 </TS>

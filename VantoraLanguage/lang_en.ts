@@ -3279,5 +3279,13 @@
         <source>Enter an http or https address.</source>
         <translation>Enter an http or https address.</translation>
     </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Line crossing</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Loitering</translation>
+    </message>
 </context>
 </TS>

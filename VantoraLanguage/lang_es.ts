@@ -3279,5 +3279,13 @@
         <source>Enter an http or https address.</source>
         <translation>Introduzca una dirección http o https.</translation>
     </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Cruce de línea</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Merodeo</translation>
+    </message>
 </context>
 </TS>

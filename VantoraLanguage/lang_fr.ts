@@ -3279,5 +3279,13 @@
         <source>Enter an http or https address.</source>
         <translation>Saisissez une adresse http ou https.</translation>
     </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Franchissement de ligne</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Maraudage</translation>
+    </message>
 </context>
 </TS>

@@ -3279,5 +3279,13 @@
         <source>Enter an http or https address.</source>
         <translation>Unesite http ili https adresu.</translation>
     </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Prelazak linije</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Zadržavanje</translation>
+    </message>
 </context>
 </TS>

@@ -3279,5 +3279,13 @@
         <source>Enter an http or https address.</source>
         <translation>Adjon meg egy http vagy https kezdetű címet.</translation>
     </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Vonalátlépés</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Ácsorgás</translation>
+    </message>
 </context>
 </TS>

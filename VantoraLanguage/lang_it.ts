@@ -3279,5 +3279,13 @@
         <source>Enter an http or https address.</source>
         <translation>Inserire un indirizzo http o https.</translation>
     </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Attraversamento linea</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Stazionamento</translation>
+    </message>
 </context>
 </TS>

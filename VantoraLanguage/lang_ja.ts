@@ -3279,5 +3279,13 @@
         <source>Enter an http or https address.</source>
         <translation>httpまたはhttpsのアドレスを入力してください。</translation>
     </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>ライン通過</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>徘徊</translation>
+    </message>
 </context>
 </TS>

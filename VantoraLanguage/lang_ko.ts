@@ -3279,5 +3279,13 @@
         <source>Enter an http or https address.</source>
         <translation>http 또는 https 주소를 입력하십시오.</translation>
     </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>선 통과</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>배회</translation>
+    </message>
 </context>
 </TS>

@@ -3279,5 +3279,13 @@
         <source>Enter an http or https address.</source>
         <translation>Skriv inn en http- eller https-adresse.</translation>
     </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Linjekryssing</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Slentring</translation>
+    </message>
 </context>
 </TS>

@@ -3279,5 +3279,13 @@
         <source>Enter an http or https address.</source>
         <translation>Voer een HTTP- of HTTPS-adres in.</translation>
     </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Lijnoverschrijding</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Rondhangen</translation>
+    </message>
 </context>
 </TS>

@@ -3279,5 +3279,13 @@
         <source>Enter an http or https address.</source>
         <translation>Wprowadź adres http lub https.</translation>
     </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Przekroczenie linii</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Wałęsanie się</translation>
+    </message>
 </context>
 </TS>

@@ -3279,5 +3279,13 @@
         <source>Enter an http or https address.</source>
         <translation>Digite um endereço http ou https.</translation>
     </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Cruzamento de linha</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Vadiagem</translation>
+    </message>
 </context>
 </TS>

@@ -3279,5 +3279,13 @@
         <source>Enter an http or https address.</source>
         <translation>Introduceți o adresă http sau https.</translation>
     </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Traversare linie</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Staționare suspectă</translation>
+    </message>
 </context>
 </TS>

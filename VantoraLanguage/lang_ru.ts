@@ -3279,5 +3279,13 @@
         <source>Enter an http or https address.</source>
         <translation>Введите адрес http или https.</translation>
     </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Пересечение линии</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Праздношатание</translation>
+    </message>
 </context>
 </TS>

@@ -3279,5 +3279,13 @@
         <source>Enter an http or https address.</source>
         <translation>Унесите http или https адресу.</translation>
     </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Прелазак линије</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Задржавање</translation>
+    </message>
 </context>
 </TS>

@@ -3279,5 +3279,13 @@
         <source>Enter an http or https address.</source>
         <translation>Ange en http- eller https-adress.</translation>
     </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Linjeöverträdelse</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Kvardröjande</translation>
+    </message>
 </context>
 </TS>

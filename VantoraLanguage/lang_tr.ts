@@ -3279,5 +3279,13 @@
         <source>Enter an http or https address.</source>
         <translation>Bir http veya https adresi girin.</translation>
     </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Çizgi geçişi</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Oyalanma</translation>
+    </message>
 </context>
 </TS>

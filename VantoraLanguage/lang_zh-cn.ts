@@ -3279,5 +3279,13 @@
         <source>Enter an http or https address.</source>
         <translation>请输入 http 或 https 地址。</translation>
     </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>越线</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>徘徊</translation>
+    </message>
 </context>
 </TS>

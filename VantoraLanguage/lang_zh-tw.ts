@@ -3279,5 +3279,13 @@
         <source>Enter an http or https address.</source>
         <translation>請輸入 http 或 https 位址。</translation>
     </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>越線</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>徘徊</translation>
+    </message>
 </context>
 </TS>

@@ -217,7 +217,7 @@ void MediaControlModel::setSelectedChannel(const QString& deviceID, const QStrin
     replaceReloadTimer();
 }
 
-void MediaControlModel::getAllPeriodTimeline(const QString& deviceId, const QList<QString>& channelIdList,
+void MediaControlModel::getAllPeriodTimeline(const QString& deviceId, const QStringList& channelIdList,
                                              qlonglong currentTime) {
     QCoreServiceManager* bridge = QCoreServiceManager::Instance();
     if (!bridge) {
