@@ -80,6 +80,10 @@ bool FFmpegFileWriter::finish() {
     }
     m_queue->clear();
     m_context.CloseFile();
+    // The files of earlier splits and the last one, now all under their final names.
+    for (const QString& path : m_context.finishedFiles()) {
+        noteWrittenFile(path);
+    }
     m_stopRequested = false;
     m_closed = true;
     return true;

@@ -5,10 +5,24 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
+#include <mutex>
 
 namespace Vantora::Media {
+
+// The files a writer has finished, in order; shared, so that its owner can read them once the
+// writer, whose destructor finishes the last one, is gone.
+class WrittenFiles {
+public:
+    void add(const QString& path);
+    QStringList list() const;
+
+private:
+    mutable std::mutex m_mutex;
+    QStringList m_paths;
+};
 
 // The QObject base of the file writers: holds the writer's input queue, filters the frames
 // that may be written, and reports the end of writing by one signal. A concrete writer also
@@ -39,6 +53,9 @@ public:
     bool PushMediaSourceFrame(const std::shared_ptr<MediaSourceFrameBase>& frame);
 
     const std::shared_ptr<MediaSourceFrameQueue>& sourceFrameQueue() const { return m_queue; }
+    // The files finished so far: none when nothing could be written (no key frame came).
+    QStringList writtenFiles() const { return m_written->list(); }
+    std::shared_ptr<const WrittenFiles> writtenFilesRecord() const { return m_written; }
 
 signals:
     void writeFinished(FileWriterBase::ErrorCode errorCode);
@@ -53,7 +70,13 @@ public slots:
     void onWriteFailed(const QString& message);
 
 protected:
+    // The writer's thread notes each file it has finished under its final name.
+    void noteWrittenFile(const QString& path) { m_written->add(path); }
+
     std::shared_ptr<MediaSourceFrameQueue> m_queue;
+
+private:
+    std::shared_ptr<WrittenFiles> m_written = std::make_shared<WrittenFiles>();
 };
 
 } // namespace Vantora::Media

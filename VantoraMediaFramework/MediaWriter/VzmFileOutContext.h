@@ -51,6 +51,9 @@ public:
     bool isOpen() const { return m_file.isOpen(); }
     int fileIndex() const { return m_fileIndex; }
     QString currentPath() const { return m_currentPath; }
+    // Paths of the files closed so far, oldest first; a file that got no key frame is
+    // removed instead, and is not among them.
+    const std::vector<QString>& finishedFiles() const { return m_finishedFiles; }
 
 signals:
     void writeFailed(QString message);
@@ -80,6 +83,7 @@ private:
     QDataStream m_stream;
     int m_fileIndex = 1;
     QString m_currentPath;
+    std::vector<QString> m_finishedFiles;
     qint64 m_sizeLimit = kDefaultSizeLimit;
     bool m_splitDue = false;
     qint64 m_lastVideoSecond = 0;

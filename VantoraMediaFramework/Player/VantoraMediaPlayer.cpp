@@ -500,13 +500,32 @@ void VantoraMediaPlayer::setLocalRecording(bool recordingStart, QString fileName
         }
         m_localRecordingStatus = result;
         emit localRecordingStatusChanged();
+        if (!result) {
+            reportLocalRecordingEnd();
+        }
     }
+}
+
+void VantoraMediaPlayer::reportLocalRecordingEnd() {
+    const MediaControlBase::LocalRecordingResult ended =
+        m_control ? m_control->lastLocalRecording() : MediaControlBase::LocalRecordingResult{};
+    const LocalRecordingResult result = ended.failed           ? LocalRecordingFailed
+                                        : ended.files.isEmpty() ? LocalRecordingEmpty
+                                                                : LocalRecordingSaved;
+    VLOG_INFO(kTag, "local recording ended, result={}, files={}", static_cast<int>(result),
+              ended.files.join(QLatin1Char(',')).toStdString());
+    emit localRecordingEnded(result, m_localRecordingPath);
 }
 
 void VantoraMediaPlayer::onLocalRecordingTimeout() {
     FileWriteManager::getInstance()->requestUpdateLocalDir();
+    // A stop asked through setLocalRecording has been told already.
+    const bool wasRecording = m_localRecordingStatus;
     m_localRecordingStatus = false;
     emit localRecordingStatusChanged();
+    if (wasRecording) {
+        reportLocalRecordingEnd();
+    }
 }
 
 void VantoraMediaPlayer::imageToLocalFile(QImage image) {

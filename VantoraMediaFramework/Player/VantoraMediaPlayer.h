@@ -59,6 +59,10 @@ public:
     Q_ENUM(PlayStatus)
     enum ItemProfile { Auto = 0, High = 1, Low = 2 };
     Q_ENUM(ItemProfile)
+    // How a local recording ended: its file saved, nothing saved because it stopped before its
+    // first key frame, or its file could not be written.
+    enum LocalRecordingResult { LocalRecordingSaved = 0, LocalRecordingEmpty = 1, LocalRecordingFailed = 2 };
+    Q_ENUM(LocalRecordingResult)
 
 #define VANTORA_SOURCE_BOOL(name) Q_PROPERTY(bool name READ name NOTIFY name##Changed)
     Q_PROPERTY(QAbstractVideoSurface* videoSurface READ videoSurface WRITE setVideoSurface)
@@ -292,6 +296,9 @@ signals:
     void enableAudioOutChanged();
     void localRecordingStatusChanged();
     void localRecordingPathChanged();
+    // Once per recording, when it has ended and its file is closed (a LocalRecordingResult and
+    // the recording folder); for a stop asked by setLocalRecording, before that call returns.
+    void localRecordingEnded(int result, QString folder);
     void imageSaved(bool result, QString path);
     void videoSizeChanged();
     void videoCodecChanged();
@@ -333,6 +340,8 @@ private:
     QRectF m_viewPort{0, 0, 1, 1};
     VantoraMediaParam::StreamType m_requestedStreamType = VantoraMediaParam::LiveAuto;
     ItemProfile m_itemProfile = Auto;
+    // Tells how the recording that has just ended went (localRecordingEnded).
+    void reportLocalRecordingEnd();
     bool m_localRecordingStatus = false;
     QString m_localRecordingPath;
     bool m_enableAudioOut = false;

@@ -341,9 +341,57 @@ TEST_F(RecordingTest, AWriterFailureEndsTheRecording) {
         }));
         EXPECT_EQ(m_timeouts, 1);
         EXPECT_EQ(Running(), 0);
+        EXPECT_TRUE(m_control->lastLocalRecording().failed);
         m_control->close();
         Settle();
         QFile::remove(blocked);
+    }
+}
+
+// Whether a stopped recording left a file: none when it stopped before its first key frame,
+// and no empty file either; the file under its final name when a key frame had come.
+TEST_F(RecordingTest, AStopTellsWhetherAFileWasWritten) {
+    const auto frames = ClipFrames("h264-small.h264");
+    ASSERT_FALSE(frames.empty());
+    for (const QString fileName : {"Lobby.mkv", "Lobby.vzm"}) {
+        for (const bool keyFrames : {false, true}) {
+            SCOPED_TRACE(fileName.toStdString() + (keyFrames ? " with key frames" : " without a key frame"));
+            QTemporaryDir folder;
+            ASSERT_TRUE(folder.isValid());
+            Open();
+            ASSERT_TRUE(m_control->setLocalRecording(true, folder.path(), fileName, 0));
+            const FrameFunction handler = Handler();
+            std::thread stream([&] {
+                for (size_t i = 0; i < frames.size(); ++i) {
+                    const auto& clip = *frames[i];
+                    if (!keyFrames && clip.frameType == Media::VideoFrameType::Key) {
+                        continue;
+                    }
+                    auto frame = std::make_shared<Media::VideoSourceFrame>(clip.data, clip.dataSize);
+                    frame->codecType = clip.codecType;
+                    frame->frameType = clip.frameType;
+                    frame->width = clip.width;
+                    frame->height = clip.height;
+                    frame->ptsMsec = 1700000000000LL + 40 * static_cast<int64_t>(i);
+                    handler(frame);
+                }
+            });
+            stream.join();
+            EXPECT_FALSE(m_control->setLocalRecording(false, QString(), QString(), 0));
+            const MediaControlBase::LocalRecordingResult ended = m_control->lastLocalRecording();
+            EXPECT_FALSE(ended.failed);
+            const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+            if (keyFrames) {
+                ASSERT_EQ(files.size(), 1);
+                EXPECT_EQ(ended.files, QStringList{folder.path() + "/" + files.first()});
+                EXPECT_TRUE(files.first().startsWith("Lobby(10.0.0.5)_")) << files.first().toStdString();
+            } else {
+                EXPECT_TRUE(ended.files.isEmpty()) << ended.files.join(',').toStdString();
+                EXPECT_TRUE(files.isEmpty()) << files.join(',').toStdString();
+            }
+            m_control->close();
+            Settle();
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "MediaWriter/VzmFileOutContext.h"
 #include "MediaWriter/VzmFileWriter.h"
 #include "TestPaths.h"
+#include "WaitUntil.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -287,6 +288,31 @@ TEST(VzmFileWriterTest, StopWritesEveryFrameAlreadyQueued) {
     const QJsonObject doc = ReadWithPython(folder + "/" + VzmFiles(folder).first());
     EXPECT_EQ(doc["records"].toArray().size(), 300);
     EXPECT_EQ(Pairs(doc["keyFrames"]).size(), 12u);
+}
+
+// Stopped before any key frame came: no frame could be written, and no empty file named after
+// 1970 is left behind; the writer lists no file and reports no failure.
+TEST(VzmFileWriterTest, StopBeforeTheFirstKeyFrameLeavesNoFile) {
+    TempDir dir;
+    const QString folder = QString::fromStdString(dir.path());
+    std::vector<int> finished;
+    QStringList written;
+    {
+        VzmFileWriter writer(std::make_shared<MediaSourceFrameQueue>(), nullptr);
+        QObject::connect(&writer, &FileWriterBase::writeFinished,
+                         [&finished](FileWriterBase::ErrorCode code) { finished.push_back(code); });
+        writer.SetInitializeParameter(folder, "clip.vzm", {});
+        for (const auto& frame : MakeFrames({{'P', 10000}, {'A', 10010}, {'P', 10040}})) {
+            writer.PushMediaSourceFrame(frame);
+        }
+        writer.StopFileWrite();
+        ASSERT_TRUE(WaitUntil([&] { return writer.status() == VzmFileWriter::Finished; }));
+        written = writer.writtenFiles();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(finished.empty());
+    EXPECT_TRUE(written.isEmpty()) << written.join(',').toStdString();
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty()) << QDir(folder).entryList(QDir::Files).join(',').toStdString();
 }
 
 // Destroyed right after the stop, before its loop may have handled it: the file is still
