@@ -329,5 +329,42 @@ TEST_F(ExportWindows, ProgressWindowListsTheExportsAndAsksBeforeClosingOnRunning
     EXPECT_EQ(Find(progressWindow, "cancelButton")->property("text").toString(), "Close");
 }
 
+// A completed row says where its file went; a failed one that had come nearly to the end shows
+// the word for failure and no bar, which would look like a finished file.
+TEST_F(ExportWindows, ACompletedRowNamesItsFileAndAFailedOneShowsNoBar) {
+    auto* progress = ExportVideoProgressModel::getInstance();
+    Settle();
+    progress->clearFinishedItem();
+    for (const char* device : {"d1", "d2"}) {
+        Media::ExportMediaRequest r;
+        r.deviceId = device;
+        r.channelId = "1";
+        r.filePath = "/exports";
+        r.fileName = "clip.mkv";
+        Media::FileWriteManager::getInstance()->requestVideoExport(r);
+    }
+    Settle();
+    ASSERT_EQ(seams.controls.size(), 2u);
+    QMetaObject::invokeMethod(progressWindow, "show");
+    Settle();
+    seams.controls[0]->files = QStringList{"/exports/clip(10.0.0.7)_20260504_100000_100500.mkv"};
+    emit seams.controls[0]->progressChanged(100);
+    emit seams.controls[0]->writeFinished(Media::FileWriterBase::NoError);
+    emit seams.controls[1]->progressChanged(99);
+    emit seams.controls[1]->writeFinished(Media::FileWriterBase::FileWriteFailed);
+    EXPECT_TRUE(WaitUntil([&] {
+        Settle();
+        return Texts(progressWindow, "savedPath").size() == 1 && Texts(progressWindow, "failedText").size() == 1;
+    })) << Texts(progressWindow, "savedPath").join(',').toStdString();
+    EXPECT_EQ(Texts(progressWindow, "savedPath"),
+              QStringList{"Saved to /exports/clip(10.0.0.7)_20260504_100000_100500.mkv"});
+    EXPECT_EQ(Texts(progressWindow, "failureReason"), QStringList{"The file cannot be written to this folder."});
+    // Only the completed row keeps its bar.
+    QStringList bars;
+    CollectTexts(qobject_cast<QQuickWindow*>(progressWindow)->contentItem(), "rowProgress", bars);
+    EXPECT_EQ(bars.size(), 1);
+    SaveShot(progressWindow, "export-progress-saved-and-failed");
+}
+
 } // namespace
 } // namespace Vantora::Test::Export
