@@ -261,13 +261,14 @@ TEST_P(RecordingPeriodTest, AnEmptyPeriodKeepsTheLastDay) {
         EXPECT_GT(model->visibleEndTime(), model->visibleStartTime());
         EXPECT_GE(model->calendarStartTime().toMSecsSinceEpoch(), static_cast<qint64>(start));
     };
-    // Both ways a period arrives: the periodic reload of a selection, then an all-period answer.
+    // Both ways a period arrives: the periodic reload of a selection (which asks the whole
+    // period again for a list it holds nothing of), then an all-period answer.
     Select(kStart - kDay, kStart + 2 * kDay, {{0, {}}});
     AnswerPeriod(c.start, c.end);
+    AnswerAllPeriod(AllPeriod(c.start, c.end, "1", {{0, {}}}));
     Tick();
     expectPeriod();
 
-    AnswerAllPeriod(AllPeriod(c.start, c.end, "1", {{0, {}}}));
     model->getAllPeriodTimeline("d1", {"1"}, 0);
     Settle();
     expectPeriod();
@@ -385,6 +386,53 @@ TEST_F(MediaControlModelTest, ReloadAsksForTheTailOnlyWhenThePeriodChangedUnless
     EXPECT_EQ(std::static_pointer_cast<Device::DeviceGetTimelineRequest>(calls.back().request)->fromDate,
               kEnd - 2 * kMinute);
 }
+
+// Recordings that appear after the channel was selected reach its timeline at the next tick:
+// the whole period is asked again wherever a tail could not find them.
+struct AppearingCase {
+    const char* name;
+    bool allPeriodAnswered;      // false: the first all-period question failed
+    std::int64_t knownStart;     // the known period's start, 0 for an empty recorder
+    std::vector<std::pair<std::int32_t, Blocks>> known;
+};
+
+class AppearingRecordingsTest : public MediaControlModelTest, public ::testing::WithParamInterface<AppearingCase> {};
+
+TEST_P(AppearingRecordingsTest, ShowOnTheTimelineAtTheNextTick) {
+    const AppearingCase& c = GetParam();
+    if (c.allPeriodAnswered) {
+        Select(c.knownStart, c.knownStart == 0 ? 0 : kEnd, c.known);
+    } else {
+        model->setSelectedChannel("d1", "1", -1, 0);
+        Settle();
+    }
+    const Blocks before = shown;
+    // Unchanged, nothing is asked again.
+    AnswerPeriod(c.knownStart, c.knownStart == 0 ? 0 : kEnd);
+    const std::size_t asked = Service().CallsOf("DeviceGetAllPeriodTimeline").size();
+    if (c.allPeriodAnswered) {
+        Tick();
+        EXPECT_EQ(Service().CallsOf("DeviceGetAllPeriodTimeline").size(), asked);
+    }
+
+    const Blocks recorded = MakeBlocks({{kStart, kStart + 30 * kMinute}, {kStart + kHour, kEnd - kMinute}});
+    AnswerPeriod(kStart, kEnd);
+    AnswerAllPeriod(AllPeriod(kStart, kEnd, "1", {{0, recorded}}));
+    Tick();
+    EXPECT_GT(Service().CallsOf("DeviceGetAllPeriodTimeline").size(), asked);
+    EXPECT_EQ(Dump(shown), Dump(recorded)) << "shown before: " << Dump(before);
+    EXPECT_EQ(model->selectedOverlappedID(), 0);
+    EXPECT_EQ(model->recordingStartTime(), static_cast<qulonglong>(kStart));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AppearingRecordingsTest,
+    ::testing::Values(AppearingCase{"ARecorderThatWasEmpty", true, 0, {{-1, {}}}},
+                      AppearingCase{"AFailedFirstAnswer", false, 0, {}},
+                      AppearingCase{"AnEmptyListOfAKnownRecording", true, kStart + kHour, {{0, {}}}},
+                      AppearingCase{"OlderThanTheKnownOnes", true, kStart + kHour,
+                                    {{0, MakeBlocks({{kStart + kHour, kEnd - kMinute}})}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct LateCase {
     const char* name;
