@@ -313,9 +313,12 @@ GridItemBase {
     }
 
     // The pointer overlay: fades with controlVisible; while hidden it drops its size bindings.
+    // It takes the pointer as soon as it is wanted, while it still fades in: a press right
+    // after the pointer arrives belongs to its controls (a quick drag of the PTZ cross), not to
+    // the grid, which would move the tile.
     Item {
         id: controlLayer
-        readonly property bool shown: opacity >= 0.01
+        readonly property bool shown: tile.controlVisible || opacity >= 0.01
         width: shown ? tile.width : 1
         height: shown ? tile.height : 1
         opacity: tile.controlVisible ? 1 : 0
