@@ -252,7 +252,8 @@ public slots:
     void onNewVideoFrame(QVideoFrame frame, qlonglong playbackTimeMsec, bool jpegColorSpace);
     void onNewAudioFrame(Vantora::Media::AudioOutputFrameSharedPtr audioFrame);
     void onOpenResult(Vantora::Media::MediaControlBase::Error error);
-    void onLocalRecordingTimeout();
+    // A recording ended by the control (time limit, failure, the stream's close), with what it left.
+    void onLocalRecordingTimeout(const Vantora::Media::MediaControlBase::LocalRecordingResult& ended);
 
 signals:
     void mediaSourceChanged();
@@ -341,7 +342,7 @@ private:
     VantoraMediaParam::StreamType m_requestedStreamType = VantoraMediaParam::LiveAuto;
     ItemProfile m_itemProfile = Auto;
     // Tells how the recording that has just ended went (localRecordingEnded).
-    void reportLocalRecordingEnd();
+    void reportLocalRecordingEnd(const MediaControlBase::LocalRecordingResult& ended);
     bool m_localRecordingStatus = false;
     QString m_localRecordingPath;
     bool m_enableAudioOut = false;

@@ -467,6 +467,8 @@ TEST_F(RecordingTest, ThePlayersStateFollowsTheControlAndAWriterFailure) {
     Media::VantoraMediaPlayer player;
     int changes = 0;
     QObject::connect(&player, &Media::VantoraMediaPlayer::localRecordingStatusChanged, [&] { ++changes; });
+    std::vector<int> ends;
+    QObject::connect(&player, &Media::VantoraMediaPlayer::localRecordingEnded, [&](int result, QString) { ends.push_back(result); });
     player.setCameraType(VantoraMediaParam::LiveHigh, QString(), QString::fromStdString(kDevice), "1");
     player.open();
     Settle();
@@ -482,8 +484,24 @@ TEST_F(RecordingTest, ThePlayersStateFollowsTheControlAndAWriterFailure) {
     }));
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(Running(), 0);
+    EXPECT_EQ(ends, std::vector<int>{Media::VantoraMediaPlayer::LocalRecordingFailed});
     player.close();
     Settle();
+
+    // A tile closed while it records: the player hears of the end once its control is gone,
+    // and tells what the recording left, here a file.
+    settings->setLocalRecordingPath(Folder());
+    ends.clear();
+    player.setCameraType(VantoraMediaParam::LiveHigh, QString(), QString::fromStdString(kDevice), "1");
+    player.open();
+    Settle();
+    player.setLocalRecording(true, "Lobby");
+    ASSERT_TRUE(player.localRecordingStatus());
+    Stream(Handler(), 10);
+    player.close();
+    Settle();
+    EXPECT_EQ(ends, std::vector<int>{Media::VantoraMediaPlayer::LocalRecordingSaved});
+    EXPECT_FALSE(Files(Folder()).filter("Lobby(").isEmpty()) << Files(Folder()).join(',').toStdString();
     settings->setLocalRecordingPath(savedPath);
 }
 
