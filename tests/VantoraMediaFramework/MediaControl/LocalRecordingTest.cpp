@@ -131,13 +131,17 @@ public:
     int32_t m_before = 0;
 };
 
-// Clip frames stamped 40 ms apart from `startMsec`, handed over on a stream thread of its own.
-void Stream(const FrameFunction& handler, int count, int64_t startMsec = 1700000000000LL) {
+// Clip frames stamped 40 ms apart from `startMsec`, handed over on a stream thread of its own;
+// without `keyFrames` the clip's key frames are left out.
+void Stream(const FrameFunction& handler, int count, int64_t startMsec = 1700000000000LL, bool keyFrames = true) {
     const auto frames = ClipFrames("h264-small.h264");
     ASSERT_FALSE(frames.empty());
     std::thread stream([&] {
         for (int i = 0; i < count; ++i) {
             const auto& clip = frames[static_cast<size_t>(i) % frames.size()];
+            if (!keyFrames && clip->frameType == Media::VideoFrameType::Key) {
+                continue;
+            }
             auto frame = std::make_shared<Media::VideoSourceFrame>(clip->data, clip->dataSize);
             frame->codecType = clip->codecType;
             frame->frameType = clip->frameType;
@@ -351,8 +355,6 @@ TEST_F(RecordingTest, AWriterFailureEndsTheRecording) {
 // Whether a stopped recording left a file: none when it stopped before its first key frame,
 // and no empty file either; the file under its final name when a key frame had come.
 TEST_F(RecordingTest, AStopTellsWhetherAFileWasWritten) {
-    const auto frames = ClipFrames("h264-small.h264");
-    ASSERT_FALSE(frames.empty());
     for (const QString fileName : {"Lobby.mkv", "Lobby.vzm"}) {
         for (const bool keyFrames : {false, true}) {
             SCOPED_TRACE(fileName.toStdString() + (keyFrames ? " with key frames" : " without a key frame"));
@@ -360,23 +362,7 @@ TEST_F(RecordingTest, AStopTellsWhetherAFileWasWritten) {
             ASSERT_TRUE(folder.isValid());
             Open();
             ASSERT_TRUE(m_control->setLocalRecording(true, folder.path(), fileName, 0));
-            const FrameFunction handler = Handler();
-            std::thread stream([&] {
-                for (size_t i = 0; i < frames.size(); ++i) {
-                    const auto& clip = *frames[i];
-                    if (!keyFrames && clip.frameType == Media::VideoFrameType::Key) {
-                        continue;
-                    }
-                    auto frame = std::make_shared<Media::VideoSourceFrame>(clip.data, clip.dataSize);
-                    frame->codecType = clip.codecType;
-                    frame->frameType = clip.frameType;
-                    frame->width = clip.width;
-                    frame->height = clip.height;
-                    frame->ptsMsec = 1700000000000LL + 40 * static_cast<int64_t>(i);
-                    handler(frame);
-                }
-            });
-            stream.join();
+            Stream(Handler(), 10, 1700000000000LL, keyFrames);
             EXPECT_FALSE(m_control->setLocalRecording(false, QString(), QString(), 0));
             const MediaControlBase::LocalRecordingResult ended = m_control->lastLocalRecording();
             EXPECT_FALSE(ended.failed);

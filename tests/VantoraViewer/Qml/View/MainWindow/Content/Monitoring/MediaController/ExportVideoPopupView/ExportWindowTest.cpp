@@ -149,6 +149,23 @@ protected:
         EXPECT_TRUE(warnings.list().isEmpty()) << warnings.list().join('\n').toStdString();
     }
 
+    // An empty list, then one running export of channel 1 of "d1" and one of "d2", into a folder
+    // that is not there.
+    void StartTwoExports() {
+        Settle();
+        ExportVideoProgressModel::getInstance()->clearFinishedItem();
+        for (const char* device : {"d1", "d2"}) {
+            Media::ExportMediaRequest r;
+            r.deviceId = device;
+            r.channelId = "1";
+            r.filePath = "/exports";
+            r.fileName = "clip.mkv";
+            Media::FileWriteManager::getInstance()->requestVideoExport(r);
+        }
+        Settle();
+        ASSERT_EQ(seams.controls.size(), 2u);
+    }
+
     QmlWarnings warnings;
     ExportSeams seams;
     std::unique_ptr<QQmlApplicationEngine> engine;
@@ -264,18 +281,7 @@ TEST_F(ExportWindows, TheChosenFileIsExportedInItsFolderWithAnExtensionThatFits)
 
 TEST_F(ExportWindows, ProgressWindowListsTheExportsAndAsksBeforeClosingOnRunningOnes) {
     auto* progress = ExportVideoProgressModel::getInstance();
-    Settle();
-    progress->clearFinishedItem();
-    for (const char* device : {"d1", "d2"}) {
-        Media::ExportMediaRequest r;
-        r.deviceId = device;
-        r.channelId = "1";
-        r.filePath = "/exports";
-        r.fileName = "clip.mkv";
-        Media::FileWriteManager::getInstance()->requestVideoExport(r);
-    }
-    Settle();
-    ASSERT_EQ(seams.controls.size(), 2u);
+    ASSERT_NO_FATAL_FAILURE(StartTwoExports());
     emit seams.controls[0]->progressChanged(40);
     emit seams.controls[1]->progressChanged(70);
     emit seams.controls[1]->writeFinished(Media::FileWriterBase::DiskFull);
@@ -332,19 +338,7 @@ TEST_F(ExportWindows, ProgressWindowListsTheExportsAndAsksBeforeClosingOnRunning
 // A completed row says where its file went; a failed one that had come nearly to the end shows
 // the word for failure and no bar, which would look like a finished file.
 TEST_F(ExportWindows, ACompletedRowNamesItsFileAndAFailedOneShowsNoBar) {
-    auto* progress = ExportVideoProgressModel::getInstance();
-    Settle();
-    progress->clearFinishedItem();
-    for (const char* device : {"d1", "d2"}) {
-        Media::ExportMediaRequest r;
-        r.deviceId = device;
-        r.channelId = "1";
-        r.filePath = "/exports";
-        r.fileName = "clip.mkv";
-        Media::FileWriteManager::getInstance()->requestVideoExport(r);
-    }
-    Settle();
-    ASSERT_EQ(seams.controls.size(), 2u);
+    ASSERT_NO_FATAL_FAILURE(StartTwoExports());
     QMetaObject::invokeMethod(progressWindow, "show");
     Settle();
     seams.controls[0]->files = QStringList{"/exports/clip(10.0.0.7)_20260504_100000_100500.mkv"};
