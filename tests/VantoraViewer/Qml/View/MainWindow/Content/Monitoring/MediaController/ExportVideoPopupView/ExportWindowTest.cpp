@@ -18,6 +18,9 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -252,6 +255,10 @@ TEST_F(ExportWindows, TheChosenFileIsExportedInItsFolderWithAnExtensionThatFits)
         {"clip.VZM", true, "clip.VZM"},
     };
     QObject* saveDialog = Child(dialog, "saveDialog");
+    // A folder the export dialog makes, as the writers would.
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString elsewhere = root.path() + "/elsewhere";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         seams.requests.clear();
@@ -264,19 +271,50 @@ TEST_F(ExportWindows, TheChosenFileIsExportedInItsFolderWithAnExtensionThatFits)
         Call(dialog, "startExport");
         Settle();
         // The dialog shows the recording folder; the file chosen lies elsewhere.
-        EXPECT_NE(saveDialog->property("folder").toUrl(), QUrl::fromLocalFile("/elsewhere"));
-        saveDialog->setProperty("file", QUrl::fromLocalFile(QString("/elsewhere/") + c.typed));
+        EXPECT_NE(saveDialog->property("folder").toUrl(), QUrl::fromLocalFile(elsewhere));
+        saveDialog->setProperty("file", QUrl::fromLocalFile(elsewhere + "/" + c.typed));
         QMetaObject::invokeMethod(saveDialog, "close");
         QMetaObject::invokeMethod(saveDialog, "accepted");
         Settle();
         ASSERT_EQ(seams.requests.size(), 1u);
-        EXPECT_EQ(seams.requests[0].filePath, "/elsewhere");
+        EXPECT_EQ(seams.requests[0].filePath, elsewhere);
+        EXPECT_TRUE(QFileInfo(elsewhere).isDir());
         EXPECT_EQ(seams.requests[0].fileName, c.exported);
         EXPECT_EQ(seams.requests[0].usePassword, c.encrypted);
         ExportVideoProgressModel::getInstance()->stopAllExportItem();
         QMetaObject::invokeMethod(progressWindow, "close");
         Settle();
     }
+}
+
+// A chosen folder that cannot be made (a file stands where its parent should be) is named,
+// and nothing is exported.
+TEST_F(ExportWindows, AFolderThatCannotBeMadeIsNamed) {
+    auto gate = CameraPlayer("d1", "1");
+    const QDateTime from = QDateTime::fromString("2026-03-01T10:00:00", Qt::ISODate);
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    QFile blocking(root.path() + "/file");
+    ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+    blocking.close();
+    const QString folder = root.path() + "/file/exports";
+    Call(dialog, "openFor",
+         {QVariant::fromValue<QObject*>(gate.get()), QVariant::fromValue(QVariantList{}), from, from.addSecs(60), "Gate"});
+    Call(dialog, "startExport");
+    Settle();
+    QObject* saveDialog = Child(dialog, "saveDialog");
+    saveDialog->setProperty("file", QUrl::fromLocalFile(folder + "/clip.mkv"));
+    QMetaObject::invokeMethod(saveDialog, "close");
+    QMetaObject::invokeMethod(saveDialog, "accepted");
+    Settle();
+    EXPECT_TRUE(seams.requests.empty());
+    QObject* message = Child(dialog, "messageDialog");
+    EXPECT_TRUE(message->property("visible").toBool());
+    EXPECT_EQ(message->property("message").toString(),
+              QString("The folder %1 does not exist and cannot be made.").arg(folder));
+    QMetaObject::invokeMethod(message, "close");
+    QMetaObject::invokeMethod(dialog, "close");
+    Settle();
 }
 
 TEST_F(ExportWindows, ProgressWindowListsTheExportsAndAsksBeforeClosingOnRunningOnes) {
