@@ -17,6 +17,7 @@
 #include "QLocalSettings.h"
 #include "ServiceEvents.h"
 
+#include <QFile>
 #include <QMetaType>
 #include <QTimer>
 
@@ -541,11 +542,17 @@ bool CoreServiceMediaControl::stopLocalRecording() {
         // Its destructor finishes the file: only then is it known whether there is one.
         writer.reset();
         if (wasRecording) {
-            m_lastRecording.files = written->list();
+            m_lastRecording.files = written->withVideo();
             m_lastRecording.failed = m_writerErrorCode.load() != FileWriterBase::NoError;
             if (m_lastRecording.files.isEmpty()) {
-                VLOG_WARN(kTag, "stopLocalRecording(), no file was written, name={}",
+                VLOG_WARN(kTag, "stopLocalRecording(), no video was written: no key frame came, name={}",
                           m_localRecordingFileName.toStdString());
+            }
+            // A recording that got no key frame keeps no file of its info alone in the folder.
+            for (const QString& path : written->list()) {
+                if (!m_lastRecording.files.contains(path)) {
+                    QFile::remove(path);
+                }
             }
         }
     }

@@ -16,12 +16,15 @@ namespace Vantora::Media {
 // writer, whose destructor finishes the last one, is gone.
 class WrittenFiles {
 public:
-    void add(const QString& path);
+    void add(const QString& path, bool hasVideo);
     QStringList list() const;
+    // Those that hold video: a .vzm file that got no key frame has its info sections alone.
+    QStringList withVideo() const;
 
 private:
     mutable std::mutex m_mutex;
     QStringList m_paths;
+    QStringList m_withVideo;
 };
 
 // The QObject base of the file writers: holds the writer's input queue, filters the frames
@@ -53,7 +56,7 @@ public:
     bool PushMediaSourceFrame(const std::shared_ptr<MediaSourceFrameBase>& frame);
 
     const std::shared_ptr<MediaSourceFrameQueue>& sourceFrameQueue() const { return m_queue; }
-    // The files finished so far: none when nothing could be written (no key frame came).
+    // The files finished so far: none when a Matroska file could not start (no key frame came).
     QStringList writtenFiles() const { return m_written->list(); }
     std::shared_ptr<const WrittenFiles> writtenFilesRecord() const { return m_written; }
 
@@ -71,7 +74,7 @@ public slots:
 
 protected:
     // The writer's thread notes each file it has finished under its final name.
-    void noteWrittenFile(const QString& path) { m_written->add(path); }
+    void noteWrittenFile(const QString& path, bool hasVideo) { m_written->add(path, hasVideo); }
 
     std::shared_ptr<MediaSourceFrameQueue> m_queue;
 

@@ -82,9 +82,9 @@ void VzmFileWriter::failSetupLocked() {
 }
 
 void VzmFileWriter::noteFinishedFilesLocked() {
-    const std::vector<QString>& files = m_context->finishedFiles();
+    const auto& files = m_context->finishedFiles();
     for (; m_notedFiles < files.size(); ++m_notedFiles) {
-        noteWrittenFile(files[m_notedFiles]);
+        noteWrittenFile(files[m_notedFiles].path, files[m_notedFiles].hasVideo);
     }
 }
 

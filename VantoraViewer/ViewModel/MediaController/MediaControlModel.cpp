@@ -321,11 +321,11 @@ void MediaControlModel::additionalTimelineReload(bool force) {
             const std::vector<ChannelTimeline>* known = cachedTimeline(m_selectedDeviceID, m_selectedChannelID, overlappedID);
             const bool changed = entry == m_timelineCache.end() || entry->second.response.startTime != period->startTime ||
                                  entry->second.response.endTime != period->endTime;
-            // Recordings the cache holds none of (the recorder was empty when the channel was
-            // selected, or the all-period answer failed), or older ones than it knew: their
-            // overlapped recording is not known yet, and a tail would miss them. The whole period
-            // is fetched again, as for a new selection.
-            const bool unknown = known == nullptr || known->empty() || overlappedID == -1;
+            // Recordings of a channel the cache knows no overlapped recording of (the recorder
+            // was empty when the channel was selected, or the all-period answer failed), or
+            // older ones than it knew: a tail would miss them. The whole period is fetched again,
+            // as for a new selection.
+            const bool unknown = known == nullptr || overlappedID == -1;
             const bool earlier = !unknown && recorded && period->startTime < entry->second.response.startTime;
             if (unknown || earlier) {
                 if (force || changed) {

@@ -454,7 +454,7 @@ TEST_P(ExportWriterEnds, TheEndWaitsForTheWritersClose) {
         EXPECT_EQ(progress.back(), 99) << "a full bar is kept for a finished file";
         EXPECT_TRUE(files.isEmpty()) << files.join(',').toStdString();
     }
-    EXPECT_EQ(m_control->nothingWritten(), !c.keyFrames);
+    EXPECT_EQ(m_control->nothingWritten(), !c.keyFrames && c.finished != FileWriterBase::NoError);
     // The stream's close (the item's, after a good end) tells the service whether the file was
     // made, for its audit entry.
     m_control->close();
@@ -477,7 +477,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WriterEndCase{"own_format_cannot_open", "clip.vzm", true, FileWriterBase::FileWriteFailed},
                       WriterEndCase{"matroska_without_a_key_frame", "clip.mkv", false, FileWriterBase::FileWriteFailed,
                                     false},
-                      WriterEndCase{"own_format_without_a_key_frame", "clip.vzm", false, FileWriterBase::FileWriteFailed,
+                      // The own format's file then has its info sections alone, and is kept.
+                      WriterEndCase{"own_format_without_a_key_frame", "clip.vzm", false, FileWriterBase::NoError,
                                     false}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -5,7 +5,6 @@
 #include "MediaWriter/VzmFileOutContext.h"
 #include "MediaWriter/VzmFileWriter.h"
 #include "TestPaths.h"
-#include "WaitUntil.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -290,13 +289,13 @@ TEST(VzmFileWriterTest, StopWritesEveryFrameAlreadyQueued) {
     EXPECT_EQ(Pairs(doc["keyFrames"]).size(), 12u);
 }
 
-// Stopped before any key frame came: no frame could be written, and no empty file named after
-// 1970 is left behind; the writer lists no file and reports no failure.
-TEST(VzmFileWriterTest, StopBeforeTheFirstKeyFrameLeavesNoFile) {
+// Stopped before any key frame came: no frame could be written, and the file it closes has its
+// info sections alone; the writer lists it as a file without video and reports no failure.
+TEST(VzmFileWriterTest, StopBeforeTheFirstKeyFrameListsAFileWithoutVideo) {
     TempDir dir;
     const QString folder = QString::fromStdString(dir.path());
     std::vector<int> finished;
-    QStringList written;
+    std::shared_ptr<const WrittenFiles> written;
     {
         VzmFileWriter writer(std::make_shared<MediaSourceFrameQueue>(), nullptr);
         QObject::connect(&writer, &FileWriterBase::writeFinished,
@@ -305,14 +304,28 @@ TEST(VzmFileWriterTest, StopBeforeTheFirstKeyFrameLeavesNoFile) {
         for (const auto& frame : MakeFrames({{'P', 10000}, {'A', 10010}, {'P', 10040}})) {
             writer.PushMediaSourceFrame(frame);
         }
+        written = writer.writtenFilesRecord();
         writer.StopFileWrite();
-        ASSERT_TRUE(WaitUntil([&] { return writer.status() == VzmFileWriter::Finished; }));
-        written = writer.writtenFiles();
     }
     QCoreApplication::processEvents();
     EXPECT_TRUE(finished.empty());
-    EXPECT_TRUE(written.isEmpty()) << written.join(',').toStdString();
-    EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty()) << QDir(folder).entryList(QDir::Files).join(',').toStdString();
+    ASSERT_EQ(VzmFiles(folder), QStringList{"clip_" + Stamp(0, 0) + ".vzm"});
+    EXPECT_EQ(written->list(), QStringList{folder + "/clip_" + Stamp(0, 0) + ".vzm"});
+    EXPECT_TRUE(written->withVideo().isEmpty()) << written->withVideo().join(',').toStdString();
+
+    // A key frame makes it a file with video.
+    TempDir other;
+    const QString second = QString::fromStdString(other.path());
+    {
+        VzmFileWriter writer(std::make_shared<MediaSourceFrameQueue>(), nullptr);
+        writer.SetInitializeParameter(second, "clip.vzm", {});
+        for (const auto& frame : MakeFrames({{'K', 10000}, {'P', 10040}})) {
+            writer.PushMediaSourceFrame(frame);
+        }
+        written = writer.writtenFilesRecord();
+        writer.StopFileWrite();
+    }
+    EXPECT_EQ(written->withVideo(), QStringList{second + "/clip_" + Stamp(10000, 10040) + ".vzm"});
 }
 
 // Destroyed right after the stop, before its loop may have handled it: the file is still

@@ -261,14 +261,13 @@ TEST_P(RecordingPeriodTest, AnEmptyPeriodKeepsTheLastDay) {
         EXPECT_GT(model->visibleEndTime(), model->visibleStartTime());
         EXPECT_GE(model->calendarStartTime().toMSecsSinceEpoch(), static_cast<qint64>(start));
     };
-    // Both ways a period arrives: the periodic reload of a selection (which asks the whole
-    // period again for a list it holds nothing of), then an all-period answer.
+    // Both ways a period arrives: the periodic reload of a selection, then an all-period answer.
     Select(kStart - kDay, kStart + 2 * kDay, {{0, {}}});
     AnswerPeriod(c.start, c.end);
-    AnswerAllPeriod(AllPeriod(c.start, c.end, "1", {{0, {}}}));
     Tick();
     expectPeriod();
 
+    AnswerAllPeriod(AllPeriod(c.start, c.end, "1", {{0, {}}}));
     model->getAllPeriodTimeline("d1", {"1"}, 0);
     Settle();
     expectPeriod();
@@ -429,7 +428,6 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, AppearingRecordingsTest,
     ::testing::Values(AppearingCase{"ARecorderThatWasEmpty", true, 0, {{-1, {}}}},
                       AppearingCase{"AFailedFirstAnswer", false, 0, {}},
-                      AppearingCase{"AnEmptyListOfAKnownRecording", true, kStart + kHour, {{0, {}}}},
                       AppearingCase{"OlderThanTheKnownOnes", true, kStart + kHour,
                                     {{0, MakeBlocks({{kStart + kHour, kEnd - kMinute}})}}}),
     [](const auto& info) { return std::string(info.param.name); });
