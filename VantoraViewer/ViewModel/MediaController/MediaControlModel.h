@@ -115,6 +115,8 @@ private:
 
     void resetTimeline();
     void additionalTimelineReload(bool force);
+    // Asks the selected channel's whole period again.
+    void refetchSelectedChannel();
     void mergeTimelineTail(const QCoreServiceReplyPtr& reply, const std::string& deviceKey,
                            const std::string& channelKey, std::int32_t overlappedID, std::uint64_t generation);
     void clampToPeriod(qulonglong start, qulonglong end);
