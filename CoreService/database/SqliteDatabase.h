@@ -27,7 +27,7 @@ public:
         case DatabaseLifecycle::Probe::Failed:
             return false;
         case DatabaseLifecycle::Probe::VersionTableFound:
-            return true;
+            return static_cast<Derived*>(this)->OpenExisting();
         case DatabaseLifecycle::Probe::TablesMissing:
             break;
         }
@@ -64,6 +64,10 @@ public:
 
 protected:
     explicit SqliteDatabase(const DatabaseLifecycle::Names& names) : m_names(names) {}
+
+    // Open's last step on a file that holds the version table, whose tables are used as they
+    // are; `Derived` may hide it to bring such a file up to date. True: the database is ready.
+    bool OpenExisting() { return true; }
 
     ~SqliteDatabase() {
         DatabaseConnection::Use use(m_database);
