@@ -7,6 +7,7 @@
 // in every iteration, interleaved. The simulator starts, and makes its RSA key, before the
 // timed loop: in a profile of a whole run that start-up is most of the libcrypto time, the
 // connect itself is not.
+#include "BenchLoad.h"
 #include "DigestAuth.h"
 #include "Simulator.h"
 #include "ThreadPool.h"
@@ -40,12 +41,7 @@ constexpr const char* kUser = "admin";
 constexpr const char* kPassword = "sim-password";
 constexpr const char* kTarget = "/qjx-cgi/system.cgi?msubmenu=deviceinfo&action=view";
 
-double LoadAverage() {
-    double load = 0;
-    std::ifstream in("/proc/loadavg");
-    in >> load;
-    return load;
-}
+using Vantora::Bench::LoadAverage;
 
 std::unique_ptr<RecorderSim::Simulator> StartRecorder(int channels) {
     spdlog::set_level(spdlog::level::err);

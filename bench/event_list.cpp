@@ -6,6 +6,7 @@
 // acknowledgement. Both run in the same iteration; "vs_standard_item" is the product's time
 // over the anchor's, "product_ns_per_event" shows whether the product's cost per event grows
 // with the maximum.
+#include "BenchLoad.h"
 #include "Model/EventListModel.h"
 #include "Model/EventModel.h"
 
@@ -36,12 +37,7 @@ double seconds(Clock::time_point start) { return std::chrono::duration<double>(C
 
 int eventsFor(int maximum) { return std::max(100000, 2 * maximum); }
 
-double LoadAverage() {
-    double load = 0;
-    std::ifstream in("/proc/loadavg");
-    in >> load;
-    return load;
-}
+using Vantora::Bench::LoadAverage;
 
 double runProduct(int maximum) {
     const Clock::time_point start = Clock::now();
@@ -111,7 +107,7 @@ BENCHMARK(BM_EventListInsertFirstAtMaximum)->Arg(1000)->Arg(10000)->Unit(benchma
 
 // The anchor's insert at the top moves every row: at 100,000 rows it takes many seconds.
 const bool g_largeRegistered = [] {
-    if (std::getenv("VANTORA_BENCH_LARGE") != nullptr) {
+    if (Vantora::Bench::LargeSizesAsked()) {
         benchmark::RegisterBenchmark("BM_EventListInsertFirstAtMaximum", BM_EventListInsertFirstAtMaximum)
             ->Arg(100000)
             ->Unit(benchmark::kMillisecond)

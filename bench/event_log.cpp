@@ -12,6 +12,8 @@
 //   over entries split beforehand;
 // - the CSV export of 100,000 rows against one buffered write of the same bytes.
 // The table's records come from the scripted service through the process-wide bridge.
+#include "BenchLoad.h"
+#include "EarlierLogSchema.h"
 #include "RecorderSimSetup.h"
 #include "ScriptedCoreService.h"
 #include "TemporaryHome.h"
@@ -61,12 +63,7 @@ constexpr std::int64_t kTime = 1767225600000;
 
 double seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-double LoadAverage() {
-    double load = 0;
-    std::ifstream in("/proc/loadavg");
-    in >> load;
-    return load;
-}
+using Vantora::Bench::LoadAverage;
 
 std::shared_ptr<std::vector<EventLog>> Records(int count) {
     auto records = std::make_shared<std::vector<EventLog>>();
@@ -112,22 +109,8 @@ void Pump(Done done) {
     }
 }
 
-const char* const kSchema =
-    "CREATE TABLE [T_VER]([VER] INTEGER);"
-    "INSERT INTO [T_VER] VALUES(1);"
-    "CREATE TABLE [T_AUDIT_LOG]( [AUDIT_LOG_ID] VARCHAR(40) PRIMARY KEY,[SESSION_ID] VARCHAR(40) NOT NULL,"
-    "[USERNAME] VARCHAR(40),[HOST] VARCHAR(128),[ACTION_TYPE] VARCHAR(128),[CREATE_TIME] INTEGER,"
-    "[ITEM_TYPE] INTEGER NOT NULL DEFAULT 0,[ITEM_ID] VARCHAR(40),[PARENT_ID] VARCHAR(40),[ACTION] TEXT);"
-    "CREATE TABLE [T_EVENT_LOG]( [EVENT_LOG_ID] VARCHAR(40) PRIMARY KEY,[CREATE_TIME] INTEGER,[DEVICE_TIME] INTEGER,"
-    "[TYPE] VARCHAR(128),[DEVICE_ID] VARCHAR(40),[CHANNEL_ID] VARCHAR(40),[IS_START] BOOLEAN NOT NULL DEFAULT 1,"
-    "[PARAMETERS] TEXT);"
-    "CREATE TABLE [T_SYSTEM_LOG]( [SYSTEM_LOG_ID] VARCHAR(40) PRIMARY KEY,[CREATE_TIME] INTEGER,[DEVICE_TIME] INTEGER,"
-    "[TYPE] VARCHAR(128),[IS_SERVICE] BOOLEAN NOT NULL DEFAULT 0, [DEVICE_ID] VARCHAR(40), [IS_START] BOOLEAN NOT "
-    "NULL DEFAULT 1,[PARAMETERS] TEXT);"
-    "CREATE TABLE [T_DELETED_DEVICE]([DEVICE_ID] VARCHAR(40) NOT NULL UNIQUE PRIMARY KEY ,[CREATE_TIME] INTEGER ,"
-    "[MODEL] VARCHAR(128),[MAC] VARCHAR(128),[NAME] VARCHAR(128));"
-    "CREATE TABLE [T_DELETED_CHANNEL]([DEVICE_ID] VARCHAR(40) NOT NULL,[CHANNEL_ID] VARCHAR(40) NOT NULL,"
-    "[CREATE_TIME] INTEGER ,[NAME] VARCHAR(128),PRIMARY KEY(DEVICE_ID,CHANNEL_ID));";
+// An earlier version's file with its version table: the service builds the indexes at its open.
+const std::string kSchema = std::string(Vantora::Test::kEarlierVersionTable) + Vantora::Test::kEarlierLogTables;
 
 constexpr std::int64_t kDay = 86400000;
 
@@ -141,7 +124,7 @@ bool Seed(const std::string& file, int fileRows, int dayRows) {
     }
     bool ok = sqlite3_exec(db, "PRAGMA journal_mode=OFF;PRAGMA synchronous=OFF;PRAGMA cache_size=-262144", nullptr,
                            nullptr, nullptr) == SQLITE_OK &&
-              sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK &&
+              sqlite3_exec(db, kSchema.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK &&
               sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_stmt* insert = nullptr;
     ok = ok && sqlite3_prepare_v2(db, "INSERT INTO T_EVENT_LOG VALUES (?,?,?,?,?,?,1,?)", -1, &insert, nullptr) == SQLITE_OK;
@@ -317,7 +300,7 @@ BENCHMARK(BM_GetEventLogThroughTheBridge)
 
 // A busy site's 30 days: registered only when asked for, its file takes a while to seed.
 const bool g_largeRegistered = [] {
-    if (std::getenv("VANTORA_BENCH_LARGE") != nullptr) {
+    if (Vantora::Bench::LargeSizesAsked()) {
         benchmark::RegisterBenchmark("BM_GetEventLogThroughTheBridge", BM_GetEventLogThroughTheBridge)
             ->Args({10000000, 1000})
             ->Args({10000000, 300000})

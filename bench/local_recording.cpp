@@ -12,6 +12,7 @@
 //   taken off). "ratio" is our MB/s over ffmpeg's; "max_queue_MB" the most the unbounded
 //   export queue held.
 
+#include "BenchLoad.h"
 #include "ElementaryStreamFeeder.h"
 #include "MediaControl/CoreServiceMediaControl.h"
 #include "MediaSourceFrameQueue.h"
@@ -341,17 +342,7 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-double LoadAverage() {
-    double load = 0;
-    std::FILE* in = std::fopen("/proc/loadavg", "r");
-    if (in != nullptr) {
-        if (std::fscanf(in, "%lf", &load) != 1) {
-            load = 0;
-        }
-        std::fclose(in);
-    }
-    return load;
-}
+using Vantora::Bench::LoadAverage;
 
 // The anchor is `ffmpeg -c copy` into Matroska over one long file of the same stream with its
 // frames already cut, no concat demuxer. A round

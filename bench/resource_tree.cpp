@@ -8,6 +8,7 @@
 // recorders, 100,032 channels, with VANTORA_BENCH_LARGE set): "product_us_per_channel" shows
 // whether its cost per channel grows with the site. The anchor fills each parent's rows
 // with one appendRows, as QStandardItemModel is best filled.
+#include "BenchLoad.h"
 #include "TemporaryHome.h"
 #include "ScriptedCoreService.h"
 
@@ -112,12 +113,7 @@ const std::shared_ptr<Core::FullInfoEvent>& Site(int devices = kDevices) {
     return site;
 }
 
-double LoadAverage() {
-    double load = 0;
-    std::ifstream in("/proc/loadavg");
-    in >> load;
-    return load;
-}
+using Vantora::Bench::LoadAverage;
 
 QCoreServiceEventPtr wrap(const std::shared_ptr<EventBase>& event) {
     QCoreServiceEventPtr wrapped(new QCoreServiceEvent());
@@ -272,7 +268,7 @@ void BM_ResourceTreeFill(benchmark::State& state) {
 BENCHMARK(BM_ResourceTreeFill)->Arg(16)->Arg(160)->Arg(kDevices)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 const bool g_largeRegistered = [] {
-    if (std::getenv("VANTORA_BENCH_LARGE") != nullptr) {
+    if (Vantora::Bench::LargeSizesAsked()) {
         benchmark::RegisterBenchmark("BM_ResourceTreeFill", BM_ResourceTreeFill)
             ->Arg(1563)
             ->Unit(benchmark::kMillisecond)

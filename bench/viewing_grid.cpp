@@ -33,6 +33,7 @@
 // tell a leak), the heap in use and the resident set sampled every 10 s; the slopes are
 // fitted over the samples after the first minute. Registered only when that variable is set,
 // so the brief run of every benchmark skips it.
+#include "BenchLoad.h"
 #include "PeerProcess.h"
 #include "RecorderSimProcess.h"
 #include "RecorderSimSetup.h"
@@ -138,12 +139,7 @@ double Median(std::vector<double> values) {
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-double LoadAverage() {
-    double load = 0;
-    std::ifstream in("/proc/loadavg");
-    in >> load;
-    return load;
-}
+using Vantora::Bench::LoadAverage;
 
 // CPU seconds of this process's threads by kind, from /proc/self/task: the media threads
 // (the pool's decoding loops), the scene graph's rendering (its render thread and Mesa's

@@ -23,10 +23,9 @@ void AuditLogTable::CreateTable() {
 
 void AuditLogTable::CreateIndexes() {
     DatabaseConnection::Use use(m_database);
-    QSqlQuery query(use.handle());
     // The search and the retention read a time range, newest first.
-    Sql::Run<Exception>(query, QStringLiteral("CREATE INDEX IF NOT EXISTS [IX_T_AUDIT_LOG_CREATE_TIME] ON "
-                                              "[T_AUDIT_LOG](CREATE_TIME)"));
+    Sql::RunAll<Exception>(use.handle(), {QStringLiteral("CREATE INDEX IF NOT EXISTS [IX_T_AUDIT_LOG_CREATE_TIME] ON "
+                                                         "[T_AUDIT_LOG](CREATE_TIME)")});
 }
 
 const char* AuditLogTable::SearchStatement() {

@@ -212,13 +212,13 @@ void EventLogTable::CreateTable() {
 
 void EventLogTable::CreateIndexes() {
     DatabaseConnection::Use use(m_database);
-    QSqlQuery query(use.handle());
     // The searches and the retention read a time range, newest first; the channel filter
     // reads each chosen channel's range.
-    Sql::Run<Exception>(query, QStringLiteral("CREATE INDEX IF NOT EXISTS [IX_T_EVENT_LOG_CREATE_TIME] ON "
-                                              "[T_EVENT_LOG](CREATE_TIME)"));
-    Sql::Run<Exception>(query, QStringLiteral("CREATE INDEX IF NOT EXISTS [IX_T_EVENT_LOG_CHANNEL] ON "
-                                              "[T_EVENT_LOG](DEVICE_ID,CHANNEL_ID,CREATE_TIME)"));
+    Sql::RunAll<Exception>(
+        use.handle(),
+        {QStringLiteral("CREATE INDEX IF NOT EXISTS [IX_T_EVENT_LOG_CREATE_TIME] ON [T_EVENT_LOG](CREATE_TIME)"),
+         QStringLiteral("CREATE INDEX IF NOT EXISTS [IX_T_EVENT_LOG_CHANNEL] ON "
+                        "[T_EVENT_LOG](DEVICE_ID,CHANNEL_ID,CREATE_TIME)")});
 }
 
 std::string EventLogTable::SearchStatement(const GetEventLogRequest& request) {

@@ -48,15 +48,7 @@ void LogDatabase::CreateIndexes() {
 bool LogDatabase::OpenExisting() {
     // A file of an earlier version has its tables but not the searches' indexes; building them
     // reads each table once. Without them the searches still answer, from whole-table scans.
-    try {
-        Transaction();
-        CreateIndexes();
-        Commit();
-    } catch (const LogDatabaseException& e) {
-        Rollback();
-        VLOG_ERROR(kNoPrefix, "[LocalService] Failed to create the indexes of a log database. path={} {}",
-                   m_path.toStdString(), e.what());
-    }
+    InTransaction([this] { CreateIndexes(); }, "Failed to create the indexes of a log database: ");
     return true;
 }
 

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <utility>
+
 namespace Vantora::Core {
 
 // What the management and the log database share as objects: the connection and its
@@ -76,16 +78,26 @@ protected:
         }
     }
 
-    // Runs `createAll` in one transaction; a table that throws rolls all of it back.
-    template <class CreateAll>
-    bool CreateTables(CreateAll&& createAll) {
+    // Runs `steps` in one transaction; a step that throws rolls all of them back, and its
+    // message is logged after `failure`. False then.
+    template <class Steps>
+    bool InTransaction(Steps&& steps, const char* failure) {
         try {
             Transaction();
-            createAll();
+            steps();
             Commit();
         } catch (const Exception& e) {
             Rollback();
-            VLOG_ERROR("", "[LocalService] {}", e.what());
+            VLOG_ERROR("", "[LocalService] {}{}", failure, e.what());
+            return false;
+        }
+        return true;
+    }
+
+    // Runs `createAll` in one transaction; a table that throws rolls all of it back.
+    template <class CreateAll>
+    bool CreateTables(CreateAll&& createAll) {
+        if (!InTransaction(std::forward<CreateAll>(createAll), "")) {
             return false;
         }
         VLOG_INFO("", "[LocalService] Succeed to create all table of {} database. path={}", m_names.kind,

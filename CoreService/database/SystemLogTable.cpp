@@ -24,13 +24,12 @@ void SystemLogTable::CreateTable() {
 
 void SystemLogTable::CreateIndexes() {
     DatabaseConnection::Use use(m_database);
-    QSqlQuery query(use.handle());
     // The searches and the retention read a time range, newest first; the device filter
     // reads each chosen device's range.
-    Sql::Run<Exception>(query, QStringLiteral("CREATE INDEX IF NOT EXISTS [IX_T_SYSTEM_LOG_CREATE_TIME] ON "
-                                              "[T_SYSTEM_LOG](CREATE_TIME)"));
-    Sql::Run<Exception>(query, QStringLiteral("CREATE INDEX IF NOT EXISTS [IX_T_SYSTEM_LOG_DEVICE] ON "
-                                              "[T_SYSTEM_LOG](DEVICE_ID,CREATE_TIME)"));
+    Sql::RunAll<Exception>(
+        use.handle(),
+        {QStringLiteral("CREATE INDEX IF NOT EXISTS [IX_T_SYSTEM_LOG_CREATE_TIME] ON [T_SYSTEM_LOG](CREATE_TIME)"),
+         QStringLiteral("CREATE INDEX IF NOT EXISTS [IX_T_SYSTEM_LOG_DEVICE] ON [T_SYSTEM_LOG](DEVICE_ID,CREATE_TIME)")});
 }
 
 void SystemLogTable::Save(const EventLog& log) {

@@ -1,3 +1,4 @@
+#include "EarlierLogSchema.h"
 #include "StorageTestSupport.h"
 
 #include "database/AuditLogTable.h"
@@ -202,10 +203,18 @@ TEST_F(LogTablesTest, EventParametersAreWrittenPrettyAndReadBack) {
 }
 
 struct ParametersText {
-    const char* text;
+    std::string text;
     std::map<std::string, std::string> source;
     std::map<std::string, std::string> data;
 };
+
+void ExpectReadsAsListed(const ParametersText& c) {
+    SCOPED_TRACE(c.text);
+    EventLog::Parameters parameters;
+    EventLogTable::ReadParameters(c.text, parameters);
+    EXPECT_EQ(parameters.sourceParameters, c.source);
+    EXPECT_EQ(parameters.dataParameters, c.data);
+}
 
 TEST_F(LogTablesTest, DamagedParametersReadAsFarAsTheyGo) {
     const ParametersText cases[] = {
@@ -220,22 +229,14 @@ TEST_F(LogTablesTest, DamagedParametersReadAsFarAsTheyGo) {
         {R"({"sourceParameters":[],"dataParameters":[{"name":"d","value":null}],"extra":1})", {}, {{"d", ""}}},
     };
     for (const ParametersText& c : cases) {
-        SCOPED_TRACE(c.text);
-        EventLog::Parameters parameters;
-        EventLogTable::ReadParameters(c.text, parameters);
-        EXPECT_EQ(parameters.sourceParameters, c.source);
-        EXPECT_EQ(parameters.dataParameters, c.data);
+        ExpectReadsAsListed(c);
     }
 }
 
 // Texts in the written form are read in one pass, any other by the general walk: both must
 // read what the walk reads, escapes, white space and the text's end included.
 TEST_F(LogTablesTest, ParametersReadAlikeInTheWrittenFormAndOutsideIt) {
-    const struct {
-        std::string text;
-        std::map<std::string, std::string> source;
-        std::map<std::string, std::string> data;
-    } cases[] = {
+    const ParametersText cases[] = {
         {R"({"sourceParameters":[{"name":"q\"b\\s\/","value":"\b\f\n\r\t"}],"dataParameters":[]})",
          {{"q\"b\\s/", "\b\f\n\r\t"}},
          {}},
@@ -262,12 +263,8 @@ TEST_F(LogTablesTest, ParametersReadAlikeInTheWrittenFormAndOutsideIt) {
          {{"d", "4"}}},
         {R"({"sourceParameters":[{"name":"a","value":"1","more":true}],"dataParameters":[]})", {{"a", "1"}}, {}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EventLog::Parameters parameters;
-        EventLogTable::ReadParameters(c.text, parameters);
-        EXPECT_EQ(parameters.sourceParameters, c.source);
-        EXPECT_EQ(parameters.dataParameters, c.data);
+    for (const ParametersText& c : cases) {
+        ExpectReadsAsListed(c);
     }
     EventLog::Parameters written;
     written.sourceParameters = {{"ctl\x01\x1f", "tab\there"}, {"quote\"", "back\\slash"}, {"", ""}};
@@ -371,20 +368,8 @@ TEST_F(LogTablesTest, DeletedDevicesAndChannels) {
 }
 
 // The log file of an earlier version: its tables and rows, no index.
-const char* const kEarlierLogSchema =
-    "CREATE TABLE [T_AUDIT_LOG]( [AUDIT_LOG_ID] VARCHAR(40) PRIMARY KEY,[SESSION_ID] VARCHAR(40) NOT NULL,"
-    "[USERNAME] VARCHAR(40),[HOST] VARCHAR(128),[ACTION_TYPE] VARCHAR(128),[CREATE_TIME] INTEGER,"
-    "[ITEM_TYPE] INTEGER NOT NULL DEFAULT 0,[ITEM_ID] VARCHAR(40),[PARENT_ID] VARCHAR(40),[ACTION] TEXT);"
-    "CREATE TABLE [T_EVENT_LOG]( [EVENT_LOG_ID] VARCHAR(40) PRIMARY KEY,[CREATE_TIME] INTEGER,[DEVICE_TIME] INTEGER,"
-    "[TYPE] VARCHAR(128),[DEVICE_ID] VARCHAR(40),[CHANNEL_ID] VARCHAR(40),[IS_START] BOOLEAN NOT NULL DEFAULT 1,"
-    "[PARAMETERS] TEXT);"
-    "CREATE TABLE [T_SYSTEM_LOG]( [SYSTEM_LOG_ID] VARCHAR(40) PRIMARY KEY,[CREATE_TIME] INTEGER,[DEVICE_TIME] INTEGER,"
-    "[TYPE] VARCHAR(128),[IS_SERVICE] BOOLEAN NOT NULL DEFAULT 0, [DEVICE_ID] VARCHAR(40), [IS_START] BOOLEAN NOT "
-    "NULL DEFAULT 1,[PARAMETERS] TEXT);"
-    "CREATE TABLE [T_DELETED_DEVICE]([DEVICE_ID] VARCHAR(40) NOT NULL UNIQUE PRIMARY KEY ,[CREATE_TIME] INTEGER ,"
-    "[MODEL] VARCHAR(128),[MAC] VARCHAR(128),[NAME] VARCHAR(128));"
-    "CREATE TABLE [T_DELETED_CHANNEL]([DEVICE_ID] VARCHAR(40) NOT NULL,[CHANNEL_ID] VARCHAR(40) NOT NULL,"
-    "[CREATE_TIME] INTEGER ,[NAME] VARCHAR(128),PRIMARY KEY(DEVICE_ID,CHANNEL_ID));"
+const std::string kEarlierLogFile =
+    std::string(Vantora::Test::kEarlierLogTables) +
     "INSERT INTO T_AUDIT_LOG VALUES ('a1','s','admin','h','User Login',100,0,'','','{}');"
     "INSERT INTO T_EVENT_LOG VALUES ('e1',100,95,'AlarmInput','d1','1',1,'{}'),('e2',200,195,'Tamper','d1','2',1,'{}');"
     "INSERT INTO T_SYSTEM_LOG VALUES ('s1',150,0,'ServiceStart',1,'',1,'{}');";
@@ -411,9 +396,8 @@ TEST_F(LogIndexTest, AnEarlierFileGetsTheSearchIndexesAtItsNextOpenAndKeepsItsRo
     for (const bool versionTable : {false, true}) {
         SCOPED_TRACE(versionTable);
         QFile::remove(LogFile());
-        Sql(QString::fromUtf8(kEarlierLogSchema) +
-            (versionTable ? QStringLiteral("CREATE TABLE [T_VER]([VER] INTEGER);INSERT INTO [T_VER] VALUES(1);")
-                          : QString()));
+        Sql(QString::fromStdString(kEarlierLogFile) +
+            (versionTable ? QString::fromUtf8(Vantora::Test::kEarlierVersionTable) : QString()));
         ASSERT_EQ(Indexes(), "");
         for (int open = 0; open < 2; ++open) {
             LogDatabase db;
