@@ -9,6 +9,7 @@
 #include "VantoraViewer.h"
 #include "ViewModel/LocalSettingViewModel.h"
 
+#include "AudioOutput/AudioOutputManager.h"
 #include "QCoreServiceManager.h"
 #include "QLocalSettings.h"
 #include "VantoraLanguageResources.h"
@@ -254,6 +255,9 @@ int runProgram(int& argc, char** argv) {
     QCoreServiceManager::Instance()->Stop();
     QCoreServiceManager::Release();
     viewer.reset();
+    if (Vantora::Media::AudioOutputManager* sound = Vantora::Media::AudioOutputManager::Instance()) {
+        sound->shutDown();
+    }
     lock.Release();
     languageManager.reset();
     parser.reset();
