@@ -15,25 +15,11 @@ constexpr const char* kTag = "[FILES] ";
 }
 
 bool MakeOwnerOnlyFolder(const std::string& folder) {
-    if (folder.empty()) {
+    if (!MakeMissingFoldersOwnerOnly(folder)) {
         return false;
     }
-    // Each missing parent too: one made 0777 by a lax umask would let others move the folder.
-    for (std::size_t slash = folder.find('/', 1); ; slash = folder.find('/', slash + 1)) {
-        const std::string part = folder.substr(0, slash);
-        if (!part.empty() && part.back() != '/') {
-            if (::mkdir(part.c_str(), S_IRWXU) == 0) {
-                ::chmod(part.c_str(), S_IRWXU);
-            } else if (errno != EEXIST) {
-                return false;
-            }
-        }
-        if (slash == std::string::npos) {
-            break;
-        }
-    }
     struct stat st {};
-    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    if (::stat(folder.c_str(), &st) != 0) {
         return false;
     }
     // A folder that cannot be restricted (a file system without modes) is still used.
@@ -65,6 +51,7 @@ bool MakeMissingFoldersOwnerOnly(const std::string& folder) {
     if (folder.empty()) {
         return false;
     }
+    // Each missing parent too: one made 0777 by a lax umask would let others move the folder.
     for (std::size_t slash = folder.find('/', 1); ; slash = folder.find('/', slash + 1)) {
         const std::string part = folder.substr(0, slash);
         if (!part.empty() && part.back() != '/') {

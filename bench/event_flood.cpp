@@ -16,9 +16,11 @@
 // when VANTORA_BENCH_FLOOD_SECONDS is set, so the brief run of every benchmark skips it.
 #include "CoreService.h"
 #include "DummyDevice.h"
+#include "EventFlood.h"
 #include "HeapInUse.h"
 #include "RecorderSimProcess.h"
 #include "RecorderSimSetup.h"
+#include "TemporaryHome.h"
 #include "TestPaths.h"
 #include "XvfbDisplay.h"
 
@@ -65,23 +67,28 @@ constexpr const char* kDevice = "flood-recorder";
 constexpr int kChannels = 16;
 constexpr int kThreads = 4;
 constexpr std::int64_t kFinalTime = 4000000000000;
+// The heap is read this seldom: reading it walks the allocator's lists.
+constexpr std::int64_t kNoteEvery = 32768;
 const std::string kPassword = "Fl00d!bench-pass";
 
+// One application for the run, in a home of its own (no user file is touched).
 void EnsureApplication() {
-    static QTemporaryDir home;
-    static int argc = 1;
-    static char name[] = "bench_event_flood";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app = [] {
-        ::setenv("XDG_DATA_HOME", home.path().toUtf8().constData(), 1);
-        ::setenv("XDG_CONFIG_HOME", home.path().toUtf8().constData(), 1);
-        spdlog::set_level(spdlog::level::warn);
-        auto* application = new QCoreApplication(argc, argv);
-        QCoreApplication::setOrganizationName("Vantora");
-        QCoreApplication::setApplicationName("VantoraViewer");
-        return application;
-    }();
-    (void)app;
+    struct Application {
+        Application() {
+            Test::UseTemporaryHome(home);
+            spdlog::set_level(spdlog::level::warn);
+            app = std::make_unique<QCoreApplication>(argc, argv.data());
+            QCoreApplication::setOrganizationName("Vantora");
+            QCoreApplication::setApplicationName("VantoraViewer");
+        }
+        QTemporaryDir home;
+        int argc = 1;
+        std::string name = "bench_event_flood";
+        std::vector<char*> argv{name.data(), nullptr};
+        std::unique_ptr<QCoreApplication> app;
+    };
+    static Application* application = new Application(); // alive past the run's static destructors
+    (void)application;
 }
 
 // A connected 16-channel recorder that sends up whatever the benchmark gives it.
@@ -123,17 +130,6 @@ private:
     std::mutex m_mutex;
     Device::DeviceEventHandler m_handler;
 };
-
-std::shared_ptr<Device::DeviceAlarmEvent> Motion(int channel, bool start, std::int64_t time) {
-    auto event = std::make_shared<Device::DeviceAlarmEvent>();
-    event->deviceID = kDevice;
-    event->deviceUtcTimeMsec = time;
-    event->channelID = std::to_string(channel);
-    event->type = "MotionDetection";
-    event->isChannel = true;
-    event->data = start;
-    return event;
-}
 
 std::shared_ptr<ResponseBase> Call(ICoreService& service,
                                    void (ICoreService::*operation)(const std::shared_ptr<RequestBase>&,
@@ -228,26 +224,6 @@ private:
     std::shared_ptr<CoreService> m_service;
 };
 
-// Pushes the flood from kThreads threads; `note` runs every 32768 events of each thread.
-template <class Send, class Note>
-void Flood(std::int64_t events, const Send& send, const Note& note) {
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back([&, t] {
-            for (std::int64_t i = 0; i < events / kThreads; ++i) {
-                const int channel = 1 + t + kThreads * static_cast<int>(i % (kChannels / kThreads));
-                send(Motion(channel, (i / kChannels) % 2 == 0, i * kThreads + t + 1));
-                if (i % 32768 == 0) {
-                    note();
-                }
-            }
-        });
-    }
-    for (std::thread& thread : threads) {
-        thread.join();
-    }
-}
-
 void BM_DeviceEventFlood(benchmark::State& state) {
     const std::int64_t events = state.range(0);
     FloodedService service;
@@ -268,8 +244,8 @@ void BM_DeviceEventFlood(benchmark::State& state) {
             std::size_t peak = before;
             std::mutex mutex;
             std::deque<std::function<void()>> jobs;
-            Flood(
-                events,
+            Test::FloodMotion(
+                kDevice, kChannels, kThreads, events,
                 [&](const std::shared_ptr<Device::DeviceAlarmEvent>& event) {
                     std::lock_guard<std::mutex> lock(mutex);
                     jobs.emplace_back([event] { benchmark::DoNotOptimize(event->data); });
@@ -277,7 +253,8 @@ void BM_DeviceEventFlood(benchmark::State& state) {
                 [&] {
                     std::lock_guard<std::mutex> lock(mutex);
                     peak = std::max(peak, Test::HeapInUse());
-                });
+                },
+                kNoteEvery);
             anchorPeakMB = std::max(anchorPeakMB, static_cast<double>(peak - before) / (1 << 20));
         }
         const std::size_t before = Test::HeapInUse();
@@ -289,10 +266,10 @@ void BM_DeviceEventFlood(benchmark::State& state) {
             }
         };
         const auto begin = std::chrono::steady_clock::now();
-        Flood(events, send, note);
+        Test::FloodMotion(kDevice, kChannels, kThreads, events, send, note, kNoteEvery);
         pushSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         for (int channel = 1; channel <= kChannels; ++channel) {
-            send(Motion(channel, true, kFinalTime + round * 100 + channel));
+            send(Test::MotionToggle(kDevice, channel, true, kFinalTime + round * 100 + channel));
         }
         if (!service.WaitForFinals(round)) {
             state.SkipWithError("the last states did not reach the user");

@@ -3,6 +3,7 @@
 // the operator's requests are answered meanwhile.
 #include "CoreTestSupport.h"
 #include "DeviceEventTestSupport.h"
+#include "EventFlood.h"
 #include "HeapInUse.h"
 #include "PeerProcess.h"
 #include "WaitUntil.h"
@@ -36,17 +37,6 @@ constexpr int kEvents = 1000000;
 // Queued one by one, a million events hold about half a gigabyte; bounded, a few megabytes.
 constexpr std::size_t kHeapBound = 128u << 20;
 constexpr std::int64_t kFinalTime = 4000000000000;
-
-std::shared_ptr<Device::DeviceAlarmEvent> Motion(int channel, bool start, std::int64_t time) {
-    auto event = std::make_shared<Device::DeviceAlarmEvent>();
-    event->deviceID = kDevice;
-    event->deviceUtcTimeMsec = time;
-    event->channelID = std::to_string(channel);
-    event->type = "MotionDetection";
-    event->isChannel = true;
-    event->data = start;
-    return event;
-}
 
 // The panel entries the user receives, counted, with the latest device time per channel.
 class PanelTally {
@@ -123,24 +113,14 @@ TEST_F(DeviceEventFloodTest, AMillionEventsHoldBoundedMemoryAndEachChannelsLastS
         while (now > seen && !peak.compare_exchange_weak(seen, now)) {
         }
     };
-    std::atomic<int> running{kThreads};
-    std::vector<std::thread> devices;
-    // Each thread sends the motion toggles of four channels, as a stream's reader would.
-    for (int t = 0; t < kThreads; ++t) {
-        devices.emplace_back([&, t] {
-            for (int i = 0; i < kEvents / kThreads; ++i) {
-                const int channel = 1 + t + kThreads * (i % (kChannels / kThreads));
-                send(Motion(channel, (i / kChannels) % 2 == 0, static_cast<std::int64_t>(i) * kThreads + t + 1));
-                if (i % 4096 == 0) {
-                    notePeak();
-                }
-            }
-            --running;
-        });
-    }
+    std::atomic<bool> flooding{true};
+    std::thread device([&] {
+        VT::FloodMotion(kDevice, kChannels, kThreads, kEvents, send, notePeak, 4096);
+        flooding = false;
+    });
     // The operator's requests are answered while the flood goes on.
     int answered = 0;
-    while (running.load() > 0) {
+    while (flooding.load()) {
         auto request = std::make_shared<GetDeviceProfileRequest>();
         request->deviceID = kDevice;
         request->userID = "admin";
@@ -152,13 +132,11 @@ TEST_F(DeviceEventFloodTest, AMillionEventsHoldBoundedMemoryAndEachChannelsLastS
         ++answered;
         notePeak();
     }
-    for (std::thread& device : devices) {
-        device.join();
-    }
+    device.join();
     EXPECT_GE(answered, 1);
     // The last state of every channel: a start that must not be folded away.
     for (int channel = 1; channel <= kChannels; ++channel) {
-        send(Motion(channel, true, kFinalTime + channel));
+        send(VT::MotionToggle(kDevice, channel, true, kFinalTime + channel));
     }
     ASSERT_TRUE(panel.WaitForFinalOfEveryChannel());
     notePeak();
