@@ -311,7 +311,7 @@ Item {
                 objectName: "resourceBar"
                 anchors { left: parent.left; top: parent.top }
                 width: treeArea.barWidth
-                text: VantoraLinguist.resource
+                text: VantoraLinguist.resources
                 folded: !treeArea.resourceShown
                 onToggled: treeArea.setResourceShown(!treeArea.resourceShown)
             }
@@ -366,7 +366,7 @@ Item {
                 objectName: "layoutBar"
                 anchors { left: parent.left; top: splitter.bottom }
                 width: treeArea.barWidth
-                text: VantoraLinguist.layout
+                text: VantoraLinguist.layouts
                 folded: !treeArea.layoutShown
                 onToggled: treeArea.setLayoutShown(!treeArea.layoutShown)
             }

@@ -30,6 +30,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 using namespace Vantora::Viewer;
 using VantoraViewerDefine::makeViewerRequest;
@@ -158,7 +159,8 @@ TEST_F(MonitoringWindow, ShowsThePanelsBarsAndControllerAroundTheCurrentGrid) {
     const auto barTitle = [&](const char* bar) {
         return area->property(bar).value<QQuickItem*>()->findChild<QQuickItem*>(QStringLiteral("treeBarTitle"))->property("text").toString();
     };
-    EXPECT_EQ(barTitle("resourceBar"), QStringLiteral("Resources"));
+    // The bars' own texts, resources and layouts, in the English file's words.
+    EXPECT_EQ(barTitle("resourceBar"), QStringLiteral("Resource"));
     EXPECT_EQ(barTitle("layoutBar"), QStringLiteral("Layout"));
     // The real grid of the first tab keeps its tiles between the split bars.
     EXPECT_EQ(grid()->property("viewX").toReal(), 240);
@@ -168,6 +170,14 @@ TEST_F(MonitoringWindow, ShowsThePanelsBarsAndControllerAroundTheCurrentGrid) {
     // The administrator of the scripted service may use every button.
     QQuickItem* box = child("shortcutBox");
     EXPECT_TRUE(box->property("setupButton").value<QQuickItem*>()->isEnabled());
+    // The tool tips of the box's buttons, as the manual names them.
+    for (const auto& [button, tip] : {std::pair{"alertAlarmButton", "Priority alarm"},
+                                      std::pair{"clearScreenButton", "Remove all video"},
+                                      std::pair{"videoStatusButton", "Status"}}) {
+        QQuickItem* shortcut = box->findChild<QQuickItem*>(QString::fromLatin1(button));
+        ASSERT_NE(shortcut, nullptr) << button;
+        EXPECT_EQ(shortcut->property("toolTipText").toString(), QString::fromLatin1(tip)) << button;
+    }
 
     runPosted();
     const QImage image = m_root->grabWindow();
@@ -291,7 +301,7 @@ struct WordingCase {
 
 TEST_F(MonitoringWindow, GermanAndJapaneseWordTheScreenAndTheSetupWindow) {
     const WordingCase cases[] = {
-        {9, "de", "Ressourcen", "Ereignis", "Einstellungen"},
+        {9, "de", "Ressource", "Ereignis", "Einstellungen"},
         {13, "ja", "\u30ea\u30bd\u30fc\u30b9", "\u30a4\u30d9\u30f3\u30c8", "\u8a2d\u5b9a"},
     };
     QQuickItem* area = child("treeArea");
@@ -310,7 +320,7 @@ TEST_F(MonitoringWindow, GermanAndJapaneseWordTheScreenAndTheSetupWindow) {
         shownTexts(m_root->contentItem(), texts);
         EXPECT_TRUE(texts.contains(QString::fromUtf8(c.event))) << texts.join(" | ").toStdString();
         // No English word of the screen's own is left.
-        for (const char* english : {"Resources", "Event", "Bookmark", "Search", "Channels"}) {
+        for (const char* english : {"Resources", "Resource", "Event", "Bookmark", "Search", "Channels"}) {
             EXPECT_FALSE(texts.contains(QString::fromLatin1(english))) << english;
         }
         m_root->grabWindow().save(QStringLiteral(VANTORA_BINARY_DIR "/screenshots/monitoring-%1.png")
