@@ -211,15 +211,16 @@ struct ReplyCase {
     bool settingsReset;
 };
 
-TEST_F(Maintenance, EachReplyIsShownAndOnlyASuccessfulRestoreOrResetResetsTheLocalSettings) {
+TEST_F(Maintenance, EachReplyIsShownAndEveryRestoreOrResetAnswerResetsTheLocalSettings) {
     const ReplyCase cases[] = {
         {"BackupService", Vantora::NoError, "Backup", false, "/backups/VantoraViewer_20261227_101500.zrk", false},
         {"BackupService", Vantora::BackupServiceError, "Backup", false, "", false},
         {"RestoreService", Vantora::NoError, "Restore", true, "", true},
-        {"RestoreService", Vantora::RestoreServiceError, "Restore", false, "", false},
-        {"RestoreService", Vantora::NoResponse, "Restore", false, "", false},
+        // A failure restarts nothing, but the local settings are reset all the same.
+        {"RestoreService", Vantora::RestoreServiceError, "Restore", false, "", true},
+        {"RestoreService", Vantora::NoResponse, "Restore", false, "", true},
         {"ResetService", Vantora::NoError, "reset", true, "", true},
-        {"ResetService", Vantora::ResetServiceError, "reset", false, "", false},
+        {"ResetService", Vantora::ResetServiceError, "reset", false, "", true},
     };
     SystemMaintenanceViewModel model;
     for (const ReplyCase& c : cases) {
