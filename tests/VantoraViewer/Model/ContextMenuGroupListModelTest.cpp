@@ -11,6 +11,9 @@
 
 #include <QAbstractItemModelTester>
 #include <QLocale>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -60,6 +63,21 @@ protected:
     QAbstractItemModelTester listTester{&list, QAbstractItemModelTester::FailureReportingMode::Fatal};
     QAbstractItemModelTester sortedTester{&sorted, QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
+
+// The menu reads the count from QML: a binding to it follows the groups.
+TEST_F(GroupList, ABindingToTheCountFollowsTheGroups) {
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("groups"), &list);
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.15\nQtObject { property int shown: groups.count }\n", QUrl());
+    std::unique_ptr<QObject> binding(component.create());
+    ASSERT_TRUE(binding) << component.errorString().toStdString();
+    EXPECT_EQ(binding->property("shown").toInt(), 0);
+    ScriptedBridge::Send(Groups({{"a1", "Zoo"}, {"b2", "alpha"}}));
+    EXPECT_EQ(binding->property("shown").toInt(), 2);
+    ScriptedBridge::Send(Groups({}));
+    EXPECT_EQ(binding->property("shown").toInt(), 0);
+}
 
 TEST_F(GroupList, FollowsTheSnapshotAndEachGroupEventInTheMenusOrder) {
     EXPECT_EQ(list.count(), 0);
