@@ -11,9 +11,6 @@
 
 #include <QAbstractItemModelTester>
 #include <QLocale>
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -66,17 +63,13 @@ protected:
 
 // The menu reads the count from QML: a binding to it follows the groups.
 TEST_F(GroupList, ABindingToTheCountFollowsTheGroups) {
-    QQmlEngine engine;
-    engine.rootContext()->setContextProperty(QStringLiteral("groups"), &list);
-    QQmlComponent component(&engine);
-    component.setData("import QtQml 2.15\nQtObject { property int shown: groups.count }\n", QUrl());
-    std::unique_ptr<QObject> binding(component.create());
-    ASSERT_TRUE(binding) << component.errorString().toStdString();
-    EXPECT_EQ(binding->property("shown").toInt(), 0);
+    QmlIntBinding count(&list, "count");
+    ASSERT_TRUE(count.valid()) << count.error();
+    EXPECT_EQ(count.value(), 0);
     ScriptedBridge::Send(Groups({{"a1", "Zoo"}, {"b2", "alpha"}}));
-    EXPECT_EQ(binding->property("shown").toInt(), 2);
+    EXPECT_EQ(count.value(), 2);
     ScriptedBridge::Send(Groups({}));
-    EXPECT_EQ(binding->property("shown").toInt(), 0);
+    EXPECT_EQ(count.value(), 0);
 }
 
 TEST_F(GroupList, FollowsTheSnapshotAndEachGroupEventInTheMenusOrder) {

@@ -9,14 +9,9 @@
 #include "ServiceRequests.h"
 
 #include <QAbstractItemModelTester>
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace Vantora::Test::DeviceList {
 namespace {
@@ -113,16 +108,12 @@ TEST_F(ChannelList, OneChannelShowsItsSettingsAndUniqueSortedProfiles) {
 
 // The pane reads the row count from QML: a binding to it follows the profile rows.
 TEST_F(ChannelList, ABindingToTheRowCountFollowsTheProfileRows) {
-    QQmlEngine engine;
-    engine.rootContext()->setContextProperty(QStringLiteral("pane"), &model);
-    QQmlComponent component(&engine);
-    component.setData("import QtQml 2.15\nQtObject { property int rows: pane.rowCount }\n", QUrl());
-    std::unique_ptr<QObject> binding(component.create());
-    ASSERT_TRUE(binding) << component.errorString().toStdString();
-    EXPECT_EQ(binding->property("rows").toInt(), 0);
+    QmlIntBinding rows(&model, "rowCount");
+    ASSERT_TRUE(rows.valid()) << rows.error();
+    EXPECT_EQ(rows.value(), 0);
     model.selectChannels({"dev-a_1"});
     ScriptedBridge::Settle();
-    EXPECT_EQ(binding->property("rows").toInt(), 3);
+    EXPECT_EQ(rows.value(), 3);
 }
 
 TEST_F(ChannelList, KeysThatNameNoCachedChannelGiveAnEmptySelection) {
