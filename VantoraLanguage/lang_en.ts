@@ -2186,7 +2186,7 @@ You must accept the terms cotained in this agreement before continuing with this
     </message>
     <message>
         <source>Preserve aspectio ratio</source>
-        <translation>Preserve aspectio ratio</translation>
+        <translation>Preserve Aspect Ratio</translation>
     </message>
     <message>
         <source>Fisheye setup</source>
@@ -2202,7 +2202,7 @@ You must accept the terms cotained in this agreement before continuing with this
     </message>
     <message>
         <source>Ptz preset</source>
-        <translation>Ptz preset</translation>
+        <translation>PTZ Preset</translation>
     </message>
     <message>
         <source>Video status</source>

@@ -80,7 +80,9 @@ PtzPresetItemModel* PresetAt(QQmlListProperty<PtzPresetItemModel>* list, int ind
 VantoraMediaPlayer::VantoraMediaPlayer(QObject* parent)
     : QObject(parent), m_mediaParam(new VantoraMediaParam(this)) {}
 
-VantoraMediaPlayer::~VantoraMediaPlayer() = default;
+VantoraMediaPlayer::~VantoraMediaPlayer() {
+    endAudio();
+}
 
 void VantoraMediaPlayer::registerQml() {
     const char* uri = "VantoraMediaFramework";
@@ -201,6 +203,9 @@ void VantoraMediaPlayer::setEnableAudioOut(bool on) {
     m_enableAudioOut = on;
     if (m_source && m_mediaParam->sourceType() != VantoraMediaParam::RefSource) {
         m_source->audioOutEnabled = on;
+    }
+    if (!on) {
+        endAudio();
     }
     emit enableAudioOutChanged();
 }
@@ -375,6 +380,7 @@ void VantoraMediaPlayer::close() {
     }
     VLOG_DEBUG(kTag, "close(), deviceId={}, channelId={}", m_mediaParam->deviceId().toStdString(),
                m_mediaParam->channelId().toStdString());
+    endAudio();
     MediaControlBase* control = m_control;
     control->close();
     m_control = nullptr;
@@ -572,8 +578,19 @@ void VantoraMediaPlayer::onNewAudioFrame(AudioOutputFrameSharedPtr audioFrame) {
         return;
     }
     if (AudioOutputManager* output = AudioOutputManager::Instance()) {
+        m_audioSourceId = audioFrame->sourceUuid;
         output->onNewAudioFrame(audioFrame);
     }
+}
+
+void VantoraMediaPlayer::endAudio() {
+    if (m_audioSourceId.isEmpty()) {
+        return;
+    }
+    if (AudioOutputManager* output = AudioOutputManager::Instance()) {
+        output->endSource(m_audioSourceId);
+    }
+    m_audioSourceId.clear();
 }
 
 QString VantoraMediaPlayer::getDateTime24h(qlonglong utcTimeMsec) {

@@ -314,6 +314,8 @@ protected:
     virtual MediaControlBase* createMediaControl(VantoraMediaParam::SourceType type, const QString& suffix);
 
 private:
+    // Tells the audio output that this player's sound has ended.
+    void endAudio();
     void updateSeekable();
     void setStreamTypeParam(VantoraMediaParam::StreamType type);
     void setSourceTypeParam(VantoraMediaParam::SourceType type);
@@ -336,6 +338,8 @@ private:
     bool m_localRecordingStatus = false;
     QString m_localRecordingPath;
     bool m_enableAudioOut = false;
+    // The frame source whose sound this player last handed to the audio output.
+    QString m_audioSourceId;
     bool m_keepOriginalSize = false;
     QVideoFrame m_lastRefFrame;
     QList<PtzPresetItemModel*> m_noPresets;

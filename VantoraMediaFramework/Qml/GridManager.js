@@ -759,6 +759,16 @@ function mediaSeek(tile, pos, trackId) {
     followSameRecorder(tile, true)
 }
 
+// A camera tile reopened live or in playback through its own player: the focus, the view and
+// the layout stay as they are, also on a layout that cannot be edited.
+function mediaChangeStream(tile, isPlayback, startTime, overlappedId) {
+    if (!tile || !tile.isCamera) return
+    if (isPlayback)
+        tile.player.changeCameraStream(Stream.PlaybackAuto, "", startTime, 0, overlappedId)
+    else
+        tile.player.changeCameraStream(Stream.LiveAuto, "", 0, 0, -1)
+}
+
 function mediaSetSpeed(tile, speed) {
     if (!tile || !tile.isVideoItem) return
     if (tile.player.playbackState === Playback.Paused) tile.player.play()

@@ -129,7 +129,7 @@ GridItemBase {
             localRecordingStopped(player.localRecordingPath)
     }
     function getThumbnailImage(callback, imageWidth) {
-        videoOutput.grabToImage(callback, Qt.size(imageWidth, imageWidth * videoOutput.height / Math.max(1, videoOutput.width)))
+        videoOutput.grabToImage(callback, Qt.size(imageWidth, Math.round(imageWidth * videoOutput.height / Math.max(1, videoOutput.width))))
     }
     function sleep(isOn) { player.sleep(isOn) }
 
@@ -177,10 +177,11 @@ GridItemBase {
         player.keepOriginalSize = false
     }
 
-    // A snapshot of the picture alone at the video's own size, without the bars beside a
+    // A snapshot of the picture alone at the video's full resolution, without the bars beside a
     // picture that keeps its proportions in a differently shaped tile; stored by the player.
     function captureImage() {
-        snapshot.capture(videoOutput, itemModel.rotation, function(image) { player.imageToLocalFile(image) })
+        snapshot.capture(videoOutput, itemModel.rotation, function(image) { player.imageToLocalFile(image) },
+                         player.videoSize)
     }
 
     // A file password typed into the tile or the grid's password window; a refusal comes back
@@ -203,6 +204,9 @@ GridItemBase {
     VantoraMediaPlayer {
         id: player
         itemProfile: tile.itemModel.itemProfile
+        // The sound follows the focus: only the focused tile of the focused window plays it,
+        // and none while its tab is hidden.
+        enableAudioOut: tile.focusedTarget && tile.isFocusedWindow && tile.visible
         onOpenResult: {
             tile.passwordRefused = error === VantoraMediaPlayer.PasswordRequired && tile.passwordTried
             if (error !== VantoraMediaPlayer.PasswordRequired)

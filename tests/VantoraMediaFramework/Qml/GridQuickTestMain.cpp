@@ -43,6 +43,7 @@ using namespace Vantora;
 class ProbeSource : public Test::Player::RecordingSource {
 public:
     using RecordingSource::RecordingSource;
+    using FrameSourceBase::publishVideoSize;
     using FrameSourceBase::setStatus;
 };
 
@@ -176,6 +177,12 @@ public:
             QImage image(width, height, QImage::Format_RGB32);
             image.fill(color);
             emit control->probeSource()->newVideoFrame(QVideoFrame(image), timeMsec, false);
+        }
+    }
+    // The resolution the stream reports, whatever size its frames are scaled to.
+    Q_INVOKABLE void setVideoSize(QObject* player, int width, int height) {
+        if (ProbeControl* control = controlOf(player)) {
+            control->probeSource()->publishVideoSize(QSize(width, height));
         }
     }
     // The control ends a local recording at its time limit.

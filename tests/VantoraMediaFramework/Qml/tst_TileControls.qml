@@ -474,9 +474,12 @@ TestCase {
 
     function test_snapshotHoldsThePictureAloneInTheRecordingFolder_data() {
         return [
-            { tag: "plain name", name: "Gate", component: "Gate" },
-            { tag: "slash", name: "a/b", component: "a_b" },
-            { tag: "dot dot", name: "../../up", component: "_.._up" },
+            { tag: "plain name", name: "Gate", component: "Gate", size: Qt.size(320, 90) },
+            { tag: "slash", name: "a/b", component: "a_b", size: Qt.size(320, 90) },
+            { tag: "dot dot", name: "../../up", component: "_.._up", size: Qt.size(320, 90) },
+            // The frames come scaled to the tile; the image has the stream's own resolution.
+            { tag: "stream resolution", name: "Gate", component: "Gate", size: Qt.size(1280, 360),
+              videoSize: Qt.size(1280, 360) },
         ]
     }
     function test_snapshotHoldsThePictureAloneInTheRecordingFolder(data) {
@@ -484,6 +487,8 @@ TestCase {
         var folder = GridProbe.makeTemporaryFolder()
         GridProbe.setRecordingFolder(folder)
         GridProbe.setMediaName(tile.player, data.name)
+        if (data.videoSize)
+            GridProbe.setVideoSize(tile.player, data.videoSize.width, data.videoSize.height)
         // A wide picture in a tile of another shape leaves bars beside it.
         // A live source keeps sending frames; the picture takes its shape from one of them.
         tryVerify(function() {
@@ -501,7 +506,7 @@ TestCase {
         compare(files.length, 1)
         var pattern = new RegExp("^" + data.component.replace(/\./g, "\\.") + "_\\d{4}_\\d{2}_\\d{2}_\\d{2}_\\d{2}_\\d{2}_\\d{3}\\.png$")
         verify(pattern.test(files[0]), files[0])
-        compare(GridProbe.imageSize(folder + "/" + files[0]), Qt.size(320, 90))
+        compare(GridProbe.imageSize(folder + "/" + files[0]), data.size)
         compare(GridProbe.imageCorner(folder + "/" + files[0]), "#20c040")
     }
 }

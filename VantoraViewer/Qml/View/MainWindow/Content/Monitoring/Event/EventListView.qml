@@ -5,6 +5,7 @@ import VantoraLanguage 1.0
 import Vantora.ResourceTreeProxyModel 1.0
 import Vantora.EventFilterTreeSourceModel 1.0
 import "RightPanel.js" as RightPanel
+import "qrc:/VantoraStyle/MenuWidth.js" as MenuWidth
 
 // The "Event" tab: the process's event list, newest first under the unplayed priority
 // alarms, filtered by text, camera and event type; a double click plays the row's channel
@@ -299,6 +300,7 @@ Rectangle {
 
     Menu {
         id: contextMenu
+        width: MenuWidth.widest(contextMenu)
         objectName: "eventContextMenu"
         property string sourceId: ""
         property bool priority: false

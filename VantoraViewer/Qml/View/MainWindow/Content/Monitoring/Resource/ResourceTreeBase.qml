@@ -28,6 +28,8 @@ FocusScope {
     property int dragType: Drag.Automatic
     // Kinds of rows a drag or an open carries.
     property var draggableKinds: []
+    // Room above the rows for what a tree puts there (the resource tree's search box).
+    property real headerHeight: 0
     readonly property int payloadRole: 257
     readonly property alias treeView: treeView
     readonly property alias selection: selectionModel
@@ -120,7 +122,7 @@ FocusScope {
     function collapseAll() { forEachParentRow(function(i) { treeView.collapse(i) }) }
     function indexAt(x, y) { return treeView.indexAt(x, y) }
     function rowAt(x, y) {
-        var p = tree.mapToItem(treeView.__listView.contentItem, x, y)
+        var p = pointer.mapToItem(treeView.__listView.contentItem, x, y)
         return treeView.__listView.indexAt(p.x, p.y)
     }
 
@@ -211,6 +213,7 @@ FocusScope {
         id: treeView
         objectName: "treeView"
         anchors.fill: parent
+        anchors.topMargin: tree.headerHeight
         model: tree.model
         selection: selectionModel
         selectionMode: C1.SelectionMode.ExtendedSelection
@@ -280,6 +283,7 @@ FocusScope {
     MouseArea {
         id: pointer
         objectName: "treePointer"
+        y: tree.headerHeight
         width: treeView.viewport.width
         height: treeView.viewport.height
         acceptedButtons: Qt.LeftButton | Qt.RightButton
@@ -296,7 +300,8 @@ FocusScope {
             var left = tree.depthOf(index) * 16
             return x >= left && x < left + 16
         }
-        function menuPoint(mouse) { return Qt.point(mouse.x + 7, mouse.y + 7) }
+        // In the tree's coordinates, where the menus open.
+        function menuPoint(mouse) { return Qt.point(mouse.x + 7, y + mouse.y + 7) }
 
         function press(mouse) {
             tree.forceActiveFocus()
@@ -340,7 +345,7 @@ FocusScope {
             dragTried = true
             deferredClick = false
             dragProxy.x = mouse.x
-            dragProxy.y = mouse.y
+            dragProxy.y = y + mouse.y
             tree.startDrag()
         }
         onReleased: {
@@ -383,7 +388,7 @@ FocusScope {
             objectName: modelData < 0 ? "scrollUpStrip" : "scrollDownStrip"
             width: treeView.viewport.width
             height: 12
-            y: modelData < 0 ? 0 : treeView.viewport.height - 12
+            y: tree.headerHeight + (modelData < 0 ? 0 : treeView.viewport.height - 12)
             onEntered: {
                 if (!tree.carriesPayload(drag)) {
                     drag.accepted = false

@@ -1,16 +1,19 @@
 import QtQuick 2.15
+import VantoraStyle 1.0
 import Vantora.Define 1.0
 import "ContextMenu"
 
 // The resource tree: groups, cameras, web pages and local files of the window's resource
 // panel. Its rows open in the current layout, drag into grids and layouts, take drops of
-// other rows (administrators only), and have their menus by kind.
+// other rows (administrators only), and have their menus by kind. The search box above the
+// rows filters them by name.
 ResourceTreeBase {
     id: resourceView
     objectName: "resourceView"
 
     readonly property var treeModel: panelModel ? panelModel.treeModel : null
     readonly property alias contextMenu: contextMenu
+    readonly property alias searchBox: searchBox
     readonly property string newGroupName: "New group"
 
     signal addNewGroup(var groupId)
@@ -32,6 +35,7 @@ ResourceTreeBase {
     signal openEventSearch(var channelKeys)
 
     model: panelModel ? panelModel.treeProxyModel : null
+    headerHeight: searchBox.height + 8
     draggableKinds: [ItemType.Group, ItemType.Device, ItemType.Camera, ItemType.Channel, ItemType.WebPage, ItemType.LocalFile]
 
     function uuidsOf(type) { return selectedOfKinds([type]).map(function(p) { return String(p.uuid) }) }
@@ -56,6 +60,16 @@ ResourceTreeBase {
     function openResourceItemsNewWindow() {
         fillPayload()
         windowHandler.initializeNewWindowWithItems(dragItemListModel)
+    }
+    // A name to look for shows every row that holds it; no name folds the tree up again.
+    function applySearch(text) {
+        if (!model)
+            return
+        model.setFilterText(text)
+        if (text.length > 0)
+            expandAll()
+        else
+            collapseAll()
     }
     function applyChangeName(itemType, uuid, name) { if (treeModel) treeModel.changeDisplayName(uuid, itemType, name) }
     function splitKey(key) {
@@ -126,6 +140,14 @@ ResourceTreeBase {
         }
     }
     Component.onCompleted: expandFirstLevel()
+
+    VantoraSearchBox {
+        id: searchBox
+        objectName: "resourceSearchBox"
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 4 }
+        height: 32
+        onSearchTextChanged: resourceView.applySearch(text)
+    }
 
     ResourceContextMenu {
         id: contextMenu
