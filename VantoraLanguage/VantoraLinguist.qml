@@ -352,6 +352,8 @@ QtObject {
     readonly property string ddnsAndP2pRegister: qsTr("DDNS & P2P register")
     readonly property string expandAll: qsTr("Expand all")
     readonly property string collapseAll: qsTr("Collapse all")
+    readonly property string sortAscending: qsTr("Sort ascending")
+    readonly property string sortDescending: qsTr("Sort descending")
     readonly property string allCameras: qsTr("All cameras")
     readonly property string onLayout_: qsTr("On layout")
     readonly property string selectedCamera: qsTr("Selected camera")

@@ -3284,5 +3284,13 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
         <source>Disconnect Device</source>
         <translation>Zařízení je odpojeno</translation>
     </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Seřadit vzestupně</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Seřadit sestupně</translation>
+    </message>
 </context>
 </TS>

@@ -3284,5 +3284,13 @@ Du skal acceptere betingelserne i denne aftale, før du fortsætter med dette pr
         <source>Disconnect Device</source>
         <translation>Enheden er afbrudt</translation>
     </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Sortér stigende</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Sortér faldende</translation>
+    </message>
 </context>
 </TS>

@@ -3284,5 +3284,13 @@
         <source>Disconnect Device</source>
         <translation>Η συσκευή είναι αποσυνδεδεμένη</translation>
     </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Αύξουσα ταξινόμηση</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Φθίνουσα ταξινόμηση</translation>
+    </message>
 </context>
 </TS>

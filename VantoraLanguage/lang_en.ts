@@ -3284,5 +3284,13 @@ You must accept the terms cotained in this agreement before continuing with this
         <source>Disconnect Device</source>
         <translation>Disconnect Device</translation>
     </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Sort ascending</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Sort descending</translation>
+    </message>
 </context>
 </TS>

@@ -3284,5 +3284,13 @@ Debe aceptar los términos de este contrato antes de continuar con este programa
         <source>Disconnect Device</source>
         <translation>Dispositivo desconectado</translation>
     </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Orden ascendente</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Orden descendente</translation>
+    </message>
 </context>
 </TS>

@@ -3284,5 +3284,13 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
         <source>Disconnect Device</source>
         <translation>Périphérique déconnecté</translation>
     </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Tri croissant</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Tri décroissant</translation>
+    </message>
 </context>
 </TS>

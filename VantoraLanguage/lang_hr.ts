@@ -3284,5 +3284,13 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
         <source>Disconnect Device</source>
         <translation>Uređaj nije povezan</translation>
     </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Poredaj uzlazno</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Poredaj silazno</translation>
+    </message>
 </context>
 </TS>

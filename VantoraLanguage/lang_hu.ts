@@ -3284,5 +3284,13 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
         <source>Disconnect Device</source>
         <translation>Az eszköz nincs csatlakoztatva</translation>
     </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Rendezés növekvő sorrendben</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Rendezés csökkenő sorrendben</translation>
+    </message>
 </context>
 </TS>

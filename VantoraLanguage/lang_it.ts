@@ -3284,5 +3284,13 @@
         <source>Disconnect Device</source>
         <translation>Dispositivo disconnesso</translation>
     </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Ordine crescente</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Ordine decrescente</translation>
+    </message>
 </context>
 </TS>

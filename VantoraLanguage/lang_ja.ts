@@ -3284,5 +3284,13 @@
         <source>Disconnect Device</source>
         <translation>デバイス未接続</translation>
     </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>昇順で並べ替え</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>降順で並べ替え</translation>
+    </message>
 </context>
 </TS>

@@ -3284,5 +3284,13 @@
         <source>Disconnect Device</source>
         <translation>장치 연결 끊김</translation>
     </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>오름차순 정렬</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>내림차순 정렬</translation>
+    </message>
 </context>
 </TS>

@@ -3284,5 +3284,13 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
         <source>Disconnect Device</source>
         <translation>Enheten er frakoblet</translation>
     </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Sorter stigende</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Sorter synkende</translation>
+    </message>
 </context>
 </TS>

@@ -3284,5 +3284,13 @@ U moet de voorwaarden van deze overeenkomst accepteren voordat u verdergaat met 
         <source>Disconnect Device</source>
         <translation>Apparaat niet verbonden</translation>
     </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Oplopend sorteren</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Aflopend sorteren</translation>
+    </message>
 </context>
 </TS>

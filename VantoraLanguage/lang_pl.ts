@@ -3284,5 +3284,13 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
         <source>Disconnect Device</source>
         <translation>Urządzenie rozłączone</translation>
     </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Sortuj rosnąco</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Sortuj malejąco</translation>
+    </message>
 </context>
 </TS>

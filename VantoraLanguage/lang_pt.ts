@@ -3284,5 +3284,13 @@ Você precisa aceitar os termos deste contrato antes de continuar com este progr
         <source>Disconnect Device</source>
         <translation>Dispositivo desconectado</translation>
     </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Classificar em ordem crescente</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Classificar em ordem decrescente</translation>
+    </message>
 </context>
 </TS>

@@ -3284,5 +3284,13 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
         <source>Disconnect Device</source>
         <translation>Dispozitiv deconectat</translation>
     </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Sortare crescătoare</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Sortare descrescătoare</translation>
+    </message>
 </context>
 </TS>

@@ -3284,5 +3284,13 @@
         <source>Disconnect Device</source>
         <translation>Устройство отключено</translation>
     </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Сортировать по возрастанию</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Сортировать по убыванию</translation>
+    </message>
 </context>
 </TS>

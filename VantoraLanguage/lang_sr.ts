@@ -3284,5 +3284,13 @@
         <source>Disconnect Device</source>
         <translation>Уређај није повезан</translation>
     </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Сортирај растуће</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Сортирај опадајуће</translation>
+    </message>
 </context>
 </TS>

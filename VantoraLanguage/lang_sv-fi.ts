@@ -3284,5 +3284,13 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
         <source>Disconnect Device</source>
         <translation>Enheten är frånkopplad</translation>
     </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Sortera stigande</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Sortera fallande</translation>
+    </message>
 </context>
 </TS>

@@ -3284,5 +3284,13 @@ Bu programa devam etmeden önce bu sözleşmenin koşullarını kabul etmelisini
         <source>Disconnect Device</source>
         <translation>Cihaz bağlı değil</translation>
     </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Artan sırala</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Azalan sırala</translation>
+    </message>
 </context>
 </TS>

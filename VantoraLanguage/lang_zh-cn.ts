@@ -3284,5 +3284,13 @@
         <source>Disconnect Device</source>
         <translation>设备未连接</translation>
     </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>升序排序</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>降序排序</translation>
+    </message>
 </context>
 </TS>

@@ -3284,5 +3284,13 @@
         <source>Disconnect Device</source>
         <translation>裝置未連線</translation>
     </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>遞增排序</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>遞減排序</translation>
+    </message>
 </context>
 </TS>

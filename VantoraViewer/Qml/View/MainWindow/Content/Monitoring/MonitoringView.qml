@@ -211,9 +211,10 @@ Item {
         }
         function onEventRulesSetupOpenTriggered(items) { monitoringView.openSetupAt(VantoraSetupTree.EventRules, []) }
         function onWebpageSettingTriggered(webpageId) { monitoringView.openWebpageEditor(webpageId) }
+        // Each entry names its layout by its item id.
         function onLayoutDropped(layoutItems) {
             for (var i = 0; i < layoutItems.length; ++i)
-                layoutView.openLayout(layoutItems[i])
+                layoutView.openLayout(layoutItems[i].itemId)
         }
     }
     // The window opens its setup window at a page; the device list selects the channels given.
