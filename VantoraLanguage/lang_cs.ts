@@ -3292,5 +3292,37 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
         <source>Sort descending</source>
         <translation>Seřadit sestupně</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>Složka %1 neexistuje a nelze ji vytvořit.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>Záznam neobsahoval žádný úplný obraz: nebyl zapsán žádný soubor.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Uloženo do %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>Žádný videosoubor nebyl uložen: nahrávání skončilo před prvním klíčovým snímkem.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>Videosoubor nelze zapsat.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Překročení čáry</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Postávání</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>Export od %1 do %2 se nezdařil.</translation>
+    </message>
 </context>
 </TS>

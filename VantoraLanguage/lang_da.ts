@@ -3292,5 +3292,37 @@ Du skal acceptere betingelserne i denne aftale, før du fortsætter med dette pr
         <source>Sort descending</source>
         <translation>Sortér faldende</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>Mappen %1 findes ikke og kan ikke oprettes.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>Optagelsen indeholdt intet komplet billede: der blev ikke skrevet nogen fil.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Gemt i %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>Der blev ikke gemt nogen videofil: optagelsen stoppede før dens første nøglebillede.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>Videofilen kunne ikke skrives.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Linjekrydsning</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Dvælen</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>Eksport fra %1 til %2 mislykkedes.</translation>
+    </message>
 </context>
 </TS>

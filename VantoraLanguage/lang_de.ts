@@ -3292,5 +3292,37 @@ Sie müssen den Bedingungen dieser Vereinbarung zustimmen, bevor Sie mit diesem 
         <source>Sort descending</source>
         <translation>Absteigend sortieren</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>Der Ordner %1 existiert nicht und kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>Die Aufzeichnung enthielt kein vollständiges Bild: Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Gespeichert unter %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>Es wurde keine Videodatei gespeichert: Die Aufnahme endete vor ihrem ersten Schlüsselbild.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>Die Videodatei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Linienüberschreitung</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Herumlungern</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>Export von %1 bis %2 fehlgeschlagen.</translation>
+    </message>
 </context>
 </TS>

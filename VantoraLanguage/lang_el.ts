@@ -3292,5 +3292,37 @@
         <source>Sort descending</source>
         <translation>Φθίνουσα ταξινόμηση</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>Ο φάκελος %1 δεν υπάρχει και δεν μπορεί να δημιουργηθεί.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>Η εγγραφή δεν περιείχε καμία πλήρη εικόνα: δεν γράφτηκε κανένα αρχείο.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Αποθηκεύτηκε στο %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>Δεν αποθηκεύτηκε αρχείο βίντεο: η εγγραφή σταμάτησε πριν από το πρώτο καρέ-κλειδί της.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου βίντεο.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Διέλευση γραμμής</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Περιπλάνηση</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>Η εξαγωγή από %1 έως %2 απέτυχε.</translation>
+    </message>
 </context>
 </TS>

@@ -3292,5 +3292,37 @@ You must accept the terms cotained in this agreement before continuing with this
         <source>Sort descending</source>
         <translation>Sort descending</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>The folder %1 does not exist and cannot be made.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>The recording held no complete picture: no file was written.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Saved to %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>No video file was saved: the recording stopped before its first key frame.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>The video file could not be written.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Line crossing</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Loitering</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>Export from %1 to %2 failed.</translation>
+    </message>
 </context>
 </TS>

@@ -3292,5 +3292,37 @@ Debe aceptar los términos de este contrato antes de continuar con este programa
         <source>Sort descending</source>
         <translation>Orden descendente</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>La carpeta %1 no existe y no se puede crear.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>La grabación no contenía ninguna imagen completa: no se escribió ningún archivo.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Guardado en %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>No se guardó ningún archivo de vídeo: la grabación se detuvo antes de su primer fotograma clave.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>No se pudo escribir el archivo de vídeo.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Cruce de línea</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Merodeo</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>La exportación de %1 a %2 ha fallado.</translation>
+    </message>
 </context>
 </TS>

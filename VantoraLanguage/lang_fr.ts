@@ -3292,5 +3292,37 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
         <source>Sort descending</source>
         <translation>Tri décroissant</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>Le dossier %1 n&apos;existe pas et ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>L&apos;enregistrement ne contenait aucune image complète : aucun fichier n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Enregistré dans %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>Aucun fichier vidéo n&apos;a été enregistré : l&apos;enregistrement s&apos;est arrêté avant sa première image clé.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>Le fichier vidéo n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Franchissement de ligne</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Maraudage</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>L&apos;exportation de %1 à %2 a échoué.</translation>
+    </message>
 </context>
 </TS>

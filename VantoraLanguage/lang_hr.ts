@@ -3292,5 +3292,37 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
         <source>Sort descending</source>
         <translation>Poredaj silazno</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>Mapa %1 ne postoji i ne može se stvoriti.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>Snimka nije sadržavala nijednu potpunu sliku: nijedna datoteka nije zapisana.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Spremljeno u %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>Nijedna videodatoteka nije spremljena: snimanje je zaustavljeno prije prvog ključnog kadra.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>Videodatoteka se ne može zapisati.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Prelazak linije</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Zadržavanje</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>Izvoz od %1 do %2 nije uspio.</translation>
+    </message>
 </context>
 </TS>

@@ -3292,5 +3292,37 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
         <source>Sort descending</source>
         <translation>Rendezés csökkenő sorrendben</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>A(z) %1 mappa nem létezik, és nem hozható létre.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>A felvétel nem tartalmazott teljes képet: nem készült fájl.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Mentve ide: %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>Nem lett videofájl mentve: a felvétel az első kulcskockája előtt leállt.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>A videofájl nem írható.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Vonalátlépés</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Ácsorgás</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>A(z) %1 és %2 közötti exportálás sikertelen.</translation>
+    </message>
 </context>
 </TS>

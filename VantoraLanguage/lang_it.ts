@@ -3292,5 +3292,37 @@
         <source>Sort descending</source>
         <translation>Ordine decrescente</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>La cartella %1 non esiste e non può essere creata.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>La registrazione non conteneva alcuna immagine completa: nessun file è stato scritto.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Salvato in %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>Nessun file video salvato: la registrazione si è interrotta prima del suo primo fotogramma chiave.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>Impossibile scrivere il file video.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Attraversamento linea</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Stazionamento</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>Esportazione da %1 a %2 non riuscita.</translation>
+    </message>
 </context>
 </TS>

@@ -3292,5 +3292,37 @@
         <source>Sort descending</source>
         <translation>降順で並べ替え</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>フォルダー %1 が存在せず、作成できません。</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>録画に完全な画像が含まれていなかったため、ファイルは書き込まれませんでした。</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>保存先: %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>ビデオファイルは保存されませんでした: 最初のキーフレームの前に録画が停止しました。</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>ビデオファイルを書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>ライン通過</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>徘徊</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>%1 から %2 までのエクスポートに失敗しました。</translation>
+    </message>
 </context>
 </TS>

@@ -3292,5 +3292,37 @@
         <source>Sort descending</source>
         <translation>내림차순 정렬</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>%1 폴더가 없으며 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>녹화에 완전한 화면이 없어 파일을 쓰지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>저장 위치: %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>영상 파일이 저장되지 않았습니다: 첫 키 프레임 전에 녹화가 멈췄습니다.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>영상 파일을 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>선 통과</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>배회</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>%1부터 %2까지의 내보내기에 실패했습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -3292,5 +3292,37 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
         <source>Sort descending</source>
         <translation>Sorter synkende</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>Mappen %1 finnes ikke og kan ikke opprettes.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>Opptaket inneholdt ikke noe fullstendig bilde: ingen fil ble skrevet.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Lagret i %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>Ingen videofil ble lagret: opptaket stoppet før det første nøkkelbildet.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>Videofilen kunne ikke skrives.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Linjekryssing</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Slentring</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>Eksport fra %1 til %2 mislyktes.</translation>
+    </message>
 </context>
 </TS>

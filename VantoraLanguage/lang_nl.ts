@@ -3292,5 +3292,37 @@ U moet de voorwaarden van deze overeenkomst accepteren voordat u verdergaat met 
         <source>Sort descending</source>
         <translation>Aflopend sorteren</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>De map %1 bestaat niet en kan niet worden aangemaakt.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>De opname bevatte geen volledig beeld: er is geen bestand geschreven.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Opgeslagen in %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>Er is geen videobestand opgeslagen: de opname stopte vóór het eerste sleutelbeeld.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>Het videobestand kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Lijnoverschrijding</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Rondhangen</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>Export van %1 tot %2 is mislukt.</translation>
+    </message>
 </context>
 </TS>

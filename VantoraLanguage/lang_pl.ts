@@ -3292,5 +3292,37 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
         <source>Sort descending</source>
         <translation>Sortuj malejąco</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>Folder %1 nie istnieje i nie można go utworzyć.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>Nagranie nie zawierało żadnego pełnego obrazu: nie zapisano żadnego pliku.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Zapisano w %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>Nie zapisano pliku wideo: nagrywanie zatrzymało się przed pierwszą klatką kluczową.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>Nie można zapisać pliku wideo.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Przekroczenie linii</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Wałęsanie się</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>Eksport od %1 do %2 nie powiódł się.</translation>
+    </message>
 </context>
 </TS>

@@ -3292,5 +3292,37 @@ Você precisa aceitar os termos deste contrato antes de continuar com este progr
         <source>Sort descending</source>
         <translation>Classificar em ordem decrescente</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>A pasta %1 não existe e não pode ser criada.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>A gravação não continha nenhuma imagem completa: nenhum arquivo foi gravado.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Salvo em %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>Nenhum arquivo de vídeo foi salvo: a gravação parou antes do seu primeiro quadro-chave.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>Não foi possível gravar o arquivo de vídeo.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Cruzamento de linha</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Vadiagem</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>Falha na exportação de %1 a %2.</translation>
+    </message>
 </context>
 </TS>

@@ -3292,5 +3292,37 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
         <source>Sort descending</source>
         <translation>Sortare descrescătoare</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>Dosarul %1 nu există și nu poate fi creat.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>Înregistrarea nu conținea nicio imagine completă: nu a fost scris niciun fișier.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Salvat în %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>Nu a fost salvat niciun fișier video: înregistrarea s-a oprit înainte de primul cadru cheie.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>Fișierul video nu a putut fi scris.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Traversare linie</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Staționare suspectă</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>Exportul de la %1 la %2 a eșuat.</translation>
+    </message>
 </context>
 </TS>

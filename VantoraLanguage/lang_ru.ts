@@ -3292,5 +3292,37 @@
         <source>Sort descending</source>
         <translation>Сортировать по убыванию</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>Папка %1 не существует, и её нельзя создать.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>Запись не содержала ни одного полного кадра: файл не записан.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Сохранено в %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>Видеофайл не сохранён: запись остановилась до первого ключевого кадра.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>Не удалось записать видеофайл.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Пересечение линии</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Праздношатание</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>Экспорт с %1 по %2 не выполнен.</translation>
+    </message>
 </context>
 </TS>

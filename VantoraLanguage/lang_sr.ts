@@ -3292,5 +3292,37 @@
         <source>Sort descending</source>
         <translation>Сортирај опадајуће</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>Фасцикла %1 не постоји и не може да се направи.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>Снимак није садржао ниједну потпуну слику: ниједна датотека није записана.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Сачувано у %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>Ниједна видео-датотека није сачувана: снимање је заустављено пре првог кључног кадра.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>Видео-датотека не може да се запише.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Прелазак линије</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Задржавање</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>Извоз од %1 до %2 није успео.</translation>
+    </message>
 </context>
 </TS>

@@ -3292,5 +3292,37 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
         <source>Sort descending</source>
         <translation>Sortera fallande</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>Mappen %1 finns inte och kan inte skapas.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>Inspelningen innehöll ingen fullständig bild: ingen fil skrevs.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Sparad i %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>Ingen videofil sparades: inspelningen stoppades före sin första nyckelbild.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>Videofilen kunde inte skrivas.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Linjeöverträdelse</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Kvardröjande</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>Exporten från %1 till %2 misslyckades.</translation>
+    </message>
 </context>
 </TS>

@@ -3292,5 +3292,37 @@ Bu programa devam etmeden önce bu sözleşmenin koşullarını kabul etmelisini
         <source>Sort descending</source>
         <translation>Azalan sırala</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>%1 klasörü yok ve oluşturulamıyor.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>Kayıtta tam bir görüntü yoktu: hiçbir dosya yazılmadı.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Kaydedildiği yer: %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>Hiçbir video dosyası kaydedilmedi: kayıt ilk anahtar karesinden önce durdu.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>Video dosyası yazılamadı.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Çizgi geçişi</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Oyalanma</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>%1 ile %2 arası dışa aktarma başarısız oldu.</translation>
+    </message>
 </context>
 </TS>

@@ -3292,5 +3292,37 @@
         <source>Sort descending</source>
         <translation>降序排序</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>文件夹 %1 不存在，且无法创建。</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>录像中没有完整的画面：未写入任何文件。</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>已保存到 %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>未保存视频文件：录像在第一个关键帧之前停止。</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>无法写入视频文件。</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>越线</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>徘徊</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>从 %1 到 %2 的导出失败。</translation>
+    </message>
 </context>
 </TS>

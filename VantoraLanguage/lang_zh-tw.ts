@@ -3292,5 +3292,37 @@
         <source>Sort descending</source>
         <translation>遞減排序</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>資料夾 %1 不存在，且無法建立。</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>錄影中沒有完整的畫面：未寫入任何檔案。</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>已儲存至 %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>未儲存影片檔案：錄影在第一個關鍵畫面之前停止。</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>無法寫入影片檔案。</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>越線</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>徘徊</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>從 %1 到 %2 的匯出失敗。</translation>
+    </message>
 </context>
 </TS>

@@ -80,6 +80,11 @@ bool FFmpegFileWriter::finish() {
     }
     m_queue->clear();
     m_context.CloseFile();
+    // The files of earlier splits and the last one, now all under their final names; each
+    // began with a video key frame.
+    for (const QString& path : m_context.finishedFiles()) {
+        noteWrittenFile(path, true);
+    }
     m_stopRequested = false;
     m_closed = true;
     return true;

@@ -117,6 +117,7 @@ function finishTile(tile) {
         tile.tilePropertyChanged.connect(onTilePropertyChanged)
         if (tile.isCamera) {
             tile.localRecordingStopped.connect(function(path) { grid.onLocalRecordingStopped(path) })
+            tile.localRecordingNotSaved.connect(function(empty) { grid.onLocalRecordingNotSaved(empty) })
             tile.presetDialogRequested.connect(function(t) { grid.openPresetDialog(t) })
             tile.presetListChanged.connect(function(t) { grid.onPresetListChanged(t) })
         }

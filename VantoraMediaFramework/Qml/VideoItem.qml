@@ -35,6 +35,9 @@ GridItemBase {
     signal playerOpenResult(var tile, int error)
     signal playerStatusChanged(var tile, int status)
     signal localRecordingStopped(string path)
+    // A recording that ended without its file: `empty` when it stopped before its first key
+    // frame, else its file could not be written.
+    signal localRecordingNotSaved(bool empty)
     signal imageCaptured(bool success, string path)
     signal presetDialogRequested(var tile)
     signal presetListChanged(var tile)
@@ -121,12 +124,23 @@ GridItemBase {
         player.checkDualStream()
         tilePropertyChanged(tile)
     }
+    // The button's stop is under way: the player tells its end before setLocalRecording returns.
+    property bool recordingStopAsked: false
     function toggleLocalRecording() {
         var wasOn = player.localRecordingStatus
+        recordingStopAsked = wasOn
         player.setLocalRecording(!wasOn, mediaName)
-        // Only a stop asked for here is reported; the time limit just turns the button off.
-        if (wasOn && !player.localRecordingStatus)
-            localRecordingStopped(player.localRecordingPath)
+        recordingStopAsked = false
+    }
+    // Only a stop asked for by the button tells of the saved file (the time limit just turns the
+    // button off); a recording that saved nothing is told whatever ended it.
+    function onLocalRecordingEnded(result, folder) {
+        if (result === VantoraMediaPlayer.LocalRecordingSaved) {
+            if (recordingStopAsked)
+                localRecordingStopped(folder)
+        } else {
+            localRecordingNotSaved(result === VantoraMediaPlayer.LocalRecordingEmpty)
+        }
     }
     function getThumbnailImage(callback, imageWidth) {
         videoOutput.grabToImage(callback, Qt.size(imageWidth, Math.round(imageWidth * videoOutput.height / Math.max(1, videoOutput.width))))
@@ -217,6 +231,7 @@ GridItemBase {
         onImageSaved: tile.imageCaptured(result, path)
         onPtzPresetsChanged: tile.presetListChanged(tile)
         onLocalRecordingStatusChanged: bottomBar.setLocalRecordingButtonStatus(localRecordingStatus)
+        onLocalRecordingEnded: tile.onLocalRecordingEnded(result, folder)
         onFirstVideoFrame: pictureFadeIn.start()
     }
 
@@ -302,9 +317,12 @@ GridItemBase {
     }
 
     // The pointer overlay: fades with controlVisible; while hidden it drops its size bindings.
+    // It takes the pointer as soon as it is wanted, while it still fades in: a press right
+    // after the pointer arrives belongs to its controls (a quick drag of the PTZ cross), not to
+    // the grid, which would move the tile.
     Item {
         id: controlLayer
-        readonly property bool shown: opacity >= 0.01
+        readonly property bool shown: tile.controlVisible || opacity >= 0.01
         width: shown ? tile.width : 1
         height: shown ? tile.height : 1
         opacity: tile.controlVisible ? 1 : 0

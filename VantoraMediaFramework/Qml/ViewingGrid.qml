@@ -167,6 +167,9 @@ Item {
     function dropUrls(urls, column, row) { return GridManager.dropUrls(urls, column, row) }
 
     function onLocalRecordingStopped(filePath) { savedNotice.show(VantoraLinguist.videoFileSaved, filePath) }
+    function onLocalRecordingNotSaved(empty) {
+        showWarning(empty ? VantoraLinguist.localRecordingEmpty : VantoraLinguist.localRecordingFailed)
+    }
     // The snapshot notice tells what the player reported: saved, or a warning that it was not.
     function onVideoCaptured(success, filePath) {
         if (success)

@@ -243,3 +243,23 @@ TEST_F(Languages, QuotedTextIdsShowTheirEnglishWordingAndEveryLanguageTranslates
         }
     }
 }
+
+// Qt's own dialogs speak the chosen language where Qt has its words (Debian's
+// qttranslations5-l10n), change with it, and are English where it has none (Greek).
+TEST_F(Languages, QtsOwnDialogTextsFollowTheLanguage) {
+    const auto lookIn = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    LanguageManager manager;
+    manager.setLanguage(9);
+    ASSERT_EQ(lookIn(), QStringLiteral("Suchen in:")) << "is qttranslations5-l10n installed?";
+    EXPECT_EQ(cancel(), QStringLiteral("Abbrechen"));
+    manager.setLanguage(13);
+    EXPECT_EQ(lookIn(), QStringLiteral("アドレス:"));
+    manager.setLanguage(16);
+    EXPECT_EQ(cancel(), QStringLiteral("Cancelar"));
+    manager.setLanguage(10);
+    EXPECT_EQ(lookIn(), QStringLiteral("Look in:"));
+    manager.setLanguage(9);
+    manager.setLanguage(1);
+    EXPECT_EQ(lookIn(), QStringLiteral("Look in:"));
+}

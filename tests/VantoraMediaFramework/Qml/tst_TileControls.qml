@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import VantoraMediaFramework 1.0
+import VantoraLanguage 1.0
 import GridTest 1.0
 
 // A video tile's bottom bar, title bar and panels, its overlays and snapshots, in a grid over
@@ -305,6 +306,48 @@ TestCase {
         compare(stopped.signalArguments[0][0], tile.player.localRecordingPath)
         compare(callsStartingWith("setLocalRecording").map(function(c) { return c.split(",")[0] }),
                 ["setLocalRecording(1", "setLocalRecording(1", "setLocalRecording(0"])
+    }
+
+    // The button's stop tells of a saved file only when one was written; a recording that saved
+    // nothing is a warning, also when the time limit ended it.
+    function test_aStopTellsWhatTheRecordingLeft_data() {
+        return [
+            { tag: "saved", outcome: 0, byTimeLimit: false, saved: 1, warning: "" },
+            { tag: "stopped before the first key frame", outcome: 1, byTimeLimit: false, saved: 0,
+              warning: VantoraLinguist.localRecordingEmpty },
+            { tag: "writing failed", outcome: 2, byTimeLimit: false, saved: 0, warning: VantoraLinguist.localRecordingFailed },
+            { tag: "saved, by the time limit", outcome: 0, byTimeLimit: true, saved: 0, warning: "" },
+            { tag: "writing failed, by the time limit", outcome: 2, byTimeLimit: true, saved: 0,
+              warning: VantoraLinguist.localRecordingFailed },
+        ]
+    }
+    function test_aStopTellsWhatTheRecordingLeft(data) {
+        openTile(false)
+        GridProbe.setRecordingFolder(GridProbe.makeTemporaryFolder())
+        GridProbe.setMediaName(tile.player, "Gate")
+        hover()
+        setAbilities({ permissionLocalRecording: true }, function() { return tile.bottomBar.localRecordingButton.visible })
+        var stopped = spy(tile, "localRecordingStopped")
+        var notSaved = spy(tile, "localRecordingNotSaved")
+        var button = tile.bottomBar.localRecordingButton
+        mouseClick(button)
+        verify(button.lit)
+        GridProbe.setRecordingOutcome(tile.player, data.outcome)
+        if (data.byTimeLimit)
+            GridProbe.endRecordingByTimeLimit(tile.player)
+        else
+            mouseClick(button)
+        tryCompare(button, "lit", false)
+        tryCompare(notSaved, "count", data.warning === "" ? 0 : 1)
+        compare(stopped.count, data.saved)
+        if (data.saved)
+            compare(grid.savedNotice.text, VantoraLinguist.videoFileSaved)
+        if (data.warning !== "") {
+            tryVerify(function() { return grid.warningNotice.visible })
+            compare(grid.warningNotice.text, data.warning)
+        } else {
+            verify(!grid.warningNotice.visible)
+        }
     }
 
     function test_overlayMessagePerStatus_data() {

@@ -96,7 +96,7 @@ QHash<int, QByteArray> ChannelListViewModel::roleNames() const { return m_roles;
 
 void ChannelListViewModel::reset() { m_channelGuidList.clear(); }
 
-void ChannelListViewModel::selectChannels(std::vector<QString> guidList) {
+void ChannelListViewModel::selectChannels(const QStringList& guidList) {
     m_channelGuidList.clear();
     for (const QString& key : guidList) {
         VLOG_DEBUG(kTag, "ChannelListViewModel::selectChannels id={}", key.toStdString());

@@ -1,8 +1,8 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
-import Qt.labs.platform 1.1 as Platform
 import VantoraStyle 1.0
 import VantoraLanguage 1.0
+import Vantora.Setup 1.0
 
 // The "Local Settings" page: language, live buffer, and the folder, length and file type of
 // local recordings. The controls are copies; OK writes them through localSettingViewModel.
@@ -128,9 +128,7 @@ Rectangle {
                 objectName: "changeFolderButton"
                 text: VantoraLinguist.change
                 onClicked: {
-                    folderDialog.folder = Platform.StandardPaths.writableLocation(Platform.StandardPaths.DocumentsLocation)
-                    if (folderText.text !== "")
-                        folderDialog.folder = "file://" + encodeURI(folderText.text)
+                    folderDialog.folder = folderText.text !== "" ? folderText.text : folderDialog.documentsFolder()
                     folderDialog.open()
                 }
             }
@@ -168,9 +166,11 @@ Rectangle {
         }
     }
 
-    Platform.FolderDialog {
+    FolderChooser {
         id: folderDialog
-        onAccepted: folderText.text = filePathConveter.getPathByUrl(folder)
+        objectName: "folderDialog"
+        title: VantoraLinguist.mediaFileFolder
+        onAccepted: folderText.text = folder
     }
 
     VantoraMessageDialog {

@@ -99,6 +99,18 @@ TestCase {
         }
         return found
     }
+    // Whether a row of `text` is drawn in the tree now.
+    function shownRow(tree, text) {
+        function walk(item) {
+            for (var i = 0; i < item.children.length; ++i) {
+                var c = item.children[i]
+                if ((c.objectName === "resourceItem" && c.visible && c.text === text) || walk(c))
+                    return true
+            }
+            return false
+        }
+        return walk(tree.treeView)
+    }
     function pointOf(tree, text) {
         var r = rowOf(tree, text)
         return r.mapToItem(tree, 40, r.height / 2)
@@ -132,6 +144,17 @@ TestCase {
         "addWebpage", "autoRegister", "ddnsAndP2pRegister", "moveTo", "ungroup", "newGroupWithSelection", "eventSearch",
         "nvrSettings", "eventLog", "openMediaFiles", "openFolder", "newLayout", "saveLayout", "saveLayoutAs", "lock", "unlock",
         "newSequence", "deleteText", "expandAll", "collapseAll"]
+
+    // "Close all but this" hands the layout tree the closed tabs as a list that C++ made: their
+    // edits go, and the tree shows the stored layouts again.
+    function test_tabsClosedWithoutSaveShowTheStoredLayoutsAgain() {
+        layoutTree.removeLayoutItems("L1", ["i1"])
+        layoutTree.expandAll()
+        tryVerify(function() { return !shownRow(layoutTree, "Back") }, 3000)
+        layoutTree.tabClosedWithoutSave(RestreeProbe.fromCpp(["L1"]))
+        layoutTree.expandAll()
+        tryVerify(function() { return shownRow(layoutTree, "Back") }, 3000)
+    }
 
     function test_rowsShowTheirIconsAndNames_data() {
         return [
