@@ -45,12 +45,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdlib>
 #include <deque>
 #include <functional>
 #include <future>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -147,13 +145,6 @@ std::shared_ptr<ResponseBase> Call(ICoreService& service,
     return future.get();
 }
 
-struct Inbox {
-    std::mutex mutex;
-    std::condition_variable condition;
-    std::size_t panels = 0;
-    std::map<std::string, std::int64_t> latest;
-};
-
 class FloodedService {
 public:
     FloodedService() {
@@ -181,17 +172,7 @@ public:
             throw std::runtime_error("the device was not added");
         }
         auto start = std::make_shared<StartEventServiceRequest>();
-        start->eventHandler = [inbox = m_inbox](const std::shared_ptr<EventBase>& event) {
-            if (event->EventTypeId() != ShowEventPanelEvent::TypeId) {
-                return;
-            }
-            const EventLog& log = static_cast<const ShowEventPanelEvent&>(*event).eventLog;
-            std::lock_guard<std::mutex> lock(inbox->mutex);
-            ++inbox->panels;
-            std::int64_t& latest = inbox->latest[log.channelID];
-            latest = std::max(latest, log.deviceUtcTimeMsec);
-            inbox->condition.notify_all();
-        };
+        start->eventHandler = m_panel.Handler();
         Call(*m_service, &ICoreService::StartEventService, start);
     }
     ~FloodedService() { m_service->Stop(); }
@@ -200,26 +181,15 @@ public:
         const auto device = m_device.lock();
         return device ? device->Handler() : Device::DeviceEventHandler();
     }
-    std::size_t Panels() {
-        std::lock_guard<std::mutex> lock(m_inbox->mutex);
-        return m_inbox->panels;
-    }
+    std::size_t Panels() const { return m_panel.Count(); }
     // Until every channel's final start has reached the user.
-    bool WaitForFinals(std::int64_t round) {
-        std::unique_lock<std::mutex> lock(m_inbox->mutex);
-        return m_inbox->condition.wait_for(lock, std::chrono::minutes(5), [&] {
-            for (int channel = 1; channel <= kChannels; ++channel) {
-                const auto found = m_inbox->latest.find(std::to_string(channel));
-                if (found == m_inbox->latest.end() || found->second < kFinalTime + round * 100 + channel) {
-                    return false;
-                }
-            }
-            return true;
-        });
+    bool WaitForFinals(std::int64_t round) const {
+        return m_panel.WaitForLatest(
+            kChannels, [round](int channel) { return kFinalTime + round * 100 + channel; }, std::chrono::minutes(5));
     }
 
 private:
-    std::shared_ptr<Inbox> m_inbox = std::make_shared<Inbox>();
+    Test::PanelTally m_panel;
     std::weak_ptr<FloodDevice> m_device;
     std::shared_ptr<CoreService> m_service;
 };

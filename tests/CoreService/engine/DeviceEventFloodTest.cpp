@@ -17,9 +17,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
-#include <map>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,51 +35,6 @@ constexpr int kEvents = 1000000;
 constexpr std::size_t kHeapBound = 128u << 20;
 constexpr std::int64_t kFinalTime = 4000000000000;
 
-// The panel entries the user receives, counted, with the latest device time per channel.
-class PanelTally {
-public:
-    EventHandler Handler() {
-        return [state = m_state](const std::shared_ptr<EventBase>& event) {
-            if (event->EventTypeId() != ShowEventPanelEvent::TypeId) {
-                return;
-            }
-            const EventLog& log = static_cast<const ShowEventPanelEvent&>(*event).eventLog;
-            std::lock_guard<std::mutex> lock(state->mutex);
-            ++state->count;
-            std::int64_t& latest = state->latest[log.channelID];
-            latest = std::max(latest, log.deviceUtcTimeMsec);
-            state->condition.notify_all();
-        };
-    }
-    bool WaitForFinalOfEveryChannel() {
-        std::unique_lock<std::mutex> lock(m_state->mutex);
-        return VT::WaitUntil(m_state->condition, lock,
-                             [&] {
-                                 for (int channel = 1; channel <= kChannels; ++channel) {
-                                     const auto found = m_state->latest.find(std::to_string(channel));
-                                     if (found == m_state->latest.end() || found->second != kFinalTime + channel) {
-                                         return false;
-                                     }
-                                 }
-                                 return true;
-                             },
-                             std::chrono::seconds(120));
-    }
-    std::size_t Count() {
-        std::lock_guard<std::mutex> lock(m_state->mutex);
-        return m_state->count;
-    }
-
-private:
-    struct State {
-        std::mutex mutex;
-        std::condition_variable condition;
-        std::size_t count = 0;
-        std::map<std::string, std::int64_t> latest;
-    };
-    std::shared_ptr<State> m_state = std::make_shared<State>();
-};
-
 class DeviceEventFloodTest : public VT::EventingServiceTest {
 protected:
     void SetUp() override {
@@ -95,7 +47,7 @@ protected:
 TEST_F(DeviceEventFloodTest, AMillionEventsHoldBoundedMemoryAndEachChannelsLastStateReachesTheUserAndTheLog) {
     VANTORA_REQUIRE_PROGRAM("sqlite3", "sqlite3");
     VT::LogCapture log(spdlog::level::info);
-    PanelTally panel;
+    VT::PanelTally panel;
     auto start = std::make_shared<StartEventServiceRequest>();
     start->eventHandler = panel.Handler();
     ASSERT_EQ(Call(&ICoreService::StartEventService, start)->errorCode, NoError);
@@ -138,7 +90,8 @@ TEST_F(DeviceEventFloodTest, AMillionEventsHoldBoundedMemoryAndEachChannelsLastS
     for (int channel = 1; channel <= kChannels; ++channel) {
         send(VT::MotionToggle(kDevice, channel, true, kFinalTime + channel));
     }
-    ASSERT_TRUE(panel.WaitForFinalOfEveryChannel());
+    ASSERT_TRUE(panel.WaitForLatest(
+        kChannels, [](int channel) { return kFinalTime + channel; }, std::chrono::seconds(120)));
     notePeak();
     EXPECT_LT(peak.load() - before, kHeapBound) << "heap grew by " << ((peak.load() - before) >> 20) << " MiB";
     EXPECT_GE(log.Count("folded into their source's last state"), 1);
