@@ -1157,11 +1157,11 @@
     </message>
     <message>
         <source>Mark selection start</source>
-        <translation>Mark selection start</translation>
+        <translation>Mark Selection Start</translation>
     </message>
     <message>
         <source>Mark selection end</source>
-        <translation>Mark selection end</translation>
+        <translation>Mark Selection End</translation>
     </message>
     <message>
         <source>Click</source>
@@ -1169,15 +1169,15 @@
     </message>
     <message>
         <source>Clear selection</source>
-        <translation>Clear selection</translation>
+        <translation>Clear Selection</translation>
     </message>
     <message>
         <source>Zoom to selection</source>
-        <translation>Zoom to selection</translation>
+        <translation>Zoom to Selection</translation>
     </message>
     <message>
         <source>Add bookmark</source>
-        <translation>Add bookmark</translation>
+        <translation>Add Bookmark</translation>
     </message>
     <message>
         <source>Export video</source>

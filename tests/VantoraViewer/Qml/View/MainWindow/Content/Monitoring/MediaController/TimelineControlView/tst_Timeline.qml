@@ -441,6 +441,13 @@ TestCase {
                 shown.push(names[i])
         }
         compare(shown, data.expected)
+        // The English wording of the menu's own entries.
+        var words = { markSelectionStart: "Mark Selection Start", markSelectionEnd: "Mark Selection End",
+                      clearSelection: "Clear Selection", zoomToSelection: "Zoom to Selection", addBookmark: "Add Bookmark" }
+        for (var j = 0; j < shown.length; ++j) {
+            if (words[shown[j]] !== undefined)
+                compare(menu.entry(shown[j]).text, words[shown[j]])
+        }
         compare(menu.entry(shown[0]).hint === "Ctrl+Click", shown[0].indexOf("mark") === 0)
         compare(menu.menuTime, view.timeAt(700))
         menu.close()
