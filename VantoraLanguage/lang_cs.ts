@@ -3311,5 +3311,9 @@
         <source>Export from %1 to %2 failed.</source>
         <translation>Export od %1 do %2 se nezdařil.</translation>
     </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>NVR přestal odesílat data před koncem: soubor obsahuje jen část rozsahu.</translation>
+    </message>
 </context>
 </TS>

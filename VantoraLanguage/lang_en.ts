@@ -3311,5 +3311,9 @@
         <source>Export from %1 to %2 failed.</source>
         <translation>Export from %1 to %2 failed.</translation>
     </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>The recorder stopped sending before the end: the file holds only part of the range.</translation>
+    </message>
 </context>
 </TS>

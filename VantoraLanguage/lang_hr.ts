@@ -3311,5 +3311,9 @@
         <source>Export from %1 to %2 failed.</source>
         <translation>Izvoz od %1 do %2 nije uspio.</translation>
     </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>NVR je prestao slati podatke prije kraja: datoteka sadrži samo dio raspona.</translation>
+    </message>
 </context>
 </TS>

@@ -3311,5 +3311,9 @@
         <source>Export from %1 to %2 failed.</source>
         <translation>Falha na exportação de %1 a %2.</translation>
     </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>O NVR parou de enviar dados antes do fim: o arquivo contém apenas parte do intervalo.</translation>
+    </message>
 </context>
 </TS>
