@@ -165,19 +165,25 @@ void MediaControlModel::setSelectedOverlappedID(int value) {
     }
 }
 
-const std::vector<ChannelTimeline>* MediaControlModel::cachedTimeline(const QString& deviceID,
-                                                                     const QString& channelID,
-                                                                     int overlappedId) const {
-    const auto entry = m_timelineCache.find(deviceID.toStdString());
+const MediaControlModel::OverlappedLists* MediaControlModel::cachedLists(const std::string& deviceKey,
+                                                                        const std::string& channelKey) const {
+    const auto entry = m_timelineCache.find(deviceKey);
     if (entry == m_timelineCache.end()) {
         return nullptr;
     }
-    const auto channel = entry->second.channels.find(channelID.toStdString());
-    if (channel == entry->second.channels.end()) {
+    const auto channel = entry->second.channels.find(channelKey);
+    return channel == entry->second.channels.end() ? nullptr : &channel->second;
+}
+
+const std::vector<ChannelTimeline>* MediaControlModel::cachedTimeline(const QString& deviceID,
+                                                                     const QString& channelID,
+                                                                     int overlappedId) const {
+    const OverlappedLists* lists = cachedLists(deviceID.toStdString(), channelID.toStdString());
+    if (lists == nullptr) {
         return nullptr;
     }
-    const auto list = channel->second.find(overlappedId);
-    return list == channel->second.end() ? nullptr : &list->second;
+    const auto list = lists->find(overlappedId);
+    return list == lists->end() ? nullptr : &list->second;
 }
 
 void MediaControlModel::setSelectedChannel(const QString& deviceID, const QString& channelID, int overlappedId,
@@ -377,17 +383,10 @@ void MediaControlModel::additionalTimelineReload(bool force) {
 }
 
 bool MediaControlModel::channelUnrecorded(const std::string& deviceKey, const std::string& channelKey) const {
-    const auto entry = m_timelineCache.find(deviceKey);
-    if (entry == m_timelineCache.end()) {
-        return true;
-    }
-    const auto channel = entry->second.channels.find(channelKey);
-    if (channel == entry->second.channels.end()) {
-        return true;
-    }
+    const OverlappedLists* lists = cachedLists(deviceKey, channelKey);
     // The list of id -1 stands for none: the recorder answers it for a channel without recordings.
-    return std::none_of(channel->second.begin(), channel->second.end(),
-                        [](const auto& list) { return list.first != -1; });
+    return lists == nullptr ||
+           std::none_of(lists->begin(), lists->end(), [](const auto& list) { return list.first != -1; });
 }
 
 void MediaControlModel::refetchSelectedChannel() {

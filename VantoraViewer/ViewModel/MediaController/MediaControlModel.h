@@ -117,6 +117,8 @@ private:
     void additionalTimelineReload(bool force);
     // Asks the selected channel's whole period again.
     void refetchSelectedChannel();
+    // The cached lists of a channel by overlapped id; null when none are cached.
+    const OverlappedLists* cachedLists(const std::string& deviceKey, const std::string& channelKey) const;
     // The cache holds no overlapped recording of the channel (nothing, or the list of id -1).
     bool channelUnrecorded(const std::string& deviceKey, const std::string& channelKey) const;
     void mergeTimelineTail(const QCoreServiceReplyPtr& reply, const std::string& deviceKey,

@@ -389,6 +389,15 @@ void CollectBars(QQuickItem* item, std::vector<Bar>& bars) {
         CollectBars(child, bars);
     }
 }
+std::vector<Bar> Bars(QObject* window) {
+    std::vector<Bar> bars;
+    CollectBars(qobject_cast<QQuickWindow*>(window)->contentItem(), bars);
+    return bars;
+}
+
+// What the scripted writer finished, and how the row names it.
+const QString kClip = QStringLiteral("/exports/clip(10.0.0.7)_20260504_100000_100500.mkv");
+const QString kSavedClip = QStringLiteral("Saved to ") + kClip;
 
 // A completed row says where its file went; a failed one shows its bar dimmed at the progress
 // it reached, beside the word for failure and its reason.
@@ -396,7 +405,7 @@ TEST_F(ExportWindows, ACompletedRowNamesItsFileAndAFailedOneShowsItsBarDimmed) {
     ASSERT_NO_FATAL_FAILURE(StartTwoExports());
     QMetaObject::invokeMethod(progressWindow, "show");
     Settle();
-    seams.controls[0]->files = QStringList{"/exports/clip(10.0.0.7)_20260504_100000_100500.mkv"};
+    seams.controls[0]->files = QStringList{kClip};
     emit seams.controls[0]->progressChanged(100);
     emit seams.controls[0]->writeFinished(Media::FileWriterBase::NoError);
     emit seams.controls[1]->progressChanged(99);
@@ -405,11 +414,9 @@ TEST_F(ExportWindows, ACompletedRowNamesItsFileAndAFailedOneShowsItsBarDimmed) {
         Settle();
         return Texts(progressWindow, "savedPath").size() == 1 && Texts(progressWindow, "failedText").size() == 1;
     })) << Texts(progressWindow, "savedPath").join(',').toStdString();
-    EXPECT_EQ(Texts(progressWindow, "savedPath"),
-              QStringList{"Saved to /exports/clip(10.0.0.7)_20260504_100000_100500.mkv"});
+    EXPECT_EQ(Texts(progressWindow, "savedPath"), QStringList{kSavedClip});
     EXPECT_EQ(Texts(progressWindow, "failureReason"), QStringList{"The file cannot be written to this folder."});
-    std::vector<Bar> bars;
-    CollectBars(qobject_cast<QQuickWindow*>(progressWindow)->contentItem(), bars);
+    const std::vector<Bar> bars = Bars(progressWindow);
     ASSERT_EQ(bars.size(), 2u);
     EXPECT_EQ(bars[0].value, 100);
     EXPECT_EQ(bars[0].opacity, 1.0);
@@ -425,7 +432,7 @@ TEST_F(ExportWindows, AStreamThatStoppedEarlyNamesThePartialFile) {
     QSignalSpy folders(Media::FileWriteManager::getInstance(), &Media::FileWriteManager::endExport);
     QMetaObject::invokeMethod(progressWindow, "show");
     Settle();
-    seams.controls[0]->files = QStringList{"/exports/clip(10.0.0.7)_20260504_100000_100500.mkv"};
+    seams.controls[0]->files = QStringList{kClip};
     emit seams.controls[0]->progressChanged(60);
     emit seams.controls[0]->writeFinished(Media::FileWriterBase::Timeout);
     EXPECT_TRUE(WaitUntil([&] {
@@ -434,10 +441,8 @@ TEST_F(ExportWindows, AStreamThatStoppedEarlyNamesThePartialFile) {
     })) << Texts(progressWindow, "failureReason").join(',').toStdString();
     EXPECT_EQ(Texts(progressWindow, "failureReason"),
               QStringList{"The recorder stopped sending before the end: the file holds only part of the range."});
-    EXPECT_EQ(Texts(progressWindow, "savedPath"),
-              QStringList{"Saved to /exports/clip(10.0.0.7)_20260504_100000_100500.mkv"});
-    std::vector<Bar> bars;
-    CollectBars(qobject_cast<QQuickWindow*>(progressWindow)->contentItem(), bars);
+    EXPECT_EQ(Texts(progressWindow, "savedPath"), QStringList{kSavedClip});
+    const std::vector<Bar> bars = Bars(progressWindow);
     ASSERT_EQ(bars.size(), 2u);
     EXPECT_EQ(bars[0].value, 60);
     EXPECT_LT(bars[0].opacity, 0.5);
