@@ -339,6 +339,7 @@ QtObject {
     readonly property string exportFailedStream: qsTr("The recorder stopped sending before the end.")
     readonly property string exportFailedFileName: qsTr("The file name needs the extension .mkv or .vzm.")
     readonly property string exportFailedNoPicture: qsTr("The recording held no complete picture: no file was written.")
+    readonly property string exportFailedPartial: qsTr("The recorder stopped sending before the end: the file holds only part of the range.")
     readonly property string exportSavedTo: qsTr("Saved to %1")
     readonly property string open: qsTr("Open")
     readonly property string openInNewTab: qsTr("Open in new tab")

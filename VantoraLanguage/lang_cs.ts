@@ -3324,5 +3324,9 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
         <source>Export from %1 to %2 failed.</source>
         <translation>Export od %1 do %2 se nezdařil.</translation>
     </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>NVR přestal odesílat data před koncem: soubor obsahuje jen část rozsahu.</translation>
+    </message>
 </context>
 </TS>

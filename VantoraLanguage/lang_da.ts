@@ -3324,5 +3324,9 @@ Du skal acceptere betingelserne i denne aftale, før du fortsætter med dette pr
         <source>Export from %1 to %2 failed.</source>
         <translation>Eksport fra %1 til %2 mislykkedes.</translation>
     </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>NVR&apos;en holdt op med at sende data før slutningen: filen indeholder kun en del af perioden.</translation>
+    </message>
 </context>
 </TS>

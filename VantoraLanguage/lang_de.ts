@@ -3324,5 +3324,9 @@ Sie müssen den Bedingungen dieser Vereinbarung zustimmen, bevor Sie mit diesem 
         <source>Export from %1 to %2 failed.</source>
         <translation>Export von %1 bis %2 fehlgeschlagen.</translation>
     </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>Der NVR hat die Übertragung vor dem Ende abgebrochen: Die Datei enthält nur einen Teil des Zeitraums.</translation>
+    </message>
 </context>
 </TS>

@@ -3324,5 +3324,9 @@
         <source>Export from %1 to %2 failed.</source>
         <translation>Η εξαγωγή από %1 έως %2 απέτυχε.</translation>
     </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>Το NVR σταμάτησε την αποστολή δεδομένων πριν από το τέλος: το αρχείο περιέχει μόνο μέρος του διαστήματος.</translation>
+    </message>
 </context>
 </TS>

@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>License warn</source>
-        <translation>Please read the following license agreement.
+        <translation>Please read the following license agreement.<byte value="xd"/>
 You must accept the terms cotained in this agreement before continuing with this program.</translation>
     </message>
     <message>
@@ -1158,11 +1158,11 @@ You must accept the terms cotained in this agreement before continuing with this
     </message>
     <message>
         <source>Mark selection start</source>
-        <translation>Mark selection start</translation>
+        <translation>Mark Selection Start</translation>
     </message>
     <message>
         <source>Mark selection end</source>
-        <translation>Mark selection end</translation>
+        <translation>Mark Selection End</translation>
     </message>
     <message>
         <source>Click</source>
@@ -1170,15 +1170,15 @@ You must accept the terms cotained in this agreement before continuing with this
     </message>
     <message>
         <source>Clear selection</source>
-        <translation>Clear selection</translation>
+        <translation>Clear Selection</translation>
     </message>
     <message>
         <source>Zoom to selection</source>
-        <translation>Zoom to selection</translation>
+        <translation>Zoom to Selection</translation>
     </message>
     <message>
         <source>Add bookmark</source>
-        <translation>Add bookmark</translation>
+        <translation>Add Bookmark</translation>
     </message>
     <message>
         <source>Export video</source>
@@ -3323,6 +3323,10 @@ You must accept the terms cotained in this agreement before continuing with this
     <message>
         <source>Export from %1 to %2 failed.</source>
         <translation>Export from %1 to %2 failed.</translation>
+    </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>The recorder stopped sending before the end: the file holds only part of the range.</translation>
     </message>
 </context>
 </TS>

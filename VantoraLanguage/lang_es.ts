@@ -3324,5 +3324,9 @@ Debe aceptar los términos de este contrato antes de continuar con este programa
         <source>Export from %1 to %2 failed.</source>
         <translation>La exportación de %1 a %2 ha fallado.</translation>
     </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>El NVR ha dejado de enviar datos antes del final: el archivo contiene solo una parte del intervalo.</translation>
+    </message>
 </context>
 </TS>

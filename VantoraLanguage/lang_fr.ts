@@ -3324,5 +3324,9 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
         <source>Export from %1 to %2 failed.</source>
         <translation>L&apos;exportation de %1 à %2 a échoué.</translation>
     </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>Le NVR a cessé d&apos;envoyer les données avant la fin : le fichier ne contient qu&apos;une partie de la plage.</translation>
+    </message>
 </context>
 </TS>

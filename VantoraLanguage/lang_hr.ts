@@ -3324,5 +3324,9 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
         <source>Export from %1 to %2 failed.</source>
         <translation>Izvoz od %1 do %2 nije uspio.</translation>
     </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>NVR je prestao slati podatke prije kraja: datoteka sadrži samo dio raspona.</translation>
+    </message>
 </context>
 </TS>

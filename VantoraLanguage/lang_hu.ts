@@ -3324,5 +3324,9 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
         <source>Export from %1 to %2 failed.</source>
         <translation>A(z) %1 és %2 közötti exportálás sikertelen.</translation>
     </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>Az NVR a vége előtt leállította az adatküldést: a fájl csak a tartomány egy részét tartalmazza.</translation>
+    </message>
 </context>
 </TS>

@@ -3324,5 +3324,9 @@
         <source>Export from %1 to %2 failed.</source>
         <translation>Esportazione da %1 a %2 non riuscita.</translation>
     </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>L&apos;NVR ha interrotto l&apos;invio dei dati prima della fine: il file contiene solo una parte dell&apos;intervallo.</translation>
+    </message>
 </context>
 </TS>

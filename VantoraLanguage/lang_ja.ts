@@ -3324,5 +3324,9 @@
         <source>Export from %1 to %2 failed.</source>
         <translation>%1 から %2 までのエクスポートに失敗しました。</translation>
     </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>NVRが終了前にデータの送信を停止しました。ファイルには範囲の一部のみが含まれます。</translation>
+    </message>
 </context>
 </TS>

@@ -3324,5 +3324,9 @@
         <source>Export from %1 to %2 failed.</source>
         <translation>%1부터 %2까지의 내보내기에 실패했습니다.</translation>
     </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>NVR이 끝나기 전에 데이터 전송을 중단했습니다. 파일에는 범위의 일부만 포함되어 있습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -3324,5 +3324,9 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
         <source>Export from %1 to %2 failed.</source>
         <translation>Eksport fra %1 til %2 mislyktes.</translation>
     </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>NVR-en sluttet å sende data før slutten: filen inneholder bare en del av perioden.</translation>
+    </message>
 </context>
 </TS>

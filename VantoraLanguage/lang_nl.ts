@@ -3324,5 +3324,9 @@ U moet de voorwaarden van deze overeenkomst accepteren voordat u verdergaat met 
         <source>Export from %1 to %2 failed.</source>
         <translation>Export van %1 tot %2 is mislukt.</translation>
     </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>De NVR is vóór het einde gestopt met het verzenden van gegevens: het bestand bevat slechts een deel van het bereik.</translation>
+    </message>
 </context>
 </TS>

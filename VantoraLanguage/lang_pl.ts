@@ -3324,5 +3324,9 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
         <source>Export from %1 to %2 failed.</source>
         <translation>Eksport od %1 do %2 nie powiódł się.</translation>
     </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>NVR przestał wysyłać dane przed końcem: plik zawiera tylko część zakresu.</translation>
+    </message>
 </context>
 </TS>

@@ -3324,5 +3324,9 @@ Você precisa aceitar os termos deste contrato antes de continuar com este progr
         <source>Export from %1 to %2 failed.</source>
         <translation>Falha na exportação de %1 a %2.</translation>
     </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>O NVR parou de enviar dados antes do fim: o arquivo contém apenas parte do intervalo.</translation>
+    </message>
 </context>
 </TS>

@@ -3324,5 +3324,9 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
         <source>Export from %1 to %2 failed.</source>
         <translation>Exportul de la %1 la %2 a eșuat.</translation>
     </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>NVR-ul a oprit trimiterea datelor înainte de final: fișierul conține doar o parte din interval.</translation>
+    </message>
 </context>
 </TS>

@@ -3324,5 +3324,9 @@
         <source>Export from %1 to %2 failed.</source>
         <translation>Экспорт с %1 по %2 не выполнен.</translation>
     </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>NVR прекратил передачу данных до окончания: файл содержит только часть диапазона.</translation>
+    </message>
 </context>
 </TS>

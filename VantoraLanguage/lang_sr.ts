@@ -3324,5 +3324,9 @@
         <source>Export from %1 to %2 failed.</source>
         <translation>Извоз од %1 до %2 није успео.</translation>
     </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>NVR је престао да шаље податке пре краја: датотека садржи само део опсега.</translation>
+    </message>
 </context>
 </TS>

@@ -3324,5 +3324,9 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
         <source>Export from %1 to %2 failed.</source>
         <translation>Exporten från %1 till %2 misslyckades.</translation>
     </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>NVR:en slutade skicka data före slutet: filen innehåller bara en del av intervallet.</translation>
+    </message>
 </context>
 </TS>

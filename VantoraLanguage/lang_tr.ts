@@ -3324,5 +3324,9 @@ Bu programa devam etmeden önce bu sözleşmenin koşullarını kabul etmelisini
         <source>Export from %1 to %2 failed.</source>
         <translation>%1 ile %2 arası dışa aktarma başarısız oldu.</translation>
     </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>NVR, sona ulaşmadan veri göndermeyi durdurdu: dosya aralığın yalnızca bir bölümünü içeriyor.</translation>
+    </message>
 </context>
 </TS>

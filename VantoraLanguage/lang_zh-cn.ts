@@ -3324,5 +3324,9 @@
         <source>Export from %1 to %2 failed.</source>
         <translation>从 %1 到 %2 的导出失败。</translation>
     </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>NVR 在结束前停止了数据发送：文件仅包含该时间段的一部分。</translation>
+    </message>
 </context>
 </TS>

@@ -3324,5 +3324,9 @@
         <source>Export from %1 to %2 failed.</source>
         <translation>從 %1 到 %2 的匯出失敗。</translation>
     </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>NVR 在結束前停止了資料傳送：檔案僅包含該時間範圍的一部分。</translation>
+    </message>
 </context>
 </TS>
