@@ -1472,14 +1472,6 @@
         <translation>Výsledky</translation>
     </message>
     <message>
-        <source>Enter the rule name</source>
-        <translation>Zadejte název pravidla</translation>
-    </message>
-    <message>
-        <source>Add an event trigger</source>
-        <translation>Přidejte spouštěč události</translation>
-    </message>
-    <message>
         <source>Rule info</source>
         <translation>Informace o pravidle</translation>
     </message>
@@ -1508,16 +1500,8 @@
         <translation>Přidat spouštěč</translation>
     </message>
     <message>
-        <source>Event trigger</source>
-        <translation>Spouštěč události</translation>
-    </message>
-    <message>
         <source>Event action</source>
         <translation>Akce události</translation>
-    </message>
-    <message>
-        <source>Use</source>
-        <translation>Používat</translation>
     </message>
     <message>
         <source>Alarm output</source>
@@ -2028,10 +2012,6 @@
         <translation>Oprávnění</translation>
     </message>
     <message>
-        <source>Please input user group name</source>
-        <translation>Zadejte název skupiny uživatelů</translation>
-    </message>
-    <message>
         <source>Device control</source>
         <translation>Ovládání zařízení</translation>
     </message>
@@ -2142,10 +2122,6 @@
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
         <translation>Opravdu chcete odstranit vybranou skupinu uživatelů?</translation>
-    </message>
-    <message>
-        <source>Delete event rule confirm message</source>
-        <translation>Opravdu chcete odstranit vybrané pravidlo události?</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
@@ -2558,10 +2534,6 @@
     <message>
         <source>Device system status</source>
         <translation>Stav systému zařízení</translation>
-    </message>
-    <message>
-        <source>Sec</source>
-        <translation>s</translation>
     </message>
     <message>
         <source>Continious</source>
@@ -3310,6 +3282,34 @@
     <message>
         <source>Export from %1 to %2 failed.</source>
         <translation>Export od %1 do %2 se nezdařil.</translation>
+    </message>
+    <message>
+        <source>Enter the rule name.</source>
+        <translation>Zadejte název pravidla.</translation>
+    </message>
+    <message>
+        <source>Add an event trigger.</source>
+        <translation>Přidejte spouštěč události.</translation>
+    </message>
+    <message>
+        <source>Event Trigger</source>
+        <translation>Spouštěč události</translation>
+    </message>
+    <message>
+        <source>use</source>
+        <translation>Používat</translation>
+    </message>
+    <message>
+        <source>Please input user group name.</source>
+        <translation>Zadejte název skupiny uživatelů.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected event rule?</source>
+        <translation>Opravdu chcete odstranit vybrané pravidlo události?</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>s</translation>
     </message>
 </context>
 </TS>

@@ -1472,14 +1472,6 @@
         <translation>Resultater</translation>
     </message>
     <message>
-        <source>Enter the rule name</source>
-        <translation>Indtast regelnavnet.</translation>
-    </message>
-    <message>
-        <source>Add an event trigger</source>
-        <translation>Tilføj en hændelsesudløser.</translation>
-    </message>
-    <message>
         <source>Rule info</source>
         <translation>Regeloplysninger</translation>
     </message>
@@ -1508,16 +1500,8 @@
         <translation>Tilføj udløser</translation>
     </message>
     <message>
-        <source>Event trigger</source>
-        <translation>Hændelsesudløser</translation>
-    </message>
-    <message>
         <source>Event action</source>
         <translation>Hændelseshandling</translation>
-    </message>
-    <message>
-        <source>Use</source>
-        <translation>Brug</translation>
     </message>
     <message>
         <source>Alarm output</source>
@@ -2028,10 +2012,6 @@
         <translation>Tilladelse</translation>
     </message>
     <message>
-        <source>Please input user group name</source>
-        <translation>Indtast navnet på brugergruppen.</translation>
-    </message>
-    <message>
         <source>Device control</source>
         <translation>Enhedsstyring</translation>
     </message>
@@ -2142,10 +2122,6 @@
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
         <translation>Er du sikker på, at du vil slette den valgte brugergruppe?</translation>
-    </message>
-    <message>
-        <source>Delete event rule confirm message</source>
-        <translation>Er du sikker på, at du vil slette den valgte hændelsesregel?</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
@@ -2558,10 +2534,6 @@
     <message>
         <source>Device system status</source>
         <translation>Enhedens systemstatus</translation>
-    </message>
-    <message>
-        <source>Sec</source>
-        <translation>sek.</translation>
     </message>
     <message>
         <source>Continious</source>
@@ -3310,6 +3282,34 @@
     <message>
         <source>Export from %1 to %2 failed.</source>
         <translation>Eksport fra %1 til %2 mislykkedes.</translation>
+    </message>
+    <message>
+        <source>Enter the rule name.</source>
+        <translation>Indtast regelnavnet.</translation>
+    </message>
+    <message>
+        <source>Add an event trigger.</source>
+        <translation>Tilføj en hændelsesudløser.</translation>
+    </message>
+    <message>
+        <source>Event Trigger</source>
+        <translation>Hændelsesudløser</translation>
+    </message>
+    <message>
+        <source>use</source>
+        <translation>Brug</translation>
+    </message>
+    <message>
+        <source>Please input user group name.</source>
+        <translation>Indtast navnet på brugergruppen.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected event rule?</source>
+        <translation>Er du sikker på, at du vil slette den valgte hændelsesregel?</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>sek.</translation>
     </message>
 </context>
 </TS>

@@ -1472,14 +1472,6 @@
         <translation>Results</translation>
     </message>
     <message>
-        <source>Enter the rule name</source>
-        <translation>Enter the rule name</translation>
-    </message>
-    <message>
-        <source>Add an event trigger</source>
-        <translation>Add an event trigger</translation>
-    </message>
-    <message>
         <source>Rule info</source>
         <translation>Rule info</translation>
     </message>
@@ -1508,16 +1500,8 @@
         <translation>Add trigger</translation>
     </message>
     <message>
-        <source>Event trigger</source>
-        <translation>Event trigger</translation>
-    </message>
-    <message>
         <source>Event action</source>
         <translation>Event action</translation>
-    </message>
-    <message>
-        <source>Use</source>
-        <translation>Use</translation>
     </message>
     <message>
         <source>Alarm output</source>
@@ -2028,10 +2012,6 @@
         <translation>Permission</translation>
     </message>
     <message>
-        <source>Please input user group name</source>
-        <translation>Please input user group name</translation>
-    </message>
-    <message>
         <source>Device control</source>
         <translation>Device control</translation>
     </message>
@@ -2142,10 +2122,6 @@
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
         <translation>Are you sure you want to delete the selected user group?</translation>
-    </message>
-    <message>
-        <source>Delete event rule confirm message</source>
-        <translation>Delete event rule confirm message</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
@@ -2558,10 +2534,6 @@
     <message>
         <source>Device system status</source>
         <translation>Device system status</translation>
-    </message>
-    <message>
-        <source>Sec</source>
-        <translation>Sec</translation>
     </message>
     <message>
         <source>Continious</source>
@@ -3310,6 +3282,34 @@
     <message>
         <source>Export from %1 to %2 failed.</source>
         <translation>Export from %1 to %2 failed.</translation>
+    </message>
+    <message>
+        <source>Enter the rule name.</source>
+        <translation>Enter the rule name.</translation>
+    </message>
+    <message>
+        <source>Add an event trigger.</source>
+        <translation>Add an event trigger.</translation>
+    </message>
+    <message>
+        <source>Event Trigger</source>
+        <translation>Event Trigger</translation>
+    </message>
+    <message>
+        <source>use</source>
+        <translation>use</translation>
+    </message>
+    <message>
+        <source>Please input user group name.</source>
+        <translation>Please input user group name.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected event rule?</source>
+        <translation>Are you sure you want to delete the selected event rule?</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>sec</translation>
     </message>
 </context>
 </TS>

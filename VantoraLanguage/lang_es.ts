@@ -1472,14 +1472,6 @@
         <translation>Resultados</translation>
     </message>
     <message>
-        <source>Enter the rule name</source>
-        <translation>Introduzca el nombre de la regla</translation>
-    </message>
-    <message>
-        <source>Add an event trigger</source>
-        <translation>Añada un disparador de evento</translation>
-    </message>
-    <message>
         <source>Rule info</source>
         <translation>Información de la regla</translation>
     </message>
@@ -1508,16 +1500,8 @@
         <translation>Añadir disparador</translation>
     </message>
     <message>
-        <source>Event trigger</source>
-        <translation>Disparador de evento</translation>
-    </message>
-    <message>
         <source>Event action</source>
         <translation>Acción de evento</translation>
-    </message>
-    <message>
-        <source>Use</source>
-        <translation>Usar</translation>
     </message>
     <message>
         <source>Alarm output</source>
@@ -2028,10 +2012,6 @@
         <translation>Permisos</translation>
     </message>
     <message>
-        <source>Please input user group name</source>
-        <translation>Introduzca el nombre del grupo de usuarios.</translation>
-    </message>
-    <message>
         <source>Device control</source>
         <translation>Control del dispositivo</translation>
     </message>
@@ -2142,10 +2122,6 @@
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
         <translation>¿Seguro que desea eliminar el grupo de usuarios seleccionado?</translation>
-    </message>
-    <message>
-        <source>Delete event rule confirm message</source>
-        <translation>¿Seguro que desea eliminar la regla de evento seleccionada?</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
@@ -2558,10 +2534,6 @@
     <message>
         <source>Device system status</source>
         <translation>Estado del sistema del dispositivo</translation>
-    </message>
-    <message>
-        <source>Sec</source>
-        <translation>s</translation>
     </message>
     <message>
         <source>Continious</source>
@@ -3310,6 +3282,34 @@
     <message>
         <source>Export from %1 to %2 failed.</source>
         <translation>La exportación de %1 a %2 ha fallado.</translation>
+    </message>
+    <message>
+        <source>Enter the rule name.</source>
+        <translation>Introduzca el nombre de la regla.</translation>
+    </message>
+    <message>
+        <source>Add an event trigger.</source>
+        <translation>Añada un disparador de evento.</translation>
+    </message>
+    <message>
+        <source>Event Trigger</source>
+        <translation>Disparador de evento</translation>
+    </message>
+    <message>
+        <source>use</source>
+        <translation>Usar</translation>
+    </message>
+    <message>
+        <source>Please input user group name.</source>
+        <translation>Introduzca el nombre del grupo de usuarios.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected event rule?</source>
+        <translation>¿Seguro que desea eliminar la regla de evento seleccionada?</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>s</translation>
     </message>
 </context>
 </TS>

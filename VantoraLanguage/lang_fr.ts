@@ -1472,14 +1472,6 @@
         <translation>Résultats</translation>
     </message>
     <message>
-        <source>Enter the rule name</source>
-        <translation>Saisissez le nom de la règle</translation>
-    </message>
-    <message>
-        <source>Add an event trigger</source>
-        <translation>Ajoutez un déclencheur d&apos;événement</translation>
-    </message>
-    <message>
         <source>Rule info</source>
         <translation>Informations sur la règle</translation>
     </message>
@@ -1508,16 +1500,8 @@
         <translation>Ajouter un déclencheur</translation>
     </message>
     <message>
-        <source>Event trigger</source>
-        <translation>Déclencheur d&apos;événement</translation>
-    </message>
-    <message>
         <source>Event action</source>
         <translation>Action d&apos;événement</translation>
-    </message>
-    <message>
-        <source>Use</source>
-        <translation>Utiliser</translation>
     </message>
     <message>
         <source>Alarm output</source>
@@ -2028,10 +2012,6 @@
         <translation>Autorisations</translation>
     </message>
     <message>
-        <source>Please input user group name</source>
-        <translation>Saisissez le nom du groupe d&apos;utilisateurs.</translation>
-    </message>
-    <message>
         <source>Device control</source>
         <translation>Contrôle du périphérique</translation>
     </message>
@@ -2142,10 +2122,6 @@
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
         <translation>Voulez-vous vraiment supprimer le groupe d&apos;utilisateurs sélectionné&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Delete event rule confirm message</source>
-        <translation>Voulez-vous vraiment supprimer la règle d&apos;événement sélectionnée&#xa0;?</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
@@ -2558,10 +2534,6 @@
     <message>
         <source>Device system status</source>
         <translation>État du système du périphérique</translation>
-    </message>
-    <message>
-        <source>Sec</source>
-        <translation>s</translation>
     </message>
     <message>
         <source>Continious</source>
@@ -3310,6 +3282,34 @@
     <message>
         <source>Export from %1 to %2 failed.</source>
         <translation>L&apos;exportation de %1 à %2 a échoué.</translation>
+    </message>
+    <message>
+        <source>Enter the rule name.</source>
+        <translation>Saisissez le nom de la règle.</translation>
+    </message>
+    <message>
+        <source>Add an event trigger.</source>
+        <translation>Ajoutez un déclencheur d&apos;événement.</translation>
+    </message>
+    <message>
+        <source>Event Trigger</source>
+        <translation>Déclencheur d&apos;événement</translation>
+    </message>
+    <message>
+        <source>use</source>
+        <translation>Utiliser</translation>
+    </message>
+    <message>
+        <source>Please input user group name.</source>
+        <translation>Saisissez le nom du groupe d&apos;utilisateurs.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected event rule?</source>
+        <translation>Voulez-vous vraiment supprimer la règle d&apos;événement sélectionnée&#xa0;?</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>s</translation>
     </message>
 </context>
 </TS>

@@ -1472,14 +1472,6 @@
         <translation>Rezultati</translation>
     </message>
     <message>
-        <source>Enter the rule name</source>
-        <translation>Unesite naziv pravila</translation>
-    </message>
-    <message>
-        <source>Add an event trigger</source>
-        <translation>Dodajte okidač događaja</translation>
-    </message>
-    <message>
         <source>Rule info</source>
         <translation>Podaci o pravilu</translation>
     </message>
@@ -1508,16 +1500,8 @@
         <translation>Dodaj okidač</translation>
     </message>
     <message>
-        <source>Event trigger</source>
-        <translation>Okidač događaja</translation>
-    </message>
-    <message>
         <source>Event action</source>
         <translation>Radnja događaja</translation>
-    </message>
-    <message>
-        <source>Use</source>
-        <translation>Koristi</translation>
     </message>
     <message>
         <source>Alarm output</source>
@@ -2028,10 +2012,6 @@
         <translation>Ovlasti</translation>
     </message>
     <message>
-        <source>Please input user group name</source>
-        <translation>Unesite naziv korisničke grupe.</translation>
-    </message>
-    <message>
         <source>Device control</source>
         <translation>Upravljanje uređajem</translation>
     </message>
@@ -2142,10 +2122,6 @@
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
         <translation>Želite li sigurno izbrisati odabranu korisničku grupu?</translation>
-    </message>
-    <message>
-        <source>Delete event rule confirm message</source>
-        <translation>Želite li sigurno izbrisati odabrano pravilo događaja?</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
@@ -2558,10 +2534,6 @@
     <message>
         <source>Device system status</source>
         <translation>Stanje sustava uređaja</translation>
-    </message>
-    <message>
-        <source>Sec</source>
-        <translation>sek</translation>
     </message>
     <message>
         <source>Continious</source>
@@ -3310,6 +3282,34 @@
     <message>
         <source>Export from %1 to %2 failed.</source>
         <translation>Izvoz od %1 do %2 nije uspio.</translation>
+    </message>
+    <message>
+        <source>Enter the rule name.</source>
+        <translation>Unesite naziv pravila.</translation>
+    </message>
+    <message>
+        <source>Add an event trigger.</source>
+        <translation>Dodajte okidač događaja.</translation>
+    </message>
+    <message>
+        <source>Event Trigger</source>
+        <translation>Okidač događaja</translation>
+    </message>
+    <message>
+        <source>use</source>
+        <translation>Koristi</translation>
+    </message>
+    <message>
+        <source>Please input user group name.</source>
+        <translation>Unesite naziv korisničke grupe.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected event rule?</source>
+        <translation>Želite li sigurno izbrisati odabrano pravilo događaja?</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>sek</translation>
     </message>
 </context>
 </TS>

@@ -1472,14 +1472,6 @@
         <translation>Eredmények</translation>
     </message>
     <message>
-        <source>Enter the rule name</source>
-        <translation>Adja meg a szabály nevét</translation>
-    </message>
-    <message>
-        <source>Add an event trigger</source>
-        <translation>Adjon hozzá eseményindítót</translation>
-    </message>
-    <message>
         <source>Rule info</source>
         <translation>Szabály adatai</translation>
     </message>
@@ -1508,16 +1500,8 @@
         <translation>Eseményindító hozzáadása</translation>
     </message>
     <message>
-        <source>Event trigger</source>
-        <translation>Eseményindító</translation>
-    </message>
-    <message>
         <source>Event action</source>
         <translation>Eseményművelet</translation>
-    </message>
-    <message>
-        <source>Use</source>
-        <translation>Használat</translation>
     </message>
     <message>
         <source>Alarm output</source>
@@ -2028,10 +2012,6 @@
         <translation>Jogosultság</translation>
     </message>
     <message>
-        <source>Please input user group name</source>
-        <translation>Adja meg a felhasználói csoport nevét.</translation>
-    </message>
-    <message>
         <source>Device control</source>
         <translation>Eszközvezérlés</translation>
     </message>
@@ -2142,10 +2122,6 @@
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
         <translation>Biztosan törli a kiválasztott felhasználói csoportot?</translation>
-    </message>
-    <message>
-        <source>Delete event rule confirm message</source>
-        <translation>Biztosan törli a kiválasztott eseményszabályt?</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
@@ -2558,10 +2534,6 @@
     <message>
         <source>Device system status</source>
         <translation>Eszköz rendszerállapota</translation>
-    </message>
-    <message>
-        <source>Sec</source>
-        <translation>mp</translation>
     </message>
     <message>
         <source>Continious</source>
@@ -3310,6 +3282,34 @@
     <message>
         <source>Export from %1 to %2 failed.</source>
         <translation>A(z) %1 és %2 közötti exportálás sikertelen.</translation>
+    </message>
+    <message>
+        <source>Enter the rule name.</source>
+        <translation>Adja meg a szabály nevét.</translation>
+    </message>
+    <message>
+        <source>Add an event trigger.</source>
+        <translation>Adjon hozzá eseményindítót.</translation>
+    </message>
+    <message>
+        <source>Event Trigger</source>
+        <translation>Eseményindító</translation>
+    </message>
+    <message>
+        <source>use</source>
+        <translation>Használat</translation>
+    </message>
+    <message>
+        <source>Please input user group name.</source>
+        <translation>Adja meg a felhasználói csoport nevét.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected event rule?</source>
+        <translation>Biztosan törli a kiválasztott eseményszabályt?</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>mp</translation>
     </message>
 </context>
 </TS>

@@ -1472,14 +1472,6 @@
         <translation>Resultater</translation>
     </message>
     <message>
-        <source>Enter the rule name</source>
-        <translation>Skriv inn regelnavnet</translation>
-    </message>
-    <message>
-        <source>Add an event trigger</source>
-        <translation>Legg til en hendelsesutløser</translation>
-    </message>
-    <message>
         <source>Rule info</source>
         <translation>Regelinformasjon</translation>
     </message>
@@ -1508,16 +1500,8 @@
         <translation>Legg til utløser</translation>
     </message>
     <message>
-        <source>Event trigger</source>
-        <translation>Hendelsesutløser</translation>
-    </message>
-    <message>
         <source>Event action</source>
         <translation>Hendelseshandling</translation>
-    </message>
-    <message>
-        <source>Use</source>
-        <translation>I bruk</translation>
     </message>
     <message>
         <source>Alarm output</source>
@@ -2028,10 +2012,6 @@
         <translation>Rettighet</translation>
     </message>
     <message>
-        <source>Please input user group name</source>
-        <translation>Skriv inn navnet på brukergruppen</translation>
-    </message>
-    <message>
         <source>Device control</source>
         <translation>Enhetsstyring</translation>
     </message>
@@ -2142,10 +2122,6 @@
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
         <translation>Er du sikker på at du vil slette den valgte brukergruppen?</translation>
-    </message>
-    <message>
-        <source>Delete event rule confirm message</source>
-        <translation>Er du sikker på at du vil slette den valgte hendelsesregelen?</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
@@ -2558,10 +2534,6 @@
     <message>
         <source>Device system status</source>
         <translation>Enhetens systemstatus</translation>
-    </message>
-    <message>
-        <source>Sec</source>
-        <translation>sek.</translation>
     </message>
     <message>
         <source>Continious</source>
@@ -3310,6 +3282,34 @@
     <message>
         <source>Export from %1 to %2 failed.</source>
         <translation>Eksport fra %1 til %2 mislyktes.</translation>
+    </message>
+    <message>
+        <source>Enter the rule name.</source>
+        <translation>Skriv inn regelnavnet.</translation>
+    </message>
+    <message>
+        <source>Add an event trigger.</source>
+        <translation>Legg til en hendelsesutløser.</translation>
+    </message>
+    <message>
+        <source>Event Trigger</source>
+        <translation>Hendelsesutløser</translation>
+    </message>
+    <message>
+        <source>use</source>
+        <translation>I bruk</translation>
+    </message>
+    <message>
+        <source>Please input user group name.</source>
+        <translation>Skriv inn navnet på brukergruppen.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected event rule?</source>
+        <translation>Er du sikker på at du vil slette den valgte hendelsesregelen?</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>sek.</translation>
     </message>
 </context>
 </TS>

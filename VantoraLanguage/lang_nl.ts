@@ -1472,14 +1472,6 @@
         <translation>Resultaten</translation>
     </message>
     <message>
-        <source>Enter the rule name</source>
-        <translation>Voer de naam van de regel in.</translation>
-    </message>
-    <message>
-        <source>Add an event trigger</source>
-        <translation>Voeg een gebeurtenistrigger toe.</translation>
-    </message>
-    <message>
         <source>Rule info</source>
         <translation>Regelinformatie</translation>
     </message>
@@ -1508,16 +1500,8 @@
         <translation>Trigger toevoegen</translation>
     </message>
     <message>
-        <source>Event trigger</source>
-        <translation>Gebeurtenistrigger</translation>
-    </message>
-    <message>
         <source>Event action</source>
         <translation>Gebeurtenisactie</translation>
-    </message>
-    <message>
-        <source>Use</source>
-        <translation>Gebruiken</translation>
     </message>
     <message>
         <source>Alarm output</source>
@@ -2028,10 +2012,6 @@
         <translation>Machtiging</translation>
     </message>
     <message>
-        <source>Please input user group name</source>
-        <translation>Voer de naam van de gebruikersgroep in.</translation>
-    </message>
-    <message>
         <source>Device control</source>
         <translation>Apparaatbesturing</translation>
     </message>
@@ -2142,10 +2122,6 @@
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
         <translation>Weet u zeker dat u de geselecteerde gebruikersgroep wilt verwijderen?</translation>
-    </message>
-    <message>
-        <source>Delete event rule confirm message</source>
-        <translation>Weet u zeker dat u de geselecteerde gebeurtenisregel wilt verwijderen?</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
@@ -2558,10 +2534,6 @@
     <message>
         <source>Device system status</source>
         <translation>Systeemstatus apparaat</translation>
-    </message>
-    <message>
-        <source>Sec</source>
-        <translation>sec.</translation>
     </message>
     <message>
         <source>Continious</source>
@@ -3310,6 +3282,34 @@
     <message>
         <source>Export from %1 to %2 failed.</source>
         <translation>Export van %1 tot %2 is mislukt.</translation>
+    </message>
+    <message>
+        <source>Enter the rule name.</source>
+        <translation>Voer de naam van de regel in.</translation>
+    </message>
+    <message>
+        <source>Add an event trigger.</source>
+        <translation>Voeg een gebeurtenistrigger toe.</translation>
+    </message>
+    <message>
+        <source>Event Trigger</source>
+        <translation>Gebeurtenistrigger</translation>
+    </message>
+    <message>
+        <source>use</source>
+        <translation>Gebruiken</translation>
+    </message>
+    <message>
+        <source>Please input user group name.</source>
+        <translation>Voer de naam van de gebruikersgroep in.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected event rule?</source>
+        <translation>Weet u zeker dat u de geselecteerde gebeurtenisregel wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>sec.</translation>
     </message>
 </context>
 </TS>

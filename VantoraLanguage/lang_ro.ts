@@ -1472,14 +1472,6 @@
         <translation>Rezultate</translation>
     </message>
     <message>
-        <source>Enter the rule name</source>
-        <translation>Introduceți numele regulii</translation>
-    </message>
-    <message>
-        <source>Add an event trigger</source>
-        <translation>Adăugați un declanșator de eveniment</translation>
-    </message>
-    <message>
         <source>Rule info</source>
         <translation>Informații regulă</translation>
     </message>
@@ -1508,16 +1500,8 @@
         <translation>Adăugare declanșator</translation>
     </message>
     <message>
-        <source>Event trigger</source>
-        <translation>Declanșator eveniment</translation>
-    </message>
-    <message>
         <source>Event action</source>
         <translation>Acțiune eveniment</translation>
-    </message>
-    <message>
-        <source>Use</source>
-        <translation>Utilizare</translation>
     </message>
     <message>
         <source>Alarm output</source>
@@ -2028,10 +2012,6 @@
         <translation>Permisiuni</translation>
     </message>
     <message>
-        <source>Please input user group name</source>
-        <translation>Introduceți numele grupului de utilizatori.</translation>
-    </message>
-    <message>
         <source>Device control</source>
         <translation>Control dispozitiv</translation>
     </message>
@@ -2142,10 +2122,6 @@
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
         <translation>Sigur doriți să ștergeți grupul de utilizatori selectat?</translation>
-    </message>
-    <message>
-        <source>Delete event rule confirm message</source>
-        <translation>Sigur doriți să ștergeți regula de eveniment selectată?</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
@@ -2558,10 +2534,6 @@
     <message>
         <source>Device system status</source>
         <translation>Stare sistem dispozitiv</translation>
-    </message>
-    <message>
-        <source>Sec</source>
-        <translation>sec</translation>
     </message>
     <message>
         <source>Continious</source>
@@ -3310,6 +3282,34 @@
     <message>
         <source>Export from %1 to %2 failed.</source>
         <translation>Exportul de la %1 la %2 a eșuat.</translation>
+    </message>
+    <message>
+        <source>Enter the rule name.</source>
+        <translation>Introduceți numele regulii.</translation>
+    </message>
+    <message>
+        <source>Add an event trigger.</source>
+        <translation>Adăugați un declanșator de eveniment.</translation>
+    </message>
+    <message>
+        <source>Event Trigger</source>
+        <translation>Declanșator eveniment</translation>
+    </message>
+    <message>
+        <source>use</source>
+        <translation>Utilizare</translation>
+    </message>
+    <message>
+        <source>Please input user group name.</source>
+        <translation>Introduceți numele grupului de utilizatori.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected event rule?</source>
+        <translation>Sigur doriți să ștergeți regula de eveniment selectată?</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>sec</translation>
     </message>
 </context>
 </TS>

@@ -1472,14 +1472,6 @@
         <translation>Resultat</translation>
     </message>
     <message>
-        <source>Enter the rule name</source>
-        <translation>Ange regelns namn</translation>
-    </message>
-    <message>
-        <source>Add an event trigger</source>
-        <translation>Lägg till en händelseutlösare</translation>
-    </message>
-    <message>
         <source>Rule info</source>
         <translation>Regelinformation</translation>
     </message>
@@ -1508,16 +1500,8 @@
         <translation>Lägg till utlösare</translation>
     </message>
     <message>
-        <source>Event trigger</source>
-        <translation>Händelseutlösare</translation>
-    </message>
-    <message>
         <source>Event action</source>
         <translation>Händelseåtgärd</translation>
-    </message>
-    <message>
-        <source>Use</source>
-        <translation>Använd</translation>
     </message>
     <message>
         <source>Alarm output</source>
@@ -2028,10 +2012,6 @@
         <translation>Behörighet</translation>
     </message>
     <message>
-        <source>Please input user group name</source>
-        <translation>Ange användargruppens namn</translation>
-    </message>
-    <message>
         <source>Device control</source>
         <translation>Enhetsstyrning</translation>
     </message>
@@ -2142,10 +2122,6 @@
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
         <translation>Vill du verkligen radera den valda användargruppen?</translation>
-    </message>
-    <message>
-        <source>Delete event rule confirm message</source>
-        <translation>Vill du verkligen radera den valda händelseregeln?</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
@@ -2558,10 +2534,6 @@
     <message>
         <source>Device system status</source>
         <translation>Enhetens systemstatus</translation>
-    </message>
-    <message>
-        <source>Sec</source>
-        <translation>sek</translation>
     </message>
     <message>
         <source>Continious</source>
@@ -3310,6 +3282,34 @@
     <message>
         <source>Export from %1 to %2 failed.</source>
         <translation>Exporten från %1 till %2 misslyckades.</translation>
+    </message>
+    <message>
+        <source>Enter the rule name.</source>
+        <translation>Ange regelns namn.</translation>
+    </message>
+    <message>
+        <source>Add an event trigger.</source>
+        <translation>Lägg till en händelseutlösare.</translation>
+    </message>
+    <message>
+        <source>Event Trigger</source>
+        <translation>Händelseutlösare</translation>
+    </message>
+    <message>
+        <source>use</source>
+        <translation>Använd</translation>
+    </message>
+    <message>
+        <source>Please input user group name.</source>
+        <translation>Ange användargruppens namn.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected event rule?</source>
+        <translation>Vill du verkligen radera den valda händelseregeln?</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>sek</translation>
     </message>
 </context>
 </TS>

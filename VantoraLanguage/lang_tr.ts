@@ -1472,14 +1472,6 @@
         <translation>Sonuçlar</translation>
     </message>
     <message>
-        <source>Enter the rule name</source>
-        <translation>Kural adını girin</translation>
-    </message>
-    <message>
-        <source>Add an event trigger</source>
-        <translation>Bir olay tetikleyicisi ekleyin</translation>
-    </message>
-    <message>
         <source>Rule info</source>
         <translation>Kural bilgisi</translation>
     </message>
@@ -1508,16 +1500,8 @@
         <translation>Tetikleyici ekle</translation>
     </message>
     <message>
-        <source>Event trigger</source>
-        <translation>Olay tetikleyicisi</translation>
-    </message>
-    <message>
         <source>Event action</source>
         <translation>Olay eylemi</translation>
-    </message>
-    <message>
-        <source>Use</source>
-        <translation>Kullan</translation>
     </message>
     <message>
         <source>Alarm output</source>
@@ -2028,10 +2012,6 @@
         <translation>İzinler</translation>
     </message>
     <message>
-        <source>Please input user group name</source>
-        <translation>Lütfen kullanıcı grubu adını girin.</translation>
-    </message>
-    <message>
         <source>Device control</source>
         <translation>Cihaz kontrolü</translation>
     </message>
@@ -2142,10 +2122,6 @@
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
         <translation>Seçili kullanıcı grubunu silmek istediğinizden emin misiniz?</translation>
-    </message>
-    <message>
-        <source>Delete event rule confirm message</source>
-        <translation>Seçili olay kuralını silmek istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
@@ -2558,10 +2534,6 @@
     <message>
         <source>Device system status</source>
         <translation>Cihaz sistem durumu</translation>
-    </message>
-    <message>
-        <source>Sec</source>
-        <translation>sn</translation>
     </message>
     <message>
         <source>Continious</source>
@@ -3310,6 +3282,34 @@
     <message>
         <source>Export from %1 to %2 failed.</source>
         <translation>%1 ile %2 arası dışa aktarma başarısız oldu.</translation>
+    </message>
+    <message>
+        <source>Enter the rule name.</source>
+        <translation>Kural adını girin.</translation>
+    </message>
+    <message>
+        <source>Add an event trigger.</source>
+        <translation>Bir olay tetikleyicisi ekleyin.</translation>
+    </message>
+    <message>
+        <source>Event Trigger</source>
+        <translation>Olay tetikleyicisi</translation>
+    </message>
+    <message>
+        <source>use</source>
+        <translation>Kullan</translation>
+    </message>
+    <message>
+        <source>Please input user group name.</source>
+        <translation>Lütfen kullanıcı grubu adını girin.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected event rule?</source>
+        <translation>Seçili olay kuralını silmek istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>sn</translation>
     </message>
 </context>
 </TS>

@@ -396,7 +396,7 @@ TEST_F(UserPagesWindow, TheGroupPageAndDialogShowTheGroupsAndTheAdministratorsGr
     ScriptedBridge::Settle();
     QObject* message = Child(dialog, "messageDialog");
     EXPECT_TRUE(message->property("visible").toBool());
-    EXPECT_EQ(message->property("message").toString(), "Please input user group name");
+    EXPECT_EQ(message->property("message").toString(), "Please input user group name.");
     EXPECT_EQ(ScriptedBridge::Service().CallsOf("SaveUserGroup").size(), before);
     QMetaObject::invokeMethod(message, "close");
     QMetaObject::invokeMethod(dialog, "close");
