@@ -206,6 +206,7 @@ Item {
                 width: parent.width
                 height: parent.height - 24
                 treeModel: channelProxy
+                tickKeeper: channelKeeper
                 allText: VantoraLinguist.allDevices
                 enabled: root.editable
             }
@@ -222,6 +223,7 @@ Item {
                 width: parent.width
                 height: parent.height - 24
                 treeModel: layoutProxy
+                tickKeeper: layoutKeeper
                 enabled: rules.layoutTreeEnabled(root.isGroupView, root.newGroupChosen)
             }
         }
