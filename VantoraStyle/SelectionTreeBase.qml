@@ -166,7 +166,14 @@ Item {
                 id: rowCell
                 // From the selection itself: a single-selection tree marks only its current
                 // row as selected, and a restored tick need not be current.
-                readonly property bool ticked: root.selection.hasSelection && root.selection.isSelected(styleData.index)
+                // The view hands some rows a persistent index, which the selection model does
+                // not take: the row is asked for by its place.
+                readonly property bool ticked: {
+                    var at = styleData.index
+                    if (!root.selection.hasSelection || !root.treeModel || !at || !at.valid)
+                        return false
+                    return root.selection.isSelected(root.treeModel.index(at.row, at.column, at.parent))
+                }
                 Row {
                     id: rowContent
                     anchors.verticalCenter: parent.verticalCenter
