@@ -71,6 +71,7 @@ VantoraPopupWindowBase {
         id: rules
         userViewModel: addUserViewModel
         groupViewModel: groupComponent.userGroupView
+        onGroupSaved: groupComponent.holdSavedGroup(groupId)
         onUserResult: {
             if (message === "Success") {
                 dialog.saveFinished(true)
