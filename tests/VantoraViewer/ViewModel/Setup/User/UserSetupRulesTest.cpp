@@ -256,6 +256,19 @@ std::shared_ptr<FullInfoEvent> WithoutDevice(const std::string& deviceId) {
     return info;
 }
 
+// The group dialog's channel tree without its view: every channel, the proxy a search
+// filters, its selection and a keeper that is not attached yet.
+struct ChannelTree {
+    ChannelTree() {
+        source.readDevices(true);
+        proxy.setSourceModel(&source);
+    }
+    DevicePhysicalTreeSourceModel source;
+    TreeProxyModel proxy;
+    QItemSelectionModel selection{&proxy};
+    TreeTickKeeper keeper;
+};
+
 TEST_F(UserRules, AChannelTreeRebuildKeepsTheTicksThatStillNameAChannel) {
     struct Case {
         const char* name;
@@ -270,12 +283,8 @@ TEST_F(UserRules, AChannelTreeRebuildKeepsTheTicksThatStillNameAChannel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DevicePhysicalTreeSourceModel source;
-        source.readDevices(true);
-        TreeProxyModel proxy;
-        proxy.setSourceModel(&source);
-        QItemSelectionModel selection(&proxy);
-        TreeTickKeeper keeper;
+        ChannelTree tree;
+        auto& [source, proxy, selection, keeper] = tree;
         if (c.keeper) {
             keeper.setSelectionModel(&selection);
         }
@@ -314,12 +323,8 @@ TEST_F(UserRules, ASearchKeepsTheTicksItHidesAndTicksTheirRowsAgainWhenTheyShow)
         {"a rebuild during the search", "gat", {}, true, {}, {"d1_2", "d2_1"}, 2},
         {"the search cleared shows both ticked", "", {}, false, {"d1_2", "d2_1"}, {"d1_2", "d2_1"}, 0},
     };
-    DevicePhysicalTreeSourceModel source;
-    source.readDevices(true);
-    TreeProxyModel proxy;
-    proxy.setSourceModel(&source);
-    QItemSelectionModel selection(&proxy);
-    TreeTickKeeper keeper;
+    ChannelTree tree;
+    auto& [source, proxy, selection, keeper] = tree;
     keeper.setSelectionModel(&selection);
     Tick(source, proxy, selection, {"d1_2"});
     for (const Step& s : steps) {
