@@ -654,10 +654,12 @@ TEST_F(EventRuleEditorTrees, AlertAlarmTicksOneChannelAndAlarmInputsShowTheirIco
         input = inputs ? Row(inputs, "model-d1-1(AlarmIn)") : nullptr;
         return input != nullptr;
     }));
-    // The row's check mark, icon and name.
+    // The row's check mark, icon, loading ring (hidden: the input is ready) and name.
     const QList<QQuickItem*> parts = input->parentItem()->childItems();
-    ASSERT_EQ(parts.size(), 3);
+    ASSERT_EQ(parts.size(), 4);
+    EXPECT_TRUE(parts[1]->isVisible());
     EXPECT_EQ(parts[1]->property("source").toUrl().fileName(), "alarmInput.svg");
+    EXPECT_FALSE(parts[2]->isVisible());
     Save(editor->grabWindow(), "event-rule-editor-alarm-input.png");
 }
 
