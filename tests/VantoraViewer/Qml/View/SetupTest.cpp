@@ -540,6 +540,36 @@ TEST_F(SetupWindow, ASectionClickKeepsTheOpenPageHighlighted) {
     QMetaObject::invokeMethod(setup, "askCancelFirmwareUpdate", Q_ARG(QVariant, 10));
 }
 
+// A message that is only read offers one answer: "Close" never stands beside "Cancel".
+TEST_F(SetupWindow, EveryMessageOnlyReadOffersCloseAlone) {
+    QQuickWindow* setup = openSetup(openWindow(true), 0);
+    ASSERT_NE(setup, nullptr);
+    for (int page = 0; page < 10; ++page) {
+        QMetaObject::invokeMethod(setup, "selectTree", Q_ARG(QVariant, page));
+        runPosted();
+    }
+    QStringList messages;
+    for (QQuickWindow* dialog : setup->findChildren<QQuickWindow*>()) {
+        if (!dialog->property("applyClose").isValid()) {
+            continue;  // not a message dialog
+        }
+        const QString name = dialog->objectName();
+        const bool apply = dialog->property("applyButtonVisible").toBool();
+        const QString cancel = dialog->property("cancelButtonText").toString();
+        EXPECT_FALSE(apply && (cancel == QLatin1String("Close") ||
+                               dialog->property("applyButtonText").toString() == QLatin1String("Close")))
+            << name.toStdString();
+        if (!apply && cancel == QLatin1String("Close")) {
+            messages << name;
+        }
+    }
+    for (const char* name : {"backupMessageDialog", "credentialMessageDialog", "validationDialog",
+                             "groupMessageDialog", "userMessageDialog"}) {
+        EXPECT_TRUE(messages.contains(QLatin1String(name))) << name << " in " << messages.join(' ').toStdString();
+    }
+    QMetaObject::invokeMethod(setup, "askCancelFirmwareUpdate", Q_ARG(QVariant, 10));
+}
+
 TEST_F(SetupWindow, TheLocalSettingsPageShowsTheStoredValuesAndSavesWithoutALanguageChoice) {
     settings()->setLanguage(QStringLiteral("English"));
     settings()->saveSetting();

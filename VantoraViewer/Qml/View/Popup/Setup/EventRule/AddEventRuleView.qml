@@ -154,6 +154,8 @@ VantoraPopupWindowBase {
     VantoraMessageDialog {
         id: messageDialog
         objectName: "validationDialog"
-        applyButtonText: VantoraLinguist.close
+        // One answer: the message is only read.
+        applyButtonVisible: false
+        cancelButtonText: VantoraLinguist.close
     }
 }

@@ -105,8 +105,9 @@ VantoraPopupWindowBase {
     VantoraMessageDialog {
         id: messageDialog
         objectName: "userMessageDialog"
-        applyButtonText: VantoraLinguist.close
-        applyButtonVisible: true
         visible: false
+        // One answer: the message is only read.
+        applyButtonVisible: false
+        cancelButtonText: VantoraLinguist.close
     }
 }
