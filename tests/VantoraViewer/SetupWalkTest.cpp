@@ -647,7 +647,7 @@ TEST_F(SetupWalk, TheDeviceBackupAsksForADeviceThenWritesIntoTheTypedFolder) {
               EXPECT_EQ(inWindow(window("backupMessageDialog"), "messageText")->property("text").toString(),
                         "Please select device.");
               keep(window("backupMessageDialog"), "no-device");
-              m_hands.act({Hands::click(inWindow(window("backupMessageDialog"), "applyButton"))});
+              m_hands.act({Hands::click(inWindow(window("backupMessageDialog"), "cancelButton"))});
           }},
          {"tick the recorder", [this, tab] { return m_hands.idle() && !window("backupMessageDialog") && firstShown(tab(), "cellCheck"); },
           [this, tab] {
@@ -812,6 +812,9 @@ std::vector<Step> logSteps(Hands& hands, const LogPage& log, const QString& shot
          }},
         {"the save dialog", [] { return pathBox(shownFileDialog()) != nullptr; },
          [&hands, shots, file] {
+             // Where the other save dialogs open: the documents folder, made when missing.
+             EXPECT_EQ(folderOf(shownFileDialog()).toStdString(),
+                       QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).toStdString());
              keepWidget(shownFileDialog(), shots, "dialog");
              hands.act(typePathAndReturn(shownFileDialog(), file));
          }},
