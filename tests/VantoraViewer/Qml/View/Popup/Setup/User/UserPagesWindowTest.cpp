@@ -604,13 +604,17 @@ TEST_F(UserPagesWindow, AfterItsNewGroupIsSavedTheUserDialogHoldsThatGroup) {
         Child(user, box)->setProperty("text", "Tiger#Moon72");
     }
     const std::size_t groups = ScriptedBridge::Service().CallsOf("SaveUserGroup").size();
+    QObject* message = Child(dialog, "messageDialog");
     QMetaObject::invokeMethod(dialog, "applyButtonClicked");
-    ScriptedBridge::Settle();
+    // The user is saved only once the group's answer came: two round trips.
+    EXPECT_TRUE(WaitUntil([&] {
+        ScriptedBridge::Settle();
+        return !message->property("message").toString().isEmpty();
+    }));
     ASSERT_EQ(ScriptedBridge::Service().CallsOf("SaveUserGroup").size(), groups + 1);
     const std::string saved = LastSavedGroup().userGroupID;
     ASSERT_FALSE(saved.empty());
     EXPECT_TRUE(dialog->isVisible()) << "the failed user save keeps the dialog";
-    QObject* message = Child(dialog, "messageDialog");
     EXPECT_EQ(message->property("message").toString().toStdString(), responseErrorText(ManagementDatabaseError));
     QMetaObject::invokeMethod(message, "close");
     EXPECT_EQ(group->property("groupGuid").toString().toStdString(), saved);
@@ -624,7 +628,10 @@ TEST_F(UserPagesWindow, AfterItsNewGroupIsSavedTheUserDialogHoldsThatGroup) {
 
     ScriptedBridge::Service().AnswerCode("SaveUser", NoError);
     QMetaObject::invokeMethod(dialog, "applyButtonClicked");
-    ScriptedBridge::Settle();
+    EXPECT_TRUE(WaitUntil([&] {
+        ScriptedBridge::Settle();
+        return !dialog->isVisible();
+    }));
     EXPECT_EQ(ScriptedBridge::Service().CallsOf("SaveUserGroup").size(), groups + 1) << "the group is not saved again";
     const auto users = ScriptedBridge::Service().CallsOf("SaveUser");
     ASSERT_FALSE(users.empty());
