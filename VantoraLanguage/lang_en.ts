@@ -3298,31 +3298,31 @@ You must accept the terms cotained in this agreement before continuing with this
     </message>
     <message>
         <source>Enter the rule name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the rule name.</translation>
     </message>
     <message>
         <source>Add an event trigger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Add an event trigger.</translation>
     </message>
     <message>
         <source>Event Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Event Trigger</translation>
     </message>
     <message>
         <source>use</source>
-        <translation type="unfinished"></translation>
+        <translation>use</translation>
     </message>
     <message>
         <source>Please input user group name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input user group name.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected event rule?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to delete the selected event rule?</translation>
     </message>
     <message>
         <source>sec</source>
-        <translation type="unfinished"></translation>
+        <translation>sec</translation>
     </message>
     <message>
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
