@@ -263,6 +263,8 @@ function loadLayout(layoutModel) {
     if (items.length > 0)
         cleanUpTiles()
     grid.layout.updateProperty(layoutModel)
+    // Items of a kind no tile shows stay in the grid's model, so that its saves keep them.
+    grid.layout.keepUnshownItems(layoutModel)
     var models = layoutModel.layoutItems
     var made = tilesFromModels(models)
     if (models.length > 0) {
@@ -274,6 +276,7 @@ function loadLayout(layoutModel) {
 
 function updateLayout(newModel) {
     grid.layout.updateProperty(newModel)
+    grid.layout.keepUnshownItems(newModel)
     var models = newModel.layoutItems
     var unmatched = items.slice()
     var added = []
@@ -287,7 +290,7 @@ function updateLayout(newModel) {
         if (found >= 0) {
             updated.push({ tile: unmatched[found], model: m })
             unmatched.splice(found, 1)
-        } else {
+        } else if (m.itemType !== Type.NullItem) {
             added.push(m)
         }
     }

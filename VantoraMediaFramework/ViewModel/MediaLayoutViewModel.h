@@ -115,6 +115,10 @@ public slots:
     void syncRemovedItems(const QStringList& itemIds);
     void syncUpdatedItems(QList<QVariant> items);
     void syncPropertyUpdatdLayout(MediaLayoutViewModel* otherModel);
+    // Takes the other model's items that no tile shows (NullItems, of a type this program does
+    // not know) in place of its own, without marking the layout changed: a grid keeps them so
+    // that its saves write them back.
+    void keepUnshownItems(MediaLayoutViewModel* other);
     void onCoreServiceEventTriggered(QCoreServiceEventPtr event);
 
 signals:
@@ -138,6 +142,7 @@ signals:
     void saveRefused(QString reason);
 
 private:
+    void forgetItem(QObject* gone);
     void save(bool isSaveAs, const QString& newName);
     void addNewItem(MediaLayoutItemViewModel::ItemType type, const QString& deviceId, const QString& channelId,
                     const QString& resource);
