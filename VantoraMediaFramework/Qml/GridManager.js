@@ -110,16 +110,17 @@ function register(tile) {
 // The connections, focus and fade-in every kind but the zoom target gets.
 function finishTile(tile) {
     if (tile.isVideoItem) {
-        tile.zoomTargetRequested.connect(createZoomTarget)
-        tile.playerOpenResult.connect(function(t, error) { grid.onTileOpenResult(t, error) })
-        tile.playerStatusChanged.connect(function(t, status) { grid.mediaStatusChanged(t, status) })
-        tile.imageCaptured.connect(function(success, path) { grid.onVideoCaptured(success, path) })
-        tile.tilePropertyChanged.connect(onTilePropertyChanged)
+        // The tile's signal to the script's function of the same name.
+        tile.createZoomTarget.connect(createZoomTarget)
+        tile.openResult.connect(function(t, error) { grid.onTileOpenResult(t, error) })
+        tile.mediaItemStatusChanged.connect(function(t, status) { grid.mediaStatusChanged(t, status) })
+        tile.videoCaptured.connect(function(success, path) { grid.onVideoCaptured(success, path) })
+        tile.modelPropertyChanged.connect(onTilePropertyChanged)
         if (tile.isCamera) {
             tile.localRecordingStopped.connect(function(path) { grid.onLocalRecordingStopped(path) })
             tile.localRecordingNotSaved.connect(function(empty) { grid.onLocalRecordingNotSaved(empty) })
-            tile.presetDialogRequested.connect(function(t) { grid.openPresetDialog(t) })
-            tile.presetListChanged.connect(function(t) { grid.onPresetListChanged(t) })
+            tile.ptzPresetTriggered.connect(function(t) { grid.openPresetDialog(t) })
+            tile.ptzPresetListUpdated.connect(function(t) { grid.onPresetListChanged(t) })
         }
     } else if (tile.isWebpage) {
         tile.contextMenuRequested.connect(function(t, x, y) { grid.webpageMenuRequested(t, x, y) })
@@ -240,8 +241,8 @@ function setupZoomTarget(zoomTile, source, region, color, useAnim) {
     var area = source.setZoomTargetArea(zoomTile, region, color)
     zoomTile.setTargetItem(source, region)
     zoomTile.itemClose.connect(onItemClose)
-    zoomTile.tilePropertyChanged.connect(onTilePropertyChanged)
-    zoomTile.imageCaptured.connect(function(success, path) { grid.onVideoCaptured(success, path) })
+    zoomTile.modelPropertyChanged.connect(onTilePropertyChanged)
+    zoomTile.videoCaptured.connect(function(success, path) { grid.onVideoCaptured(success, path) })
     zoomTile.open(source, area, useAnim)
 }
 

@@ -194,7 +194,7 @@ TestCase {
         grid.addNewVideoChannel("dev", "2")
         var plain = grid.gridItems[0]
         var zoomed = grid.gridItems[1]
-        zoomed.zoomTargetRequested(zoomed, Qt.rect(0.1, 0.1, 0.2, 0.2), "#FF0000")
+        zoomed.createZoomTarget(zoomed, Qt.rect(0.1, 0.1, 0.2, 0.2), "#FF0000")
         GridProbe.setStatus(plain.player, VantoraMediaPlayer.Loaded)
         GridProbe.setStatus(zoomed.player, VantoraMediaPlayer.Loaded)
         tryCompare(plain, "mediaStatus", VantoraMediaPlayer.Loaded)

@@ -132,8 +132,8 @@ TestCase {
         grid.addNewVideoChannel("dev", "1")
         grid.addNewLocalFile(GridProbe.pictureUrl())
         var camera = grid.gridItems[0]
-        camera.zoomTargetRequested(camera, Qt.rect(0.1, 0.1, 0.2, 0.2), "#FF0000")
-        camera.zoomTargetRequested(camera, Qt.rect(0.5, 0.5, 0.2, 0.2), "#00FF00")
+        camera.createZoomTarget(camera, Qt.rect(0.1, 0.1, 0.2, 0.2), "#FF0000")
+        camera.createZoomTarget(camera, Qt.rect(0.5, 0.5, 0.2, 0.2), "#00FF00")
         compare(grid.itemCount, 4)
         compare(camera.zoomAreas.length, 2)
         var zoomIds = grid.gridItems.filter(function(t) { return t.isZoomTarget }).map(function(t) { return t.itemId })
@@ -150,7 +150,7 @@ TestCase {
         var grid = makeGrid()
         grid.addNewVideoChannel("dev", "1")
         var camera = grid.gridItems[0]
-        camera.zoomTargetRequested(camera, Qt.rect(0.1, 0.1, 0.2, 0.2), "#FF0000")
+        camera.createZoomTarget(camera, Qt.rect(0.1, 0.1, 0.2, 0.2), "#FF0000")
         var zoomTile = grid.gridItems[1]
         var removed = spy(grid, "itemsRemoved")
         zoomTile.itemClose(zoomTile)
@@ -164,7 +164,7 @@ TestCase {
         grid.addNewVideoChannel("stays", "1")
         grid.addNewLocalFile("file:///tmp/clip.mp4")
         var camera = grid.gridItems[0]
-        camera.zoomTargetRequested(camera, Qt.rect(0.1, 0.1, 0.2, 0.2), "#FF0000")
+        camera.createZoomTarget(camera, Qt.rect(0.1, 0.1, 0.2, 0.2), "#FF0000")
         var zoomId = grid.gridItems[3].itemId
         var removed = spy(grid, "itemsRemoved")
         grid.layout.deviceRemoved(["gone"])
@@ -341,7 +341,7 @@ TestCase {
         var grid = makeGrid()
         grid.addNewVideoChannel("dev", "1")
         var camera = grid.gridItems[0]
-        camera.zoomTargetRequested(camera, Qt.rect(0.1, 0.1, 0.2, 0.2), "#FF0000")
+        camera.createZoomTarget(camera, Qt.rect(0.1, 0.1, 0.2, 0.2), "#FF0000")
         var zoomTile = grid.gridItems[1]
         grid.layout.locked = data.locked
         var updated = spy(grid, "itemsUpdated")
@@ -366,7 +366,7 @@ TestCase {
         var grid = makeGrid({ sleepModeDuration: 0 })
         grid.addNewVideoChannel("dev", "1")
         var camera = grid.gridItems[0]
-        camera.presetDialogRequested(camera)
+        camera.ptzPresetTriggered(camera)
         tryCompare(grid.presetDialog, "visible", true)
         grid.visible = false
         compare(grid.presetDialog.visible, false)

@@ -123,7 +123,7 @@ TestCase {
                  bar.profileButton.visible, bar.localRecordingButton.visible, bar.snapshotButton.visible],
                 [false, false, true, false, false, false, true])
         compare(zoom.topControl.displayName, zoom.titleText)
-        var changed = spy(zoom, "tilePropertyChanged")
+        var changed = spy(zoom, "modelPropertyChanged")
         zoom.openBncControl()
         verify(!bar.visible)
         zoom.bncControl.stepContrast(1)
@@ -167,7 +167,7 @@ TestCase {
         openTile(false)
         hover()
         setAbilities({ supportDualStreamLive: true }, function() { return tile.bottomBar.profileButton.visible })
-        var changed = spy(tile, "tilePropertyChanged")
+        var changed = spy(tile, "modelPropertyChanged")
         var seen = []
         for (var i = 0; i < 3; ++i) {
             mouseClick(tile.bottomBar.profileButton)
@@ -194,7 +194,7 @@ TestCase {
         openTile(false)
         tile.itemModel.brightness = data.start[0]
         tile.itemModel.contrast = data.start[1]
-        var changed = spy(tile, "tilePropertyChanged")
+        var changed = spy(tile, "modelPropertyChanged")
         hover()
         tile.openBncControl()
         verify(tile.bncControl.visible)
@@ -217,7 +217,7 @@ TestCase {
     function test_oneSliderDragStoresItsValue() {
         openTile(false)
         hover()
-        var changed = spy(tile, "tilePropertyChanged")
+        var changed = spy(tile, "modelPropertyChanged")
         mouseClick(tile.bottomBar.bncButton)
         verify(tile.bncControl.visible)
         tile.bncControl.brightness = 0.3
@@ -538,7 +538,7 @@ TestCase {
             GridProbe.presentFrame(tile.player, 320, 90, "#20C040")
             return tile.pictureRect.width > 0 && tile.pictureRect.height < tile.height - 10
         }, 5000, "the picture's shape")
-        var captured = spy(tile, "imageCaptured")
+        var captured = spy(tile, "videoCaptured")
         hover()
         mouseClick(tile.bottomBar.snapshotButton)
         captured.wait(5000)
