@@ -100,6 +100,30 @@ TestCase {
         compare(registered, ids)
     }
 
+    // An item of a kind no tile shows stays in the grid's own model, which its saves write,
+    // through a load and a merge; a merged layout without it drops it.
+    function test_itemsNoTileShowsStayInTheGridsModel() {
+        var grid = makeGrid()
+        var layout = createTemporaryObject(layoutComponent, testCase)
+        layout.addCameraItem("dev", "1")
+        var unknown = createTemporaryObject(itemComponent, testCase)
+        unknown.column = 3
+        layout.addItem(unknown)
+        var registered = function() { return grid.layout.layoutItems.map(function(m) { return m.itemId }).sort() }
+        grid.setLayout(layout)
+        compare(grid.itemCount, 1)
+        compare(registered(), [grid.gridItems[0].itemId, unknown.itemId].sort())
+        verify(grid.layout.saveStatus)
+        var merged = createTemporaryObject(layoutComponent, testCase)
+        merged.syncAddedItems(layout.layoutItems)
+        grid.layout.layoutModelUpdated(merged)
+        compare(grid.itemCount, 1)
+        compare(registered(), [grid.gridItems[0].itemId, unknown.itemId].sort())
+        merged.removeItem(unknown.itemId)
+        grid.layout.layoutModelUpdated(merged)
+        compare(registered(), [grid.gridItems[0].itemId])
+    }
+
     function test_mergeMovesAddsAndRemovesWithoutLayoutSignals() {
         var grid = makeGrid()
         var stored = storedLayout()
