@@ -206,9 +206,6 @@ GridItemBase {
         passwordTried = true
         player.checkPassword(password)
     }
-    // The tile asks for the password itself when it is large enough to show its input (the
-    // status overlay's rule); a smaller one leaves it to the grid's password window.
-    function asksPasswordItself() { return height > 120 }
 
     function releaseContent() {
         clearZoomTargetAreas()

@@ -189,12 +189,12 @@ Item {
 
     function showWarning(message) { warningNotice.show(message) }
 
+    // Every password answer opens the window with an empty field, beside the tile's own input
+    // when the tile shows one; a refused password opens it with the refusal.
     function onTileOpenResult(tile, error) {
         mediaOpenResult(tile, error)
-        // Asked once: in the tile when it shows its own input, else in the password window,
-        // which a refused password opens again with the refusal.
-        if (error === VantoraMediaPlayer.PasswordRequired && !tile.asksPasswordItself())
-            passwordWindow.openEmpty(tile.passwordRefused ? VantoraLinguist.pleaseCheckPassword : "")
+        if (error === VantoraMediaPlayer.PasswordRequired)
+            passwordWindow.openEmpty(tile.passwordRefused)
     }
 
     function openPresetDialog(tile) { presetDialog.openFor(tile) }

@@ -279,13 +279,15 @@ TestCase {
         }
     }
 
-    // Asked once: by a tile large enough to show its own input, else by the grid's window; a
-    // refused password is asked for again with the refusal, where it was asked.
-    function test_passwordIsAskedOnceAndARefusalIsTold_data() {
-        return [ { tag: "large tiles ask themselves", height: 500, window: false },
-                 { tag: "small tiles leave it to the window", height: 100, window: true } ]
+    // Every password answer opens the grid's window with an empty field; a tile large enough
+    // for its own input shows it as well, and either way of answering reaches the player. A
+    // refused password opens the window again, empty, with the refusal.
+    function test_passwordWindowOpensForEveryAnswer_data() {
+        return [ { tag: "large tile, window and its own input", height: 500, input: true, byWindow: true },
+                 { tag: "large tile answered in the tile", height: 500, input: true, byWindow: false },
+                 { tag: "small tile, the window alone", height: 100, input: false, byWindow: true } ]
     }
-    function test_passwordIsAskedOnceAndARefusalIsTold(data) {
+    function test_passwordWindowOpensForEveryAnswer(data) {
         var grid = makeGrid({ height: data.height })
         grid.addNewLocalFile("file:///tmp/locked.vzm")
         grid.addNewLocalFile("file:///tmp/open.mp4")
@@ -297,14 +299,15 @@ TestCase {
         GridProbe.reportOpenResult(locked, VantoraMediaPlayer.PasswordRequired)
         tryCompare(results, "count", 1)
         var input = lockedTile.errorStatus.passwordInput
-        tryCompare(input, "visible", !data.window)
-        compare(grid.passwordWindow.visible, data.window)
-        if (data.window) {
-            compare(grid.passwordWindow.password, "")
-            compare(grid.passwordWindow.message, "")
+        tryCompare(input, "visible", data.input)
+        compare(grid.passwordWindow.visible, true)
+        compare(grid.passwordWindow.password, "")
+        compare(grid.passwordWindow.message, "")
+        if (data.byWindow) {
             grid.passwordWindow.passwordField.text = "secret"
             grid.passwordWindow.accept()
         } else {
+            grid.passwordWindow.close()
             lockedTile.errorStatus.filePasswordEntered("secret")
         }
         verify(GridProbe.calls(locked).indexOf("checkPassword(secret)") >= 0)
@@ -312,17 +315,17 @@ TestCase {
         verify(!input.refusalText.visible)
 
         // The file answers that it is still locked.
+        grid.passwordWindow.passwordField.text = "typed before"
         GridProbe.reportOpenResult(locked, VantoraMediaPlayer.PasswordRequired)
         tryCompare(results, "count", 2)
-        if (data.window) {
-            tryCompare(grid.passwordWindow, "visible", true)
-            compare(grid.passwordWindow.message, "The password is incorrect.")
-            waitForRendering(grid.passwordWindow.contentItem)
-            grabImage(grid.passwordWindow.contentItem).save(GridProbe.screenshotPath("vzm-password-window.png"))
-        } else {
+        tryCompare(grid.passwordWindow, "visible", true)
+        compare(grid.passwordWindow.password, "")
+        compare(grid.passwordWindow.message, "The password is incorrect.")
+        if (data.input)
             tryCompare(input.refusalText, "visible", true)
-            compare(input.refusalText.text, "The password is incorrect.")
-            compare(grid.passwordWindow.visible, false)
+        waitForRendering(grid.passwordWindow.contentItem)
+        grabImage(grid.passwordWindow.contentItem).save(GridProbe.screenshotPath("vzm-password-window.png"))
+        if (data.input && !data.byWindow) {
             waitForRendering(lockedTile)
             grabImage(lockedTile).save(GridProbe.screenshotPath("vzm-password-tile.png"))
         }
