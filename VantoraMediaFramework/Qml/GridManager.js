@@ -57,11 +57,11 @@ function publish() {
 // True when the layout may not be edited; shows why.
 function checkLocked() {
     if (grid.isShared) {
-        grid.showWarning(grid.texts.sharedWarning)
+        grid.warn("sharedWarning")
         return true
     }
     if (grid.isLocked) {
-        grid.showWarning(grid.texts.lockedWarning)
+        grid.warn("lockedWarning")
         return true
     }
     return false
@@ -536,7 +536,7 @@ function finishAdding(tiles) {
 function addNewVideoChannel(deviceId, channelId, isPlayback, startTime, overlappedId) {
     if (checkLocked()) return
     if (videoRoom() === 0) {
-        grid.showWarning(grid.texts.videoLimitWarning)
+        grid.warn("videoLimitWarning")
         return
     }
     var tile = newCameraTile(deviceId, channelId, isPlayback, startTime, overlappedId,
@@ -553,7 +553,7 @@ function checkNewVideoChannel(deviceId, channelId, isPlayback, startTime, overla
     }
     if (!tile) {
         if (videoRoom() === 0) {
-            grid.showWarning(grid.texts.videoLimitWarning)
+            grid.warn("videoLimitWarning")
             return
         }
         grid.autoFit = true
@@ -637,8 +637,8 @@ function addOpenItems(openItems, hasBasePos, startX, startY) {
         }
     }
     finishAdding(made)
-    if (videoFull) grid.showWarning(grid.texts.videoLimitWarning)
-    else if (webFull) grid.showWarning(grid.texts.webLimitWarning)
+    if (videoFull) grid.warn("videoLimitWarning")
+    else if (webFull) grid.warn("webLimitWarning")
 }
 
 function addNewDragItems(dragItemListModel) {
@@ -655,7 +655,7 @@ function addNewGroup(groupId) {
 function addNewLocalFile(url) {
     if (checkLocked()) return
     if (grid.layout.isVideoFile(url) && videoRoom() === 0) {
-        grid.showWarning(grid.texts.videoLimitWarning)
+        grid.warn("videoLimitWarning")
         return
     }
     var tile = newLocalTile(url, grid.layout.getNewItemPosition(1, 1))
@@ -678,13 +678,13 @@ function addNewLocalFiles(urls, hasBasePos, startX, startY) {
         made.push(tile)
     }
     finishAdding(made)
-    if (videoFull) grid.showWarning(grid.texts.videoLimitWarning)
+    if (videoFull) grid.warn("videoLimitWarning")
 }
 
 function addNewWebpage(webPageId) {
     if (checkLocked()) return
     if (webRoom() === 0) {
-        grid.showWarning(grid.texts.webLimitWarning)
+        grid.warn("webLimitWarning")
         return
     }
     var tile = newWebTile(webPageId, grid.layout.getNewItemPosition(1, 1))

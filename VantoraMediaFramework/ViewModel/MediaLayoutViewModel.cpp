@@ -9,7 +9,6 @@
 #include "ServiceEvents.h"
 #include "ServiceRequests.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMap>
@@ -524,8 +523,7 @@ void MediaLayoutViewModel::save(bool isSaveAs, const QString& newName) {
                                                                          : Vantora::ErrorCode::NoResponse;
                                      VLOG_INFO(kTag, "SaveLayout, isSuccess={}", code == Vantora::ErrorCode::NoError);
                                      if (code != Vantora::ErrorCode::NoError) {
-                                         const std::string text = Vantora::responseErrorText(code);
-                                         emit saveRefused(QCoreApplication::translate("VantoraLinguist", text.c_str()));
+                                         emit saveRefused(QString::fromStdString(Vantora::responseErrorText(code)));
                                      }
                                  });
 }

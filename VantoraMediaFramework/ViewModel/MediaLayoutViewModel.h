@@ -137,8 +137,9 @@ signals:
     void layoutModelUpdated(MediaLayoutViewModel* newModel);
     void deviceRemoved(const QStringList& deviceIDs);
     void webpageSaved(QString webpageId);
-    // The service refused a save (a read-only or damaged store, say); `reason` is its error
-    // text in the installed language. The layout stays unsaved.
+    // The service refused a save (a read-only or damaged store, say); `reason` is its fixed
+    // error text, which the view translates in the "VantoraLinguist" context so that it
+    // follows the language. The layout stays unsaved.
     void saveRefused(QString reason);
 
 private:

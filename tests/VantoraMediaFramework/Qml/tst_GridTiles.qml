@@ -380,6 +380,36 @@ TestCase {
             compare(updated.signalArguments[0][0][0], zoomTile.itemModel)
     }
 
+    // The notices stand at the tile area's top right corner, below the Auto Fit button while
+    // it shows, the warning below the file-saved notice.
+    function test_noticesStandBelowTheAutoFitButton_data() {
+        return [ { tag: "fitted", autoFit: true }, { tag: "zoomed", autoFit: false } ]
+    }
+    function test_noticesStandBelowTheAutoFitButton(data) {
+        var grid = makeGrid({ viewX: 100, viewWidth: 800 })
+        grid.addNewVideoChannel("dev", "1")
+        if (!data.autoFit)
+            grid.zoom(500, 250, 1.15, false)
+        tryCompare(grid.autoFitButton, "opacity", data.autoFit ? 0 : 0.9)
+        grid.onVideoCaptured(true, "/tmp/snapshots")
+        grid.showWarning(grid.texts.lockedWarning)
+        tryCompare(grid.savedNotice, "opacity", 0.8)
+        tryCompare(grid.warningNotice, "opacity", 0.8)
+        var button = grid.autoFitButton.mapToItem(grid, 0, 0)
+        var saved = grid.savedNotice.mapToItem(grid, 0, 0)
+        var warning = grid.warningNotice.mapToItem(grid, 0, 0)
+        var top = data.autoFit ? 15 : button.y + grid.autoFitButton.height + 8
+        compare(saved.y, top)
+        compare(saved.x + grid.savedNotice.width, 900 - 15)
+        verify(warning.y >= saved.y + grid.savedNotice.height)
+        compare(warning.x + grid.warningNotice.width, 900 - 15)
+        if (!data.autoFit) {
+            compare(button.x + grid.autoFitButton.width, 900 - 15)
+            waitForRendering(grid)
+            grabImage(grid).save(GridProbe.screenshotPath("grid-notices-below-auto-fit.png"))
+        }
+    }
+
     function test_fullScreenHintShowsAndGoesAtOnce() {
         var grid = makeGrid({ fullScreenShortcutText: "F11" })
         grid.isFullScreen = true
