@@ -915,8 +915,19 @@ function resetSelect() {
 
 // ---- hover ---------------------------------------------------------------------------------
 
+// The pointer left the tile area or the grid: no tile stays hovered.
+function pointerLeft() {
+    if (hoveredTile) hoveredTile.mouseOver = false
+    hoveredTile = null
+    if (resizingStatus.ready && !resizingStatus.started) resetResize()
+    setCursor(Qt.ArrowCursor)
+}
+
 function checkMouseOverItem(x, y) {
-    if (!inTileArea(x, y)) return
+    if (!inTileArea(x, y)) {
+        pointerLeft()
+        return
+    }
     resetResize()
     var tile = getMouseOverItem(x, y)
     if (hoveredTile && hoveredTile !== tile) hoveredTile.mouseOver = false

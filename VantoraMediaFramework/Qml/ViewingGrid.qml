@@ -329,7 +329,9 @@ Item {
         }
     }
 
-    // Every pointer gesture of the grid; the tiles' own controls take theirs first.
+    // Every pointer gesture of the grid; the tiles' own controls take theirs first. The tiles
+    // lie inside it, so the pointer on a tile's control is still over the grid, and its exit
+    // means the pointer left the grid: the hovered tile lets go then.
     MouseArea {
         id: pointerArea
         anchors.fill: parent
@@ -352,6 +354,10 @@ Item {
                 GridManager.refreshGuide()
         }
         onEntered: GridManager.checkMouseOverItem(mouseX, mouseY)
+        onExited: {
+            if (!pressed)
+                GridManager.pointerLeft()
+        }
         onPressAndHold: {
             if (mouse.button === Qt.RightButton)
                 GridManager.confirmPan()
@@ -360,6 +366,8 @@ Item {
             grid.forceActiveFocus()
             if (GridManager.mouseReleased(mouse.x, mouse.y, mouse.button === Qt.RightButton))
                 grid.showContextMenu(mouse.x, mouse.y)
+            else if (!containsMouse)
+                GridManager.pointerLeft()
         }
         onCanceled: GridManager.mouseCanceled()
         onDoubleClicked: {
@@ -369,6 +377,12 @@ Item {
         onWheel: {
             wheel.accepted = true
             grid.wheelTurned(wheel.x, wheel.y, wheel.angleDelta, wheel.pixelDelta, wheel.modifiers)
+        }
+
+        Item {
+            id: tileArea
+            anchors.fill: parent
+            clip: true
         }
     }
 
@@ -388,12 +402,6 @@ Item {
             event.accepted = true
             grid.showFullscreen(false)
         }
-    }
-
-    Item {
-        id: tileArea
-        anchors.fill: parent
-        clip: true
     }
 
     GridItemBase {
@@ -493,7 +501,10 @@ Item {
                 grid.refreshGuide()
             }
         }
-        onPositionChanged: cell = grid.cellAt(drag.x + x, drag.y + y)
+        onPositionChanged: {
+            cell = grid.cellAt(drag.x + x, drag.y + y)
+            grid.refreshGuide()
+        }
         onExited: dropHighlight.visible = false
         onDropped: {
             dropHighlight.visible = false

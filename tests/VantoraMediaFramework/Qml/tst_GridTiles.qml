@@ -151,6 +151,26 @@ TestCase {
         compare(zoomTile.column, 5)
     }
 
+    // A zoom area moved in another view reaches this grid in the merged layout: the zoom
+    // tile's view port and the rectangle on its source tile move together.
+    function test_mergedViewPortMovesTheZoomAreaOnItsSource() {
+        var grid = makeGrid()
+        var stored = storedLayout()
+        grid.setLayout(stored.layout)
+        var zoomTile = grid.gridItems.filter(function(t) { return t.isZoomTarget })[0]
+        var area = zoomTile.zoomArea
+        compare(area.region, Qt.rect(0.25, 0.25, 0.5, 0.5))
+        var merged = createTemporaryObject(layoutComponent, testCase)
+        merged.syncAddedItems(stored.layout.layoutItems)
+        var items = merged.layoutItems
+        for (var i = 0; i < items.length; ++i)
+            if (items[i].itemId === stored.zoom.itemId) items[i].viewPort = Qt.rect(0.1, 0.2, 0.3, 0.4)
+        grid.layout.layoutModelUpdated(merged)
+        compare(zoomTile.itemModel.viewPort, Qt.rect(0.1, 0.2, 0.3, 0.4))
+        compare(area.region, Qt.rect(0.1, 0.2, 0.3, 0.4))
+        compare(zoomTile.sourceTile.zoomAreas[0], area)
+    }
+
     function test_closingACameraTakesItsZoomTargetsInOneSignal() {
         var grid = makeGrid()
         grid.addNewVideoChannel("dev", "1")
