@@ -284,7 +284,6 @@ GridItemBase {
         videoPlayStatus: player.status
         isPlayback: player.seekable
         passwordRefused: tile.passwordRefused
-        isLocalFile: tile.isLocalResource
         onFilePasswordEntered: tile.tryPassword(password)
     }
     VideoItemStatus {

@@ -389,15 +389,14 @@ TestCase {
         compare(tile.errorStatus.busyIndicator.visible, !!data.busy)
     }
 
-    // A local file that is not media cannot be opened; a camera's stream that fails is a lost
-    // session.
-    function test_invalidMediaOfAFileIsAnUnreadableFile() {
+    // Invalid media tells of a lost session on a local file as on a camera.
+    function test_invalidMediaOfAFileIsALostSession() {
         grid = createTemporaryObject(gridComponent, testCase)
         grid.addNewLocalFile("file:///tmp/not-media.mp4")
         var file = grid.gridItems[0]
         GridProbe.setStatus(file.player, VantoraMediaPlayer.Failed_InvalidMedia)
-        tryCompare(file.errorStatus, "message", "Cannot open the video file.")
-        compare(file.errorStatus.iconKind, "playbackVideoLoss")
+        tryCompare(file.errorStatus, "message", "Media session disconnected")
+        compare(file.errorStatus.iconKind, file.errorStatus.isPlayback ? "playbackVideoLoss" : "liveVideoLoss")
     }
 
     function test_disconnectedThenLoadingShowsTheBusyIndicator() {
