@@ -285,6 +285,25 @@ TestCase {
         verify(tile.bottomBar.visible)
     }
 
+    // Near or Far pressed and the press taken away (the tile hidden with its tab): the focus
+    // stops as on a release.
+    function test_cancelledFocusPressStops_data() {
+        return [ { tag: "near", button: "nearButton", command: 1 }, { tag: "far", button: "farButton", command: 2 } ]
+    }
+    function test_cancelledFocusPressStops(data) {
+        openTile(false)
+        hover()
+        setAbilities({ permissionPtzControl: true, supportFocus: true },
+                     function() { return tile.bottomBar.focusButton.visible })
+        mouseClick(tile.bottomBar.focusButton)
+        var button = tile.focusControl[data.button]
+        laidOut(button)
+        mousePress(button)
+        grid.visible = false
+        compare(callsStartingWith("deviceFocus"), ["deviceFocusContinuous(" + data.command + ")", "deviceFocusContinuous(0)"])
+        mouseRelease(testCase, 5, 5)
+    }
+
     function test_onlyAStopByTheButtonIsReported() {
         openTile(false)
         GridProbe.setRecordingFolder(GridProbe.makeTemporaryFolder())
