@@ -61,6 +61,7 @@ GridItemBase {
     readonly property alias errorStatus: errorStatus
     readonly property alias videoStatusBox: videoStatusBox
     readonly property alias timeDisplay: timeDisplay
+    readonly property alias snapshot: snapshot
     readonly property alias controlLayer: controlLayer
     readonly property alias ptzControl: ptzControl
     // The PTZ control's last sent speeds; a repeat of them is not sent again.
@@ -192,10 +193,12 @@ GridItemBase {
     }
 
     // A snapshot of the picture alone at the video's full resolution, without the bars beside a
-    // picture that keeps its proportions in a differently shaped tile; stored by the player.
+    // picture that keeps its proportions in a differently shaped tile; stored by the player. A
+    // grab that cannot be made is told as a snapshot not saved.
     function captureImage() {
-        snapshot.capture(videoOutput, itemModel.rotation, function(image) { player.imageToLocalFile(image) },
-                         player.videoSize)
+        snapshot.capture(videoOutput, itemModel.rotation, player.videoSize,
+                         function(image) { player.imageToLocalFile(image) },
+                         function() { videoCaptured(false, "") })
     }
 
     // A file password typed into the tile or the grid's password window; a refusal comes back

@@ -56,7 +56,8 @@ GridItemBase {
     }
     // The zoomed region alone at its size in source pixels.
     function captureImage() {
-        snapshot.capture(videoOutput, itemModel.rotation, function(image) { player.imageToLocalFile(image) })
+        snapshot.capture(videoOutput, itemModel.rotation, null, function(image) { player.imageToLocalFile(image) },
+                         function() { videoCaptured(false, "") })
     }
 
     // Shows the source tile's media source; again whenever the source opens another.

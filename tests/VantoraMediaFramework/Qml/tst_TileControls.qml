@@ -304,6 +304,20 @@ TestCase {
         mouseRelease(testCase, 5, 5)
     }
 
+    // A snapshot whose grab cannot start is told as not saved.
+    function test_snapshotThatCannotBeGrabbedIsTold() {
+        openTile(false)
+        var captured = spy(tile, "videoCaptured")
+        var warnings = spy(grid.warningNotice, "shown")
+        tile.snapshot.grab = function() { return false }
+        hover()
+        mouseClick(tile.bottomBar.snapshotButton)
+        compare(captured.count, 1)
+        compare(captured.signalArguments[0][0], false)
+        compare(warnings.count, 1)
+        compare(warnings.signalArguments[0][0], "The image file could not be saved.")
+    }
+
     function test_onlyAStopByTheButtonIsReported() {
         openTile(false)
         GridProbe.setRecordingFolder(GridProbe.makeTemporaryFolder())
