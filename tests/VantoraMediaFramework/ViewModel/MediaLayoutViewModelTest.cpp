@@ -20,6 +20,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -261,6 +262,11 @@ TEST(LayoutStore, AnItemOfAnUnknownTypeIsWrittenBackAsItWasRead) {
     ASSERT_EQ(grid.layoutItems().size(), 1);
     EXPECT_EQ(grid.item("newer")->itemType(), Item::NullItem);
 
+    const auto fields = [](const LayoutItem& item) {
+        return std::make_tuple(item.column, item.row, item.columnCount, item.rowCount, item.rotation, item.deviceID,
+                               item.channelID, item.webpageID, item.zoomTargetID, item.zoomNX, item.imageOpacity,
+                               item.fillMode);
+    };
     const auto written = [](MediaLayoutViewModel& model, bool saveAs) {
         const std::size_t before = Service().CallsOf("SaveLayout").size();
         if (saveAs) {
@@ -284,16 +290,7 @@ TEST(LayoutStore, AnItemOfAnUnknownTypeIsWrittenBackAsItWasRead) {
             ASSERT_EQ(kept.size(), 1u);
             const LayoutItem& item = kept.front();
             EXPECT_EQ(item.itemID == "newer", !saveAs);
-            EXPECT_EQ(item.column, 4);
-            EXPECT_EQ(item.row, 2);
-            EXPECT_EQ(item.columnCount, 2);
-            EXPECT_EQ(item.rotation, 90);
-            EXPECT_EQ(item.deviceID, kDevice);
-            EXPECT_EQ(item.webpageID, "page");
-            EXPECT_EQ(item.zoomTargetID, "elsewhere");
-            EXPECT_EQ(item.zoomNX, 0.25f);
-            EXPECT_EQ(item.imageOpacity, 0.5f);
-            EXPECT_EQ(item.fillMode, 7);
+            EXPECT_EQ(fields(item), fields(unknown));
         }
     }
 
