@@ -15,10 +15,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -537,6 +539,20 @@ TEST_F(ExportTest, TheItemRunsTheRealControlIntoTheFile) {
     // Where the file went, for its row to say.
     EXPECT_EQ(written, QStringList{m_folder.path() + "/" + files[0]});
     EXPECT_EQ(item.writtenFiles(), written);
+}
+
+// The free space of the export's volume as the file system counts it for the user, read for
+// every frame: what QStorageInfo reads (others may write meanwhile: within a margin), and -1
+// for a folder that is not there.
+TEST(ExportFreeSpace, AvailableBytesIsWhatTheVolumeOffersTheUser) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const int64_t available = Media::AvailableBytes(folder.path());
+    const int64_t reference = QStorageInfo(folder.path()).bytesAvailable();
+    EXPECT_GT(available, 0);
+    EXPECT_LT(std::llabs(available - reference), int64_t{256} * 1048576);
+    EXPECT_EQ(Media::AvailableBytes(folder.path() + "/missing"), -1);
+    EXPECT_EQ(Media::AvailableBytes(QString()), -1);
 }
 
 } // namespace
