@@ -39,7 +39,7 @@ Item {
     // A view port changed elsewhere (a merge of the stored layout, another view) moves the
     // rectangle with the zoom tile's picture.
     Connections {
-        target: area.zoomTile ? area.zoomTile.itemModel : null
+        target: area.zoomTile && area.zoomTile.itemModel ? area.zoomTile.itemModel : null
         function onViewPortChanged() { area.region = area.zoomTile.itemModel.viewPort }
     }
 
