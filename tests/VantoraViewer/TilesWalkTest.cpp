@@ -98,6 +98,13 @@ bool settled() {
     const QList<QQuickItem*> tiles = gridTiles(grid);
     return std::none_of(tiles.begin(), tiles.end(), [](QQuickItem* t) { return t->property("positionChanging").toBool(); });
 }
+
+// Whether the Resources panel's search box holds the keys.
+bool searchBoxHasKeys() {
+    QQuickItem* box = item("resourceSearchBox");
+    return box && box->property("textField").value<QQuickItem*>()->hasActiveFocus();
+}
+
 QQuickItem* focusedTile() {
     QQuickItem* grid = selectedGrid();
     return grid ? grid->property("focusedItem").value<QQuickItem*>() : nullptr;
@@ -345,8 +352,12 @@ TEST(TilesWalk, SearchSoundLivePlaybackBookmarkCaptureAndMenus) {
         {"focus the first tile", [&pointer] { return idle(pointer) && !shown("volumeSpeakerButton"); },
          [&pointer, &state] { pointerClick(pointer, centreOf(state.tile), 1); }},
         {"first tile sounds",
-         [&state, &streams] { return focusedTile() == state.tile && streams.now().size() == 1; },
+         [&state, &streams] {
+             return focusedTile() == state.tile && selectedGrid()->hasActiveFocus() && streams.now().size() == 1;
+         },
          [&pointer, &streams, &firstStream, &secondChannel] {
+             // The clicked grid has the keys, not the search box typed into before.
+             EXPECT_FALSE(searchBoxHasKeys());
              firstStream = streams.now().front();
              saveStage(mainWindow(), "sound");
              dragRowToGrid(pointer, shownRow(secondChannel));
@@ -500,6 +511,8 @@ TEST(TilesWalk, SearchSoundLivePlaybackBookmarkCaptureAndMenus) {
              return tiles.size() == 16 && loaded(tiles.first()) && settled();
          },
          [&pointer] {
+             // The dragged row kept the keys from the search box.
+             EXPECT_FALSE(searchBoxHasKeys());
              const QList<QQuickItem*> tiles = gridTiles(selectedGrid());
              int columns = 0;
              for (QQuickItem* tile : tiles) {
