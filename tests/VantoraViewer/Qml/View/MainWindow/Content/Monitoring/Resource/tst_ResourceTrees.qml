@@ -391,6 +391,8 @@ TestCase {
         tree.expandAll()
         waitForRendering(testCase)
         var opened = data.tree === "layout" ? layoutChannelOpens : channelOpens
+        if (data.tag === "double click, device id holding _")
+            grabImage(testCase).save(RestreeProbe.screenshotPath("resource-trees-recorder-id-with-underscore.png"))
         if (data.entry === "") {
             var p = pointOf(tree, data.r.row)
             mouseDoubleClickSequence(tree, p.x, p.y)
