@@ -3,6 +3,7 @@
 
 #include "ManagementDatabase.h"
 
+#include "ChannelKey.h"
 #include "Logging.h"
 
 namespace Vantora::Core {
@@ -23,7 +24,7 @@ void CopyStoredChannelFields(const Device::Device::Channel& stored, Device::Devi
 }
 
 std::string MappingItemOf(const std::string& deviceID, const std::string& channelID) {
-    return deviceID + "_" + channelID;
+    return Library::ChannelKey::join(deviceID, channelID);
 }
 
 } // namespace

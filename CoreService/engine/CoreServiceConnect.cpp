@@ -6,6 +6,7 @@
 #include "UserSession.h"
 #include "database/DatabaseManager.h"
 
+#include "ChannelKey.h"
 #include "DeviceRequests.h"
 #include "DeviceStatusEvents.h"
 #include "ServiceEvents.h"
@@ -31,7 +32,7 @@ std::vector<std::pair<std::string, std::string>> FiledChannels(const DatabaseMan
                                                                const Device::Device& device) {
     std::vector<std::pair<std::string, std::string>> filed;
     for (const auto& entry : device.channels) {
-        const std::string itemID = device.deviceID + "_" + entry.first;
+        const std::string itemID = Library::ChannelKey::join(device.deviceID, entry.first);
         const auto found = database.GroupMappings().find(itemID);
         if (found != database.GroupMappings().end()) {
             filed.emplace_back(itemID, found->second);

@@ -5,6 +5,7 @@
 #include "UserSession.h"
 #include "database/DatabaseManager.h"
 
+#include "ChannelKey.h"
 #include "CloudService.h"
 #include "DeviceRequests.h"
 
@@ -24,7 +25,7 @@ bool Succeeded(const std::shared_ptr<ResponseBase>& response) {
 }
 
 std::string ChannelItemID(const std::string& deviceID, const std::string& channelID) {
-    return deviceID + "_" + channelID;
+    return Library::ChannelKey::join(deviceID, channelID);
 }
 
 // The filings of these channel items as they are now: group id -> item ids.

@@ -3,6 +3,7 @@
 #include "AuditLogDetail.h"
 #include "LogManager.h"
 
+#include "ChannelKey.h"
 #include "ConstantTables.h"
 #include "JsonArchiveReader.h"
 #include "Logging.h"
@@ -101,7 +102,7 @@ void PTZLogManager::AddLog(const std::string& sessionID, const std::string& user
         if (!self) {
             return;
         }
-        const std::string key = sessionID + "_" + deviceID + "_" + channelID;
+        const std::string key = sessionID + "_" + Library::ChannelKey::join(deviceID, channelID);
         const std::int64_t now = self->m_clock->NowUtcMsec();
         const auto found = self->m_ptzLogs.find(key);
         if (found == self->m_ptzLogs.end()) {

@@ -4,6 +4,7 @@
 #include "MediaSession.h"
 #include "database/DatabaseManager.h"
 
+#include "ChannelKey.h"
 #include "ConstantTables.h"
 #include "DeviceEventBase.h"
 #include "DeviceStatusEvents.h"
@@ -69,17 +70,6 @@ std::int32_t UserTypeFor(const DatabaseManager& databaseManager, const User& use
         return 0;
     }
     return IsAdministratorGroup(databaseManager, user.userGroupID) ? 1 : 2;
-}
-
-// The device id and channel id of a mapping key with exactly one '_'.
-bool SplitChannelKey(const std::string& key, std::string& deviceID, std::string& channelID) {
-    const std::size_t separator = key.find('_');
-    if (separator == std::string::npos || key.find('_', separator + 1) != std::string::npos) {
-        return false;
-    }
-    deviceID = key.substr(0, separator);
-    channelID = key.substr(separator + 1);
-    return true;
 }
 
 // The channel id left-filled with '0' to the width of the channel count.
@@ -498,11 +488,10 @@ void UserSession::buildFullInfo(FullInfoEvent& event) const {
                 }
             }
             for (const auto& [key, groupID] : db.GroupMappings()) {
-                std::string deviceID;
-                std::string channelID;
-                if (SplitChannelKey(key, deviceID, channelID) && included(deviceID, channelID)) {
+                const Library::ChannelKey channel = Library::ChannelKey::parse(key);
+                if (channel.isValid() && included(channel.deviceID(), channel.channelID())) {
                     VLOG_DEBUG(kPrefix, "UserSession::ProcessFullInfoEvent() mapping device={} channel={} added",
-                               deviceID, channelID);
+                               channel.deviceID(), channel.channelID());
                     event.channelGroupMappings.emplace(key, groupID);
                 }
             }

@@ -1,5 +1,6 @@
 #include "Qml/GridQmlTypes.h"
 
+#include "ViewModel/ChannelKeys.h"
 #include "ViewModel/DragItemListModel.h"
 #include "ViewModel/MediaLayoutItemViewModel.h"
 #include "ViewModel/MediaLayoutViewModel.h"
@@ -23,6 +24,7 @@ void registerGridQmlTypes() {
     qmlRegisterType<MediaLayoutItemViewModel>(uri, 1, 0, "MediaLayoutItemViewModel");
     qmlRegisterType<DragItemListModel>(uri, 1, 0, "DragItemListModel");
     DragItemListModel::registerDragKeys(uri);
+    ChannelKeys::registerQml(uri);
     qmlRegisterType<PtzPresetDialogModel>(uri, 1, 0, "PtzPresetDialogModel");
     qmlRegisterType<AddPresetDialogModel>(uri, 1, 0, "AddPresetDialogModel");
     qmlRegisterUncreatableType<DragItemModel>(uri, 1, 0, "DragItemModel",

@@ -1,8 +1,7 @@
 #include "ViewModel/DragItemListModel.h"
 
+#include "ChannelKey.h"
 #include "Logging.h"
-#include "QCoreServiceDatabase.h"
-#include "QCoreServiceManager.h"
 
 #include <QJSEngine>
 #include <QJSValue>
@@ -10,24 +9,6 @@
 
 namespace {
 constexpr const char* kTag = "[DragItemListModel] ";
-
-// The device and channel ids whose join with "_" is key, as the service's cache knows them.
-bool cachedChannelOf(const QString& key, QString& deviceId, QString& channelId) {
-    QCoreServiceManager* bridge = QCoreServiceManager::Instance();
-    QCoreServiceDatabase* db = bridge ? bridge->DB().data() : nullptr;
-    if (!db) {
-        return false;
-    }
-    Vantora::Device::Device::Channel channel;
-    for (int split = key.indexOf(QLatin1Char('_')); split >= 0; split = key.indexOf(QLatin1Char('_'), split + 1)) {
-        if (db->FindChannel(key.left(split).toStdString(), key.mid(split + 1).toStdString(), channel)) {
-            deviceId = key.left(split);
-            channelId = key.mid(split + 1);
-            return true;
-        }
-    }
-    return false;
-}
 } // namespace
 
 void DragItemListModel::registerDragKeys(const char* uri) {
@@ -59,17 +40,11 @@ DragItemModel* DragItemListModel::add(const QString& uuid, int type) {
 
 void DragItemListModel::append(QString uuid, int type) { add(uuid, type); }
 
-void DragItemListModel::appendChannel(QString uuid, int type, QString deviceId) {
+void DragItemListModel::appendChannel(QString uuid, int type) {
     DragItemModel* item = add(uuid, type);
-    QString channelId;
-    const QString prefix = deviceId + QLatin1Char('_');
-    if (!deviceId.isEmpty() && uuid.startsWith(prefix) && uuid.size() > prefix.size()) {
-        channelId = uuid.mid(prefix.size());
-    } else if (!cachedChannelOf(uuid, deviceId, channelId)) {
-        return;
-    }
-    item->setDeviceId(deviceId);
-    item->setChannelId(channelId);
+    const Vantora::Library::ChannelKey key = Vantora::Library::ChannelKey::parse(uuid);
+    item->setDeviceId(key.deviceId());
+    item->setChannelId(key.channelId());
 }
 
 void DragItemListModel::removeAll() {

@@ -5,8 +5,7 @@
 #include <QString>
 
 // One tree item in a drag or open payload: its id and its tree item kind; for a camera also
-// the device id and the channel id on their own, which the joined uuid cannot give back when
-// an id holds "_".
+// the device id and the channel id its channel key names.
 class DragItemModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString uuid READ uuid WRITE setUuid)
@@ -48,11 +47,9 @@ public:
 
 public slots:
     void append(QString uuid, int type);
-    // A camera row: its channel key, and its device id where the row holds one. The device
-    // and channel ids are taken from the key past that device id, else from the service's
-    // cached channel whose device id, "_" and channel id make the key; a key the cache does not
-    // know leaves them empty.
-    void appendChannel(QString uuid, int type, QString deviceId);
+    // A camera row by its channel key; the item carries the key's device and channel ids, both
+    // empty for a key that names no channel.
+    void appendChannel(QString uuid, int type);
     void removeAll();
     // The list keeps ownership; a reader uses the elements at once.
     QList<DragItemModel*> itemList() const { return m_items; }

@@ -2,6 +2,7 @@
 
 #include "ViewModel/DragItemListModel.h"
 
+#include "ChannelKey.h"
 #include "ErrorCode.h"
 #include "Logging.h"
 #include "QCoreServiceManager.h"
@@ -675,27 +676,17 @@ void MediaLayoutViewModel::openLocalDirPath(const QString& path) const {
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
+// A key that names no channel is logged and left out.
 QVariantList MediaLayoutViewModel::buildDropList(const QCoreServiceDatabase::GroupResource& resource,
                                                  const QStringList& localResources) const {
-    return buildDropList(resource, ChannelIds(), localResources);
-}
-
-// The group resource's channel keys split at their first "_" join the channels dragged with
-// their ids apart; each channel comes once.
-QVariantList MediaLayoutViewModel::buildDropList(const QCoreServiceDatabase::GroupResource& resource,
-                                                 ChannelIds channels, const QStringList& localResources) const {
+    QList<OpenLayoutItem> entries;
     for (const std::string& key : resource.channels) {
-        const QString channel = QString::fromStdString(key);
-        const int split = channel.indexOf(QLatin1Char('_'));
-        if (split < 0) {
+        const Vantora::Library::ChannelKey channel = Vantora::Library::ChannelKey::parse(key);
+        if (!channel.isValid()) {
             VLOG_INFO(kTag, "buildDropList(), channel parse failed, channel={}", key);
             continue;
         }
-        channels.insert({channel.left(split).trimmed(), channel.mid(split + 1).trimmed()});
-    }
-    QList<OpenLayoutItem> entries;
-    for (const auto& [deviceId, channelId] : channels) {
-        entries.append(makeEntry(OpenLayoutItem::Channel, "channel", deviceId, channelId));
+        entries.append(makeEntry(OpenLayoutItem::Channel, "channel", channel.deviceId(), channel.channelId()));
     }
     for (const std::string& id : resource.webpages) {
         entries.append(makeEntry(OpenLayoutItem::Webpage, "webpage", QString::fromStdString(id)));
@@ -720,7 +711,6 @@ QVariantList MediaLayoutViewModel::parseDragItemListModel(DragItemListModel* sou
         return QVariantList();
     }
     QCoreServiceDatabase::GroupResource resource;
-    ChannelIds channels;
     QStringList localResources;
     QStringList layoutIds;
     QCoreServiceDatabase* db = cache();
@@ -733,12 +723,7 @@ QVariantList MediaLayoutViewModel::parseDragItemListModel(DragItemListModel* sou
             }
             break;
         case kDragCamera:
-            // A camera dragged by its key alone (no ids of its own) is split as a group's keys are.
-            if (item->deviceId().isEmpty()) {
-                resource.channels.insert(id.toStdString());
-            } else {
-                channels.insert({item->deviceId().trimmed(), item->channelId().trimmed()});
-            }
+            resource.channels.insert(id.toStdString());
             break;
         case kDragWebPage:
             resource.webpages.insert(id.toStdString());
@@ -758,7 +743,7 @@ QVariantList MediaLayoutViewModel::parseDragItemListModel(DragItemListModel* sou
         }
     }
     if (layoutIds.isEmpty()) {
-        return buildDropList(resource, channels, localResources);
+        return buildDropList(resource, localResources);
     }
     // Dragged layouts win: they open as layouts and everything else dragged is dropped.
     QList<OpenLayoutItem> entries;

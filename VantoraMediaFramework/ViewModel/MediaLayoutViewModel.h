@@ -16,9 +16,6 @@
 #include <QUrl>
 #include <QVariant>
 
-#include <set>
-#include <utility>
-
 class DragItemListModel;
 
 // The view model of one layout: its properties and items, the conversion to and from the
@@ -149,11 +146,7 @@ private:
                     const QString& resource);
     void applyStoredLayout(Vantora::Core::Layout& layout);
     void readLoginId();
-    // Channels to open as (device id, channel id).
-    using ChannelIds = std::set<std::pair<QString, QString>>;
     QVariantList buildDropList(const QCoreServiceDatabase::GroupResource& resource,
-                               const QStringList& localResources) const;
-    QVariantList buildDropList(const QCoreServiceDatabase::GroupResource& resource, ChannelIds channels,
                                const QStringList& localResources) const;
 
     QString m_uuid;

@@ -5,6 +5,7 @@
 
 #include "DeviceStatusEvents.h"
 
+#include "ChannelKey.h"
 #include "Logging.h"
 
 #include <QSet>
@@ -245,7 +246,7 @@ void GroupTreeBuilder::addChannels(const Device::Device& device, const Device::D
         if (!channel.use) {
             continue;
         }
-        const std::string key = device.deviceID + "_" + channelID;
+        const std::string key = Library::ChannelKey::join(device.deviceID, channelID);
         TreeItemModel* parentNode = placeFor(key, mappings);
         if (!parentNode) {
             continue;
@@ -300,7 +301,7 @@ bool GroupTreeBuilder::saveGroup(const Core::Group& group) {
 void GroupTreeBuilder::saveChannels(const std::vector<Channel>& channels) {
     trace("{}::Event_SaveChannels()", m_owner);
     for (const auto& channel : channels) {
-        const QString key = text(channel.deviceID + "_" + channel.channelID);
+        const QString key = text(Library::ChannelKey::join(channel.deviceID, channel.channelID));
         if (!channel.use) {
             removeItem(key);
         } else if (findNode(key)) {
@@ -346,7 +347,7 @@ void GroupTreeBuilder::onDeviceStatus(const EventBase& event) {
     const auto& ev = as<Device::DeviceStatusEvent>(event);
     trace("{}::Event_DeviceStatus deviceUuid {}", m_owner, ev.deviceID);
     for (const auto& [channelID, channelStatus] : ev.deviceStatus.channelStatuses) {
-        const std::string key = ev.deviceID + "_" + channelID;
+        const std::string key = Library::ChannelKey::join(ev.deviceID, channelID);
         if (TreeItemModel* node = findNode(text(key))) {
             const int status = TreeRecords::channelItemStatus(channelStatus.status);
             trace("{}::Event_DeviceStatus channelUuid [{}] status [{}]", m_owner, key, status);
@@ -358,7 +359,7 @@ void GroupTreeBuilder::onDeviceStatus(const EventBase& event) {
 void GroupTreeBuilder::onChannelStatus(const EventBase& event) {
     for (const auto& entry : as<Device::ChannelStatusEvent>(event).channelStatuses) {
         const Device::ChannelStatus& channelStatus = entry.second;
-        const std::string key = channelStatus.deviceID + "_" + channelStatus.channelID;
+        const std::string key = Library::ChannelKey::join(channelStatus.deviceID, channelStatus.channelID);
         if (TreeItemModel* node = findNode(text(key))) {
             const int status = TreeRecords::channelItemStatus(channelStatus.status);
             trace("Event_DeviceStatus channelUuid [{}] status [{}]", key, status);
@@ -369,11 +370,14 @@ void GroupTreeBuilder::onChannelStatus(const EventBase& event) {
 
 void GroupTreeBuilder::onRemoveDevices(const EventBase& event) {
     for (const auto& deviceID : as<Core::RemoveDevicesEvent>(event).deviceIDs) {
-        // A device's channel keys are one range of the ordered index: "<device id>_...".
-        const QString prefix = text(deviceID) + QLatin1Char('_');
+        // A device's channel keys lie in one range of the ordered index, "<device id>_...", which
+        // also holds the keys of devices whose id goes on past an "_" ("d1_a_1" after "d1").
+        const QString prefix = Library::ChannelKey::join(text(deviceID), QString());
         QStringList keys;
         for (auto it = m_index.lowerBound(prefix); it != m_index.end() && it.key().startsWith(prefix); ++it) {
-            keys.append(it.key());
+            if (Library::ChannelKey::parse(it.key()).deviceID() == deviceID) {
+                keys.append(it.key());
+            }
         }
         for (const QString& key : keys) {
             removeItem(key);
@@ -409,16 +413,13 @@ void GroupTreeBuilder::onAddGroupMapping(const EventBase& event) {
             continue;
         }
         trace("{}::Event_AddGroupMapping() add {}", m_owner, item.id);
-        if (!id.contains(QLatin1Char('_'))) {
+        const Library::ChannelKey key = Library::ChannelKey::parse(id);
+        if (!key.isValid()) {
+            trace("Event_AddGroupMapping() continue 1");
             continue;  // web pages are only moved, never made here
         }
-        const QStringList parts = id.split(QLatin1Char('_'));
-        if (parts.size() != 2) {
-            trace("Event_AddGroupMapping() continue 1");
-            continue;
-        }
-        const std::string deviceID = utf8(parts[0]);
-        const std::string channelID = utf8(parts[1]);
+        const std::string& deviceID = key.deviceID();
+        const std::string& channelID = key.channelID();
         Device::Device device;
         Channel channel;
         Device::ChannelStatus channelStatus;
@@ -442,7 +443,7 @@ void GroupTreeBuilder::onAddGroupMapping(const EventBase& event) {
         addNode(groupNode, TreeRecords::makeDeviceItemInfo(&m_model, id, ItemType::Camera,
                                                            TreeRecords::channelItemStatus(channelStatus.status),
                                                            text(channel.name), reported, reported,
-                                                           text(device.connectInfo.host), parts[1].toInt()));
+                                                           text(device.connectInfo.host), key.channelId().toInt()));
         trace("Event_AddGroupMapping() END");
     }
 }

@@ -6,6 +6,7 @@
 #include "ViewModel/DragItemListModel.h"
 #include "ViewModel/MediaLayoutItemViewModel.h"
 
+#include "ChannelKey.h"
 #include "DeviceStatusEvents.h"
 #include "ServiceEvents.h"
 #include "ServiceRequests.h"
@@ -14,7 +15,6 @@
 #include "ViewerLogging.h"
 
 #include <QDebug>
-#include <QHash>
 
 using namespace Vantora;
 using ItemTypes = VantoraViewerDefine::VantoraItemType;
@@ -231,7 +231,7 @@ void LayoutTreeModel::AddCameraItem(const QString& layoutId, const QString& item
         return;
     }
     const QString reported = q(channel.channelName);
-    addItemNodeUnder(layoutNode, newTreeItemInfo(deviceId + "_" + channelId, ItemTypes::Camera,
+    addItemNodeUnder(layoutNode, newTreeItemInfo(Library::ChannelKey::join(deviceId, channelId), ItemTypes::Camera,
                                                  channelItemStatus(status.status), q(channel.name), reported, reported,
                                                  q(device.connectInfo.host), channelId.toInt(), deviceId, itemId));
 }
@@ -411,7 +411,7 @@ void LayoutTreeModel::coreServiceEventTriggered(QCoreServiceEventPtr event) {
 void LayoutTreeModel::onChannelStatuses(const char* tag, const std::map<std::string, Device::ChannelStatus>& statuses) {
     for (const auto& entry : statuses) {
         const Device::ChannelStatus& channelStatus = entry.second;
-        const QString channelUuid = q(channelStatus.deviceID + "_" + channelStatus.channelID);
+        const QString channelUuid = q(Library::ChannelKey::join(channelStatus.deviceID, channelStatus.channelID));
         const auto ids = m_resourceItemIdsMap.constFind(channelUuid);
         if (ids == m_resourceItemIdsMap.constEnd()) {
             continue;
@@ -543,7 +543,8 @@ void LayoutTreeModel::onSaveChannels(const EventBase& event) {
         if (!channel.use) {
             continue;
         }
-        const auto ids = m_resourceItemIdsMap.constFind(q(channel.deviceID + "_" + channel.channelID));
+        const QString key = q(Library::ChannelKey::join(channel.deviceID, channel.channelID));
+        const auto ids = m_resourceItemIdsMap.constFind(key);
         if (ids == m_resourceItemIdsMap.constEnd()) {
             continue;
         }
@@ -643,11 +644,9 @@ void LayoutTreeModel::dropSource(const QString& layoutId, DragItemListModel* sou
         return;
     }
     QMap<QString, int> dropped;
-    QHash<QString, const DragItemModel*> droppedItems;
     for (const DragItemModel* item : source->itemList()) {
         if (item && !dropped.contains(item->uuid())) {
             dropped.insert(item->uuid(), item->itemType());
-            droppedItems.insert(item->uuid(), item);
         }
     }
     for (auto it = dropped.cbegin(); it != dropped.cend(); ++it) {
@@ -656,13 +655,9 @@ void LayoutTreeModel::dropSource(const QString& layoutId, DragItemListModel* sou
         switch (it.value()) {
         case ItemTypes::Camera: {
             qCDebug(lcModel) << "LayoutTreeModel::dropSource Camera";
-            // The payload's own ids; a camera appended by its key alone is split at "_".
-            const DragItemModel* camera = droppedItems.value(uuid);
-            if (!camera->deviceId().isEmpty()) {
-                info->addCamera(camera->deviceId(), camera->channelId());
-            } else {
-                const QStringList parts = uuid.split(QLatin1Char('_'));
-                info->addCamera(parts.value(0), parts.value(1));
+            const Library::ChannelKey key = Library::ChannelKey::parse(uuid);
+            if (key.isValid()) {
+                info->addCamera(key.deviceId(), key.channelId());
             }
             break;
         }

@@ -11,6 +11,7 @@
 
 #include "ServiceRequests.h"
 
+#include "ChannelKey.h"
 #include "Logging.h"
 #include "ViewerLogging.h"
 
@@ -365,9 +366,9 @@ void ResourceTreeModel::deleteItems(QStringList groups, QStringList cameras, QSt
         std::vector<Device::Device::Channel> channels;
         QCoreServiceDatabase* db = cache();
         for (const QString& id : cameras) {
-            const QStringList parts = id.split(QLatin1Char('_'));
+            const Library::ChannelKey key = Library::ChannelKey::parse(id);
             Device::Device::Channel channel;
-            if (db && parts.size() == 2 && db->FindChannel(s(parts[0]), s(parts[1]), channel)) {
+            if (db && key.isValid() && db->FindChannel(key.deviceID(), key.channelID(), channel)) {
                 channel.use = false;
                 channels.push_back(channel);
             }
@@ -408,9 +409,9 @@ void ResourceTreeModel::changeDisplayName(QString uuid, int itemType, QString na
             Request_SaveGroup(group);
         }
     } else if (itemType == ItemType::Camera) {
-        const QStringList parts = uuid.split(QLatin1Char('_'));
+        const Library::ChannelKey key = Library::ChannelKey::parse(uuid);
         Device::Device::Channel channel;
-        if (parts.size() == 2 && db->FindChannel(s(parts[0]), s(parts[1]), channel)) {
+        if (key.isValid() && db->FindChannel(key.deviceID(), key.channelID(), channel)) {
             channel.name = s(name);
             std::vector<Device::Device::Channel> channels{channel};
             Request_SaveChannels(channels);

@@ -2,6 +2,8 @@
 
 #include "QCoreServiceDatabase.h"
 
+#include "ChannelKey.h"
+
 #include "ServiceEvents.h"
 
 #include "ViewerLogging.h"
@@ -133,7 +135,7 @@ void ResourceTreeModel::AddTreeChannelItemToRoot(const Device::Device::Channel& 
         db->FindDeviceStatus(channel.deviceID, status);
     }
     addNode(m_resourceRootItem,
-            newTreeItemInfo(q(channel.deviceID + "_" + channel.channelID), ItemType::Camera,
+            newTreeItemInfo(q(Library::ChannelKey::join(channel.deviceID, channel.channelID)), ItemType::Camera,
                             TreeRecords::deviceItemStatus(status), q(channel.name), q(device.model),
                             q(device.deviceName), q(device.connectInfo.host), q(channel.channelID).toInt(), QString()));
 }
@@ -143,7 +145,7 @@ void ResourceTreeModel::AddTreeChannelItemToRoot(const Device::Device::Channel& 
 void ResourceTreeModel::UpdateTreeGroupItem(const Core::Group& group) { m_groups.updateGroup(group); }
 
 void ResourceTreeModel::UpdateTreeChannelItem(const Device::Device::Channel& channel) {
-    m_groups.renameItem(q(channel.deviceID + "_" + channel.channelID), q(channel.name));
+    m_groups.renameItem(q(Library::ChannelKey::join(channel.deviceID, channel.channelID)), q(channel.name));
 }
 
 void ResourceTreeModel::UpdateTreeWebpageItem(const Core::Webpage& webpage) {

@@ -2,6 +2,7 @@
 
 #include "QCoreServiceDatabase.h"
 
+#include "ChannelKey.h"
 #include "Logging.h"
 #include "ViewerLogging.h"
 
@@ -68,7 +69,7 @@ void DeviceListTreeSourceModel::addTreeDeviceChannelItem(const Device::Device& d
         if (entry != status.channelStatuses.end()) {
             itemStatus = channel.use ? channelItemStatus(entry->second.status) : ItemStatus::Unused;
         }
-        const QString key = q(device.deviceID + "_" + channelID);
+        const QString key = q(Library::ChannelKey::join(device.deviceID, channelID));
         const QString reported = q(channel.channelName);
         addSilently(deviceNode, newTreeItemInfo(key, ItemType::Camera, itemStatus, q(channel.name), reported, reported,
                                                 host, q(channelID).toInt()));
@@ -126,11 +127,16 @@ void DeviceListTreeSourceModel::removeDevices(const EventBase& event) {
         if (!node) {
             continue;
         }
-        // The device's channel keys are one range of the ordered index: "<device id>_...".
-        const QString prefix = id + QLatin1Char('_');
+        // The device's channel keys lie in one range of the ordered index, "<device id>_...", which
+        // also holds the keys of devices whose id goes on past an "_" ("d1_a_1" after "d1").
+        const QString prefix = Library::ChannelKey::join(id, QString());
         auto it = m_itemIndex.lowerBound(prefix);
         while (it != m_itemIndex.end() && it.key().startsWith(prefix)) {
-            it = m_itemIndex.erase(it);
+            if (Library::ChannelKey::parse(it.key()).deviceID() == deviceID) {
+                it = m_itemIndex.erase(it);
+            } else {
+                ++it;
+            }
         }
         m_categoryRoot->removeChild(node->row());
     }
@@ -162,7 +168,7 @@ void DeviceListTreeSourceModel::channelStatusEvent(const EventBase& event) {
 }
 
 void DeviceListTreeSourceModel::patchChannel(const std::string& deviceID, const Device::ChannelStatus& status) {
-    const QString key = q(deviceID + "_" + status.channelID);
+    const QString key = q(Library::ChannelKey::join(deviceID, status.channelID));
     if (TreeItemModel* node = findNode(key)) {
         // The in-use flag is not looked at: an unused mark lasts only until the first status.
         const int itemStatus = channelItemStatus(status.status);

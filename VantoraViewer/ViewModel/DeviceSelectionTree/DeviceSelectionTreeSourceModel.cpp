@@ -2,6 +2,7 @@
 
 #include "QCoreServiceDatabase.h"
 
+#include "ChannelKey.h"
 #include "Logging.h"
 
 #include "ServiceEvents.h"
@@ -66,10 +67,10 @@ void DeviceSelectionTreeSourceModel::AddTreeChannelItemToRoot(const Device::Devi
         db->FindDevice(channel.deviceID, device);
         db->FindDeviceStatus(channel.deviceID, status);
     }
-    m_groups.addNode(m_categoryRoot, newTreeItemInfo(q(channel.deviceID + "_" + channel.channelID), ItemType::Camera,
-                                                     deviceItemStatus(status), q(channel.name), q(channel.channelName),
-                                                     q(channel.channelName), q(device.connectInfo.host),
-                                                     q(channel.channelID).toInt()));
+    const QString key = q(Library::ChannelKey::join(channel.deviceID, channel.channelID));
+    m_groups.addNode(m_categoryRoot, newTreeItemInfo(key, ItemType::Camera, deviceItemStatus(status), q(channel.name),
+                                                     q(channel.channelName), q(channel.channelName),
+                                                     q(device.connectInfo.host), q(channel.channelID).toInt()));
 }
 
 // ---- changing ------------------------------------------------------------------------------
@@ -77,7 +78,7 @@ void DeviceSelectionTreeSourceModel::AddTreeChannelItemToRoot(const Device::Devi
 void DeviceSelectionTreeSourceModel::UpdateTreeGroupItem(const Core::Group& group) { m_groups.updateGroup(group); }
 
 void DeviceSelectionTreeSourceModel::UpdateTreeChannelItem(const Device::Device::Channel& channel) {
-    m_groups.renameItem(q(channel.deviceID + "_" + channel.channelID), q(channel.name));
+    m_groups.renameItem(q(Library::ChannelKey::join(channel.deviceID, channel.channelID)), q(channel.name));
 }
 
 void DeviceSelectionTreeSourceModel::RemoveTreeChannelItem(const QString& key) { m_groups.removeItem(key); }

@@ -2,6 +2,7 @@
 
 #include "QCoreServiceDatabase.h"
 
+#include "ChannelKey.h"
 #include "Logging.h"
 #include "ViewerLogging.h"
 
@@ -65,9 +66,11 @@ void DevicePhysicalTreeSourceModel::addTreeDeviceChannelItem(const Device::Devic
             VLOG_DEBUG(kNoPrefix, "addTreeDeviceChannelItem ch:{} status:{}", channel.channelID, itemStatus);
         }
         const QString reported = q(channel.channelName);
-        TreeItemModel* node = addSilently(
-            deviceNode, newTreeItemInfo(q(device.deviceID + "_" + channelID), ItemType::Camera, itemStatus, q(channel.name),
-                                        reported, reported, q(device.connectInfo.host), q(channel.channelID).toInt()));
+        const QString key = q(Library::ChannelKey::join(device.deviceID, channelID));
+        const QString host = q(device.connectInfo.host);
+        TreeItemModel* node =
+            addSilently(deviceNode, newTreeItemInfo(key, ItemType::Camera, itemStatus, q(channel.name), reported,
+                                                    reported, host, q(channel.channelID).toInt()));
         VLOG_DEBUG(kNoPrefix, "AddTreeDeviceItem channel:{} ++", node->getUuid().toStdString());
     }
 }
@@ -246,7 +249,7 @@ void DeviceFilterTreeSourceModel::addChannelItem(TreeItemModel* deviceNode, cons
         return;
     }
     const QString deviceId = deviceNode->getUuid();
-    const QString uuid = deviceId + QLatin1Char('_') + channelId;
+    const QString uuid = Library::ChannelKey::join(deviceId, channelId);
     if (findNode(uuid)) {
         return;
     }

@@ -5,6 +5,7 @@
 #include "QCoreServiceDatabase.h"
 #include "QLocaleManager.h"
 
+#include "ChannelKey.h"
 #include "Logging.h"
 
 #include <QCoreApplication>
@@ -45,7 +46,7 @@ void EventLogThread::convert(const EventLogs& eventLogs) {
         const QString channelID = fromUtf8(record.channelID);
         const QString deletedDevice = GetDeletedDeviceName(record.deviceID);
         const QString deletedChannel = GetDeletedChannelName(record.deviceID, record.channelID);
-        const QString key = deviceID + "_" + channelID;
+        const QString key = Vantora::Library::ChannelKey::join(deviceID, channelID);
         if (!keys.contains(key)) {
             keys.insert(key);
             cameraList.append(QStringList{deviceID, channelID, deletedDevice, deletedChannel});

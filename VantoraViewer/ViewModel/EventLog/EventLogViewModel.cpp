@@ -5,21 +5,11 @@
 #include "QCoreServiceManager.h"
 #include "ServiceRequests.h"
 
+#include "ChannelKey.h"
 #include "Logging.h"
 
 namespace {
 constexpr const char* kTag = "[EventLogViewModel] ";
-
-// A channel entry is device id + "_" + channel id; anything else names no channel.
-bool splitChannel(const QString& entry, QString& deviceID, QString& channelID) {
-    const QStringList parts = entry.split('_');
-    if (parts.size() < 2) {
-        return false;
-    }
-    deviceID = parts.at(0);
-    channelID = parts.at(1);
-    return true;
-}
 
 QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
@@ -79,10 +69,9 @@ void EventLogViewModel::search(const QDateTime& from, const QDateTime& to, const
     request->to = to.toMSecsSinceEpoch();
     request->allChannel = allChannel;
     for (const QString& entry : channels) {
-        QString deviceID;
-        QString channelID;
-        if (splitChannel(entry, deviceID, channelID)) {
-            request->channels.emplace_back(deviceID.toStdString(), channelID.toStdString());
+        const Vantora::Library::ChannelKey channel = Vantora::Library::ChannelKey::parse(entry);
+        if (channel.isValid()) {
+            request->channels.emplace_back(channel.deviceID(), channel.channelID());
         } else {
             VLOG_INFO(kTag, "GetEventLog, channel entry without device and channel skipped: {}", entry.toStdString());
         }
@@ -121,10 +110,9 @@ void EventLogViewModel::processComplated(EventLogThread::EventLogs eventLogs, Ev
 void EventLogViewModel::filter(const QStringList& channels, const QStringList& events, const QString& description) {
     m_channelFilter.clear();
     for (const QString& entry : channels) {
-        QString deviceID;
-        QString channelID;
-        if (splitChannel(entry, deviceID, channelID)) {
-            m_channelFilter.append({deviceID, channelID});
+        const Vantora::Library::ChannelKey channel = Vantora::Library::ChannelKey::parse(entry);
+        if (channel.isValid()) {
+            m_channelFilter.append({channel.deviceId(), channel.channelId()});
         }
     }
     m_eventFilter = events;

@@ -64,7 +64,7 @@ private:
     EventLogThread::EventLogs m_eventLogs;
     // The records of the latest search handed to the thread: its result alone is shown.
     EventLogThread::EventLogs m_handedOver;
-    // Channel filter entries split into (device id, channel id); entries without "_" are left out.
+    // Channel filter entries as (device id, channel id); entries that name no channel are left out.
     QVector<QPair<QString, QString>> m_channelFilter;
     QStringList m_eventFilter;
     QString m_descriptionFilter;

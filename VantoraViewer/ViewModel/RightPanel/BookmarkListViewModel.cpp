@@ -1,5 +1,6 @@
 #include "BookmarkListViewModel.h"
 
+#include "ChannelKey.h"
 #include "Logging.h"
 #include "Model/BookmarkItemModel.h"
 #include "QCoreServiceDatabase.h"
@@ -25,8 +26,7 @@ struct RowValues {
 
 RowValues rowValuesOf(const Vantora::Core::Bookmark& bookmark) {
     RowValues values;
-    values.sourceId = QString::fromStdString(bookmark.deviceID) + QLatin1Char('_') +
-                      QString::fromStdString(bookmark.channelID);
+    values.sourceId = QString::fromStdString(Vantora::Library::ChannelKey::join(bookmark.deviceID, bookmark.channelID));
     Vantora::Device::Device device;
     QCoreServiceDatabase* db = QCoreServiceManager::Instance()->DB();
     if (db != nullptr && db->FindDevice(bookmark.deviceID, device)) {
@@ -141,7 +141,7 @@ void BookmarkListViewModel::coreServiceEventTriggered(QCoreServiceEventPtr event
     case SaveChannelsEvent::TypeId:
         for (const auto& channel : static_cast<const SaveChannelsEvent&>(data).channels) {
             m_bookmarkListModel->applySaveChannels(
-                QString::fromStdString(channel.deviceID) + QLatin1Char('_') + QString::fromStdString(channel.channelID),
+                QString::fromStdString(Vantora::Library::ChannelKey::join(channel.deviceID, channel.channelID)),
                 QString::fromStdString(channel.name));
         }
         break;

@@ -1,5 +1,6 @@
 #include "EventListViewModel.h"
 
+#include "ChannelKey.h"
 #include "Logging.h"
 #include "Model/EventModel.h"
 #include "QCoreServiceDatabase.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr const char* kPrefix = "";
 
 QString sourceIdOf(const std::string& deviceId, const std::string& channelId) {
-    return QString::fromStdString(deviceId) + QLatin1Char('_') + QString::fromStdString(channelId);
+    return QString::fromStdString(Vantora::Library::ChannelKey::join(deviceId, channelId));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "QCoreServiceDatabase.h"
 
+#include "ChannelKey.h"
 #include "ConstantTables.h"
 #include "JsonArchiveReader.h"
 #include "Logging.h"
@@ -162,7 +163,7 @@ QVector<QVariant> AuditLogThread::beginRow(const AuditLog& log, Scope scope, QSe
             name = GetDeletedChannelName(log.parentID, log.itemID);
             entry = QStringList{deviceID, channelID, GetDeletedDeviceName(log.parentID), name};
         }
-        key = deviceID + "_" + channelID;
+        key = Vantora::Library::ChannelKey::join(deviceID, channelID);
     }
     if (!keySet.contains(key)) {
         keySet.insert(key);

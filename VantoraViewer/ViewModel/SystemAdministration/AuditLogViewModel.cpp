@@ -7,6 +7,7 @@
 #include "QCoreServiceManager.h"
 #include "ServiceRequests.h"
 
+#include "ChannelKey.h"
 #include "Logging.h"
 
 #include <QDebug>
@@ -101,11 +102,11 @@ void AuditLogViewModel::filter(const QStringList& users, const QStringList& chan
             m_channelFilter.append({ChannelEntry::Service, {}, {}});
             continue;
         }
-        const QStringList parts = entry.split('_');
-        if (parts.size() == 1) {
-            m_channelFilter.append({ChannelEntry::Device, parts.at(0).toStdString(), {}});
+        const Vantora::Library::ChannelKey channel = Vantora::Library::ChannelKey::parse(entry);
+        if (channel.isValid()) {
+            m_channelFilter.append({ChannelEntry::Channel, channel.deviceID(), channel.channelID()});
         } else {
-            m_channelFilter.append({ChannelEntry::Channel, parts.at(0).toStdString(), parts.at(1).toStdString()});
+            m_channelFilter.append({ChannelEntry::Device, entry.toStdString(), {}});
         }
     }
     m_logTypeFilter = logTypes;

@@ -69,7 +69,7 @@ Device::DeviceStatus ConnectedStatus(const Device::Device& device) {
 }
 
 // The seeded model (see DataModelTest) plus: an administrator group ugA, a group ugAll that
-// sees every resource, a device "cam_x" whose mapping key has two '_', and the users
+// sees every resource, a device "cam_x" whose mapping key holds two '_', and the users
 // root (ugA), carol (ugAll), dave (ug1, listed with playback), eve (a group not stored) and
 // frank (ug2, type -1) besides alice (type 1, ug1) and bob (ug2, listed, no playback).
 class UserSessionTest : public VT::DataModelTest {
@@ -221,9 +221,9 @@ INSTANTIATE_TEST_SUITE_P(
                  " sequences= webpages=w1,w2 devices=cam_x(1),d1(1,2,3),d2(1),d5(1)"
                  " statuses=cam_x(1),d1(1,2,3),d2(1)"
                  " bookmarks=b1,b2,b3,b4 rules=0 schedules=0"},
-        // listed with playback: d5 has no status, "cam_x_1" is no two-part key
+        // listed with playback: d5 has no status; "cam_x_1" is channel 1 of the listed cam_x
         SeesCase{"dave",
-                 "userGroups=ug1 users=u4 groups=g1,g2,g3,g4 mappings=d1_1,d1_2,d2_1 layouts=l1,l2 sequences="
+                 "userGroups=ug1 users=u4 groups=g1,g2,g3,g4 mappings=cam_x_1,d1_1,d1_2,d2_1 layouts=l1,l2 sequences="
                  " webpages=w1 devices=cam_x(1),d1(1,2),d2(1) statuses=cam_x(1),d1(1,2),d2(1)"
                  " bookmarks=b1,b2,b3,b4"
                  " rules=0 schedules=0"},

@@ -43,22 +43,21 @@ TEST(DragItemListModel, KeepsAppendOrderAndDuplicatesAndOwnsItsElements) {
     EXPECT_FALSE(first);
 }
 
-// A camera goes with its device and channel ids apart: past the row's own device id, else as
-// the service's cache holds the channel; a key the cache does not know leaves both empty.
+// A camera goes with the device and channel ids its key names, whether the service knows the
+// channel or not; a key that names no channel leaves both empty.
 TEST(DragItemListModel, ACameraCarriesItsDeviceAndChannelIds) {
     const struct {
         const char* uuid;
-        const char* rowDevice;
         const char* device;
         const char* channel;
     } cases[] = {
-        {"nvr_a_1", "nvr_a", "nvr_a", "1"}, {"dev1_2", "", "dev1", "2"},  {"dev1_3", "other", "dev1", "3"},
-        {"dev1_a_9", "", "", ""},           {"dev1", "dev1", "", ""},      {"zz_9", "", "", ""},
+        {"nvr_a_1", "nvr_a", "1"}, {"dev1_2", "dev1", "2"}, {"dev1_a_9", "dev1_a", "9"},
+        {"zz_9", "zz", "9"},       {"dev1", "", ""},        {"dev1_a", "", ""},
     };
     DragItemListModel list;
     Vantora::Test::LogCapture log;
     for (const auto& c : cases) {
-        list.appendChannel(c.uuid, 4, c.rowDevice);
+        list.appendChannel(c.uuid, 4);
         const DragItemModel* item = list.itemList().last();
         EXPECT_EQ(item->uuid(), c.uuid);
         EXPECT_EQ(item->itemType(), 4);

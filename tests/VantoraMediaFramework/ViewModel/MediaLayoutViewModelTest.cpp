@@ -577,7 +577,9 @@ TEST(LayoutDrop, DragPayloadsBecomeOrderedThingsToOpen) {
          {{kTopGroup, 2}, {"dev1_3", 4}},
          {"0:channel:dev1:3:Atrium", "0:channel:dev1:2:Gate", "0:channel:dev1:1:Lobby",
           std::string("1:webpage:") + kWebpageId + "::Manual"}},
-        {"unknown ids keep empty names", {{" devX _ 9 ", 4}}, {"0:channel:devX:9:"}},
+        {"unknown ids keep empty names", {{"devX_9", 4}}, {"0:channel:devX:9:"}},
+        {"a device id holding \"_\"", {{"nvr_a_1", 4}, {"nvr_a_1", 4}}, {"0:channel:nvr_a:1:"}},
+        {"keys naming no channel are left out", {{" devX _ 9 ", 4}, {"dev1_a", 4}, {"_2", 4}}, {}},
         {"nothing draggable", {{"dev1", 3}, {"x", 5}}, {}},
     };
     MediaLayoutViewModel model(nullptr, false);
@@ -590,12 +592,12 @@ TEST(LayoutDrop, DragPayloadsBecomeOrderedThingsToOpen) {
     }
 }
 
-// The joined key "nvr_a_1" reads as device "nvr", channel "a_1"; the payload's own ids do not.
+// The joined key "nvr_a_1" is channel 1 of device "nvr_a", however the camera was appended.
 TEST(LayoutDrop, ACameraDraggedWithItsIdsOpensThoseIds) {
     MediaLayoutViewModel model(nullptr, false);
     DragItemListModel drag;
-    drag.appendChannel("nvr_a_1", 4, "nvr_a");
-    drag.appendChannel("dev1_2", 4, "");
+    drag.appendChannel("nvr_a_1", 4);
+    drag.appendChannel("dev1_2", 4);
     drag.append("dev1_2", 4);
     EXPECT_EQ(describe(model.parseDragItemListModel(&drag)),
               (std::vector<std::string>{"0:channel:nvr_a:1:", "0:channel:dev1:2:Gate"}));

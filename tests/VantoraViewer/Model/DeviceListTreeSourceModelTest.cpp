@@ -61,6 +61,14 @@ const std::string kD5 = "  Device Annex (10.0.0.5) Normal d5\n"
                         "    Camera North Normal d5_1\n"
                         "    Camera South Unused d5_2\n";
 
+// The site and the recorder Pier, "d1_a", whose channel keys share the prefix "d1_" with d1's.
+std::shared_ptr<FullInfoEvent> SiteWithAnIdHoldingUnderscore() {
+    auto info = Site();
+    AddDevice(*info, "d1_a", "10.0.0.3", 4, {{"1", "Dock", true, 4}});
+    info->devices["d1_a"].name = "Pier";
+    return info;
+}
+
 struct ListCase {
     const char* name;
     std::function<std::shared_ptr<FullInfoEvent>()> cache;
@@ -111,6 +119,9 @@ const ListCase kCases[] = {
                        DeviceStatusEventOf("d1", 4, {})};
      },
      kRoot + kD2 + kD7, 2, 1},
+    {"ARemovedDeviceLeavesTheDeviceWhoseIdGoesOnPastAnUnderscore", SiteWithAnIdHoldingUnderscore, true,
+     [] { return Events{RemoveDevicesEventOf({"d1"}), ChannelStatusEventOf("d1_a", {{"1", 0}})}; },
+     kRoot + "  Device Pier (10.0.0.3) Normal d1_a\n    Camera Dock Abnormal d1_a_1\n" + kD2 + kD7, 2, 1},
     {"TheFullInformationEventRebuilds", Site, false,
      [] {
          auto info = std::make_shared<FullInfoEvent>();

@@ -163,5 +163,25 @@ TEST(GroupTreeBuilder, NoGroupBelowItselfAndOneParentPerKey) {
     }
 }
 
+// Removing d1 leaves the recorder "d1_a", whose channel keys share the prefix "d1_", and a
+// mapping names the channel its key names.
+TEST(GroupTreeBuilder, ADeviceIdHoldingUnderscoreKeepsItsOwnChannels) {
+    FullInfoEvent info;
+    AddDevice(info, "d1", "10.0.0.1", 4, {{"1", "One", true, 4}, {"2", "Two", true, 2}});
+    AddDevice(info, "d1_a", "10.0.0.2", 4, {{"1", "Dock", true, 4}, {"12", "Pier", true, 4}});
+    GroupTree tree;
+    TestedTree tested(&tree);
+    tree.builder().fill(Groups(), info.devices, info.devicesStatus, {{"d1_1", "b"}, {"d1_a_1", "c"}});
+    send<RemoveDevicesEvent>(tree.builder(), [](RemoveDevicesEvent& e) { e.deviceIDs = {"d1"}; });
+    addMapping(tree.builder(), "a", {"d1_a_12"});
+    EXPECT_EQ(DumpTreeWithKeys(tree), kRoot +
+                                          "  Group A Normal a\n"
+                                          "    Group B Normal b\n"
+                                          "      Group C Normal c\n"
+                                          "        Camera Dock Normal d1_a_1\n"
+                                          "    Camera Pier Normal d1_a_12\n");
+    RunPostedEvents();
+}
+
 } // namespace
 } // namespace Vantora::Test

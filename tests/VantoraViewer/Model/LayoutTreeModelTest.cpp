@@ -13,6 +13,7 @@
 #include "ViewModel/MediaLayoutItemViewModel.h"
 #include "ViewModel/MediaLayoutViewModel.h"
 
+#include "ChannelKey.h"
 #include "DeviceStatusEvents.h"
 #include "ServiceEvents.h"
 #include "ServiceRequests.h"
@@ -49,9 +50,9 @@ LayoutItem item(const std::string& id, int type, const std::string& resource) {
     record.columnCount = 1;
     record.rowCount = 1;
     if (type == 0) {
-        const auto split = resource.find('_');
-        record.deviceID = resource.substr(0, split);
-        record.channelID = resource.substr(split + 1);
+        const auto key = Vantora::Library::ChannelKey::parse(resource);
+        record.deviceID = key.deviceID();
+        record.channelID = key.channelID();
     } else if (type == 1) {
         record.webpageID = resource;
     } else if (type == 3) {
@@ -550,10 +551,10 @@ TEST(LayoutTreeDrop, ADropOnALayoutRowIsNotHeldToTheGridsTileLimit) {
     EXPECT_EQ(d.w->model.findNode("L4")->childCount(), 70);
 }
 
-// "nvr_a_1" split at "_" gives device "nvr"; the payload's ids give the recorder's channel.
+// "nvr_a_1" is channel 1 of the recorder "nvr_a", not channel "a_1" of "nvr".
 TEST(LayoutTreeDrop, ACameraLandsOnTheDeviceAndChannelItsPayloadNames) {
     WallDrop d("nvr_a", {{"1", "Dock", true, 4}});
-    d.dragged->appendChannel("nvr_a_1", ItemType::Camera, "");
+    d.dragged->appendChannel("nvr_a_1", ItemType::Camera);
     const auto calls = d.drop();
     ASSERT_EQ(calls.size(), d.first + 1);
     auto save = std::dynamic_pointer_cast<SaveLayoutRequest>(calls.back().request);

@@ -3,6 +3,7 @@
 #include "QCoreServiceDatabase.h"
 #include "QCoreServiceManager.h"
 
+#include "ChannelKey.h"
 #include "DeviceStatusEvents.h"
 #include "ErrorCode.h"
 #include "ICoreService.h"
@@ -25,13 +26,10 @@ using Channel = Vantora::Device::Device::Channel;
 namespace {
 
 bool splitKey(const QString& key, std::string& deviceID, std::string& channelID) {
-    const QStringList parts = key.split('_', Qt::KeepEmptyParts, Qt::CaseSensitive);
-    if (parts.size() != 2) {
-        return false;
-    }
-    deviceID = parts[0].toStdString();
-    channelID = parts[1].toStdString();
-    return true;
+    const Library::ChannelKey channel = Library::ChannelKey::parse(key);
+    deviceID = channel.deviceID();
+    channelID = channel.channelID();
+    return channel.isValid();
 }
 
 bool findChannel(const std::string& deviceID, const std::string& channelID, Channel& channel) {

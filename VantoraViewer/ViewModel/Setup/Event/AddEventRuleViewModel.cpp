@@ -8,6 +8,7 @@
 #include "QCoreServiceManager.h"
 #include "QCoreServiceReply.h"
 
+#include "ChannelKey.h"
 #include "ErrorCode.h"
 #include "ICoreService.h"
 #include "Logging.h"
@@ -79,7 +80,7 @@ QString AddEventRuleViewModel::makeEventGuid(const QString& name, const EventRul
         }
         key += '_' + Text(item.alarmID);
     } else if (!kDeviceStatusEvents.contains(name)) {
-        key += '_' + Text(item.channelID);
+        key = Vantora::Library::ChannelKey::join(key, Text(item.channelID));
     }
     return key;
 }
@@ -98,10 +99,12 @@ void AddEventRuleViewModel::makeDefaultEventItem(const QString& key, const QStri
     } else if (kDeviceStatusEvents.contains(name)) {
         item.isDevice = true;
     } else {
+        // A channel's key: a device id may hold "_" itself. Text that names no channel is kept
+        // whole as the device id.
         item.isChannel = true;
-        if (parts.size() >= 2) {
-            item.channelID = Utf8(parts[1]);
-        }
+        const Vantora::Library::ChannelKey channel = Vantora::Library::ChannelKey::parse(key);
+        item.deviceID = channel.isValid() ? channel.deviceID() : Utf8(key);
+        item.channelID = channel.channelID();
     }
 }
 

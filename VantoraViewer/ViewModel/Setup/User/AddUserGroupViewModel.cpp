@@ -8,6 +8,7 @@
 #include "QCoreServiceManager.h"
 #include "QCoreServiceReply.h"
 
+#include "ChannelKey.h"
 #include "ErrorCode.h"
 #include "ICoreService.h"
 #include "Logging.h"
@@ -165,7 +166,7 @@ void AddUserGroupViewModel::readUserGroup(const QString& userGroupId, bool group
             for (const auto& [deviceID, device] : record.resources->devices) {
                 for (const std::string& channelID : device.channels) {
                     VLOG_DEBUG(kTag, "AddUserGroupViewModel::readGroup device:{} channel:{}", deviceID, channelID);
-                    channels << QString::fromStdString(deviceID + "_" + channelID);
+                    channels << QString::fromStdString(Vantora::Library::ChannelKey::join(deviceID, channelID));
                 }
             }
             for (const std::string& layoutID : record.resources->layouts) {
@@ -241,11 +242,11 @@ void AddUserGroupViewModel::saveUserGroup(int deviceSelectionType, const QString
     }
     if (deviceSelectionType == SomeChannels) {
         for (const QString& entry : channelList) {
-            const QStringList parts = entry.split(QLatin1Char('_'));
-            if (parts.size() != 2) {
+            const Vantora::Library::ChannelKey channel = Vantora::Library::ChannelKey::parse(entry);
+            if (!channel.isValid()) {
                 continue;
             }
-            group.resources->devices[parts[0].toStdString()].channels.insert(parts[1].toStdString());
+            group.resources->devices[channel.deviceID()].channels.insert(channel.channelID());
         }
     }
     for (const QString& layoutID : layoutList) {

@@ -110,10 +110,10 @@ protected:
     std::unique_ptr<QAbstractItemModelTester> m_tester;
 };
 
-TEST_F(EventLogViewModelTest, SearchAsksForTheRangeSkippingChannelEntriesWithoutASeparator) {
+TEST_F(EventLogViewModelTest, SearchAsksForTheRangeSkippingEntriesThatNameNoChannel) {
     Queue(Found({}));
     const std::size_t before = ScriptedBridge::Service().CallsOf("GetEventLog").size();
-    Search({"x_a", "broken", "y_7"}, {"AlarmInput"});
+    Search({"x_a", "broken", "y_7", "nvr_a_3"}, {"AlarmInput"});
     ASSERT_TRUE(ScriptedBridge::Service().WaitCalls("GetEventLog", before + 1));
     const auto request = std::static_pointer_cast<GetEventLogRequest>(
         ScriptedBridge::Service().CallsOf("GetEventLog").back().request);
@@ -121,7 +121,7 @@ TEST_F(EventLogViewModelTest, SearchAsksForTheRangeSkippingChannelEntriesWithout
     EXPECT_EQ(request->to, kTime);
     EXPECT_FALSE(request->allChannel);
     EXPECT_EQ(request->channels,
-              (std::vector<std::pair<std::string, std::string>>{{"x", "a"}, {"y", "7"}}));
+              (std::vector<std::pair<std::string, std::string>>{{"y", "7"}, {"nvr_a", "3"}}));
     EXPECT_FALSE(request->allEvent);
     EXPECT_EQ(request->events, std::vector<std::string>{"AlarmInput"});
     ScriptedBridge::Settle();

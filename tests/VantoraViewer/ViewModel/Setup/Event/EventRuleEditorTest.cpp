@@ -87,9 +87,10 @@ TEST(EventRuleItemKeys, KeysParseByTheNameAndAreBuiltBackFromTheParsedItem) {
         {"DeviceSystemStatus", "", "D", "", "", "", ""},
         {"MotionDetection", "d1_1", "C", "d1", "1", "", "d1_1"},
         {"MotionDetection", "d1", "C", "d1", "", "", "d1_"},
-        {"MotionDetection", "d1_1_x", "C", "d1", "1", "", "d1_1"},
+        {"MotionDetection", "d1_1_x", "C", "d1_1_x", "", "", "d1_1_x_"}, // no channel number last
+        {"MotionDetection", "cam_x_3", "C", "cam_x", "3", "", "cam_x_3"},  // a device id holding "_"
         {"AlertAlarm", "d1_2", "C", "d1", "2", "", "d1_2"},
-        {"alarminput", "d1_a1", "C", "d1", "a1", "", "d1_a1"}, // names match exactly
+        {"alarminput", "d1_a1", "C", "d1_a1", "", "", "d1_a1_"}, // names match exactly
         {"SomeDynamicEvent", "d3_4", "C", "d3", "4", "", "d3_4"},
     };
     for (const Case& c : cases) {

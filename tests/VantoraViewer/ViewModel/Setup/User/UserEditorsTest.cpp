@@ -276,10 +276,11 @@ TEST_F(UserEditors, SaveUserGroupSendsTheSelectionAndKeepsTheRightsTheEditorDoes
         bool deviceControl, mic;
         std::vector<std::string> webpages;
     };
-    const QStringList messy = {"D_1", "D_1", "D_2", "X", "A_B_C", "E_"};
+    // Repeats, keys naming no channel, and a device id holding "_".
+    const QStringList messy = {"D_1", "D_1", "D_2", "X", "A_B_C", "E_", "A_B_3"};
     const Case cases[] = {
         {"new, all devices", "", 1, {"d1_1"}, {"l2"}, true, "", false, false, {}},
-        {"new, some channels", "", 2, messy, {"l1", "l2"}, false, "D:[1][2];E:[];", false, false, {}},
+        {"new, some channels", "", 2, messy, {"l1", "l2"}, false, "A_B:[3];D:[1][2];", false, false, {}},
         {"new, nothing selected", "", 0, messy, {}, false, "", false, false, {}},
         {"patrol renamed keeps device control, mic and its webpage", "ug4", 2, {"d1_1", "d2_1"}, {"l1"}, false,
          "d1:[1];d2:[1];", true, true, {"w1"}},

@@ -7,6 +7,7 @@ import "Resource"
 import "Event"
 import "MediaController"
 import "qrc:/VantoraMediaFramework"
+import VantoraMediaFramework 1.0
 import "MonitoringRules.js" as Rules
 
 // The monitoring screen: the left panel (shortcut box and the two trees), the tile area of
@@ -204,7 +205,8 @@ Item {
         function onOpenInNewWindowTriggered(items) { windowHandler.initializeNewWindowWithGridItems(items) }
         function onEditNameTriggered(tile) {
             if (tile.isCamera)
-                monitoringView.openRenameDialog(ItemType.Camera, tile.itemModel.deviceId + "_" + tile.itemModel.channelId,
+                monitoringView.openRenameDialog(ItemType.Camera,
+                                                ChannelKeys.join(tile.itemModel.deviceId, tile.itemModel.channelId),
                                                 tile.mediaName)
             else if (tile.isWebpage)
                 monitoringView.openRenameDialog(ItemType.WebPage, tile.itemModel.webPageId, tile.itemModel.webPageName)
@@ -212,7 +214,7 @@ Item {
         function onCameraSetupOpenTriggered(items) {
             var channels = []
             for (var i = 0; i < items.length; ++i)
-                channels.push(items[i].deviceId + "_" + items[i].channelId)
+                channels.push(ChannelKeys.join(items[i].deviceId, items[i].channelId))
             monitoringView.openSetupAt(VantoraSetupTree.DeviceList, channels)
         }
         function onEventRulesSetupOpenTriggered(items) { monitoringView.openSetupAt(VantoraSetupTree.EventRules, []) }

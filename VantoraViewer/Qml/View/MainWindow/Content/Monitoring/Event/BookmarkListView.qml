@@ -89,8 +89,10 @@ Rectangle {
         if (!selectedViewingGrid)
             return
         var index = proxyModel.index(row, 0)
-        var ids = RightPanel.splitSourceId(proxyModel.data(index, sourceIdRole))
-        selectedViewingGrid.checkNewVideoChannel(ids[0], ids[1], true, proxyModel.data(index, utcStartTimeRole))
+        var channel = RightPanel.channelOfSource(proxyModel.data(index, sourceIdRole))
+        if (channel.valid)
+            selectedViewingGrid.checkNewVideoChannel(channel.deviceId, channel.channelId, true,
+                                                     proxyModel.data(index, utcStartTimeRole))
     }
 
     Connections {

@@ -108,10 +108,11 @@ Rectangle {
         if (!userGroupModel.playback || !selectedViewingGrid)
             return
         var index = proxyModel.index(row, 0)
-        var ids = RightPanel.splitSourceId(proxyModel.data(index, 257))
+        var channel = RightPanel.channelOfSource(proxyModel.data(index, 257))
         var utcTime = proxyModel.data(index, 261)
         var waiting = proxyModel.data(index, 262) && !proxyModel.data(index, 263)
-        selectedViewingGrid.checkNewVideoChannel(ids[0], ids[1], true, utcTime)
+        if (channel.valid)
+            selectedViewingGrid.checkNewVideoChannel(channel.deviceId, channel.channelId, true, utcTime)
         if (waiting) {
             list.currentIndex = 0
             proxyModel.setData(index, true, 263)

@@ -1,4 +1,5 @@
 .pragma library
+.import VantoraMediaFramework 1.0 as Media
 
 // What both lists of the right panel ask of the selected viewing grid.
 
@@ -10,7 +11,7 @@ function layoutChannels(grid) {
     for (var i = 0; i < grid.gridItems.length; ++i) {
         var tile = grid.gridItems[i]
         if (tile && tile.isCamera && tile.itemModel)
-            channels.push(tile.itemModel.deviceId + "_" + tile.itemModel.channelId)
+            channels.push(Media.ChannelKeys.join(tile.itemModel.deviceId, tile.itemModel.channelId))
     }
     return channels
 }
@@ -20,16 +21,12 @@ function focusedChannels(grid) {
     var tile = grid ? grid.focusedItem : null
     if (!tile || !tile.isCamera || !tile.itemModel)
         return []
-    return [tile.itemModel.deviceId + "_" + tile.itemModel.channelId]
+    return [Media.ChannelKeys.join(tile.itemModel.deviceId, tile.itemModel.channelId)]
 }
 
-// [deviceId, channelId] of a row's source id. Channel ids are numbers, so the last "_"
-// is the one that joined them.
-function splitSourceId(sourceId) {
-    var at = String(sourceId).lastIndexOf("_")
-    if (at < 0)
-        return [String(sourceId), ""]
-    return [sourceId.substring(0, at), sourceId.substring(at + 1)]
+// { valid, deviceId, channelId } of a row's source id, a channel key.
+function channelOfSource(sourceId) {
+    return Media.ChannelKeys.parse(String(sourceId))
 }
 
 // Local midnight of today less `days` days of 24 hours, in ms since 1970.

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import VantoraStyle 1.0
 import VantoraLanguage 1.0
 import Vantora.MediaController 1.0
+import VantoraMediaFramework 1.0
 import "MediaControllerRules.js" as Rules
 
 // The media controller panel under the viewing grid: it follows the grid's focused tile,
@@ -250,7 +251,7 @@ Item {
     }
     function openEventSearch() {
         var tile = focusedViewingGridItem
-        var filter = Rules.isCamera(tile) ? tile.itemModel.deviceId + "_" + tile.itemModel.channelId : ""
+        var filter = Rules.isCamera(tile) ? ChannelKeys.join(tile.itemModel.deviceId, tile.itemModel.channelId) : ""
         var from = timeline.selectionStartTime
         var to = timeline.selectionEndTime
         if (!from || !to) {

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import VantoraMediaFramework 1.0
 import Vantora.Define 1.0
 import "ContextMenu"
 
@@ -86,10 +87,6 @@ ResourceTreeBase {
     function removeLayoutItems(layoutId, itemIds) { if (treeModel) treeModel.removeLayoutItems(layoutId, itemIds) }
     function updateLayoutItems(layoutId, items) { if (treeModel) treeModel.updateLayoutItems(layoutId, items) }
     function updateLayoutProperty(layoutId, layoutModel) { if (treeModel) treeModel.updateLayoutProperty(layoutId, layoutModel) }
-    function splitKey(key) {
-        var at = String(key).indexOf("_")
-        return at < 0 ? [String(key), ""] : [String(key).substring(0, at), String(key).substring(at + 1)]
-    }
     function menuValues(payload) {
         var vm = payload && payload.layoutViewModel ? payload.layoutViewModel : null
         return { admin: isAdmin, playback: canPlayback, resourceTree: false,
@@ -109,8 +106,9 @@ ResourceTreeBase {
     rowDoubleClicked: function(index, payload) {
         switch (payload ? payload.itemType : -1) {
         case ItemType.Camera: {
-            var key = splitKey(payload.uuid)
-            addNewVideoChannel(key[0], key[1])
+            var key = ChannelKeys.parse(String(payload.uuid))
+            if (key.valid)
+                addNewVideoChannel(key.deviceId, key.channelId)
             break
         }
         case ItemType.Layout:

@@ -83,10 +83,10 @@ FocusScope {
         return selectedPayloads().filter(function(p) { return kinds.indexOf(p.itemType) >= 0 })
     }
     function hasSelectedKind(kinds) { return selectedOfKinds(kinds).length > 0 }
-    // Appends one row to the tree's payload; a camera goes with its device and channel ids apart.
+    // Appends one row to the tree's payload; a camera goes with the ids its channel key names.
     function appendToPayload(row) {
         if (row.itemType === ItemType.Camera)
-            payloadModel.appendChannel(row.uuid, row.itemType, row.deviceUuid || "")
+            payloadModel.appendChannel(row.uuid, row.itemType)
         else
             payloadModel.append(row.uuid, row.itemType)
     }

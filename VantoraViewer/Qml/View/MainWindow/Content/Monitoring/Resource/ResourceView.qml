@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import Qt.labs.platform 1.1 as Platform
 import VantoraLanguage 1.0
+import VantoraMediaFramework 1.0
 import Vantora.Define 1.0
 import "ContextMenu"
 
@@ -63,10 +64,6 @@ ResourceTreeBase {
         windowHandler.initializeNewWindowWithItems(dragItemListModel)
     }
     function applyChangeName(itemType, uuid, name) { if (treeModel) treeModel.changeDisplayName(uuid, itemType, name) }
-    function splitKey(key) {
-        var at = String(key).indexOf("_")
-        return at < 0 ? [String(key), ""] : [String(key).substring(0, at), String(key).substring(at + 1)]
-    }
     function menuValues() {
         return { admin: isAdmin, playback: canPlayback, resourceTree: true,
                  camerasOnly: !hasSelectedKind([ItemType.WebPage]) }
@@ -87,8 +84,9 @@ ResourceTreeBase {
     rowDoubleClicked: function(index, payload) {
         switch (payload ? payload.itemType : -1) {
         case ItemType.Camera: {
-            var key = splitKey(payload.uuid)
-            addNewVideoChannel(key[0], key[1])
+            var key = ChannelKeys.parse(String(payload.uuid))
+            if (key.valid)
+                addNewVideoChannel(key.deviceId, key.channelId)
             break
         }
         case ItemType.WebPage: addNewWebpage(payload.uuid); break

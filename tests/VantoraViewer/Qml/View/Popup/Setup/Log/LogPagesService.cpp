@@ -14,7 +14,7 @@ namespace Vantora::Test {
 namespace {
 
 const char* const kTypes[] = {"MotionDetection", "Tampering", "AlarmInput"};
-const char* const kChannels[] = {"a", "b", "c"};
+const char* const kChannels[] = {"1", "2", "3"};
 const char* const kUsers[] = {"admin", "bob", "carol"};
 
 std::shared_ptr<Core::DeletedDeviceMap> NoDeletedDevices() { return std::make_shared<Core::DeletedDeviceMap>(); }
@@ -86,7 +86,7 @@ LogPagesService::LogPagesService() : m_service(std::make_shared<ScriptedCoreServ
     EventLogThread::registerQml();
     UseEnglish();
     auto info = std::make_shared<Core::FullInfoEvent>();
-    AddDevice(*info, "x", "127.0.0.1", 1, {{"a", "Gate"}, {"b", "Lobby"}, {"c", "Yard"}});
+    AddDevice(*info, "x", "127.0.0.1", 1, {{"1", "Gate"}, {"2", "Lobby"}, {"3", "Yard"}});
     info->devices["x"].name = "Recorder X";
     m_service->SetFullInfo(info);
     for (const char* operation : {"GetEventLog", "GetSystemLog", "GetAuditLog"}) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The scripted service as the log pages' QML tests drive it: the process-wide bridge over it,
-// logged in as "admin" with recorder "x" (channels a, b, c) registered; each log request is
+// logged in as "admin" with recorder "x" (channels 1, 2, 3) registered; each log request is
 // answered by the next queued answer (none queued: no records), and answers can be held.
 #include "ScriptedCoreService.h"
 

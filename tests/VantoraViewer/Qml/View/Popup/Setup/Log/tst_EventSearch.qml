@@ -72,7 +72,7 @@ Item {
             compare(window.content.filterView.deviceSummary.text, VantoraLinguist.all)
             verify(!window.content.resultView.exportButton.visible)
 
-            window.setChannelFilter(["x_a"])
+            window.setChannelFilter(["x_1"])
             compare(window.content.filterView.deviceSummary.text, "Gate")
             window.setDateFilter(new Date(now.getFullYear(), now.getMonth(), now.getDate(), 8, 7, 6),
                                  new Date(now.getFullYear(), now.getMonth(), now.getDate(), 9, 10, 11))
@@ -127,7 +127,7 @@ Item {
             mouseDoubleClickSequence(cellOf(window, 0, 1))
             compare(grid.opened.length, 1)
             // Received moments ago: from 30 s before its device time.
-            compare(grid.opened[0], ["x", "a", true, answered - 7 - 30000])
+            compare(grid.opened[0], ["x", "1", true, answered - 7 - 30000])
         }
 
         // The playback panel opens at 220 with the first tile, widens to 440 with the second,

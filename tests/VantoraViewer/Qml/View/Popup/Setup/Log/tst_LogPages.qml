@@ -154,10 +154,10 @@ Item {
             var page = makePage(pageRows[0], 9)
             var view = page.resultView
             var model = view.viewModel
-            verify(view.deviceSource.getModelIndex("x_b").valid)
+            verify(view.deviceSource.getModelIndex("x_2").valid)
             verify(view.eventSource.getIndexByValue("Tampering").valid)
 
-            select(view.deviceTree, view.deviceSource.getModelIndex("x_b"))
+            select(view.deviceTree, view.deviceSource.getModelIndex("x_2"))
             compare(model.rowCount(), 3)
             compare(view.deviceTree.allDevice, false)
             select(view.eventTree, view.eventSource.getIndexByValue("Tampering"))

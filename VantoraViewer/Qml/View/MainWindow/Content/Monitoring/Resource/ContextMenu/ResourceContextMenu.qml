@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import VantoraMediaFramework 1.0
 import Vantora.Define 1.0
 
 // The menus of a tree's rows: one menu per row kind, built once and reused. Each opening
@@ -65,8 +66,8 @@ Item {
         }
         return null
     }
-    function deviceIdOf(key) { var at = String(key).indexOf("_"); return at < 0 ? String(key) : String(key).substring(0, at) }
-    function channelIdOf(key) { var at = String(key).indexOf("_"); return at < 0 ? "" : String(key).substring(at + 1) }
+    // The row's channel key read as the C++ side reads it.
+    function channelOf(key) { return ChannelKeys.parse(String(key)) }
     function kindOfRow(type) {
         switch (type) {
         case ItemType.ResourceRoot: return "root"
@@ -112,7 +113,12 @@ Item {
             switch (menuKind) {
             case "group": addNewGroup(uuid); break
             // The channel id, as every other open path passes; the number is only shown.
-            case "camera": addNewVideoChannel(deviceIdOf(uuid), channelIdOf(uuid)); break
+            case "camera": {
+                var opened = channelOf(uuid)
+                if (opened.valid)
+                    addNewVideoChannel(opened.deviceId, opened.channelId)
+                break
+            }
             case "webpage": addNewWebpage(uuid); break
             case "localFile": addNewLocalFile(uuid); break
             case "layout":
@@ -127,7 +133,12 @@ Item {
         case "openInNewWindow":
             switch (menuKind) {
             case "group": openResourceTreeItemsNewWindow(); break
-            case "camera": windowHandler.initializeNewWindowWithMediaOpen(ItemType.Camera, deviceIdOf(uuid), channelIdOf(uuid)); break
+            case "camera": {
+                var shown = channelOf(uuid)
+                if (shown.valid)
+                    windowHandler.initializeNewWindowWithMediaOpen(ItemType.Camera, shown.deviceId, shown.channelId)
+                break
+            }
             case "webpage": windowHandler.initializeNewWindowWithMediaOpen(ItemType.WebPage, uuid, ""); break
             case "localFile": windowHandler.initializeNewWindowWithMediaOpen(ItemType.LocalFile, uuid, ""); break
             case "layout": windowHandler.initializeNewWindowWithLayouts([uuid]); break
@@ -167,7 +178,12 @@ Item {
         case "ungroup": resourceTreeDeleteItems(false); break
         case "newGroupWithSelection": newGroupWithSelection(); break
         case "eventSearch": openEventSearch([uuid]); break
-        case "nvrSettings": openNvrSettings([deviceIdOf(uuid)]); break
+        case "nvrSettings": {
+            var recorder = channelOf(uuid)
+            if (recorder.valid)
+                openNvrSettings([recorder.deviceId])
+            break
+        }
         case "eventLog": openEventLog(); break
         case "openFolder": openLocalFolder(uuid); break
         case "openMediaFiles": openMediaFiles(); break

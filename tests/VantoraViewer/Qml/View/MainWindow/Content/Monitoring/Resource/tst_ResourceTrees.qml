@@ -23,6 +23,8 @@ TestCase {
     SignalSpy { id: resourceRenames; target: resourceTree; signalName: "openRenameDialog" }
     SignalSpy { id: layoutRenames; target: layoutTree; signalName: "openRenameDialog" }
     SignalSpy { id: channelOpens; target: resourceTree; signalName: "addNewVideoChannel" }
+    SignalSpy { id: layoutChannelOpens; target: layoutTree; signalName: "addNewVideoChannel" }
+    SignalSpy { id: recorderSettings; target: resourceTree.contextMenu; signalName: "openNvrSettings" }
     SignalSpy { id: layoutSelections; target: layoutTree; signalName: "selectLayout" }
     SignalSpy { id: layoutItemOpens; target: layoutTree; signalName: "addNewItems" }
     Component { id: payloadComponent; DragItemListModel {} }
@@ -60,6 +62,8 @@ TestCase {
         resourceRenames.clear()
         layoutRenames.clear()
         channelOpens.clear()
+        layoutChannelOpens.clear()
+        recorderSettings.clear()
         layoutSelections.clear()
         layoutItemOpens.clear()
         RestreeProbe.mark()
@@ -395,30 +399,50 @@ TestCase {
         compare(RestreeProbe.operations(), [], "the camera row under the drag refuses it")
     }
 
-    // The channel key is the device id, "_", the channel id; every open passes that id.
+    // The channel key is the device id, "_", the channel id; every open passes that id. A
+    // device id may hold "_" itself: "nvr_a_12" is channel 12 of "nvr_a", in either tree.
     function test_openEntriesPassTheChannelId_data() {
-        return [
-            { tag: "open button", entry: "open" },
-            { tag: "open in new window button", entry: "openInNewWindow" },
-            { tag: "double click", entry: "" },
-        ]
+        var plain = { row: "Side", device: "d1", channel: "3" }
+        var recorder = { row: "Dock", device: "nvr_a", channel: "12" }
+        var rows = []
+        ;[plain, recorder].forEach(function(r) {
+            var held = r.device === "nvr_a" ? ", device id holding _" : ""
+            rows.push({ tag: "open button" + held, tree: "resource", entry: "open", r: r })
+            rows.push({ tag: "open in new window button" + held, tree: "resource", entry: "openInNewWindow", r: r })
+            rows.push({ tag: "double click" + held, tree: "resource", entry: "", r: r })
+        })
+        rows.push({ tag: "recorder settings, device id holding _", tree: "resource", entry: "nvrSettings",
+                    r: recorder })
+        rows.push({ tag: "double click in a layout, device id holding _", tree: "layout", entry: "", r: recorder })
+        rows.push({ tag: "open button in a layout, device id holding _", tree: "layout", entry: "open", r: recorder })
+        return rows
     }
     function test_openEntriesPassTheChannelId(data) {
-        var opened = channelOpens
+        RestreeProbe.sendSiteWithARecorderIdHoldingUnderscore()
+        var tree = data.tree === "layout" ? layoutTree : resourceTree
+        tree.expandAll()
+        waitForRendering(testCase)
+        var opened = data.tree === "layout" ? layoutChannelOpens : channelOpens
+        if (data.tag === "double click, device id holding _")
+            grabImage(testCase).save(RestreeProbe.screenshotPath("resource-trees-recorder-id-with-underscore.png"))
         if (data.entry === "") {
-            var p = pointOf(resourceTree, "Side")
-            mouseDoubleClickSequence(resourceTree, p.x, p.y)
+            var p = pointOf(tree, data.r.row)
+            mouseDoubleClickSequence(tree, p.x, p.y)
         } else {
-            var menu = openMenu(resourceTree, "Side")
-            tryVerify(function() { return resourceTree.contextMenu.opened }, 3000)
+            var menu = openMenu(tree, data.r.row)
+            tryVerify(function() { return tree.contextMenu.opened }, 3000)
             choose(menu, data.entry)
         }
         if (data.entry === "openInNewWindow") {
-            compare(windowHandler.calls, ["mediaOpen:" + ItemType.Camera + ":d1:3"])
+            compare(windowHandler.calls, ["mediaOpen:" + ItemType.Camera + ":" + data.r.device + ":" + data.r.channel])
+            compare(opened.count, 0)
+        } else if (data.entry === "nvrSettings") {
+            compare(recorderSettings.count, 1)
+            compare(recorderSettings.signalArguments[0][0], [data.r.device])
             compare(opened.count, 0)
         } else {
             compare(opened.count, 1)
-            compare([opened.signalArguments[0][0], opened.signalArguments[0][1]], ["d1", "3"])
+            compare([opened.signalArguments[0][0], opened.signalArguments[0][1]], [data.r.device, data.r.channel])
         }
     }
 
