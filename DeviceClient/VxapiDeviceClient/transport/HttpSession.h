@@ -176,6 +176,7 @@ private:
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
     using Callback = HttpResponseCallback;
+    using Strand = HttpIoStruct::Strand;
 
     static const std::string monitorDiffUri;
     static const std::string userAgent;
@@ -188,6 +189,10 @@ public:
     static constexpr std::size_t kMaxStreamLine = 8 * 1024 * 1024;
 
     explicit HttpSession(boost::asio::io_context& context);
+    // A session whose handlers run on its owner's strand: the owner's handlers and the
+    // session's then follow one another with no hand-over between two strands, and a call
+    // made on that strand takes effect at once, in the order of the calls.
+    HttpSession(boost::asio::io_context& context, const Strand& ownerStrand);
     ~HttpSession();
     HttpSession(const HttpSession&) = delete;
     HttpSession& operator=(const HttpSession&) = delete;
