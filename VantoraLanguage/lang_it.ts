@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Login locked</source>
-        <translation>Accesso bloccato</translation>
+        <translation>L&apos;account utente è stato bloccato. Riprovare tra %1 secondi.</translation>
     </message>
     <message>
         <source>License agreement</source>
@@ -157,7 +157,8 @@
     </message>
     <message>
         <source>License warn</source>
-        <translation>Per utilizzare il programma è necessario accettare il contratto di licenza.</translation>
+        <translation>Leggere il seguente contratto di licenza.
+È necessario accettare i termini del contratto prima di continuare con questo programma.</translation>
     </message>
     <message>
         <source>License accept</source>
@@ -213,7 +214,7 @@
     </message>
     <message>
         <source>Password high security</source>
-        <translation>Livello di sicurezza della password elevato</translation>
+        <translation>Questa password può essere utilizzata.</translation>
     </message>
     <message>
         <source>New Webpage</source>
@@ -2125,7 +2126,7 @@
     </message>
     <message>
         <source>Saved authentication message</source>
-        <translation>L&apos;ID e la password salvati vengono utilizzati per la registrazione dei dispositivi.</translation>
+        <translation>L&apos;ID e la password salvati vengono utilizzati per registrare automaticamente i dispositivi.</translation>
     </message>
     <message>
         <source>There are %1 devices that require initial password setting.</source>
@@ -2161,7 +2162,7 @@
     </message>
     <message>
         <source>Check exist unregister device message</source>
-        <translation>Alcuni dispositivi non sono registrati. Controllarli.</translation>
+        <translation>Non è stato possibile registrare alcuni dispositivi.</translation>
     </message>
     <message>
         <source>Auto fit</source>
@@ -2205,7 +2206,7 @@
     </message>
     <message>
         <source>Video status</source>
-        <translation>Stato video</translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Set background image</source>
@@ -2405,7 +2406,7 @@
     </message>
     <message>
         <source>Clear screen</source>
-        <translation>Svuota schermo</translation>
+        <translation>Rimuovi tutti i video</translation>
     </message>
     <message>
         <source>Self signed certificate</source>
@@ -3216,10 +3217,6 @@
         <translation>Controllare l&apos;indirizzo.</translation>
     </message>
     <message>
-        <source>There are devices that could not be registered.</source>
-        <translation>Non è stato possibile registrare alcuni dispositivi.</translation>
-    </message>
-    <message>
         <source>InitDevicePassword</source>
         <translation>Password iniziale richiesta</translation>
     </message>
@@ -3280,12 +3277,20 @@
         <translation>Inserire un indirizzo http o https.</translation>
     </message>
     <message>
-        <source>LineCrossing</source>
-        <translation>Attraversamento linea</translation>
+        <source>Video Status</source>
+        <translation>Stato video</translation>
     </message>
     <message>
-        <source>Loitering</source>
-        <translation>Stazionamento</translation>
+        <source>Disconnect Device</source>
+        <translation>Dispositivo disconnesso</translation>
+    </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Ordine crescente</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Ordine decrescente</translation>
     </message>
     <message>
         <source>The folder %1 does not exist and cannot be made.</source>
@@ -3306,6 +3311,14 @@
     <message>
         <source>The video file could not be written.</source>
         <translation>Impossibile scrivere il file video.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Attraversamento linea</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Stazionamento</translation>
     </message>
     <message>
         <source>Export from %1 to %2 failed.</source>

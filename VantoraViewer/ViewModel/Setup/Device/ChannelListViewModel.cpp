@@ -51,6 +51,10 @@ ChannelListViewModel::ChannelListViewModel(QObject* parent) : QAbstractListModel
     m_roles[ResolutionRole] = "resolution";
     m_roles[FrameRateRole] = "framerate";
     m_roles[BitrateRole] = "bitrate";
+    // The profile rows change with every selection: bindings to the count follow them.
+    connect(this, &QAbstractItemModel::modelReset, this, &ChannelListViewModel::rowCountChanged);
+    connect(this, &QAbstractItemModel::rowsInserted, this, &ChannelListViewModel::rowCountChanged);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, &ChannelListViewModel::rowCountChanged);
     if (QCoreServiceManager* bridge = QCoreServiceManager::Instance()) {
         connect(bridge, &QCoreServiceManager::coreServiceEventTriggered, this,
                 &ChannelListViewModel::onCoreServiceEvent, Qt::QueuedConnection);

@@ -19,7 +19,7 @@
 // channel as rows (one per profile number, ascending), and the save through the service.
 class ChannelListViewModel : public QAbstractListModel {
     Q_OBJECT
-    Q_PROPERTY(int rowCount READ rowCount CONSTANT)
+    Q_PROPERTY(int rowCount READ rowCount NOTIFY rowCountChanged)
     Q_PROPERTY(bool useChannel READ useChannel WRITE setUseChannel NOTIFY useChannelChanged)
     Q_PROPERTY(bool usePtz READ usePtz WRITE setUsePtz NOTIFY usePtzChanged)
     Q_PROPERTY(bool useDewarping READ useDewarping WRITE setUseDewarping NOTIFY useDewarpingChanged)
@@ -95,6 +95,7 @@ public:
     static QString videoCodecType(int codec);
 
 signals:
+    void rowCountChanged();
     void useChannelChanged();
     void usePtzChanged();
     void useDewarpingChanged();

@@ -22,11 +22,11 @@ Rectangle {
         target: loginViewModel
         function onOpenErrorMessageDialog(errorCode, lockedSeconds) {
             if (errorCode === LoginErrorCode.AccountBlocked)
-                errorDialog.message = qsTr("The user account has been locked. Please try again in %1 second(s).").arg(lockedSeconds)
+                errorDialog.message = VantoraLinguist.loginLocked.arg(lockedSeconds)
             else if (errorCode === LoginErrorCode.ManagementDatabaseError)
                 errorDialog.message = VantoraLinguist.managementDatabaseError
             else
-                errorDialog.message = qsTr("Invalid ID or password.")
+                errorDialog.message = VantoraLinguist.invalidIdorPassword
             errorDialog.show()
         }
     }
@@ -39,7 +39,7 @@ Rectangle {
         Text {
             objectName: "loginTitle"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTr("Vantora Viewer")
+            text: "Vantora Viewer"
             color: VantoraGui.color_primary
             font.pixelSize: 28
             font.bold: true

@@ -102,13 +102,19 @@ Item {
         layoutSaveAsDialog.openFor(true, VantoraLinguist.saveLayoutAs, proposedName)
     }
 
+    // The width an open panel has or is growing to: a panel hidden again while it still opens
+    // (full screen left and entered again at once) comes back at its full width, not at the
+    // width the animation had reached.
+    function openWidth(width, behavior, animation) {
+        return animation.running ? behavior.targetValue : width
+    }
     function showAndHideLeftView(show) {
         if (show) {
             leftViewState = "OPEN"
             leftView.width = leftViewWidthBeforeHide
         } else {
             if (leftViewState === "OPEN")
-                leftViewWidthBeforeHide = leftView.width
+                leftViewWidthBeforeHide = openWidth(leftView.width, leftWidthBehavior, leftWidthAnimation)
             leftViewState = "HIDE"
             leftView.width = 0
         }
@@ -119,7 +125,7 @@ Item {
             rightView.width = rightViewWidthBeforeHide
         } else {
             if (rightViewState === "OPEN")
-                rightViewWidthBeforeHide = rightView.width
+                rightViewWidthBeforeHide = openWidth(rightView.width, rightWidthBehavior, rightWidthAnimation)
             rightViewState = "HIDE"
             rightView.width = 0
         }
@@ -211,9 +217,10 @@ Item {
         }
         function onEventRulesSetupOpenTriggered(items) { monitoringView.openSetupAt(VantoraSetupTree.EventRules, []) }
         function onWebpageSettingTriggered(webpageId) { monitoringView.openWebpageEditor(webpageId) }
+        // Each entry names its layout by its item id.
         function onLayoutDropped(layoutItems) {
             for (var i = 0; i < layoutItems.length; ++i)
-                layoutView.openLayout(layoutItems[i])
+                layoutView.openLayout(layoutItems[i].itemId)
         }
     }
     // The window opens its setup window at a page; the device list selects the channels given.
@@ -235,8 +242,9 @@ Item {
         clip: true
         color: VantoraGui.contrast_10_dark
         Behavior on width {
+            id: leftWidthBehavior
             enabled: monitoringView.panelAnimationEnabled
-            NumberAnimation { duration: 300; easing.type: Easing.InOutQuad }
+            NumberAnimation { id: leftWidthAnimation; duration: 300; easing.type: Easing.InOutQuad }
         }
 
         ShortcutBoxView {
@@ -311,7 +319,7 @@ Item {
                 objectName: "resourceBar"
                 anchors { left: parent.left; top: parent.top }
                 width: treeArea.barWidth
-                text: VantoraLinguist.resource
+                text: VantoraLinguist.resources
                 folded: !treeArea.resourceShown
                 onToggled: treeArea.setResourceShown(!treeArea.resourceShown)
             }
@@ -366,7 +374,7 @@ Item {
                 objectName: "layoutBar"
                 anchors { left: parent.left; top: splitter.bottom }
                 width: treeArea.barWidth
-                text: VantoraLinguist.layout
+                text: VantoraLinguist.layouts
                 folded: !treeArea.layoutShown
                 onToggled: treeArea.setLayoutShown(!treeArea.layoutShown)
             }
@@ -418,8 +426,9 @@ Item {
         clip: true
         color: VantoraGui.contrast_10_dark
         Behavior on width {
+            id: rightWidthBehavior
             enabled: monitoringView.panelAnimationEnabled
-            NumberAnimation { duration: 300; easing.type: Easing.InOutQuad }
+            NumberAnimation { id: rightWidthAnimation; duration: 300; easing.type: Easing.InOutQuad }
         }
 
         RightPanelView {

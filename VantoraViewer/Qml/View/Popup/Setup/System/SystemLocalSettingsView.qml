@@ -28,6 +28,8 @@ Rectangle {
             values.push(minutes)
         return values
     }
+    // Set while this page's save runs: only then is the view model's answer this page's.
+    property bool awaitingResult: false
 
     function reset() {
         languageBox.currentIndex = languageNames.indexOf(localSettingViewModel.language)
@@ -51,7 +53,11 @@ Rectangle {
         if (formatBox.currentIndex >= 0)
             localSettingViewModel.localRecordingFormat = formatBox.currentIndex
         localSettingViewModel.localRecordingPath = folderText.text
+        // One view model serves every window: the hidden pages of the other windows' setup
+        // windows hear its answer too and leave it to this one.
+        awaitingResult = true
         localSettingViewModel.saveSetting()
+        awaitingResult = false
     }
 
     function apply() {
@@ -67,6 +73,8 @@ Rectangle {
     Connections {
         target: localSettingViewModel
         function onShowMessageBox(text, bQuit) {
+            if (!page.awaitingResult)
+                return
             resultDialog.quitAfter = bQuit
             resultDialog.message = text
             resultDialog.show()

@@ -241,10 +241,21 @@ Rectangle {
                 source: eventListView.alarmTypeIcon(alarmType)
                 sourceSize: Qt.size(24, 24)
             }
+            // The small mark of a priority alarm not yet played.
+            Image {
+                id: priorityIcon
+                objectName: "eventPriorityIcon"
+                anchors { right: parent.right; rightMargin: 10; top: rowTexts.top; topMargin: 1 }
+                visible: row.waiting
+                width: visible ? 16 : 0
+                height: 16
+                source: VantoraImage.alertAlarm
+                sourceSize: Qt.size(16, 16)
+            }
             Column {
                 id: rowTexts
-                anchors { left: typeIcon.right; leftMargin: 10; right: parent.right; rightMargin: 10
-                          verticalCenter: parent.verticalCenter }
+                anchors { left: typeIcon.right; leftMargin: 10; right: priorityIcon.left
+                          rightMargin: priorityIcon.visible ? 6 : 0; verticalCenter: parent.verticalCenter }
                 spacing: 2
                 Text {
                     objectName: "eventSourceName"

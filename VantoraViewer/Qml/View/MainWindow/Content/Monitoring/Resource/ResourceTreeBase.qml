@@ -28,8 +28,15 @@ FocusScope {
     property int dragType: Drag.Automatic
     // Kinds of rows a drag or an open carries.
     property var draggableKinds: []
-    // Room above the rows for what a tree puts there (the resource tree's search box).
-    property real headerHeight: 0
+    // The search box and sort buttons above the rows; the box's object name.
+    property bool searchable: false
+    property string searchName: ""
+    // The order the sort buttons last asked for; the panel's view model sorts ascending first.
+    property int sortOrder: Qt.AscendingOrder
+    // Room above the rows for what a tree puts there.
+    property real headerHeight: searchable ? searchRow.height + 8 : 0
+    readonly property alias searchRow: searchRow
+    readonly property alias searchBox: searchRow.searchBox
     readonly property int payloadRole: 257
     readonly property alias treeView: treeView
     readonly property alias selection: selectionModel
@@ -120,6 +127,22 @@ FocusScope {
     }
     function expandAll() { forEachParentRow(function(i) { treeView.expand(i) }) }
     function collapseAll() { forEachParentRow(function(i) { treeView.collapse(i) }) }
+    // A name to look for shows every row that holds it; no name folds the tree up again.
+    function applySearch(text) {
+        if (!model)
+            return
+        model.setFilterText(text)
+        if (text.length > 0)
+            expandAll()
+        else
+            collapseAll()
+    }
+    function applySort(order) {
+        if (!model)
+            return
+        model.doSort(order)
+        sortOrder = order
+    }
     function indexAt(x, y) { return treeView.indexAt(x, y) }
     function rowAt(x, y) {
         var p = pointer.mapToItem(treeView.__listView.contentItem, x, y)
@@ -207,6 +230,18 @@ FocusScope {
     Rectangle {
         anchors.fill: parent
         color: VantoraGui.contrast_11_bg
+    }
+
+    TreeSearchRow {
+        id: searchRow
+        objectName: tree.searchName === "" ? "" : tree.searchName + "Row"
+        visible: tree.searchable
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 4 }
+        height: 32
+        boxName: tree.searchName
+        sortOrder: tree.sortOrder
+        onSearchTextChanged: tree.applySearch(text)
+        onSortRequested: tree.applySort(order)
     }
 
     C1.TreeView {

@@ -1,19 +1,19 @@
 import QtQuick 2.15
-import VantoraStyle 1.0
+import Qt.labs.platform 1.1 as Platform
+import VantoraLanguage 1.0
 import Vantora.Define 1.0
 import "ContextMenu"
 
 // The resource tree: groups, cameras, web pages and local files of the window's resource
 // panel. Its rows open in the current layout, drag into grids and layouts, take drops of
 // other rows (administrators only), and have their menus by kind. The search box above the
-// rows filters them by name.
+// rows filters them by name, the buttons beside it sort them.
 ResourceTreeBase {
     id: resourceView
     objectName: "resourceView"
 
     readonly property var treeModel: panelModel ? panelModel.treeModel : null
     readonly property alias contextMenu: contextMenu
-    readonly property alias searchBox: searchBox
     readonly property string newGroupName: "New group"
 
     signal addNewGroup(var groupId)
@@ -35,7 +35,8 @@ ResourceTreeBase {
     signal openEventSearch(var channelKeys)
 
     model: panelModel ? panelModel.treeProxyModel : null
-    headerHeight: searchBox.height + 8
+    searchable: true
+    searchName: "resourceSearchBox"
     draggableKinds: [ItemType.Group, ItemType.Device, ItemType.Camera, ItemType.Channel, ItemType.WebPage, ItemType.LocalFile]
 
     function uuidsOf(type) { return selectedOfKinds([type]).map(function(p) { return String(p.uuid) }) }
@@ -60,16 +61,6 @@ ResourceTreeBase {
     function openResourceItemsNewWindow() {
         fillPayload()
         windowHandler.initializeNewWindowWithItems(dragItemListModel)
-    }
-    // A name to look for shows every row that holds it; no name folds the tree up again.
-    function applySearch(text) {
-        if (!model)
-            return
-        model.setFilterText(text)
-        if (text.length > 0)
-            expandAll()
-        else
-            collapseAll()
     }
     function applyChangeName(itemType, uuid, name) { if (treeModel) treeModel.changeDisplayName(uuid, itemType, name) }
     function splitKey(key) {
@@ -141,14 +132,6 @@ ResourceTreeBase {
     }
     Component.onCompleted: expandFirstLevel()
 
-    VantoraSearchBox {
-        id: searchBox
-        objectName: "resourceSearchBox"
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 4 }
-        height: 32
-        onSearchTextChanged: resourceView.applySearch(text)
-    }
-
     ResourceContextMenu {
         id: contextMenu
         onAddNewGroup: resourceView.addNewGroup(groupId)
@@ -175,5 +158,16 @@ ResourceTreeBase {
         onOpenEventLog: resourceView.openEventLog()
         onOpenEventSearch: resourceView.openEventSearch(channelKeys)
         onOpenLocalFolder: resourceView.treeModel.openLocalDirPath(fileUrl)
+        onOpenMediaFiles: mediaFileDialog.open()
+    }
+
+    // "Open media files" of the local-files root: the chosen file goes to the tree model.
+    Platform.FileDialog {
+        id: mediaFileDialog
+        objectName: "mediaFileDialog"
+        title: VantoraLinguist.openMediaFiles
+        folder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.HomeLocation)
+        nameFilters: ["Video files(*.mkv *.mp4 *.avi *.vzm)", "Image files(*.png *.jpg)"]
+        onAccepted: if (resourceView.treeModel) resourceView.treeModel.addLocalFile(file)
     }
 }
