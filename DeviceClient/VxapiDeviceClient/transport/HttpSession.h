@@ -21,6 +21,7 @@
 #include <boost/optional.hpp>
 #include <boost/system/error_code.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -292,6 +293,7 @@ private:
     Library::DigestAuthState digest;
     std::string logPrefix = "[HTTP] ";
     RequestQueue requestQueue;
+    std::atomic<int> postedTasks{0};  // queued tasks posted to the strand and not yet in the queue
     std::string streamData;
     std::string streamBoundary;
     std::string partContentType;
