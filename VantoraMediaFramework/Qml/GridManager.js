@@ -57,11 +57,11 @@ function publish() {
 // True when the layout may not be edited; shows why.
 function checkLocked() {
     if (grid.isShared) {
-        grid.showWarning(grid.texts.sharedWarning)
+        grid.warn("sharedWarning")
         return true
     }
     if (grid.isLocked) {
-        grid.showWarning(grid.texts.lockedWarning)
+        grid.warn("lockedWarning")
         return true
     }
     return false
@@ -110,16 +110,17 @@ function register(tile) {
 // The connections, focus and fade-in every kind but the zoom target gets.
 function finishTile(tile) {
     if (tile.isVideoItem) {
-        tile.zoomTargetRequested.connect(createZoomTarget)
-        tile.playerOpenResult.connect(function(t, error) { grid.onTileOpenResult(t, error) })
-        tile.playerStatusChanged.connect(function(t, status) { grid.mediaStatusChanged(t, status) })
-        tile.imageCaptured.connect(function(success, path) { grid.onVideoCaptured(success, path) })
-        tile.tilePropertyChanged.connect(onTilePropertyChanged)
+        // The tile's signal to the script's function of the same name.
+        tile.createZoomTarget.connect(createZoomTarget)
+        tile.openResult.connect(function(t, error) { grid.onTileOpenResult(t, error) })
+        tile.mediaItemStatusChanged.connect(function(t, status) { grid.mediaStatusChanged(t, status) })
+        tile.videoCaptured.connect(function(success, path) { grid.onVideoCaptured(success, path) })
+        tile.modelPropertyChanged.connect(onTilePropertyChanged)
         if (tile.isCamera) {
             tile.localRecordingStopped.connect(function(path) { grid.onLocalRecordingStopped(path) })
             tile.localRecordingNotSaved.connect(function(empty) { grid.onLocalRecordingNotSaved(empty) })
-            tile.presetDialogRequested.connect(function(t) { grid.openPresetDialog(t) })
-            tile.presetListChanged.connect(function(t) { grid.onPresetListChanged(t) })
+            tile.ptzPresetTriggered.connect(function(t) { grid.openPresetDialog(t) })
+            tile.ptzPresetListUpdated.connect(function(t) { grid.onPresetListChanged(t) })
         }
     } else if (tile.isWebpage) {
         tile.contextMenuRequested.connect(function(t, x, y) { grid.webpageMenuRequested(t, x, y) })
@@ -240,8 +241,8 @@ function setupZoomTarget(zoomTile, source, region, color, useAnim) {
     var area = source.setZoomTargetArea(zoomTile, region, color)
     zoomTile.setTargetItem(source, region)
     zoomTile.itemClose.connect(onItemClose)
-    zoomTile.tilePropertyChanged.connect(onTilePropertyChanged)
-    zoomTile.imageCaptured.connect(function(success, path) { grid.onVideoCaptured(success, path) })
+    zoomTile.modelPropertyChanged.connect(onTilePropertyChanged)
+    zoomTile.videoCaptured.connect(function(success, path) { grid.onVideoCaptured(success, path) })
     zoomTile.open(source, area, useAnim)
 }
 
@@ -263,6 +264,8 @@ function loadLayout(layoutModel) {
     if (items.length > 0)
         cleanUpTiles()
     grid.layout.updateProperty(layoutModel)
+    // Items of a kind no tile shows stay in the grid's model, so that its saves keep them.
+    grid.layout.keepUnshownItems(layoutModel)
     var models = layoutModel.layoutItems
     var made = tilesFromModels(models)
     if (models.length > 0) {
@@ -274,6 +277,7 @@ function loadLayout(layoutModel) {
 
 function updateLayout(newModel) {
     grid.layout.updateProperty(newModel)
+    grid.layout.keepUnshownItems(newModel)
     var models = newModel.layoutItems
     var unmatched = items.slice()
     var added = []
@@ -287,7 +291,7 @@ function updateLayout(newModel) {
         if (found >= 0) {
             updated.push({ tile: unmatched[found], model: m })
             unmatched.splice(found, 1)
-        } else {
+        } else if (m.itemType !== Type.NullItem) {
             added.push(m)
         }
     }
@@ -532,7 +536,7 @@ function finishAdding(tiles) {
 function addNewVideoChannel(deviceId, channelId, isPlayback, startTime, overlappedId) {
     if (checkLocked()) return
     if (videoRoom() === 0) {
-        grid.showWarning(grid.texts.videoLimitWarning)
+        grid.warn("videoLimitWarning")
         return
     }
     var tile = newCameraTile(deviceId, channelId, isPlayback, startTime, overlappedId,
@@ -549,7 +553,7 @@ function checkNewVideoChannel(deviceId, channelId, isPlayback, startTime, overla
     }
     if (!tile) {
         if (videoRoom() === 0) {
-            grid.showWarning(grid.texts.videoLimitWarning)
+            grid.warn("videoLimitWarning")
             return
         }
         grid.autoFit = true
@@ -633,8 +637,8 @@ function addOpenItems(openItems, hasBasePos, startX, startY) {
         }
     }
     finishAdding(made)
-    if (videoFull) grid.showWarning(grid.texts.videoLimitWarning)
-    else if (webFull) grid.showWarning(grid.texts.webLimitWarning)
+    if (videoFull) grid.warn("videoLimitWarning")
+    else if (webFull) grid.warn("webLimitWarning")
 }
 
 function addNewDragItems(dragItemListModel) {
@@ -651,7 +655,7 @@ function addNewGroup(groupId) {
 function addNewLocalFile(url) {
     if (checkLocked()) return
     if (grid.layout.isVideoFile(url) && videoRoom() === 0) {
-        grid.showWarning(grid.texts.videoLimitWarning)
+        grid.warn("videoLimitWarning")
         return
     }
     var tile = newLocalTile(url, grid.layout.getNewItemPosition(1, 1))
@@ -674,13 +678,13 @@ function addNewLocalFiles(urls, hasBasePos, startX, startY) {
         made.push(tile)
     }
     finishAdding(made)
-    if (videoFull) grid.showWarning(grid.texts.videoLimitWarning)
+    if (videoFull) grid.warn("videoLimitWarning")
 }
 
 function addNewWebpage(webPageId) {
     if (checkLocked()) return
     if (webRoom() === 0) {
-        grid.showWarning(grid.texts.webLimitWarning)
+        grid.warn("webLimitWarning")
         return
     }
     var tile = newWebTile(webPageId, grid.layout.getNewItemPosition(1, 1))
@@ -911,8 +915,19 @@ function resetSelect() {
 
 // ---- hover ---------------------------------------------------------------------------------
 
+// The pointer left the tile area or the grid: no tile stays hovered.
+function pointerLeft() {
+    if (hoveredTile) hoveredTile.mouseOver = false
+    hoveredTile = null
+    if (resizingStatus.ready && !resizingStatus.started) resetResize()
+    setCursor(Qt.ArrowCursor)
+}
+
 function checkMouseOverItem(x, y) {
-    if (!inTileArea(x, y)) return
+    if (!inTileArea(x, y)) {
+        pointerLeft()
+        return
+    }
     resetResize()
     var tile = getMouseOverItem(x, y)
     if (hoveredTile && hoveredTile !== tile) hoveredTile.mouseOver = false

@@ -13,18 +13,19 @@ VantoraPopupWindowBase {
 
     signal accepted()
 
+    title: VantoraLinguist.openMediaFile
     width: 420
     height: 200
     minmaxButtonVisible: false
     resizeEnabled: false
 
-    // What the window tells above the field: a refused password, or nothing.
-    property alias message: messageText.text
+    // The last password tried was refused: the window tells so above the field.
+    property bool refused: false
+    readonly property alias message: messageText.text
 
-    function openEmpty(refusal) {
+    function openEmpty(passwordRefused) {
         field.text = ""
-        message = refusal || ""
-        setTitle(VantoraLinguist.openMediaFile)
+        refused = passwordRefused === true
         show()
         field.forceActiveFocus()
     }
@@ -54,6 +55,7 @@ VantoraPopupWindowBase {
         wrapMode: Text.Wrap
         color: VantoraGui.color_accent
         font.pixelSize: 12
+        text: window.refused ? VantoraLinguist.pleaseCheckPassword : ""
         visible: text !== ""
     }
 }

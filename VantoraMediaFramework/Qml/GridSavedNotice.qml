@@ -12,8 +12,9 @@ Rectangle {
     // Opens a folder with the desktop's handler; the grid hands in its layout model's.
     property var openFolder: function(folder) {}
 
+    // A text, or a function that gives it: the shown text then follows a language switch.
     function show(message, folderPath) {
-        label.text = message
+        label.text = typeof message === "function" ? Qt.binding(message) : message
         path = folderPath
         if (!visible || fadeOut.running) {
             fadeOut.stop()

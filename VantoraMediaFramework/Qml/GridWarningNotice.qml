@@ -9,10 +9,11 @@ Rectangle {
 
     signal shown(string message)
 
+    // A text, or a function that gives it: the shown text then follows a language switch.
     function show(message) {
-        label.text = message
+        label.text = typeof message === "function" ? Qt.binding(message) : message
         fade.restart()
-        shown(message)
+        shown(label.text)
     }
 
     width: label.implicitWidth + 24

@@ -31,6 +31,7 @@ Item {
     property bool pendingStop: false
     readonly property alias commandTimer: commandTimer
     readonly property alias cross: cross
+    readonly property alias movingCross: movingCross
     readonly property alias arrows: arrowRepeater
     readonly property alias closeButton: closeButton
     readonly property alias presetButton: presetButton
@@ -146,6 +147,8 @@ Item {
                     hoverEnabled: true
                     onPressed: control.pressArrow(direction)
                     onReleased: control.stop()
+                    // A press taken away (another window, a grab, the tile hidden) stops too.
+                    onCanceled: control.stop()
                     Text {
                         anchors.centerIn: parent
                         text: "\u25B2"
@@ -180,16 +183,25 @@ Item {
                     var d = control.deadBorder
                     if (p.x < d || p.y < d || p.x > control.width - d || p.y > control.height - d)
                         return
-                    movingCross.visible = true
                     returnAnimation.stop()
-                    movingCross.x = p.x - movingCross.width / 2
-                    movingCross.y = p.y - movingCross.height / 2
+                    // The moving cross shows at the centre first, then follows the pointer.
+                    var at = movingCross.visible ? p : Qt.point(control.width / 2, control.height / 2)
+                    movingCross.x = at.x - movingCross.width / 2
+                    movingCross.y = at.y - movingCross.height / 2
+                    movingCross.visible = true
                     directionLine.pointer = p
                     directionLine.requestPaint()
                     control.dragTo(p.x - control.width / 2, p.y - control.height / 2)
                 }
+                // Released over the tile the cross stays tinted as under the pointer; the pointer
+                // gone from the tile leaves it plain.
                 onReleased: {
-                    tint = containsMouse ? 0.3 : 0
+                    var p = mapToItem(control, mouse.x, mouse.y)
+                    endDrag(p.x >= 0 && p.y >= 0 && p.x < control.width && p.y < control.height ? 0.3 : 0)
+                }
+                onCanceled: endDrag(0)
+                function endDrag(endTint) {
+                    tint = endTint
                     control.ptzMode = PtzControl.Ready
                     directionLine.pointer = Qt.point(control.width / 2, control.height / 2)
                     directionLine.requestPaint()

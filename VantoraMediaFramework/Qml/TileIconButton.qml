@@ -38,6 +38,8 @@ Item {
         hoverEnabled: true
         onPressed: button.pressedDown()
         onReleased: button.releasedUp()
+        // A press taken away (another window, a grab, the tile hidden) ends as a release.
+        onCanceled: button.releasedUp()
         onClicked: button.clicked()
     }
     ToolTip.visible: mouse.containsMouse && toolTipText.length > 0

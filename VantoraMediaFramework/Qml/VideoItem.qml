@@ -31,17 +31,17 @@ GridItemBase {
     // The shown picture inside the tile (rotation applied).
     readonly property rect pictureRect: videoOutput.contentRect
 
-    signal zoomTargetRequested(var tile, rect region, color rectColor)
-    signal playerOpenResult(var tile, int error)
-    signal playerStatusChanged(var tile, int status)
-    signal localRecordingStopped(string path)
+    signal createZoomTarget(Item item, rect normalRect, color rectColor)
+    signal openResult(Item item, int error)
+    signal mediaItemStatusChanged(Item item, int status)
+    signal localRecordingStopped(string filePath)
     // A recording that ended without its file: `empty` when it stopped before its first key
     // frame, else its file could not be written.
     signal localRecordingNotSaved(bool empty)
-    signal imageCaptured(bool success, string path)
-    signal presetDialogRequested(var tile)
-    signal presetListChanged(var tile)
-    signal tilePropertyChanged(var tile)
+    signal videoCaptured(bool success, string filePath)
+    signal ptzPresetTriggered(Item item)
+    signal ptzPresetListUpdated(Item item)
+    signal modelPropertyChanged(Item item)
 
     // Controls over the picture: the bottom bar or one of its panels, shown while the
     // pointer is over the unselected tile.
@@ -61,6 +61,7 @@ GridItemBase {
     readonly property alias errorStatus: errorStatus
     readonly property alias videoStatusBox: videoStatusBox
     readonly property alias timeDisplay: timeDisplay
+    readonly property alias snapshot: snapshot
     readonly property alias controlLayer: controlLayer
     readonly property alias ptzControl: ptzControl
     // The PTZ control's last sent speeds; a repeat of them is not sent again.
@@ -92,7 +93,7 @@ GridItemBase {
         itemModel.contrast = bncControl.contrast
         bncOpened = false
         activePanel = "bar"
-        if (changed) tilePropertyChanged(tile)
+        if (changed) modelPropertyChanged(tile)
     }
     // Discards the sliders: the picture returns to the stored values.
     function openFocusControl() {
@@ -122,7 +123,7 @@ GridItemBase {
         var c = videoOutput.contentRect
         player.updateOutputParam(-1.0, c.width, c.height)
         player.checkDualStream()
-        tilePropertyChanged(tile)
+        modelPropertyChanged(tile)
     }
     // The button's stop is under way: the player tells its end before setLocalRecording returns.
     property bool recordingStopAsked: false
@@ -150,7 +151,7 @@ GridItemBase {
     // Asks the grid for a zoom target on the centred third of the picture.
     function requestZoomTarget() {
         var region = GridGeometry.newZoomRegion(itemModel.rotation, pictureRect.width, pictureRect.height)
-        zoomTargetRequested(tile, region, takeZoomColor())
+        createZoomTarget(tile, region, takeZoomColor())
     }
     function takeZoomColor() {
         var c = zoomAreaColors[nextZoomColor % zoomAreaColors.length]
@@ -192,10 +193,12 @@ GridItemBase {
     }
 
     // A snapshot of the picture alone at the video's full resolution, without the bars beside a
-    // picture that keeps its proportions in a differently shaped tile; stored by the player.
+    // picture that keeps its proportions in a differently shaped tile; stored by the player. A
+    // grab that cannot be made is told as a snapshot not saved.
     function captureImage() {
-        snapshot.capture(videoOutput, itemModel.rotation, function(image) { player.imageToLocalFile(image) },
-                         player.videoSize)
+        snapshot.capture(videoOutput, itemModel.rotation, player.videoSize,
+                         function(image) { player.imageToLocalFile(image) },
+                         function() { videoCaptured(false, "") })
     }
 
     // A file password typed into the tile or the grid's password window; a refusal comes back
@@ -206,9 +209,6 @@ GridItemBase {
         passwordTried = true
         player.checkPassword(password)
     }
-    // The tile asks for the password itself when it is large enough to show its input (the
-    // status overlay's rule); a smaller one leaves it to the grid's password window.
-    function asksPasswordItself() { return height > 120 }
 
     function releaseContent() {
         clearZoomTargetAreas()
@@ -225,11 +225,11 @@ GridItemBase {
             tile.passwordRefused = error === VantoraMediaPlayer.PasswordRequired && tile.passwordTried
             if (error !== VantoraMediaPlayer.PasswordRequired)
                 tile.passwordTried = false
-            tile.playerOpenResult(tile, error)
+            tile.openResult(tile, error)
         }
-        onStatusChanged: tile.playerStatusChanged(tile, status)
-        onImageSaved: tile.imageCaptured(result, path)
-        onPtzPresetsChanged: tile.presetListChanged(tile)
+        onStatusChanged: tile.mediaItemStatusChanged(tile, status)
+        onImageSaved: tile.videoCaptured(result, path)
+        onPtzPresetsChanged: tile.ptzPresetListUpdated(tile)
         onLocalRecordingStatusChanged: bottomBar.setLocalRecordingButtonStatus(localRecordingStatus)
         onLocalRecordingEnded: tile.onLocalRecordingEnded(result, folder)
         onFirstVideoFrame: pictureFadeIn.start()
@@ -287,7 +287,6 @@ GridItemBase {
         videoPlayStatus: player.status
         isPlayback: player.seekable
         passwordRefused: tile.passwordRefused
-        isLocalFile: tile.isLocalResource
         onFilePasswordEntered: tile.tryPassword(password)
     }
     VideoItemStatus {
@@ -395,7 +394,7 @@ GridItemBase {
                 tile.lastZoom = 0
             }
             onControlClosed: tile.closePanel()
-            onPresetTriggered: tile.presetDialogRequested(tile)
+            onPresetTriggered: tile.ptzPresetTriggered(tile)
         }
         BncControl {
             id: bncControl

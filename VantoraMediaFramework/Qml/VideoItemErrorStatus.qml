@@ -12,8 +12,6 @@ Item {
     property bool isPlayback: false
     // The last password tried was wrong.
     property bool passwordRefused: false
-    // A local file rather than a camera: media it cannot read is not a lost session.
-    property bool isLocalFile: false
     // Chosen on each status change and kept until the next one.
     property string iconKind: ""
     property string message: ""
@@ -35,10 +33,6 @@ Item {
         case VantoraMediaPlayer.Failed_PasswordRequired:
             iconKind = ""; message = ""; break
         case VantoraMediaPlayer.Failed_InvalidMedia:
-            if (isLocalFile) {
-                iconKind = "playbackVideoLoss"; message = VantoraLinguist.invalidVideoFileError; break
-            }
-            iconKind = videoLoss(); message = VantoraLinguist.mediaDisconnectedError; break
         case VantoraMediaPlayer.Failed_MediaDisconnected:
             iconKind = videoLoss(); message = VantoraLinguist.mediaDisconnectedError; break
         case VantoraMediaPlayer.Failed_ChannelDisconnected:

@@ -3,7 +3,8 @@ import QtQuick 2.15
 // Renders the picture area of a VideoOutput at the size of the source region it shows: the
 // bars that a kept aspect ratio leaves in a differently shaped tile stay out of the image.
 // The frames a tile gets are scaled to the tile, so a tile passes its video's own resolution
-// as `videoSize`; without one the frames' size is taken.
+// as `videoSize`; without one the frames' size is taken. A grab that cannot start (the tile
+// off its window, say) calls `failed` instead of `done`.
 Item {
     id: snapshot
 
@@ -12,8 +13,10 @@ Item {
     z: -1
 
     property var pending: []
+    // The grab itself: answers whether it started.
+    property var grab: function(source, done, size) { return source.grabToImage(done, size) }
 
-    function capture(output, rotation, done, videoSize) {
+    function capture(output, rotation, videoSize, done, failed) {
         var c = output.contentRect
         var src = videoSize && videoSize.width > 0 && videoSize.height > 0 ? Qt.rect(0, 0, videoSize.width, videoSize.height)
                                                                             : output.sourceRect
@@ -29,11 +32,14 @@ Item {
         }
         var source = sourceComponent.createObject(snapshot, { sourceItem: output, sourceRect: c,
                                                               textureSize: Qt.size(w, h), width: w, height: h })
-        var ok = source.grabToImage(function(result) {
+        var ok = grab(source, function(result) {
             done(result.image)
             source.destroy()
         }, Qt.size(w, h))
-        if (!ok) source.destroy()
+        if (!ok) {
+            source.destroy()
+            failed()
+        }
     }
 
     Component {

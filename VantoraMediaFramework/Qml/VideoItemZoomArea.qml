@@ -36,6 +36,13 @@ Item {
         return applyRect(GridGeometry.scaleAboutCentre(Qt.rect(x, y, width, height), 1 - 0.1 * angle / 120))
     }
 
+    // A view port changed elsewhere (a merge of the stored layout, another view) moves the
+    // rectangle with the zoom tile's picture.
+    Connections {
+        target: area.zoomTile && area.zoomTile.itemModel ? area.zoomTile.itemModel : null
+        function onViewPortChanged() { area.region = area.zoomTile.itemModel.viewPort }
+    }
+
     Rectangle {
         anchors.fill: parent
         color: area.areaColor

@@ -66,7 +66,8 @@ Item {
         5: Qt.resolvedUrl("ImageItem.qml")
     })
 
-    // The notices' texts; the limit texts name the limits in force.
+    // The notices' texts, by name; the limit texts name the limits in force. A notice shown by
+    // name follows a language switch while it stays.
     readonly property QtObject texts: QtObject {
         readonly property string lockedWarning: VantoraLinguist.warning_layoutLocked
         readonly property string sharedWarning: VantoraLinguist.warning_sharedLayout
@@ -74,6 +75,11 @@ Item {
                                                                            layoutModel.maxVideoItems)
         readonly property string webLimitWarning: GridGeometry.limitText(VantoraLinguist.warning_maxWebitemOnLayout,
                                                                          layoutModel.maxWebItems)
+        readonly property string videoFileSaved: VantoraLinguist.videoFileSaved
+        readonly property string imageFileSaved: VantoraLinguist.imageFileSaved
+        readonly property string imageFileSaveFailed: VantoraLinguist.imageFileSaveFailed
+        readonly property string localRecordingEmpty: VantoraLinguist.localRecordingEmpty
+        readonly property string localRecordingFailed: VantoraLinguist.localRecordingFailed
     }
 
     readonly property alias tileArea: tileArea
@@ -166,16 +172,14 @@ Item {
     function dropDragItems(dragItemListModel, column, row) { return GridManager.dropDragItems(dragItemListModel, column, row) }
     function dropUrls(urls, column, row) { return GridManager.dropUrls(urls, column, row) }
 
-    function onLocalRecordingStopped(filePath) { savedNotice.show(VantoraLinguist.videoFileSaved, filePath) }
-    function onLocalRecordingNotSaved(empty) {
-        showWarning(empty ? VantoraLinguist.localRecordingEmpty : VantoraLinguist.localRecordingFailed)
-    }
+    function onLocalRecordingStopped(filePath) { savedNotice.show(textOf("videoFileSaved"), filePath) }
+    function onLocalRecordingNotSaved(empty) { warn(empty ? "localRecordingEmpty" : "localRecordingFailed") }
     // The snapshot notice tells what the player reported: saved, or a warning that it was not.
     function onVideoCaptured(success, filePath) {
         if (success)
-            savedNotice.show(VantoraLinguist.imageFileSaved, filePath)
+            savedNotice.show(textOf("imageFileSaved"), filePath)
         else
-            showWarning(VantoraLinguist.imageFileSaveFailed)
+            warn("imageFileSaveFailed")
     }
 
     function mediaSeek(tile, pos, trackId) { GridManager.mediaSeek(tile, pos, trackId) }
@@ -187,14 +191,18 @@ Item {
     function mediaPlay(tile) { GridManager.mediaPlay(tile) }
     function mediaStep(tile, isForward) { GridManager.mediaStep(tile, isForward) }
 
+    // A text, or a function that gives it (read again on a language switch).
     function showWarning(message) { warningNotice.show(message) }
+    // The warning of a text of `texts`, by its name.
+    function warn(textName) { warningNotice.show(textOf(textName)) }
+    function textOf(textName) { return function() { return texts[textName] } }
 
+    // Every password answer opens the window with an empty field, beside the tile's own input
+    // when the tile shows one; a refused password opens it with the refusal.
     function onTileOpenResult(tile, error) {
         mediaOpenResult(tile, error)
-        // Asked once: in the tile when it shows its own input, else in the password window,
-        // which a refused password opens again with the refusal.
-        if (error === VantoraMediaPlayer.PasswordRequired && !tile.asksPasswordItself())
-            passwordWindow.openEmpty(tile.passwordRefused ? VantoraLinguist.pleaseCheckPassword : "")
+        if (error === VantoraMediaPlayer.PasswordRequired)
+            passwordWindow.openEmpty(tile.passwordRefused)
     }
 
     function openPresetDialog(tile) { presetDialog.openFor(tile) }
@@ -258,7 +266,10 @@ Item {
         onDeviceRemoved: GridManager.checkRemovedDevice(deviceIDs)
         onWebpageSaved: GridManager.checkWebpageSaved(webpageId)
         // Told, not only logged: the tab stays marked unsaved and the user knows why.
-        onSaveRefused: grid.showWarning(VantoraLinguist.layoutSaveFailed + "\n" + reason)
+        onSaveRefused: {
+            var why = reason
+            grid.showWarning(function() { return VantoraLinguist.layoutSaveFailed + "\n" + qsTranslate("VantoraLinguist", why) })
+        }
     }
 
     Rectangle {
@@ -318,7 +329,9 @@ Item {
         }
     }
 
-    // Every pointer gesture of the grid; the tiles' own controls take theirs first.
+    // Every pointer gesture of the grid; the tiles' own controls take theirs first. The tiles
+    // lie inside it, so the pointer on a tile's control is still over the grid, and its exit
+    // means the pointer left the grid: the hovered tile lets go then.
     MouseArea {
         id: pointerArea
         anchors.fill: parent
@@ -341,6 +354,10 @@ Item {
                 GridManager.refreshGuide()
         }
         onEntered: GridManager.checkMouseOverItem(mouseX, mouseY)
+        onExited: {
+            if (!pressed)
+                GridManager.pointerLeft()
+        }
         onPressAndHold: {
             if (mouse.button === Qt.RightButton)
                 GridManager.confirmPan()
@@ -349,6 +366,8 @@ Item {
             grid.forceActiveFocus()
             if (GridManager.mouseReleased(mouse.x, mouse.y, mouse.button === Qt.RightButton))
                 grid.showContextMenu(mouse.x, mouse.y)
+            else if (!containsMouse)
+                GridManager.pointerLeft()
         }
         onCanceled: GridManager.mouseCanceled()
         onDoubleClicked: {
@@ -358,6 +377,12 @@ Item {
         onWheel: {
             wheel.accepted = true
             grid.wheelTurned(wheel.x, wheel.y, wheel.angleDelta, wheel.pixelDelta, wheel.modifiers)
+        }
+
+        Item {
+            id: tileArea
+            anchors.fill: parent
+            clip: true
         }
     }
 
@@ -377,12 +402,6 @@ Item {
             event.accepted = true
             grid.showFullscreen(false)
         }
-    }
-
-    Item {
-        id: tileArea
-        anchors.fill: parent
-        clip: true
     }
 
     GridItemBase {
@@ -482,7 +501,10 @@ Item {
                 grid.refreshGuide()
             }
         }
-        onPositionChanged: cell = grid.cellAt(drag.x + x, drag.y + y)
+        onPositionChanged: {
+            cell = grid.cellAt(drag.x + x, drag.y + y)
+            grid.refreshGuide()
+        }
         onExited: dropHighlight.visible = false
         onDropped: {
             dropHighlight.visible = false
@@ -504,15 +526,20 @@ Item {
         color: VantoraGui.color_primary_opacity50
     }
 
+    // Below the Auto Fit button while it shows, the warning below the file-saved notice.
     Column {
         id: notices
         anchors.top: parent.top
         anchors.right: parent.right
-        anchors.topMargin: grid.viewY + 15
+        anchors.topMargin: grid.viewY + 15 + (autoFitButton.visible ? autoFitButton.height + 8 : 0)
         anchors.rightMargin: grid.width - grid.viewX - grid.viewWidth + 15
         spacing: 8
-        GridSavedNotice { id: savedNotice; openFolder: function(path) { layoutModel.openLocalDirPath(path) } }
-        GridWarningNotice { id: warningNotice }
+        GridSavedNotice {
+            id: savedNotice
+            anchors.right: parent.right
+            openFolder: function(path) { layoutModel.openLocalDirPath(path) }
+        }
+        GridWarningNotice { id: warningNotice; anchors.right: parent.right }
     }
 
     // Full-screen hint.

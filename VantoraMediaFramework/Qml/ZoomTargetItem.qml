@@ -29,8 +29,8 @@ GridItemBase {
     readonly property alias topControl: topControl
     frameColor: zoomArea ? zoomArea.areaColor : VantoraGui.color_primary
 
-    signal imageCaptured(bool success, string path)
-    signal tilePropertyChanged(var tile)
+    signal videoCaptured(bool success, string filePath)
+    signal modelPropertyChanged(Item item)
     signal openAnimationFinished()
 
     function setTargetItem(source, normalRect) {
@@ -52,11 +52,12 @@ GridItemBase {
         itemModel.brightness = bncControl.brightness
         itemModel.contrast = bncControl.contrast
         bncOpened = false
-        if (changed) tilePropertyChanged(tile)
+        if (changed) modelPropertyChanged(tile)
     }
     // The zoomed region alone at its size in source pixels.
     function captureImage() {
-        snapshot.capture(videoOutput, itemModel.rotation, function(image) { player.imageToLocalFile(image) })
+        snapshot.capture(videoOutput, itemModel.rotation, null, function(image) { player.imageToLocalFile(image) },
+                         function() { videoCaptured(false, "") })
     }
 
     // Shows the source tile's media source; again whenever the source opens another.
@@ -68,7 +69,7 @@ GridItemBase {
     function setViewPort(region) {
         itemModel.viewPort = region
         if (zoomArea) zoomArea.region = region
-        tilePropertyChanged(tile)
+        modelPropertyChanged(tile)
     }
 
     // Grows from the zoom area on the source tile to its own cells, or just fades in.
@@ -126,7 +127,7 @@ GridItemBase {
     VantoraMediaPlayer {
         id: player
         viewPort: tile.itemModel.viewPort
-        onImageSaved: tile.imageCaptured(result, path)
+        onImageSaved: tile.videoCaptured(result, path)
     }
 
     Rectangle {

@@ -9,7 +9,6 @@
 #include "ServiceEvents.h"
 #include "ServiceRequests.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMap>
@@ -251,7 +250,50 @@ void MediaLayoutViewModel::addItem(MediaLayoutItemViewModel* itemModel) {
     }
     m_items.insert(itemModel->itemId(), itemModel);
     connect(itemModel, &MediaLayoutItemViewModel::itemUpdated, this, [this] { setSaveStatus(false); });
+    // An item owned elsewhere (a tile's) may go first: the registry forgets it then, whatever
+    // order the owners die in.
+    connect(itemModel, &QObject::destroyed, this, &MediaLayoutViewModel::forgetItem);
     setSaveStatus(false);
+}
+
+void MediaLayoutViewModel::forgetItem(QObject* gone) {
+    for (auto it = m_items.begin(); it != m_items.end();) {
+        if (static_cast<QObject*>(it.value()) == gone) {
+            it = m_items.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    m_itemList.erase(std::remove_if(m_itemList.begin(), m_itemList.end(),
+                                    [gone](MediaLayoutItemViewModel* item) { return static_cast<QObject*>(item) == gone; }),
+                     m_itemList.end());
+}
+
+void MediaLayoutViewModel::keepUnshownItems(MediaLayoutViewModel* other) {
+    if (!other || other == this) {
+        return;
+    }
+    for (auto it = m_items.begin(); it != m_items.end();) {
+        MediaLayoutItemViewModel* item = it.value();
+        if (item->itemType() != MediaLayoutItemViewModel::NullItem) {
+            ++it;
+            continue;
+        }
+        it = m_items.erase(it);
+        disconnect(item, nullptr, this, nullptr);
+        if (item->parent() == this) {
+            delete item;
+        }
+    }
+    m_itemList.clear();
+    for (MediaLayoutItemViewModel* source : other->layoutItems()) {
+        if (source->itemType() != MediaLayoutItemViewModel::NullItem || m_items.contains(source->itemId())) {
+            continue;
+        }
+        auto* copy = new MediaLayoutItemViewModel(this);
+        copy->updateProperty(source);
+        m_items.insert(copy->itemId(), copy);
+    }
 }
 
 void MediaLayoutViewModel::addNewItem(MediaLayoutItemViewModel::ItemType type, const QString& deviceId,
@@ -402,8 +444,9 @@ void MediaLayoutViewModel::loadFromCoreService(Vantora::Core::Layout& layout) {
         m_layoutProfile = static_cast<MediaLayoutItemViewModel::ItemProfile>(layout.profile);
     }
     for (Vantora::Core::LayoutItem& record : layout.layoutItems) {
-        // A record no tile can show is left out, so that the rest of the layout still loads.
-        if (record.itemID.empty() || record.itemType < 0 || record.itemType > 4) {
+        // A record without an id cannot be told from another one; one of an unknown type is
+        // kept as a NullItem that no tile shows and every save writes back.
+        if (record.itemID.empty()) {
             VLOG_WARN(kTag, "loadFromCoreService(), item skipped, itemId={}, itemType={}", record.itemID,
                       record.itemType);
             continue;
@@ -480,8 +523,7 @@ void MediaLayoutViewModel::save(bool isSaveAs, const QString& newName) {
                                                                          : Vantora::ErrorCode::NoResponse;
                                      VLOG_INFO(kTag, "SaveLayout, isSuccess={}", code == Vantora::ErrorCode::NoError);
                                      if (code != Vantora::ErrorCode::NoError) {
-                                         const std::string text = Vantora::responseErrorText(code);
-                                         emit saveRefused(QCoreApplication::translate("VantoraLinguist", text.c_str()));
+                                         emit saveRefused(QString::fromStdString(Vantora::responseErrorText(code)));
                                      }
                                  });
 }

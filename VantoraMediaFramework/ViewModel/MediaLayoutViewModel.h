@@ -115,6 +115,10 @@ public slots:
     void syncRemovedItems(const QStringList& itemIds);
     void syncUpdatedItems(QList<QVariant> items);
     void syncPropertyUpdatdLayout(MediaLayoutViewModel* otherModel);
+    // Takes the other model's items that no tile shows (NullItems, of a type this program does
+    // not know) in place of its own, without marking the layout changed: a grid keeps them so
+    // that its saves write them back.
+    void keepUnshownItems(MediaLayoutViewModel* other);
     void onCoreServiceEventTriggered(QCoreServiceEventPtr event);
 
 signals:
@@ -133,11 +137,13 @@ signals:
     void layoutModelUpdated(MediaLayoutViewModel* newModel);
     void deviceRemoved(const QStringList& deviceIDs);
     void webpageSaved(QString webpageId);
-    // The service refused a save (a read-only or damaged store, say); `reason` is its error
-    // text in the installed language. The layout stays unsaved.
+    // The service refused a save (a read-only or damaged store, say); `reason` is its fixed
+    // error text, which the view translates in the "VantoraLinguist" context so that it
+    // follows the language. The layout stays unsaved.
     void saveRefused(QString reason);
 
 private:
+    void forgetItem(QObject* gone);
     void save(bool isSaveAs, const QString& newName);
     void addNewItem(MediaLayoutItemViewModel::ItemType type, const QString& deviceId, const QString& channelId,
                     const QString& resource);

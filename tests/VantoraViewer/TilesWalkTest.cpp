@@ -4,8 +4,10 @@
 // a PulseAudio server of the test's own, moving with the focus and gone while another window
 // has it; Live/Playback for the whole of a locked layout, the focus left where it was; a
 // bookmark made with the tiles' names shown, whose stored picture holds the video alone and
-// whose date editors hold the recordings' years; a capture on a 4x4 layout at the camera's
-// own size; and German menus with no entry cut. Each stage keeps its screenshot
+// whose date editors hold the recordings' years; a motion event played back in the event
+// search window and paused by its own media controller; a capture on a zoomed 4x4 layout at
+// the camera's own size, its notice below the Auto Fit button; and German menus with no
+// entry cut, the notice read in German. Each stage keeps its screenshot
 // (tiles-walk-<stage>.png).
 #include "FirstStepsWalk.h"
 
@@ -96,6 +98,13 @@ bool settled() {
     const QList<QQuickItem*> tiles = gridTiles(grid);
     return std::none_of(tiles.begin(), tiles.end(), [](QQuickItem* t) { return t->property("positionChanging").toBool(); });
 }
+
+// Whether the Resources panel's search box holds the keys.
+bool searchBoxHasKeys() {
+    QQuickItem* box = item("resourceSearchBox");
+    return box && box->property("textField").value<QQuickItem*>()->hasActiveFocus();
+}
+
 QQuickItem* focusedTile() {
     QQuickItem* grid = selectedGrid();
     return grid ? grid->property("focusedItem").value<QQuickItem*>() : nullptr;
@@ -182,6 +191,60 @@ double bandBrightness(const QImage& picture, int top, int bottom) {
     return count ? sum / count : 0;
 }
 
+// A motion event of the recorder is in the service's event log, read from its database at
+// most every 500 ms (the steps are polled far more often).
+bool motionLogged() {
+    static QElapsedTimer asked;
+    static bool logged = false;
+    if (logged || (asked.isValid() && asked.elapsed() < 500)) {
+        return logged;
+    }
+    asked.start();
+    QDirIterator it(QDir::homePath(), {QStringLiteral("log.sqlite")}, QDir::Files, QDirIterator::Subdirectories);
+    if (!it.hasNext()) {
+        return false;
+    }
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"),
+                 {"-readonly", it.next(),
+                  QStringLiteral("SELECT count(*) FROM T_EVENT_LOG WHERE TYPE LIKE '%Motion%' AND CHANNEL_ID <> '';")});
+    logged = sqlite.waitForFinished(10000) && sqlite.readAllStandardOutput().trimmed().toInt() > 0;
+    return logged;
+}
+
+// The event search window's parts.
+QQuickItem* searchPart(const char* name) {
+    QQuickWindow* search = window("eventSearchWindow");
+    return search ? firstShown(search->contentItem(), name) : nullptr;
+}
+QQuickItem* searchGridTile() {
+    auto* view = qobject_cast<QQuickItem*>(searchPart("eventSearchPlaybackView"));
+    auto* grid = view ? view->property("grid").value<QQuickItem*>() : nullptr;
+    const QList<QQuickItem*> tiles = grid ? gridTiles(grid) : QList<QQuickItem*>();
+    return tiles.size() == 1 ? tiles.first() : nullptr;
+}
+// The time cell of the result row whose event is a motion, which a double click plays.
+QQuickItem* motionRowCell() {
+    QQuickWindow* search = window("eventSearchWindow");
+    if (search == nullptr) {
+        return nullptr;
+    }
+    QList<QQuickItem*> cells;
+    collect(search->contentItem(), QStringLiteral("logCell"), cells);
+    int row = -1;
+    for (QQuickItem* cell : cells) {
+        if (cell->isVisible() && cell->property("value").toString().contains(QLatin1String("motion"), Qt::CaseInsensitive)) {
+            row = cell->property("cellRow").toInt();
+        }
+    }
+    for (QQuickItem* cell : cells) {
+        if (row >= 0 && cell->isVisible() && cell->property("cellRow").toInt() == row && cell->property("cellColumn").toInt() == 1) {
+            return cell;
+        }
+    }
+    return nullptr;
+}
+
 // The first layout tab's menu once it is open, or null; the tabs are delegates, found
 // through the strip's items.
 QObject* openTabMenu() {
@@ -244,6 +307,8 @@ TEST(TilesWalk, SearchSoundLivePlaybackBookmarkCaptureAndMenus) {
     QQuickItem* second = nullptr;
     QQuickItem* lockedGrid = nullptr;
     int bookmarksBefore = 0;
+    double panelWidth = -1;      // the event search window's playback panel, while it grows
+    QElapsedTimer panelStill;
     std::vector<Step> steps = firstSteps(recorder, state, QStringLiteral("tiles-walk"));
     const std::vector<Step> own = {
         // ---- search -----------------------------------------------------------------------
@@ -287,8 +352,12 @@ TEST(TilesWalk, SearchSoundLivePlaybackBookmarkCaptureAndMenus) {
         {"focus the first tile", [&pointer] { return idle(pointer) && !shown("volumeSpeakerButton"); },
          [&pointer, &state] { pointerClick(pointer, centreOf(state.tile), 1); }},
         {"first tile sounds",
-         [&state, &streams] { return focusedTile() == state.tile && streams.now().size() == 1; },
+         [&state, &streams] {
+             return focusedTile() == state.tile && selectedGrid()->hasActiveFocus() && streams.now().size() == 1;
+         },
          [&pointer, &streams, &firstStream, &secondChannel] {
+             // The clicked grid has the keys, not the search box typed into before.
+             EXPECT_FALSE(searchBoxHasKeys());
              firstStream = streams.now().front();
              saveStage(mainWindow(), "sound");
              dragRowToGrid(pointer, shownRow(secondChannel));
@@ -377,11 +446,50 @@ TEST(TilesWalk, SearchSoundLivePlaybackBookmarkCaptureAndMenus) {
              pointerClick(pointer, centreOf(item("channelNameButton")), 1);
              pointerClick(pointer, centreOf(item("liveButton")), 1);
          }},
-        {"all live again", [&state, &second] { return !seekable(state.tile) && !seekable(second); },
-         [&pointer, &second] {
+        {"all live again",
+         [&state, &second, &recorder] {
+             return !seekable(state.tile) && !seekable(second) &&
+                    recorder.WaitForEventStreams(1, std::chrono::milliseconds(1));
+         },
+         [&second, &recorder] {
              EXPECT_EQ(focusedTile(), second);
-             pointerClick(pointer, centreOf(item("newTabButton")), 1);
+             ASSERT_TRUE(recorder.PushEvent("MotionDetection", 0, true));
          }},
+        // ---- the event search window's playback ---------------------------------------------
+        {"motion logged", [&pointer] { return idle(pointer) && motionLogged(); },
+         [&pointer] { pointerClick(pointer, centreOf(item("eventSearchButton")), 1); }},
+        {"event search", [&pointer] { return idle(pointer) && motionRowCell() != nullptr; },
+         [&pointer] { pointerClick(pointer, centreOf(motionRowCell()), 1, 2); }},
+        // Once the playback panel has grown to its width (it holds still for 400 ms).
+        {"event played back",
+         [&pointer, &panelWidth, &panelStill] {
+             QQuickItem* panel = searchPart("eventSearchPlaybackView");
+             const double width = panel ? panel->width() : -1;
+             if (width != panelWidth || !panelStill.isValid()) {
+                 panelWidth = width;
+                 panelStill.start();
+             }
+             return idle(pointer) && seekable(searchGridTile()) && panelStill.elapsed() >= 400;
+         },
+         [&pointer] {
+             // The window's own media controller takes the user's playback right.
+             QQuickItem* controller = searchPart("eventSearchMediaController");
+             ASSERT_NE(controller, nullptr);
+             EXPECT_TRUE(controller->isEnabled());
+             ASSERT_NE(searchPart("playPauseButton"), nullptr);
+             pointerClick(pointer, centreOf(searchPart("playPauseButton")), 1);
+         }},
+        {"event paused",
+         [&pointer] {
+             QObject* player = playerOf(searchGridTile());
+             return idle(pointer) && player && player->property("playbackState").toInt() == 1;
+         },
+         [&pointer] {
+             saveStage(window("eventSearchWindow"), "event-search-paused");
+             pointerClick(pointer, centreOf(searchPart("eventSearchCloseButton")), 1);
+         }},
+        {"event search closed", [&pointer] { return idle(pointer) && window("eventSearchWindow") == nullptr; },
+         [&pointer] { pointerClick(pointer, centreOf(item("newTabButton")), 1); }},
         // ---- capture on a 4x4 layout ------------------------------------------------------
         {"new tab", [&lockedGrid] { return selectedGrid() != lockedGrid && selectedGrid()->property("itemCount").toInt() == 0; },
          [&pointer, &snapshots] {
@@ -403,15 +511,23 @@ TEST(TilesWalk, SearchSoundLivePlaybackBookmarkCaptureAndMenus) {
              return tiles.size() == 16 && loaded(tiles.first()) && settled();
          },
          [&pointer] {
+             // The dragged row kept the keys from the search box.
+             EXPECT_FALSE(searchBoxHasKeys());
              const QList<QQuickItem*> tiles = gridTiles(selectedGrid());
              int columns = 0;
              for (QQuickItem* tile : tiles) {
                  columns = std::max(columns, tile->property("column").toInt() + 1);
              }
              EXPECT_EQ(columns, 4);
+             // One wheel notch at the first tile zooms in around it: Auto Fit shows.
              moveTo(pointer, centreOf(tiles.first()));
+             xdotool(pointer, {"click", "4"});
          }},
-        {"capture button", [&pointer] { return idle(pointer) && snapshotButton(gridTiles(selectedGrid()).first()); },
+        {"capture button",
+         [&pointer] {
+             return idle(pointer) && !selectedGrid()->property("autoFit").toBool() && settled() &&
+                    snapshotButton(gridTiles(selectedGrid()).first());
+         },
          [&pointer] { pointerClick(pointer, centreOf(snapshotButton(gridTiles(selectedGrid()).first())), 1); }},
         // The notice shows once the player has written the file.
         {"captured",
@@ -424,6 +540,13 @@ TEST(TilesWalk, SearchSoundLivePlaybackBookmarkCaptureAndMenus) {
              ASSERT_TRUE(QDir(snapshots).exists(file));
              // The camera's own size, not the tile's.
              EXPECT_EQ(QImage(file).size(), QSize(1280, 720));
+             // The notice stands below the Auto Fit button, not under it.
+             QQuickItem* grid = selectedGrid();
+             auto* autoFit = grid->property("autoFitButton").value<QQuickItem*>();
+             auto* notice = grid->property("savedNotice").value<QQuickItem*>();
+             EXPECT_TRUE(autoFit->isVisible());
+             EXPECT_GE(notice->mapToItem(grid, QPointF(0, 0)).y(), autoFit->mapToItem(grid, QPointF(0, autoFit->height())).y());
+             EXPECT_EQ(notice->property("text").toString(), QStringLiteral("Image File Saved"));
              QImage(file).save(QStringLiteral(VANTORA_BINARY_DIR "/screenshots/tiles-walk-capture.png"));
              saveStage(mainWindow(), "capture-4x4");
              // ---- German menus ---------------------------------------------------------------
@@ -440,6 +563,9 @@ TEST(TilesWalk, SearchSoundLivePlaybackBookmarkCaptureAndMenus) {
              }
              ASSERT_NE(menu, nullptr);
              EXPECT_TRUE(cutEntries(menu).isEmpty()) << cutEntries(menu).join(", ").toStdString();
+             // The snapshot's notice reads in the new language without being shown again.
+             EXPECT_EQ(selectedGrid()->property("savedNotice").value<QObject*>()->property("text").toString(),
+                       QStringLiteral("Bilddatei gespeichert"));
              saveStage(mainWindow(), "menu-de-video");
              xdotool(pointer, {"key", "Escape"});
          }},

@@ -64,11 +64,31 @@ private:
     ProbeSource* m_probeSource;
 };
 
+// The texts' language of the run: English unless a test switches it.
+QTranslator* translator() {
+    static QTranslator installed;
+    return &installed;
+}
+bool loadLanguage(const QString& code) {
+    QCoreApplication::removeTranslator(translator());
+    const bool loaded = translator()->load(QStringLiteral(":/VantoraLanguage/lang_%1.qm").arg(code));
+    QCoreApplication::installTranslator(translator());
+    return loaded;
+}
+
 // What the QML tests see of a tile's player: the calls its control and source received, and
 // the status and open result they report.
 class GridProbe : public QObject {
     Q_OBJECT
 public:
+    explicit GridProbe(QQmlEngine* engine) : m_engine(engine) {}
+
+    // Switches the texts to a language as the program does: its engine translates again.
+    Q_INVOKABLE bool useLanguage(const QString& code) {
+        const bool loaded = loadLanguage(code);
+        m_engine->retranslate();
+        return loaded;
+    }
     Q_INVOKABLE QStringList calls(QObject* player) const {
         ProbeControl* control = controlOf(player);
         return control ? control->calls + control->probeSource()->calls : QStringList();
@@ -230,6 +250,7 @@ public:
     }
 
 private:
+    QQmlEngine* m_engine;
     static ProbeControl* controlOf(QObject* player) {
         auto* p = qobject_cast<Media::VantoraMediaPlayer*>(player);
         return p ? dynamic_cast<ProbeControl*>(p->mediaControl()) : nullptr;
@@ -251,18 +272,13 @@ public slots:
                 return new ProbeControl(player);
             });
         qmlRegisterSingletonType<GridProbe>("GridTest", 1, 0, "GridProbe",
-                                            [](QQmlEngine*, QJSEngine*) -> QObject* { return new GridProbe; });
-        if (m_translator.load(QStringLiteral(":/VantoraLanguage/lang_en.qm"))) {
-            QCoreApplication::installTranslator(&m_translator);
-        }
+                                            [](QQmlEngine* engine, QJSEngine*) -> QObject* { return new GridProbe(engine); });
+        loadLanguage(QStringLiteral("en"));
     }
     void qmlEngineAvailable(QQmlEngine* engine) {
         engine->addImportPath(QStringLiteral("qrc:/"));
         Test::QuickRun::CountEngineWarnings(engine);
     }
-
-private:
-    QTranslator m_translator;
 };
 
 int main(int argc, char** argv) {

@@ -120,6 +120,28 @@ TestCase {
         compare(grid.itemCount, data.items)
     }
 
+    // A drag held over a grid with tiles keeps its guide lines while it moves.
+    function test_aDragMovingOverTheGridShowsTheGuide() {
+        var grid = makeGrid()
+        grid.addNewVideoChannel("dev", "1")
+        var payload = createTemporaryObject(dragListComponent, testCase)
+        payload.append("cam_2", 4)
+        var dragger = createTemporaryObject(draggerComponent, testCase, { x: 100, y: 100 })
+        dragger.Drag.keys = [DragKeys.treeItems]
+        dragger.Drag.source = payload
+        dragger.Drag.active = true
+        dragger.x += 1
+        for (var step = 0; step < 3; ++step) {
+            grid.guideTimer.triggered()
+            compare(grid.gridLineVisible, false)
+            dragger.x += 200
+            // The drag's move reaches the grid at the next turn of the event loop.
+            tryVerify(function() { return grid.gridLineVisible }, 2000, "shown again by move " + step)
+            verify(grid.guideTimer.running)
+        }
+        dragger.Drag.cancel()
+    }
+
     function test_dropOfLayoutOnLockedGridIsAccepted() {
         var grid = makeGrid()
         grid.layout.locked = true
@@ -194,7 +216,7 @@ TestCase {
         grid.addNewVideoChannel("dev", "2")
         var plain = grid.gridItems[0]
         var zoomed = grid.gridItems[1]
-        zoomed.zoomTargetRequested(zoomed, Qt.rect(0.1, 0.1, 0.2, 0.2), "#FF0000")
+        zoomed.createZoomTarget(zoomed, Qt.rect(0.1, 0.1, 0.2, 0.2), "#FF0000")
         GridProbe.setStatus(plain.player, VantoraMediaPlayer.Loaded)
         GridProbe.setStatus(zoomed.player, VantoraMediaPlayer.Loaded)
         tryCompare(plain, "mediaStatus", VantoraMediaPlayer.Loaded)

@@ -18,6 +18,7 @@ TestCase {
 
     Component { id: gridComponent; ViewingGrid { width: 1000; height: 500 } }
     Component { id: spyComponent; SignalSpy {} }
+    Component { id: sideComponent; MouseArea { hoverEnabled: true } }
 
     function makeGrid(count) {
         var grid = createTemporaryObject(gridComponent, testCase)
@@ -311,6 +312,39 @@ TestCase {
         compare(grid.focusedItem, tiles[data.focused])
         compare(tiles.filter(function(t) { return t.selected }).map(function(t) { return tiles.indexOf(t) }), data.tinted)
         verify(!grid.rubberBand.visible)
+    }
+
+    // A tile's hover ends where the pointer leaves the grid, or its tile area; the tile's own
+    // controls under the pointer keep it.
+    function test_hoverEndsWhereThePointerLeavesTheGrid_data() {
+        return [ { tag: "onto a panel beside the grid", toSide: true },
+                 { tag: "onto the grid outside its tile area", toSide: false } ]
+    }
+    function test_hoverEndsWhereThePointerLeavesTheGrid(data) {
+        var grid = createTemporaryObject(gridComponent, testCase, { width: 800, viewX: 100, viewWidth: 700 })
+        var side = createTemporaryObject(sideComponent, testCase, { x: 800, width: 200, height: 500 })
+        grid.addNewVideoChannel("dev", "1")
+        settle(grid)
+        var tile = grid.gridItems[0]
+        GridProbe.setStatus(tile.player, VantoraMediaPlayer.Loaded)
+        tryCompare(tile.errorStatus, "videoPlayStatus", VantoraMediaPlayer.Loaded)
+        mouseMove(grid, centre(tile).x, centre(tile).y)
+        verify(tile.mouseOver)
+        tryCompare(tile.controlLayer, "opacity", 1, 2000)
+        var button = tile.bottomBar.snapshotButton
+        verify(waitForItemPolished(button.parent, 3000))
+        var on = button.mapToItem(grid, button.width / 2, button.height / 2)
+        mouseMove(grid, on.x, on.y)
+        verify(button.hovered)
+        verify(tile.mouseOver)
+        if (data.toSide) {
+            mouseMove(testCase, 900, on.y)
+            verify(side.containsMouse)
+        } else {
+            mouseMove(grid, 50, on.y)
+        }
+        verify(!tile.mouseOver)
+        tryCompare(tile.controlLayer, "visible", false, 2000)
     }
 
     function test_pressOnATileFocusesIt() {

@@ -100,6 +100,30 @@ TestCase {
         compare(registered, ids)
     }
 
+    // An item of a kind no tile shows stays in the grid's own model, which its saves write,
+    // through a load and a merge; a merged layout without it drops it.
+    function test_itemsNoTileShowsStayInTheGridsModel() {
+        var grid = makeGrid()
+        var layout = createTemporaryObject(layoutComponent, testCase)
+        layout.addCameraItem("dev", "1")
+        var unknown = createTemporaryObject(itemComponent, testCase)
+        unknown.column = 3
+        layout.addItem(unknown)
+        var registered = function() { return grid.layout.layoutItems.map(function(m) { return m.itemId }).sort() }
+        grid.setLayout(layout)
+        compare(grid.itemCount, 1)
+        compare(registered(), [grid.gridItems[0].itemId, unknown.itemId].sort())
+        verify(grid.layout.saveStatus)
+        var merged = createTemporaryObject(layoutComponent, testCase)
+        merged.syncAddedItems(layout.layoutItems)
+        grid.layout.layoutModelUpdated(merged)
+        compare(grid.itemCount, 1)
+        compare(registered(), [grid.gridItems[0].itemId, unknown.itemId].sort())
+        merged.removeItem(unknown.itemId)
+        grid.layout.layoutModelUpdated(merged)
+        compare(registered(), [grid.gridItems[0].itemId])
+    }
+
     function test_mergeMovesAddsAndRemovesWithoutLayoutSignals() {
         var grid = makeGrid()
         var stored = storedLayout()
@@ -127,13 +151,33 @@ TestCase {
         compare(zoomTile.column, 5)
     }
 
+    // A zoom area moved in another view reaches this grid in the merged layout: the zoom
+    // tile's view port and the rectangle on its source tile move together.
+    function test_mergedViewPortMovesTheZoomAreaOnItsSource() {
+        var grid = makeGrid()
+        var stored = storedLayout()
+        grid.setLayout(stored.layout)
+        var zoomTile = grid.gridItems.filter(function(t) { return t.isZoomTarget })[0]
+        var area = zoomTile.zoomArea
+        compare(area.region, Qt.rect(0.25, 0.25, 0.5, 0.5))
+        var merged = createTemporaryObject(layoutComponent, testCase)
+        merged.syncAddedItems(stored.layout.layoutItems)
+        var items = merged.layoutItems
+        for (var i = 0; i < items.length; ++i)
+            if (items[i].itemId === stored.zoom.itemId) items[i].viewPort = Qt.rect(0.1, 0.2, 0.3, 0.4)
+        grid.layout.layoutModelUpdated(merged)
+        compare(zoomTile.itemModel.viewPort, Qt.rect(0.1, 0.2, 0.3, 0.4))
+        compare(area.region, Qt.rect(0.1, 0.2, 0.3, 0.4))
+        compare(zoomTile.sourceTile.zoomAreas[0], area)
+    }
+
     function test_closingACameraTakesItsZoomTargetsInOneSignal() {
         var grid = makeGrid()
         grid.addNewVideoChannel("dev", "1")
         grid.addNewLocalFile(GridProbe.pictureUrl())
         var camera = grid.gridItems[0]
-        camera.zoomTargetRequested(camera, Qt.rect(0.1, 0.1, 0.2, 0.2), "#FF0000")
-        camera.zoomTargetRequested(camera, Qt.rect(0.5, 0.5, 0.2, 0.2), "#00FF00")
+        camera.createZoomTarget(camera, Qt.rect(0.1, 0.1, 0.2, 0.2), "#FF0000")
+        camera.createZoomTarget(camera, Qt.rect(0.5, 0.5, 0.2, 0.2), "#00FF00")
         compare(grid.itemCount, 4)
         compare(camera.zoomAreas.length, 2)
         var zoomIds = grid.gridItems.filter(function(t) { return t.isZoomTarget }).map(function(t) { return t.itemId })
@@ -150,7 +194,7 @@ TestCase {
         var grid = makeGrid()
         grid.addNewVideoChannel("dev", "1")
         var camera = grid.gridItems[0]
-        camera.zoomTargetRequested(camera, Qt.rect(0.1, 0.1, 0.2, 0.2), "#FF0000")
+        camera.createZoomTarget(camera, Qt.rect(0.1, 0.1, 0.2, 0.2), "#FF0000")
         var zoomTile = grid.gridItems[1]
         var removed = spy(grid, "itemsRemoved")
         zoomTile.itemClose(zoomTile)
@@ -164,7 +208,7 @@ TestCase {
         grid.addNewVideoChannel("stays", "1")
         grid.addNewLocalFile("file:///tmp/clip.mp4")
         var camera = grid.gridItems[0]
-        camera.zoomTargetRequested(camera, Qt.rect(0.1, 0.1, 0.2, 0.2), "#FF0000")
+        camera.createZoomTarget(camera, Qt.rect(0.1, 0.1, 0.2, 0.2), "#FF0000")
         var zoomId = grid.gridItems[3].itemId
         var removed = spy(grid, "itemsRemoved")
         grid.layout.deviceRemoved(["gone"])
@@ -255,13 +299,15 @@ TestCase {
         }
     }
 
-    // Asked once: by a tile large enough to show its own input, else by the grid's window; a
-    // refused password is asked for again with the refusal, where it was asked.
-    function test_passwordIsAskedOnceAndARefusalIsTold_data() {
-        return [ { tag: "large tiles ask themselves", height: 500, window: false },
-                 { tag: "small tiles leave it to the window", height: 100, window: true } ]
+    // Every password answer opens the grid's window with an empty field; a tile large enough
+    // for its own input shows it as well, and either way of answering reaches the player. A
+    // refused password opens the window again, empty, with the refusal.
+    function test_passwordWindowOpensForEveryAnswer_data() {
+        return [ { tag: "large tile, window and its own input", height: 500, input: true, byWindow: true },
+                 { tag: "large tile answered in the tile", height: 500, input: true, byWindow: false },
+                 { tag: "small tile, the window alone", height: 100, input: false, byWindow: true } ]
     }
-    function test_passwordIsAskedOnceAndARefusalIsTold(data) {
+    function test_passwordWindowOpensForEveryAnswer(data) {
         var grid = makeGrid({ height: data.height })
         grid.addNewLocalFile("file:///tmp/locked.vzm")
         grid.addNewLocalFile("file:///tmp/open.mp4")
@@ -273,14 +319,15 @@ TestCase {
         GridProbe.reportOpenResult(locked, VantoraMediaPlayer.PasswordRequired)
         tryCompare(results, "count", 1)
         var input = lockedTile.errorStatus.passwordInput
-        tryCompare(input, "visible", !data.window)
-        compare(grid.passwordWindow.visible, data.window)
-        if (data.window) {
-            compare(grid.passwordWindow.password, "")
-            compare(grid.passwordWindow.message, "")
+        tryCompare(input, "visible", data.input)
+        compare(grid.passwordWindow.visible, true)
+        compare(grid.passwordWindow.password, "")
+        compare(grid.passwordWindow.message, "")
+        if (data.byWindow) {
             grid.passwordWindow.passwordField.text = "secret"
             grid.passwordWindow.accept()
         } else {
+            grid.passwordWindow.close()
             lockedTile.errorStatus.filePasswordEntered("secret")
         }
         verify(GridProbe.calls(locked).indexOf("checkPassword(secret)") >= 0)
@@ -288,17 +335,17 @@ TestCase {
         verify(!input.refusalText.visible)
 
         // The file answers that it is still locked.
+        grid.passwordWindow.passwordField.text = "typed before"
         GridProbe.reportOpenResult(locked, VantoraMediaPlayer.PasswordRequired)
         tryCompare(results, "count", 2)
-        if (data.window) {
-            tryCompare(grid.passwordWindow, "visible", true)
-            compare(grid.passwordWindow.message, "The password is incorrect.")
-            waitForRendering(grid.passwordWindow.contentItem)
-            grabImage(grid.passwordWindow.contentItem).save(GridProbe.screenshotPath("vzm-password-window.png"))
-        } else {
+        tryCompare(grid.passwordWindow, "visible", true)
+        compare(grid.passwordWindow.password, "")
+        compare(grid.passwordWindow.message, "The password is incorrect.")
+        if (data.input)
             tryCompare(input.refusalText, "visible", true)
-            compare(input.refusalText.text, "The password is incorrect.")
-            compare(grid.passwordWindow.visible, false)
+        waitForRendering(grid.passwordWindow.contentItem)
+        grabImage(grid.passwordWindow.contentItem).save(GridProbe.screenshotPath("vzm-password-window.png"))
+        if (data.input && !data.byWindow) {
             waitForRendering(lockedTile)
             grabImage(lockedTile).save(GridProbe.screenshotPath("vzm-password-tile.png"))
         }
@@ -341,7 +388,7 @@ TestCase {
         var grid = makeGrid()
         grid.addNewVideoChannel("dev", "1")
         var camera = grid.gridItems[0]
-        camera.zoomTargetRequested(camera, Qt.rect(0.1, 0.1, 0.2, 0.2), "#FF0000")
+        camera.createZoomTarget(camera, Qt.rect(0.1, 0.1, 0.2, 0.2), "#FF0000")
         var zoomTile = grid.gridItems[1]
         grid.layout.locked = data.locked
         var updated = spy(grid, "itemsUpdated")
@@ -351,6 +398,36 @@ TestCase {
         compare(updated.count, data.updates)
         if (data.updates)
             compare(updated.signalArguments[0][0][0], zoomTile.itemModel)
+    }
+
+    // The notices stand at the tile area's top right corner, below the Auto Fit button while
+    // it shows, the warning below the file-saved notice.
+    function test_noticesStandBelowTheAutoFitButton_data() {
+        return [ { tag: "fitted", autoFit: true }, { tag: "zoomed", autoFit: false } ]
+    }
+    function test_noticesStandBelowTheAutoFitButton(data) {
+        var grid = makeGrid({ viewX: 100, viewWidth: 800 })
+        grid.addNewVideoChannel("dev", "1")
+        if (!data.autoFit)
+            grid.zoom(500, 250, 1.15, false)
+        tryCompare(grid.autoFitButton, "opacity", data.autoFit ? 0 : 0.9)
+        grid.onVideoCaptured(true, "/tmp/snapshots")
+        grid.showWarning(grid.texts.lockedWarning)
+        tryCompare(grid.savedNotice, "opacity", 0.8)
+        tryCompare(grid.warningNotice, "opacity", 0.8)
+        var button = grid.autoFitButton.mapToItem(grid, 0, 0)
+        var saved = grid.savedNotice.mapToItem(grid, 0, 0)
+        var warning = grid.warningNotice.mapToItem(grid, 0, 0)
+        var top = data.autoFit ? 15 : button.y + grid.autoFitButton.height + 8
+        compare(saved.y, top)
+        compare(saved.x + grid.savedNotice.width, 900 - 15)
+        verify(warning.y >= saved.y + grid.savedNotice.height)
+        compare(warning.x + grid.warningNotice.width, 900 - 15)
+        if (!data.autoFit) {
+            compare(button.x + grid.autoFitButton.width, 900 - 15)
+            waitForRendering(grid)
+            grabImage(grid).save(GridProbe.screenshotPath("grid-notices-below-auto-fit.png"))
+        }
     }
 
     function test_fullScreenHintShowsAndGoesAtOnce() {
@@ -366,7 +443,7 @@ TestCase {
         var grid = makeGrid({ sleepModeDuration: 0 })
         grid.addNewVideoChannel("dev", "1")
         var camera = grid.gridItems[0]
-        camera.presetDialogRequested(camera)
+        camera.ptzPresetTriggered(camera)
         tryCompare(grid.presetDialog, "visible", true)
         grid.visible = false
         compare(grid.presetDialog.visible, false)

@@ -21,7 +21,7 @@ TestCase {
         grid = createTemporaryObject(gridComponent, testCase)
         grid.addNewVideoChannel("dev", "1")
         tile = grid.gridItems[0]
-        tile.presetDialogRequested(tile)
+        tile.ptzPresetTriggered(tile)
         tryCompare(grid.presetDialog, "visible", true)
         GridProbe.setPresets(tile.player, 8, [[1, "Gate"], [3, "Door"]])
         // The player passes the new list on queued.

@@ -126,6 +126,56 @@ TestCase {
         compare([tile.lastPan, tile.lastTilt, tile.lastZoom], [0, 0, 0])
     }
 
+    // Released over the tile the cross keeps the 30 % tint, released off the tile none.
+    function test_releaseTintFollowsWhetherThePointerLeftTheTile_data() {
+        return [ { tag: "over the tile", at: [450, 120], tint: 0.3 },
+                 { tag: "off the tile", at: [700, 120], tint: 0 } ]
+    }
+    function test_releaseTintFollowsWhetherThePointerLeftTheTile(data) {
+        mousePress(ptz.cross)
+        compare(ptz.cross.tint, 0.6)
+        move(450, 120)
+        move(data.at[0], data.at[1])
+        mouseRelease(ptz, data.at[0], data.at[1])
+        compare(ptz.cross.tint, data.tint)
+        compare(ptz.ptzMode, PtzControl.Ready)
+    }
+
+    // The moving cross shows at the centre on the first move, then follows the pointer.
+    function test_movingCrossStartsAtTheCentre() {
+        mousePress(ptz.cross)
+        move(450, 120)
+        verify(ptz.movingCross.visible)
+        compare([ptz.movingCross.x + ptz.movingCross.width / 2, ptz.movingCross.y + ptz.movingCross.height / 2], [300, 200])
+        move(460, 130)
+        compare([ptz.movingCross.x + ptz.movingCross.width / 2, ptz.movingCross.y + ptz.movingCross.height / 2], [460, 130])
+        mouseRelease(ptz.cross)
+    }
+
+    // A press taken away (here the tile hidden with its tab) stops the camera as a release does.
+    function test_cancelledPressStops_data() {
+        return [ { tag: "arrow", arrow: true }, { tag: "cross", arrow: false } ]
+    }
+    function test_cancelledPressStops(data) {
+        var pressed = ptz.cross
+        if (data.arrow) {
+            hoverOn(ptz.cross)
+            pressed = ptz.arrows.itemAt(0)
+            mousePress(pressed)
+        } else {
+            mousePress(pressed)
+            move(450, 120)
+        }
+        var first = ptzCalls()
+        compare(first.length, 1)
+        grid.visible = false
+        compare(ptzCalls(), [first[0], "devicePtzStop"])
+        if (!data.arrow)
+            compare(ptz.ptzMode, PtzControl.Ready)
+        verify(!ptz.commandTimer.running)
+        mouseRelease(testCase, 5, 5)
+    }
+
     // The pointer comes back onto the tile and drags the cross at once, before the controls
     // have faded in: the camera pans, and the tile stays where it is.
     function test_aQuickDragFromOffTheTilePansAndLeavesTheTile() {

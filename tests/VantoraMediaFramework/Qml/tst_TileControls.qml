@@ -123,7 +123,7 @@ TestCase {
                  bar.profileButton.visible, bar.localRecordingButton.visible, bar.snapshotButton.visible],
                 [false, false, true, false, false, false, true])
         compare(zoom.topControl.displayName, zoom.titleText)
-        var changed = spy(zoom, "tilePropertyChanged")
+        var changed = spy(zoom, "modelPropertyChanged")
         zoom.openBncControl()
         verify(!bar.visible)
         zoom.bncControl.stepContrast(1)
@@ -167,7 +167,7 @@ TestCase {
         openTile(false)
         hover()
         setAbilities({ supportDualStreamLive: true }, function() { return tile.bottomBar.profileButton.visible })
-        var changed = spy(tile, "tilePropertyChanged")
+        var changed = spy(tile, "modelPropertyChanged")
         var seen = []
         for (var i = 0; i < 3; ++i) {
             mouseClick(tile.bottomBar.profileButton)
@@ -194,7 +194,7 @@ TestCase {
         openTile(false)
         tile.itemModel.brightness = data.start[0]
         tile.itemModel.contrast = data.start[1]
-        var changed = spy(tile, "tilePropertyChanged")
+        var changed = spy(tile, "modelPropertyChanged")
         hover()
         tile.openBncControl()
         verify(tile.bncControl.visible)
@@ -217,7 +217,7 @@ TestCase {
     function test_oneSliderDragStoresItsValue() {
         openTile(false)
         hover()
-        var changed = spy(tile, "tilePropertyChanged")
+        var changed = spy(tile, "modelPropertyChanged")
         mouseClick(tile.bottomBar.bncButton)
         verify(tile.bncControl.visible)
         tile.bncControl.brightness = 0.3
@@ -283,6 +283,39 @@ TestCase {
         mouseClick(f.closeButton)
         verify(!f.visible)
         verify(tile.bottomBar.visible)
+    }
+
+    // Near or Far pressed and the press taken away (the tile hidden with its tab): the focus
+    // stops as on a release.
+    function test_cancelledFocusPressStops_data() {
+        return [ { tag: "near", button: "nearButton", command: 1 }, { tag: "far", button: "farButton", command: 2 } ]
+    }
+    function test_cancelledFocusPressStops(data) {
+        openTile(false)
+        hover()
+        setAbilities({ permissionPtzControl: true, supportFocus: true },
+                     function() { return tile.bottomBar.focusButton.visible })
+        mouseClick(tile.bottomBar.focusButton)
+        var button = tile.focusControl[data.button]
+        laidOut(button)
+        mousePress(button)
+        grid.visible = false
+        compare(callsStartingWith("deviceFocus"), ["deviceFocusContinuous(" + data.command + ")", "deviceFocusContinuous(0)"])
+        mouseRelease(testCase, 5, 5)
+    }
+
+    // A snapshot whose grab cannot start is told as not saved.
+    function test_snapshotThatCannotBeGrabbedIsTold() {
+        openTile(false)
+        var captured = spy(tile, "videoCaptured")
+        var warnings = spy(grid.warningNotice, "shown")
+        tile.snapshot.grab = function() { return false }
+        hover()
+        mouseClick(tile.bottomBar.snapshotButton)
+        compare(captured.count, 1)
+        compare(captured.signalArguments[0][0], false)
+        compare(warnings.count, 1)
+        compare(warnings.signalArguments[0][0], "The image file could not be saved.")
     }
 
     function test_onlyAStopByTheButtonIsReported() {
@@ -389,15 +422,14 @@ TestCase {
         compare(tile.errorStatus.busyIndicator.visible, !!data.busy)
     }
 
-    // A local file that is not media cannot be opened; a camera's stream that fails is a lost
-    // session.
-    function test_invalidMediaOfAFileIsAnUnreadableFile() {
+    // Invalid media tells of a lost session on a local file as on a camera.
+    function test_invalidMediaOfAFileIsALostSession() {
         grid = createTemporaryObject(gridComponent, testCase)
         grid.addNewLocalFile("file:///tmp/not-media.mp4")
         var file = grid.gridItems[0]
         GridProbe.setStatus(file.player, VantoraMediaPlayer.Failed_InvalidMedia)
-        tryCompare(file.errorStatus, "message", "Cannot open the video file.")
-        compare(file.errorStatus.iconKind, "playbackVideoLoss")
+        tryCompare(file.errorStatus, "message", "Media session disconnected")
+        compare(file.errorStatus.iconKind, file.errorStatus.isPlayback ? "playbackVideoLoss" : "liveVideoLoss")
     }
 
     function test_disconnectedThenLoadingShowsTheBusyIndicator() {
@@ -538,7 +570,7 @@ TestCase {
             GridProbe.presentFrame(tile.player, 320, 90, "#20C040")
             return tile.pictureRect.width > 0 && tile.pictureRect.height < tile.height - 10
         }, 5000, "the picture's shape")
-        var captured = spy(tile, "imageCaptured")
+        var captured = spy(tile, "videoCaptured")
         hover()
         mouseClick(tile.bottomBar.snapshotButton)
         captured.wait(5000)

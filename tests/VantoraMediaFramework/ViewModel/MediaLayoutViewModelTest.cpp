@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <memory>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -155,6 +157,25 @@ TEST(LayoutRegistry, ItemsOfOthersAreReferencedButNeverDeleted) {
     EXPECT_EQ(tile.column(), 6);
 }
 
+// A tile's item may die before the layout model that references it: the model forgets it and
+// goes later without touching it.
+TEST(LayoutRegistry, AnItemOfOthersThatDiesFirstIsForgotten) {
+    auto model = std::make_unique<MediaLayoutViewModel>(nullptr, false);
+    auto tile = std::make_unique<Item>();
+    Item kept;
+    model->addItem(tile.get());
+    model->addItem(&kept);
+    EXPECT_EQ(model->layoutItems().size(), 2);
+    const QString id = tile->itemId();
+    tile.reset();
+    EXPECT_EQ(model->item(id), nullptr);
+    EXPECT_EQ(model->layoutItems(), QList<Item*>{&kept});
+    model->cleanUp();
+    model->addItem(&kept);
+    model.reset();
+    EXPECT_EQ(kept.parent(), nullptr);
+}
+
 TEST(LayoutRegistry, LayoutWideSettingsReachTheItemKindsTheyConcern) {
     MediaLayoutViewModel model(nullptr, false);
     Item* camera = addPlaced(model, Item::Camera, QRect(0, 0, 1, 1));
@@ -176,7 +197,7 @@ TEST(LayoutRegistry, LayoutWideSettingsReachTheItemKindsTheyConcern) {
 
 // ---- loading and saving -----------------------------------------------------------------------
 
-TEST(LayoutStore, LoadTakesTheRecordAndSkipsARecordNoTileCanShow) {
+TEST(LayoutStore, LoadTakesTheRecordKeepsAnUnknownTypeAndSkipsARecordWithoutId) {
     Layout layout;
     layout.layoutID = "loaded";
     layout.name = "Loaded";
@@ -204,12 +225,81 @@ TEST(LayoutStore, LoadTakesTheRecordAndSkipsARecordNoTileCanShow) {
     EXPECT_EQ(model.layoutFillMode(), Item::Stretch);
     EXPECT_EQ(model.layoutProfile(), Item::High);
     EXPECT_TRUE(model.saveStatus());
-    ASSERT_EQ(model.layoutItems().size(), 2);
+    ASSERT_EQ(model.layoutItems().size(), 3);
     ASSERT_NE(model.item("a"), nullptr);
     ASSERT_NE(model.item("c"), nullptr);
+    ASSERT_NE(model.item("bad"), nullptr);
     EXPECT_EQ(model.item("c")->itemType(), Item::ZoomTarget);
+    EXPECT_EQ(model.item("bad")->itemType(), Item::NullItem);
     EXPECT_TRUE(model.item("a")->locked());
-    EXPECT_TRUE(log.Contains("loadFromCoreService(), item skipped, itemId=bad, itemType=7"));
+    EXPECT_TRUE(log.Contains("loadFromCoreService(), item skipped, itemId=, itemType=0"));
+    EXPECT_FALSE(log.Contains("itemId=bad"));
+}
+
+// A layout written by a newer program keeps the items this one cannot show: the tab's model,
+// and a grid's model that took them over, write them back as they were read; a merged layout
+// without them drops them from the grid's model.
+TEST(LayoutStore, AnItemOfAnUnknownTypeIsWrittenBackAsItWasRead) {
+    LayoutItem unknown = storedItem("newer", 7, 4, 2);
+    unknown.columnCount = 2;
+    unknown.rotation = 90;
+    unknown.webpageID = "page";
+    unknown.zoomTargetID = "elsewhere";
+    unknown.zoomNX = 0.25f;
+    unknown.imageOpacity = 0.5f;
+    unknown.fillMode = 7;
+    Layout layout;
+    layout.layoutID = "newer-layout";
+    layout.name = "Newer";
+    layout.userName = kLoginId;
+    layout.layoutItems = {storedItem("cam", 0, 0, 0), unknown};
+    MediaLayoutViewModel tab(nullptr, false);
+    tab.loadFromCoreService(layout);
+    MediaLayoutViewModel grid(nullptr, false);
+    grid.updateProperty(&tab);
+    grid.keepUnshownItems(&tab);
+    grid.keepUnshownItems(&tab); // a merge of the same layout keeps one copy
+    ASSERT_EQ(grid.layoutItems().size(), 1);
+    EXPECT_EQ(grid.item("newer")->itemType(), Item::NullItem);
+
+    const auto fields = [](const LayoutItem& item) {
+        return std::make_tuple(item.column, item.row, item.columnCount, item.rowCount, item.rotation, item.deviceID,
+                               item.channelID, item.webpageID, item.zoomTargetID, item.zoomNX, item.imageOpacity,
+                               item.fillMode);
+    };
+    const auto written = [](MediaLayoutViewModel& model, bool saveAs) {
+        const std::size_t before = Service().CallsOf("SaveLayout").size();
+        if (saveAs) {
+            model.saveAsToCoreService("Copy");
+        } else {
+            model.saveToCoreService();
+        }
+        EXPECT_TRUE(Service().WaitCalls("SaveLayout", before + 1));
+        Settle();
+        std::vector<LayoutItem> kept;
+        for (const LayoutItem& item : lastSave()->layout.layoutItems) {
+            if (item.itemType == 7) {
+                kept.push_back(item);
+            }
+        }
+        return kept;
+    };
+    for (MediaLayoutViewModel* model : {&tab, &grid}) {
+        for (const bool saveAs : {false, true}) {
+            const std::vector<LayoutItem> kept = written(*model, saveAs);
+            ASSERT_EQ(kept.size(), 1u);
+            const LayoutItem& item = kept.front();
+            EXPECT_EQ(item.itemID == "newer", !saveAs);
+            EXPECT_EQ(fields(item), fields(unknown));
+        }
+    }
+
+    Layout merged = layout;
+    merged.layoutItems = {storedItem("cam", 0, 0, 0)};
+    MediaLayoutViewModel fresh(nullptr, false);
+    fresh.loadFromCoreService(merged);
+    grid.keepUnshownItems(&fresh);
+    EXPECT_TRUE(grid.layoutItems().isEmpty());
 }
 
 TEST(LayoutStore, SaveOfANeverSavedLayoutSetsTheOwnerToTheLoggedInUser) {

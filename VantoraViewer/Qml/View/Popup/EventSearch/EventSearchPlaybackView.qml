@@ -16,6 +16,8 @@ Rectangle {
     readonly property Item grid: gridLoader.item
     readonly property int itemCount: grid ? grid.itemCount : 0
     readonly property alias mediaController: mediaController
+    // The login user's group rights, which the media controller's playback buttons follow.
+    property var userGroup: typeof userGroupModel !== "undefined" ? userGroupModel : null
 
     function cleanUp() {
         if (grid)
@@ -44,6 +46,7 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 120
         simpleTimeline: true
+        userGroup: view.userGroup
         selectedViewingGrid: view.grid
         focusedViewingGridItem: view.grid && view.grid.focusedItem !== undefined ? view.grid.focusedItem : null
     }

@@ -107,11 +107,20 @@ Item {
     property int rowOfCurrentBefore: 0
 
     function showCurrent() {
+        var keysHidden = false
         for (var key in tabStates) {
-            if (tabStates[key].host)
-                tabStates[key].host.visible = (key === currentUuid)
+            var host = tabStates[key].host
+            if (!host)
+                continue
+            if (key !== currentUuid && host.activeFocus)
+                keysHidden = true
+            host.visible = (key === currentUuid)
         }
         currentGrid = gridOf(currentUuid)
+        // A hidden item keeps the keys it held: Delete would remove the tiles of a tab no one
+        // sees. The shown grid takes them instead.
+        if (keysHidden && currentGrid)
+            currentGrid.forceActiveFocus()
     }
     function selectRow(row) {
         if (row < 0) {

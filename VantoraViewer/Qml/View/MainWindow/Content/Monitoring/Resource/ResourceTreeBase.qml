@@ -339,6 +339,9 @@ FocusScope {
         function menuPoint(mouse) { return Qt.point(mouse.x + 7, y + mouse.y + 7) }
 
         function press(mouse) {
+            // The keys go to the rows (Delete, F2): the search box, typed into before, would
+            // otherwise stay this scope's focus and take them back.
+            searchRow.searchBox.textField.focus = false
             tree.forceActiveFocus()
             deferredClick = false
             onBranch = false

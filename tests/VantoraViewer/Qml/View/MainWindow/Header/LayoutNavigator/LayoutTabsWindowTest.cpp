@@ -78,6 +78,7 @@ Window {
             function saveLayout() { record("save") }
             function saveAsDialog() { record("saveAs") }
             function removeTile(itemId) { itemsRemoved([itemId]) }
+            Keys.onPressed: record("key " + event.key)
             Text {
                 anchors.centerIn: parent
                 color: "#e5e5e5"; font.pixelSize: 16
@@ -194,6 +195,30 @@ TEST_F(TabStrip, OpenRequestsGoToTheCurrentGridByKind) {
     emit m_model->gridItemsMediaOpen({QVariant(1), QVariant(2)});
     EXPECT_EQ(Calls(grid), QStringList({"setLayout", "video dev1 2", "web web1", "file file:///tmp/a.mp4", "items 2"}));
     EXPECT_EQ(Calls(Grid("L1")), QStringList({"setLayout"}));
+}
+
+// The keys of a grid whose tab is hidden go to the grid shown in its place, never to the hidden
+// one; a tab switch while the keys are elsewhere leaves them there.
+TEST_F(TabStrip, TheShownGridTakesTheKeysOfTheHiddenOne) {
+    auto* first = qobject_cast<QQuickItem*>(Grid("L1"));
+    auto* second = qobject_cast<QQuickItem*>(Grid("L2"));
+    ASSERT_TRUE(first && second);
+    m_window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
+    first->forceActiveFocus();
+    ASSERT_TRUE(first->hasActiveFocus());
+    QMetaObject::invokeMethod(m_navigator, "selectUuid", Q_ARG(QVariant, QStringLiteral("L2")));
+    ASSERT_EQ(CurrentGrid(), second);
+    EXPECT_TRUE(second->hasActiveFocus());
+    QTest::keyClick(m_window, Qt::Key_Delete);
+    EXPECT_EQ(Calls(first), QStringList({"setLayout"}));
+    EXPECT_EQ(Calls(second), QStringList({"setLayout", QStringLiteral("key %1").arg(Qt::Key_Delete)}));
+
+    auto* area = m_root->findChild<QQuickItem*>(QStringLiteral("area"));
+    area->forceActiveFocus();
+    QMetaObject::invokeMethod(m_navigator, "selectUuid", Q_ARG(QVariant, QStringLiteral("L1")));
+    EXPECT_TRUE(area->hasActiveFocus());
+    EXPECT_FALSE(first->hasActiveFocus());
 }
 
 TEST_F(TabStrip, AGridsAddedTileMarksItsTabUnsavedAndTheSaveEntriesCallTheGrid) {

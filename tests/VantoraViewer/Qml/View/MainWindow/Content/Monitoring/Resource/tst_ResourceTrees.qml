@@ -306,6 +306,38 @@ TestCase {
             compare([renames.signalArguments[i][0], renames.signalArguments[i][1], renames.signalArguments[i][2]], data.renames[i])
     }
 
+    // A row clicked after a search takes the keys: Delete goes to the tree, not back into the
+    // search box that was typed into, and the search stays.
+    function test_rowsTakeTheKeysFromTheSearchBox_data() {
+        return [
+            { tag: "resource tree", tree: "resource", admin: true, text: "Yard", row: "Yard", ops: ["RemoveGroups"] },
+            { tag: "layout tree", tree: "layout", admin: false, text: "Lob", row: "Lobby", ops: ["RemoveLayouts"] },
+        ]
+    }
+    function test_rowsTakeTheKeysFromTheSearchBox(data) {
+        userGroupModel.isAdmin = data.admin
+        var tree = data.tree === "resource" ? resourceTree : layoutTree
+        var field = tree.searchBox.textField
+        mouseClick(field)
+        for (var i = 0; i < data.text.length; ++i)
+            keyClick(data.text.charAt(i))
+        tryCompare(tree.model, "filterText", data.text, 3000)
+        try {
+            select(tree, [data.row])
+            verify(!field.activeFocus)
+            RestreeProbe.mark()
+            keyClick(Qt.Key_Delete)
+            compare(RestreeProbe.operations().sort(), data.ops)
+            compare(field.text, data.text)
+        } finally {
+            // The next tests see every row.
+            mouseClick(field)
+            field.selectAll()
+            keyClick(Qt.Key_Delete)
+            tryCompare(tree.model, "filterText", "", 3000)
+        }
+    }
+
     function test_dropsOnLayoutRows_data() {
         return [
             { tag: "own layout", row: "Lobby", layoutId: "L1", accepted: true },

@@ -1,0 +1,59 @@
+import QtQuick 2.15
+import QtTest 1.15
+import VantoraMediaFramework 1.0
+import VantoraLanguage 1.0
+import GridTest 1.0
+
+// The grid's notices over a language switch. The engine translates every binding again then,
+// the test case's own among them: the tests start from a timer rather than from the binding
+// that tells the window is shown, which would be under evaluation all through the run.
+TestCase {
+    id: testCase
+    name: "GridLanguage"
+    width: 1000
+    height: 500
+    visible: true
+    when: false
+
+    Timer {
+        interval: 0
+        running: testCase.windowShown
+        onTriggered: testCase.when = true
+    }
+
+    Component { id: gridComponent; ViewingGrid { width: 1000; height: 500 } }
+
+    function cleanup() { GridProbe.useLanguage("en") }
+    function makeGrid(props) {
+        var grid = createTemporaryObject(gridComponent, testCase, props || {})
+        verify(grid)
+        return grid
+    }
+
+    // A notice shown in one language reads in the next one after a switch, without showing
+    // it again: the saved snapshot, a warning, a refused save with the service's reason and
+    // the password window's refusal.
+    function test_noticesFollowALanguageSwitch() {
+        var grid = makeGrid()
+        grid.addNewVideoChannel("dev", "1")
+        grid.gridItems[0].player.imageSaved(true, "/tmp/snapshots")
+        grid.warn("lockedWarning")
+        grid.passwordWindow.openEmpty(true)
+        compare(grid.savedNotice.text, "Image File Saved")
+        compare(grid.warningNotice.text, "Layout is locked.")
+        compare(grid.passwordWindow.message, "The password is incorrect.")
+        verify(GridProbe.useLanguage("de"))
+        compare(grid.savedNotice.text, "Bilddatei gespeichert")
+        compare(grid.warningNotice.text, VantoraLinguist.warning_layoutLocked)
+        verify(grid.warningNotice.text !== "Layout is locked.")
+        compare(grid.passwordWindow.message, VantoraLinguist.pleaseCheckPassword)
+        verify(grid.passwordWindow.message !== "The password is incorrect.")
+        compare(grid.passwordWindow.title, VantoraLinguist.openMediaFile)
+        grid.passwordWindow.close()
+        grid.layout.saveRefused("Management database Error")
+        compare(grid.warningNotice.text, "Das Layout konnte nicht gespeichert werden.\nFehler in der Verwaltungsdatenbank")
+        verify(GridProbe.useLanguage("en"))
+        compare(grid.savedNotice.text, "Image File Saved")
+        compare(grid.warningNotice.text, "The layout could not be saved.\nManagement database Error")
+    }
+}
