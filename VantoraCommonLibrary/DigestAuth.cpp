@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -196,18 +197,69 @@ void makeDigestAuthorization(DigestAuthState& state, const std::string& method, 
     state.authorization = std::move(value);
 }
 
+namespace {
+
+// Values of the system's random device, read a block at a time: a client nonce takes up to
+// 40 of them, and one read of the device per value would be as many system calls.
+class RandomValues {
+public:
+    RandomValues() = default;
+    RandomValues(const RandomValues&) = delete;
+    RandomValues& operator=(const RandomValues&) = delete;
+    ~RandomValues() {
+        if (m_file != nullptr) {
+            std::fclose(m_file);
+        }
+    }
+
+    unsigned int next() {
+        if (m_at == m_count) {
+            refill();
+        }
+        return m_values[m_at++];
+    }
+
+private:
+    void refill() {
+        m_at = 0;
+        m_count = 0;
+        if (m_file == nullptr) {
+            m_file = std::fopen("/dev/urandom", "rb");
+            if (m_file != nullptr) {
+                std::setvbuf(m_file, nullptr, _IONBF, 0);  // a block is one read of the device
+            }
+        }
+        if (m_file != nullptr) {
+            m_count = std::fread(m_values, sizeof(m_values[0]), std::size(m_values), m_file);
+        }
+        if (m_count == 0) {
+            // The device could not be read: the library's own source, one value at a time.
+            static thread_local std::random_device device;
+            m_values[0] = device();
+            m_count = 1;
+        }
+    }
+
+    std::FILE* m_file = nullptr;
+    unsigned int m_values[64] = {};
+    std::size_t m_at = 0;
+    std::size_t m_count = 0;
+};
+
+} // namespace
+
 std::string makeRandomCnonce() {
-    static thread_local std::random_device device("/dev/urandom");
+    static thread_local RandomValues device;
     unsigned int lengthBits = 0;
     do {
-        lengthBits = device() & 0x1f;
+        lengthBits = device.next() & 0x1f;
     } while (lengthBits > 24);
     const std::size_t length = lengthBits + 8;
     static const char* hex = "0123456789abcdef";
     std::string out;
     out.reserve(length);
     for (std::size_t i = 0; i < length; ++i) {
-        out += hex[device() & 0x0f];
+        out += hex[device.next() & 0x0f];
     }
     return out;
 }

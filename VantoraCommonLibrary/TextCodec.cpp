@@ -213,12 +213,24 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 }
 
 std::string_view Trim(std::string_view text, std::string_view space) {
-    const auto first = text.find_first_not_of(space);
-    if (first == std::string_view::npos) {
+    // Most texts have nothing to trim: two tests of their ends, not a search of `space` for
+    // every byte.
+    const bool ascii = space == kAsciiSpace;
+    const auto isSpace = [&](char c) {
+        return ascii ? (c == ' ' || (c >= '\t' && c <= '\r')) : space.find(c) != std::string_view::npos;
+    };
+    std::size_t first = 0;
+    std::size_t end = text.size();
+    while (first < end && isSpace(text[first])) {
+        ++first;
+    }
+    if (first == end) {
         return {};
     }
-    const auto last = text.find_last_not_of(space);
-    return text.substr(first, last - first + 1);
+    while (isSpace(text[end - 1])) {
+        --end;
+    }
+    return text.substr(first, end - first);
 }
 
 bool IsValidUtf8(std::string_view text) {

@@ -117,9 +117,13 @@ VxapiDeviceClientImpl::VxapiDeviceClientImpl(asio::io_context& deviceContext,
       streamIoContext(std::move(streamContexts)),
       deviceId(std::move(id)),
       logPrefix("[VxapiClient](" + deviceId + ") "),
-      commandSession(std::make_shared<HttpSession>(deviceContext)),
+      // The request and answer sessions run on the client's strand: a reply is handled, and
+      // the next request sent, with no hand-over between strands. The event stream and the
+      // transfers keep strands of their own: a stream's handshake or a long upload runs beside
+      // the client's work, not in its turn.
+      commandSession(std::make_shared<HttpSession>(deviceContext, strand)),
       eventSession(std::make_shared<HttpSession>(deviceContext)),
-      ptzSession(std::make_shared<HttpSession>(deviceContext)),
+      ptzSession(std::make_shared<HttpSession>(deviceContext, strand)),
       transferSession(std::make_shared<HttpSession>(deviceContext)),
       objectComposer(std::make_shared<DeviceObjectComposer>()),
       linkora(deviceId),
@@ -161,9 +165,9 @@ void VxapiDeviceClientImpl::setHttpConnection(const std::shared_ptr<HttpSession>
 
 // ---- device command requests ------------------------------------------------------
 
-void VxapiDeviceClientImpl::asyncRequest(std::shared_ptr<HttpSession> session, std::shared_ptr<BaseCommand> command,
-                                         const Callback& response, std::function<void()> onSuccess,
-                                         AsyncRequestType type, bool force, ErrorHook onError) {
+std::shared_ptr<VxapiDeviceClientImpl::PendingRequest> VxapiDeviceClientImpl::makeRequest(
+    std::shared_ptr<HttpSession> session, std::shared_ptr<BaseCommand> command, const Callback& response,
+    std::function<void()> onSuccess, AsyncRequestType type, bool force, ErrorHook onError) {
     auto request = std::make_shared<PendingRequest>();
     request->session = std::move(session);
     request->command = std::move(command);
@@ -172,7 +176,26 @@ void VxapiDeviceClientImpl::asyncRequest(std::shared_ptr<HttpSession> session, s
     request->type = type;
     request->force = force;
     request->onError = std::move(onError);
-    issue(request);
+    return request;
+}
+
+void VxapiDeviceClientImpl::asyncRequest(std::shared_ptr<HttpSession> session, std::shared_ptr<BaseCommand> command,
+                                         const Callback& response, std::function<void()> onSuccess,
+                                         AsyncRequestType type, bool force, ErrorHook onError) {
+    issue(makeRequest(std::move(session), std::move(command), response, std::move(onSuccess), type, force,
+                      std::move(onError)));
+}
+
+void VxapiDeviceClientImpl::chainRequest(std::shared_ptr<HttpSession> session, std::shared_ptr<BaseCommand> command,
+                                         const Callback& response, std::function<void()> onSuccess,
+                                         ErrorHook onError) {
+    auto request = makeRequest(std::move(session), std::move(command), response, std::move(onSuccess),
+                               AsyncRequestType::Get, true, std::move(onError));
+    if (strand.running_in_this_thread()) {
+        startRequest(request);
+    } else {
+        issue(request);
+    }
 }
 
 void VxapiDeviceClientImpl::issue(const std::shared_ptr<PendingRequest>& request) {
@@ -214,11 +237,19 @@ void VxapiDeviceClientImpl::startRequest(const std::shared_ptr<PendingRequest>& 
         if (!self) {
             return;
         }
-        asio::post(self->strand, [weak, request, reply] {
+        auto handle = [weak, request, reply] {
             if (auto client = weak.lock()) {
                 client->onReply(request, reply);
             }
-        });
+        };
+        // The sessions run on the client's strand and hand a final reply over as the last
+        // thing they do: it is handled at once. A part of a running upload is handed over
+        // from inside the session's read loop, so it waits for that loop to return.
+        if (reply->intermediate) {
+            asio::post(self->strand, std::move(handle));
+        } else {
+            asio::dispatch(self->strand, std::move(handle));
+        }
     };
     auto& session = *request->session;
     switch (request->type) {

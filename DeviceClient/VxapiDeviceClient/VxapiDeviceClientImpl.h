@@ -300,6 +300,15 @@ private:
                       const Callback& handler);
 
     struct PendingRequest;
+    std::shared_ptr<PendingRequest> makeRequest(std::shared_ptr<HttpSession> session,
+                                                std::shared_ptr<BaseCommand> command, const Callback& response,
+                                                std::function<void()> onSuccess, AsyncRequestType type, bool force,
+                                                ErrorHook onError);
+    // asyncRequest for the next link of a chain, called as the last thing its handler does:
+    // on the strand the request starts at once, with nothing of the caller's left to run
+    // after it; from elsewhere it is posted.
+    void chainRequest(std::shared_ptr<HttpSession> session, std::shared_ptr<BaseCommand> command,
+                      const Callback& response, std::function<void()> onSuccess, ErrorHook onError);
     void issue(const std::shared_ptr<PendingRequest>& request);
     void startRequest(const std::shared_ptr<PendingRequest>& request);
     void onReply(const std::shared_ptr<PendingRequest>& request, const std::shared_ptr<HttpResponse>& reply);

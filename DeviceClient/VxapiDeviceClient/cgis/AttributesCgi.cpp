@@ -5,7 +5,9 @@
 #include "RecordingType.h"
 
 #include <algorithm>
+#include <cstring>
 #include <sstream>
+#include <string_view>
 
 namespace Vantora::Device {
 namespace {
@@ -14,17 +16,51 @@ pugi::xml_node named(const pugi::xml_node& parent, const char* element, const ch
     return parent.find_child_by_attribute(element, "name", name);
 }
 
-pugi::xml_attribute valueOf(const pugi::xml_node& owner, const char* attribute) {
-    return named(owner, "attribute", attribute).attribute("value");
-}
+// The "attribute" children of one element by the names they carry, read in one walk. A
+// lookup finds what a search from the first child finds: the first "attribute" child with a
+// "name" of that value, whose "value" it gives. Reused from one element to the next, so
+// that a channel's dozen lookups cost one walk and no allocation.
+class NamedAttributes {
+public:
+    const NamedAttributes& of(const pugi::xml_node& owner) {
+        m_entries.clear();
+        for (pugi::xml_node child = owner.first_child(); child; child = child.next_sibling()) {
+            if (std::strcmp(child.name(), "attribute") != 0) {
+                continue;
+            }
+            for (pugi::xml_attribute a = child.first_attribute(); a; a = a.next_attribute()) {
+                if (std::strcmp(a.name(), "name") == 0) {
+                    m_entries.push_back({a.value(), child});
+                }
+            }
+        }
+        return *this;
+    }
 
-// pugixml's own conversion: true for a value starting with 1, t, T, y or Y.
-bool flag(const pugi::xml_node& owner, const char* attribute) { return valueOf(owner, attribute).as_bool(false); }
+    pugi::xml_attribute valueOf(std::string_view name) const {
+        for (const auto& entry : m_entries) {
+            if (entry.name == name) {
+                return entry.node.attribute("value");
+            }
+        }
+        return {};
+    }
 
-int number(const pugi::xml_node& owner, const char* attribute, int absent) {
-    const auto value = valueOf(owner, attribute);
-    return value ? value.as_int(absent) : absent;
-}
+    // pugixml's own conversion: true for a value starting with 1, t, T, y or Y.
+    bool flag(std::string_view name) const { return valueOf(name).as_bool(false); }
+
+    int number(std::string_view name, int absent) const {
+        const auto value = valueOf(name);
+        return value ? value.as_int(absent) : absent;
+    }
+
+private:
+    struct Entry {
+        std::string_view name;
+        pugi::xml_node node;
+    };
+    std::vector<Entry> m_entries;
+};
 
 // Split at every ','; adjacent commas count as one.
 std::vector<std::string> splitList(const std::string& text) {
@@ -47,18 +83,20 @@ std::vector<std::string> splitList(const std::string& text) {
 }
 
 template <typename Record, typename Read>
-void readChannels(const pugi::xml_node& category, std::unordered_map<int, Record>& table, Read read) {
+void readChannels(const pugi::xml_node& category, NamedAttributes& index, std::unordered_map<int, Record>& table,
+                  Read read) {
     for (const auto& channel : category.children("channel")) {
         const auto numberAttribute = channel.attribute("number");
         if (!numberAttribute) {
             continue;
         }
-        table[numberAttribute.as_int()] = read(channel);
+        table[numberAttribute.as_int()] = read(index.of(channel));
     }
 }
 
 template <typename Record, typename Update>
-void updateChannels(const pugi::xml_node& category, std::unordered_map<int, Record>& table, Update update) {
+void updateChannels(const pugi::xml_node& category, NamedAttributes& index, std::unordered_map<int, Record>& table,
+                    Update update) {
     for (const auto& channel : category.children("channel")) {
         const auto numberAttribute = channel.attribute("number");
         if (!numberAttribute) {
@@ -66,7 +104,7 @@ void updateChannels(const pugi::xml_node& category, std::unordered_map<int, Reco
         }
         const auto it = table.find(numberAttribute.as_int());
         if (it != table.end()) {
-            update(channel, it->second);
+            update(index.of(channel), it->second);
         }
     }
 }
@@ -116,20 +154,23 @@ bool AttributesParser::parseXml(const pugi::xml_document& document) {
     }
     const auto group = [&](const char* name) { return named(attributes, "group", name); };
     const auto category = [](const pugi::xml_node& g, const char* name) { return named(g, "category", name); };
+    NamedAttributes index;
 
     const auto system = group("System");
     if (const auto support = category(system, "Support")) {
-        result.fwUpdate = flag(support, "FWUpdate");
-        result.configBackup = flag(support, "ConfigBackup");
-        result.configRestore = flag(support, "ConfigRestore");
-        result.shutdown = flag(support, "Shutdown");
+        const auto& supportValues = index.of(support);
+        result.fwUpdate = supportValues.flag("FWUpdate");
+        result.configBackup = supportValues.flag("ConfigBackup");
+        result.configRestore = supportValues.flag("ConfigRestore");
+        result.shutdown = supportValues.flag("Shutdown");
     }
     if (const auto limit = category(system, "Limit")) {
+        const auto& limitValues = index.of(limit);
         // The client makes one channel record and status per announced channel: a count beyond
         // what a recorder can have refuses the reply before anything is built for it. Each count
         // is checked on its own, so that a negative one cannot hide behind the larger of the two.
-        const int maxChannel = number(limit, "MaxChannel", 1);
-        const int expansionLimit = number(limit, "ChannelExpansionLimit", 0);
+        const int maxChannel = limitValues.number("MaxChannel", 1);
+        const int expansionLimit = limitValues.number("ChannelExpansionLimit", 0);
         if (!DeviceLimits::Within(logPrefix, "MaxChannel", maxChannel, kMaxDeviceChannels) ||
             !DeviceLimits::Within(logPrefix, "ChannelExpansionLimit", expansionLimit, kMaxDeviceChannels)) {
             result = AttributesResult();
@@ -139,106 +180,112 @@ bool AttributesParser::parseXml(const pugi::xml_document& document) {
     }
 
     const auto media = group("Media");
-    readChannels(category(media, "Support"), result.mediaChannels, [](const pugi::xml_node& ch) {
+    readChannels(category(media, "Support"), index, result.mediaChannels, [](const NamedAttributes& ch) {
         MediaChannelSupport s;
-        s.channelAudioOutput = flag(ch, "ChannelAudioOutput");
-        s.audioIn = flag(ch, "AudioIn");
-        s.videoSetting = flag(ch, "VideoSetting");
-        s.live = flag(ch, "Live");
-        s.metadata = flag(ch, "Stream.Metadata");
+        s.channelAudioOutput = ch.flag("ChannelAudioOutput");
+        s.audioIn = ch.flag("AudioIn");
+        s.videoSetting = ch.flag("VideoSetting");
+        s.live = ch.flag("Live");
+        s.metadata = ch.flag("Stream.Metadata");
         return s;
     });
-    updateChannels(category(media, "Limit"), result.mediaChannels,
-                   [](const pugi::xml_node& ch, MediaChannelSupport& s) { s.maxProfile = number(ch, "MaxProfile", 1); });
+    updateChannels(category(media, "Limit"), index, result.mediaChannels,
+                   [](const NamedAttributes& ch, MediaChannelSupport& s) { s.maxProfile = ch.number("MaxProfile", 1); });
 
-    readChannels(category(group("Image"), "Support"), result.imageChannels, [](const pugi::xml_node& ch) {
+    readChannels(category(group("Image"), "Support"), index, result.imageChannels, [](const NamedAttributes& ch) {
         ImageChannelSupport s;
-        s.defog = flag(ch, "Defog");
-        s.simpleFocus = flag(ch, "SimpleFocus");
-        s.resetFocus = flag(ch, "ResetFocus");
-        s.autoFocus = flag(ch, "AutoFocus");
-        s.irLed = flag(ch, "IRLED");
-        s.dis = flag(ch, "DIS");
-        s.pIris = flag(ch, "P-Iris");
-        s.iris = flag(ch, "Iris");
-        s.dewarpedView = flag(ch, "DewarpedView");
-        s.profileBasedDewarpedView = flag(ch, "ProfileBasedDewarpedView");
-        s.multiImager = flag(ch, "MultiImager");
-        s.thermalFeatures = flag(ch, "ThermalFeatures");
+        s.defog = ch.flag("Defog");
+        s.simpleFocus = ch.flag("SimpleFocus");
+        s.resetFocus = ch.flag("ResetFocus");
+        s.autoFocus = ch.flag("AutoFocus");
+        s.irLed = ch.flag("IRLED");
+        s.dis = ch.flag("DIS");
+        s.pIris = ch.flag("P-Iris");
+        s.iris = ch.flag("Iris");
+        s.dewarpedView = ch.flag("DewarpedView");
+        s.profileBasedDewarpedView = ch.flag("ProfileBasedDewarpedView");
+        s.multiImager = ch.flag("MultiImager");
+        s.thermalFeatures = ch.flag("ThermalFeatures");
         return s;
     });
 
     const auto io = group("IO");
     if (const auto support = category(io, "Support")) {
-        result.alarmOutput = flag(support, "AlarmOutput");
-        result.aux = flag(support, "Aux");
-        result.configurableIO = flag(support, "ConfigurableIO");
-        result.alarmReset = flag(support, "AlarmReset");
+        const auto& supportValues = index.of(support);
+        result.alarmOutput = supportValues.flag("AlarmOutput");
+        result.aux = supportValues.flag("Aux");
+        result.configurableIO = supportValues.flag("ConfigurableIO");
+        result.alarmReset = supportValues.flag("AlarmReset");
     }
     if (const auto limit = category(io, "Limit")) {
-        result.maxAlarmOutput = number(limit, "MaxAlarmOutput", 0);
-        result.maxAux = number(limit, "MaxAux", 0);
-        result.maxConfigurableIO = number(limit, "MaxConfigurableIO", 0);
+        const auto& limitValues = index.of(limit);
+        result.maxAlarmOutput = limitValues.number("MaxAlarmOutput", 0);
+        result.maxAux = limitValues.number("MaxAux", 0);
+        result.maxConfigurableIO = limitValues.number("MaxConfigurableIO", 0);
     }
 
     const auto ptz = group("PTZSupport");
-    readChannels(category(ptz, "Support"), result.ptzChannels, [](const pugi::xml_node& ch) {
+    readChannels(category(ptz, "Support"), index, result.ptzChannels, [](const NamedAttributes& ch) {
         PtzChannelSupport s;
-        s.realPtz = flag(ch, "RealPTZ");
-        s.preset = flag(ch, "Preset");
-        s.group = flag(ch, "Group");
-        s.home = flag(ch, "Home");
-        s.areaZoom = flag(ch, "AreaZoom");
-        s.continuousPan = flag(ch, "Continuous.Pan");
-        s.continuousTilt = flag(ch, "Continuous.Tilt");
-        s.continuousZoom = flag(ch, "Continuous.Zoom");
-        s.continuousFocus = flag(ch, "Continuous.Focus");
-        s.continuousIris = flag(ch, "Continuous.Iris");
-        s.panTiltOnly = flag(ch, "PanTiltOnly");
-        s.zoomOnly = flag(ch, "ZoomOnly");
-        s.auxCommands = splitList(valueOf(ch, "AuxCommands").as_string());
+        s.realPtz = ch.flag("RealPTZ");
+        s.preset = ch.flag("Preset");
+        s.group = ch.flag("Group");
+        s.home = ch.flag("Home");
+        s.areaZoom = ch.flag("AreaZoom");
+        s.continuousPan = ch.flag("Continuous.Pan");
+        s.continuousTilt = ch.flag("Continuous.Tilt");
+        s.continuousZoom = ch.flag("Continuous.Zoom");
+        s.continuousFocus = ch.flag("Continuous.Focus");
+        s.continuousIris = ch.flag("Continuous.Iris");
+        s.panTiltOnly = ch.flag("PanTiltOnly");
+        s.zoomOnly = ch.flag("ZoomOnly");
+        s.auxCommands = splitList(ch.valueOf("AuxCommands").as_string());
         return s;
     });
-    updateChannels(category(ptz, "Limit"), result.ptzChannels, [](const pugi::xml_node& ch, PtzChannelSupport& s) {
-        s.maxPreset = number(ch, "MaxPreset", 0);
-        s.maxGroupCount = number(ch, "MaxGroupCount", 0);
+    updateChannels(category(ptz, "Limit"), index, result.ptzChannels, [](const NamedAttributes& ch, PtzChannelSupport& s) {
+        s.maxPreset = ch.number("MaxPreset", 0);
+        s.maxGroupCount = ch.number("MaxGroupCount", 0);
     });
 
     const auto recording = group("Recording");
     const auto recordingSupport = category(recording, "Support");
     if (recordingSupport) {
-        result.overlapped = flag(recordingSupport, "Overlapped");
-        result.searchPeriod = flag(recordingSupport, "SearchPeriod");
-        result.searchByUTCTime = flag(recordingSupport, "SearchByUTCTime");
-        result.dualTrackRecording = flag(recordingSupport, "DualTrackRecording");
-        result.manualRecordingStart = flag(recordingSupport, "ManualRecordingStart");
-        const auto speeds = valueOf(recordingSupport, "PlaybackSpeed");
+        const auto& recordingSupportValues = index.of(recordingSupport);
+        result.overlapped = recordingSupportValues.flag("Overlapped");
+        result.searchPeriod = recordingSupportValues.flag("SearchPeriod");
+        result.searchByUTCTime = recordingSupportValues.flag("SearchByUTCTime");
+        result.dualTrackRecording = recordingSupportValues.flag("DualTrackRecording");
+        result.manualRecordingStart = recordingSupportValues.flag("ManualRecordingStart");
+        const auto speeds = recordingSupportValues.valueOf("PlaybackSpeed");
         result.playbackSpeeds = splitList(speeds ? speeds.as_string() : "-1x,-2x,-4x,-8x,1x,2x,4x,8x");
     }
     if (const auto limit = category(recording, "Limit")) {
-        result.maxPlaybackChannels = number(limit, "MaxPlaybackChannels", 1);
+        const auto& limitValues = index.of(limit);
+        result.maxPlaybackChannels = limitValues.number("MaxPlaybackChannels", 1);
     }
-    readChannels(recordingSupport, result.recordingChannels, [](const pugi::xml_node& ch) {
+    readChannels(recordingSupport, index, result.recordingChannels, [](const NamedAttributes& ch) {
         RecordingChannelSupport s;
-        s.backup = flag(ch, "Backup");
-        s.searchCalendar = flag(ch, "SearchCalendar");
-        s.searchTimeline = flag(ch, "SearchTimeline");
-        s.searchEvent = flag(ch, "SearchEvent");
+        s.backup = ch.flag("Backup");
+        s.searchCalendar = ch.flag("SearchCalendar");
+        s.searchTimeline = ch.flag("SearchTimeline");
+        s.searchEvent = ch.flag("SearchEvent");
         return s;
     });
 
     const auto eventSource = group("Eventsource");
     const auto eventSupport = category(eventSource, "Support");
     if (eventSupport) {
-        result.alarmInput = flag(eventSupport, "AlarmInput");
-        result.networkAlarmInput = flag(eventSupport, "NetworkAlarmInput");
+        const auto& eventSupportValues = index.of(eventSupport);
+        result.alarmInput = eventSupportValues.flag("AlarmInput");
+        result.networkAlarmInput = eventSupportValues.flag("NetworkAlarmInput");
     }
     if (const auto limit = category(eventSource, "Limit")) {
-        result.maxAlarmInput = number(limit, "MaxAlarmInput", 1);
-        result.maxNetworkAlarmInput = number(limit, "MaxNetworkAlarmInput", 0);
+        const auto& limitValues = index.of(limit);
+        result.maxAlarmInput = limitValues.number("MaxAlarmInput", 1);
+        result.maxNetworkAlarmInput = limitValues.number("MaxNetworkAlarmInput", 0);
     }
-    readChannels(eventSupport, result.trackingChannels,
-                 [](const pugi::xml_node& ch) { return flag(ch, "Tracking"); });
+    readChannels(eventSupport, index, result.trackingChannels,
+                 [](const NamedAttributes& ch) { return ch.flag("Tracking"); });
     if (!countsWithinLimits()) {
         result = AttributesResult();
         return false;

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdlib>
 #include <string_view>
+#include <tuple>
 
 namespace Vantora::Device {
 
@@ -53,12 +54,13 @@ bool NameValueText::Read(const std::string& text) {
         if (eq == std::string_view::npos) {
             continue;
         }
-        std::string key(Library::Trim(line.substr(0, eq)));
-        std::string value(Library::Trim(line.substr(eq + 1)));
+        const std::string_view key = Library::Trim(line.substr(0, eq));
+        const std::string_view value = Library::Trim(line.substr(eq + 1));
         if (trace) {
-            VLOG_TRACE("", "KEY:{}=VALUE:{}", key, Library::IsSecretName(key) ? Library::kMaskedSecret : value);
+            VLOG_TRACE("", "KEY:{}=VALUE:{}", key,
+                       Library::IsSecretName(std::string(key)) ? Library::kMaskedSecret : value);
         }
-        pairList.emplace_back(std::move(key), std::move(value));
+        pairList.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple(value));
     }
     VLOG_TRACE("", "End of a content");
     return true;

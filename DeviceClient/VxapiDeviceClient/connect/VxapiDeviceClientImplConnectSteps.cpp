@@ -33,8 +33,7 @@ VxapiDeviceClientImpl::Callback VxapiDeviceClientImpl::stepFailure(const Callbac
 
 void VxapiDeviceClientImpl::sendStep(const std::shared_ptr<BaseCommand>& command, const Callback& response,
                                      std::function<void()> onSuccess) {
-    asyncRequest(commandSession, command, stepFailure(response), std::move(onSuccess), AsyncRequestType::Get, true,
-                 {});
+    chainRequest(commandSession, command, stepFailure(response), std::move(onSuccess), {});
 }
 
 // ---- step 1 ----
@@ -54,8 +53,7 @@ void VxapiDeviceClientImpl::getSystemDeviceInfo(const std::shared_ptr<DeviceConn
         }
         getNetworkInterface(composer, response);
     };
-    asyncRequest(commandSession, command, stepFailure(response), onSuccess, AsyncRequestType::Get, true,
-                 std::move(onError));
+    chainRequest(commandSession, command, stepFailure(response), onSuccess, std::move(onError));
 }
 
 // ---- steps 2 to 5 ----

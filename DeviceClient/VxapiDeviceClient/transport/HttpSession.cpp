@@ -158,6 +158,15 @@ HttpSession::HttpSession(asio::io_context& context)
     VLOG_DEBUG(logPrefix.c_str(), "HttpSession::HttpSession()");
 }
 
+HttpSession::HttpSession(asio::io_context& context, const Strand& ownerStrand)
+    : context(context),
+      strand(ownerStrand),
+      resolver(strand),
+      requestQueue(*this, logPrefix),
+      io(std::make_shared<HttpIoStruct>(strand)) {
+    VLOG_DEBUG(logPrefix.c_str(), "HttpSession::HttpSession()");
+}
+
 HttpSession::~HttpSession() {
     VLOG_DEBUG(logPrefix.c_str(), "HttpSession::~HttpSession()");
     // A released session leaves no connection behind, also when a read still waits on it.
@@ -293,9 +302,20 @@ void HttpSession::HttpMonitorRequest(bool schemaBased, bool includeTimestamp, co
 }
 
 void HttpSession::queueTask(const Task& task) {
+    // On the strand a GET over the open connection joins the queue at once: nothing on its
+    // way to the socket can answer it there, so its callback still never runs inside this
+    // call, and it is one hand-over less per request. An upload may fail on its file at once
+    // and a new connection replaces the stream, so those are posted; while one is on its
+    // way, a later request is posted behind it so that the queue keeps the order of calls.
+    if (!isPostKind(task->kind) && strand.running_in_this_thread() && io->isOpen() && postedTasks.load() == 0) {
+        requestQueue.Request(task);
+        return;
+    }
+    ++postedTasks;
     std::weak_ptr<HttpSession> weak = weak_from_this();
     asio::post(strand, [weak, task] {
         if (auto self = weak.lock()) {
+            --self->postedTasks;
             self->requestQueue.Request(task);
         }
     });

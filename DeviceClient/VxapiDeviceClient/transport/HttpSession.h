@@ -21,6 +21,7 @@
 #include <boost/optional.hpp>
 #include <boost/system/error_code.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -176,6 +177,7 @@ private:
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
     using Callback = HttpResponseCallback;
+    using Strand = HttpIoStruct::Strand;
 
     static const std::string monitorDiffUri;
     static const std::string userAgent;
@@ -188,6 +190,10 @@ public:
     static constexpr std::size_t kMaxStreamLine = 8 * 1024 * 1024;
 
     explicit HttpSession(boost::asio::io_context& context);
+    // A session whose handlers run on its owner's strand: the owner's handlers and the
+    // session's then follow one another with no hand-over between two strands, and a call
+    // made on that strand takes effect at once, in the order of the calls.
+    HttpSession(boost::asio::io_context& context, const Strand& ownerStrand);
     ~HttpSession();
     HttpSession(const HttpSession&) = delete;
     HttpSession& operator=(const HttpSession&) = delete;
@@ -287,6 +293,7 @@ private:
     Library::DigestAuthState digest;
     std::string logPrefix = "[HTTP] ";
     RequestQueue requestQueue;
+    std::atomic<int> postedTasks{0};  // queued tasks posted to the strand and not yet in the queue
     std::string streamData;
     std::string streamBoundary;
     std::string partContentType;

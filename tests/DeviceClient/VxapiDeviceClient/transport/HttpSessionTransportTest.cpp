@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <mutex>
 
@@ -478,6 +480,62 @@ TEST(HttpSession, ResentUploadReopensItsFile) {
             EXPECT_EQ(resentBody, "%2b//%2b");
         }
     }
+}
+
+// ---- a session on its owner's strand --------------------------------------------------
+
+// Requests asked for from a reply's handler on the owner's strand, as the device client
+// asks for the next step of a connect: each is answered only after the call that asked for
+// it has returned, and in the order asked, also after an upload whose file cannot be read
+// (it fails before anything is sent, and its connection is not kept).
+TEST(HttpSession, RequestsFromTheOwnersStrandAreAnsweredLaterAndInOrder) {
+    ScriptedTcpPeer peer([](Connection& c, int) {
+        while (!c.ReadRequest().empty()) {
+            c.Write(HttpReply(200, "ok"));
+        }
+    });
+    TempDir dir;
+    const std::string missing = dir.file("missing.bin");
+    Library::ThreadPool pool(2);
+    pool.Start();
+    const Device::HttpSession::Strand strand = boost::asio::make_strand(pool.ioContext());
+    auto session = std::make_shared<Device::HttpSession>(pool.ioContext(), strand);
+    session->SetConnection("127.0.0.1", peer.port(), "admin", "secret", false, 10);
+    auto replies = Replies::Make();
+    auto inCall = std::make_shared<bool>(false);  // touched only on the strand
+    auto answeredInCall = std::make_shared<std::atomic<bool>>(false);
+    const Device::HttpSession::Callback record = [replies, inCall, answeredInCall](const auto& r) {
+        if (*inCall) {
+            answeredInCall->store(true);
+        }
+        replies->Add(*r);
+    };
+    auto ask = [&](const std::function<void()>& calls) {
+        *inCall = true;
+        calls();
+        *inCall = false;
+    };
+    const Device::HttpSession::Callback first = [&, record](const auto& r) {
+        record(r);
+        ask([&] {
+            session->HttpPostEncodedUpload("/qjx-cgi/restore.cgi", missing, record, 10);
+            session->HttpGetRequest("/qjx-cgi/b.cgi", false, record, 10);
+            session->HttpGetRequest("/qjx-cgi/c.cgi", false, record, 10);
+        });
+    };
+    boost::asio::post(strand, [&] { ask([&] { session->HttpGetRequest("/qjx-cgi/a.cgi", false, first, 10); }); });
+    ASSERT_TRUE(replies->WaitFinals(4));
+    EXPECT_FALSE(answeredInCall->load());
+    const auto all = replies->All();
+    ASSERT_EQ(all.size(), 4U);
+    const char* const order[] = {"/qjx-cgi/a.cgi", "/qjx-cgi/restore.cgi", "/qjx-cgi/b.cgi", "/qjx-cgi/c.cgi"};
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        EXPECT_EQ(all[i].uri, order[i]);
+        EXPECT_EQ(all[i].failed, i == 1) << all[i].uri;
+    }
+    EXPECT_EQ(peer.connections(), 2);
+    session.reset();
+    pool.Stop();
 }
 
 } // namespace
