@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -141,9 +142,8 @@ QPoint displayPosition(QWindow* window) {
     return m.hasMatch() ? QPoint(m.captured(1).toInt(), m.captured(2).toInt()) : QPoint(-100000, -100000);
 }
 
-// The dialog is centred over its window, on the display as in Qt; `vertically` false for a
-// dialog taller than its window, which the screen's top edge holds.
-void expectCentredOver(QWindow* dialog, QWindow* owner, bool vertically = true) {
+// The dialog is centred over its window, on the display as in Qt.
+void expectCentredOver(QWindow* dialog, QWindow* owner) {
     ASSERT_NE(dialog, nullptr);
     ASSERT_NE(owner, nullptr);
     EXPECT_EQ(dialog->transientParent(), owner) << dialog->objectName().toStdString();
@@ -152,13 +152,9 @@ void expectCentredOver(QWindow* dialog, QWindow* owner, bool vertically = true) 
     EXPECT_LE(std::abs(frame.center().x() - ownerFrame.center().x()), 1)
         << dialog->objectName().toStdString() << " at " << frame.x() << "," << frame.y() << " over " << ownerFrame.x()
         << "," << ownerFrame.y();
-    if (vertically) {
-        EXPECT_LE(std::abs(frame.center().y() - ownerFrame.center().y()), 1)
-            << dialog->objectName().toStdString() << " at " << frame.x() << "," << frame.y() << " over "
-            << ownerFrame.x() << "," << ownerFrame.y();
-    } else {
-        EXPECT_EQ(frame.y(), 0) << dialog->objectName().toStdString();
-    }
+    EXPECT_LE(std::abs(frame.center().y() - ownerFrame.center().y()), 1)
+        << dialog->objectName().toStdString() << " at " << frame.x() << "," << frame.y() << " over " << ownerFrame.x()
+        << "," << ownerFrame.y();
 }
 
 // The shown top-level window of that name other than `not`, or null.
@@ -196,6 +192,16 @@ bool settled(QQuickItem* grid) {
     auto* controller = view->property("mediaController").value<QQuickItem*>();
     return left->width() == 240 && right->width() == 240 &&
            controller->height() == controller->property("fullHeight").toDouble() &&
+           !grid->property("refitPending").toBool() && !grid->property("viewAnimating").toBool();
+}
+// The window manager has given the window the size its state asks for and the grid has
+// refitted its tiles to it: only then does a point mapped from a tile land on that tile.
+bool windowedAndSettled() {
+    return !fullScreen() && mainWindow()->geometry().size() == QSize(1280, 720) && settled(selectedGrid());
+}
+bool fullScreenAndSettled() {
+    QQuickItem* grid = selectedGrid();
+    return fullScreen() && mainWindow()->geometry() == mainWindow()->screen()->geometry() && grid &&
            !grid->property("refitPending").toBool() && !grid->property("viewAnimating").toBool();
 }
 // An empty spot of the grid: the tile area's top strip above the tile.
@@ -392,8 +398,7 @@ TEST(TimelineWalk, BookmarksOnTheTimelineDialogsOverTheirWindowsAndFullScreenByK
          [&pointer] { pointerClick(pointer, centreOf(bookmarkEntry("eventLog")), 1); }},
         {"event log", [] { return window("setupWindow") != nullptr && shown("eventLogPage"); },
          [&] {
-             // Taller than its window: centred across it, held by the screen's top edge.
-             expectCentredOver(window("setupWindow"), first, false);
+             expectCentredOver(window("setupWindow"), first);
              saveStage(window("setupWindow"), "event-log");
              QMetaObject::invokeMethod(window("setupWindow"), "close");
          }},
@@ -424,8 +429,7 @@ TEST(TimelineWalk, BookmarksOnTheTimelineDialogsOverTheirWindowsAndFullScreenByK
          }},
         {"key again", [&keyboard] { return idle(keyboard) && !lockedOut(); },
          [&keyboard] { pressKeys(keyboard, {"F11"}); }},
-        {"windowed by key",
-         [] { return !fullScreen() && mainWindow()->geometry().size() == QSize(1280, 720) && settled(selectedGrid()); },
+        {"windowed by key", [] { return windowedAndSettled(); },
          [&pointer] { pointerClick(pointer, emptyGridSpot(selectedGrid()), 3); }},
         {"layout menu", [&pointer] { return idle(pointer) && entryOf(gridMenu(selectedGrid(), "layout"), "fullScreen"); },
          [&] {
@@ -440,7 +444,7 @@ TEST(TimelineWalk, BookmarksOnTheTimelineDialogsOverTheirWindowsAndFullScreenByK
         {"escape", [&keyboard] { return idle(keyboard) && !fullScreen(); },
          [&keyboard] { pressKeys(keyboard, {"F11"}); }},
         // A context menu opened and closed in full screen leaves Escape to the grid too.
-        {"full screen again", [] { return fullScreen() && !lockedOut(); },
+        {"full screen again", [] { return fullScreenAndSettled() && !lockedOut(); },
          [&] { pointerClick(pointer, centreOf(state.tile), 3); }},
         {"tile menu", [&pointer] { return idle(pointer) && entryOf(gridMenu(selectedGrid(), "video"), "fullScreen"); },
          [&keyboard] { pressKeys(keyboard, {"Escape"}); }},
@@ -451,7 +455,7 @@ TEST(TimelineWalk, BookmarksOnTheTimelineDialogsOverTheirWindowsAndFullScreenByK
          }},
 
         // A second window, away from the first: its dialog opens over it.
-        {"escape after the menu", [&keyboard] { return idle(keyboard) && !fullScreen(); },
+        {"escape after the menu", [&keyboard] { return idle(keyboard) && windowedAndSettled(); },
          [&] { pointerClick(pointer, centreOf(state.tile), 3); }},
         {"new window entry", [&pointer] { return idle(pointer) && entryOf(gridMenu(selectedGrid(), "video"), "buttonNewWindow"); },
          [&pointer] { pointerClick(pointer, centreOf(entryOf(gridMenu(selectedGrid(), "video"), "buttonNewWindow")), 1); }},

@@ -160,9 +160,14 @@ Window {
         window.requestActivate()
         return window
     }
+    // Opened from the setup window's device list, it belongs to the setup window: it opens
+    // over it, and closing it gives the keyboard back to it rather than raising this window
+    // over it.
     function openDeviceRegister() {
         if (!deviceRegisterWindow)
             deviceRegisterWindow = deviceRegisterComponent.createObject(mainWindow)
+        var setup = shownSetupWindow()
+        deviceRegisterWindow.transientParent = setup ? setup : mainWindow
         return showOwned(deviceRegisterWindow)
     }
     function openP2pRegister() {

@@ -102,13 +102,19 @@ Item {
         layoutSaveAsDialog.openFor(true, VantoraLinguist.saveLayoutAs, proposedName)
     }
 
+    // The width an open panel has or is growing to: a panel hidden again while it still opens
+    // (full screen left and entered again at once) comes back at its full width, not at the
+    // width the animation had reached.
+    function openWidth(width, behavior, animation) {
+        return animation.running ? behavior.targetValue : width
+    }
     function showAndHideLeftView(show) {
         if (show) {
             leftViewState = "OPEN"
             leftView.width = leftViewWidthBeforeHide
         } else {
             if (leftViewState === "OPEN")
-                leftViewWidthBeforeHide = leftView.width
+                leftViewWidthBeforeHide = openWidth(leftView.width, leftWidthBehavior, leftWidthAnimation)
             leftViewState = "HIDE"
             leftView.width = 0
         }
@@ -119,7 +125,7 @@ Item {
             rightView.width = rightViewWidthBeforeHide
         } else {
             if (rightViewState === "OPEN")
-                rightViewWidthBeforeHide = rightView.width
+                rightViewWidthBeforeHide = openWidth(rightView.width, rightWidthBehavior, rightWidthAnimation)
             rightViewState = "HIDE"
             rightView.width = 0
         }
@@ -235,8 +241,9 @@ Item {
         clip: true
         color: VantoraGui.contrast_10_dark
         Behavior on width {
+            id: leftWidthBehavior
             enabled: monitoringView.panelAnimationEnabled
-            NumberAnimation { duration: 300; easing.type: Easing.InOutQuad }
+            NumberAnimation { id: leftWidthAnimation; duration: 300; easing.type: Easing.InOutQuad }
         }
 
         ShortcutBoxView {
@@ -418,8 +425,9 @@ Item {
         clip: true
         color: VantoraGui.contrast_10_dark
         Behavior on width {
+            id: rightWidthBehavior
             enabled: monitoringView.panelAnimationEnabled
-            NumberAnimation { duration: 300; easing.type: Easing.InOutQuad }
+            NumberAnimation { id: rightWidthAnimation; duration: 300; easing.type: Easing.InOutQuad }
         }
 
         RightPanelView {

@@ -231,6 +231,23 @@ TEST_F(MonitoringScreen, FoldingTheLeftPanelWidensTheTileAreaAndUnfoldingBringsB
     expectTileAreaFollowsTheBars();
 }
 
+// Full screen left and entered again at once hides the panels while they still open.
+TEST_F(MonitoringScreen, APanelHiddenAgainWhileItOpensComesBackAtItsFullWidth) {
+    for (const char* side : {"Left", "Right"}) {
+        SCOPED_TRACE(side);
+        const QByteArray showAndHide = QByteArray("showAndHide") + side + "View";
+        const QByteArray panel = QByteArray(side).toLower() + "View";
+        QMetaObject::invokeMethod(m_view, showAndHide.constData(), Q_ARG(QVariant, false));
+        ASSERT_TRUE(waitFor([&] { return child(panel.constData())->width() == 0; }));
+        QMetaObject::invokeMethod(m_view, showAndHide.constData(), Q_ARG(QVariant, true));
+        QMetaObject::invokeMethod(m_view, showAndHide.constData(), Q_ARG(QVariant, false));
+        EXPECT_EQ(real(m_view, (QByteArray(side).toLower() + "ViewWidthBeforeHide").constData()), 240);
+        QMetaObject::invokeMethod(m_view, showAndHide.constData(), Q_ARG(QVariant, true));
+        ASSERT_TRUE(waitFor([&] { return child(panel.constData())->width() == 240; }));
+    }
+    expectTileAreaFollowsTheBars();
+}
+
 TEST_F(MonitoringScreen, FoldingTheRightPanelAndTheMediaControllerGrowsTheTileArea) {
     const qreal openWidth = real(m_grid, "viewWidth");
     const qreal openHeight = real(m_grid, "viewHeight");
