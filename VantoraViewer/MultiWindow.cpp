@@ -75,36 +75,36 @@ MultiWindow::MultiWindow(QString guid, WindowHost* handler, LanguageManager* lan
 
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     QQmlContext* context = m_engine->rootContext();
+    // The process-wide objects first, then the window's own, in the order the views know.
     context->setContextProperty(QStringLiteral("gAudioManager"), Vantora::Media::AudioOutputManager::Instance());
+    context->setContextProperty(QStringLiteral("passwordStrengthChecker"), PasswordStrengthChecker::getInstance());
     context->setContextProperty(QStringLiteral("filePathConveter"), FilePathConveter::getInstance());
     context->setContextProperty(QStringLiteral("localSettingViewModel"), LocalSettingViewModel::getInstance());
     context->setContextProperty(QStringLiteral("exportVideoProgressModel"), ExportVideoProgressModel::getInstance());
+    context->setContextProperty(QStringLiteral("notificationViewModel"), NotificationViewModel::getInstance());
     context->setContextProperty(QStringLiteral("languageManager"), m_languageManager);
     context->setContextProperty(QStringLiteral("localeManager"), QLocaleManager::Instance());
     QLocaleManager::Instance()->setLocale(QCoreServiceManager::Instance()->Settings()->language());
     connect(m_languageManager, &LanguageManager::languageChanged, this, &MultiWindow::ApplyLanguage);
     context->setContextProperty(QStringLiteral("windowHandler"), m_handler);
     context->setContextProperty(QStringLiteral("windowGuid"), m_guid);
+    context->setContextProperty(QStringLiteral("initialPasswordSettingViewModel"), m_initialPasswordSettingViewModel.get());
     context->setContextProperty(QStringLiteral("mainViewModel"), m_mainViewModel.get());
+    context->setContextProperty(QStringLiteral("menuViewModel"), m_menuViewModel.get());
     context->setContextProperty(QStringLiteral("loginViewModel"), m_loginViewModel.get());
     context->setContextProperty(QStringLiteral("resourceViewModel"), m_resourceViewModel.get());
     context->setContextProperty(QStringLiteral("sequenceAddViewModel"), m_sequenceAddViewModel.get());
     context->setContextProperty(QStringLiteral("webpageAddViewModel"), m_webpageAddViewModel.get());
+    // The right panel: the event list is the process's, the bookmark list the window's own.
+    context->setContextProperty(QStringLiteral("eventListViewModel"), EventListViewModel::getInstance());
+    m_bookmarkListViewModel = std::make_unique<BookmarkListViewModel>();
+    context->setContextProperty(QStringLiteral("bookmarkListViewModel"), m_bookmarkListViewModel.get());
     context->setContextProperty(QStringLiteral("layoutNavigationViewModel"), m_layoutNavigationViewModel.get());
-
     context->setContextProperty(QStringLiteral("manualDiscoveryViewModel"), m_manualDiscoveryViewModel.get());
     context->setContextProperty(QStringLiteral("autoDiscoveryViewModel"), m_autoDiscoveryViewModel.get());
     context->setContextProperty(QStringLiteral("systemMaintenanceViewModel"), m_systemMaintenanceViewModel.get());
     // The logged-in user's rights, for gating screens; the service still checks every request.
     context->setContextProperty(QStringLiteral("userGroupModel"), m_userGroupModel.get());
-    context->setContextProperty(QStringLiteral("initialPasswordSettingViewModel"), m_initialPasswordSettingViewModel.get());
-    context->setContextProperty(QStringLiteral("passwordStrengthChecker"), PasswordStrengthChecker::getInstance());
-    context->setContextProperty(QStringLiteral("menuViewModel"), m_menuViewModel.get());
-    context->setContextProperty(QStringLiteral("notificationViewModel"), NotificationViewModel::getInstance());
-    // The right panel: the event list is the process's, the bookmark list the window's own.
-    m_bookmarkListViewModel = std::make_unique<BookmarkListViewModel>();
-    context->setContextProperty(QStringLiteral("bookmarkListViewModel"), m_bookmarkListViewModel.get());
-    context->setContextProperty(QStringLiteral("eventListViewModel"), EventListViewModel::getInstance());
     m_engine->load(QUrl(QStringLiteral("qrc:/Qml/View/VantoraViewer.qml")));
 }
 

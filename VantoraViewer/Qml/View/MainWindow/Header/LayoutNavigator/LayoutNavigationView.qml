@@ -173,6 +173,8 @@ Item {
         }
         selectUuid(uuid)
     }
+    // The tabs' menu where the pointer is: the header's right click opens it too.
+    function popupTabsMenu() { stripMenu.popup() }
     // The current grid; a window with no tab yet gets one first.
     function targetGrid() {
         if (tabCount === 0)
@@ -294,10 +296,12 @@ Item {
         id: stripMenu
         objectName: "stripMenu"
         LayoutMenuItem {
+            objectName: "stripNewTab"
             text: VantoraLinguist.newTab
             onTriggered: navigationView.newTab()
         }
         LayoutMenuItem {
+            objectName: "stripNewWindow"
             text: VantoraLinguist.newWindow
             onTriggered: windowHandler.initializeNewWindow(false)
         }
