@@ -70,6 +70,14 @@ std::string digestHex(const EVP_MD* md, const std::string& text) {
     return HexLower(digest, length);
 }
 
+// The algorithm fetched from the default provider once: EVP_md5() and EVP_sha256() are
+// fetched again by every digest, most of the work of hashing a short text. Null when the
+// provider lacks it; the implicit fetch then answers as it always did.
+const EVP_MD* fetched(const char* name, const EVP_MD* implicit) {
+    EVP_MD* md = EVP_MD_fetch(nullptr, name, nullptr);
+    return md != nullptr ? md : implicit;
+}
+
 } // namespace
 
 std::string pickDigestChallenge(const std::vector<std::string>& offered) {
@@ -204,8 +212,14 @@ std::string makeRandomCnonce() {
     return out;
 }
 
-std::string md5Hex(const std::string& text) { return digestHex(EVP_md5(), text); }
+std::string md5Hex(const std::string& text) {
+    static const EVP_MD* const md = fetched("MD5", EVP_md5());
+    return digestHex(md, text);
+}
 
-std::string sha256Hex(const std::string& text) { return digestHex(EVP_sha256(), text); }
+std::string sha256Hex(const std::string& text) {
+    static const EVP_MD* const md = fetched("SHA256", EVP_sha256());
+    return digestHex(md, text);
+}
 
 } // namespace Vantora::Library

@@ -27,8 +27,15 @@ std::shared_ptr<spdlog::logger> Get(const std::string& name);
 } // namespace Vantora::Library::Log
 
 // Log to the default logger (or a given one) with a component prefix such as "[SERVICE] ".
-#define VLOG_TO(logger, lvl, prefix, ...) \
-    (logger)->log(spdlog::source_loc{__FILE__, __LINE__, prefix}, lvl, __VA_ARGS__)
+// The arguments are only evaluated when the level is logged: a line's masked URL or dump
+// costs nothing while its level is off.
+#define VLOG_TO(logger, lvl, prefix, ...)                                                       \
+    do {                                                                                         \
+        auto* const vlogLogger_ = &*(logger);                                                    \
+        if (vlogLogger_->should_log(lvl)) {                                                      \
+            vlogLogger_->log(spdlog::source_loc{__FILE__, __LINE__, prefix}, lvl, __VA_ARGS__);  \
+        }                                                                                        \
+    } while (false)
 #define VLOG(lvl, prefix, ...) VLOG_TO(spdlog::default_logger_raw(), lvl, prefix, __VA_ARGS__)
 #define VLOG_TRACE(prefix, ...) VLOG(spdlog::level::trace, prefix, __VA_ARGS__)
 #define VLOG_DEBUG(prefix, ...) VLOG(spdlog::level::debug, prefix, __VA_ARGS__)

@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Login locked</source>
-        <translation>Přihlášení je zablokováno.</translation>
+        <translation>Uživatelský účet byl uzamčen. Zkuste to znovu za %1 s.</translation>
     </message>
     <message>
         <source>License agreement</source>
@@ -157,7 +157,8 @@
     </message>
     <message>
         <source>License warn</source>
-        <translation>Chcete-li pokračovat, musíte přijmout podmínky licenční smlouvy.</translation>
+        <translation>Přečtěte si následující licenční smlouvu.
+Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky této smlouvy.</translation>
     </message>
     <message>
         <source>License accept</source>
@@ -213,7 +214,7 @@
     </message>
     <message>
         <source>Password high security</source>
-        <translation>Silné heslo</translation>
+        <translation>Toto heslo lze použít.</translation>
     </message>
     <message>
         <source>New Webpage</source>
@@ -2205,7 +2206,7 @@
     </message>
     <message>
         <source>Video status</source>
-        <translation>Stav videa</translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>Set background image</source>
@@ -2405,7 +2406,7 @@
     </message>
     <message>
         <source>Clear screen</source>
-        <translation>Vymazat obrazovku</translation>
+        <translation>Odebrat všechna videa</translation>
     </message>
     <message>
         <source>Self signed certificate</source>
@@ -3216,10 +3217,6 @@
         <translation>Zkontrolujte adresu.</translation>
     </message>
     <message>
-        <source>There are devices that could not be registered.</source>
-        <translation>Některá zařízení se nepodařilo zaregistrovat.</translation>
-    </message>
-    <message>
         <source>InitDevicePassword</source>
         <translation>Je vyžadováno počáteční heslo</translation>
     </message>
@@ -3278,6 +3275,54 @@
     <message>
         <source>Enter an http or https address.</source>
         <translation>Zadejte adresu http nebo https.</translation>
+    </message>
+    <message>
+        <source>Video Status</source>
+        <translation>Stav videa</translation>
+    </message>
+    <message>
+        <source>Disconnect Device</source>
+        <translation>Zařízení je odpojeno</translation>
+    </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Seřadit vzestupně</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Seřadit sestupně</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>Složka %1 neexistuje a nelze ji vytvořit.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>Záznam neobsahoval žádný úplný obraz: nebyl zapsán žádný soubor.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Uloženo do %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>Žádný videosoubor nebyl uložen: nahrávání skončilo před prvním klíčovým snímkem.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>Videosoubor nelze zapsat.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Překročení čáry</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Postávání</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>Export od %1 do %2 se nezdařil.</translation>
     </message>
 </context>
 </TS>

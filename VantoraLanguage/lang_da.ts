@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Login locked</source>
-        <translation>Login låst</translation>
+        <translation>Brugerkontoen er blevet låst. Prøv igen om %1 sekund(er).</translation>
     </message>
     <message>
         <source>License agreement</source>
@@ -157,7 +157,8 @@
     </message>
     <message>
         <source>License warn</source>
-        <translation>Læs følgende licensaftale. Du skal acceptere betingelserne i denne aftale, før du kan bruge programmet.</translation>
+        <translation>Læs følgende licensaftale.
+Du skal acceptere betingelserne i denne aftale, før du fortsætter med dette program.</translation>
     </message>
     <message>
         <source>License accept</source>
@@ -213,7 +214,7 @@
     </message>
     <message>
         <source>Password high security</source>
-        <translation>Adgangskoden er sikker.</translation>
+        <translation>Denne adgangskode kan bruges.</translation>
     </message>
     <message>
         <source>New Webpage</source>
@@ -2125,7 +2126,7 @@
     </message>
     <message>
         <source>Saved authentication message</source>
-        <translation>De gemte loginoplysninger bruges.</translation>
+        <translation>Det gemte id og den gemte adgangskode bruges til automatisk registrering af enheder.</translation>
     </message>
     <message>
         <source>There are %1 devices that require initial password setting.</source>
@@ -2205,7 +2206,7 @@
     </message>
     <message>
         <source>Video status</source>
-        <translation>Videostatus</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Set background image</source>
@@ -2405,7 +2406,7 @@
     </message>
     <message>
         <source>Clear screen</source>
-        <translation>Ryd skærm</translation>
+        <translation>Fjern al video</translation>
     </message>
     <message>
         <source>Self signed certificate</source>
@@ -3216,10 +3217,6 @@
         <translation>Kontrollér adressen.</translation>
     </message>
     <message>
-        <source>There are devices that could not be registered.</source>
-        <translation>Nogle enheder kunne ikke registreres.</translation>
-    </message>
-    <message>
         <source>InitDevicePassword</source>
         <translation>Startadgangskode påkrævet</translation>
     </message>
@@ -3278,6 +3275,54 @@
     <message>
         <source>Enter an http or https address.</source>
         <translation>Indtast en HTTP- eller HTTPS-adresse.</translation>
+    </message>
+    <message>
+        <source>Video Status</source>
+        <translation>Videostatus</translation>
+    </message>
+    <message>
+        <source>Disconnect Device</source>
+        <translation>Enheden er afbrudt</translation>
+    </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Sortér stigende</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Sortér faldende</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>Mappen %1 findes ikke og kan ikke oprettes.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>Optagelsen indeholdt intet komplet billede: der blev ikke skrevet nogen fil.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Gemt i %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>Der blev ikke gemt nogen videofil: optagelsen stoppede før dens første nøglebillede.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>Videofilen kunne ikke skrives.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Linjekrydsning</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Dvælen</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>Eksport fra %1 til %2 mislykkedes.</translation>
     </message>
 </context>
 </TS>

@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Login locked</source>
-        <translation>Anmeldung gesperrt</translation>
+        <translation>Das Benutzerkonto wurde gesperrt. Bitte versuchen Sie es in %1 Sekunde(n) erneut.</translation>
     </message>
     <message>
         <source>License agreement</source>
@@ -157,7 +157,8 @@
     </message>
     <message>
         <source>License warn</source>
-        <translation>Bitte lesen Sie die folgende Lizenzvereinbarung. Sie müssen den Bedingungen dieser Vereinbarung zustimmen, bevor Sie das Programm verwenden können.</translation>
+        <translation>Bitte lesen Sie die folgende Lizenzvereinbarung.
+Sie müssen den Bedingungen dieser Vereinbarung zustimmen, bevor Sie mit diesem Programm fortfahren.</translation>
     </message>
     <message>
         <source>License accept</source>
@@ -213,7 +214,7 @@
     </message>
     <message>
         <source>Password high security</source>
-        <translation>Das Passwort ist sicher.</translation>
+        <translation>Dieses Passwort kann verwendet werden.</translation>
     </message>
     <message>
         <source>New Webpage</source>
@@ -2125,7 +2126,7 @@
     </message>
     <message>
         <source>Saved authentication message</source>
-        <translation>Die gespeicherten Anmeldedaten werden verwendet.</translation>
+        <translation>Die gespeicherte ID und das gespeicherte Passwort werden für die automatische Registrierung von Geräten verwendet.</translation>
     </message>
     <message>
         <source>There are %1 devices that require initial password setting.</source>
@@ -2205,7 +2206,7 @@
     </message>
     <message>
         <source>Video status</source>
-        <translation>Videostatus</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Set background image</source>
@@ -2405,7 +2406,7 @@
     </message>
     <message>
         <source>Clear screen</source>
-        <translation>Bildschirm leeren</translation>
+        <translation>Alle Videos entfernen</translation>
     </message>
     <message>
         <source>Self signed certificate</source>
@@ -3216,10 +3217,6 @@
         <translation>Bitte überprüfen Sie die Adresse.</translation>
     </message>
     <message>
-        <source>There are devices that could not be registered.</source>
-        <translation>Einige Geräte konnten nicht registriert werden.</translation>
-    </message>
-    <message>
         <source>InitDevicePassword</source>
         <translation>Initialpasswort erforderlich</translation>
     </message>
@@ -3278,6 +3275,54 @@
     <message>
         <source>Enter an http or https address.</source>
         <translation>Geben Sie eine HTTP- oder HTTPS-Adresse ein.</translation>
+    </message>
+    <message>
+        <source>Video Status</source>
+        <translation>Videostatus</translation>
+    </message>
+    <message>
+        <source>Disconnect Device</source>
+        <translation>Gerät getrennt</translation>
+    </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Aufsteigend sortieren</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Absteigend sortieren</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>Der Ordner %1 existiert nicht und kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>Die Aufzeichnung enthielt kein vollständiges Bild: Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Gespeichert unter %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>Es wurde keine Videodatei gespeichert: Die Aufnahme endete vor ihrem ersten Schlüsselbild.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>Die Videodatei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Linienüberschreitung</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Herumlungern</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>Export von %1 bis %2 fehlgeschlagen.</translation>
     </message>
 </context>
 </TS>

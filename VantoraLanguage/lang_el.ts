@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Login locked</source>
-        <translation>Η σύνδεση είναι κλειδωμένη</translation>
+        <translation>Ο λογαριασμός χρήστη κλειδώθηκε. Δοκιμάστε ξανά σε %1 δευτερόλεπτα.</translation>
     </message>
     <message>
         <source>License agreement</source>
@@ -157,7 +157,8 @@
     </message>
     <message>
         <source>License warn</source>
-        <translation>Πρέπει να αποδεχτείτε τη συμφωνία άδειας χρήσης για να συνεχίσετε.</translation>
+        <translation>Διαβάστε την παρακάτω συμφωνία άδειας χρήσης.
+Πρέπει να αποδεχτείτε τους όρους αυτής της συμφωνίας για να συνεχίσετε με αυτό το πρόγραμμα.</translation>
     </message>
     <message>
         <source>License accept</source>
@@ -213,7 +214,7 @@
     </message>
     <message>
         <source>Password high security</source>
-        <translation>Υψηλή ασφάλεια κωδικού πρόσβασης</translation>
+        <translation>Αυτός ο κωδικός πρόσβασης μπορεί να χρησιμοποιηθεί.</translation>
     </message>
     <message>
         <source>New Webpage</source>
@@ -1525,7 +1526,7 @@
     </message>
     <message>
         <source>Alert alarm</source>
-        <translation>Ειδοποίηση συναγερμού</translation>
+        <translation>Συναγερμός προτεραιότητας</translation>
     </message>
     <message>
         <source>On</source>
@@ -2125,7 +2126,7 @@
     </message>
     <message>
         <source>Saved authentication message</source>
-        <translation>Τα στοιχεία ελέγχου ταυτότητας αποθηκεύτηκαν.</translation>
+        <translation>Το αποθηκευμένο ID και ο κωδικός πρόσβασης χρησιμοποιούνται για την αυτόματη καταχώριση συσκευών.</translation>
     </message>
     <message>
         <source>There are %1 devices that require initial password setting.</source>
@@ -2205,7 +2206,7 @@
     </message>
     <message>
         <source>Video status</source>
-        <translation>Κατάσταση βίντεο</translation>
+        <translation>Κατάσταση</translation>
     </message>
     <message>
         <source>Set background image</source>
@@ -2405,7 +2406,7 @@
     </message>
     <message>
         <source>Clear screen</source>
-        <translation>Εκκαθάριση οθόνης</translation>
+        <translation>Κατάργηση όλων των βίντεο</translation>
     </message>
     <message>
         <source>Self signed certificate</source>
@@ -3216,10 +3217,6 @@
         <translation>Ελέγξτε τη διεύθυνση.</translation>
     </message>
     <message>
-        <source>There are devices that could not be registered.</source>
-        <translation>Υπάρχουν συσκευές που δεν ήταν δυνατό να καταχωριστούν.</translation>
-    </message>
-    <message>
         <source>InitDevicePassword</source>
         <translation>Απαιτείται αρχικός κωδικός πρόσβασης</translation>
     </message>
@@ -3278,6 +3275,54 @@
     <message>
         <source>Enter an http or https address.</source>
         <translation>Εισαγάγετε διεύθυνση http ή https.</translation>
+    </message>
+    <message>
+        <source>Video Status</source>
+        <translation>Κατάσταση βίντεο</translation>
+    </message>
+    <message>
+        <source>Disconnect Device</source>
+        <translation>Η συσκευή είναι αποσυνδεδεμένη</translation>
+    </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Αύξουσα ταξινόμηση</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Φθίνουσα ταξινόμηση</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>Ο φάκελος %1 δεν υπάρχει και δεν μπορεί να δημιουργηθεί.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>Η εγγραφή δεν περιείχε καμία πλήρη εικόνα: δεν γράφτηκε κανένα αρχείο.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Αποθηκεύτηκε στο %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>Δεν αποθηκεύτηκε αρχείο βίντεο: η εγγραφή σταμάτησε πριν από το πρώτο καρέ-κλειδί της.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου βίντεο.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Διέλευση γραμμής</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Περιπλάνηση</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>Η εξαγωγή από %1 έως %2 απέτυχε.</translation>
     </message>
 </context>
 </TS>

@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Enter name message</source>
-        <translation>Enter name message</translation>
+        <translation>Enter the name.</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Setup admin password</source>
-        <translation>Setup admin password</translation>
+        <translation>Set up admin password</translation>
     </message>
     <message>
         <source>Save password</source>
@@ -145,11 +145,11 @@
     </message>
     <message>
         <source>Invalid idor password</source>
-        <translation>Invalid idor password</translation>
+        <translation>Invalid ID or password.</translation>
     </message>
     <message>
         <source>Login locked</source>
-        <translation>Login locked</translation>
+        <translation>The user account has been locked. Please try again in %1 second(s).</translation>
     </message>
     <message>
         <source>License agreement</source>
@@ -157,15 +157,16 @@
     </message>
     <message>
         <source>License warn</source>
-        <translation>License warn</translation>
+        <translation>Please read the following license agreement.<byte value="xd"/>
+You must accept the terms cotained in this agreement before continuing with this program.</translation>
     </message>
     <message>
         <source>License accept</source>
-        <translation>License accept</translation>
+        <translation>I accept the license.</translation>
     </message>
     <message>
         <source>If the password is 8 to 9 characters long, it must include at least 3 of the following character types: English uppercase letters, English lowercase letters, numbers, and special characters.</source>
-        <translation>If the password is 8-9 characters long, it must include at least 3 of the following character types: English uppercase letters, English lowercase letters, numbers, and special characters.</translation>
+        <translation>If the password is 8 to 9 characters long, it must include at least 3 of the following character types: English uppercase letters, English lowercase letters, numbers, and special characters.</translation>
     </message>
     <message>
         <source>Password rule over ten</source>
@@ -173,7 +174,7 @@
     </message>
     <message>
         <source>Do not use identical password with the ID.</source>
-        <translation>The password and ID cannot be identical.</translation>
+        <translation>Do not use identical password with the ID.</translation>
     </message>
     <message>
         <source>Password rule special characters</source>
@@ -181,39 +182,39 @@
     </message>
     <message>
         <source>Don&apos;t use 4 or more characters consecutive together. (examples : 1234, abcd).</source>
-        <translation>Do not use 4 or more consecutive characters together (e.g., 1234, abcd).</translation>
+        <translation>Don&apos;t use 4 or more characters consecutive together. (examples : 1234, abcd).</translation>
     </message>
     <message>
         <source>Don&apos;t use 4 or more characters repeated. (examples : !!!!, 1111, aaaa).</source>
-        <translation>Don&apos;t use 4 or more characters repeated (e.g., !!!!, 1111, aaaa).</translation>
+        <translation>Don&apos;t use 4 or more characters repeated. (examples : !!!!, 1111, aaaa).</translation>
     </message>
     <message>
         <source>Password warning same with id</source>
-        <translation>Password warning same with id</translation>
+        <translation>This password is identical with the ID.</translation>
     </message>
     <message>
         <source>Password warning empty</source>
-        <translation>Password warning empty</translation>
+        <translation>Please enter password.</translation>
     </message>
     <message>
         <source>Password warning under ten</source>
-        <translation>Password warning under ten</translation>
+        <translation>For 8 to 9 characters, it should be a combination of at least three of the following: alphabets (case sensitive), numbers, or special characters.</translation>
     </message>
     <message>
         <source>Password warning over ten</source>
-        <translation>Password warning over ten</translation>
+        <translation>For 10 letters or more, it should be a combination of at least two of the following: alphabets (case sensitive), numbers, or special characters.</translation>
     </message>
     <message>
         <source>Password warning consecutive</source>
-        <translation>Password warning consecutive</translation>
+        <translation>The string uses four or more consecutive characters (e.g. 1234, abcd).</translation>
     </message>
     <message>
         <source>Password warning repeated</source>
-        <translation>Password warning repeated</translation>
+        <translation>The string uses the same character four or more times in a row (e.g. 1111, aaaa).</translation>
     </message>
     <message>
         <source>Password high security</source>
-        <translation>Password high security</translation>
+        <translation>This password is available.</translation>
     </message>
     <message>
         <source>New Webpage</source>
@@ -1525,7 +1526,7 @@
     </message>
     <message>
         <source>Alert alarm</source>
-        <translation>Alert alarm</translation>
+        <translation>Priority alarm</translation>
     </message>
     <message>
         <source>On</source>
@@ -2113,7 +2114,7 @@
     </message>
     <message>
         <source>Device delete confirm message</source>
-        <translation>Device delete confirm message</translation>
+        <translation>Are you sure you want to delete the selected device?</translation>
     </message>
     <message>
         <source>Check device network</source>
@@ -2125,7 +2126,7 @@
     </message>
     <message>
         <source>Saved authentication message</source>
-        <translation>Saved authentication message</translation>
+        <translation>The saved ID and password are used to register devices automatically.</translation>
     </message>
     <message>
         <source>There are %1 devices that require initial password setting.</source>
@@ -2145,7 +2146,7 @@
     </message>
     <message>
         <source>Delete event rule confirm message</source>
-        <translation>Delete event rule confirm message</translation>
+        <translation>Are you sure you want to delete the selected event rule?</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
@@ -2161,7 +2162,7 @@
     </message>
     <message>
         <source>Check exist unregister device message</source>
-        <translation>Check exist unregister device message</translation>
+        <translation>There are devices that could not be registered.</translation>
     </message>
     <message>
         <source>Auto fit</source>
@@ -2185,7 +2186,7 @@
     </message>
     <message>
         <source>Preserve aspectio ratio</source>
-        <translation>Preserve aspectio ratio</translation>
+        <translation>Preserve Aspect Ratio</translation>
     </message>
     <message>
         <source>Fisheye setup</source>
@@ -2201,11 +2202,11 @@
     </message>
     <message>
         <source>Ptz preset</source>
-        <translation>Ptz preset</translation>
+        <translation>PTZ Preset</translation>
     </message>
     <message>
         <source>Video status</source>
-        <translation>Video status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Set background image</source>
@@ -2405,7 +2406,7 @@
     </message>
     <message>
         <source>Clear screen</source>
-        <translation>Clear screen</translation>
+        <translation>Remove all video</translation>
     </message>
     <message>
         <source>Self signed certificate</source>
@@ -3216,10 +3217,6 @@
         <translation>Please check address.</translation>
     </message>
     <message>
-        <source>There are devices that could not be registered.</source>
-        <translation>There are devices that could not be registered.</translation>
-    </message>
-    <message>
         <source>InitDevicePassword</source>
         <translation>Initial password required</translation>
     </message>
@@ -3278,6 +3275,54 @@
     <message>
         <source>Enter an http or https address.</source>
         <translation>Enter an http or https address.</translation>
+    </message>
+    <message>
+        <source>Video Status</source>
+        <translation>Video Status</translation>
+    </message>
+    <message>
+        <source>Disconnect Device</source>
+        <translation>Disconnect Device</translation>
+    </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Sort ascending</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Sort descending</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>The folder %1 does not exist and cannot be made.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>The recording held no complete picture: no file was written.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Saved to %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>No video file was saved: the recording stopped before its first key frame.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>The video file could not be written.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Line crossing</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Loitering</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>Export from %1 to %2 failed.</translation>
     </message>
 </context>
 </TS>

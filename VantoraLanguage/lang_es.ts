@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Login locked</source>
-        <translation>Inicio de sesión bloqueado</translation>
+        <translation>La cuenta de usuario se ha bloqueado. Vuelva a intentarlo dentro de %1 segundo(s).</translation>
     </message>
     <message>
         <source>License agreement</source>
@@ -157,7 +157,8 @@
     </message>
     <message>
         <source>License warn</source>
-        <translation>Para utilizar el programa debe aceptar el contrato de licencia.</translation>
+        <translation>Lea el siguiente contrato de licencia.
+Debe aceptar los términos de este contrato antes de continuar con este programa.</translation>
     </message>
     <message>
         <source>License accept</source>
@@ -213,7 +214,7 @@
     </message>
     <message>
         <source>Password high security</source>
-        <translation>Nivel de seguridad de la contraseña alto</translation>
+        <translation>Esta contraseña se puede utilizar.</translation>
     </message>
     <message>
         <source>New Webpage</source>
@@ -2125,7 +2126,7 @@
     </message>
     <message>
         <source>Saved authentication message</source>
-        <translation>El ID y la contraseña guardados se utilizan al registrar dispositivos.</translation>
+        <translation>El ID y la contraseña guardados se utilizan para registrar dispositivos automáticamente.</translation>
     </message>
     <message>
         <source>There are %1 devices that require initial password setting.</source>
@@ -2161,7 +2162,7 @@
     </message>
     <message>
         <source>Check exist unregister device message</source>
-        <translation>Hay dispositivos sin registrar. Compruébelos.</translation>
+        <translation>Hay dispositivos que no se pudieron registrar.</translation>
     </message>
     <message>
         <source>Auto fit</source>
@@ -2205,7 +2206,7 @@
     </message>
     <message>
         <source>Video status</source>
-        <translation>Estado del vídeo</translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Set background image</source>
@@ -2405,7 +2406,7 @@
     </message>
     <message>
         <source>Clear screen</source>
-        <translation>Vaciar pantalla</translation>
+        <translation>Quitar todos los vídeos</translation>
     </message>
     <message>
         <source>Self signed certificate</source>
@@ -3216,10 +3217,6 @@
         <translation>Compruebe la dirección.</translation>
     </message>
     <message>
-        <source>There are devices that could not be registered.</source>
-        <translation>Hay dispositivos que no se pudieron registrar.</translation>
-    </message>
-    <message>
         <source>InitDevicePassword</source>
         <translation>Se requiere contraseña inicial</translation>
     </message>
@@ -3278,6 +3275,54 @@
     <message>
         <source>Enter an http or https address.</source>
         <translation>Introduzca una dirección http o https.</translation>
+    </message>
+    <message>
+        <source>Video Status</source>
+        <translation>Estado del vídeo</translation>
+    </message>
+    <message>
+        <source>Disconnect Device</source>
+        <translation>Dispositivo desconectado</translation>
+    </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Orden ascendente</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Orden descendente</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>La carpeta %1 no existe y no se puede crear.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>La grabación no contenía ninguna imagen completa: no se escribió ningún archivo.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Guardado en %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>No se guardó ningún archivo de vídeo: la grabación se detuvo antes de su primer fotograma clave.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>No se pudo escribir el archivo de vídeo.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Cruce de línea</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Merodeo</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>La exportación de %1 a %2 ha fallado.</translation>
     </message>
 </context>
 </TS>

@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Login locked</source>
-        <translation>Connexion verrouillée</translation>
+        <translation>Le compte utilisateur a été verrouillé. Réessayez dans %1 seconde(s).</translation>
     </message>
     <message>
         <source>License agreement</source>
@@ -157,7 +157,8 @@
     </message>
     <message>
         <source>License warn</source>
-        <translation>Vous devez accepter le contrat de licence pour utiliser le programme.</translation>
+        <translation>Veuillez lire le contrat de licence suivant.
+Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce programme.</translation>
     </message>
     <message>
         <source>License accept</source>
@@ -213,7 +214,7 @@
     </message>
     <message>
         <source>Password high security</source>
-        <translation>Niveau de sécurité du mot de passe élevé</translation>
+        <translation>Ce mot de passe peut être utilisé.</translation>
     </message>
     <message>
         <source>New Webpage</source>
@@ -2125,7 +2126,7 @@
     </message>
     <message>
         <source>Saved authentication message</source>
-        <translation>L&apos;ID et le mot de passe enregistrés sont utilisés pour inscrire les périphériques.</translation>
+        <translation>L&apos;ID et le mot de passe enregistrés servent à inscrire automatiquement les périphériques.</translation>
     </message>
     <message>
         <source>There are %1 devices that require initial password setting.</source>
@@ -2161,7 +2162,7 @@
     </message>
     <message>
         <source>Check exist unregister device message</source>
-        <translation>Certains périphériques ne sont pas inscrits. Vérifiez-les.</translation>
+        <translation>Certains périphériques n&apos;ont pas pu être inscrits.</translation>
     </message>
     <message>
         <source>Auto fit</source>
@@ -2205,7 +2206,7 @@
     </message>
     <message>
         <source>Video status</source>
-        <translation>État de la vidéo</translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Set background image</source>
@@ -2405,7 +2406,7 @@
     </message>
     <message>
         <source>Clear screen</source>
-        <translation>Vider l&apos;écran</translation>
+        <translation>Retirer toutes les vidéos</translation>
     </message>
     <message>
         <source>Self signed certificate</source>
@@ -3216,10 +3217,6 @@
         <translation>Vérifiez l&apos;adresse.</translation>
     </message>
     <message>
-        <source>There are devices that could not be registered.</source>
-        <translation>Certains périphériques n&apos;ont pas pu être inscrits.</translation>
-    </message>
-    <message>
         <source>InitDevicePassword</source>
         <translation>Mot de passe initial requis</translation>
     </message>
@@ -3278,6 +3275,54 @@
     <message>
         <source>Enter an http or https address.</source>
         <translation>Saisissez une adresse http ou https.</translation>
+    </message>
+    <message>
+        <source>Video Status</source>
+        <translation>État de la vidéo</translation>
+    </message>
+    <message>
+        <source>Disconnect Device</source>
+        <translation>Périphérique déconnecté</translation>
+    </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Tri croissant</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Tri décroissant</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>Le dossier %1 n&apos;existe pas et ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>L&apos;enregistrement ne contenait aucune image complète : aucun fichier n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Enregistré dans %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>Aucun fichier vidéo n&apos;a été enregistré : l&apos;enregistrement s&apos;est arrêté avant sa première image clé.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>Le fichier vidéo n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Franchissement de ligne</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Maraudage</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>L&apos;exportation de %1 à %2 a échoué.</translation>
     </message>
 </context>
 </TS>

@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Login locked</source>
-        <translation>Prijava je zaključana</translation>
+        <translation>Korisnički račun je zaključan. Pokušajte ponovno za %1 s.</translation>
     </message>
     <message>
         <source>License agreement</source>
@@ -157,7 +157,8 @@
     </message>
     <message>
         <source>License warn</source>
-        <translation>Za korištenje programa morate prihvatiti licencni ugovor.</translation>
+        <translation>Pročitajte sljedeći licencni ugovor.
+Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</translation>
     </message>
     <message>
         <source>License accept</source>
@@ -213,7 +214,7 @@
     </message>
     <message>
         <source>Password high security</source>
-        <translation>Visoka sigurnost lozinke</translation>
+        <translation>Ova se lozinka može upotrijebiti.</translation>
     </message>
     <message>
         <source>New Webpage</source>
@@ -2125,7 +2126,7 @@
     </message>
     <message>
         <source>Saved authentication message</source>
-        <translation>Spremljeni ID i lozinka upotrebljavaju se pri registraciji uređaja.</translation>
+        <translation>Spremljeni ID i lozinka upotrebljavaju se za automatsku registraciju uređaja.</translation>
     </message>
     <message>
         <source>There are %1 devices that require initial password setting.</source>
@@ -2205,7 +2206,7 @@
     </message>
     <message>
         <source>Video status</source>
-        <translation>Stanje videozapisa</translation>
+        <translation>Stanje</translation>
     </message>
     <message>
         <source>Set background image</source>
@@ -2405,7 +2406,7 @@
     </message>
     <message>
         <source>Clear screen</source>
-        <translation>Očisti zaslon</translation>
+        <translation>Ukloni sve videozapise</translation>
     </message>
     <message>
         <source>Self signed certificate</source>
@@ -3216,10 +3217,6 @@
         <translation>Provjerite adresu.</translation>
     </message>
     <message>
-        <source>There are devices that could not be registered.</source>
-        <translation>Neke uređaje nije bilo moguće registrirati.</translation>
-    </message>
-    <message>
         <source>InitDevicePassword</source>
         <translation>Potrebna je početna lozinka</translation>
     </message>
@@ -3278,6 +3275,54 @@
     <message>
         <source>Enter an http or https address.</source>
         <translation>Unesite http ili https adresu.</translation>
+    </message>
+    <message>
+        <source>Video Status</source>
+        <translation>Stanje videozapisa</translation>
+    </message>
+    <message>
+        <source>Disconnect Device</source>
+        <translation>Uređaj nije povezan</translation>
+    </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Poredaj uzlazno</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Poredaj silazno</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>Mapa %1 ne postoji i ne može se stvoriti.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>Snimka nije sadržavala nijednu potpunu sliku: nijedna datoteka nije zapisana.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Spremljeno u %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>Nijedna videodatoteka nije spremljena: snimanje je zaustavljeno prije prvog ključnog kadra.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>Videodatoteka se ne može zapisati.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Prelazak linije</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Zadržavanje</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>Izvoz od %1 do %2 nije uspio.</translation>
     </message>
 </context>
 </TS>

@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Login locked</source>
-        <translation>A bejelentkezés zárolva</translation>
+        <translation>A felhasználói fiók zárolva lett. Próbálja újra %1 másodperc múlva.</translation>
     </message>
     <message>
         <source>License agreement</source>
@@ -157,7 +157,8 @@
     </message>
     <message>
         <source>License warn</source>
-        <translation>A program használatához el kell fogadnia a licencszerződést.</translation>
+        <translation>Olvassa el az alábbi licencszerződést.
+A program használatának folytatása előtt el kell fogadnia a szerződés feltételeit.</translation>
     </message>
     <message>
         <source>License accept</source>
@@ -213,7 +214,7 @@
     </message>
     <message>
         <source>Password high security</source>
-        <translation>Magas jelszóbiztonság</translation>
+        <translation>Ez a jelszó használható.</translation>
     </message>
     <message>
         <source>New Webpage</source>
@@ -2125,7 +2126,7 @@
     </message>
     <message>
         <source>Saved authentication message</source>
-        <translation>Az eszközök regisztrálásakor a program a mentett ID-t és jelszót használja.</translation>
+        <translation>A mentett ID-t és jelszót a program az eszközök automatikus regisztrálásához használja.</translation>
     </message>
     <message>
         <source>There are %1 devices that require initial password setting.</source>
@@ -2205,7 +2206,7 @@
     </message>
     <message>
         <source>Video status</source>
-        <translation>Videó állapota</translation>
+        <translation>Állapot</translation>
     </message>
     <message>
         <source>Set background image</source>
@@ -2405,7 +2406,7 @@
     </message>
     <message>
         <source>Clear screen</source>
-        <translation>Képernyő törlése</translation>
+        <translation>Összes videó eltávolítása</translation>
     </message>
     <message>
         <source>Self signed certificate</source>
@@ -3216,10 +3217,6 @@
         <translation>Ellenőrizze a címet.</translation>
     </message>
     <message>
-        <source>There are devices that could not be registered.</source>
-        <translation>Néhány eszközt nem sikerült regisztrálni.</translation>
-    </message>
-    <message>
         <source>InitDevicePassword</source>
         <translation>Kezdeti jelszó szükséges</translation>
     </message>
@@ -3278,6 +3275,54 @@
     <message>
         <source>Enter an http or https address.</source>
         <translation>Adjon meg egy http vagy https kezdetű címet.</translation>
+    </message>
+    <message>
+        <source>Video Status</source>
+        <translation>Videó állapota</translation>
+    </message>
+    <message>
+        <source>Disconnect Device</source>
+        <translation>Az eszköz nincs csatlakoztatva</translation>
+    </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Rendezés növekvő sorrendben</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Rendezés csökkenő sorrendben</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>A(z) %1 mappa nem létezik, és nem hozható létre.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>A felvétel nem tartalmazott teljes képet: nem készült fájl.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Mentve ide: %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>Nem lett videofájl mentve: a felvétel az első kulcskockája előtt leállt.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>A videofájl nem írható.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Vonalátlépés</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Ácsorgás</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>A(z) %1 és %2 közötti exportálás sikertelen.</translation>
     </message>
 </context>
 </TS>

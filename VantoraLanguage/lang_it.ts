@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Login locked</source>
-        <translation>Accesso bloccato</translation>
+        <translation>L&apos;account utente è stato bloccato. Riprovare tra %1 secondi.</translation>
     </message>
     <message>
         <source>License agreement</source>
@@ -157,7 +157,8 @@
     </message>
     <message>
         <source>License warn</source>
-        <translation>Per utilizzare il programma è necessario accettare il contratto di licenza.</translation>
+        <translation>Leggere il seguente contratto di licenza.
+È necessario accettare i termini del contratto prima di continuare con questo programma.</translation>
     </message>
     <message>
         <source>License accept</source>
@@ -213,7 +214,7 @@
     </message>
     <message>
         <source>Password high security</source>
-        <translation>Livello di sicurezza della password elevato</translation>
+        <translation>Questa password può essere utilizzata.</translation>
     </message>
     <message>
         <source>New Webpage</source>
@@ -2125,7 +2126,7 @@
     </message>
     <message>
         <source>Saved authentication message</source>
-        <translation>L&apos;ID e la password salvati vengono utilizzati per la registrazione dei dispositivi.</translation>
+        <translation>L&apos;ID e la password salvati vengono utilizzati per registrare automaticamente i dispositivi.</translation>
     </message>
     <message>
         <source>There are %1 devices that require initial password setting.</source>
@@ -2161,7 +2162,7 @@
     </message>
     <message>
         <source>Check exist unregister device message</source>
-        <translation>Alcuni dispositivi non sono registrati. Controllarli.</translation>
+        <translation>Non è stato possibile registrare alcuni dispositivi.</translation>
     </message>
     <message>
         <source>Auto fit</source>
@@ -2205,7 +2206,7 @@
     </message>
     <message>
         <source>Video status</source>
-        <translation>Stato video</translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Set background image</source>
@@ -2405,7 +2406,7 @@
     </message>
     <message>
         <source>Clear screen</source>
-        <translation>Svuota schermo</translation>
+        <translation>Rimuovi tutti i video</translation>
     </message>
     <message>
         <source>Self signed certificate</source>
@@ -3216,10 +3217,6 @@
         <translation>Controllare l&apos;indirizzo.</translation>
     </message>
     <message>
-        <source>There are devices that could not be registered.</source>
-        <translation>Non è stato possibile registrare alcuni dispositivi.</translation>
-    </message>
-    <message>
         <source>InitDevicePassword</source>
         <translation>Password iniziale richiesta</translation>
     </message>
@@ -3278,6 +3275,54 @@
     <message>
         <source>Enter an http or https address.</source>
         <translation>Inserire un indirizzo http o https.</translation>
+    </message>
+    <message>
+        <source>Video Status</source>
+        <translation>Stato video</translation>
+    </message>
+    <message>
+        <source>Disconnect Device</source>
+        <translation>Dispositivo disconnesso</translation>
+    </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Ordine crescente</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Ordine decrescente</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>La cartella %1 non esiste e non può essere creata.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>La registrazione non conteneva alcuna immagine completa: nessun file è stato scritto.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Salvato in %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>Nessun file video salvato: la registrazione si è interrotta prima del suo primo fotogramma chiave.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>Impossibile scrivere il file video.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Attraversamento linea</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Stazionamento</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>Esportazione da %1 a %2 non riuscita.</translation>
     </message>
 </context>
 </TS>

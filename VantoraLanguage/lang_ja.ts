@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Login locked</source>
-        <translation>ログインがロックされました。</translation>
+        <translation>ユーザーアカウントがロックされました。%1 秒後にもう一度お試しください。</translation>
     </message>
     <message>
         <source>License agreement</source>
@@ -157,7 +157,8 @@
     </message>
     <message>
         <source>License warn</source>
-        <translation>ライセンス契約に同意しないと、プログラムを使用できません。</translation>
+        <translation>以下のライセンス契約をお読みください。
+このプログラムを続行する前に、本契約の条項に同意する必要があります。</translation>
     </message>
     <message>
         <source>License accept</source>
@@ -213,7 +214,7 @@
     </message>
     <message>
         <source>Password high security</source>
-        <translation>パスワードの安全性: 高</translation>
+        <translation>このパスワードは使用できます。</translation>
     </message>
     <message>
         <source>New Webpage</source>
@@ -2125,7 +2126,7 @@
     </message>
     <message>
         <source>Saved authentication message</source>
-        <translation>保存された認証情報で自動登録します。</translation>
+        <translation>保存したIDとパスワードは、デバイスの自動登録に使用されます。</translation>
     </message>
     <message>
         <source>There are %1 devices that require initial password setting.</source>
@@ -2205,7 +2206,7 @@
     </message>
     <message>
         <source>Video status</source>
-        <translation>映像の状態</translation>
+        <translation>状態</translation>
     </message>
     <message>
         <source>Set background image</source>
@@ -2405,7 +2406,7 @@
     </message>
     <message>
         <source>Clear screen</source>
-        <translation>画面をクリア</translation>
+        <translation>すべての映像を削除</translation>
     </message>
     <message>
         <source>Self signed certificate</source>
@@ -3216,10 +3217,6 @@
         <translation>アドレスを確認してください。</translation>
     </message>
     <message>
-        <source>There are devices that could not be registered.</source>
-        <translation>登録できなかったデバイスがあります。</translation>
-    </message>
-    <message>
         <source>InitDevicePassword</source>
         <translation>初期パスワードの設定が必要</translation>
     </message>
@@ -3278,6 +3275,54 @@
     <message>
         <source>Enter an http or https address.</source>
         <translation>httpまたはhttpsのアドレスを入力してください。</translation>
+    </message>
+    <message>
+        <source>Video Status</source>
+        <translation>映像の状態</translation>
+    </message>
+    <message>
+        <source>Disconnect Device</source>
+        <translation>デバイス未接続</translation>
+    </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>昇順で並べ替え</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>降順で並べ替え</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>フォルダー %1 が存在せず、作成できません。</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>録画に完全な画像が含まれていなかったため、ファイルは書き込まれませんでした。</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>保存先: %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>ビデオファイルは保存されませんでした: 最初のキーフレームの前に録画が停止しました。</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>ビデオファイルを書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>ライン通過</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>徘徊</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>%1 から %2 までのエクスポートに失敗しました。</translation>
     </message>
 </context>
 </TS>

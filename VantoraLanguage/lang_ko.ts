@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Login locked</source>
-        <translation>로그인이 잠겼습니다.</translation>
+        <translation>사용자 계정이 잠겼습니다. %1초 후에 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>License agreement</source>
@@ -157,7 +157,8 @@
     </message>
     <message>
         <source>License warn</source>
-        <translation>라이선스 계약에 동의해야 프로그램을 사용할 수 있습니다.</translation>
+        <translation>다음 라이선스 계약을 읽어 주십시오.
+이 프로그램을 계속 사용하려면 이 계약의 조건에 동의해야 합니다.</translation>
     </message>
     <message>
         <source>License accept</source>
@@ -213,7 +214,7 @@
     </message>
     <message>
         <source>Password high security</source>
-        <translation>비밀번호 보안 수준: 높음</translation>
+        <translation>사용 가능한 비밀번호입니다.</translation>
     </message>
     <message>
         <source>New Webpage</source>
@@ -2125,7 +2126,7 @@
     </message>
     <message>
         <source>Saved authentication message</source>
-        <translation>저장된 인증 정보로 자동 등록합니다.</translation>
+        <translation>저장된 ID와 비밀번호는 장치 자동 등록에 사용됩니다.</translation>
     </message>
     <message>
         <source>There are %1 devices that require initial password setting.</source>
@@ -2205,7 +2206,7 @@
     </message>
     <message>
         <source>Video status</source>
-        <translation>영상 상태</translation>
+        <translation>상태</translation>
     </message>
     <message>
         <source>Set background image</source>
@@ -2405,7 +2406,7 @@
     </message>
     <message>
         <source>Clear screen</source>
-        <translation>화면 지우기</translation>
+        <translation>모든 영상 제거</translation>
     </message>
     <message>
         <source>Self signed certificate</source>
@@ -3216,10 +3217,6 @@
         <translation>주소를 확인하십시오.</translation>
     </message>
     <message>
-        <source>There are devices that could not be registered.</source>
-        <translation>등록하지 못한 장치가 있습니다.</translation>
-    </message>
-    <message>
         <source>InitDevicePassword</source>
         <translation>초기 비밀번호 필요</translation>
     </message>
@@ -3278,6 +3275,54 @@
     <message>
         <source>Enter an http or https address.</source>
         <translation>http 또는 https 주소를 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Video Status</source>
+        <translation>영상 상태</translation>
+    </message>
+    <message>
+        <source>Disconnect Device</source>
+        <translation>장치 연결 끊김</translation>
+    </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>오름차순 정렬</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>내림차순 정렬</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>%1 폴더가 없으며 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>녹화에 완전한 화면이 없어 파일을 쓰지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>저장 위치: %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>영상 파일이 저장되지 않았습니다: 첫 키 프레임 전에 녹화가 멈췄습니다.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>영상 파일을 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>선 통과</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>배회</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>%1부터 %2까지의 내보내기에 실패했습니다.</translation>
     </message>
 </context>
 </TS>

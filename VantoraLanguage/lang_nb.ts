@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Login locked</source>
-        <translation>Påloggingen er låst</translation>
+        <translation>Brukerkontoen er låst. Prøv igjen om %1 sekund(er).</translation>
     </message>
     <message>
         <source>License agreement</source>
@@ -157,7 +157,8 @@
     </message>
     <message>
         <source>License warn</source>
-        <translation>Du må godta lisensavtalen for å bruke programmet.</translation>
+        <translation>Les følgende lisensavtale.
+Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.</translation>
     </message>
     <message>
         <source>License accept</source>
@@ -213,7 +214,7 @@
     </message>
     <message>
         <source>Password high security</source>
-        <translation>Sterkt passord</translation>
+        <translation>Dette passordet kan brukes.</translation>
     </message>
     <message>
         <source>New Webpage</source>
@@ -2125,7 +2126,7 @@
     </message>
     <message>
         <source>Saved authentication message</source>
-        <translation>Påloggingsinformasjonen er lagret.</translation>
+        <translation>Lagret ID og passord brukes til automatisk registrering av enheter.</translation>
     </message>
     <message>
         <source>There are %1 devices that require initial password setting.</source>
@@ -2161,7 +2162,7 @@
     </message>
     <message>
         <source>Check exist unregister device message</source>
-        <translation>Det finnes enheter som ikke er registrert.</translation>
+        <translation>Noen enheter kunne ikke registreres.</translation>
     </message>
     <message>
         <source>Auto fit</source>
@@ -2205,7 +2206,7 @@
     </message>
     <message>
         <source>Video status</source>
-        <translation>Videostatus</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Set background image</source>
@@ -2405,7 +2406,7 @@
     </message>
     <message>
         <source>Clear screen</source>
-        <translation>Tøm skjermen</translation>
+        <translation>Fjern alle videoer</translation>
     </message>
     <message>
         <source>Self signed certificate</source>
@@ -3216,10 +3217,6 @@
         <translation>Kontroller adressen.</translation>
     </message>
     <message>
-        <source>There are devices that could not be registered.</source>
-        <translation>Noen enheter kunne ikke registreres.</translation>
-    </message>
-    <message>
         <source>InitDevicePassword</source>
         <translation>Startpassord kreves</translation>
     </message>
@@ -3278,6 +3275,54 @@
     <message>
         <source>Enter an http or https address.</source>
         <translation>Skriv inn en http- eller https-adresse.</translation>
+    </message>
+    <message>
+        <source>Video Status</source>
+        <translation>Videostatus</translation>
+    </message>
+    <message>
+        <source>Disconnect Device</source>
+        <translation>Enheten er frakoblet</translation>
+    </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Sorter stigende</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Sorter synkende</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>Mappen %1 finnes ikke og kan ikke opprettes.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>Opptaket inneholdt ikke noe fullstendig bilde: ingen fil ble skrevet.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Lagret i %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>Ingen videofil ble lagret: opptaket stoppet før det første nøkkelbildet.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>Videofilen kunne ikke skrives.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Linjekryssing</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Slentring</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>Eksport fra %1 til %2 mislyktes.</translation>
     </message>
 </context>
 </TS>

@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Login locked</source>
-        <translation>Aanmelden geblokkeerd</translation>
+        <translation>Het gebruikersaccount is vergrendeld. Probeer het over %1 seconde(n) opnieuw.</translation>
     </message>
     <message>
         <source>License agreement</source>
@@ -157,7 +157,8 @@
     </message>
     <message>
         <source>License warn</source>
-        <translation>Lees de volgende licentieovereenkomst. U moet de voorwaarden van deze overeenkomst accepteren voordat u dit programma kunt gebruiken.</translation>
+        <translation>Lees de volgende licentieovereenkomst.
+U moet de voorwaarden van deze overeenkomst accepteren voordat u verdergaat met dit programma.</translation>
     </message>
     <message>
         <source>License accept</source>
@@ -213,7 +214,7 @@
     </message>
     <message>
         <source>Password high security</source>
-        <translation>Het wachtwoord is veilig.</translation>
+        <translation>Dit wachtwoord kan worden gebruikt.</translation>
     </message>
     <message>
         <source>New Webpage</source>
@@ -2125,7 +2126,7 @@
     </message>
     <message>
         <source>Saved authentication message</source>
-        <translation>De opgeslagen aanmeldgegevens worden gebruikt.</translation>
+        <translation>De opgeslagen ID en het opgeslagen wachtwoord worden gebruikt om apparaten automatisch te registreren.</translation>
     </message>
     <message>
         <source>There are %1 devices that require initial password setting.</source>
@@ -2205,7 +2206,7 @@
     </message>
     <message>
         <source>Video status</source>
-        <translation>Videostatus</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Set background image</source>
@@ -2405,7 +2406,7 @@
     </message>
     <message>
         <source>Clear screen</source>
-        <translation>Scherm leegmaken</translation>
+        <translation>Alle video&apos;s verwijderen</translation>
     </message>
     <message>
         <source>Self signed certificate</source>
@@ -3216,10 +3217,6 @@
         <translation>Controleer het adres.</translation>
     </message>
     <message>
-        <source>There are devices that could not be registered.</source>
-        <translation>Sommige apparaten konden niet worden geregistreerd.</translation>
-    </message>
-    <message>
         <source>InitDevicePassword</source>
         <translation>Beginwachtwoord vereist</translation>
     </message>
@@ -3278,6 +3275,54 @@
     <message>
         <source>Enter an http or https address.</source>
         <translation>Voer een HTTP- of HTTPS-adres in.</translation>
+    </message>
+    <message>
+        <source>Video Status</source>
+        <translation>Videostatus</translation>
+    </message>
+    <message>
+        <source>Disconnect Device</source>
+        <translation>Apparaat niet verbonden</translation>
+    </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Oplopend sorteren</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Aflopend sorteren</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>De map %1 bestaat niet en kan niet worden aangemaakt.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>De opname bevatte geen volledig beeld: er is geen bestand geschreven.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Opgeslagen in %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>Er is geen videobestand opgeslagen: de opname stopte vóór het eerste sleutelbeeld.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>Het videobestand kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Lijnoverschrijding</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Rondhangen</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>Export van %1 tot %2 is mislukt.</translation>
     </message>
 </context>
 </TS>

@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Login locked</source>
-        <translation>Logowanie zablokowane.</translation>
+        <translation>Konto użytkownika zostało zablokowane. Spróbuj ponownie za %1 s.</translation>
     </message>
     <message>
         <source>License agreement</source>
@@ -157,7 +157,8 @@
     </message>
     <message>
         <source>License warn</source>
-        <translation>Aby kontynuować, należy zaakceptować warunki umowy licencyjnej.</translation>
+        <translation>Przeczytaj poniższą umowę licencyjną.
+Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</translation>
     </message>
     <message>
         <source>License accept</source>
@@ -213,7 +214,7 @@
     </message>
     <message>
         <source>Password high security</source>
-        <translation>Silne hasło</translation>
+        <translation>To hasło może zostać użyte.</translation>
     </message>
     <message>
         <source>New Webpage</source>
@@ -2205,7 +2206,7 @@
     </message>
     <message>
         <source>Video status</source>
-        <translation>Stan wideo</translation>
+        <translation>Stan</translation>
     </message>
     <message>
         <source>Set background image</source>
@@ -2405,7 +2406,7 @@
     </message>
     <message>
         <source>Clear screen</source>
-        <translation>Wyczyść ekran</translation>
+        <translation>Usuń wszystkie wideo</translation>
     </message>
     <message>
         <source>Self signed certificate</source>
@@ -3216,10 +3217,6 @@
         <translation>Sprawdź adres.</translation>
     </message>
     <message>
-        <source>There are devices that could not be registered.</source>
-        <translation>Nie udało się zarejestrować niektórych urządzeń.</translation>
-    </message>
-    <message>
         <source>InitDevicePassword</source>
         <translation>Wymagane hasło początkowe</translation>
     </message>
@@ -3278,6 +3275,54 @@
     <message>
         <source>Enter an http or https address.</source>
         <translation>Wprowadź adres http lub https.</translation>
+    </message>
+    <message>
+        <source>Video Status</source>
+        <translation>Stan wideo</translation>
+    </message>
+    <message>
+        <source>Disconnect Device</source>
+        <translation>Urządzenie rozłączone</translation>
+    </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Sortuj rosnąco</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Sortuj malejąco</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>Folder %1 nie istnieje i nie można go utworzyć.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>Nagranie nie zawierało żadnego pełnego obrazu: nie zapisano żadnego pliku.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Zapisano w %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>Nie zapisano pliku wideo: nagrywanie zatrzymało się przed pierwszą klatką kluczową.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>Nie można zapisać pliku wideo.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Przekroczenie linii</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Wałęsanie się</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>Eksport od %1 do %2 nie powiódł się.</translation>
     </message>
 </context>
 </TS>

@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Login locked</source>
-        <translation>Login bloqueado</translation>
+        <translation>A conta de usuário foi bloqueada. Tente novamente em %1 segundo(s).</translation>
     </message>
     <message>
         <source>License agreement</source>
@@ -157,7 +157,8 @@
     </message>
     <message>
         <source>License warn</source>
-        <translation>Você precisa aceitar o contrato de licença para continuar.</translation>
+        <translation>Leia o contrato de licença a seguir.
+Você precisa aceitar os termos deste contrato antes de continuar com este programa.</translation>
     </message>
     <message>
         <source>License accept</source>
@@ -213,7 +214,7 @@
     </message>
     <message>
         <source>Password high security</source>
-        <translation>Segurança da senha: alta</translation>
+        <translation>Esta senha pode ser usada.</translation>
     </message>
     <message>
         <source>New Webpage</source>
@@ -2125,7 +2126,7 @@
     </message>
     <message>
         <source>Saved authentication message</source>
-        <translation>As credenciais salvas serão usadas.</translation>
+        <translation>O ID e a senha salvos são usados para registrar dispositivos automaticamente.</translation>
     </message>
     <message>
         <source>There are %1 devices that require initial password setting.</source>
@@ -2161,7 +2162,7 @@
     </message>
     <message>
         <source>Check exist unregister device message</source>
-        <translation>Há dispositivos não registrados. Verifique.</translation>
+        <translation>Há dispositivos que não puderam ser registrados.</translation>
     </message>
     <message>
         <source>Auto fit</source>
@@ -2205,7 +2206,7 @@
     </message>
     <message>
         <source>Video status</source>
-        <translation>Status do vídeo</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Set background image</source>
@@ -2405,7 +2406,7 @@
     </message>
     <message>
         <source>Clear screen</source>
-        <translation>Limpar tela</translation>
+        <translation>Remover todos os vídeos</translation>
     </message>
     <message>
         <source>Self signed certificate</source>
@@ -3216,10 +3217,6 @@
         <translation>Verifique o endereço.</translation>
     </message>
     <message>
-        <source>There are devices that could not be registered.</source>
-        <translation>Há dispositivos que não puderam ser registrados.</translation>
-    </message>
-    <message>
         <source>InitDevicePassword</source>
         <translation>Senha inicial necessária</translation>
     </message>
@@ -3278,6 +3275,54 @@
     <message>
         <source>Enter an http or https address.</source>
         <translation>Digite um endereço http ou https.</translation>
+    </message>
+    <message>
+        <source>Video Status</source>
+        <translation>Status do vídeo</translation>
+    </message>
+    <message>
+        <source>Disconnect Device</source>
+        <translation>Dispositivo desconectado</translation>
+    </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Classificar em ordem crescente</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Classificar em ordem decrescente</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>A pasta %1 não existe e não pode ser criada.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>A gravação não continha nenhuma imagem completa: nenhum arquivo foi gravado.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Salvo em %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>Nenhum arquivo de vídeo foi salvo: a gravação parou antes do seu primeiro quadro-chave.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>Não foi possível gravar o arquivo de vídeo.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Cruzamento de linha</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Vadiagem</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>Falha na exportação de %1 a %2.</translation>
     </message>
 </context>
 </TS>

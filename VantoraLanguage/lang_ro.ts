@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Login locked</source>
-        <translation>Conectare blocată</translation>
+        <translation>Contul de utilizator a fost blocat. Încercați din nou peste %1 secunde.</translation>
     </message>
     <message>
         <source>License agreement</source>
@@ -157,7 +157,8 @@
     </message>
     <message>
         <source>License warn</source>
-        <translation>Trebuie să acceptați acordul de licență pentru a continua.</translation>
+        <translation>Citiți următorul acord de licență.
+Trebuie să acceptați termenii acestui acord înainte de a continua cu acest program.</translation>
     </message>
     <message>
         <source>License accept</source>
@@ -213,7 +214,7 @@
     </message>
     <message>
         <source>Password high security</source>
-        <translation>Securitate ridicată a parolei</translation>
+        <translation>Această parolă poate fi folosită.</translation>
     </message>
     <message>
         <source>New Webpage</source>
@@ -1525,7 +1526,7 @@
     </message>
     <message>
         <source>Alert alarm</source>
-        <translation>Alertă alarmă</translation>
+        <translation>Alarmă prioritară</translation>
     </message>
     <message>
         <source>On</source>
@@ -2125,7 +2126,7 @@
     </message>
     <message>
         <source>Saved authentication message</source>
-        <translation>Datele de autentificare au fost salvate.</translation>
+        <translation>ID-ul și parola salvate sunt folosite pentru înregistrarea automată a dispozitivelor.</translation>
     </message>
     <message>
         <source>There are %1 devices that require initial password setting.</source>
@@ -2205,7 +2206,7 @@
     </message>
     <message>
         <source>Video status</source>
-        <translation>Stare video</translation>
+        <translation>Stare</translation>
     </message>
     <message>
         <source>Set background image</source>
@@ -2405,7 +2406,7 @@
     </message>
     <message>
         <source>Clear screen</source>
-        <translation>Golire ecran</translation>
+        <translation>Eliminare toate videoclipurile</translation>
     </message>
     <message>
         <source>Self signed certificate</source>
@@ -3216,10 +3217,6 @@
         <translation>Verificați adresa.</translation>
     </message>
     <message>
-        <source>There are devices that could not be registered.</source>
-        <translation>Există dispozitive care nu au putut fi înregistrate.</translation>
-    </message>
-    <message>
         <source>InitDevicePassword</source>
         <translation>Parolă inițială necesară</translation>
     </message>
@@ -3278,6 +3275,54 @@
     <message>
         <source>Enter an http or https address.</source>
         <translation>Introduceți o adresă http sau https.</translation>
+    </message>
+    <message>
+        <source>Video Status</source>
+        <translation>Stare video</translation>
+    </message>
+    <message>
+        <source>Disconnect Device</source>
+        <translation>Dispozitiv deconectat</translation>
+    </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Sortare crescătoare</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Sortare descrescătoare</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>Dosarul %1 nu există și nu poate fi creat.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>Înregistrarea nu conținea nicio imagine completă: nu a fost scris niciun fișier.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Salvat în %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>Nu a fost salvat niciun fișier video: înregistrarea s-a oprit înainte de primul cadru cheie.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>Fișierul video nu a putut fi scris.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Traversare linie</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Staționare suspectă</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>Exportul de la %1 la %2 a eșuat.</translation>
     </message>
 </context>
 </TS>

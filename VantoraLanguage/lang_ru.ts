@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Login locked</source>
-        <translation>Вход заблокирован.</translation>
+        <translation>Учётная запись пользователя заблокирована. Повторите попытку через %1 с.</translation>
     </message>
     <message>
         <source>License agreement</source>
@@ -157,7 +157,8 @@
     </message>
     <message>
         <source>License warn</source>
-        <translation>Чтобы продолжить, необходимо принять условия лицензионного соглашения.</translation>
+        <translation>Прочитайте следующее лицензионное соглашение.
+Прежде чем продолжить работу с программой, необходимо принять условия этого соглашения.</translation>
     </message>
     <message>
         <source>License accept</source>
@@ -213,7 +214,7 @@
     </message>
     <message>
         <source>Password high security</source>
-        <translation>Надёжный пароль</translation>
+        <translation>Этот пароль можно использовать.</translation>
     </message>
     <message>
         <source>New Webpage</source>
@@ -2205,7 +2206,7 @@
     </message>
     <message>
         <source>Video status</source>
-        <translation>Состояние видео</translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>Set background image</source>
@@ -2405,7 +2406,7 @@
     </message>
     <message>
         <source>Clear screen</source>
-        <translation>Очистить экран</translation>
+        <translation>Убрать все видео</translation>
     </message>
     <message>
         <source>Self signed certificate</source>
@@ -3216,10 +3217,6 @@
         <translation>Проверьте адрес.</translation>
     </message>
     <message>
-        <source>There are devices that could not be registered.</source>
-        <translation>Некоторые устройства не удалось зарегистрировать.</translation>
-    </message>
-    <message>
         <source>InitDevicePassword</source>
         <translation>Требуется начальный пароль</translation>
     </message>
@@ -3278,6 +3275,54 @@
     <message>
         <source>Enter an http or https address.</source>
         <translation>Введите адрес http или https.</translation>
+    </message>
+    <message>
+        <source>Video Status</source>
+        <translation>Состояние видео</translation>
+    </message>
+    <message>
+        <source>Disconnect Device</source>
+        <translation>Устройство отключено</translation>
+    </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Сортировать по возрастанию</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Сортировать по убыванию</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>Папка %1 не существует, и её нельзя создать.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>Запись не содержала ни одного полного кадра: файл не записан.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Сохранено в %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>Видеофайл не сохранён: запись остановилась до первого ключевого кадра.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>Не удалось записать видеофайл.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Пересечение линии</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Праздношатание</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>Экспорт с %1 по %2 не выполнен.</translation>
     </message>
 </context>
 </TS>

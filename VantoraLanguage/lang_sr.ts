@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Login locked</source>
-        <translation>Пријава је закључана</translation>
+        <translation>Кориснички налог је закључан. Покушајте поново за %1 с.</translation>
     </message>
     <message>
         <source>License agreement</source>
@@ -157,7 +157,8 @@
     </message>
     <message>
         <source>License warn</source>
-        <translation>Да бисте користили програм, морате прихватити уговор о лиценци.</translation>
+        <translation>Прочитајте следећи уговор о лиценци.
+Пре наставка рада са овим програмом морате прихватити услове овог уговора.</translation>
     </message>
     <message>
         <source>License accept</source>
@@ -213,7 +214,7 @@
     </message>
     <message>
         <source>Password high security</source>
-        <translation>Висока безбедност лозинке</translation>
+        <translation>Ова лозинка може да се користи.</translation>
     </message>
     <message>
         <source>New Webpage</source>
@@ -2125,7 +2126,7 @@
     </message>
     <message>
         <source>Saved authentication message</source>
-        <translation>Сачувани ID и лозинка користе се при регистрацији уређаја.</translation>
+        <translation>Сачувани ID и лозинка користе се за аутоматску регистрацију уређаја.</translation>
     </message>
     <message>
         <source>There are %1 devices that require initial password setting.</source>
@@ -2205,7 +2206,7 @@
     </message>
     <message>
         <source>Video status</source>
-        <translation>Статус видеа</translation>
+        <translation>Статус</translation>
     </message>
     <message>
         <source>Set background image</source>
@@ -2405,7 +2406,7 @@
     </message>
     <message>
         <source>Clear screen</source>
-        <translation>Очисти екран</translation>
+        <translation>Уклони све видео-записе</translation>
     </message>
     <message>
         <source>Self signed certificate</source>
@@ -3216,10 +3217,6 @@
         <translation>Проверите адресу.</translation>
     </message>
     <message>
-        <source>There are devices that could not be registered.</source>
-        <translation>Неке уређаје није било могуће регистровати.</translation>
-    </message>
-    <message>
         <source>InitDevicePassword</source>
         <translation>Потребна је почетна лозинка</translation>
     </message>
@@ -3278,6 +3275,54 @@
     <message>
         <source>Enter an http or https address.</source>
         <translation>Унесите http или https адресу.</translation>
+    </message>
+    <message>
+        <source>Video Status</source>
+        <translation>Статус видеа</translation>
+    </message>
+    <message>
+        <source>Disconnect Device</source>
+        <translation>Уређај није повезан</translation>
+    </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Сортирај растуће</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Сортирај опадајуће</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>Фасцикла %1 не постоји и не може да се направи.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>Снимак није садржао ниједну потпуну слику: ниједна датотека није записана.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Сачувано у %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>Ниједна видео-датотека није сачувана: снимање је заустављено пре првог кључног кадра.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>Видео-датотека не може да се запише.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Прелазак линије</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Задржавање</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>Извоз од %1 до %2 није успео.</translation>
     </message>
 </context>
 </TS>

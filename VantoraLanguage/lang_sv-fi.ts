@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Login locked</source>
-        <translation>Inloggningen är låst</translation>
+        <translation>Användarkontot har låsts. Försök igen om %1 sekund(er).</translation>
     </message>
     <message>
         <source>License agreement</source>
@@ -157,7 +157,8 @@
     </message>
     <message>
         <source>License warn</source>
-        <translation>Du måste godkänna licensavtalet för att kunna använda programmet.</translation>
+        <translation>Läs följande licensavtal.
+Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.</translation>
     </message>
     <message>
         <source>License accept</source>
@@ -213,7 +214,7 @@
     </message>
     <message>
         <source>Password high security</source>
-        <translation>Starkt lösenord</translation>
+        <translation>Det här lösenordet kan användas.</translation>
     </message>
     <message>
         <source>New Webpage</source>
@@ -2125,7 +2126,7 @@
     </message>
     <message>
         <source>Saved authentication message</source>
-        <translation>Inloggningsuppgifterna har sparats.</translation>
+        <translation>Det sparade ID:t och lösenordet används för att registrera enheter automatiskt.</translation>
     </message>
     <message>
         <source>There are %1 devices that require initial password setting.</source>
@@ -2161,7 +2162,7 @@
     </message>
     <message>
         <source>Check exist unregister device message</source>
-        <translation>Det finns enheter som inte är registrerade.</translation>
+        <translation>Vissa enheter kunde inte registreras.</translation>
     </message>
     <message>
         <source>Auto fit</source>
@@ -2205,7 +2206,7 @@
     </message>
     <message>
         <source>Video status</source>
-        <translation>Videostatus</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Set background image</source>
@@ -2405,7 +2406,7 @@
     </message>
     <message>
         <source>Clear screen</source>
-        <translation>Rensa skärmen</translation>
+        <translation>Ta bort alla videor</translation>
     </message>
     <message>
         <source>Self signed certificate</source>
@@ -3216,10 +3217,6 @@
         <translation>Kontrollera adressen.</translation>
     </message>
     <message>
-        <source>There are devices that could not be registered.</source>
-        <translation>Vissa enheter kunde inte registreras.</translation>
-    </message>
-    <message>
         <source>InitDevicePassword</source>
         <translation>Initialt lösenord krävs</translation>
     </message>
@@ -3278,6 +3275,54 @@
     <message>
         <source>Enter an http or https address.</source>
         <translation>Ange en http- eller https-adress.</translation>
+    </message>
+    <message>
+        <source>Video Status</source>
+        <translation>Videostatus</translation>
+    </message>
+    <message>
+        <source>Disconnect Device</source>
+        <translation>Enheten är frånkopplad</translation>
+    </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Sortera stigande</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Sortera fallande</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>Mappen %1 finns inte och kan inte skapas.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>Inspelningen innehöll ingen fullständig bild: ingen fil skrevs.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Sparad i %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>Ingen videofil sparades: inspelningen stoppades före sin första nyckelbild.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>Videofilen kunde inte skrivas.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Linjeöverträdelse</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Kvardröjande</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>Exporten från %1 till %2 misslyckades.</translation>
     </message>
 </context>
 </TS>

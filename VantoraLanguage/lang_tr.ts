@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Login locked</source>
-        <translation>Oturum açma kilitlendi</translation>
+        <translation>Kullanıcı hesabı kilitlendi. Lütfen %1 saniye sonra tekrar deneyin.</translation>
     </message>
     <message>
         <source>License agreement</source>
@@ -157,7 +157,8 @@
     </message>
     <message>
         <source>License warn</source>
-        <translation>Devam etmek için lisans sözleşmesini kabul etmelisiniz.</translation>
+        <translation>Lütfen aşağıdaki lisans sözleşmesini okuyun.
+Bu programa devam etmeden önce bu sözleşmenin koşullarını kabul etmelisiniz.</translation>
     </message>
     <message>
         <source>License accept</source>
@@ -213,7 +214,7 @@
     </message>
     <message>
         <source>Password high security</source>
-        <translation>Yüksek parola güvenliği</translation>
+        <translation>Bu parola kullanılabilir.</translation>
     </message>
     <message>
         <source>New Webpage</source>
@@ -1525,7 +1526,7 @@
     </message>
     <message>
         <source>Alert alarm</source>
-        <translation>Uyarı alarmı</translation>
+        <translation>Öncelikli alarm</translation>
     </message>
     <message>
         <source>On</source>
@@ -2125,7 +2126,7 @@
     </message>
     <message>
         <source>Saved authentication message</source>
-        <translation>Kimlik doğrulama bilgileri kaydedildi.</translation>
+        <translation>Kaydedilen ID ve parola, cihazları otomatik olarak kaydetmek için kullanılır.</translation>
     </message>
     <message>
         <source>There are %1 devices that require initial password setting.</source>
@@ -2205,7 +2206,7 @@
     </message>
     <message>
         <source>Video status</source>
-        <translation>Video durumu</translation>
+        <translation>Durum</translation>
     </message>
     <message>
         <source>Set background image</source>
@@ -2405,7 +2406,7 @@
     </message>
     <message>
         <source>Clear screen</source>
-        <translation>Ekranı temizle</translation>
+        <translation>Tüm videoları kaldır</translation>
     </message>
     <message>
         <source>Self signed certificate</source>
@@ -3216,10 +3217,6 @@
         <translation>Lütfen adresi kontrol edin.</translation>
     </message>
     <message>
-        <source>There are devices that could not be registered.</source>
-        <translation>Kaydedilemeyen cihazlar var.</translation>
-    </message>
-    <message>
         <source>InitDevicePassword</source>
         <translation>İlk parola gerekli</translation>
     </message>
@@ -3278,6 +3275,54 @@
     <message>
         <source>Enter an http or https address.</source>
         <translation>Bir http veya https adresi girin.</translation>
+    </message>
+    <message>
+        <source>Video Status</source>
+        <translation>Video durumu</translation>
+    </message>
+    <message>
+        <source>Disconnect Device</source>
+        <translation>Cihaz bağlı değil</translation>
+    </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>Artan sırala</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>Azalan sırala</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>%1 klasörü yok ve oluşturulamıyor.</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>Kayıtta tam bir görüntü yoktu: hiçbir dosya yazılmadı.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Kaydedildiği yer: %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>Hiçbir video dosyası kaydedilmedi: kayıt ilk anahtar karesinden önce durdu.</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>Video dosyası yazılamadı.</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>Çizgi geçişi</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>Oyalanma</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>%1 ile %2 arası dışa aktarma başarısız oldu.</translation>
     </message>
 </context>
 </TS>

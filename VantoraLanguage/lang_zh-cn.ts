@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Login locked</source>
-        <translation>登录已锁定</translation>
+        <translation>用户帐户已被锁定。请在 %1 秒后重试。</translation>
     </message>
     <message>
         <source>License agreement</source>
@@ -157,7 +157,8 @@
     </message>
     <message>
         <source>License warn</source>
-        <translation>必须同意许可协议才能继续。</translation>
+        <translation>请阅读以下许可协议。
+您必须接受本协议的条款才能继续使用本程序。</translation>
     </message>
     <message>
         <source>License accept</source>
@@ -213,7 +214,7 @@
     </message>
     <message>
         <source>Password high security</source>
-        <translation>密码强度：高</translation>
+        <translation>此密码可用。</translation>
     </message>
     <message>
         <source>New Webpage</source>
@@ -2125,7 +2126,7 @@
     </message>
     <message>
         <source>Saved authentication message</source>
-        <translation>将使用已保存的认证信息。</translation>
+        <translation>已保存的 ID 和密码将用于自动注册设备。</translation>
     </message>
     <message>
         <source>There are %1 devices that require initial password setting.</source>
@@ -2161,7 +2162,7 @@
     </message>
     <message>
         <source>Check exist unregister device message</source>
-        <translation>存在未注册的设备。请检查。</translation>
+        <translation>部分设备未能注册。</translation>
     </message>
     <message>
         <source>Auto fit</source>
@@ -2205,7 +2206,7 @@
     </message>
     <message>
         <source>Video status</source>
-        <translation>视频状态</translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Set background image</source>
@@ -2405,7 +2406,7 @@
     </message>
     <message>
         <source>Clear screen</source>
-        <translation>清空画面</translation>
+        <translation>移除所有视频</translation>
     </message>
     <message>
         <source>Self signed certificate</source>
@@ -3216,10 +3217,6 @@
         <translation>请检查地址。</translation>
     </message>
     <message>
-        <source>There are devices that could not be registered.</source>
-        <translation>部分设备未能注册。</translation>
-    </message>
-    <message>
         <source>InitDevicePassword</source>
         <translation>需要设置初始密码</translation>
     </message>
@@ -3278,6 +3275,54 @@
     <message>
         <source>Enter an http or https address.</source>
         <translation>请输入 http 或 https 地址。</translation>
+    </message>
+    <message>
+        <source>Video Status</source>
+        <translation>视频状态</translation>
+    </message>
+    <message>
+        <source>Disconnect Device</source>
+        <translation>设备未连接</translation>
+    </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>升序排序</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>降序排序</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>文件夹 %1 不存在，且无法创建。</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>录像中没有完整的画面：未写入任何文件。</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>已保存到 %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>未保存视频文件：录像在第一个关键帧之前停止。</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>无法写入视频文件。</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>越线</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>徘徊</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>从 %1 到 %2 的导出失败。</translation>
     </message>
 </context>
 </TS>

@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Login locked</source>
-        <translation>登入已鎖定</translation>
+        <translation>使用者帳戶已被鎖定。請在 %1 秒後再試一次。</translation>
     </message>
     <message>
         <source>License agreement</source>
@@ -157,7 +157,8 @@
     </message>
     <message>
         <source>License warn</source>
-        <translation>您必須同意授權合約才能繼續。</translation>
+        <translation>請閱讀下列授權合約。
+您必須接受本合約的條款才能繼續使用本程式。</translation>
     </message>
     <message>
         <source>License accept</source>
@@ -213,7 +214,7 @@
     </message>
     <message>
         <source>Password high security</source>
-        <translation>密碼強度：高</translation>
+        <translation>此密碼可用。</translation>
     </message>
     <message>
         <source>New Webpage</source>
@@ -2125,7 +2126,7 @@
     </message>
     <message>
         <source>Saved authentication message</source>
-        <translation>將使用已儲存的驗證資訊。</translation>
+        <translation>已儲存的 ID 和密碼將用於自動註冊裝置。</translation>
     </message>
     <message>
         <source>There are %1 devices that require initial password setting.</source>
@@ -2161,7 +2162,7 @@
     </message>
     <message>
         <source>Check exist unregister device message</source>
-        <translation>有尚未註冊的裝置。請檢查。</translation>
+        <translation>有裝置無法註冊。</translation>
     </message>
     <message>
         <source>Auto fit</source>
@@ -2205,7 +2206,7 @@
     </message>
     <message>
         <source>Video status</source>
-        <translation>影像狀態</translation>
+        <translation>狀態</translation>
     </message>
     <message>
         <source>Set background image</source>
@@ -2405,7 +2406,7 @@
     </message>
     <message>
         <source>Clear screen</source>
-        <translation>清除畫面</translation>
+        <translation>移除所有影像</translation>
     </message>
     <message>
         <source>Self signed certificate</source>
@@ -3216,10 +3217,6 @@
         <translation>請檢查位址。</translation>
     </message>
     <message>
-        <source>There are devices that could not be registered.</source>
-        <translation>有裝置無法註冊。</translation>
-    </message>
-    <message>
         <source>InitDevicePassword</source>
         <translation>需要設定初始密碼</translation>
     </message>
@@ -3278,6 +3275,54 @@
     <message>
         <source>Enter an http or https address.</source>
         <translation>請輸入 http 或 https 位址。</translation>
+    </message>
+    <message>
+        <source>Video Status</source>
+        <translation>影像狀態</translation>
+    </message>
+    <message>
+        <source>Disconnect Device</source>
+        <translation>裝置未連線</translation>
+    </message>
+    <message>
+        <source>Sort ascending</source>
+        <translation>遞增排序</translation>
+    </message>
+    <message>
+        <source>Sort descending</source>
+        <translation>遞減排序</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>資料夾 %1 不存在，且無法建立。</translation>
+    </message>
+    <message>
+        <source>The recording held no complete picture: no file was written.</source>
+        <translation>錄影中沒有完整的畫面：未寫入任何檔案。</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>已儲存至 %1</translation>
+    </message>
+    <message>
+        <source>No video file was saved: the recording stopped before its first key frame.</source>
+        <translation>未儲存影片檔案：錄影在第一個關鍵畫面之前停止。</translation>
+    </message>
+    <message>
+        <source>The video file could not be written.</source>
+        <translation>無法寫入影片檔案。</translation>
+    </message>
+    <message>
+        <source>LineCrossing</source>
+        <translation>越線</translation>
+    </message>
+    <message>
+        <source>Loitering</source>
+        <translation>徘徊</translation>
+    </message>
+    <message>
+        <source>Export from %1 to %2 failed.</source>
+        <translation>從 %1 到 %2 的匯出失敗。</translation>
     </message>
 </context>
 </TS>

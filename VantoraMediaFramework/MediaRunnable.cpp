@@ -44,6 +44,7 @@ void MediaRunnable::start() {
 
 void MediaRunnable::stop() {
     m_stopRequested = true;
+    wakeLoop();
     QThreadPool* pool = MediaThreadPool::Instance();
     std::unique_lock<std::mutex> lock(m_mutex);
     if (m_pending && !m_running.load() && pool != nullptr && pool->tryTake(this)) {

@@ -29,6 +29,8 @@ public:
 protected:
     // One short pass of the owner's work.
     virtual void loopTask() = 0;
+    // Cuts a pause of loopTask short; stop() calls it once the loop is told to end.
+    virtual void wakeLoop() {}
 
 private:
     std::atomic<bool> m_running{false};

@@ -21,9 +21,27 @@ void MediaSourceFrameQueue::push(const std::shared_ptr<MediaSourceFrameBase>& fr
     if (!frame) {
         return;  // nothing to count or hand out later
     }
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_frames.push_back(frame);
-    countLocked(*frame, true);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_frames.push_back(frame);
+        countLocked(*frame, true);
+    }
+    m_arrived.notify_all();
+}
+
+bool MediaSourceFrameQueue::waitForFrames(std::chrono::milliseconds timeout) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_arrived.wait_for(lock, timeout, [this] { return m_woken || !m_frames.empty(); });
+    m_woken = false;
+    return !m_frames.empty();
+}
+
+void MediaSourceFrameQueue::wake() {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_woken = true;
+    }
+    m_arrived.notify_all();
 }
 
 void MediaSourceFrameQueue::clear() {

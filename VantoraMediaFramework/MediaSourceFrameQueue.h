@@ -2,6 +2,8 @@
 
 #include "MediaSourceFrame.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -22,6 +24,11 @@ public:
     bool front(std::shared_ptr<MediaSourceFrameBase>& frame) const;
     bool pop();
 
+    // For a consumer that sleeps between rounds: returns as soon as a frame is queued or
+    // wake() was called since the last wait, else after `timeout`; true when frames are queued.
+    bool waitForFrames(std::chrono::milliseconds timeout);
+    void wake();
+
     uint64_t size() const;
     uint64_t videoSize() const;
     uint64_t audioSize() const;
@@ -32,6 +39,8 @@ private:
     void countLocked(const MediaSourceFrameBase& frame, bool added);
 
     mutable std::mutex m_mutex;
+    std::condition_variable m_arrived;
+    bool m_woken = false;
     std::deque<std::shared_ptr<MediaSourceFrameBase>> m_frames;
     uint64_t m_videoCount = 0;
     uint64_t m_audioCount = 0;

@@ -151,11 +151,21 @@ Item {
                         sourceSize: Qt.size(16, 16)
                         source: styleData.selected ? VantoraImage.check_on : VantoraImage.check_off
                     }
+                    // A row still loading turns a ring where its icon goes.
+                    readonly property bool loading: !!styleData.value && styleData.value.itemStatus === 0
                     Image {
-                        visible: root.visibleImage && source != ""
+                        visible: root.visibleImage && source != "" && !rowContent.loading
                         anchors.verticalCenter: parent.verticalCenter
                         sourceSize: Qt.size(18, 18)
                         source: root.rowIcon(styleData.value)
+                    }
+                    VantoraBusyIndicator {
+                        objectName: "rowBusy"
+                        visible: root.visibleImage && rowContent.loading
+                        running: visible
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 18
+                        height: 18
                     }
                     Text {
                         objectName: "rowText"

@@ -73,6 +73,7 @@ QtObject {
     readonly property url recordType_continuous: "qrc:/VantoraStyle/Icon/Event/recordType_continuous.svg"
     readonly property url recordType_dummy: "qrc:/VantoraStyle/Icon/Event/recordType_dummy.svg"
     readonly property url recordType_alarmIn: "qrc:/VantoraStyle/Icon/Event/recordType_alarmIn.svg"
+    readonly property url alertAlarm: "qrc:/VantoraStyle/Icon/Event/alertalarm.svg"
     readonly property url recordType_iva: "qrc:/VantoraStyle/Icon/Event/recordType_iva.svg"
     readonly property url recordType_motion: "qrc:/VantoraStyle/Icon/Event/recordType_motion.svg"
     readonly property url recordType_face: "qrc:/VantoraStyle/Icon/Event/recordType_face.svg"

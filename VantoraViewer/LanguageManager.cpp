@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QStringList>
 
 #include <array>
@@ -20,15 +21,19 @@ namespace {
 struct LanguageRow {
     const char* name;
     const char* code;
+    const char* locale;  // of Qt's base translation
 };
 
 // In the order of the `Language` enumeration.
 constexpr std::array<LanguageRow, kLanguageCount> kLanguages = {{
-    {"Korean", "ko"},     {"English", "en"},   {"Chinese", "zh-cn"},  {"Croatian", "hr"},  {"Czech", "cs"},
-    {"Danish", "da"},     {"Dutch", "nl"},     {"Finnish", "sv-fi"},  {"French", "fr"},    {"German", "de"},
-    {"Greek", "el"},      {"Hungarian", "hu"}, {"Italian", "it"},     {"Japanese", "ja"},  {"Norwegian", "nb"},
-    {"Polish", "pl"},     {"Portuguese", "pt"}, {"Romanian", "ro"},   {"Russian", "ru"},   {"Serbian", "sr"},
-    {"Spanish", "es"},    {"Taiwanese", "zh-tw"}, {"Turkish", "tr"},
+    {"Korean", "ko", "ko_KR"},       {"English", "en", "en_US"},    {"Chinese", "zh-cn", "zh_CN"},
+    {"Croatian", "hr", "hr_HR"},     {"Czech", "cs", "cs_CZ"},      {"Danish", "da", "da_DK"},
+    {"Dutch", "nl", "nl_NL"},        {"Finnish", "sv-fi", "sv_FI"}, {"French", "fr", "fr_FR"},
+    {"German", "de", "de_DE"},       {"Greek", "el", "el_GR"},      {"Hungarian", "hu", "hu_HU"},
+    {"Italian", "it", "it_IT"},      {"Japanese", "ja", "ja_JP"},   {"Norwegian", "nb", "nb_NO"},
+    {"Polish", "pl", "pl_PL"},       {"Portuguese", "pt", "pt_BR"}, {"Romanian", "ro", "ro_RO"},
+    {"Russian", "ru", "ru_RU"},      {"Serbian", "sr", "sr_RS"},    {"Spanish", "es", "es_ES"},
+    {"Taiwanese", "zh-tw", "zh_TW"}, {"Turkish", "tr", "tr_TR"},
 }};
 constexpr int kEnglish = 1;
 
@@ -61,12 +66,17 @@ QString translationFile(int index) {
     return QStringLiteral(":/VantoraLanguage/lang_%1.qm").arg(QLatin1String(row(index).code));
 }
 
+QLocale qtBaseLocale(int index) {
+    return QLocale(QLatin1String(row(index).locale));
+}
+
 } // namespace Vantora::Viewer
 
 LanguageManager::LanguageManager(QObject* parent) : QObject(parent) {}
 
 LanguageManager::~LanguageManager() {
     QCoreApplication::removeTranslator(&m_translator);
+    QCoreApplication::removeTranslator(&m_qtTranslator);
 }
 
 void LanguageManager::setLanguage(int index) {
@@ -78,6 +88,15 @@ void LanguageManager::setLanguage(int index) {
         QCoreApplication::installTranslator(&m_translator);
     } else {
         VLOG_DEBUG(kTag, "set will be default language.");
+    }
+    // Qt's own dialogs follow; a language Qt has no words for keeps them in English.
+    QCoreApplication::removeTranslator(&m_qtTranslator);
+    const QLocale locale = Vantora::Viewer::qtBaseLocale(index);
+    if (m_qtTranslator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                            QLibraryInfo::location(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&m_qtTranslator);
+    } else {
+        VLOG_DEBUG(kTag, "no Qt base translation for {}", locale.name().toStdString());
     }
     m_language = index;
     emit languageChanged();

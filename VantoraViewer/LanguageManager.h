@@ -1,7 +1,9 @@
 #pragma once
 
-// The one translator of the process, switched by language index (the `Language` enumeration
-// of "Vantora.Define"), and the fonts that suit the start language.
+// The translators of the process, switched by language index (the `Language` enumeration of
+// "Vantora.Define"): the program's texts and Qt's own, and the fonts that suit the start
+// language.
+#include <QLocale>
 #include <QObject>
 #include <QString>
 #include <QTranslator>
@@ -22,6 +24,9 @@ inline constexpr int kLanguageCount = 23;
 // translation file (":/VantoraLanguage/lang_sv-fi.qm"); English's for an index outside the table.
 QString languageName(int index);
 QString translationFile(int index);
+// The locale whose Qt base translation ("qtbase_<locale>.qm" of Qt's translations folder)
+// words Qt's own dialogs in the language; English's for an index outside the table.
+QLocale qtBaseLocale(int index);
 
 } // namespace Vantora::Viewer
 
@@ -43,6 +48,8 @@ signals:
 
 private:
     QTranslator m_translator;
+    // Qt's own texts (the widget file dialog's, for one) in the same language.
+    QTranslator m_qtTranslator;
     int m_language = -1;
 };
 

@@ -238,8 +238,8 @@ void initLogSettings(const std::string& logFolder, bool disableFileLog) {
         writeDefaultFile(settingsPath);
     }
 
-    std::string problem;
-    LogSettings settings = readLogSettings(settingsPath, &problem);
+    // A file that cannot be read leaves the values before reading, without a word in the log.
+    LogSettings settings = readLogSettings(settingsPath);
     if (settings.normal.fileline || disableFileLog) {
         settings.normal.pattern += kSourceLocationSuffix;
     }
@@ -274,10 +274,6 @@ void initLogSettings(const std::string& logFolder, bool disableFileLog) {
     spdlog::set_default_logger(normal);
     spdlog::flush_on(spdlog::level::trace);
 
-    if (!problem.empty()) {
-        VLOG_WARN(kPrefix, "Cannot read the log settings, the values before reading are used: {}: {}", settingsPath,
-                  problem);
-    }
     for (const auto& failure : failures) {
         VLOG_ERROR(kPrefix, "Cannot open log file, {}", failure);
     }

@@ -7,6 +7,7 @@
 #include "VantoraViewer.h"
 #include "ViewModel/LocalSettingViewModel.h"
 
+#include "AudioOutput/AudioOutputManager.h"
 #include "QCoreServiceManager.h"
 #include "QLocalSettings.h"
 #include "VantoraLanguageResources.h"
@@ -184,6 +185,9 @@ int runProgram(int& argc, char** argv) {
     QCoreServiceManager::Instance()->Stop();
     QCoreServiceManager::Release();
     viewer.reset();
+    if (Vantora::Media::AudioOutputManager* sound = Vantora::Media::AudioOutputManager::Instance()) {
+        sound->shutDown();
+    }
     memory.detach();
     languageManager.reset();
     parser.reset();

@@ -45,6 +45,7 @@
 #include "ViewModel/Setup/User/UserLayoutTreeSourceModel.h"
 #include "ViewModel/Setup/User/UserListViewModel.h"
 #include "ViewModel/Setup/User/UserSetupRules.h"
+#include "ViewModel/Setup/System/FolderChooser.h"
 
 #include <QDataStream>
 #include <QList>
@@ -184,6 +185,8 @@ void registerQmlTypes() {
 
         // The log pages' and the event search window's rules.
         qmlRegisterType<LogSearchRules>("Vantora.Setup", 1, 0, "LogSearchRules");
+        // The setup pages' folder dialog.
+        qmlRegisterType<FolderChooser>("Vantora.Setup", 1, 0, "FolderChooser");
         return true;
     }();
     (void)registered;

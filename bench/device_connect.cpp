@@ -1,4 +1,5 @@
-// Connect of a 64-channel recorder (the recorder simulator on loopback): wall time from the
+// Connect of a recorder of 16, 64 and 128 channels (the recorder simulator on loopback,
+// BM_DeviceConnect/<channels>): wall time from the
 // request to its answer (the client's release after it is timed apart, release_ms) and the
 // requests it takes, against a plain synchronous Beast client replaying the exact request
 // sequence the simulator logged for that connect (the same methods and targets, challenged
@@ -6,6 +7,7 @@
 // in every iteration, interleaved. The simulator starts, and makes its RSA key, before the
 // timed loop: in a profile of a whole run that start-up is most of the libcrypto time, the
 // connect itself is not.
+#include "BenchLoad.h"
 #include "DigestAuth.h"
 #include "Simulator.h"
 #include "ThreadPool.h"
@@ -22,6 +24,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -38,10 +41,12 @@ constexpr const char* kUser = "admin";
 constexpr const char* kPassword = "sim-password";
 constexpr const char* kTarget = "/qjx-cgi/system.cgi?msubmenu=deviceinfo&action=view";
 
-std::unique_ptr<RecorderSim::Simulator> StartRecorder() {
+using Vantora::Bench::LoadAverage;
+
+std::unique_ptr<RecorderSim::Simulator> StartRecorder(int channels) {
     spdlog::set_level(spdlog::level::err);
     RecorderSim::SimConfig config;
-    config.channels = 64;
+    config.channels = channels;
     auto sim = std::make_unique<RecorderSim::Simulator>(config);
     if (!sim->Start()) {
         return nullptr;
@@ -145,8 +150,8 @@ bool PlainReplay(unsigned short port, const std::vector<RecorderSim::RequestReco
     return true;
 }
 
-void BM_DeviceConnect64Channels(benchmark::State& state) {
-    auto sim = StartRecorder();
+void BM_DeviceConnect(benchmark::State& state) {
+    auto sim = StartRecorder(static_cast<int>(state.range(0)));
     if (!sim) {
         state.SkipWithError("simulator did not start");
         return;
@@ -201,14 +206,17 @@ void BM_DeviceConnect64Channels(benchmark::State& state) {
         state.counters["vs_plain_beast"] = connectSeconds / plainSeconds;
         state.counters["vs_plain_beast_min"] = ratios.front();
         state.counters["vs_plain_beast_median"] = ratios[ratios.size() / 2];
+        state.counters["connect_ms"] = 1000 * connectSeconds / static_cast<double>(ratios.size());
+        state.counters["plain_ms"] = 1000 * plainSeconds / static_cast<double>(ratios.size());
     }
+    state.counters["load_1min"] = LoadAverage();
     pool.Stop();
 }
-BENCHMARK(BM_DeviceConnect64Channels)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DeviceConnect)->Arg(16)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The anchor alone: the logged request sequence of one connect, from the plain Beast client.
 void BM_PlainBeastReplayOfTheConnect(benchmark::State& state) {
-    auto sim = StartRecorder();
+    auto sim = StartRecorder(64);
     if (!sim) {
         state.SkipWithError("simulator did not start");
         return;

@@ -1,14 +1,19 @@
 // The event log search, each step paired with its anchor in the same iteration ("vs_*" is
 // the product's time over the anchor's):
 // - GetEventLog through the bridge over the real service on log.sqlite files of 100,000 and
-//   1,000,000 rows (a searched day of 1,000 to 300,000 rows) against the same query through
-//   the sqlite3 C API;
+//   1,000,000 rows, and 10,000,000 with VANTORA_BENCH_LARGE set (a searched day of 1,000 to
+//   300,000 rows), against the same query through the sqlite3 C API ("vs_sqlite3"), and
+//   against that query with the parameters' JSON read by RapidJSON into the records, as the
+//   service must ("vs_sqlite3_json"). The files are seeded without the service's indexes, as
+//   an earlier version left them: the service builds them when it opens the file;
 // - the conversion pass (EventLogThread) against a loop of only its date formatting and
 //   text building;
 // - the filter step (channel, type and description) on 100,000 rows against std::copy_if
 //   over entries split beforehand;
 // - the CSV export of 100,000 rows against one buffered write of the same bytes.
 // The table's records come from the scripted service through the process-wide bridge.
+#include "BenchLoad.h"
+#include "EarlierLogSchema.h"
 #include "RecorderSimSetup.h"
 #include "ScriptedCoreService.h"
 #include "TemporaryHome.h"
@@ -21,6 +26,7 @@
 #include "CoreService.h"
 #include "ServiceRequests.h"
 
+#include <rapidjson/document.h>
 #include <sqlite3.h>
 
 #include <QCoreApplication>
@@ -39,7 +45,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <numeric>
 #include <thread>
@@ -52,6 +62,8 @@ using Vantora::Core::EventLog;
 constexpr std::int64_t kTime = 1767225600000;
 
 double seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+using Vantora::Bench::LoadAverage;
 
 std::shared_ptr<std::vector<EventLog>> Records(int count) {
     auto records = std::make_shared<std::vector<EventLog>>();
@@ -97,52 +109,43 @@ void Pump(Done done) {
     }
 }
 
-const char* const kSchema =
-    "CREATE TABLE [T_VER]([VER] INTEGER);"
-    "INSERT INTO [T_VER] VALUES(1);"
-    "CREATE TABLE [T_AUDIT_LOG]( [AUDIT_LOG_ID] VARCHAR(40) PRIMARY KEY,[SESSION_ID] VARCHAR(40) NOT NULL,"
-    "[USERNAME] VARCHAR(40),[HOST] VARCHAR(128),[ACTION_TYPE] VARCHAR(128),[CREATE_TIME] INTEGER,"
-    "[ITEM_TYPE] INTEGER NOT NULL DEFAULT 0,[ITEM_ID] VARCHAR(40),[PARENT_ID] VARCHAR(40),[ACTION] TEXT);"
-    "CREATE TABLE [T_EVENT_LOG]( [EVENT_LOG_ID] VARCHAR(40) PRIMARY KEY,[CREATE_TIME] INTEGER,[DEVICE_TIME] INTEGER,"
-    "[TYPE] VARCHAR(128),[DEVICE_ID] VARCHAR(40),[CHANNEL_ID] VARCHAR(40),[IS_START] BOOLEAN NOT NULL DEFAULT 1,"
-    "[PARAMETERS] TEXT);"
-    "CREATE TABLE [T_SYSTEM_LOG]( [SYSTEM_LOG_ID] VARCHAR(40) PRIMARY KEY,[CREATE_TIME] INTEGER,[DEVICE_TIME] INTEGER,"
-    "[TYPE] VARCHAR(128),[IS_SERVICE] BOOLEAN NOT NULL DEFAULT 0, [DEVICE_ID] VARCHAR(40), [IS_START] BOOLEAN NOT "
-    "NULL DEFAULT 1,[PARAMETERS] TEXT);"
-    "CREATE TABLE [T_DELETED_DEVICE]([DEVICE_ID] VARCHAR(40) NOT NULL UNIQUE PRIMARY KEY ,[CREATE_TIME] INTEGER ,"
-    "[MODEL] VARCHAR(128),[MAC] VARCHAR(128),[NAME] VARCHAR(128));"
-    "CREATE TABLE [T_DELETED_CHANNEL]([DEVICE_ID] VARCHAR(40) NOT NULL,[CHANNEL_ID] VARCHAR(40) NOT NULL,"
-    "[CREATE_TIME] INTEGER ,[NAME] VARCHAR(128),PRIMARY KEY(DEVICE_ID,CHANNEL_ID));";
+// An earlier version's file with its version table: the service builds the indexes at its open.
+const std::string kSchema = std::string(Vantora::Test::kEarlierVersionTable) + Vantora::Test::kEarlierLogTables;
 
 constexpr std::int64_t kDay = 86400000;
 
 // A log.sqlite of `fileRows` rows in the service's schema, `dayRows` of them on the day from
-// kTime on and the rest on the days before.
+// kTime on and the rest on the days before. Written without a journal and without syncs: a
+// file of ten million rows takes seconds, not minutes.
 bool Seed(const std::string& file, int fileRows, int dayRows) {
     sqlite3* db = nullptr;
     if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) {
         return false;
     }
-    bool ok = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK &&
+    bool ok = sqlite3_exec(db, "PRAGMA journal_mode=OFF;PRAGMA synchronous=OFF;PRAGMA cache_size=-262144", nullptr,
+                           nullptr, nullptr) == SQLITE_OK &&
+              sqlite3_exec(db, kSchema.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK &&
               sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_stmt* insert = nullptr;
     ok = ok && sqlite3_prepare_v2(db, "INSERT INTO T_EVENT_LOG VALUES (?,?,?,?,?,?,1,?)", -1, &insert, nullptr) == SQLITE_OK;
     const std::string parameters =
         R"({"sourceParameters":[{"name":"Port","value":"1"}],"dataParameters":[{"name":"State","value":"true"}]})";
+    static const char* const devices[] = {"d0", "d1", "d2", "d3", "d4", "d5", "d6", "d7"};
+    static const char* const channels[] = {"0", "1", "2",  "3",  "4",  "5",  "6",  "7",
+                                           "8", "9", "10", "11", "12", "13", "14", "15"};
+    char id[32];
     for (int i = 0; ok && i < fileRows; ++i) {
         const bool inDay = i < dayRows;
         const std::int64_t time = inDay ? kTime + (kDay - 1) * i / std::max(dayRows, 1)
                                         : kTime - 1 - (std::int64_t(i - dayRows) * 10 * kDay) / std::max(fileRows - dayRows, 1);
-        const std::string id = "row-" + std::to_string(i);
-        const std::string device = "d" + std::to_string(i % 8);
-        const std::string channel = std::to_string(i % 16);
-        sqlite3_bind_text(insert, 1, id.c_str(), -1, SQLITE_TRANSIENT);
+        const int idSize = std::snprintf(id, sizeof id, "row-%d", i);
+        sqlite3_bind_text(insert, 1, id, idSize, SQLITE_STATIC);
         sqlite3_bind_int64(insert, 2, time);
         sqlite3_bind_int64(insert, 3, time - 5);
         sqlite3_bind_text(insert, 4, i % 3 ? "MotionDetection" : "AlarmInput", -1, SQLITE_STATIC);
-        sqlite3_bind_text(insert, 5, device.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(insert, 6, channel.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(insert, 7, parameters.c_str(), -1, SQLITE_STATIC);
+        sqlite3_bind_text(insert, 5, devices[i % 8], -1, SQLITE_STATIC);
+        sqlite3_bind_text(insert, 6, channels[i % 16], -1, SQLITE_STATIC);
+        sqlite3_bind_text(insert, 7, parameters.c_str(), static_cast<int>(parameters.size()), SQLITE_STATIC);
         ok = sqlite3_step(insert) == SQLITE_DONE && sqlite3_reset(insert) == SQLITE_OK;
     }
     sqlite3_finalize(insert);
@@ -151,8 +154,35 @@ bool Seed(const std::string& file, int fileRows, int dayRows) {
     return ok;
 }
 
-// The service's day query through the C API, every column read.
-std::size_t QueryDirectly(const std::string& file) {
+// The parameters' JSON into the two maps with RapidJSON's document, as a reader of the C API
+// would take them.
+void ParseParameters(const char* text, EventLog::Parameters& parameters) {
+    rapidjson::Document document;
+    document.Parse(text);
+    if (document.HasParseError() || !document.IsObject()) {
+        return;
+    }
+    const auto read = [&](const char* key, std::map<std::string, std::string>& entries) {
+        const auto member = document.FindMember(key);
+        if (member == document.MemberEnd() || !member->value.IsArray()) {
+            return;
+        }
+        for (const auto& entry : member->value.GetArray()) {
+            const auto name = entry.FindMember("name");
+            const auto value = entry.FindMember("value");
+            if (name != entry.MemberEnd() && value != entry.MemberEnd() && name->value.IsString() &&
+                value->value.IsString()) {
+                entries[name->value.GetString()] = value->value.GetString();
+            }
+        }
+    };
+    read("sourceParameters", parameters.sourceParameters);
+    read("dataParameters", parameters.dataParameters);
+}
+
+// The service's day query through the C API, every column read; the parameters kept as
+// their text, or read into the maps when `parse`.
+std::size_t QueryDirectly(const std::string& file, bool parse) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* query = nullptr;
@@ -176,7 +206,11 @@ std::size_t QueryDirectly(const std::string& file) {
         log.deviceID = text(4);
         log.channelID = text(5);
         log.isStart = sqlite3_column_int(query, 6) != 0;
-        log.parameters.sourceParameters["raw"] = text(7);
+        if (parse) {
+            ParseParameters(reinterpret_cast<const char*>(sqlite3_column_text(query, 7)), log.parameters);
+        } else {
+            log.parameters.sourceParameters["raw"] = text(7);
+        }
         rows.push_back(std::move(log));
     }
     sqlite3_finalize(query);
@@ -219,6 +253,7 @@ void BM_GetEventLogThroughTheBridge(benchmark::State& state) {
 
         double product = 0;
         double anchor = 0;
+        double anchorWithJson = 0;
         for (auto _ : state) {
             auto request = std::make_shared<Vantora::Core::GetEventLogRequest>();
             request->from = kTime;
@@ -235,15 +270,21 @@ void BM_GetEventLogThroughTheBridge(benchmark::State& state) {
                 break;
             }
             start = Clock::now();
-            benchmark::DoNotOptimize(QueryDirectly(file));
+            benchmark::DoNotOptimize(QueryDirectly(file, false));
             anchor += seconds(start);
+            start = Clock::now();
+            benchmark::DoNotOptimize(QueryDirectly(file, true));
+            anchorWithJson += seconds(start);
         }
         const double iterations = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
         state.counters["product_ms"] = product * 1000 / iterations;
         state.counters["anchor_ms"] = anchor * 1000 / iterations;
+        state.counters["anchor_json_ms"] = anchorWithJson * 1000 / iterations;
         if (anchor > 0) {
             state.counters["vs_sqlite3"] = product / anchor;
+            state.counters["vs_sqlite3_json"] = product / anchorWithJson;
         }
+        state.counters["load_1min"] = LoadAverage();
         bridge.Stop();
         QCoreApplication::sendPostedEvents();
     }
@@ -256,6 +297,18 @@ BENCHMARK(BM_GetEventLogThroughTheBridge)
     ->Args({1000000, 300000})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// A busy site's 30 days: registered only when asked for, its file takes a while to seed.
+const bool g_largeRegistered = [] {
+    if (Vantora::Bench::LargeSizesAsked()) {
+        benchmark::RegisterBenchmark("BM_GetEventLogThroughTheBridge", BM_GetEventLogThroughTheBridge)
+            ->Args({10000000, 1000})
+            ->Args({10000000, 300000})
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+    return true;
+}();
 
 void BM_EventLogPass(benchmark::State& state) {
     const auto records = Records(static_cast<int>(state.range(0)));

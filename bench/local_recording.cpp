@@ -7,10 +7,12 @@
 //   time over the children's; "max_queue" the deepest writer queue seen (frames).
 // - export throughput: the export control over a scripted service whose stream hands it the
 //   clip's frames as fast as it takes them (a "Rate-Control: no" stream), to the end of its
-//   span and the file's close, against `ffmpeg -i clip -c copy` into Matroska at its steady
-//   rate (its start-up taken off). "ratio" is our MB/s over ffmpeg's; "max_queue_MB" the
-//   most the unbounded export queue held.
+//   span and the file's close, against `ffmpeg -i file -c copy` into Matroska over one long
+//   file of the same stream with its frames already cut, at its steady rate (its start-up
+//   taken off). "ratio" is our MB/s over ffmpeg's; "max_queue_MB" the most the unbounded
+//   export queue held.
 
+#include "BenchLoad.h"
 #include "ElementaryStreamFeeder.h"
 #include "MediaControl/CoreServiceMediaControl.h"
 #include "MediaSourceFrameQueue.h"
@@ -38,6 +40,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <map>
 #include <memory>
@@ -290,23 +294,46 @@ void BM_SixteenLocalRecordings(benchmark::State& state) {
 }
 BENCHMARK(BM_SixteenLocalRecordings)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Seconds `ffmpeg -f concat -i list -c copy out.mkv` takes for the clip `loops` times over.
-double FfmpegRemuxSeconds(const Clip& c, int loops, const std::string& name) {
-    const std::string list = world().path + "/" + name + ".txt";
-    {
-        std::FILE* out = std::fopen(list.c_str(), "w");
-        for (int i = 0; i < loops; ++i) {
-            std::fprintf(out, "file '%s'\n", c.path.c_str());
+// One long file holding the clip `loops` times over, its frames already cut and still in
+// Annex B form, as the export receives them from the stream (NUT, ffmpeg's own framed
+// container: its demuxer only hands the packets on); made once per length.
+const std::string& FramedFile(const Clip& c, int loops) {
+    static std::map<int, std::string> files;
+    auto& file = files[loops];
+    if (file.empty()) {
+        // An Annex B stream repeated byte for byte is the same stream, longer; cut into frames
+        // once, here, by ffmpeg's parser.
+        const std::string raw = world().path + "/long" + std::to_string(loops) + ".h264";
+        {
+            std::ifstream in(c.path, std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            std::ofstream out(raw, std::ios::binary);
+            for (int i = 0; i < loops; ++i) {
+                out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            }
         }
-        std::fclose(out);
+        const std::string path = world().path + "/framed" + std::to_string(loops) + ".nut";
+        const int status = Vantora::Test::RunFfmpeg(
+            {"-y", "-framerate", "25", "-i", raw, "-c", "copy", "-f", "nut", path}, world().path + "/ffmpeg.log");
+        std::filesystem::remove(raw);
+        if (status != 0) {
+            throw std::runtime_error("ffmpeg could not write the framed file");
+        }
+        file = path;
     }
-    const std::string anchorOut = world().path + "/" + name + ".mkv";
+    return file;
+}
+
+// Seconds `ffmpeg -i file -c copy out.mkv` takes for the framed file of `loops` clips;
+// negative when ffmpeg fails.
+double FfmpegRemuxSeconds(const Clip& c, int loops) {
+    const std::string& input = FramedFile(c, loops);
+    const std::string anchorOut = world().path + "/anchor.mkv";
     const auto start = Clock::now();
-    const int status = Vantora::Test::RunFfmpeg({"-y", "-f", "concat", "-safe", "0", "-i", list, "-c", "copy", anchorOut},
+    const int status = Vantora::Test::RunFfmpeg({"-y", "-i", input, "-c", "copy", "-f", "matroska", anchorOut},
                                                 world().path + "/ffmpeg.log");
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     std::filesystem::remove(anchorOut);
-    std::filesystem::remove(list);
     return status == 0 ? seconds : -1;
 }
 
@@ -315,106 +342,136 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// The anchor is ffmpeg's steady rate: in every iteration it remuxes the stream the export
-// takes (the clip four times over) and a stream five times as long, and the difference of
-// the two times is what the extra bytes cost it, its start-up (process, probing, muxer set-up)
-// taken off. "ratio" is our MB/s over that rate (medians of the run); "ratio_with_startup"
-// over ffmpeg's rate for the export's own length, start-up included.
+using Vantora::Bench::LoadAverage;
+
+// The anchor is `ffmpeg -c copy` into Matroska over one long file of the same stream with its
+// frames already cut, no concat demuxer. A round
+// whose long remux is not the slower (a stall of the loaded machine) is run again.
+
+// One unpaced export of the clip `loops` times over, from the control's making to its
+// release once the file is closed; negative when it did not end with NoError. The queue's
+// peak goes into `maxQueueBytes`.
+double ExportSeconds(const Clip& c, int loops, double& maxQueueBytes) {
+    const int64_t startTime = 1700000000000LL;
+    const int64_t endTime = startTime + 40 * (loops * static_cast<int64_t>(c.frames.size()) - 1);
+    const QString folder = QString::fromStdString(world().path + "/exports");
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::function<void(const std::shared_ptr<MediaSourceFrameBase>&)> handler;
+    world().service->Answer("DeviceMediaOpen", [&](const std::shared_ptr<Vantora::RequestBase>& request) {
+        std::lock_guard<std::mutex> lock(mutex);
+        handler = static_cast<const Vantora::Device::DeviceMediaOpenRequest&>(*request).mediaRequestInfo.mediaStreamHandler;
+        wake.notify_all();
+        return std::vector<std::shared_ptr<Vantora::ResponseBase>>{std::make_shared<Vantora::ResponseBase>()};
+    });
+    QDir().mkpath(folder);  // a chosen export folder exists: its free space is checked per frame
+    const auto start = Clock::now();
+    auto control = std::make_unique<ExportMediaControl>();
+    std::atomic<int> finished{-1};
+    QObject::connect(
+        control.get(), &ExportMediaControlBase::writeFinished, control.get(),
+        [&](FileWriterBase::ErrorCode code) { finished = code; }, Qt::DirectConnection);
+    control->setExportParam(VantoraMediaParam::BackupHigh, "bench-dev", "1", -1, startTime, endTime);
+    control->initializeFileWriter(folder, "export.mkv", false, QString());
+    control->open();
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        wake.wait(lock, [&] { return static_cast<bool>(handler); });
+    }
+    std::atomic<bool> feeding{true};
+    std::thread monitor([&, queue = control->frameQueue()] {
+        while (feeding.load()) {
+            // Frames here are one clip's sizes: the queue's count times the mean frame.
+            const double bytes = static_cast<double>(queue->size()) * c.bytes / static_cast<double>(c.frames.size());
+            maxQueueBytes = std::max(maxQueueBytes, bytes);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    for (int loop = 0; loop < loops && finished.load() < 0; ++loop) {
+        for (size_t n = 0; n < c.frames.size() && finished.load() < 0; ++n) {
+            const int64_t index = loop * static_cast<int64_t>(c.frames.size()) + static_cast<int64_t>(n);
+            handler(Stamped(*c.frames[n], startTime + 40 * index));
+        }
+    }
+    // The export ends once its writer has written what is queued and closed the file;
+    // that close is reported through the event loop.
+    const auto bound = Clock::now() + std::chrono::seconds(120);
+    while (finished.load() < 0 && Clock::now() < bound) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    control->close();
+    control.reset();
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    feeding = false;
+    monitor.join();
+    world().service->Answer("DeviceMediaOpen", nullptr);
+    QDir(folder).removeRecursively();
+    return finished.load() == FileWriterBase::NoError ? seconds : -1;
+}
+
+// Both sides at two lengths in every iteration, the clip 4 and 20 times over (12 s and 60 s
+// of stream, 12 and 60 MB): the difference of the two times is what the extra bytes cost,
+// the start-up of each (for ffmpeg process, probing and muxer set-up; for the export the
+// control, the open and the writer's set-up, which decodes one key frame) taken off.
+// "ratio" is the export's steady MB/s over ffmpeg's; "ratio_with_startup" the same at the
+// export's length, each side's start-up included. Medians of the run.
 void BM_ExportThroughput(benchmark::State& state) {
     const Clip& c = clip(8);
-    constexpr int kLoops = 4;  // the clip four times over: 12 s of stream
+    constexpr int kLoops = 4;
     constexpr int kLongLoops = 5 * kLoops;
-    const int64_t startTime = 1700000000000LL;
-    const int64_t endTime = startTime + 40 * (kLoops * static_cast<int64_t>(c.frames.size()) - 1);
-    const QString folder = QString::fromStdString(world().path + "/exports");
     const double mb = kLoops * c.bytes / 1e6;
+    const double extraMb = (kLongLoops - kLoops) * c.bytes / 1e6;
     double maxQueueBytes = 0;
     std::vector<double> ours;
+    std::vector<double> oursSteady;
     std::vector<double> steady;
     std::vector<double> withStartup;
     std::vector<double> startup;
+    std::vector<double> ourStartup;
     for (auto _ : state) {
-        std::mutex mutex;
-        std::condition_variable wake;
-        std::function<void(const std::shared_ptr<MediaSourceFrameBase>&)> handler;
-        world().service->Answer("DeviceMediaOpen", [&](const std::shared_ptr<Vantora::RequestBase>& request) {
-            std::lock_guard<std::mutex> lock(mutex);
-            handler = static_cast<const Vantora::Device::DeviceMediaOpenRequest&>(*request)
-                          .mediaRequestInfo.mediaStreamHandler;
-            wake.notify_all();
-            return std::vector<std::shared_ptr<Vantora::ResponseBase>>{std::make_shared<Vantora::ResponseBase>()};
-        });
-        QDir().mkpath(folder);  // a chosen export folder exists: its free space is checked per frame
-        const auto start = Clock::now();
-        auto control = std::make_unique<ExportMediaControl>();
-        std::atomic<int> finished{-1};
-        QObject::connect(
-            control.get(), &ExportMediaControlBase::writeFinished, control.get(),
-            [&](FileWriterBase::ErrorCode code) { finished = code; }, Qt::DirectConnection);
-        control->setExportParam(VantoraMediaParam::BackupHigh, "bench-dev", "1", -1, startTime, endTime);
-        control->initializeFileWriter(folder, "export.mkv", false, QString());
-        control->open();
-        {
-            std::unique_lock<std::mutex> lock(mutex);
-            wake.wait(lock, [&] { return static_cast<bool>(handler); });
-        }
-        std::atomic<bool> feeding{true};
-        std::thread monitor([&, queue = control->frameQueue()] {
-            while (feeding.load()) {
-                double bytes = 0;
-                // Frames here are one clip's sizes: the queue's count times the mean frame.
-                bytes = static_cast<double>(queue->size()) * c.bytes / static_cast<double>(c.frames.size());
-                maxQueueBytes = std::max(maxQueueBytes, bytes);
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            }
-        });
-        for (int loop = 0; loop < kLoops && finished.load() < 0; ++loop) {
-            for (size_t n = 0; n < c.frames.size() && finished.load() < 0; ++n) {
-                const int64_t index = loop * static_cast<int64_t>(c.frames.size()) + static_cast<int64_t>(n);
-                handler(Stamped(*c.frames[n], startTime + 40 * index));
-            }
-        }
-        // The export ends once its writer has written what is queued and closed the file;
-        // that close is reported through the event loop.
-        const auto bound = Clock::now() + std::chrono::seconds(120);
-        while (finished.load() < 0 && Clock::now() < bound) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
-        control->close();
-        control.reset();
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        feeding = false;
-        monitor.join();
-        world().service->Answer("DeviceMediaOpen", nullptr);
-        if (finished.load() != FileWriterBase::NoError) {
+        const double shortExport = ExportSeconds(c, kLoops, maxQueueBytes);
+        const double longExport = ExportSeconds(c, kLongLoops, maxQueueBytes);
+        if (shortExport < 0 || longExport < 0) {
             state.SkipWithError("the export did not end with NoError");
             return;
         }
         state.PauseTiming();
-        QDir(folder).removeRecursively();
-        const double shortRun = FfmpegRemuxSeconds(c, kLoops, "anchor_short");
-        const double longRun = FfmpegRemuxSeconds(c, kLongLoops, "anchor_long");
-        state.ResumeTiming();
-        if (shortRun <= 0 || longRun <= shortRun) {
-            state.SkipWithError("ffmpeg could not remux the clip");
-            return;
+        double shortRun = 0;
+        double longRun = 0;
+        for (int round = 0; round < 5 && longRun <= shortRun; ++round) {
+            shortRun = FfmpegRemuxSeconds(c, kLoops);
+            longRun = FfmpegRemuxSeconds(c, kLongLoops);
+            if (shortRun < 0 || longRun < 0) {
+                state.SkipWithError("ffmpeg could not remux the framed file");
+                return;
+            }
         }
-        const double rate = (kLongLoops - kLoops) * c.bytes / 1e6 / (longRun - shortRun);
-        ours.push_back(mb / seconds);
+        state.ResumeTiming();
+        if (longRun <= shortRun || longExport <= shortExport) {
+            continue;  // a stall of the loaded machine: this round tells nothing
+        }
+        const double rate = extraMb / (longRun - shortRun);
+        const double ourRate = extraMb / (longExport - shortExport);
+        ours.push_back(mb / shortExport);
+        oursSteady.push_back(ourRate);
         steady.push_back(rate);
         withStartup.push_back(mb / shortRun);
         startup.push_back(shortRun - mb / rate);
+        ourStartup.push_back(shortExport - mb / ourRate);
     }
     if (ours.empty()) {
+        state.SkipWithError("the machine stalled every round");
         return;
     }
-    const double oursMedian = Median(ours);
-    state.counters["MB_per_sec"] = oursMedian;
+    state.counters["MB_per_sec"] = Median(oursSteady);
+    state.counters["MB_per_sec_with_startup"] = Median(ours);
+    state.counters["startup_ms"] = 1000 * Median(ourStartup);
     state.counters["ffmpeg_MB_per_sec"] = Median(steady);
     state.counters["ffmpeg_startup_ms"] = 1000 * Median(startup);
-    state.counters["ratio"] = oursMedian / Median(steady);
-    state.counters["ratio_with_startup"] = oursMedian / Median(withStartup);
+    state.counters["ratio"] = Median(oursSteady) / Median(steady);
+    state.counters["ratio_with_startup"] = Median(ours) / Median(withStartup);
     state.counters["max_queue_MB"] = maxQueueBytes / 1e6;
+    state.counters["load_1min"] = LoadAverage();
 }
 BENCHMARK(BM_ExportThroughput)->Unit(benchmark::kMillisecond)->UseRealTime();
 

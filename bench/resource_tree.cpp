@@ -4,6 +4,11 @@
 // filtering QSortFilterProxyModel: the fill, 1,000 device status events, one filter
 // keystroke and its clearing, and the removal of 100 devices. Each benchmark times both in
 // the same iteration and reports the product's time over the anchor's as "vs_standard_item".
+// The fill runs at 16, 160 and 1,000 recorders (1,024, 10,240 and 64,000 channels; 1,563
+// recorders, 100,032 channels, with VANTORA_BENCH_LARGE set): "product_us_per_channel" shows
+// whether its cost per channel grows with the site. The anchor fills each parent's rows
+// with one appendRows, as QStandardItemModel is best filled.
+#include "BenchLoad.h"
 #include "TemporaryHome.h"
 #include "ScriptedCoreService.h"
 
@@ -28,6 +33,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,8 +59,7 @@ std::string id(const char* prefix, int n) {
     return text;
 }
 
-const std::shared_ptr<Core::FullInfoEvent>& Site() {
-    static const std::shared_ptr<Core::FullInfoEvent> site = [] {
+std::shared_ptr<Core::FullInfoEvent> MakeSite(int devices) {
         auto info = std::make_shared<Core::FullInfoEvent>();
         for (int g = 0; g < kGroups; ++g) {
             Core::Group group;
@@ -62,7 +68,7 @@ const std::shared_ptr<Core::FullInfoEvent>& Site() {
             group.parentGroupID = g < 50 ? kNil : id("g", g - 50);
             info->groups[group.groupID] = group;
         }
-        for (int d = 0; d < kDevices; ++d) {
+        for (int d = 0; d < devices; ++d) {
             Device::Device device;
             device.deviceID = id("d", d);
             device.connectInfo.host = "10.0." + std::to_string(d / 250) + "." + std::to_string(d % 250);
@@ -95,9 +101,19 @@ const std::shared_ptr<Core::FullInfoEvent>& Site() {
             info->webpages[page.webpageID] = page;
         }
         return info;
-    }();
+}
+
+// The site of `devices` recorders, made once per size.
+const std::shared_ptr<Core::FullInfoEvent>& Site(int devices = kDevices) {
+    static std::map<int, std::shared_ptr<Core::FullInfoEvent>> sites;
+    auto& site = sites[devices];
+    if (!site) {
+        site = MakeSite(devices);
+    }
     return site;
 }
+
+using Vantora::Bench::LoadAverage;
 
 QCoreServiceEventPtr wrap(const std::shared_ptr<EventBase>& event) {
     QCoreServiceEventPtr wrapped(new QCoreServiceEvent());
@@ -114,7 +130,7 @@ struct Product {
         proxy.setSourceModel(&model);
         proxy.doSort(Qt::AscendingOrder);
     }
-    void fill() { model.coreServiceEventTriggered(wrap(Site())); }
+    void fill(int devices = kDevices) { model.coreServiceEventTriggered(wrap(Site(devices))); }
     ResourceTreeModel model;
     TreeProxyModel proxy;
 };
@@ -128,22 +144,31 @@ struct Anchor {
         proxy.setSourceModel(&model);
         proxy.sort(0, Qt::AscendingOrder);
     }
-    QStandardItem* add(QStandardItem* parent, const std::string& key, const std::string& name, int status) {
+    QStandardItem* make(const std::string& key, const std::string& name, int status) {
         auto* item = new QStandardItem(QString::fromStdString(name));
         item->setData(status, kStatusRole);
-        parent->appendRow(item);
         items.insert(QString::fromStdString(key), item);
         return item;
     }
-    void fill() {
-        const auto& site = *Site();
+    void fill(int devices = kDevices) {
+        const auto& site = *Site(devices);
         auto* resources = new QStandardItem(QStringLiteral("Root"));
         model.appendRow(resources);
         model.appendRow(new QStandardItem(QStringLiteral("Local Files")));
         items.insert(QString::fromStdString(kNil), resources);
+        // Each parent's rows gathered first, then appended at once, parents before children.
+        QHash<QStandardItem*, QList<QStandardItem*>> rows;
+        QList<QStandardItem*> parents;
+        const auto place = [&](QStandardItem* parent, QStandardItem* item) {
+            auto& list = rows[parent];
+            if (list.isEmpty()) {
+                parents.append(parent);
+            }
+            list.append(item);
+        };
         // Parents come before their children in id order here.
         for (const auto& [groupID, group] : site.groups) {
-            add(items.value(QString::fromStdString(group.parentGroupID)), groupID, group.name, 1);
+            place(items.value(QString::fromStdString(group.parentGroupID)), make(groupID, group.name, 1));
         }
         for (const auto& [deviceID, device] : site.devices) {
             const auto& status = site.devicesStatus.at(deviceID);
@@ -152,11 +177,14 @@ struct Anchor {
                 const auto mapped = site.channelGroupMappings.find(key);
                 QStandardItem* parent =
                     mapped == site.channelGroupMappings.end() ? resources : items.value(QString::fromStdString(mapped->second));
-                add(parent, key, channel.name, status.channelStatuses.at(channelID).status == 2 ? 1 : 2);
+                place(parent, make(key, channel.name, status.channelStatuses.at(channelID).status == 2 ? 1 : 2));
             }
         }
         for (const auto& [pageID, page] : site.webpages) {
-            add(resources, pageID, page.name, 1);
+            place(resources, make(pageID, page.name, 1));
+        }
+        for (QStandardItem* parent : parents) {
+            parent->appendRows(rows.value(parent));
         }
     }
     void status(const Device::DeviceStatusEvent& event) {
@@ -203,6 +231,8 @@ void report(benchmark::State& state, double product, double anchor, int items) {
 }
 
 void BM_ResourceTreeFill(benchmark::State& state) {
+    const int devices = static_cast<int>(state.range(0));
+    Site(devices);
     double product = 0;
     double anchor = 0;
     double productTeardown = 0;
@@ -210,7 +240,7 @@ void BM_ResourceTreeFill(benchmark::State& state) {
     for (auto _ : state) {
         auto start = Clock::now();
         auto productTree = std::make_unique<Product>();
-        productTree->fill();
+        productTree->fill(devices);
         benchmark::DoNotOptimize(productTree->proxy.rowCount());
         product += seconds(start);
         start = Clock::now();
@@ -220,20 +250,32 @@ void BM_ResourceTreeFill(benchmark::State& state) {
 
         start = Clock::now();
         auto anchorTree = std::make_unique<Anchor>();
-        anchorTree->fill();
+        anchorTree->fill(devices);
         benchmark::DoNotOptimize(anchorTree->proxy.rowCount());
         anchor += seconds(start);
         start = Clock::now();
         anchorTree.reset();
         anchorTeardown += seconds(start);
     }
-    report(state, product, anchor, kDevices * kChannels);
+    report(state, product, anchor, devices * kChannels);
     // A window closing with its tree: every payload goes with the model.
     const double iterations = static_cast<double>(state.iterations());
+    state.counters["product_us_per_channel"] = product * 1e6 / iterations / (devices * kChannels);
     state.counters["product_teardown_ms"] = productTeardown * 1000 / iterations;
     state.counters["anchor_teardown_ms"] = anchorTeardown * 1000 / iterations;
+    state.counters["load_1min"] = LoadAverage();
 }
-BENCHMARK(BM_ResourceTreeFill)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ResourceTreeFill)->Arg(16)->Arg(160)->Arg(kDevices)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+const bool g_largeRegistered = [] {
+    if (Vantora::Bench::LargeSizesAsked()) {
+        benchmark::RegisterBenchmark("BM_ResourceTreeFill", BM_ResourceTreeFill)
+            ->Arg(1563)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+    return true;
+}();
 
 void BM_ResourceTreeStatusEvents(benchmark::State& state) {
     const auto events = StatusEvents();

@@ -10,8 +10,13 @@
 // concurrent `ffmpeg -i clip -f null -` decodes at ffmpeg's steady rate: each decodes the
 // clip once and, in a second round, the clip repeated five times; the difference of the two
 // rounds over the frames between them is ffmpeg's CPU per frame without its start-up
-// ("cpu_ratio": ours over that; "media_ratio": the media threads' CPU alone, decoding to the
-// surface's frame, over that). Beside them the CPU per shown frame of the media, render, GUI
+// ("cpu_ratio": ours per shown frame over that; "media_ratio": the media threads' CPU alone,
+// decoding to the surface's frame, over that). CPU per shown frame falls as frames are
+// dropped (the window's drawing is shared by fewer of them), so the ratio holds only beside
+// the rate actually shown ("frames_per_tile_s", "dropped_frames"); "cpu_ratio_decoded" is
+// ours per decoded frame (every picture a tile's frame source delivered), and the drops are
+// split into those never decoded ("dropped_before_decode") and those decoded but not shown
+// ("dropped_after_decode"). Beside them the CPU per shown frame of the media, render, GUI
 // and other threads and the render threads' CPU per window frame drawn
 // ("render_ms_per_display_frame": Mesa's software rasteriser on Xvfb, which the anchor does
 // not have).
@@ -19,12 +24,16 @@
 // BM_DropToFirstPicture: one channel dropped onto an empty grid until its first picture is
 // presented, against `ffmpeg -rtsp_transport tcp -i URL -frames:v 1 -f null -` on the same
 // channel of the same simulator (its wall time from start to exit), one after the other in
-// each iteration ("ratio": our median over ffmpeg's).
+// each iteration ("ratio": our median over ffmpeg's). That anchor counts ffmpeg's process
+// start and its stream analysis (half a second of probing by default) on its side only: a
+// second one runs trimmed, with -probesize 32 and -analyzeduration 0, which opens the stream
+// and decodes its first frame without the analysis ("ratio_trimmed").
 //
 // BM_GridLiveTilesSoak/16: 16 tiles for VANTORA_BENCH_SOAK_MINUTES minutes (at least 20 to
 // tell a leak), the heap in use and the resident set sampled every 10 s; the slopes are
 // fitted over the samples after the first minute. Registered only when that variable is set,
 // so the brief run of every benchmark skips it.
+#include "BenchLoad.h"
 #include "PeerProcess.h"
 #include "RecorderSimProcess.h"
 #include "RecorderSimSetup.h"
@@ -49,6 +58,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -129,12 +139,7 @@ double Median(std::vector<double> values) {
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-double LoadAverage() {
-    double load = 0;
-    std::ifstream in("/proc/loadavg");
-    in >> load;
-    return load;
-}
+using Vantora::Bench::LoadAverage;
 
 // CPU seconds of this process's threads by kind, from /proc/self/task: the media threads
 // (the pool's decoding loops), the scene graph's rendering (its render thread and Mesa's
@@ -408,6 +413,11 @@ public:
         }
         for (VantoraMediaPlayer* p : m_players) {
             m_connections.push_back(QObject::connect(p, &VantoraMediaPlayer::positionChanged, [this] { ++m_shown; }));
+            // Counted where the frame source hands the decoded picture on, on its media thread.
+            m_connections.push_back(QObject::connect(
+                p, &VantoraMediaPlayer::mediaSourceChanged, p, [this, p] { followSource(p->mediaSource()); },
+                Qt::DirectConnection));
+            followSource(p->mediaSource());
             m_connections.push_back(QObject::connect(p, &VantoraMediaPlayer::firstVideoFrame, [this] {
                 if (++m_first == static_cast<int>(m_players.size())) {
                     m_allFirstAt = Clock::now();
@@ -449,6 +459,8 @@ public:
     }
 
     long long shown() const { return m_shown; }
+    // Pictures the tiles' frame sources decoded and handed on.
+    long long decoded() const { return m_decoded.load(); }
     // Frames the window's scene graph rendered and swapped.
     long long displayFrames() const { return m_swapped.load(); }
     const std::vector<VantoraMediaPlayer*>& players() const { return m_players; }
@@ -471,11 +483,22 @@ public:
     ~LiveGrid() { close(); }
 
 private:
+    void followSource(Media::FrameSourceBase* source) {
+        if (source == nullptr || m_followed.contains(source)) {
+            return;
+        }
+        m_followed.insert(source);
+        m_connections.push_back(QObject::connect(source, &Media::FrameSourceBase::newVideoFrame, source,
+                                                 [this] { ++m_decoded; }, Qt::DirectConnection));
+    }
+
     std::unique_ptr<QQuickView> m_view;
     QQuickItem* m_grid = nullptr;
     std::vector<VantoraMediaPlayer*> m_players;
     std::vector<QMetaObject::Connection> m_connections;
     long long m_shown = 0;
+    std::atomic<long long> m_decoded{0};
+    QSet<Media::FrameSourceBase*> m_followed;
     std::atomic<long long> m_swapped{0};
     int m_first = 0;
     Clock::time_point m_openedAt;
@@ -497,11 +520,13 @@ void BM_GridLiveTiles1080p(benchmark::State& state) {
     std::vector<double> media, render, gui, other;
     std::vector<double> renderPerDisplay;  // the scene graph's CPU per rendered window frame
     std::vector<double> mediaRatios;
+    std::vector<double> decodedRates, droppedBeforeDecode, droppedAfterDecode, decodedRatios;
     const double load = LoadAverage();
     for (auto _ : state) {
         double cpu = 0;
         double seconds = 0;
         long long frames = 0;
+        long long decodedFrames = 0;
         {
             LiveGrid grid;
             std::string error;
@@ -514,6 +539,7 @@ void BM_GridLiveTiles1080p(benchmark::State& state) {
                 return;
             }
             const long long shownBefore = grid.shown();
+            const long long decodedBefore = grid.decoded();
             const long long displayBefore = grid.displayFrames();
             const ThreadCpu threadsBefore = ThreadCpu::Now();
             const double before = CpuSeconds(RUSAGE_SELF);
@@ -524,6 +550,7 @@ void BM_GridLiveTiles1080p(benchmark::State& state) {
             cpu = CpuSeconds(RUSAGE_SELF) - before;
             const ThreadCpu threadsAfter = ThreadCpu::Now();
             frames = grid.shown() - shownBefore;
+            decodedFrames = grid.decoded() - decodedBefore;
             if (frames > 0) {
                 media.push_back((threadsAfter.media - threadsBefore.media) / double(frames));
                 render.push_back((threadsAfter.render - threadsBefore.render) / double(frames));
@@ -550,6 +577,12 @@ void BM_GridLiveTiles1080p(benchmark::State& state) {
         startups.push_back(anchor.startup);
         rates.push_back(double(frames) / tiles / seconds);
         dropped.push_back(std::max(0.0, kStreamRate * tiles * seconds - double(frames)));
+        decodedRates.push_back(double(decodedFrames) / tiles / seconds);
+        droppedBeforeDecode.push_back(std::max(0.0, kStreamRate * tiles * seconds - double(decodedFrames)));
+        droppedAfterDecode.push_back(std::max(0.0, double(decodedFrames - frames)));
+        if (decodedFrames > 0) {
+            decodedRatios.push_back(cpu / double(decodedFrames) / theirs.back());
+        }
     }
     state.counters["cpu_ms_per_frame"] = 1000 * Median(ours);
     state.counters["ffmpeg_steady_cpu_ms_per_frame"] = 1000 * Median(theirs);
@@ -557,6 +590,10 @@ void BM_GridLiveTiles1080p(benchmark::State& state) {
     state.counters["cpu_ratio"] = Median(ratios);
     state.counters["frames_per_tile_s"] = Median(rates);
     state.counters["dropped_frames"] = Median(dropped);
+    state.counters["cpu_ratio_decoded"] = Median(decodedRatios);
+    state.counters["decoded_frames_per_tile_s"] = Median(decodedRates);
+    state.counters["dropped_before_decode"] = Median(droppedBeforeDecode);
+    state.counters["dropped_after_decode"] = Median(droppedAfterDecode);
     state.counters["display_frames_per_s"] = Median(displayRates);
     state.counters["media_ms_per_frame"] = 1000 * Median(media);
     state.counters["render_ms_per_frame"] = 1000 * Median(render);
@@ -575,6 +612,7 @@ void BM_DropToFirstPicture(benchmark::State& state) {
     World& w = world();
     std::vector<double> ours;
     std::vector<double> theirs;
+    std::vector<double> trimmed;
     for (auto _ : state) {
         if (!w.waitForNoStream()) {
             state.SkipWithError("the simulator still streams");
@@ -601,11 +639,21 @@ void BM_DropToFirstPicture(benchmark::State& state) {
         double wall = 0;
         RunFfmpegs({"-rtsp_transport", "tcp", "-i", w.liveUrl(), "-frames:v", "1", "-f", "null", "-"}, 1, &wall);
         theirs.push_back(wall);
+        if (!w.waitForNoStream()) {
+            state.SkipWithError("the simulator still streams");
+            return;
+        }
+        RunFfmpegs({"-probesize", "32", "-analyzeduration", "0", "-rtsp_transport", "tcp", "-i", w.liveUrl(),
+                    "-frames:v", "1", "-f", "null", "-"},
+                   1, &wall);
+        trimmed.push_back(wall);
     }
     state.counters["first_picture_ms"] = 1000 * Median(ours);
     state.counters["first_picture_max_ms"] = 1000 * *std::max_element(ours.begin(), ours.end());
     state.counters["ffmpeg_first_frame_ms"] = 1000 * Median(theirs);
+    state.counters["ffmpeg_trimmed_first_frame_ms"] = 1000 * Median(trimmed);
     state.counters["ratio"] = Median(ours) / Median(theirs);
+    state.counters["ratio_trimmed"] = Median(ours) / Median(trimmed);
     state.counters["load_1min"] = LoadAverage();
 }
 

@@ -22,8 +22,9 @@ PACKAGES=(
   # real windows for the screen tests; a pointer on them for drags, a window manager for the
   # window controls, x11-utils to read back what the X server holds
   xvfb xauth libgl1-mesa-dri xdotool openbox x11-utils
-  # a sound server with a null sink, where a tile's sound can be seen arriving
-  pulseaudio pulseaudio-utils
+  # a sound server with a null sink, where a tile's sound can be seen arriving, and Qt's
+  # audio back-ends that reach it
+  pulseaudio pulseaudio-utils libqt5multimedia5-plugins
   # Qt's own translations, for its dialogs in the chosen language
   qttranslations5-l10n
   # the desktop handlers the program opens the manual, log folder and links with

@@ -21,26 +21,35 @@ void AuditLogTable::CreateTable() {
                                                "[PARENT_ID] VARCHAR(40),[ACTION] TEXT)"));
 }
 
+void AuditLogTable::CreateIndexes() {
+    DatabaseConnection::Use use(m_database);
+    // The search and the retention read a time range, newest first.
+    Sql::RunAll<Exception>(use.handle(), {QStringLiteral("CREATE INDEX IF NOT EXISTS [IX_T_AUDIT_LOG_CREATE_TIME] ON "
+                                                         "[T_AUDIT_LOG](CREATE_TIME)")});
+}
+
+const char* AuditLogTable::SearchStatement() {
+    return "SELECT * FROM [T_AUDIT_LOG] WHERE CREATE_TIME>=? AND CREATE_TIME<=? ORDER BY CREATE_TIME DESC, ROWID DESC";
+}
+
 void AuditLogTable::Get(std::int64_t from, std::int64_t to, std::shared_ptr<std::vector<AuditLog>>& out) {
     DatabaseConnection::Use use(m_database);
-    QSqlQuery query(use.handle());
-    Sql::Execute<Exception>(query,
-                            QStringLiteral("SELECT * FROM [T_AUDIT_LOG] WHERE CREATE_TIME>=? AND CREATE_TIME<=?"
-                                           " ORDER BY CREATE_TIME DESC, ROWID DESC"),
-                            static_cast<long long>(from), static_cast<long long>(to));
-    Sql::RequireColumns<Exception>(query, 10);
-    while (query.next()) {
+    NativeStatement query(use.handle(), SearchStatement());
+    PrepareNative<Exception>(query);
+    query.Rebind(static_cast<long long>(from), static_cast<long long>(to));
+    RequireNativeColumns<Exception>(query, 10);
+    while (NextNative<Exception>(query)) {
         AuditLog log;
-        log.auditLogID = Sql::Out(query.value(0));
-        log.sessionID = Sql::Out(query.value(1));
-        log.userName = Sql::Out(query.value(2));
-        log.host = Sql::Out(query.value(3));
-        log.actionType = Sql::Out(query.value(4));
-        log.createTime = query.value(5).toLongLong();
-        log.itemType = query.value(6).toInt();
-        log.itemID = Sql::Out(query.value(7));
-        log.parentID = Sql::Out(query.value(8));
-        log.actionDetail = Sql::Out(query.value(9));
+        log.auditLogID = query.Text(0);
+        log.sessionID = query.Text(1);
+        log.userName = query.Text(2);
+        log.host = query.Text(3);
+        log.actionType = query.Text(4);
+        log.createTime = query.Int64(5);
+        log.itemType = query.Value(6).toInt();
+        log.itemID = query.Text(7);
+        log.parentID = query.Text(8);
+        log.actionDetail = query.Text(9);
         out->push_back(std::move(log));
     }
 }

@@ -19,6 +19,10 @@ public:
     explicit AuditLogTable(DatabaseConnection& database);
 
     void CreateTable();
+    // The index of the search and the retention; kept when it exists.
+    void CreateIndexes();
+    // The search's statement: the two times are its placeholders.
+    static const char* SearchStatement();
     // Appends the entries with from <= CREATE_TIME <= to, newest first (later insert first
     // among equal times).
     void Get(std::int64_t from, std::int64_t to, std::shared_ptr<std::vector<AuditLog>>& out);

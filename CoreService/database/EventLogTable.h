@@ -23,6 +23,8 @@ public:
     explicit EventLogTable(DatabaseConnection& database);
 
     void CreateTable();
+    // The indexes of the searches and the retention; kept when they exist.
+    void CreateIndexes();
     // Appends the rows of the request's time range and filters, newest first.
     void Get(const std::shared_ptr<GetEventLogRequest>& request, std::shared_ptr<std::vector<EventLog>> out);
     // A plain insert: an id stored already fails.
@@ -41,6 +43,9 @@ public:
         std::string m_parameters;  // the row's PARAMETERS text, alive until it is written
     };
     void RemoveTo(std::int64_t time);
+
+    // The search's statement for the request: placeholders only, no request value.
+    static std::string SearchStatement(const GetEventLogRequest& request);
 
     // {"sourceParameters":[{"name":..,"value":..},...],"dataParameters":[...]}, entries in
     // key order; pretty (RapidJSON's defaults) or compact.

@@ -35,7 +35,21 @@ bool LogDatabase::CreateTable() {
         systemLogTable.CreateTable();
         deletedDeviceTable.CreateTable();
         deletedChannelTable.CreateTable();
+        CreateIndexes();
     });
+}
+
+void LogDatabase::CreateIndexes() {
+    auditLogTable.CreateIndexes();
+    eventLogTable.CreateIndexes();
+    systemLogTable.CreateIndexes();
+}
+
+bool LogDatabase::OpenExisting() {
+    // A file of an earlier version has its tables but not the searches' indexes; building them
+    // reads each table once. Without them the searches still answer, from whole-table scans.
+    InTransaction([this] { CreateIndexes(); }, "Failed to create the indexes of a log database: ");
+    return true;
 }
 
 void LogDatabase::Vacuum() {

@@ -22,6 +22,7 @@ public:
 
     LogDatabase();
 
+    // Creates the missing tables and indexes in one transaction.
     bool CreateTable();
     // Gives back the space freed by removals; outside a transaction only. Never throws.
     void Vacuum();
@@ -31,6 +32,13 @@ public:
     SystemLogTable systemLogTable;
     DeletedDeviceTable deletedDeviceTable;
     DeletedChannelTable deletedChannelTable;
+
+private:
+    friend class SqliteDatabase<LogDatabase, LogDatabaseException>;
+    // A file that holds the version table gets the indexes it lacks; a refusal is logged and
+    // the file used as it is.
+    bool OpenExisting();
+    void CreateIndexes();
 };
 
 } // namespace Vantora::Core

@@ -1,46 +1,45 @@
 #include "LogTableQuery.h"
 
 #include "EventLogTable.h"
-#include "SqlStatement.h"
-
-#include <QStringList>
-#include <QVariant>
 
 namespace Vantora::Core::LogTableQuery {
 
-QString Marks(std::size_t count) {
-    QStringList marks;
+std::string Marks(std::size_t count) {
+    std::string marks;
     for (std::size_t i = 0; i < count; ++i) {
-        marks << QStringLiteral("?");
+        marks += i == 0 ? "?" : ",?";
     }
-    return marks.join(QLatin1Char(','));
+    return marks;
 }
 
-QString SelectTimeRange(const QString& table, const std::vector<std::string>* types) {
-    QString statement = QStringLiteral("SELECT * FROM [") + table +
-                        QStringLiteral("] WHERE CREATE_TIME>=? AND CREATE_TIME<=?");
+std::string SelectTimeRange(const char* table, const std::vector<std::string>* types) {
+    std::string statement = std::string("SELECT * FROM [") + table + "] WHERE CREATE_TIME>=? AND CREATE_TIME<=?";
     if (types != nullptr) {
-        statement += QStringLiteral(" AND TYPE IN (") + Marks(types->size()) + QLatin1Char(')');
+        statement += " AND TYPE IN (" + Marks(types->size()) + ")";
     }
     return statement;
 }
 
-void BindTimeRange(QSqlQuery& query, std::int64_t from, std::int64_t to, const std::vector<std::string>* types) {
-    Sql::Bind(query, static_cast<long long>(from), static_cast<long long>(to));
+int BindTimeRange(NativeStatement& query, long long from, long long to,
+                  const std::vector<std::string>* types) {
+    int position = 1;
+    query.Bind(position++, from);
+    query.Bind(position++, to);
     if (types != nullptr) {
         for (const std::string& type : *types) {
-            Sql::Bind(query, type);
+            query.Bind(position++, type);
         }
     }
+    return position;
 }
 
-void ReadSharedColumns(const QSqlQuery& query, EventLog& log) {
-    log.eventLogID = Sql::Out(query.value(0));
-    log.serviceUtcTimeMsec = query.value(1).toLongLong();
-    log.deviceUtcTimeMsec = query.value(2).toLongLong();
-    log.type = Sql::Out(query.value(3));
-    log.isStart = query.value(6).toBool();
-    EventLogTable::ReadParameters(Sql::Out(query.value(7)), log.parameters);
+void ReadSharedColumns(const NativeStatement& query, EventLog& log) {
+    log.eventLogID = query.Text(0);
+    log.serviceUtcTimeMsec = query.Int64(1);
+    log.deviceUtcTimeMsec = query.Int64(2);
+    log.type = query.Text(3);
+    log.isStart = query.Flag(6);
+    EventLogTable::ReadParameters(query.Text(7), log.parameters);
 }
 
 } // namespace Vantora::Core::LogTableQuery

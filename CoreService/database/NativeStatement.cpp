@@ -136,30 +136,91 @@ void NativeStatement::Bind(int position, long long number) {
 }
 
 bool NativeStatement::Run(QSqlError& error) {
+    const Step step = Next(error);
+    if (step == Step::Row) {
+        Finish();
+    }
+    return step != Step::Failed;
+}
+
+NativeStatement::Step NativeStatement::Next(QSqlError& error) {
     if (m_handle == nullptr) {
         error = m_prepareError;
-        return false;
+        return Step::Failed;
     }
     const int bindResult = m_bindResult;
     m_bindResult = SQLITE_OK;
-    bool ok = false;
     if (bindResult != SQLITE_OK) {
         error = DriverError(m_database, "Unable to bind parameters", QSqlError::StatementError, bindResult);
-    } else {
-        int result = sqlite3_step(m_handle);
-        if (result == SQLITE_DONE || result == SQLITE_ROW) {
-            ok = true;
-        } else if (result == SQLITE_ERROR) {
-            // The generic code: the reset tells the specific one, as the driver reads it.
-            result = sqlite3_reset(m_handle);
-            error = DriverError(m_database, "Unable to fetch row", QSqlError::ConnectionError, result);
-        } else {
-            error = DriverError(m_database, "Unable to fetch row", QSqlError::ConnectionError, result);
-        }
+        Finish();
+        return Step::Failed;
     }
+    int result = sqlite3_step(m_handle);
+    if (result == SQLITE_ROW) {
+        return Step::Row;
+    }
+    if (result == SQLITE_DONE) {
+        Finish();
+        return Step::Done;
+    }
+    if (result == SQLITE_ERROR) {
+        // The generic code: the reset tells the specific one, as the driver reads it.
+        result = sqlite3_reset(m_handle);
+    }
+    error = DriverError(m_database, "Unable to fetch row", QSqlError::ConnectionError, result);
+    Finish();
+    return Step::Failed;
+}
+
+void NativeStatement::Finish() {
     sqlite3_reset(m_handle);
     m_converted.clear();
-    return ok;
+}
+
+int NativeStatement::ColumnCount() const { return m_handle ? sqlite3_column_count(m_handle) : 0; }
+
+QVariant NativeStatement::Value(int column) const {
+    switch (sqlite3_column_type(m_handle, column)) {
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(m_handle, column)),
+                          sqlite3_column_bytes(m_handle, column));
+    case SQLITE_INTEGER:
+        return static_cast<qlonglong>(sqlite3_column_int64(m_handle, column));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(m_handle, column);  // QSqlQuery's default precision policy
+    case SQLITE_NULL:
+        return QVariant(QVariant::String);
+    default: {
+        const auto* text = static_cast<const QChar*>(sqlite3_column_text16(m_handle, column));
+        return QString(text, sqlite3_column_bytes16(m_handle, column) / static_cast<int>(sizeof(QChar)));
+    }
+    }
+}
+
+std::string NativeStatement::Text(int column) const {
+    if (sqlite3_column_type(m_handle, column) == SQLITE_TEXT) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_handle, column));
+        const auto size = static_cast<std::size_t>(sqlite3_column_bytes(m_handle, column));
+        // Strict UTF-8 comes back from the driver's UTF-16 round trip byte for byte.
+        if (text != nullptr && KeptAsIs(text, size)) {
+            return std::string(text, size);
+        }
+    }
+    return Value(column).toString().toStdString();
+}
+
+long long NativeStatement::Int64(int column) const {
+    if (sqlite3_column_type(m_handle, column) == SQLITE_INTEGER) {
+        return sqlite3_column_int64(m_handle, column);
+    }
+    return Value(column).toLongLong();
+}
+
+bool NativeStatement::Flag(int column) const {
+    if (sqlite3_column_type(m_handle, column) == SQLITE_INTEGER) {
+        return sqlite3_column_int64(m_handle, column) != 0;
+    }
+    return Value(column).toBool();
 }
 
 } // namespace Vantora::Core

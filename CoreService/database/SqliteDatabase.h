@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <utility>
+
 namespace Vantora::Core {
 
 // What the management and the log database share as objects: the connection and its
@@ -27,7 +29,7 @@ public:
         case DatabaseLifecycle::Probe::Failed:
             return false;
         case DatabaseLifecycle::Probe::VersionTableFound:
-            return true;
+            return static_cast<Derived*>(this)->OpenExisting();
         case DatabaseLifecycle::Probe::TablesMissing:
             break;
         }
@@ -65,6 +67,10 @@ public:
 protected:
     explicit SqliteDatabase(const DatabaseLifecycle::Names& names) : m_names(names) {}
 
+    // Open's last step on a file that holds the version table, whose tables are used as they
+    // are; `Derived` may hide it to bring such a file up to date. True: the database is ready.
+    bool OpenExisting() { return true; }
+
     ~SqliteDatabase() {
         DatabaseConnection::Use use(m_database);
         if (use.handle().isValid()) {
@@ -72,16 +78,26 @@ protected:
         }
     }
 
-    // Runs `createAll` in one transaction; a table that throws rolls all of it back.
-    template <class CreateAll>
-    bool CreateTables(CreateAll&& createAll) {
+    // Runs `steps` in one transaction; a step that throws rolls all of them back, and its
+    // message is logged after `failure`. False then.
+    template <class Steps>
+    bool InTransaction(Steps&& steps, const char* failure) {
         try {
             Transaction();
-            createAll();
+            steps();
             Commit();
         } catch (const Exception& e) {
             Rollback();
-            VLOG_ERROR("", "[LocalService] {}", e.what());
+            VLOG_ERROR("", "[LocalService] {}{}", failure, e.what());
+            return false;
+        }
+        return true;
+    }
+
+    // Runs `createAll` in one transaction; a table that throws rolls all of it back.
+    template <class CreateAll>
+    bool CreateTables(CreateAll&& createAll) {
+        if (!InTransaction(std::forward<CreateAll>(createAll), "")) {
             return false;
         }
         VLOG_INFO("", "[LocalService] Succeed to create all table of {} database. path={}", m_names.kind,

@@ -22,6 +22,16 @@ void SystemLogTable::CreateTable() {
                                                " [IS_START] BOOLEAN NOT NULL DEFAULT 1,[PARAMETERS] TEXT)"));
 }
 
+void SystemLogTable::CreateIndexes() {
+    DatabaseConnection::Use use(m_database);
+    // The searches and the retention read a time range, newest first; the device filter
+    // reads each chosen device's range.
+    Sql::RunAll<Exception>(
+        use.handle(),
+        {QStringLiteral("CREATE INDEX IF NOT EXISTS [IX_T_SYSTEM_LOG_CREATE_TIME] ON [T_SYSTEM_LOG](CREATE_TIME)"),
+         QStringLiteral("CREATE INDEX IF NOT EXISTS [IX_T_SYSTEM_LOG_DEVICE] ON [T_SYSTEM_LOG](DEVICE_ID,CREATE_TIME)")});
+}
+
 void SystemLogTable::Save(const EventLog& log) {
     Inserter(*this).Save(log);
 }
@@ -41,38 +51,41 @@ void SystemLogTable::Inserter::Save(const EventLog& log) {
     RunNative<Exception>(m_statement);
 }
 
+std::string SystemLogTable::SearchStatement(const GetSystemLogRequest& request) {
+    const bool byType = !request.allEvent && !request.events.empty();
+    const bool byDevice = !request.allDevice && !request.deviceIDs.empty();
+    std::string statement = LogTableQuery::SelectTimeRange("T_SYSTEM_LOG", byType ? &request.events : nullptr);
+    if (byDevice) {
+        statement += " AND (DEVICE_ID IN (" + LogTableQuery::Marks(request.deviceIDs.size()) + ")" +
+                     (request.includeService ? " OR IS_SERVICE=1)" : ")");
+    }
+    return statement + " ORDER BY CREATE_TIME DESC, ROWID DESC";
+}
+
 void SystemLogTable::Get(const std::shared_ptr<GetSystemLogRequest>& request,
                          std::shared_ptr<std::vector<EventLog>>& logs) {
     // Only placeholders go into the text; every request value is bound below, in order.
     const bool byType = !request->allEvent && !request->events.empty();
     const bool byDevice = !request->allDevice && !request->deviceIDs.empty();
-    const std::vector<std::string>* types = byType ? &request->events : nullptr;
-    QString statement = LogTableQuery::SelectTimeRange(QStringLiteral("T_SYSTEM_LOG"), types);
-    if (byDevice) {
-        statement += QStringLiteral(" AND (DEVICE_ID IN (") + LogTableQuery::Marks(request->deviceIDs.size()) +
-                     QLatin1Char(')') + (request->includeService ? QStringLiteral(" OR IS_SERVICE=1)") : QStringLiteral(")"));
-    }
-    statement += QStringLiteral(" ORDER BY CREATE_TIME DESC, ROWID DESC");
 
     DatabaseConnection::Use use(m_database);
-    QSqlQuery query(use.handle());
-    Sql::Prepare<Exception>(query, statement);
-    LogTableQuery::BindTimeRange(query, request->from, request->to, types);
+    NativeStatement query(use.handle(), SearchStatement(*request));
+    PrepareNative<Exception>(query);
+    int position = LogTableQuery::BindTimeRange(query, request->from, request->to, byType ? &request->events : nullptr);
     if (byDevice) {
         for (const std::string& deviceID : request->deviceIDs) {
-            Sql::Bind(query, deviceID);
+            query.Bind(position++, deviceID);
         }
     }
-    Sql::Exec<Exception>(query);
-    Sql::RequireColumns<Exception>(query, 8);
-    while (query.next()) {
+    RequireNativeColumns<Exception>(query, 8);
+    while (NextNative<Exception>(query)) {
         EventLog log;
         LogTableQuery::ReadSharedColumns(query, log);
-        if (query.value(4).toBool()) {
+        if (query.Flag(4)) {
             log.isService = true;
         } else {
             log.isDevice = true;
-            log.deviceID = Sql::Out(query.value(5));
+            log.deviceID = query.Text(5);
         }
         logs->push_back(std::move(log));
     }

@@ -21,6 +21,8 @@ public:
     explicit SystemLogTable(DatabaseConnection& database);
 
     void CreateTable();
+    // The indexes of the searches and the retention; kept when they exist.
+    void CreateIndexes();
     // A plain insert: an id stored already fails.
     void Save(const EventLog& log);
 
@@ -40,6 +42,9 @@ public:
     // includeService, service rows are kept besides the device filter.
     void Get(const std::shared_ptr<GetSystemLogRequest>& request, std::shared_ptr<std::vector<EventLog>>& logs);
     void RemoveTo(long long time);
+
+    // The search's statement for the request: placeholders only, no request value.
+    static std::string SearchStatement(const GetSystemLogRequest& request);
 
 private:
     DatabaseConnection& m_database;

@@ -97,13 +97,14 @@ void CoreService::DeviceMediaClose(const std::shared_ptr<RequestBase>& request, 
         "DeviceMediaClose", request, callback, Access::SessionUser,
         [this](const std::shared_ptr<Device::DeviceMediaCloseRequest>& close, const ResponseHandler& completion) {
             const std::string mediaID = close->mediaID;
+            const bool exportFailed = close->exportFailed;
             getDevice(close->deviceID)
-                ->DeviceMediaClose(close, weak_callback(weak_from_this(), [this, mediaID, completion](
+                ->DeviceMediaClose(close, weak_callback(weak_from_this(), [this, mediaID, exportFailed, completion](
                                                                               const std::shared_ptr<ResponseBase>& answer) {
-                    postToStrand([this, mediaID, completion, answer] {
+                    postToStrand([this, mediaID, exportFailed, completion, answer] {
                         // Whatever the device answered, the stream is over for the user.
                         if (const auto session = m_session->GetMediaSession(mediaID)) {
-                            session->Close();
+                            session->Close(exportFailed);
                             m_session->DeleteMediaSession(mediaID);
                         }
                         safeResponseHandler(OrNoResponse(answer), completion);

@@ -71,6 +71,8 @@ struct DeviceMediaOpenRequest : DeviceRequestBase {
 struct DeviceMediaCloseRequest : DeviceRequestBase {
     std::string channelID;
     std::string mediaID;
+    // An export's close: its file could not be made, which its audit entry tells.
+    bool exportFailed = false;
 };
 
 struct DeviceMediaControlRequest : DeviceRequestBase {

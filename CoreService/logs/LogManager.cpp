@@ -676,7 +676,7 @@ void LogManager::AddChannelAuditLog(const std::string& sessionID, const std::str
 void LogManager::AddMediaAuditLog(const std::string& sessionID, const std::string& userName, const std::string& host,
                                   Device::StreamType streamType, std::int64_t startUtcTimeMsec,
                                   std::int64_t endUtcTimeMsec, std::uint32_t trackID, const std::string& deviceID,
-                                  const std::string& channelID) {
+                                  const std::string& channelID, bool isSuccess) {
     const std::string* actionType = nullptr;
     bool withTrack = true;
     switch (streamType) {
@@ -706,6 +706,10 @@ void LogManager::AddMediaAuditLog(const std::string& sessionID, const std::strin
         if (withTrack) {
             w.Key("trackID");
             w.Uint(trackID);
+        }
+        if (!isSuccess && actionType == &AuditLogTypeNames::ExportingVideo) {
+            w.Key("isSuccess");
+            w.Bool(false);
         }
     });
 }

@@ -88,10 +88,13 @@ public:
                                  AuditLogOperationType type, const std::string& deviceID);
     void AddChannelAuditLog(const std::string& sessionID, const std::string& userName, const std::string& host,
                             AuditLogOperationType type, const std::string& deviceID, const std::string& channelID);
-    // Stream types 1-2 "Watching Live", 3-4 "Watching Playback", 5-6 "Exporting Video".
+    // Stream types 1-2 "Watching Live", 3-4 "Watching Playback", 5-6 "Exporting Video". An
+    // export whose file could not be made (`isSuccess` false) says so in a fourth member,
+    // "isSuccess" false, after "trackID"; a good export's detail keeps its three members.
     void AddMediaAuditLog(const std::string& sessionID, const std::string& userName, const std::string& host,
                           Device::StreamType streamType, std::int64_t startUtcTimeMsec, std::int64_t endUtcTimeMsec,
-                          std::uint32_t trackID, const std::string& deviceID, const std::string& channelID);
+                          std::uint32_t trackID, const std::string& deviceID, const std::string& channelID,
+                          bool isSuccess = true);
 
 private:
     using AuditBatch = std::shared_ptr<std::vector<AuditLog>>;

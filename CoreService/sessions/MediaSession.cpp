@@ -93,18 +93,18 @@ void MediaSession::OnSeek() {
     m_isSeeking.exchange(false);
 }
 
-void MediaSession::Close() {
+void MediaSession::Close(bool exportFailed) {
     VLOG_DEBUG(kNoPrefix, "MediaSession::Close[{}]", m_sessionId);
-    writeAuditLog();
+    writeAuditLog(!exportFailed);
 }
 
-void MediaSession::writeAuditLog() {
+void MediaSession::writeAuditLog(bool isSuccess) {
     const std::int64_t start = m_startUtcTimeMsec.load(std::memory_order_relaxed);
     const std::int64_t end = m_endUtcTimeMsec.load(std::memory_order_relaxed);
     VLOG_DEBUG(kNoPrefix, "MediaSession::writeAuditLog[{}] m_streamType:{}, m_startUtcTimeMsec:{}, m_endUtcTimeMsec:{}",
                m_sessionId, static_cast<int>(m_streamType), start, end);
     m_logManager.AddMediaAuditLog(m_sessionId, m_userName, m_host, m_streamType, start, end, m_trackId, m_deviceId,
-                                  m_channelId);
+                                  m_channelId, isSuccess);
 }
 
 } // namespace Vantora::Core

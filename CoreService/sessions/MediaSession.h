@@ -38,12 +38,12 @@ public:
     void Seek(std::int64_t utcTimeMsec);
     // The device answered the control that carried the last play position.
     void OnSeek();
-    // Writes the stream's entry.
-    void Close();
+    // Writes the stream's entry; `exportFailed`: an export whose file could not be made.
+    void Close(bool exportFailed = false);
 
 private:
     void onFrame(const std::shared_ptr<Media::MediaSourceFrameBase>& frame);
-    void writeAuditLog();
+    void writeAuditLog(bool isSuccess = true);
 
     LogManager& m_logManager;
     std::string m_sessionId;

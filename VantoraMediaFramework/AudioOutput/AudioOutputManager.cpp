@@ -48,6 +48,14 @@ void AudioOutputManager::onNewAudioFrame(const std::shared_ptr<AudioOutputFrame>
     }
 }
 
+void AudioOutputManager::endSource(const QString& sourceUuid) {
+    // An empty frame in the queue marks the end (a decoder never hands over an empty one), so
+    // it is read after the source's last sound.
+    auto end = std::make_shared<AudioOutputFrame>(QAudioFormat(), 0);
+    end->sourceUuid = sourceUuid;
+    m_queue.push(end);
+}
+
 double AudioOutputManager::LinearVolume(bool enable, int volume) {
     if (!enable) {
         return 0.0;
@@ -82,10 +90,23 @@ void AudioOutputManager::release() {
     m_deviceAlive = false;
 }
 
+void AudioOutputManager::shutDown() {
+    stop();
+    release();
+}
+
 void AudioOutputManager::loopTask() {
     std::shared_ptr<AudioOutputFrame> frame;
     if (!m_queue.tryPop(frame)) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return;
+    }
+    if (frame->dataSize() == 0) {
+        if (frame->sourceUuid == m_sourceId && m_output) {
+            VLOG_DEBUG(kTag, "release audio output");
+            release();
+            m_sourceId.clear();
+        }
         return;
     }
     if (!m_output || frame->format != m_format || frame->sourceUuid != m_sourceId) {

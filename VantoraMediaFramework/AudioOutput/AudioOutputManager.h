@@ -32,6 +32,9 @@ public:
 
     // Any thread.
     void onNewAudioFrame(const std::shared_ptr<AudioOutputFrame>& frame);
+    // The tile of that frame source plays no more sound: once the frames it handed in before
+    // are written, the output is dropped when it still plays that source. Any thread.
+    void endSource(const QString& sourceUuid);
 
     size_t queuedFrames() const { return m_queue.size(); }
 
@@ -41,6 +44,10 @@ public:
     void updateVolume();
     // Drops the output; loop thread only, or once the loop has stopped.
     void release();
+    // Ends the loop and drops the output for good: at the program's end, once its windows are
+    // gone and before the sound back-end tears itself down, which a loop still inside it
+    // would hang.
+    void shutDown();
 
     // enable false: 0; otherwise volume / 100 on Qt's logarithmic scale, made linear.
     static double LinearVolume(bool enable, int volume);

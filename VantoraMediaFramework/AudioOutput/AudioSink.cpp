@@ -7,6 +7,8 @@
 #include <QIODevice>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace Vantora::Media {
 
 namespace {
@@ -33,9 +35,11 @@ public:
         return !m_device.isNull();
     }
 
+    // Only what the device has room for: a write into a full buffer is refused, noisily.
     void write(const char* data, size_t size) override {
-        if (m_device) {
-            m_device->write(data, static_cast<qint64>(size));
+        const qint64 room = m_device ? m_output->bytesFree() : 0;
+        if (room > 0) {
+            m_device->write(data, std::min(static_cast<qint64>(size), room));
         }
     }
 

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 namespace Vantora::Media {
 
@@ -34,6 +35,13 @@ public:
     ~MediaControlBase() override;
 
     virtual FrameSourceBase* source() const = 0;
+    // How the last local recording ended: the files it wrote (none when it stopped before its
+    // first key frame) and whether writing them failed. Read once it has ended.
+    struct LocalRecordingResult {
+        QStringList files;
+        bool failed = false;
+    };
+    virtual LocalRecordingResult lastLocalRecording() const { return {}; }
 
     MediaParamData mediaParam;
     QString mediaId;

@@ -154,6 +154,8 @@ void ExportMediaControl::close() {
         request->deviceID = mediaParam.deviceId.toStdString();
         request->channelID = mediaParam.channelId.toStdString();
         request->mediaID = mediaId.toStdString();
+        request->exportFailed = m_writerError.load() != FileWriterBase::NoError ||
+                                (m_finished.load() && m_finishedCode.load() != FileWriterBase::NoError);
         if (QCoreServiceManager* bridge = QCoreServiceManager::Instance()) {
             bridge->RequestToCoreService(&Core::ICoreService::DeviceMediaClose, this, request, nullptr);
         }
@@ -166,8 +168,14 @@ void ExportMediaControl::close() {
 
 void ExportMediaControl::finish(FileWriterBase::ErrorCode errorCode) {
     if (!m_finished.exchange(true)) {
+        // Kept before anyone hears of the end: the close that follows reads it.
+        m_finishedCode = errorCode;
         emit writeFinished(errorCode);
     }
+}
+
+QStringList ExportMediaControl::writtenFiles() const {
+    return m_writer != nullptr ? m_writer->writtenFiles() : QStringList();
 }
 
 void ExportMediaControl::succeed() {
@@ -194,8 +202,14 @@ void ExportMediaControl::complete() {
 void ExportMediaControl::onWriterClosed() {
     const auto failure = static_cast<FileWriterBase::ErrorCode>(m_writerError.load());
     if (failure != FileWriterBase::NoError) {
-        close();
         finish(failure);
+        close();
+    } else if (m_ending.load() && m_writer != nullptr && m_writer->writtenFiles().isEmpty()) {
+        // Frames came, but none the file could start with: there is no file to speak of.
+        VLOG_WARN(kTag, "ExportMediaControl::onWriterClosed(), no file was written: no key frame came");
+        m_nothingWritten = true;
+        finish(FileWriterBase::FileWriteFailed);
+        close();
     } else if (m_ending.load()) {
         succeed();
     }
@@ -258,8 +272,8 @@ void ExportMediaControl::onReceiveTimerTimeout() {
 }
 
 void ExportMediaControl::onWriteFinished(FileWriterBase::ErrorCode errorCode) {
-    close();
     finish(errorCode);
+    close();
 }
 
 } // namespace Vantora::Media

@@ -21,7 +21,9 @@ class SafeMediaSourceFrameHandler;
 // progress from the frame times and ends with exactly one writeFinished. NoError only when the
 // frames reached the end time (within a second) and the writer then closed its file without a
 // failure; until then the progress stays below 100. A stream that falls silent before ends
-// with Timeout and the progress it reached, so the export is listed as failed.
+// with Timeout and the progress it reached, so the export is listed as failed, and so does a
+// file that could not be made: the close of the stream tells the service, whose audit entry
+// then says the export failed.
 class ExportMediaControl : public ExportMediaControlBase {
     Q_OBJECT
 public:
@@ -47,6 +49,8 @@ public:
                         int trackId, qint64 startTime, qint64 endTime) override;
     void initializeFileWriter(QString fileDir, QString fileName, bool usePassword, QString password) override;
 
+    QStringList writtenFiles() const override;
+    bool nothingWritten() const override { return m_nothingWritten.load(); }
     int progress() const { return m_progress.load(); }
     // What tests watch: the writer, the name it was given and the silence timer.
     FileWriterBase* fileWriter() const { return m_writer; }
@@ -75,6 +79,9 @@ private:
     QTimer m_receiveTimer;
     std::atomic<bool> m_frameReceived{false};
     std::atomic<bool> m_finished{false};
+    // The code of the end reported, once m_finished is set.
+    std::atomic<int> m_finishedCode{FileWriterBase::NoError};
+    std::atomic<bool> m_nothingWritten{false};
     // The end was reached: no further frame is queued.
     std::atomic<bool> m_ending{false};
     // The writer's own failure, noted on the thread that reports it.

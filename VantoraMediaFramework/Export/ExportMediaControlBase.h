@@ -4,6 +4,7 @@
 #include "MediaWriter/FileWriterBase.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace Vantora::Media {
 
@@ -17,6 +18,10 @@ public:
     virtual void setExportParam(Vantora::Media::VantoraMediaParam::StreamType streamType, QString deviceId,
                                 QString channelId, int trackId, qint64 startTime, qint64 endTime) = 0;
     virtual void initializeFileWriter(QString folder, QString fileName, bool usePassword, QString password) = 0;
+    // The files the export has finished, once writeFinished(NoError) has come.
+    virtual QStringList writtenFiles() const { return {}; }
+    // The writer closed without a failure but wrote no file: no key frame came.
+    virtual bool nothingWritten() const { return false; }
 
 signals:
     // The written share of the time range, 1 to 100.

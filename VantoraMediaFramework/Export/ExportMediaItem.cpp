@@ -21,6 +21,7 @@ const int g_metaTypes = [] {
     qRegisterMetaType<ExportProgressItem*>("Vantora::Media::ExportProgressItem*");
     qRegisterMetaType<MediaControlBase::Error>("Vantora::Media::MediaControlBase::Error");
     qRegisterMetaType<FileWriterBase::ErrorCode>("Vantora::Media::FileWriterBase::ErrorCode");
+    qRegisterMetaType<QStringList>("QStringList");
     return 0;
 }();
 } // namespace
@@ -91,6 +92,8 @@ void ExportMediaItem::end(Failure failure) {
     releaseControl();
     if (m_failed) {
         emit failed(failure);
+    } else {
+        emit written(m_files);
     }
     emit endExport(this, m_failed);
 }
@@ -102,6 +105,9 @@ ExportMediaItem::Failure ExportMediaItem::failureOf(FileWriterBase::ErrorCode er
     case FileWriterBase::Timeout: return StreamStopped;
     case FileWriterBase::DiskFull: return DiskFull;
     case FileWriterBase::FileWriteFailed: {
+        if (m_control != nullptr && m_control->nothingWritten()) {
+            return NoPicture;
+        }
         // The writer tells no cause: a folder that is missing or takes no file is the usual one.
         const QFileInfo folder(m_request.filePath);
         return folder.isDir() && folder.isWritable() ? WriteFailed : FolderNotWritable;
@@ -134,6 +140,9 @@ void ExportMediaItem::onWriteFinished(FileWriterBase::ErrorCode errorCode) {
     if (errorCode != FileWriterBase::NoError) {
         VLOG_DEBUG(kTag, "ExportMediaItem::onWriteFinished(), deviceId={} channelId={} error={}",
                    m_request.deviceId.toStdString(), m_request.channelId.toStdString(), static_cast<int>(errorCode));
+    }
+    if (errorCode == FileWriterBase::NoError && m_control != nullptr) {
+        m_files = m_control->writtenFiles();
     }
     end(failureOf(errorCode));
 }

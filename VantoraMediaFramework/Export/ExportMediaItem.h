@@ -6,6 +6,7 @@
 #include "MediaWriter/FileWriterBase.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <functional>
 
@@ -28,6 +29,7 @@ public:
         StreamStopped = 5,      // the recorder stopped sending before the end
         UnsupportedName = 6,    // the name has no extension that selects a writer
         OtherFailure = 7,
+        NoPicture = 8,          // frames came, but no key frame a file could start with
     };
     Q_ENUM(Failure)
 
@@ -51,6 +53,8 @@ public:
     // Ended in failure (before anyone listening may have been connected), and why.
     bool hasFailed() const { return m_failed; }
     Failure failure() const { return m_failure; }
+    // The files a completed export wrote.
+    const QStringList& writtenFiles() const { return m_files; }
 
     void startExport();
     void stopExport();
@@ -60,6 +64,8 @@ signals:
     void progressChanged(int progress);
     // Just before a failed export's endExport: why it failed (a Failure).
     void failed(int failure);
+    // Just before a completed export's endExport: the files it wrote.
+    void written(const QStringList& files);
 
 public slots:
     void openResult(Vantora::Media::MediaControlBase::Error error);
@@ -78,6 +84,7 @@ private:
     bool m_over = false;
     bool m_failed = false;
     Failure m_failure = NoFailure;
+    QStringList m_files;
 };
 
 // What the progress list keeps of one export.
@@ -92,6 +99,7 @@ public:
     void* handle = nullptr;  // compared, never dereferenced
     bool isFailed = false;
     int failure = ExportMediaItem::NoFailure;
+    QStringList files;
 
 signals:
     void progressChanged(Vantora::Media::ExportProgressItem* item);
@@ -101,6 +109,7 @@ public slots:
     void onProgressChanged(int value);
     void onEndExport(void* item, bool failed);
     void onFailed(int why) { failure = why; }
+    void onWritten(const QStringList& written) { files = written; }
 };
 
 } // namespace Vantora::Media

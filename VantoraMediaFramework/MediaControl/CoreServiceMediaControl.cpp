@@ -17,6 +17,7 @@
 #include "QLocalSettings.h"
 #include "ServiceEvents.h"
 
+#include <QFile>
 #include <QMetaType>
 #include <QTimer>
 
@@ -488,6 +489,7 @@ bool CoreServiceMediaControl::startLocalRecording(const QString& folder, const Q
     // The extension was checked above: the factory makes one of the two writers.
     std::shared_ptr<FileWriterBase> writer(CreateExportFileWriter(target, std::make_shared<MediaSourceFrameQueue>()));
     const int generation = ++m_recordingGeneration;
+    m_writerErrorCode = FileWriterBase::NoError;
     // The code is kept on the writer's thread and the GUI thread is told without arguments:
     // a queued call then carries nothing that one thread writes and the other reads.
     connect(writer.get(), &FileWriterBase::writeFinished, writer.get(),
@@ -516,11 +518,11 @@ bool CoreServiceMediaControl::startLocalRecording(const QString& folder, const Q
 }
 
 bool CoreServiceMediaControl::stopLocalRecording() {
-    if (m_localRecording.exchange(false)) {
+    const bool wasRecording = m_localRecording.exchange(false);
+    if (wasRecording) {
         --FileWriteManager::getInstance()->runningLocalRecordings;
         VLOG_INFO(kTag, "stopLocalRecording(), deviceID={}, channelID={}, name={}", m_deviceId, m_channelId,
                   m_localRecordingFileName.toStdString());
-        emit localRecordingTimeout();
     }
     std::shared_ptr<FileWriterBase> writer;
     {
@@ -528,16 +530,38 @@ bool CoreServiceMediaControl::stopLocalRecording() {
         writer.swap(m_fileWriter);
     }
     if (writer) {
+        const std::shared_ptr<const WrittenFiles> written = writer->writtenFilesRecord();
+        // Asked to finish first, so that its destructor writes what is queued and closes the
+        // file under its final name (the .vzm writer closes only a file it was told to).
+        writer->StopFileWrite();
         // A hand-off that copied the owner before the swap is a single queue push; the writer
         // (a QObject with its own thread) is destroyed here, on its own thread, once it is done.
         while (writer.use_count() > 1) {
             std::this_thread::yield();
         }
+        // Its destructor finishes the file: only then is it known whether there is one.
         writer.reset();
+        if (wasRecording) {
+            m_lastRecording.files = written->withVideo();
+            m_lastRecording.failed = m_writerErrorCode.load() != FileWriterBase::NoError;
+            if (m_lastRecording.files.isEmpty()) {
+                VLOG_WARN(kTag, "stopLocalRecording(), no video was written: no key frame came, name={}",
+                          m_localRecordingFileName.toStdString());
+            }
+            // A recording that got no key frame keeps no file of its info alone in the folder.
+            for (const QString& path : written->list()) {
+                if (!m_lastRecording.files.contains(path)) {
+                    QFile::remove(path);
+                }
+            }
+        }
     }
     delete m_writeDurationTimer;
     m_writeDurationTimer = nullptr;
     m_localRecordingFileName.clear();
+    if (wasRecording) {
+        emit localRecordingTimeout();
+    }
     return false;
 }
 

@@ -60,8 +60,10 @@ public:
     // for a name without an extension or of another format than mkv or vzm, or when the name
     // would leave the folder. The device's address joins the name: base(address).extension.
     bool startLocalRecording(const QString& folder, const QString& fileName, int minutes);
-    // Ends a running recording (localRecordingTimeout) and closes its file; always false.
+    // Ends a running recording (localRecordingTimeout, once its file is closed) and closes its
+    // file; always false.
     bool stopLocalRecording();
+    LocalRecordingResult lastLocalRecording() const override { return m_lastRecording; }
     bool isLocalRecording() const { return m_localRecording.load(); }
     // The running recording's duration timer (null without a duration), for those who watch it.
     QTimer* writeDurationTimer() const { return m_writeDurationTimer; }
@@ -141,6 +143,7 @@ private:
     QString m_localRecordingFileName;
     int m_recordingGeneration = 0;
     std::atomic<int> m_writerErrorCode{0};
+    LocalRecordingResult m_lastRecording;
 };
 
 } // namespace Vantora::Media

@@ -4,7 +4,9 @@
 #include "MediaWriter/FFmpegFileWriter.h"
 #include "MediaWriter/VzmFileWriter.h"
 
-#include <QStorageInfo>
+#include <QFile>
+
+#include <sys/statvfs.h>
 
 #include <mutex>
 
@@ -56,11 +58,14 @@ int64_t AvailableBytes(const QString& folder) {
             return g_probe(folder);
         }
     }
-    QStorageInfo storage(folder);
-    if (!storage.isValid() || !storage.isReady()) {
+    // One statvfs: checked for every exported frame, and QStorageInfo reads the whole mount
+    // table each time. The same count as its bytesAvailable: blocks free to users times the
+    // fragment size.
+    struct statvfs volume {};
+    if (folder.isEmpty() || statvfs(QFile::encodeName(folder).constData(), &volume) != 0) {
         return -1;
     }
-    return storage.bytesAvailable();
+    return static_cast<int64_t>(volume.f_bavail) * static_cast<int64_t>(volume.f_frsize);
 }
 
 void SetAvailableBytesProbe(std::function<int64_t(const QString& folder)> probe) {

@@ -254,6 +254,7 @@ bool FFmpegFileOutContext::intake(const std::shared_ptr<MediaSourceFrameBase>& f
                static_cast<const VideoSourceFrame&>(*frame).frameType == VideoFrameType::Key) {
         m_videoSeen = true;
         m_firstKeyFrameTime = m_clock->now();
+        m_firstKeyFramePts = frame->ptsMsec;
     }
     if (kind == MediaTypeVideo && !m_videoSeen) {
         return true;  // nothing before the first key frame can be decoded
@@ -262,7 +263,11 @@ bool FFmpegFileOutContext::intake(const std::shared_ptr<MediaSourceFrameBase>& f
     if (!m_videoSeen) {
         return true;
     }
-    if (!m_audioSeen && m_clock->now() - m_firstKeyFrameTime < std::chrono::seconds(1)) {
+    // The wait for audio ends after a second, of the clock or of the stream: an unpaced
+    // export brings many seconds of stream within one of the clock, and is then written as
+    // it comes instead of all at its end.
+    const bool streamSecondPassed = m_firstKeyFramePts != 0 && frame->ptsMsec - m_firstKeyFramePts >= 1000;
+    if (!m_audioSeen && !streamSecondPassed && m_clock->now() - m_firstKeyFrameTime < std::chrono::seconds(1)) {
         return true;
     }
     VLOG_DEBUG(kTag, "Try to QueueSetup(), video={}, audio={}", m_videoSeen, m_audioSeen);
@@ -662,6 +667,17 @@ bool FFmpegFileOutContext::WriteFile(const std::shared_ptr<MediaSourceFrameBase>
     AVPacket* packet = av_packet_alloc();
     if (packet == nullptr) {
         return false;
+    }
+    // The packet holds the frame's own bytes (immutable, with the padding libavcodec reads
+    // past a packet): the muxer keeps the frame alive while it holds the packet, and nothing
+    // is copied on the way into the file.
+    auto* holder = new std::shared_ptr<const MediaSourceFrameBase>(frame);
+    packet->buf = av_buffer_create(
+        frame->data, frame->dataSize + MediaSourceFrameBase::kPayloadPadding,
+        [](void* opaque, uint8_t*) { delete static_cast<std::shared_ptr<const MediaSourceFrameBase>*>(opaque); }, holder,
+        AV_BUFFER_FLAG_READONLY);
+    if (packet->buf == nullptr) {
+        delete holder;  // the muxer then copies the bytes, as for any packet without a buffer
     }
     packet->data = frame->data;
     packet->size = static_cast<int>(frame->dataSize);

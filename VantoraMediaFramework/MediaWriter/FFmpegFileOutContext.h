@@ -112,6 +112,7 @@ private:
     bool m_videoSeen = false;
     bool m_audioSeen = false;
     MediaClock::TimePoint m_firstKeyFrameTime{};
+    int64_t m_firstKeyFramePts = 0;
 
     int64_t m_splitSize = kDefaultSplitSize;
     // A split that waits for the next video key frame; audio that the current file cannot

@@ -33,10 +33,13 @@ void FFmpegFileWriter::SetOutFileInfo(const QString& folder, const QString& file
 }
 
 bool FFmpegFileWriter::StopFileWrite() {
-    std::lock_guard<std::mutex> lock(m_commandMutex);
-    if (!m_closed.load()) {
-        m_stopRequested = true;
+    {
+        std::lock_guard<std::mutex> lock(m_commandMutex);
+        if (!m_closed.load()) {
+            m_stopRequested = true;
+        }
     }
+    m_queue->wake();  // the loop finishes the file now, not after its pause
     return true;
 }
 
@@ -80,10 +83,17 @@ bool FFmpegFileWriter::finish() {
     }
     m_queue->clear();
     m_context.CloseFile();
+    // The files of earlier splits and the last one, now all under their final names; each
+    // began with a video key frame.
+    for (const QString& path : m_context.finishedFiles()) {
+        noteWrittenFile(path, true);
+    }
     m_stopRequested = false;
     m_closed = true;
     return true;
 }
+
+void FFmpegFileWriter::wakeLoop() { m_queue->wake(); }
 
 void FFmpegFileWriter::loopTask() {
     bool closed = false;
@@ -98,9 +108,12 @@ void FFmpegFileWriter::loopTask() {
     }
     if (m_closed.load()) {
         m_queue->clear();  // a finished file takes nothing more
+        m_queue->waitForFrames(std::chrono::milliseconds(16));
+        return;
     }
-    if (m_queue->empty()) {
-        MediaClock::System()->sleepFor(std::chrono::milliseconds(16));
+    // Pauses while nothing is queued, woken by the next frame or a stop: an unpaced export
+    // is written as fast as it comes, a paced one frame by frame as it arrives.
+    if (!m_queue->waitForFrames(std::chrono::milliseconds(16))) {
         return;
     }
     std::shared_ptr<MediaSourceFrameBase> frame;
@@ -109,7 +122,6 @@ void FFmpegFileWriter::loopTask() {
             break;
         }
     }
-    MediaClock::System()->sleepFor(std::chrono::milliseconds(1));
 }
 
 } // namespace Vantora::Media

@@ -31,6 +31,7 @@ public:
     int GetWriterType() override { return 1; }
     bool StopFileWrite() override;
     void loopTask() override;
+    void wakeLoop() override;
 
     // The file has been closed (after a stop or a failure); nothing more is written.
     bool isFinished() const { return m_closed.load(); }

@@ -13,6 +13,24 @@ constexpr const char* kTag = "[FileWriterBase] ";
 const int g_errorCodeMetaType = qRegisterMetaType<FileWriterBase::ErrorCode>("FileWriterBase::ErrorCode");
 } // namespace
 
+void WrittenFiles::add(const QString& path, bool hasVideo) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_paths.append(path);
+    if (hasVideo) {
+        m_withVideo.append(path);
+    }
+}
+
+QStringList WrittenFiles::list() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_paths;
+}
+
+QStringList WrittenFiles::withVideo() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_withVideo;
+}
+
 FileWriterBase::FileWriterBase(std::shared_ptr<MediaSourceFrameQueue> queue, QObject* parent)
     : QObject(parent), m_queue(std::move(queue)) {
     (void)g_errorCodeMetaType;

@@ -5,10 +5,27 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
+#include <mutex>
 
 namespace Vantora::Media {
+
+// The files a writer has finished, in order; shared, so that its owner can read them once the
+// writer, whose destructor finishes the last one, is gone.
+class WrittenFiles {
+public:
+    void add(const QString& path, bool hasVideo);
+    QStringList list() const;
+    // Those that hold video: a .vzm file that got no key frame has its info sections alone.
+    QStringList withVideo() const;
+
+private:
+    mutable std::mutex m_mutex;
+    QStringList m_paths;
+    QStringList m_withVideo;
+};
 
 // The QObject base of the file writers: holds the writer's input queue, filters the frames
 // that may be written, and reports the end of writing by one signal. A concrete writer also
@@ -39,6 +56,9 @@ public:
     bool PushMediaSourceFrame(const std::shared_ptr<MediaSourceFrameBase>& frame);
 
     const std::shared_ptr<MediaSourceFrameQueue>& sourceFrameQueue() const { return m_queue; }
+    // The files finished so far: none when a Matroska file could not start (no key frame came).
+    QStringList writtenFiles() const { return m_written->list(); }
+    std::shared_ptr<const WrittenFiles> writtenFilesRecord() const { return m_written; }
 
 signals:
     void writeFinished(FileWriterBase::ErrorCode errorCode);
@@ -53,7 +73,13 @@ public slots:
     void onWriteFailed(const QString& message);
 
 protected:
+    // The writer's thread notes each file it has finished under its final name.
+    void noteWrittenFile(const QString& path, bool hasVideo) { m_written->add(path, hasVideo); }
+
     std::shared_ptr<MediaSourceFrameQueue> m_queue;
+
+private:
+    std::shared_ptr<WrittenFiles> m_written = std::make_shared<WrittenFiles>();
 };
 
 } // namespace Vantora::Media

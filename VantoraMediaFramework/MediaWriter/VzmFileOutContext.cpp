@@ -300,6 +300,8 @@ bool VzmFileOutContext::finishFile(bool report) {
         }
         return false;
     }
+    // No key frame came, so no frame was written: the file keeps its info sections alone.
+    const bool hasVideo = m_sections.count(Vzm::SectionFrames) != 0;
     auto writePairs = [&](int id, std::vector<std::pair<qint64, qint64>>& pairs) {
         if (pairs.empty()) {
             return;
@@ -344,6 +346,8 @@ bool VzmFileOutContext::finishFile(bool report) {
     const QString target = finalName();
     const int rc = std::rename(QFile::encodeName(m_currentPath).constData(), QFile::encodeName(target).constData());
     if (rc != 0) {
+        // The complete file stays under its working name.
+        m_finishedFiles.push_back({m_currentPath, hasVideo});
         if (report) {
             emit writeFailed(QStringLiteral("Rename error : ") + QString::number(rc));
         }
@@ -351,6 +355,7 @@ bool VzmFileOutContext::finishFile(bool report) {
     }
     VLOG_DEBUG(kTag, "VzmFileOutContext::CloseFile() file={}", target.toStdString());
     m_currentPath = target;
+    m_finishedFiles.push_back({target, hasVideo});
     return true;
 }
 

@@ -51,6 +51,13 @@ public:
     bool isOpen() const { return m_file.isOpen(); }
     int fileIndex() const { return m_fileIndex; }
     QString currentPath() const { return m_currentPath; }
+    // The files closed so far, oldest first, and whether each holds video (one that got no key
+    // frame has its info sections alone).
+    struct FinishedFile {
+        QString path;
+        bool hasVideo = false;
+    };
+    const std::vector<FinishedFile>& finishedFiles() const { return m_finishedFiles; }
 
 signals:
     void writeFailed(QString message);
@@ -80,6 +87,7 @@ private:
     QDataStream m_stream;
     int m_fileIndex = 1;
     QString m_currentPath;
+    std::vector<FinishedFile> m_finishedFiles;
     qint64 m_sizeLimit = kDefaultSizeLimit;
     bool m_splitDue = false;
     qint64 m_lastVideoSecond = 0;

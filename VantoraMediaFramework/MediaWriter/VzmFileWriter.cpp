@@ -81,7 +81,19 @@ void VzmFileWriter::failSetupLocked() {
     emit writeFinished(FileWriteFailed);
 }
 
+void VzmFileWriter::noteFinishedFilesLocked() {
+    const auto& files = m_context->finishedFiles();
+    for (; m_notedFiles < files.size(); ++m_notedFiles) {
+        noteWrittenFile(files[m_notedFiles].path, files[m_notedFiles].hasVideo);
+    }
+}
+
 void VzmFileWriter::closeLocked() {
+    closeFileLocked();
+    noteFinishedFilesLocked();
+}
+
+void VzmFileWriter::closeFileLocked() {
     if (m_failed) {
         m_queue->clear();
         if (m_context->isOpen()) {

@@ -48,6 +48,9 @@ protected:
 
 private:
     void closeLocked();
+    void closeFileLocked();
+    // Hands the files the context has finished on to the written-files record.
+    void noteFinishedFilesLocked();
     void failSetupLocked();
     bool drainQueue();
 
@@ -56,6 +59,7 @@ private:
     FileWriteStatus m_status = Wait;
     bool m_parameterSet = false;
     bool m_failed = false;
+    std::size_t m_notedFiles = 0;
 };
 
 } // namespace Vantora::Media

@@ -80,7 +80,9 @@ PtzPresetItemModel* PresetAt(QQmlListProperty<PtzPresetItemModel>* list, int ind
 VantoraMediaPlayer::VantoraMediaPlayer(QObject* parent)
     : QObject(parent), m_mediaParam(new VantoraMediaParam(this)) {}
 
-VantoraMediaPlayer::~VantoraMediaPlayer() = default;
+VantoraMediaPlayer::~VantoraMediaPlayer() {
+    endAudio();
+}
 
 void VantoraMediaPlayer::registerQml() {
     const char* uri = "VantoraMediaFramework";
@@ -201,6 +203,9 @@ void VantoraMediaPlayer::setEnableAudioOut(bool on) {
     m_enableAudioOut = on;
     if (m_source && m_mediaParam->sourceType() != VantoraMediaParam::RefSource) {
         m_source->audioOutEnabled = on;
+    }
+    if (!on) {
+        endAudio();
     }
     emit enableAudioOutChanged();
 }
@@ -335,8 +340,15 @@ void VantoraMediaPlayer::open() {
     if (!control) {
         return;
     }
-    connect(control, &MediaControlBase::localRecordingTimeout, this, &VantoraMediaPlayer::onLocalRecordingTimeout,
-            Qt::QueuedConnection);
+    // What the recording left is read as it ends: the control may be gone (a closed tile) by the
+    // time the player hears of it.
+    connect(
+        control, &MediaControlBase::localRecordingTimeout, this,
+        [this, control] {
+            const MediaControlBase::LocalRecordingResult ended = control->lastLocalRecording();
+            QMetaObject::invokeMethod(this, [this, ended] { onLocalRecordingTimeout(ended); }, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
     m_control = control;
     m_source = control->source();
     if (m_source) {
@@ -375,6 +387,7 @@ void VantoraMediaPlayer::close() {
     }
     VLOG_DEBUG(kTag, "close(), deviceId={}, channelId={}", m_mediaParam->deviceId().toStdString(),
                m_mediaParam->channelId().toStdString());
+    endAudio();
     MediaControlBase* control = m_control;
     control->close();
     m_control = nullptr;
@@ -500,13 +513,30 @@ void VantoraMediaPlayer::setLocalRecording(bool recordingStart, QString fileName
         }
         m_localRecordingStatus = result;
         emit localRecordingStatusChanged();
+        if (!result) {
+            reportLocalRecordingEnd(m_control->lastLocalRecording());
+        }
     }
 }
 
-void VantoraMediaPlayer::onLocalRecordingTimeout() {
+void VantoraMediaPlayer::reportLocalRecordingEnd(const MediaControlBase::LocalRecordingResult& ended) {
+    const LocalRecordingResult result = ended.failed           ? LocalRecordingFailed
+                                        : ended.files.isEmpty() ? LocalRecordingEmpty
+                                                                : LocalRecordingSaved;
+    VLOG_INFO(kTag, "local recording ended, result={}, files={}", static_cast<int>(result),
+              ended.files.join(QLatin1Char(',')).toStdString());
+    emit localRecordingEnded(result, m_localRecordingPath);
+}
+
+void VantoraMediaPlayer::onLocalRecordingTimeout(const MediaControlBase::LocalRecordingResult& ended) {
     FileWriteManager::getInstance()->requestUpdateLocalDir();
+    // A stop asked through setLocalRecording has been told already.
+    const bool wasRecording = m_localRecordingStatus;
     m_localRecordingStatus = false;
     emit localRecordingStatusChanged();
+    if (wasRecording) {
+        reportLocalRecordingEnd(ended);
+    }
 }
 
 void VantoraMediaPlayer::imageToLocalFile(QImage image) {
@@ -572,8 +602,19 @@ void VantoraMediaPlayer::onNewAudioFrame(AudioOutputFrameSharedPtr audioFrame) {
         return;
     }
     if (AudioOutputManager* output = AudioOutputManager::Instance()) {
+        m_audioSourceId = audioFrame->sourceUuid;
         output->onNewAudioFrame(audioFrame);
     }
+}
+
+void VantoraMediaPlayer::endAudio() {
+    if (m_audioSourceId.isEmpty()) {
+        return;
+    }
+    if (AudioOutputManager* output = AudioOutputManager::Instance()) {
+        output->endSource(m_audioSourceId);
+    }
+    m_audioSourceId.clear();
 }
 
 QString VantoraMediaPlayer::getDateTime24h(qlonglong utcTimeMsec) {

@@ -59,6 +59,10 @@ public:
     Q_ENUM(PlayStatus)
     enum ItemProfile { Auto = 0, High = 1, Low = 2 };
     Q_ENUM(ItemProfile)
+    // How a local recording ended: its file saved, nothing saved because it stopped before its
+    // first key frame, or its file could not be written.
+    enum LocalRecordingResult { LocalRecordingSaved = 0, LocalRecordingEmpty = 1, LocalRecordingFailed = 2 };
+    Q_ENUM(LocalRecordingResult)
 
 #define VANTORA_SOURCE_BOOL(name) Q_PROPERTY(bool name READ name NOTIFY name##Changed)
     Q_PROPERTY(QAbstractVideoSurface* videoSurface READ videoSurface WRITE setVideoSurface)
@@ -248,7 +252,8 @@ public slots:
     void onNewVideoFrame(QVideoFrame frame, qlonglong playbackTimeMsec, bool jpegColorSpace);
     void onNewAudioFrame(Vantora::Media::AudioOutputFrameSharedPtr audioFrame);
     void onOpenResult(Vantora::Media::MediaControlBase::Error error);
-    void onLocalRecordingTimeout();
+    // A recording ended by the control (time limit, failure, the stream's close), with what it left.
+    void onLocalRecordingTimeout(const Vantora::Media::MediaControlBase::LocalRecordingResult& ended);
 
 signals:
     void mediaSourceChanged();
@@ -292,6 +297,9 @@ signals:
     void enableAudioOutChanged();
     void localRecordingStatusChanged();
     void localRecordingPathChanged();
+    // Once per recording, when it has ended and its file is closed (a LocalRecordingResult and
+    // the recording folder); for a stop asked by setLocalRecording, before that call returns.
+    void localRecordingEnded(int result, QString folder);
     void imageSaved(bool result, QString path);
     void videoSizeChanged();
     void videoCodecChanged();
@@ -314,6 +322,8 @@ protected:
     virtual MediaControlBase* createMediaControl(VantoraMediaParam::SourceType type, const QString& suffix);
 
 private:
+    // Tells the audio output that this player's sound has ended.
+    void endAudio();
     void updateSeekable();
     void setStreamTypeParam(VantoraMediaParam::StreamType type);
     void setSourceTypeParam(VantoraMediaParam::SourceType type);
@@ -333,9 +343,13 @@ private:
     QRectF m_viewPort{0, 0, 1, 1};
     VantoraMediaParam::StreamType m_requestedStreamType = VantoraMediaParam::LiveAuto;
     ItemProfile m_itemProfile = Auto;
+    // Tells how the recording that has just ended went (localRecordingEnded).
+    void reportLocalRecordingEnd(const MediaControlBase::LocalRecordingResult& ended);
     bool m_localRecordingStatus = false;
     QString m_localRecordingPath;
     bool m_enableAudioOut = false;
+    // The frame source whose sound this player last handed to the audio output.
+    QString m_audioSourceId;
     bool m_keepOriginalSize = false;
     QVideoFrame m_lastRefFrame;
     QList<PtzPresetItemModel*> m_noPresets;

@@ -149,7 +149,7 @@ GridContextMenu {
     }
     GridMenuEntry {
         objectName: "videoStatus"
-        text: VantoraLinguist.videoStatus
+        text: VantoraLinguist.videoStatusEntry
         checkMark: menu.layoutModel !== null && menu.layoutModel.videoStatus
         onTriggered: menu.layoutModel.videoStatus = !menu.layoutModel.videoStatus
     }

@@ -181,7 +181,7 @@ GridContextMenu {
     }
     GridMenuEntry {
         objectName: "videoStatus"
-        text: VantoraLinguist.videoStatus
+        text: VantoraLinguist.videoStatusEntry
         shown: !menu.isZoomTarget
         checkMark: menu.model !== null && menu.model.videoStatus
         onTriggered: menu.model.videoStatus = !menu.model.videoStatus

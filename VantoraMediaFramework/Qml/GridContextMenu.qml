@@ -2,10 +2,12 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
 import VantoraStyle 1.0
+import "qrc:/VantoraStyle/MenuWidth.js" as MenuWidth
 
 // The base of the grid's menus: the states every menu binds to, opening at the pointer.
 Menu {
     id: menu
+    width: MenuWidth.widest(menu)
 
     property var grid: null
     property bool layoutLocked: false

@@ -117,6 +117,7 @@ function finishTile(tile) {
         tile.tilePropertyChanged.connect(onTilePropertyChanged)
         if (tile.isCamera) {
             tile.localRecordingStopped.connect(function(path) { grid.onLocalRecordingStopped(path) })
+            tile.localRecordingNotSaved.connect(function(empty) { grid.onLocalRecordingNotSaved(empty) })
             tile.presetDialogRequested.connect(function(t) { grid.openPresetDialog(t) })
             tile.presetListChanged.connect(function(t) { grid.onPresetListChanged(t) })
         }
@@ -757,6 +758,16 @@ function mediaSeek(tile, pos, trackId) {
     else
         tile.player.seek(pos)
     followSameRecorder(tile, true)
+}
+
+// A camera tile reopened live or in playback through its own player: the focus, the view and
+// the layout stay as they are, also on a layout that cannot be edited.
+function mediaChangeStream(tile, isPlayback, startTime, overlappedId) {
+    if (!tile || !tile.isCamera) return
+    if (isPlayback)
+        tile.player.changeCameraStream(Stream.PlaybackAuto, "", startTime, 0, overlappedId)
+    else
+        tile.player.changeCameraStream(Stream.LiveAuto, "", 0, 0, -1)
 }
 
 function mediaSetSpeed(tile, speed) {

@@ -1,10 +1,12 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import VantoraStyle 1.0
+import "qrc:/VantoraStyle/MenuWidth.js" as MenuWidth
 
 // A submenu of the grid menus; its entry in the parent menu follows `shown` and `enabled`.
 Menu {
     id: subMenu
+    width: MenuWidth.widest(subMenu)
     property bool shown: true
     padding: 1
     delegate: GridMenuEntry {}

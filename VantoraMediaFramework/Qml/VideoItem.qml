@@ -35,6 +35,9 @@ GridItemBase {
     signal playerOpenResult(var tile, int error)
     signal playerStatusChanged(var tile, int status)
     signal localRecordingStopped(string path)
+    // A recording that ended without its file: `empty` when it stopped before its first key
+    // frame, else its file could not be written.
+    signal localRecordingNotSaved(bool empty)
     signal imageCaptured(bool success, string path)
     signal presetDialogRequested(var tile)
     signal presetListChanged(var tile)
@@ -121,15 +124,26 @@ GridItemBase {
         player.checkDualStream()
         tilePropertyChanged(tile)
     }
+    // The button's stop is under way: the player tells its end before setLocalRecording returns.
+    property bool recordingStopAsked: false
     function toggleLocalRecording() {
         var wasOn = player.localRecordingStatus
+        recordingStopAsked = wasOn
         player.setLocalRecording(!wasOn, mediaName)
-        // Only a stop asked for here is reported; the time limit just turns the button off.
-        if (wasOn && !player.localRecordingStatus)
-            localRecordingStopped(player.localRecordingPath)
+        recordingStopAsked = false
+    }
+    // Only a stop asked for by the button tells of the saved file (the time limit just turns the
+    // button off); a recording that saved nothing is told whatever ended it.
+    function onLocalRecordingEnded(result, folder) {
+        if (result === VantoraMediaPlayer.LocalRecordingSaved) {
+            if (recordingStopAsked)
+                localRecordingStopped(folder)
+        } else {
+            localRecordingNotSaved(result === VantoraMediaPlayer.LocalRecordingEmpty)
+        }
     }
     function getThumbnailImage(callback, imageWidth) {
-        videoOutput.grabToImage(callback, Qt.size(imageWidth, imageWidth * videoOutput.height / Math.max(1, videoOutput.width)))
+        videoOutput.grabToImage(callback, Qt.size(imageWidth, Math.round(imageWidth * videoOutput.height / Math.max(1, videoOutput.width))))
     }
     function sleep(isOn) { player.sleep(isOn) }
 
@@ -177,10 +191,11 @@ GridItemBase {
         player.keepOriginalSize = false
     }
 
-    // A snapshot of the picture alone at the video's own size, without the bars beside a
+    // A snapshot of the picture alone at the video's full resolution, without the bars beside a
     // picture that keeps its proportions in a differently shaped tile; stored by the player.
     function captureImage() {
-        snapshot.capture(videoOutput, itemModel.rotation, function(image) { player.imageToLocalFile(image) })
+        snapshot.capture(videoOutput, itemModel.rotation, function(image) { player.imageToLocalFile(image) },
+                         player.videoSize)
     }
 
     // A file password typed into the tile or the grid's password window; a refusal comes back
@@ -203,6 +218,9 @@ GridItemBase {
     VantoraMediaPlayer {
         id: player
         itemProfile: tile.itemModel.itemProfile
+        // The sound follows the focus: only the focused tile of the focused window plays it,
+        // and none while its tab is hidden.
+        enableAudioOut: tile.focusedTarget && tile.isFocusedWindow && tile.visible
         onOpenResult: {
             tile.passwordRefused = error === VantoraMediaPlayer.PasswordRequired && tile.passwordTried
             if (error !== VantoraMediaPlayer.PasswordRequired)
@@ -213,6 +231,7 @@ GridItemBase {
         onImageSaved: tile.imageCaptured(result, path)
         onPtzPresetsChanged: tile.presetListChanged(tile)
         onLocalRecordingStatusChanged: bottomBar.setLocalRecordingButtonStatus(localRecordingStatus)
+        onLocalRecordingEnded: tile.onLocalRecordingEnded(result, folder)
         onFirstVideoFrame: pictureFadeIn.start()
     }
 
@@ -298,9 +317,12 @@ GridItemBase {
     }
 
     // The pointer overlay: fades with controlVisible; while hidden it drops its size bindings.
+    // It takes the pointer as soon as it is wanted, while it still fades in: a press right
+    // after the pointer arrives belongs to its controls (a quick drag of the PTZ cross), not to
+    // the grid, which would move the tile.
     Item {
         id: controlLayer
-        readonly property bool shown: opacity >= 0.01
+        readonly property bool shown: tile.controlVisible || opacity >= 0.01
         width: shown ? tile.width : 1
         height: shown ? tile.height : 1
         opacity: tile.controlVisible ? 1 : 0

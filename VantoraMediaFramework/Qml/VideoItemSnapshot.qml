@@ -1,7 +1,9 @@
 import QtQuick 2.15
 
-// Renders the picture area of a VideoOutput at the video's own size: the bars that a kept
-// aspect ratio leaves in a differently shaped tile stay out of the image.
+// Renders the picture area of a VideoOutput at the size of the source region it shows: the
+// bars that a kept aspect ratio leaves in a differently shaped tile stay out of the image.
+// The frames a tile gets are scaled to the tile, so a tile passes its video's own resolution
+// as `videoSize`; without one the frames' size is taken.
 Item {
     id: snapshot
 
@@ -11,9 +13,10 @@ Item {
 
     property var pending: []
 
-    function capture(output, rotation, done) {
+    function capture(output, rotation, done, videoSize) {
         var c = output.contentRect
-        var src = output.sourceRect
+        var src = videoSize && videoSize.width > 0 && videoSize.height > 0 ? Qt.rect(0, 0, videoSize.width, videoSize.height)
+                                                                            : output.sourceRect
         var turned = rotation === 90 || rotation === 270
         var w = Math.round(turned ? src.height : src.width)
         var h = Math.round(turned ? src.width : src.height)

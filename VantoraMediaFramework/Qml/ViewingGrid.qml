@@ -31,7 +31,9 @@ Item {
     property var gridItems: []
     property int gridPtzDuration: 400
     property int sleepModeDuration: 5000
-    property bool isFocusedWindow: true
+    // The grid's window has the focus: it holds an active focus item only then (a dialog of
+    // its own keeps Window.active set); a window that embeds the grid elsewhere sets its own.
+    property bool isFocusedWindow: Window.activeFocusItem !== null
     property real screenPixelRatio: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
     // The key the full-screen hint and the layout menu name: the platform's, F11 where it has
     // none, unless the window that handles the key sets its own.
@@ -165,6 +167,9 @@ Item {
     function dropUrls(urls, column, row) { return GridManager.dropUrls(urls, column, row) }
 
     function onLocalRecordingStopped(filePath) { savedNotice.show(VantoraLinguist.videoFileSaved, filePath) }
+    function onLocalRecordingNotSaved(empty) {
+        showWarning(empty ? VantoraLinguist.localRecordingEmpty : VantoraLinguist.localRecordingFailed)
+    }
     // The snapshot notice tells what the player reported: saved, or a warning that it was not.
     function onVideoCaptured(success, filePath) {
         if (success)
@@ -174,6 +179,9 @@ Item {
     }
 
     function mediaSeek(tile, pos, trackId) { GridManager.mediaSeek(tile, pos, trackId) }
+    function mediaChangeStream(tile, isPlayback, startTime, overlappedId) {
+        GridManager.mediaChangeStream(tile, isPlayback, startTime, overlappedId)
+    }
     function mediaSetSpeed(tile, speed) { GridManager.mediaSetSpeed(tile, speed) }
     function mediaPause(tile) { GridManager.mediaPause(tile) }
     function mediaPlay(tile) { GridManager.mediaPlay(tile) }

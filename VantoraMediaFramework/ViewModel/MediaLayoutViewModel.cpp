@@ -532,7 +532,7 @@ void MediaLayoutViewModel::onCoreServiceEventTriggered(QCoreServiceEventPtr even
     case Vantora::Core::RemoveDevicesEvent::TypeId:
         if (m_viewingGridViewModel && isNewLayout()) {
             auto removed = std::static_pointer_cast<Vantora::Core::RemoveDevicesEvent>(data);
-            QList<QString> ids;
+            QStringList ids;
             for (const std::string& id : removed->deviceIDs) {
                 ids.append(QString::fromStdString(id));
             }
@@ -593,7 +593,7 @@ void MediaLayoutViewModel::syncAddedItems(QList<QVariant> items) {
     }
 }
 
-void MediaLayoutViewModel::syncRemovedItems(QList<QString> itemIds) {
+void MediaLayoutViewModel::syncRemovedItems(const QStringList& itemIds) {
     for (const QString& id : itemIds) {
         removeItem(id);
     }

@@ -112,7 +112,7 @@ public slots:
     void addWebpageItem(const QString& webPageId);
     void removeItem(const QString& itemId);
     void syncAddedItems(QList<QVariant> items);
-    void syncRemovedItems(QList<QString> itemIds);
+    void syncRemovedItems(const QStringList& itemIds);
     void syncUpdatedItems(QList<QVariant> items);
     void syncPropertyUpdatdLayout(MediaLayoutViewModel* otherModel);
     void onCoreServiceEventTriggered(QCoreServiceEventPtr event);
@@ -131,7 +131,7 @@ signals:
     void saveStatusChanged();
     void viewingGridViewModelChanged();
     void layoutModelUpdated(MediaLayoutViewModel* newModel);
-    void deviceRemoved(QList<QString> deviceIDs);
+    void deviceRemoved(const QStringList& deviceIDs);
     void webpageSaved(QString webpageId);
     // The service refused a save (a read-only or damaged store, say); `reason` is its error
     // text in the installed language. The layout stays unsaved.

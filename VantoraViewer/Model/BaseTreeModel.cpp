@@ -109,6 +109,19 @@ void BaseTreeModel::appendNode(TreeItemModel* parentNode, TreeItemModel* node) {
     endInsertRows();
 }
 
+void BaseTreeModel::appendNodes(TreeItemModel* parentNode, const QList<TreeItemModel*>& nodes) {
+    if (nodes.isEmpty()) {
+        return;
+    }
+    const int row = parentNode->childCount();
+    beginInsertRows(getIndex(parentNode), row, row + nodes.size() - 1);
+    for (TreeItemModel* node : nodes) {
+        node->setParentItem(parentNode);
+        parentNode->appendChild(node);
+    }
+    endInsertRows();
+}
+
 void BaseTreeModel::removeNode(TreeItemModel* node) {
     TreeItemModel* parentNode = node->parentItem();
     const int row = node->row();

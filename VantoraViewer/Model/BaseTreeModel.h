@@ -37,6 +37,8 @@ protected:
     TreeItemModel* nodeOf(const QModelIndex& index) const;
     // The row protocol, with its notifications.
     void appendNode(TreeItemModel* parentNode, TreeItemModel* node);
+    // The nodes, in order, at the end of the parent's rows in one insertion.
+    void appendNodes(TreeItemModel* parentNode, const QList<TreeItemModel*>& nodes);
     void removeNode(TreeItemModel* node);  // deletes the node and its subtree
     TreeItemModel* unlinkNode(TreeItemModel* node);  // keeps it, for a move
     void moveNode(TreeItemModel* node, TreeItemModel* newParent);

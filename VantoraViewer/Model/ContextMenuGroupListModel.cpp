@@ -13,6 +13,10 @@ using namespace Vantora;
 
 ContextMenuGroupListModel::ContextMenuGroupListModel(QObject* parent) : QAbstractListModel(parent) {
     qRegisterMetaType<QCoreServiceEventPtr>("QCoreServiceEventPtr");
+    // The groups change with the service's events: bindings to the count follow them.
+    connect(this, &QAbstractItemModel::modelReset, this, &ContextMenuGroupListModel::countChanged);
+    connect(this, &QAbstractItemModel::rowsInserted, this, &ContextMenuGroupListModel::countChanged);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, &ContextMenuGroupListModel::countChanged);
     if (QCoreServiceManager* bridge = QCoreServiceManager::Instance()) {
         connect(bridge, &QCoreServiceManager::coreServiceEventTriggered, this,
                 &ContextMenuGroupListModel::coreServiceEventTriggered, Qt::QueuedConnection);

@@ -16,7 +16,7 @@ struct GroupItem {
 // service events; the sort model in front of it gives the order the menus show.
 class ContextMenuGroupListModel : public QAbstractListModel {
     Q_OBJECT
-    Q_PROPERTY(int count READ count CONSTANT)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     static constexpr int kGroupIdRole = Qt::UserRole;
     static constexpr int kGroupNameRole = Qt::UserRole + 1;
@@ -38,6 +38,9 @@ public:
     void remove(int pos);
     void removeAll();
     QList<GroupItem*> getData() const { return m_items; }
+
+signals:
+    void countChanged();
 
 public slots:
     void coreServiceEventTriggered(QCoreServiceEventPtr event);

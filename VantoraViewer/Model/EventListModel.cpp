@@ -5,6 +5,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 EventListModel::EventListModel(QObject* parent) : QAbstractListModel(parent) {
     qCDebug(lcModel) << "EventListModel::EventListModel()";
 }
@@ -14,13 +16,17 @@ EventListModel::~EventListModel() {
     qDeleteAll(m_rows);
 }
 
-int EventListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rows.size(); }
+int EventListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
+
+EventModel* EventListModel::at(int row) const {
+    return row >= 0 && row < count() ? m_rows[static_cast<std::size_t>(row)] : nullptr;
+}
 
 QVariant EventListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() < 0 || index.row() >= m_rows.size()) {
+    if (!index.isValid() || index.row() < 0 || index.row() >= count()) {
         return {};
     }
-    const EventModel* item = m_rows.at(index.row());
+    const EventModel* item = at(index.row());
     switch (role) {
     case SourceIdRole:
         return item->sourceId();
@@ -52,11 +58,11 @@ QHash<int, QByteArray> EventListModel::roleNames() const {
 
 bool EventListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     qCDebug(lcModel) << "EventListModel::setData()" << index << value << role;
-    if (index.row() < 0 || index.row() >= m_rows.size() || role != PlayedRole) {
+    if (index.row() < 0 || index.row() >= count() || role != PlayedRole) {
         return false;
     }
     qCDebug(lcModel) << "EventListModel::setData PlayedRole " << value.toString();
-    m_rows.at(index.row())->setPlayed(value.toBool());
+    at(index.row())->setPlayed(value.toBool());
     emit dataChanged(index, index, {PlayedRole});
     moveAlarm(index);
     return true;
@@ -70,17 +76,12 @@ void EventListModel::setAlertAlarmCount(int count) {
 void EventListModel::setMaxEventCount(int maximum) {
     qCDebug(lcModel) << "EventListModel::setMaxEventCount()" << maximum;
     m_maxEventCount = qMax(0, maximum);
-    // Room for a full list up front: inserting at the top and trimming at the bottom then
-    // never reallocates.
-    if (m_maxEventCount > 0 && m_rows.capacity() < 2 * m_maxEventCount) {
-        m_rows.reserve(2 * m_maxEventCount);
-    }
 }
 
 void EventListModel::applySaveChannels(const QString& sourceId, const QString& name) {
-    for (int row = 0; row < m_rows.size(); ++row) {
-        if (m_rows.at(row)->sourceId() == sourceId) {
-            m_rows.at(row)->setSourceName(name);
+    for (int row = 0; row < count(); ++row) {
+        if (at(row)->sourceId() == sourceId) {
+            at(row)->setSourceName(name);
             const QModelIndex changed = index(row);
             emit dataChanged(changed, changed, {SourceNameRole});
         }
@@ -89,13 +90,14 @@ void EventListModel::applySaveChannels(const QString& sourceId, const QString& n
 
 void EventListModel::insertRow(int row, EventModel* item) {
     beginInsertRows(QModelIndex(), row, row);
-    m_rows.insert(row, item);
+    m_rows.insert(m_rows.begin() + row, item);
     endInsertRows();
 }
 
 void EventListModel::removeRowObject(int row) {
     beginRemoveRows(QModelIndex(), row, row);
-    EventModel* item = m_rows.takeAt(row);
+    EventModel* item = m_rows[static_cast<std::size_t>(row)];
+    m_rows.erase(m_rows.begin() + row);
     endRemoveRows();
     delete item;
     if (row < m_alertAlarmCount) {
@@ -105,9 +107,9 @@ void EventListModel::removeRowObject(int row) {
 
 void EventListModel::insertFirst(EventModel* item) {
     const int maximum = m_maxEventCount;
-    if (maximum != 0 && m_rows.size() >= maximum) {
+    if (maximum != 0 && count() >= maximum) {
         // One row only, also when a lowered maximum left more: the list keeps its length.
-        removeRowObject(m_rows.size() - 1);
+        removeRowObject(count() - 1);
     }
     if (item->isPriorityAlarm()) {
         setAlertAlarmCount(m_alertAlarmCount + 1);
@@ -122,12 +124,12 @@ void EventListModel::insertFirst(EventModel* item) {
 }
 
 void EventListModel::append(EventModel* item) {
-    insertRow(m_rows.size(), item);
+    insertRow(count(), item);
     emit countChanged();
 }
 
 void EventListModel::removeAt(int row) {
-    if (row < 0 || row >= m_rows.size()) {
+    if (row < 0 || row >= count()) {
         return;
     }
     removeRowObject(row);
@@ -145,7 +147,7 @@ void EventListModel::removeAll() {
 
 void EventListModel::moveAlarm(const QModelIndex& index) {
     const int row = index.row();
-    const int rows = m_rows.size();
+    const int rows = count();
     qCDebug(lcModel) << "EventListModel::moveAlarm() count" << rows << row;
     if (row < 0 || row >= m_alertAlarmCount) {
         return;
@@ -153,10 +155,10 @@ void EventListModel::moveAlarm(const QModelIndex& index) {
     if (rows == 1 || row == rows - 1) {
         qCDebug(lcModel) << "EventListModel::moveAlarm() count 1 or row==end return";
     } else {
-        const qint64 time = m_rows.at(row)->utcTime();
+        const qint64 time = at(row)->utcTime();
         int destination = -1;
         for (int candidate = m_alertAlarmCount; candidate < rows; ++candidate) {
-            if (m_rows.at(candidate)->utcTime() < time) {
+            if (at(candidate)->utcTime() < time) {
                 destination = candidate;
                 break;
             }
@@ -169,7 +171,8 @@ void EventListModel::moveAlarm(const QModelIndex& index) {
         }
         if (destination > row + 1) {
             beginMoveRows(QModelIndex(), row, row, QModelIndex(), destination);
-            m_rows.move(row, destination - 1);
+            // Only the rows it passes shift, one place up each.
+            std::rotate(m_rows.begin() + row, m_rows.begin() + row + 1, m_rows.begin() + destination);
             endMoveRows();
         }
     }

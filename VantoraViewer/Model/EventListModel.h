@@ -3,13 +3,16 @@
 #include <QAbstractListModel>
 #include <QHash>
 #include <QString>
-#include <QVector>
+
+#include <deque>
 
 class EventModel;
 
 // The live events and priority alarms of a panel, newest first. The unacknowledged priority
 // alarms are always the top rows (rows 0 to alertAlarmCount - 1); ordinary events and
-// acknowledged alarms stand below them by time. The list owns every row handed to it.
+// acknowledged alarms stand below them by time. The list owns every row handed to it. Rows
+// sit in a deque: a new row near the top and the trimmed last row cost the same at any
+// maximum.
 class EventListModel : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(int alertAlarmCount READ alertAlarmCount WRITE setAlertAlarmCount NOTIFY alertAlarmCountChanged)
@@ -36,7 +39,7 @@ public:
 
     int alertAlarmCount() const { return m_alertAlarmCount; }
     void setAlertAlarmCount(int count);
-    int count() const { return m_rows.size(); }
+    int count() const { return static_cast<int>(m_rows.size()); }
     int maxEventCount() const { return m_maxEventCount; }
 
     // 0 means no limit; a negative maximum counts as 0.
@@ -44,7 +47,8 @@ public:
     void applySaveChannels(const QString& sourceId, const QString& name);
     void moveAlarm(const QModelIndex& index);
 
-    EventModel* at(int row) const { return m_rows.value(row); }
+    // Null outside the rows.
+    EventModel* at(int row) const;
 
 signals:
     void countChanged();
@@ -60,7 +64,7 @@ private:
     void insertRow(int row, EventModel* item);
     void removeRowObject(int row);
 
-    QVector<EventModel*> m_rows;
+    std::deque<EventModel*> m_rows;
     int m_alertAlarmCount = 0;
     int m_maxEventCount = 0;
 };

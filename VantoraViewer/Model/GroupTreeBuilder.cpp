@@ -124,11 +124,37 @@ TreeItemModel* GroupTreeBuilder::addNode(TreeItemModel* parentNode, BaseTreeItem
     auto* node = new TreeItemModel(info, parentNode);
     if (m_silent) {
         parentNode->appendChild(node);
+    } else if (m_staging) {
+        if (m_heldNodes.contains(parentNode)) {
+            parentNode->appendChild(node);  // comes in with its parent
+        } else {
+            const auto found = m_heldParents.constFind(parentNode);
+            if (found == m_heldParents.constEnd()) {
+                m_heldParents.insert(parentNode, m_held.size());
+                m_held.emplace_back(parentNode, QList<TreeItemModel*>{node});
+            } else {
+                m_held[found.value()].second.append(node);
+            }
+        }
+        m_heldNodes.insert(node);
     } else {
         m_model.appendNode(parentNode, node);
     }
     m_index.insert(info->uuid(), node);
     return node;
+}
+
+void GroupTreeBuilder::beginStaging() { m_staging = true; }
+
+void GroupTreeBuilder::endStaging() {
+    m_staging = false;
+    const auto held = std::move(m_held);
+    m_held.clear();
+    m_heldParents.clear();
+    m_heldNodes.clear();
+    for (const auto& [parentNode, nodes] : held) {
+        m_model.appendNodes(parentNode, nodes);
+    }
 }
 
 void GroupTreeBuilder::fill(const Groups& groups, const Devices& devices, const Statuses& statuses,

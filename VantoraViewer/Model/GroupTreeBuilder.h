@@ -9,14 +9,18 @@
 
 #include <spdlog/fmt/fmt.h>
 
+#include <QHash>
+#include <QList>
 #include <QLoggingCategory>
 #include <QMap>
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "QCoreServiceManager.h"
@@ -109,6 +113,12 @@ public:
 
     // Inside a model reset: nodes are appended without row notifications.
     void setSilent(bool silent) { m_silent = silent; }
+    // Between these, nodes added below a node that already shows are held back, and each such
+    // parent gets all of its new rows in one insertion when the staging ends (a node added
+    // below a held one comes in with it). A fill is then one insertion per parent: a sorted
+    // proxy in front places each row once, instead of shifting its rows for every row.
+    void beginStaging();
+    void endStaging();
 
     TreeItemModel* findNode(const QString& key) const { return m_index.value(key, nullptr); }
     TreeItemModel* addNode(TreeItemModel* parentNode, BaseTreeItemInfo* info);
@@ -153,4 +163,9 @@ private:
     Trace m_trace;
     Hooks m_hooks;
     bool m_silent = false;
+    bool m_staging = false;
+    // Each showing parent with its held rows, in the order they were first held.
+    std::vector<std::pair<TreeItemModel*, QList<TreeItemModel*>>> m_held;
+    QHash<TreeItemModel*, std::size_t> m_heldParents;  // index into m_held
+    QSet<TreeItemModel*> m_heldNodes;                  // every node that has not come in yet
 };

@@ -589,7 +589,7 @@ void LayoutTreeModel::addLayoutItems(QString layoutId, QList<QVariant> items) {
     info->layoutViewModel()->syncAddedItems(items);
 }
 
-void LayoutTreeModel::removeLayoutItems(QString layoutId, QList<QString> itemIds) {
+void LayoutTreeModel::removeLayoutItems(QString layoutId, const QStringList& itemIds) {
     LayoutTreeItemInfo* info = getLayoutItemInfo(layoutId);
     if (!info) {
         qCDebug(lcModel) << "LayoutTreeModel::removeLayoutItem not contains return " << layoutId;
@@ -620,7 +620,7 @@ void LayoutTreeModel::updateLayoutProperty(QString layoutId, QVariant layoutMode
     }
 }
 
-void LayoutTreeModel::tabClosedWithoutSave(QList<QString> layoutIds) {
+void LayoutTreeModel::tabClosedWithoutSave(const QStringList& layoutIds) {
     qCDebug(lcModel) << "LayoutTreeModel::tabClosedWithoutSave()";
     QCoreServiceDatabase* db = cache();
     if (!db) {

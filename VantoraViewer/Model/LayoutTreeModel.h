@@ -75,10 +75,10 @@ public slots:
     void coreServiceEventTriggered(QCoreServiceEventPtr event);
 
     void addLayoutItems(QString layoutId, QList<QVariant> items);
-    void removeLayoutItems(QString layoutId, QList<QString> itemIds);
+    void removeLayoutItems(QString layoutId, const QStringList& itemIds);
     void updateLayoutItems(QString layoutId, QList<QVariant> items);
     void updateLayoutProperty(QString layoutId, QVariant layoutModel);
-    void tabClosedWithoutSave(QList<QString> layoutIds);
+    void tabClosedWithoutSave(const QStringList& layoutIds);
     void dropSource(const QString& layoutId, DragItemListModel* source);
     void deleteItems(QString keys);
     void changeDisplayName(QString uuid, int itemType, QString name);

@@ -94,10 +94,12 @@ void ResourceTreeModel::initializeTree() {
 void ResourceTreeModel::fill(const Groups& groups, const std::map<std::string, Device::Device>& devices,
                              const std::map<std::string, Device::DeviceStatus>& statuses,
                              const std::map<std::string, Core::Webpage>& webpages, const Mappings& mappings) {
+    m_groups.beginStaging();
     m_groups.fill(groups, devices, statuses, mappings);
     for (const auto& entry : webpages) {
         addWebpage(entry.second, mappings);
     }
+    m_groups.endStaging();
     reloadFileItems();
     emit expandRoot();
 }

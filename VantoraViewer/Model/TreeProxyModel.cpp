@@ -9,13 +9,20 @@
 #include <QMetaEnum>
 #include <QRegularExpression>
 
-namespace {
-
-BaseTreeItemInfo* payloadOf(const QModelIndex& index) {
+BaseTreeItemInfo* TreeProxyModel::payloadOf(const QModelIndex& index) const {
+    // The tree models' rows hold their payload in the node: read it there, not through a
+    // QVariant per comparison of the sort.
+    if (m_treeSource != nullptr && index.model() == m_treeSource && index.isValid()) {
+        const auto* node = static_cast<const TreeItemModel*>(index.internalPointer());
+        return node != nullptr ? node->getTreeItemInfo() : nullptr;
+    }
     return qobject_cast<BaseTreeItemInfo*>(index.data(BaseTreeModel::kDisplayRole).value<QObject*>());
 }
 
-} // namespace
+void TreeProxyModel::setSourceModel(QAbstractItemModel* model) {
+    m_treeSource = qobject_cast<BaseTreeModel*>(model);
+    QSortFilterProxyModel::setSourceModel(model);
+}
 
 TreeProxyModel::TreeProxyModel(QObject* parent) : QSortFilterProxyModel(parent), m_collator(QLocale()) {
     qCDebug(lcModel) << "TreeProxyModel()";
@@ -51,7 +58,10 @@ bool TreeProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourcePa
     if (!info) {
         return false;
     }
-    const bool matched = filterRegularExpression().match(info->displayName()).hasMatch();
+    // An empty pattern matches every name; matching it would build (and JIT-compile) a fresh
+    // expression for each row, most of a big tree's fill.
+    const QRegularExpression expression = filterRegularExpression();
+    const bool matched = expression.pattern().isEmpty() || expression.match(info->displayName()).hasMatch();
     if (m_filterText.isEmpty()) {
         return matched;
     }

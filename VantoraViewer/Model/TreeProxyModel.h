@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QCollator>
+#include <QPointer>
 #include <QSortFilterProxyModel>
 #include <QString>
 
 // The filter-and-sort proxy in front of every tree: rows whose name holds the search text as
 // literal, case-insensitive text stay, with their ancestors; siblings sort by name in the
 // collation of the default locale at construction, category kinds keep their built order.
+class BaseTreeItemInfo;
+class BaseTreeModel;
+
 class TreeProxyModel : public QSortFilterProxyModel {
     Q_OBJECT
     Q_PROPERTY(QString filterText READ filterText WRITE setFilterText NOTIFY filterTextChanged)
@@ -15,6 +19,7 @@ public:
     ~TreeProxyModel() override;
 
     QString filterText() const { return m_filterText; }
+    void setSourceModel(QAbstractItemModel* model) override;
     // The kinds whose rows keep the order the model built them in and never match by name.
     static bool isFixedOrderKind(int itemType);
 
@@ -33,6 +38,9 @@ protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
+    BaseTreeItemInfo* payloadOf(const QModelIndex& index) const;
+
     QString m_filterText;
+    QPointer<BaseTreeModel> m_treeSource;  // the source when it is a tree model
     QCollator m_collator;
 };

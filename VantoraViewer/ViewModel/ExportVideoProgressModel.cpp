@@ -36,12 +36,13 @@ QVariant ExportVideoProgressModel::data(const QModelIndex& index, int role) cons
     case ProgressRole: return item->progress;
     case IsFailedRole: return item->isFailed;
     case FailureRole: return item->failure;
+    case FilePathRole: return item->files.isEmpty() ? QString() : item->files.first();
     default: return {};
     }
 }
 
 QHash<int, QByteArray> ExportVideoProgressModel::roleNames() const {
-    return {{NameRole, "name"}, {ProgressRole, "progress"}, {IsFailedRole, "isFailed"}, {FailureRole, "failure"}};
+    return {{NameRole, "name"}, {ProgressRole, "progress"}, {IsFailedRole, "isFailed"}, {FailureRole, "failure"}, {FilePathRole, "filePath"}};
 }
 
 void ExportVideoProgressModel::onExportMediaItemAdded(ExportMediaItem* item) {
@@ -57,9 +58,11 @@ void ExportVideoProgressModel::onExportMediaItemAdded(ExportMediaItem* item) {
     // An export that failed at its start ended before this row could listen to it.
     row->isFailed = item->hasFailed();
     row->failure = item->failure();
+    row->files = item->writtenFiles();
     connect(item, &ExportMediaItem::progressChanged, row, &ExportProgressItem::onProgressChanged, Qt::QueuedConnection);
     // The cause comes first, so the row knows it by the time it is marked failed.
     connect(item, &ExportMediaItem::failed, row, &ExportProgressItem::onFailed, Qt::QueuedConnection);
+    connect(item, &ExportMediaItem::written, row, &ExportProgressItem::onWritten, Qt::QueuedConnection);
     connect(item, &ExportMediaItem::endExport, row, &ExportProgressItem::onEndExport, Qt::QueuedConnection);
     connect(row, &ExportProgressItem::progressChanged, this, &ExportVideoProgressModel::onProgressChanged,
             Qt::QueuedConnection);
@@ -86,7 +89,7 @@ void ExportVideoProgressModel::onProgressChanged(ExportProgressItem* item) {
 }
 
 void ExportVideoProgressModel::onFailedChanged(ExportProgressItem* item) {
-    announce(item, {IsFailedRole, FailureRole});
+    announce(item, {IsFailedRole, FailureRole, FilePathRole});
 }
 
 void ExportVideoProgressModel::onEndExportAll() {

@@ -17,8 +17,9 @@ class ExportVideoProgressModel : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(bool exportFinished READ exportFinished NOTIFY exportFinishedChanged)
 public:
-    // FailureRole: why a failed row failed (ExportMediaItem::Failure).
-    enum Roles { NameRole = Qt::UserRole, ProgressRole, IsFailedRole, FailureRole };
+    // FailureRole: why a failed row failed (ExportMediaItem::Failure); FilePathRole: where a
+    // completed row's file went (the first file of a split export), empty until then.
+    enum Roles { NameRole = Qt::UserRole, ProgressRole, IsFailedRole, FailureRole, FilePathRole };
 
     static ExportVideoProgressModel* getInstance();
 

@@ -69,7 +69,6 @@ void WebpageAddViewModel::setWebpage(const QString& webpageId) {
     Vantora::Core::Webpage page;
     QCoreServiceManager* bridge = QCoreServiceManager::Instance();
     if (!bridge || !bridge->DB() || !bridge->DB()->FindWebpage(webpageId.toStdString(), page)) {
-        clearFields();
         return;
     }
     setWebpageName(QString::fromStdString(page.name));

@@ -37,8 +37,8 @@ public:
     static QString acceptedUrl(const QString& typed);
 
     Q_INVOKABLE void resetModel();
-    // Loads a cached page; an id the cache lacks leaves an empty form for that id, so no
-    // other page's fields are saved under it.
+    // Loads a cached page; an id the cache lacks keeps the form as it is, under that id (the
+    // stored password is never in the form, so none can move to another page).
     Q_INVOKABLE void setWebpage(const QString& webpageId);
     // Sends the form; false, with `resultMessage`, when the address is refused.
     Q_INVOKABLE bool saveWebpage();

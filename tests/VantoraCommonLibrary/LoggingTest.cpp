@@ -47,4 +47,18 @@ TEST(Logging, NamedLoggerIsCreatedOnceAndShared) {
     EXPECT_EQ(a->name(), "unit-named");
 }
 
+// A line's arguments (a masked URL, a dump) are built only when its level is logged.
+TEST(Logging, ArgumentsAreBuiltOnlyForALoggedLevel) {
+    std::ostringstream out;
+    spdlog::logger logger("lazy-test", std::make_shared<spdlog::sinks::ostream_sink_mt>(out));
+    logger.set_level(spdlog::level::info);
+    int built = 0;
+    const auto argument = [&built] { return ++built; };
+    VLOG_TO(&logger, spdlog::level::debug, "", "{}", argument());
+    EXPECT_EQ(built, 0);
+    VLOG_TO(&logger, spdlog::level::warn, "", "{}", argument());
+    EXPECT_EQ(built, 1);
+    EXPECT_NE(out.str().find('1'), std::string::npos);
+}
+
 } // namespace

@@ -105,6 +105,7 @@ struct SinkLog {
         int bufferBytes = 0;
         std::string written;
         std::vector<double> volumes;
+        bool dropped = false;
     };
     std::mutex mutex;
     std::vector<Made> made;
@@ -115,11 +116,19 @@ struct SinkLog {
         std::lock_guard<std::mutex> lock(mutex);
         return writes;
     }
+    bool dropped(size_t index) {
+        std::lock_guard<std::mutex> lock(mutex);
+        return index < made.size() && made[index].dropped;
+    }
 };
 
 class FakeSink : public AudioSink {
 public:
     FakeSink(SinkLog& log, size_t index) : m_log(log), m_index(index) {}
+    ~FakeSink() override {
+        std::lock_guard<std::mutex> lock(m_log.mutex);
+        m_log.made[m_index].dropped = true;
+    }
     bool start(const QAudioFormat& format, int bufferBytes) override {
         std::lock_guard<std::mutex> lock(m_log.mutex);
         m_log.made[m_index].format = format;
@@ -259,3 +268,42 @@ TEST(AudioOutputManagerTest, NoDeviceDropsFramesSoftly) {
 }
 
 } // namespace
+
+// A tile that stops giving sound lets the device go once its last frames are written; the end
+// of a tile that does not play leaves the output as it is.
+TEST(AudioOutputManagerTest, EndOfTheTilesSoundDropsItsOutputAfterItsLastFrames) {
+    SinkLog log;
+    AudioOutputManager manager(FakeFactory(log));
+    manager.onNewAudioFrame(Pcm(8000, "A", 'a'));
+    manager.onNewAudioFrame(Pcm(8000, "A", 'b'));
+    manager.endSource(QStringLiteral("B"));
+    manager.endSource(QStringLiteral("A"));
+    ASSERT_TRUE(WaitUntil([&] { return log.dropped(0); }));
+    manager.onNewAudioFrame(Pcm(8000, "B", 'c'));
+    manager.endSource(QStringLiteral("A"));
+    manager.onNewAudioFrame(Pcm(8000, "B", 'd'));
+    ASSERT_TRUE(WaitUntil([&] { return log.writeCount() == 4; }));
+    manager.stop();
+
+    std::lock_guard<std::mutex> lock(log.mutex);
+    ASSERT_EQ(log.made.size(), 2u);
+    EXPECT_EQ(log.made[0].written, std::string(320, 'a') + std::string(320, 'b'));
+    EXPECT_EQ(log.made[1].written, std::string(320, 'c') + std::string(320, 'd'));
+    EXPECT_FALSE(log.made[1].dropped);
+}
+
+// At the program's end the loop stops and the device goes before the sound back-end's own
+// teardown; what comes later is only queued.
+TEST(AudioOutputManagerTest, ShutDownStopsTheLoopAndDropsTheOutput) {
+    SinkLog log;
+    AudioOutputManager manager(FakeFactory(log));
+    manager.onNewAudioFrame(Pcm(8000, "A", 'a'));
+    ASSERT_TRUE(WaitUntil([&] { return log.writeCount() == 1; }));
+    manager.shutDown();
+    EXPECT_TRUE(log.dropped(0));
+    EXPECT_FALSE(manager.isRunning());
+    manager.onNewAudioFrame(Pcm(8000, "A", 'b'));
+    EXPECT_EQ(manager.queuedFrames(), 1u);
+    std::lock_guard<std::mutex> lock(log.mutex);
+    EXPECT_EQ(log.made.size(), 1u);
+}

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -128,6 +129,21 @@ TEST(MediaSourceFrameQueue, CountsHoldUnderConcurrentProducersAndConsumer) {
     consumer.join();
     EXPECT_EQ(popped, 2u * kPerProducer);
     expectCounts(queue, {0, 0, 0, 0}, "drained");
+}
+
+// A consumer pausing for frames: a frame from another thread or a wake() ends the pause; a
+// wake() made before the pause is not lost (else this test would wait out the bound).
+TEST(MediaSourceFrameQueue, APauseForFramesEndsAtAFrameOrAWake) {
+    MediaSourceFrameQueue queue;
+    std::thread producer([&] { queue.push(video()); });
+    EXPECT_TRUE(queue.waitForFrames(std::chrono::seconds(60)));
+    producer.join();
+    queue.clear();
+    queue.wake();
+    EXPECT_FALSE(queue.waitForFrames(std::chrono::seconds(60)));
+    std::thread waker([&] { queue.wake(); });
+    EXPECT_FALSE(queue.waitForFrames(std::chrono::seconds(60)));
+    waker.join();
 }
 
 namespace {

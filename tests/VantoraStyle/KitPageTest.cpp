@@ -168,7 +168,7 @@ TEST(KitPage, EveryIconKeyLoads)
         EXPECT_FALSE(reader.read().isNull()) << qPrintable(key) << " " << qPrintable(reader.errorString());
         ++keys;
     }
-    EXPECT_EQ(keys, 240);
+    EXPECT_EQ(keys, 241);
     EXPECT_EQ(mediaController, 67);
     EXPECT_TRUE(qmlWarnings(capture.warnings()).isEmpty()) << qPrintable(capture.warnings().join('\n'));
 }

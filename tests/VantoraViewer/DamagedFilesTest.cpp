@@ -1,8 +1,9 @@
 // The program started on files a crash or an editor damaged, walked on Xvfb: a
 // viewer_settings.ini whose layout list claims 2^28 + 1 entries (Qt's own INI reader reserves
 // them and aborts) beside values damaged each in another way, and a log_settings.conf that is
-// not UTF-8. It starts, takes the defaults for what it cannot read, says so in app.log, and
-// logs in as on a new installation; the logout leaves sound values in the file.
+// not UTF-8. It starts, takes the defaults for what it cannot read (naming the settings values
+// it drops, silent about the log settings), and logs in as on a new installation; the logout
+// leaves sound values in the file.
 #include "FirstStepsWalk.h"
 #include "LogCapture.h"
 
@@ -80,8 +81,9 @@ TEST(DamagedFiles, TheProgramStartsAndLogsInWithTheDefaultsForWhatItCannotRead) 
 
     spdlog::apply_all([](const std::shared_ptr<spdlog::logger>& logger) { logger->flush(); });
     const QByteArray log = contents(Vantora::Viewer::logFolder() + QStringLiteral("/app.log"));
-    EXPECT_TRUE(log.contains("Cannot read the log settings, the values before reading are used: ")) << log.toStdString();
-    EXPECT_TRUE(log.contains("the file is not valid UTF-8"));
+    // The damaged log settings leave the values before reading and nothing in the log.
+    EXPECT_FALSE(log.contains("log_settings")) << log.toStdString();
+    EXPECT_FALSE(log.contains("the file is not valid UTF-8"));
     EXPECT_TRUE(log.contains("Login to CoreService, Login ID=admin"));
     // The logout wrote the window's layouts in place of the damaged list.
     const QByteArray after = contents(settings);

@@ -45,27 +45,8 @@ void saveStage(QQuickWindow* window, const char* stage) {
     save(window, QStringLiteral("export-walk-") + QLatin1String(stage) + QStringLiteral(".png"));
 }
 
-// The display's keyboard (and pointer) by one xdotool command, after the last has ended.
-void xdotool(QProcess& input, const QStringList& arguments) {
-    input.waitForFinished(10000);
-    input.start(QStringLiteral("xdotool"), arguments);
-}
-bool idle(const QProcess& input) { return input.state() == QProcess::NotRunning; }
-
-QStringList clickAt(QPoint at) {
-    return {"mousemove", QString::number(at.x()), QString::number(at.y()), "sleep", "0.2", "click", "1", "sleep", "0.2"};
-}
-// A click on the item; a failure, and no click, when it is not shown.
-QStringList clickOn(QQuickItem* item) {
-    EXPECT_NE(item, nullptr);
-    return item ? clickAt(centreOf(item)) : QStringList{"sleep", "0"};
-}
-
-QQuickWindow* popup() { return window("exportVideoPopupView"); }
-QQuickItem* popupItem(const char* name) {
-    QQuickWindow* shown = popup();
-    return shown ? firstShown(shown->contentItem(), name) : nullptr;
-}
+QQuickWindow* popup() { return exportPopup(); }
+QQuickItem* popupItem(const char* name) { return exportPopupItem(name); }
 QQuickItem* fieldOf(const char* editor, const char* field) { return firstShown(popupItem(editor), field); }
 // Keys reach a field only once its click has made it the focus and its window the X focus: a
 // key sent with the click can reach the window that had the focus before, on a busy machine.
@@ -84,22 +65,6 @@ QDateTime shownTime(const char* dateEditor, const char* timeEditor) {
                      QTime(time->property("hour").toInt(), time->property("minute").toInt(), time->property("second").toInt()));
 }
 
-// Qt's own save dialog, while it shows.
-QFileDialog* fileDialog() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* dialog = qobject_cast<QFileDialog*>(widget);
-        if (dialog != nullptr && dialog->isVisible()) {
-            return dialog;
-        }
-    }
-    return nullptr;
-}
-
-void saveWidget(QWidget* widget, const char* stage) {
-    QDir().mkpath(QStringLiteral(VANTORA_BINARY_DIR "/screenshots"));
-    widget->grab().save(QStringLiteral(VANTORA_BINARY_DIR "/screenshots/export-walk-") + QLatin1String(stage) +
-                        QStringLiteral(".png"));
-}
 
 // Types the file into the save dialog's name field as a person does (xdotool types all the
 // words that follow, so Return comes in a command of its own).
@@ -112,16 +77,6 @@ void typeFile(QProcess& input, const QString& path) {
                                                                        << path);
 }
 
-QQuickItem* timeline() { return qobject_cast<QQuickItem*>(find("timelineControlView")); }
-
-QQuickItem* timelineEntry(const char* name) {
-    QObject* menu = find("timelineContextMenu");
-    if (menu == nullptr || !menu->property("visible").toBool()) {
-        return nullptr;
-    }
-    auto* entry = menu->findChild<QQuickItem*>(QString::fromLatin1(name));
-    return entry && entry->isVisible() && entry->width() > 0 && entry->height() > 0 ? entry : nullptr;
-}
 
 double previewVariance() {
     QQuickItem* area = popupItem("previewArea");
@@ -324,7 +279,7 @@ TEST(ExportWalk, ThroughQtsOwnSaveDialogCancelledArrowKeysAndTypedDigits) {
          }},
         {"cancel: save dialog", [&pointer] { return idle(pointer) && fileDialog() != nullptr; },
          [&pointer] {
-             saveWidget(fileDialog(), "save-dialog");
+             saveWidget(fileDialog(), QStringLiteral("export-walk-save-dialog.png"));
              auto* name = fileDialog()->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
              ASSERT_NE(name, nullptr);
              xdotool(pointer, clickAt(name->mapToGlobal(name->rect().center())) << "key" << "Escape");
@@ -496,6 +451,7 @@ TEST(ExportWalk, DISABLED_IntoAReadOnlyFolderInside) {
              QQuickItem* word = firstShown(progress->contentItem(), "failedText");
              ASSERT_NE(word, nullptr);
              EXPECT_EQ(word->property("text").toString(), QStringLiteral("Failed"));
+             EXPECT_EQ(firstShown(progress->contentItem(), "rowProgress"), nullptr) << "no bar beside the word";
          }},
         closeProgress(pointer),
         quit(pointer),
@@ -504,6 +460,10 @@ TEST(ExportWalk, DISABLED_IntoAReadOnlyFolderInside) {
 
     expectCleanEnd(exitCode, steps);
     EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
+    // The service's audit log keeps it as the failure it was.
+    EXPECT_EQ(storedLogs(QStringLiteral("SELECT ifnull(json_extract(ACTION,'$.isSuccess'),'-') FROM T_AUDIT_LOG"
+                                        " WHERE ACTION_TYPE='Exporting Video'")),
+              QStringLiteral("0"));
 }
 
 // The read-only case runs this program again in a user and mount namespace of its own, where

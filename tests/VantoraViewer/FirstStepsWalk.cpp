@@ -5,7 +5,9 @@
 #include "RecorderSimSetup.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QJSValue>
 #include <QStringList>
 
@@ -131,6 +133,66 @@ void pointerClick(QProcess& pointer, QPoint at, int button, int count) {
     pointer.start(QStringLiteral("xdotool"),
                   {"mousemove", QString::number(at.x()), QString::number(at.y()), "sleep", "0.2", "click", "--repeat",
                    QString::number(count), "--delay", "120", QString::number(button)});
+}
+
+void xdotool(QProcess& input, const QStringList& arguments) {
+    input.waitForFinished(10000);
+    input.start(QStringLiteral("xdotool"), arguments);
+}
+
+bool idle(const QProcess& input) { return input.state() == QProcess::NotRunning; }
+
+QStringList clickAt(QPoint at) {
+    return {"mousemove", QString::number(at.x()), QString::number(at.y()), "sleep", "0.2", "click", "1", "sleep", "0.2"};
+}
+
+QStringList clickOn(QQuickItem* item) {
+    EXPECT_NE(item, nullptr);
+    return item ? clickAt(centreOf(item)) : QStringList{"sleep", "0"};
+}
+
+QFileDialog* fileDialog() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        if (dialog != nullptr && dialog->isVisible()) {
+            return dialog;
+        }
+    }
+    return nullptr;
+}
+
+void saveWidget(QWidget* widget, const QString& fileName) {
+    QDir().mkpath(QString::fromLatin1(kScreenshots));
+    widget->grab().save(QString::fromLatin1(kScreenshots) + QLatin1Char('/') + fileName);
+}
+
+QQuickItem* timeline() { return qobject_cast<QQuickItem*>(find("timelineControlView")); }
+
+QQuickItem* timelineEntry(const char* name) {
+    QObject* menu = find("timelineContextMenu");
+    if (menu == nullptr || !menu->property("visible").toBool()) {
+        return nullptr;
+    }
+    auto* entry = menu->findChild<QQuickItem*>(QString::fromLatin1(name));
+    return entry && entry->isVisible() && entry->width() > 0 && entry->height() > 0 ? entry : nullptr;
+}
+
+QQuickWindow* exportPopup() { return window("exportVideoPopupView"); }
+
+QQuickItem* exportPopupItem(const char* name) {
+    QQuickWindow* shown = exportPopup();
+    return shown ? firstShown(shown->contentItem(), name) : nullptr;
+}
+
+QString storedLogs(const QString& sql) {
+    const QString file =
+        qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Marqen Stavlor/VantoraViewer/log.sqlite");
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), file, sql});
+    if (!sqlite.waitForFinished(30000) || sqlite.exitCode() != 0) {
+        return QStringLiteral("unread");
+    }
+    return QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed();
 }
 
 void logIn() {

@@ -12,8 +12,12 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
+
+class QFileDialog;
+class QWidget;
 
 namespace Vantora::Test {
 class RecorderSimProcess;
@@ -43,6 +47,28 @@ double pictureVariance(QQuickItem* tile);
 void pointerDrag(QProcess& pointer, QPoint from, QPoint to);
 // Clicks the display's pointer at `at`, `count` times in a row (2 is a double-click).
 void pointerClick(QProcess& pointer, QPoint at, int button, int count = 1);
+
+// The display's keyboard and pointer by one xdotool command, after the last has ended.
+void xdotool(QProcess& input, const QStringList& arguments);
+bool idle(const QProcess& input);
+// xdotool's words for a click at `at`; on the item's centre, a failure and no click when it
+// is not shown.
+QStringList clickAt(QPoint at);
+QStringList clickOn(QQuickItem* item);
+// Qt's own file dialog, while it shows.
+QFileDialog* fileDialog();
+// Saves the widget's grab as <screenshots>/<fileName>.
+void saveWidget(QWidget* widget, const QString& fileName);
+QQuickItem* timeline();
+// An entry of the timeline's right-click menu once the menu shows it.
+QQuickItem* timelineEntry(const char* name);
+// The export dialog while it shows, and its shown item of the name.
+QQuickWindow* exportPopup();
+QQuickItem* exportPopupItem(const char* name);
+
+// What the service's log database answers to `sql` (sqlite3's lines), once the program has
+// ended and committed its logs; the text "unread" when sqlite3 cannot read it.
+QString storedLogs(const QString& sql);
 
 struct FirstStepsState {
     QProcess pointer;

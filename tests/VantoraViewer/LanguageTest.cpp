@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <string>
 
 using namespace Vantora::Viewer;
 
@@ -141,4 +143,123 @@ TEST_F(Languages, ASwitchRewordsABoundVantoraLinguistText) {
     EXPECT_EQ(object->property("shown").toString(), QStringLiteral("Anmelden"));
     manager.setLanguage(1);
     EXPECT_EQ(object->property("shown").toString(), QStringLiteral("Log in"));
+}
+
+struct QuotedTextCase {
+    const char* id;
+    const char* english;
+    bool everyLanguageRewords; // its source is a key or another wording: no language may show it
+};
+
+// The texts the screens quote with their ids, in the English the operator reads, and a real
+// wording of them in every other language (the placeholder sources never show).
+TEST_F(Languages, QuotedTextIdsShowTheirEnglishWordingAndEveryLanguageTranslatesThem) {
+    const QuotedTextCase cases[] = {
+        {"setupAdminPassword", "Set up admin password", true},
+        {"saveIdPassword", "Save ID/password", false},
+        {"passwordWarningSameWithId", "This password is identical with the ID.", true},
+        {"passwordWarningEmpty", "Please enter password.", true},
+        {"passwordWarningUnderTen",
+         "For 8 to 9 characters, it should be a combination of at least three of the following: alphabets (case "
+         "sensitive), numbers, or special characters.",
+         true},
+        {"passwordWarningOverTen",
+         "For 10 letters or more, it should be a combination of at least two of the following: alphabets (case "
+         "sensitive), numbers, or special characters.",
+         true},
+        {"passwordWarningRepeated", "The string uses the same character four or more times in a row (e.g. 1111, aaaa).",
+         true},
+        {"passwordWarningConsecutive", "The string uses four or more consecutive characters (e.g. 1234, abcd).", true},
+        {"passwordHighSecurity", "This password is available.", true},
+        {"passwordRuleUnderTen",
+         "If the password is 8 to 9 characters long, it must include at least 3 of the following character types: "
+         "English uppercase letters, English lowercase letters, numbers, and special characters.",
+         false},
+        {"passwordRuleId", "Do not use identical password with the ID.", false},
+        {"passwordRuleConsecutive", "Don't use 4 or more characters consecutive together. (examples : 1234, abcd).",
+         false},
+        {"passwordRuleRepeated", "Don't use 4 or more characters repeated. (examples : !!!!, 1111, aaaa).", false},
+        {"invalidIdorPassword", "Invalid ID or password.", true},
+        {"loginLocked", "The user account has been locked. Please try again in %1 second(s).", true},
+        {"licenseAgreement", "License agreement", false},
+        {"licenseWarn",
+         "Please read the following license agreement.\r\nYou must accept the terms cotained in this agreement "
+         "before continuing with this program.",
+         true},
+        {"licenseAccept", "I accept the license.", true},
+        {"enterNameMessage", "Enter the name.", true},
+        {"deviceDeleteConfirmMessage", "Are you sure you want to delete the selected device?", true},
+        {"savedAuthenticationMessage", "The saved ID and password are used to register devices automatically.", true},
+        {"checkExistUnregisterDeviceMessage", "There are devices that could not be registered.", true},
+        {"deleteEventRuleConfirmMessage", "Are you sure you want to delete the selected event rule?", true},
+        {"alertAlarm", "Priority alarm", true},
+        {"clearScreen", "Remove all video", true},
+        {"videoStatus", "Status", true},
+        {"videoStatusEntry", "Video Status", false},
+        {"resources", "Resource", false},
+        {"layouts", "Layout", false},
+        {"root", "Root", false},
+        {"mediaFiles", "Media file", false},
+        {"newGroupWithSelection", "Group", false},
+        {"disconnectDeviceStatus", "Disconnect Device", true},
+    };
+    LanguageManager manager;
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.15\nimport VantoraLanguage 1.0\n"
+                      "QtObject { function text(id) { return VantoraLinguist[id] } }\n",
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_TRUE(object) << component.errorString().toStdString();
+    const auto shown = [&](const char* id) {
+        QVariant text;
+        QMetaObject::invokeMethod(object.get(), "text", Q_RETURN_ARG(QVariant, text),
+                                  Q_ARG(QVariant, QString::fromLatin1(id)));
+        return text.toString();
+    };
+    // No file installed: the sources themselves.
+    QStringList sources;
+    for (const QuotedTextCase& c : cases) {
+        sources << shown(c.id);
+        EXPECT_FALSE(sources.last().isEmpty()) << c.id;
+    }
+    for (int language = 0; language < 23; ++language) {
+        manager.setLanguage(language);
+        engine.retranslate();
+        for (int i = 0; i < int(std::size(cases)); ++i) {
+            const QuotedTextCase& c = cases[i];
+            const QString text = shown(c.id);
+            SCOPED_TRACE(std::to_string(language) + " " + c.id + ": " + text.toStdString());
+            if (language == 1) {
+                EXPECT_EQ(text, QString::fromUtf8(c.english));
+                continue;
+            }
+            EXPECT_FALSE(text.isEmpty());
+            EXPECT_EQ(text.contains(QStringLiteral("%1")), QString::fromUtf8(c.english).contains(QStringLiteral("%1")));
+            if (c.everyLanguageRewords) {
+                EXPECT_NE(text, sources.at(i));
+            }
+        }
+    }
+}
+
+// Qt's own dialogs speak the chosen language where Qt has its words (Debian's
+// qttranslations5-l10n), change with it, and are English where it has none (Greek).
+TEST_F(Languages, QtsOwnDialogTextsFollowTheLanguage) {
+    const auto lookIn = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    LanguageManager manager;
+    manager.setLanguage(9);
+    ASSERT_EQ(lookIn(), QStringLiteral("Suchen in:")) << "is qttranslations5-l10n installed?";
+    EXPECT_EQ(cancel(), QStringLiteral("Abbrechen"));
+    manager.setLanguage(13);
+    EXPECT_EQ(lookIn(), QStringLiteral("アドレス:"));
+    manager.setLanguage(16);
+    EXPECT_EQ(cancel(), QStringLiteral("Cancelar"));
+    manager.setLanguage(10);
+    EXPECT_EQ(lookIn(), QStringLiteral("Look in:"));
+    manager.setLanguage(9);
+    manager.setLanguage(1);
+    EXPECT_EQ(lookIn(), QStringLiteral("Look in:"));
 }

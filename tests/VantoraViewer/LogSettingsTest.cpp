@@ -168,8 +168,8 @@ TEST_F(LogSetup, AnUnopenableLogFileLeavesTheOtherSinksWorking) {
 
 // A file that is not UTF-8 is refused before toml11 parses it (toml11 reads past its buffer on
 // some malformed sequences inside literal strings); it and a file that is no TOML start with the
-// values before reading, and app.log says why.
-TEST_F(LogSetup, AFileThatCannotBeReadStartsWithTheValuesBeforeReadingAndSaysWhy) {
+// values before reading, and nothing is logged about it.
+TEST_F(LogSetup, AFileThatCannotBeReadStartsWithTheValuesBeforeReadingAndLogsNothingAboutIt) {
     const struct {
         const char* text;
         const char* reason;
@@ -183,17 +183,20 @@ TEST_F(LogSetup, AFileThatCannotBeReadStartsWithTheValuesBeforeReadingAndSaysWhy
         SCOPED_TRACE(c.text);
         const std::string folder = m_folder + "/" + std::to_string(n++);
         fs::create_directories(folder);
-        writeFile(fs::path(folder) / "log_settings.conf", c.text);
+        const fs::path settings = fs::path(folder) / "log_settings.conf";
+        writeFile(settings, c.text);
+        std::string problem;
+        readLogSettings(settings.string(), &problem);
+        EXPECT_NE(problem.find(c.reason), std::string::npos) << problem;
         initLogSettings(folder, false);
         EXPECT_EQ(spdlog::default_logger()->level(), spdlog::level::info);
         EXPECT_EQ(spdlog::default_logger()->sinks().size(), 1u);  // console off, as before reading
         EXPECT_EQ(spdlog::get("stat")->level(), spdlog::level::info);
+        spdlog::info("after set-up");
         const std::string log = readFile(fs::path(folder) / "app.log");
-        EXPECT_NE(log.find("Cannot read the log settings, the values before reading are used: " + folder +
-                           "/log_settings.conf: "),
-                  std::string::npos)
-            << log;
-        EXPECT_NE(log.find(c.reason), std::string::npos) << log;
+        EXPECT_NE(log.find("after set-up"), std::string::npos) << log;
+        EXPECT_EQ(log.find("log_settings"), std::string::npos) << log;
+        EXPECT_EQ(log.find(c.reason), std::string::npos) << log;
     }
 }
 

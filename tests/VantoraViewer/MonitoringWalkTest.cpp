@@ -47,18 +47,6 @@ QQuickItem* playbackTile() {
     return nullptr;
 }
 
-QQuickItem* timeline() { return qobject_cast<QQuickItem*>(find("timelineControlView")); }
-
-// An entry of the timeline's right-click menu once the menu shows it.
-QQuickItem* timelineEntry(const char* name) {
-    QObject* menu = find("timelineContextMenu");
-    if (menu == nullptr || !menu->property("visible").toBool()) {
-        return nullptr;
-    }
-    auto* entry = menu->findChild<QQuickItem*>(QString::fromLatin1(name));
-    return entry && entry->isVisible() && entry->width() > 0 && entry->height() > 0 ? entry : nullptr;
-}
-
 // Right-clicks the middle of the timeline's record bar, where its menu opens.
 void openTimelineMenu(QProcess& pointer) {
     QQuickItem* bar = timeline();

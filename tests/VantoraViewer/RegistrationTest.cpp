@@ -1,15 +1,39 @@
+#include "FilePathConveter.h"
+#include "LanguageManager.h"
+#include "Model/UserGroupModel.h"
+#include "MultiWindowHandler.h"
 #include "QmlRegistrations.h"
 #include "VantoraViewerDefine.h"
+#include "ViewModel/ExportVideoProgressModel.h"
+#include "ViewModel/InitialPasswordSettingViewModel.h"
+#include "ViewModel/LayoutNavigationViewModel.h"
 #include "ViewModel/LocalSettingViewModel.h"
+#include "ViewModel/LoginViewModel.h"
+#include "ViewModel/MainViewModel.h"
+#include "ViewModel/MenuViewModel.h"
+#include "ViewModel/NotificationViewModel.h"
+#include "ViewModel/PasswordStrengthChecker.h"
+#include "ViewModel/ResourceViewModel.h"
+#include "ViewModel/RightPanel/BookmarkListViewModel.h"
+#include "ViewModel/RightPanel/EventListViewModel.h"
+#include "ViewModel/SequenceAddViewModel.h"
+#include "ViewModel/Setup/Device/AutoDiscoveryViewModel.h"
+#include "ViewModel/Setup/Device/ManualDiscoveryViewModel.h"
+#include "ViewModel/Setup/System/SystemMaintenanceViewModel.h"
+#include "ViewModel/WebpageAddViewModel.h"
 
 #include "QCoreServiceManager.h"
 #include "QLocalSettings.h"
+#include "QLocaleManager.h"
 
 #include <QList>
 #include <QMetaEnum>
+#include <QMetaMethod>
+#include <QMetaProperty>
 #include <QMetaType>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QSet>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -17,6 +41,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <vector>
 
 TEST(Registrations, TheSettingsListTypesAreKnownByTheirNamesAndStoreThroughQSettings) {
     registerQmlTypes();
@@ -155,4 +181,71 @@ TEST(Registrations, TheTwoTreeProxiesAreDifferentClasses) {
     EXPECT_EQ(className("import Vantora.ResourceTreeProxyModel 1.0\nResourceTreeProxyModel {}"),
               QStringLiteral("TreeProxyModel"));
     EXPECT_EQ(className("import Vantora.Setup 1.0\nTreeProxyModel {}"), QStringLiteral("SetupMainTreeFilterProxyModel"));
+}
+
+// Qt converts a script array to any list parameter, but a list that C++ handed to QML (a
+// property, a return value, a signal's argument) only to QStringList or QVariantList: a
+// QList<QString>, QVector<QString> or std::vector<QString> on either side breaks the call
+// ("Could not convert argument") or empties it. Every string list the registered types and
+// the windows' context objects trade with QML is a QStringList.
+TEST(Registrations, EveryStringListTradedWithQmlIsAQStringList) {
+    registerQmlTypes();
+    std::vector<const QMetaObject*> pending = {
+        &MainViewModel::staticMetaObject,        &LoginViewModel::staticMetaObject,
+        &ResourceViewModel::staticMetaObject,    &LayoutNavigationViewModel::staticMetaObject,
+        &UserGroupModel::staticMetaObject,       &InitialPasswordSettingViewModel::staticMetaObject,
+        &MenuViewModel::staticMetaObject,        &SystemMaintenanceViewModel::staticMetaObject,
+        &ManualDiscoveryViewModel::staticMetaObject, &AutoDiscoveryViewModel::staticMetaObject,
+        &SequenceAddViewModel::staticMetaObject, &WebpageAddViewModel::staticMetaObject,
+        &BookmarkListViewModel::staticMetaObject, &EventListViewModel::staticMetaObject,
+        &NotificationViewModel::staticMetaObject, &PasswordStrengthChecker::staticMetaObject,
+        &LocalSettingViewModel::staticMetaObject, &ExportVideoProgressModel::staticMetaObject,
+        &FilePathConveter::staticMetaObject,     &LanguageManager::staticMetaObject,
+        &MultiWindowHandler::staticMetaObject,   &QLocaleManager::staticMetaObject,
+    };
+    for (int id = QMetaType::User; QMetaType::isRegistered(id); ++id) {
+        if (QMetaType::typeFlags(id) & QMetaType::PointerToQObject) {
+            if (const QMetaObject* meta = QMetaType::metaObjectForType(id)) {
+                pending.push_back(meta);
+            }
+        }
+    }
+    const QSet<QByteArray> unconvertible = {"QList<QString>", "QVector<QString>", "std::vector<QString>"};
+    std::set<const QMetaObject*> seen;
+    QStringList found;
+    while (!pending.empty()) {
+        const QMetaObject* meta = pending.back();
+        pending.pop_back();
+        if (!seen.insert(meta).second) {
+            continue;
+        }
+        const QByteArray owner = meta->className();
+        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.access() != QMetaMethod::Public) {
+                continue;
+            }
+            QList<QByteArray> types = method.parameterTypes();
+            types << method.typeName();
+            for (const QByteArray& type : types) {
+                if (unconvertible.contains(type)) {
+                    found << QString::fromLatin1(owner + "::" + method.methodSignature());
+                }
+            }
+        }
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            if (unconvertible.contains(property.typeName())) {
+                found << QString::fromLatin1(owner + "." + property.name());
+            }
+            // The objects QML reaches through a property: the trees behind a view model.
+            if (QMetaType::typeFlags(property.userType()) & QMetaType::PointerToQObject) {
+                if (const QMetaObject* reached = QMetaType::metaObjectForType(property.userType())) {
+                    pending.push_back(reached);
+                }
+            }
+        }
+    }
+    EXPECT_GT(seen.size(), 60u);
+    EXPECT_TRUE(found.isEmpty()) << found.join('\n').toStdString();
 }

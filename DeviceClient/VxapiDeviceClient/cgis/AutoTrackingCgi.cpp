@@ -23,7 +23,7 @@ std::string EventsourcesAutoTrackingView::RequestUri() {
 
 bool EventsourcesAutoTrackingView::parseIni(const NameValueText& text) {
     // Channel.<n>.Enable=True
-    for (const auto& [key, value] : text.valueMap) {
+    for (const auto& [key, value] : text.valueMap()) {
         const auto pieces = splitDroppingEmpty(key, '.');
         if (pieces.size() <= 2) {
             VLOG_ERROR(logPrefix.c_str(), "Failed to find a exact value : {}", key);

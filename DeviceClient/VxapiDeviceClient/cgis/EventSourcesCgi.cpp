@@ -21,7 +21,7 @@ std::string EventSourcesAlarmInputView::RequestUri() {
 }
 
 bool EventSourcesAlarmInputView::parseIni(const NameValueText& text) {
-    CgiKeys::forEachIndexedField(text, "AlarmInput", [this](int n, const std::string& field, const std::string& value) {
+    CgiKeys::forEachIndexedField(text, "AlarmInput", [this](int n, std::string_view field, const std::string& value) {
         if (invalidValue || (field != "Enable" && field != "State")) {
             return;
         }
@@ -54,7 +54,7 @@ std::string EventSourcesNetworkAlarmInputView::RequestUri() {
 }
 
 bool EventSourcesNetworkAlarmInputView::parseIni(const NameValueText& text) {
-    CgiKeys::forEachIndexedField(text, "Channel", [this](int ch, const std::string& field, const std::string& value) {
+    CgiKeys::forEachIndexedField(text, "Channel", [this](int ch, std::string_view field, const std::string& value) {
         if (invalidValue || field != "Enable") {
             return;
         }

@@ -35,7 +35,7 @@ std::string ImageImageEnhancementsView::RequestUri() {
 }
 
 bool ImageImageEnhancementsView::parseIni(const NameValueText& text) {
-    for (const auto& [key, value] : text.valueMap) {
+    for (const auto& [key, value] : text.valueMap()) {
         if (key.find("Channel") == std::string::npos) {
             continue;
         }

@@ -19,7 +19,7 @@ std::string IoAlarmOutputView::RequestUri() {
 }
 
 bool IoAlarmOutputView::parseIni(const NameValueText& text) {
-    CgiKeys::forEachIndexedField(text, "AlarmOutput", [this](int n, const std::string& field, const std::string& value) {
+    CgiKeys::forEachIndexedField(text, "AlarmOutput", [this](int n, std::string_view field, const std::string& value) {
         if (invalidValue || (field != "Type" && field != "IdleState")) {
             return;
         }

@@ -26,7 +26,7 @@ MediaVideoSourceView::MediaVideoSourceView(const std::string& logPrefix)
 std::string MediaVideoSourceView::RequestUri() { return cgiPath("media", "videosource", "view"); }
 
 bool MediaVideoSourceView::parseIni(const NameValueText& text) {
-    CgiKeys::forEachIndexedField(text, "Channel", [this](int channel, const std::string& field, const std::string& value) {
+    CgiKeys::forEachIndexedField(text, "Channel", [this](int channel, std::string_view field, const std::string& value) {
         if (field == "Name") {
             viewResult.channels[channel].name = value;
         } else if (field == "State") {
@@ -64,7 +64,7 @@ bool MediaVideoProfileView::parseIni(const NameValueText& text) {
             viewResult = {};
             return false;
         }
-        const std::string& field = parts.back();
+        const std::string_view field = parts.back();
         // Map entries are made only for a field this command knows.
         auto entry = [&]() -> Info& { return viewResult.channels[channel][profile]; };
         if (field == "Name") {
@@ -115,7 +115,7 @@ std::string MediaVideoProfilePolicyView::RequestUri() {
 }
 
 bool MediaVideoProfilePolicyView::parseIni(const NameValueText& text) {
-    CgiKeys::forEachIndexedField(text, "Channel", [this](int ch, const std::string& field, const std::string& value) {
+    CgiKeys::forEachIndexedField(text, "Channel", [this](int ch, std::string_view field, const std::string& value) {
         if (field == "NetworkProfile") {
             viewResult.channels[ch].networkProfile = CgiKeys::leadingIntOr(value, 1);
         } else if (field == "LiveProfile") {
@@ -137,7 +137,7 @@ MediaAudioOutputView::MediaAudioOutputView(const std::string& logPrefix, std::sh
 std::string MediaAudioOutputView::RequestUri() { return cgiPath("media", "audiooutput", "view"); }
 
 bool MediaAudioOutputView::parseIni(const NameValueText& text) {
-    CgiKeys::forEachIndexedField(text, "Channel", [this](int ch, const std::string& field, const std::string& value) {
+    CgiKeys::forEachIndexedField(text, "Channel", [this](int ch, std::string_view field, const std::string& value) {
         if (field == "Enable") {
             viewResult.channels[ch].enable = CgiKeys::flag(value);
         } else if (field == "SampleRate") {
@@ -177,7 +177,7 @@ MediaCameraRegisterView::MediaCameraRegisterView(const std::string& logPrefix, s
 std::string MediaCameraRegisterView::RequestUri() { return cgiPath("media", "cameraregister", "view"); }
 
 bool MediaCameraRegisterView::parseIni(const NameValueText& text) {
-    CgiKeys::forEachIndexedField(text, "Channel", [this](int ch, const std::string& field, const std::string& value) {
+    CgiKeys::forEachIndexedField(text, "Channel", [this](int ch, std::string_view field, const std::string& value) {
         if (field == "Model") {
             viewResult.channels[ch].model = value;
         } else if (field == "IPAddress") {

@@ -14,8 +14,20 @@ namespace Vantora::Device {
 
 NameValueText::NameValueText(unsigned bucketCount) {
     if (bucketCount > 0) {
-        valueMap.reserve(bucketCount);
+        m_valueMap.reserve(bucketCount);
     }
+}
+
+const std::unordered_map<std::string, std::string>& NameValueText::valueMap() const {
+    if (m_mapped > pairList.size()) {
+        m_valueMap.clear();
+        m_mapped = 0;
+    }
+    for (; m_mapped < pairList.size(); ++m_mapped) {
+        const auto& [key, value] = pairList[m_mapped];
+        m_valueMap.try_emplace(key, value);  // the first value of a key stays
+    }
+    return m_valueMap;
 }
 
 bool NameValueText::Read(const std::string& text) {
@@ -23,7 +35,6 @@ bool NameValueText::Read(const std::string& text) {
     // One entry per line at most: room for all of them at once, not grown line by line.
     const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
     pairList.reserve(pairList.size() + lines);
-    valueMap.reserve(valueMap.size() + lines);
     const bool trace = spdlog::default_logger_raw()->should_log(spdlog::level::trace);
     const std::string_view all(text);
     std::size_t start = 0;
@@ -47,7 +58,6 @@ bool NameValueText::Read(const std::string& text) {
         if (trace) {
             VLOG_TRACE("", "KEY:{}=VALUE:{}", key, Library::IsSecretName(key) ? Library::kMaskedSecret : value);
         }
-        valueMap.try_emplace(key, value);
         pairList.emplace_back(std::move(key), std::move(value));
     }
     VLOG_TRACE("", "End of a content");
@@ -55,13 +65,15 @@ bool NameValueText::Read(const std::string& text) {
 }
 
 void NameValueText::Clear() {
-    valueMap.clear();
+    m_valueMap.clear();
+    m_mapped = 0;
     pairList.clear();
 }
 
 std::optional<std::string> NameValueText::getStringValue(const std::string& key) const {
-    const auto it = valueMap.find(key);
-    if (it == valueMap.end()) {
+    const auto& map = valueMap();
+    const auto it = map.find(key);
+    if (it == map.end()) {
         return std::nullopt;
     }
     return it->second;
@@ -70,8 +82,9 @@ std::optional<std::string> NameValueText::getStringValue(const std::string& key)
 std::string NameValueText::getString(const std::string& key) const { return getStringValue(key).value_or(""); }
 
 std::optional<int> NameValueText::getIntValue(const std::string& key) const {
-    const auto it = valueMap.find(key);
-    if (it == valueMap.end()) {
+    const auto& map = valueMap();
+    const auto it = map.find(key);
+    if (it == map.end()) {
         return std::nullopt;
     }
     const char* begin = it->second.c_str();
@@ -87,8 +100,9 @@ std::optional<int> NameValueText::getIntValue(const std::string& key) const {
 int NameValueText::getInt(const std::string& key) const { return getIntValue(key).value_or(0); }
 
 std::optional<bool> NameValueText::getBoolValue(const std::string& key) const {
-    const auto it = valueMap.find(key);
-    if (it == valueMap.end()) {
+    const auto& map = valueMap();
+    const auto it = map.find(key);
+    if (it == map.end()) {
         return std::nullopt;
     }
     return Library::EqualsNoCase(it->second, "TRUE");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -8,7 +9,9 @@
 
 namespace Vantora::Device {
 
-// The key=value lines of a CGI reply, read once and looked up by whole key.
+// The key=value lines of a CGI reply, read once and looked up by whole key. The lines are
+// held once, in pairList; the map of keys is made from them at its first use after a Read,
+// so a reply that is only walked line by line (the per-channel replies) is never copied.
 class NameValueText {
 public:
     explicit NameValueText(unsigned bucketCount = 0);
@@ -27,9 +30,13 @@ public:
     bool getBool(const std::string& key, bool defaultValue) const;
 
     // One entry per key: the value of its first line.
-    std::unordered_map<std::string, std::string> valueMap;
-    // Every accepted line in reply order, repeated keys included.
+    const std::unordered_map<std::string, std::string>& valueMap() const;
+    // Every accepted line in reply order, repeated keys included; filled by Read only.
     std::vector<std::pair<std::string, std::string>> pairList;
+
+private:
+    mutable std::unordered_map<std::string, std::string> m_valueMap;
+    mutable std::size_t m_mapped = 0;  // the leading lines of pairList already in m_valueMap
 };
 
 } // namespace Vantora::Device

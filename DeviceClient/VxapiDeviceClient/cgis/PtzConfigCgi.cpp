@@ -23,7 +23,7 @@ std::string PTZConfigPresetView::RequestUri() {
 
 bool PTZConfigPresetView::parseIni(const NameValueText& text) {
     // Channel.<n>.Preset.<number>.Name=<name>
-    for (const auto& [key, value] : text.valueMap) {
+    for (const auto& [key, value] : text.valueMap()) {
         if (key.find("Channel") == std::string::npos) {
             continue;
         }

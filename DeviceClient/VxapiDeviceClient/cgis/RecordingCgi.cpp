@@ -43,7 +43,7 @@ bool RecordingGeneralView::parseIni(const NameValueText& text) {
         info.subStreamEnable = false;
         return true;
     }
-    CgiKeys::forEachIndexedField(text, "Channel", [this](int ch, const std::string& field, const std::string& value) {
+    CgiKeys::forEachIndexedField(text, "Channel", [this](int ch, std::string_view field, const std::string& value) {
         if (field == "NormalMode") {
             viewResult.channels[ch].normalMode = value;
         } else if (field == "EventMode") {

@@ -73,7 +73,7 @@ std::string RecordingOverlappedView::RequestUri() {
 
 bool RecordingOverlappedView::parseIni(const NameValueText& text) {
     appendNumbers(text.getString("OverlappedIDList"), m_response->overlappedIDList);
-    for (const auto& [key, value] : text.valueMap) {
+    for (const auto& [key, value] : text.valueMap()) {
         int channel = 0;
         std::string_view field;
         if (!channelOfThreePieceKey(key, channel, field)) {
@@ -124,7 +124,7 @@ std::string RecordingCalendarsearchView::RequestUri() {
 
 bool RecordingCalendarsearchView::parseIni(const NameValueText& text) {
     m_response->recordedDays = readDays(text.getString("Result"));
-    for (const auto& [key, value] : text.valueMap) {
+    for (const auto& [key, value] : text.valueMap()) {
         int channel = 0;
         std::string_view field;
         if (channelOfThreePieceKey(key, channel, field) && field == "Result") {
@@ -178,7 +178,7 @@ bool RecordingTimelineView::parseIni(const NameValueText& text) {
     std::unordered_map<int, std::map<int, ChannelTimeline>> scratch;
     int lastChannel = -1;
     std::map<int, ChannelTimeline>* lastEntries = nullptr;
-    for (const auto& [key, value] : text.valueMap) {
+    for (const auto& [key, value] : text.valueMap()) {
         const std::string_view k(key);
         if (!contains(k, "Channel") || !contains(k, "Result")) {
             continue;

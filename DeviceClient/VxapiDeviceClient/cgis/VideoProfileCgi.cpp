@@ -122,9 +122,9 @@ bool MediaVideoCodecInfoView::parseIni(const NameValueText& text) {
             continue;
         }
         if (parts[3] == "Width") {
-            codecResolutions[codec][viewMode][parts[2]].width = CgiKeys::leadingIntOr(value, 0);
+            codecResolutions[codec][viewMode][std::string(parts[2])].width = CgiKeys::leadingIntOr(value, 0);
         } else if (parts[3] == "Height") {
-            codecResolutions[codec][viewMode][parts[2]].height = CgiKeys::leadingIntOr(value, 0);
+            codecResolutions[codec][viewMode][std::string(parts[2])].height = CgiKeys::leadingIntOr(value, 0);
         }
     }
     return true;

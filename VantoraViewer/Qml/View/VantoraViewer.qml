@@ -297,7 +297,7 @@ Window {
     }
     Connections {
         target: autoDiscoveryViewModel
-        function onConnectFailDeviceFound() { mainWindow.showRegisterFailed(VantoraLinguist.registerFailedDevicesMessage) }
+        function onConnectFailDeviceFound() { mainWindow.showRegisterFailed(VantoraLinguist.checkExistUnregisterDeviceMessage) }
     }
     Connections {
         target: manualDiscoveryViewModel

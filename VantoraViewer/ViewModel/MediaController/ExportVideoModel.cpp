@@ -9,6 +9,9 @@
 #include "QCoreServiceDatabase.h"
 #include "QCoreServiceManager.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 using Vantora::Media::VantoraMediaParam;
 using Vantora::Media::VantoraMediaPlayer;
 
@@ -145,6 +148,18 @@ int ExportVideoModel::warningFreeMbytes() { return Vantora::Media::kExportWarnin
 int ExportVideoModel::getMbytesAvailable() const {
     const int64_t bytes = Vantora::Media::AvailableBytes(m_request.filePath);
     return bytes < 0 ? -1 : static_cast<int>(bytes / 1048576);
+}
+
+bool ExportVideoModel::makeFolder(const QString& folder) const {
+    if (folder.isEmpty()) {
+        return false;
+    }
+    if (QFileInfo(folder).isDir()) {
+        return true;
+    }
+    const bool made = QDir().mkpath(folder);
+    VLOG_INFO(kTag, "makeFolder(), folder={}, made={}", folder.toStdString(), made);
+    return made;
 }
 
 QString ExportVideoModel::exportFileName(const QString& chosenName, const QString& filterExtension) const {

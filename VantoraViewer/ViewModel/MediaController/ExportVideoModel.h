@@ -57,6 +57,9 @@ public:
     Q_INVOKABLE void startMultichannelExport(const QVariantList& multichannelCheckList);
     Q_INVOKABLE QUrl getExportPathUrl(const QString& path) const;
     Q_INVOKABLE int getMbytesAvailable() const;
+    // Makes the folder with its parents when it is missing, as local recording and snapshots
+    // make theirs on first use: true when it is there afterwards.
+    Q_INVOKABLE bool makeFolder(const QString& folder) const;
     // The name to export to for the one chosen in the save dialog, whose chosen filter has
     // `filterExtension`: see Vantora::Media::DialogFileName.
     Q_INVOKABLE QString exportFileName(const QString& chosenName, const QString& filterExtension) const;

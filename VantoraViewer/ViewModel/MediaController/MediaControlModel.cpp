@@ -217,7 +217,7 @@ void MediaControlModel::setSelectedChannel(const QString& deviceID, const QStrin
     replaceReloadTimer();
 }
 
-void MediaControlModel::getAllPeriodTimeline(const QString& deviceId, const QList<QString>& channelIdList,
+void MediaControlModel::getAllPeriodTimeline(const QString& deviceId, const QStringList& channelIdList,
                                              qlonglong currentTime) {
     QCoreServiceManager* bridge = QCoreServiceManager::Instance();
     if (!bridge) {
@@ -311,22 +311,37 @@ void MediaControlModel::additionalTimelineReload(bool force) {
             if (!period) {
                 return;
             }
+            if (deviceKey != m_selectedDeviceID.toStdString()) {
+                return;  // the selection moved on meanwhile
+            }
+            const bool recorded = period->startTime > 0 && period->endTime >= period->startTime;
             const auto entry = m_timelineCache.find(deviceKey);
-            if (entry == m_timelineCache.end()) {
-                return;
-            }
             const std::string channelKey = m_selectedChannelID.toStdString();
-            const auto channel = entry->second.channels.find(channelKey);
-            if (channel == entry->second.channels.end()) {
-                return;
-            }
             const std::int32_t overlappedID = m_selectedOverlappedID;
-            const auto list = channel->second.find(overlappedID);
-            if (list == channel->second.end()) {
+            const std::vector<ChannelTimeline>* known = cachedTimeline(m_selectedDeviceID, m_selectedChannelID, overlappedID);
+            const bool changed = entry == m_timelineCache.end() || entry->second.response.startTime != period->startTime ||
+                                 entry->second.response.endTime != period->endTime;
+            // Recordings of a channel the cache knows no overlapped recording of (the recorder
+            // was empty when the channel was selected, or the all-period answer failed), or
+            // older ones than it knew: a tail would miss them. The whole period is fetched again,
+            // as for a new selection.
+            const bool unknown = known == nullptr || overlappedID == -1;
+            const bool earlier = !unknown && recorded && period->startTime < entry->second.response.startTime;
+            if (unknown || earlier) {
+                if (force || changed) {
+                    // The cache keeps its own period until the answer comes, so that a failed
+                    // one is asked again at the next tick.
+                    setRecordingPeriod(period->startTime, period->endTime);
+                    emitRangeSignals();
+                    if (recorded) {
+                        refetchSelectedChannel();
+                    }
+                }
                 return;
             }
+            const auto list = entry->second.channels.find(channelKey)->second.find(overlappedID);
             auto& cached = entry->second.response;
-            if (!force && cached.startTime == period->startTime && cached.endTime == period->endTime) {
+            if (!force && !changed) {
                 return;
             }
             const qint64 tail = cached.endTime - kTailOverlapMs;
@@ -353,6 +368,15 @@ void MediaControlModel::additionalTimelineReload(bool force) {
                     mergeTimelineTail(reply, deviceKey, channelKey, overlappedID, generation);
                 });
         });
+}
+
+void MediaControlModel::refetchSelectedChannel() {
+    Vantora::Device::Device device;
+    QCoreServiceManager* bridge = QCoreServiceManager::Instance();
+    const bool found = bridge && bridge->DB() && bridge->DB()->FindDevice(m_selectedDeviceID.toStdString(), device);
+    // A recorder without a period search is searched by calendar back from now.
+    const qlonglong searchTime = !found || device.deviceCapabilities.supportSearchPeriod ? 0 : now();
+    getAllPeriodTimeline(m_selectedDeviceID, {m_selectedChannelID}, searchTime);
 }
 
 void MediaControlModel::mergeTimelineTail(const QCoreServiceReplyPtr& reply, const std::string& deviceKey,

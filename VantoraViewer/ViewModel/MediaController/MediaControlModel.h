@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QVariantList>
 #include <QVector>
@@ -74,7 +75,7 @@ public:
 
     Q_INVOKABLE void setSelectedChannel(const QString& deviceID, const QString& channelID, int overlappedId = -1,
                                         qlonglong currentTime = 0);
-    Q_INVOKABLE void getAllPeriodTimeline(const QString& deviceId, const QList<QString>& channelIdList,
+    Q_INVOKABLE void getAllPeriodTimeline(const QString& deviceId, const QStringList& channelIdList,
                                           qlonglong currentTime = 0);
     Q_INVOKABLE void setVisibleTimeRange(qlonglong startTimeDelta, qlonglong rangeDelta);
     Q_INVOKABLE int getDefaultOverlappedId(const QString& deviceID, const QString& channelID) const;
@@ -114,6 +115,8 @@ private:
 
     void resetTimeline();
     void additionalTimelineReload(bool force);
+    // Asks the selected channel's whole period again.
+    void refetchSelectedChannel();
     void mergeTimelineTail(const QCoreServiceReplyPtr& reply, const std::string& deviceKey,
                            const std::string& channelKey, std::int32_t overlappedID, std::uint64_t generation);
     void clampToPeriod(qulonglong start, qulonglong end);

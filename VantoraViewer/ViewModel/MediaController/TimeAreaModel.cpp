@@ -247,7 +247,8 @@ QString TimeAreaModel::timeText(const TimeAreaData& row) const {
     if (px < 2 * m) {
         return {};
     }
-    return m_tickInterval >= kMinute ? t.toString("hh:mm") : QString::number(t.time().second()) + "s";
+    // The tick's own interval: on a ruler of seconds, a tick on a full minute names the minute.
+    return interval >= kMinute ? t.toString("hh:mm") : QString::number(t.time().second()) + "s";
 }
 
 void TimeAreaModel::insert(int row, const TimeAreaData& data) {

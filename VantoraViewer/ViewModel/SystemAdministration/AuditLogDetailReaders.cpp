@@ -79,4 +79,13 @@ void readTrackedTimeRangeDetail(JsonArchiveReader& reader, TrackedTimeRangeAudit
     reader.LeaveObject();
 }
 
+void readExportDetail(JsonArchiveReader& reader, ExportAuditDetail& detail) {
+    reader.EnterObject();
+    reader.SelectMember("startUtcTimeMsec").ReadInt64(detail.startUtcTimeMsec);
+    reader.SelectMember("endUtcTimeMsec").ReadInt64(detail.endUtcTimeMsec);
+    reader.SelectMember("trackID").ReadUint32(detail.trackID);
+    reader.SelectMember("isSuccess").ReadBool(detail.isSuccess);
+    reader.LeaveObject();
+}
+
 void readPtzControlDetail(JsonArchiveReader& reader, TimeRangeAuditDetail& detail) { readTimeRangeDetail(reader, detail); }

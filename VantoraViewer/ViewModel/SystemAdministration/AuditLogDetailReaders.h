@@ -54,6 +54,11 @@ struct TrackedTimeRangeAuditDetail {
     std::uint32_t trackID = 0;
 };
 
+// "Exporting Video": the tracked range, then "isSuccess", which only a failed export has.
+struct ExportAuditDetail : TrackedTimeRangeAuditDetail {
+    bool isSuccess = true;
+};
+
 void readLoginDetail(Vantora::Library::JsonArchiveReader& reader, LoginAuditDetail& detail);
 void readResultDetail(Vantora::Library::JsonArchiveReader& reader, ResultAuditDetail& detail);
 // `nameMember` is "userName", "userGroupName", "eventRuleName" or "scheduleName".
@@ -62,5 +67,6 @@ void readNamedOperationDetail(Vantora::Library::JsonArchiveReader& reader, Named
 void readOperationDetail(Vantora::Library::JsonArchiveReader& reader, OperationAuditDetail& detail);
 void readTimeRangeDetail(Vantora::Library::JsonArchiveReader& reader, TimeRangeAuditDetail& detail);
 void readTrackedTimeRangeDetail(Vantora::Library::JsonArchiveReader& reader, TrackedTimeRangeAuditDetail& detail);
+void readExportDetail(Vantora::Library::JsonArchiveReader& reader, ExportAuditDetail& detail);
 // The PTZ log's detail: the two times of a time range, by the same rules.
 void readPtzControlDetail(Vantora::Library::JsonArchiveReader& reader, TimeRangeAuditDetail& detail);

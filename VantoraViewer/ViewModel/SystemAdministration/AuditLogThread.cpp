@@ -314,8 +314,8 @@ void AuditLogThread::convertWatchingPlayback(AUDIT_CONVERTER_ARGS) {
 
 void AuditLogThread::convertExportingVideo(AUDIT_CONVERTER_ARGS) {
     QVector<QVariant> row = beginRow(log, Scope::Channel, userList, logTypeList, cameraList, keySet);
-    const auto detail = readDetail(log, TrackedTimeRangeAuditDetail{}, readTrackedTimeRangeDetail);
-    row.append(linguist("Exported from %1 to %2.")
+    const auto detail = readDetail(log, ExportAuditDetail{}, readExportDetail);
+    row.append(linguist(detail.isSuccess ? "Exported from %1 to %2." : "Export from %1 to %2 failed.")
                    .arg(timeText(m_dates, detail.startUtcTimeMsec), timeText(m_dates, detail.endUtcTimeMsec)));
     rows.append(row);
 }

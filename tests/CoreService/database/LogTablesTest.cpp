@@ -1,11 +1,16 @@
+#include "EarlierLogSchema.h"
 #include "StorageTestSupport.h"
 
+#include "database/AuditLogTable.h"
 #include "database/EventLogTable.h"
+#include "database/SystemLogTable.h"
 #include "database/LogDatabase.h"
 #include "database/LogDatabaseException.h"
 
 #include "LogRecords.h"
 #include "ServiceRequests.h"
+
+#include <QFile>
 
 #include <gmock/gmock.h>
 
@@ -198,10 +203,18 @@ TEST_F(LogTablesTest, EventParametersAreWrittenPrettyAndReadBack) {
 }
 
 struct ParametersText {
-    const char* text;
+    std::string text;
     std::map<std::string, std::string> source;
     std::map<std::string, std::string> data;
 };
+
+void ExpectReadsAsListed(const ParametersText& c) {
+    SCOPED_TRACE(c.text);
+    EventLog::Parameters parameters;
+    EventLogTable::ReadParameters(c.text, parameters);
+    EXPECT_EQ(parameters.sourceParameters, c.source);
+    EXPECT_EQ(parameters.dataParameters, c.data);
+}
 
 TEST_F(LogTablesTest, DamagedParametersReadAsFarAsTheyGo) {
     const ParametersText cases[] = {
@@ -216,11 +229,51 @@ TEST_F(LogTablesTest, DamagedParametersReadAsFarAsTheyGo) {
         {R"({"sourceParameters":[],"dataParameters":[{"name":"d","value":null}],"extra":1})", {}, {{"d", ""}}},
     };
     for (const ParametersText& c : cases) {
-        SCOPED_TRACE(c.text);
-        EventLog::Parameters parameters;
-        EventLogTable::ReadParameters(c.text, parameters);
-        EXPECT_EQ(parameters.sourceParameters, c.source);
-        EXPECT_EQ(parameters.dataParameters, c.data);
+        ExpectReadsAsListed(c);
+    }
+}
+
+// Texts in the written form are read in one pass, any other by the general walk: both must
+// read what the walk reads, escapes, white space and the text's end included.
+TEST_F(LogTablesTest, ParametersReadAlikeInTheWrittenFormAndOutsideIt) {
+    const ParametersText cases[] = {
+        {R"({"sourceParameters":[{"name":"q\"b\\s\/","value":"\b\f\n\r\t"}],"dataParameters":[]})",
+         {{"q\"b\\s/", "\b\f\n\r\t"}},
+         {}},
+        {" \t{\r\n\"sourceParameters\" : [ ] ,\"dataParameters\":[{\"name\":\"a\",\"value\":\"1\"} ,\n"
+         "{\"name\":\"a\",\"value\":\"2\"}]}\n ",
+         {},
+         {{"a", "2"}}},
+        {"{\"sourceParameters\":[{\"name\":\"raw \xc3\xa9 \xff\",\"value\":\"\"}],\"dataParameters\":[]}",
+         {{"raw \xc3\xa9 \xff", ""}},
+         {}},
+        {R"({"sourceParameters":[{"name":"\u00e9","value":"\ud83d\ude00"}],"dataParameters":[]})",
+         {{"\xc3\xa9", "\xf0\x9f\x98\x80"}},
+         {}},
+        {R"({"sourceParameters":[{"name":"\ud800","value":"1"}],"dataParameters":[]})", {}, {}},
+        {"{\"sourceParameters\":[{\"name\":\"a\x01\",\"value\":\"1\"}],\"dataParameters\":[]}", {}, {}},
+        {R"({"sourceParameters":[{"name":"a","value":"\x"}],"dataParameters":[]})", {}, {}},
+        {R"({"sourceParameters":[],"dataParameters":[]} x)", {}, {}},
+        {R"({"sourceParameters":[{"name":"a","value":"1"}],"dataParameters":[)", {}, {}},
+        {std::string(R"({"sourceParameters":[{"name":"a","value":"1"}],"dataParameters":[]})") + '\0' + "garbage",
+         {{"a", "1"}},
+         {}},
+        {R"({"dataParameters":[{"name":"d","value":"4"}],"sourceParameters":[{"value":"1","name":"a"}]})",
+         {{"a", "1"}},
+         {{"d", "4"}}},
+        {R"({"sourceParameters":[{"name":"a","value":"1","more":true}],"dataParameters":[]})", {{"a", "1"}}, {}},
+    };
+    for (const ParametersText& c : cases) {
+        ExpectReadsAsListed(c);
+    }
+    EventLog::Parameters written;
+    written.sourceParameters = {{"ctl\x01\x1f", "tab\there"}, {"quote\"", "back\\slash"}, {"", ""}};
+    written.dataParameters = {{"\xe6\x97\xa5", "\xf0\x9f\x98\x80 /"}};
+    for (const bool pretty : {true, false}) {
+        EventLog::Parameters read;
+        EventLogTable::ReadParameters(EventLogTable::WriteParameters(written, pretty), read);
+        EXPECT_EQ(read.sourceParameters, written.sourceParameters) << pretty;
+        EXPECT_EQ(read.dataParameters, written.dataParameters) << pretty;
     }
 }
 
@@ -312,6 +365,104 @@ TEST_F(LogTablesTest, DeletedDevicesAndChannels) {
     db.Commit();
     EXPECT_EQ(Sql("SELECT DEVICE_ID FROM T_DELETED_DEVICE") + "/" + Sql("SELECT DEVICE_ID FROM T_DELETED_CHANNEL"),
               "d2/d2");
+}
+
+// The log file of an earlier version: its tables and rows, no index.
+const std::string kEarlierLogFile =
+    std::string(Vantora::Test::kEarlierLogTables) +
+    "INSERT INTO T_AUDIT_LOG VALUES ('a1','s','admin','h','User Login',100,0,'','','{}');"
+    "INSERT INTO T_EVENT_LOG VALUES ('e1',100,95,'AlarmInput','d1','1',1,'{}'),('e2',200,195,'Tamper','d1','2',1,'{}');"
+    "INSERT INTO T_SYSTEM_LOG VALUES ('s1',150,0,'ServiceStart',1,'',1,'{}');";
+
+const char* const kSearchIndexes =
+    "IX_T_AUDIT_LOG_CREATE_TIME\nIX_T_EVENT_LOG_CHANNEL\nIX_T_EVENT_LOG_CREATE_TIME\nIX_T_SYSTEM_LOG_CREATE_TIME\n"
+    "IX_T_SYSTEM_LOG_DEVICE";
+
+class LogIndexTest : public StorageTest {
+protected:
+    std::string Sql(const QString& sql) { return Sqlite(LogFile(), sql); }
+    std::string Indexes() {
+        return Sql("SELECT name FROM sqlite_master WHERE type='index' AND name LIKE 'IX_%' ORDER BY name");
+    }
+    // What SQLite's planner does with the statement: a "SCAN" of a table reads all of it.
+    std::string Plan(const std::string& statement) {
+        return Sql(QString::fromStdString("EXPLAIN QUERY PLAN " + statement));
+    }
+};
+
+// Both kinds of earlier file: made by this system (no version table, so its tables are
+// checked at every open) and one that holds the version table (used as it is otherwise).
+TEST_F(LogIndexTest, AnEarlierFileGetsTheSearchIndexesAtItsNextOpenAndKeepsItsRows) {
+    for (const bool versionTable : {false, true}) {
+        SCOPED_TRACE(versionTable);
+        QFile::remove(LogFile());
+        Sql(QString::fromStdString(kEarlierLogFile) +
+            (versionTable ? QString::fromUtf8(Vantora::Test::kEarlierVersionTable) : QString()));
+        ASSERT_EQ(Indexes(), "");
+        for (int open = 0; open < 2; ++open) {
+            LogDatabase db;
+            ASSERT_TRUE(db.Open(m_folder));
+            EXPECT_EQ(Indexes(), kSearchIndexes);
+            auto request = std::make_shared<GetEventLogRequest>();
+            request->from = 0;
+            request->to = 1000;
+            request->allEvent = request->allChannel = true;
+            auto events = std::make_shared<std::vector<EventLog>>();
+            db.eventLogTable.Get(request, events);
+            EXPECT_THAT(Ids(*events), ElementsAre("e2", "e1"));
+            db.Close();
+        }
+        EXPECT_EQ(Sql("SELECT count(*) FROM T_AUDIT_LOG"), "1");
+        EXPECT_EQ(Sql("SELECT count(*) FROM T_SYSTEM_LOG"), "1");
+    }
+}
+
+TEST_F(LogIndexTest, EverySearchAndTheRetentionReadOnlyTheirTimeRange) {
+    {
+        LogDatabase db;
+        ASSERT_TRUE(db.Open(m_folder));
+        db.Close();
+    }
+    GetEventLogRequest all;
+    all.allEvent = all.allChannel = true;
+    GetEventLogRequest byChannel = all;
+    byChannel.allChannel = false;
+    byChannel.channels = {{"d1", "1"}, {"d2", "3"}};
+    GetEventLogRequest byType = all;
+    byType.allEvent = false;
+    byType.events = {"AlarmInput", "Tamper"};
+    GetEventLogRequest byBoth = byChannel;
+    byBoth.allEvent = false;
+    byBoth.events = byType.events;
+    GetSystemLogRequest system;
+    system.allEvent = system.allDevice = true;
+    GetSystemLogRequest byDevice = system;
+    byDevice.allDevice = false;
+    byDevice.deviceIDs = {"d1", "d2"};
+    GetSystemLogRequest withService = byDevice;
+    withService.includeService = true;
+    const struct {
+        std::string statement;
+        const char* index;
+    } cases[] = {
+        {EventLogTable::SearchStatement(all), "IX_T_EVENT_LOG_CREATE_TIME"},
+        {EventLogTable::SearchStatement(byChannel), "IX_T_EVENT_LOG_CHANNEL"},
+        {EventLogTable::SearchStatement(byType), "IX_T_EVENT_LOG_CREATE_TIME"},
+        {EventLogTable::SearchStatement(byBoth), "IX_T_EVENT_LOG_CHANNEL"},
+        {SystemLogTable::SearchStatement(system), "IX_T_SYSTEM_LOG_CREATE_TIME"},
+        {SystemLogTable::SearchStatement(byDevice), "IX_T_SYSTEM_LOG_"},
+        {SystemLogTable::SearchStatement(withService), "IX_T_SYSTEM_LOG_CREATE_TIME"},
+        {AuditLogTable::SearchStatement(), "IX_T_AUDIT_LOG_CREATE_TIME"},
+        {"DELETE FROM [T_AUDIT_LOG] WHERE CREATE_TIME<=?", "IX_T_AUDIT_LOG_CREATE_TIME"},
+        {"DELETE FROM [T_EVENT_LOG] WHERE CREATE_TIME<=?", "IX_T_EVENT_LOG_CREATE_TIME"},
+        {"DELETE FROM [T_SYSTEM_LOG] WHERE CREATE_TIME<=?", "IX_T_SYSTEM_LOG_CREATE_TIME"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement);
+        const std::string plan = Plan(c.statement);
+        EXPECT_NE(plan.find(c.index), std::string::npos) << plan;
+        EXPECT_EQ(plan.find("SCAN"), std::string::npos) << plan;
+    }
 }
 
 } // namespace

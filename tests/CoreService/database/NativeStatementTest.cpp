@@ -176,4 +176,35 @@ TEST_F(NativeStatementTest, AStatementThatDoesNotPrepareFailsAsThroughQtSql) {
     }
 }
 
+TEST_F(NativeStatementTest, ColumnsReadAsThroughQtSql) {
+    Sqlite(LogFile(), QStringLiteral(
+                          "CREATE TABLE T_VALUES(V);"
+                          "INSERT INTO T_VALUES VALUES ('plain'),(''),(NULL),(42),(-7),(9223372036854775807),(1.5),"
+                          "(-2.5e300),(X'FF00'),(X'4100'),(CAST(X'C3A9E697A5' AS TEXT)),(CAST(X'FF41' AS TEXT)),"
+                          "(CAST(X'EFBBBF41' AS TEXT)),(CAST(X'610062' AS TEXT)),(CAST(X'EDA080' AS TEXT)),"
+                          "('  12  '),('true'),('0'),('4294967295'),('x9')"));
+    QSqlQuery qt(Qt());
+    Sql::Run<LogDatabaseException>(qt, QStringLiteral("SELECT V FROM T_VALUES ORDER BY ROWID"));
+    QSqlDatabase database = Qt();
+    NativeStatement native(database, "SELECT V FROM T_VALUES ORDER BY ROWID");
+    PrepareNative<LogDatabaseException>(native);
+    ASSERT_EQ(native.ColumnCount(), 1);
+    int rows = 0;
+    while (qt.next()) {
+        SCOPED_TRACE(rows);
+        ASSERT_TRUE(NextNative<LogDatabaseException>(native));
+        const QVariant value = qt.value(0);
+        EXPECT_EQ(native.Text(0), value.toString().toStdString());
+        EXPECT_EQ(native.Int64(0), value.toLongLong());
+        EXPECT_EQ(native.Flag(0), value.toBool());
+        EXPECT_EQ(native.Value(0).toInt(), value.toInt());
+        ++rows;
+    }
+    EXPECT_EQ(rows, 20);
+    EXPECT_FALSE(NextNative<LogDatabaseException>(native));
+    // Done leaves it ready to run again.
+    EXPECT_TRUE(NextNative<LogDatabaseException>(native));
+    EXPECT_EQ(native.Text(0), "plain");
+}
+
 } // namespace

@@ -278,6 +278,19 @@ TEST_F(LogManagerTest, AuditWritersStoreTheirColumnsAndDetailByteForByte) {
          },
          "Exporting Video|2|2|dev-1|{\n    \"startUtcTimeMsec\": 1,\n    \"endUtcTimeMsec\": 2,\n"
          "    \"trackID\": 3\n}"},
+        // A failed export says so after its track; a watched stream has nothing to fail.
+        {"export-failed",
+         [&](LogManager& m, const std::string& s) {
+             m.AddMediaAuditLog(s, user, host, Device::BackupHigh, 1, 2, 3, "dev-1", "2", false);
+         },
+         "Exporting Video|2|2|dev-1|{\n    \"startUtcTimeMsec\": 1,\n    \"endUtcTimeMsec\": 2,\n"
+         "    \"trackID\": 3,\n    \"isSuccess\": false\n}"},
+        {"playback-not-failed",
+         [&](LogManager& m, const std::string& s) {
+             m.AddMediaAuditLog(s, user, host, Device::PlaybackLow, 1, 2, 3, "dev-1", "2", false);
+         },
+         "Watching Playback|2|2|dev-1|{\n    \"startUtcTimeMsec\": 1,\n    \"endUtcTimeMsec\": 2,\n"
+         "    \"trackID\": 3\n}"},
     };
     LogManager& manager = Make();
     ASSERT_TRUE(manager.Open());
@@ -300,7 +313,7 @@ TEST_F(LogManagerTest, AuditWritersStoreTheirColumnsAndDetailByteForByte) {
     EXPECT_EQ(m_log.Count("[LogManager] Unkown action type of audit."), 2);
     EXPECT_EQ(Sql("SELECT COUNT(DISTINCT AUDIT_LOG_ID), COUNT(*), SUM(LENGTH(AUDIT_LOG_ID)=36),"
                   " SUM(AUDIT_LOG_ID=LOWER(AUDIT_LOG_ID)), COUNT(DISTINCT USERNAME || HOST) FROM T_AUDIT_LOG"),
-              "14|14|14|14|1");
+              "16|16|16|16|1");
 }
 
 TEST(AuditLogDetail, LoginDetailHasThreeMembersInOrder) {

@@ -261,11 +261,12 @@ protected:
         return [count = m_received](const std::shared_ptr<Media::MediaSourceFrameBase>&) { ++*count; };
     }
 
-    int Close(const std::string& deviceID, const std::string& mediaID) {
+    int Close(const std::string& deviceID, const std::string& mediaID, bool exportFailed = false) {
         auto close = std::make_shared<Device::DeviceMediaCloseRequest>();
         close->deviceID = deviceID;
         close->channelID = "1";
         close->mediaID = mediaID;
+        close->exportFailed = exportFailed;
         return Code(Call(&ICoreService::DeviceMediaClose, close));
     }
 
@@ -434,6 +435,25 @@ TEST_F(MediaRoutingTest, ReplacedStreamsAndThoseStillOpenAtLogoutAreAudited) {
               "admin|Exporting Video|1|nvr|0|0|0\n"
               "admin|Watching Live|1|cam|2000|2000|-\n"
               "admin|Exporting Video|1|nvr|7|9|0");
+}
+
+// The export's close says whether its file was made: the audit entry of a failed one says so,
+// that of a good one keeps its three members.
+TEST_F(MediaRoutingTest, AnExportClosedAsFailedIsAuditedAsAFailure) {
+    for (const char* id : {"good", "failed"}) {
+        ASSERT_EQ(Code(Call(&ICoreService::DeviceMediaOpen,
+                            OpenRequest("nvr", "2", Device::BackupHigh, id, Counting(), "", 0))),
+                  NoError);
+        m_log->Handler(id)(Video(5000));
+        m_log->Handler(id)(Video(8000));
+        EXPECT_EQ(Close("nvr", id, std::string(id) == "failed"), NoError);
+    }
+    StopService();
+    EXPECT_EQ(Sqlite(DataFolder() + "/log.sqlite",
+                     "SELECT json_extract(ACTION,'$.startUtcTimeMsec'),json_extract(ACTION,'$.endUtcTimeMsec'),"
+                     "ifnull(json_extract(ACTION,'$.isSuccess'),'-') FROM T_AUDIT_LOG"
+                     " WHERE ACTION_TYPE='Exporting Video' ORDER BY ROWID"),
+              "5000|8000|-\n5000|8000|0");
 }
 
 TEST_F(MediaRoutingTest, ADeviceAnswerAfterTheServiceIsGoneReachesNobody) {

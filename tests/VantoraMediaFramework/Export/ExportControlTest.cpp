@@ -15,10 +15,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -399,6 +401,7 @@ struct WriterEndCase {
     const char* fileName;
     bool intoAFile;  // the folder is a file: the writer cannot open its own
     int finished;
+    bool keyFrames = true;  // false: the clip's key frames are left out, so no file can start
 };
 
 class ExportWriterEnds : public ExportTest, public ::testing::WithParamInterface<WriterEndCase> {};
@@ -423,6 +426,9 @@ TEST_P(ExportWriterEnds, TheEndWaitsForTheWritersClose) {
     std::thread stream([&] {
         for (size_t i = 0; i < frames.size(); ++i) {
             const auto& clip = *frames[i];
+            if (!c.keyFrames && clip.frameType == Media::VideoFrameType::Key) {
+                continue;
+            }
             auto frame = std::make_shared<Media::VideoSourceFrame>(clip.data, clip.dataSize);
             frame->codecType = clip.codecType;
             frame->frameType = clip.frameType;
@@ -444,11 +450,25 @@ TEST_P(ExportWriterEnds, TheEndWaitsForTheWritersClose) {
     const QStringList files = QDir(m_folder.path()).entryList({"clip(*"}, QDir::Files);
     if (c.finished == FileWriterBase::NoError) {
         EXPECT_EQ(progress.back(), 100);
-        EXPECT_EQ(files.size(), 1) << files.join(',').toStdString();
+        ASSERT_EQ(files.size(), 1) << files.join(',').toStdString();
+        EXPECT_EQ(m_control->writtenFiles(), QStringList{m_folder.path() + "/" + files.first()});
     } else {
         EXPECT_EQ(progress.back(), 99) << "a full bar is kept for a finished file";
         EXPECT_TRUE(files.isEmpty()) << files.join(',').toStdString();
     }
+    EXPECT_EQ(m_control->nothingWritten(), !c.keyFrames && c.finished != FileWriterBase::NoError);
+    // The stream's close (the item's, after a good end) tells the service whether the file was
+    // made, for its audit entry.
+    m_control->close();
+    Settle();
+    std::vector<bool> closedAsFailed;
+    const auto calls = Service().Calls();
+    for (auto i = m_before; i < calls.size(); ++i) {
+        if (calls[i].operation == "DeviceMediaClose") {
+            closedAsFailed.push_back(std::static_pointer_cast<Device::DeviceMediaCloseRequest>(calls[i].request)->exportFailed);
+        }
+    }
+    EXPECT_EQ(closedAsFailed, std::vector<bool>{c.finished != FileWriterBase::NoError});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -456,7 +476,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WriterEndCase{"matroska", "clip.mkv", false, FileWriterBase::NoError},
                       WriterEndCase{"own_format", "clip.vzm", false, FileWriterBase::NoError},
                       WriterEndCase{"matroska_cannot_open", "clip.mkv", true, FileWriterBase::FileWriteFailed},
-                      WriterEndCase{"own_format_cannot_open", "clip.vzm", true, FileWriterBase::FileWriteFailed}),
+                      WriterEndCase{"own_format_cannot_open", "clip.vzm", true, FileWriterBase::FileWriteFailed},
+                      WriterEndCase{"matroska_without_a_key_frame", "clip.mkv", false, FileWriterBase::FileWriteFailed,
+                                    false},
+                      // The own format's file then has its info sections alone, and is kept.
+                      WriterEndCase{"own_format_without_a_key_frame", "clip.vzm", false, FileWriterBase::NoError,
+                                    false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Without a factory set the export item makes the real control: the whole chain from the
@@ -477,6 +502,8 @@ TEST_F(ExportTest, TheItemRunsTheRealControlIntoTheFile) {
     QObject::connect(&item, &Media::ExportMediaItem::progressChanged, [&](int value) { progress.push_back(value); });
     QObject::connect(&item, &Media::ExportMediaItem::endExport,
                      [&](Media::ExportMediaItem*, bool failed) { ends.push_back(failed); });
+    QStringList written;
+    QObject::connect(&item, &Media::ExportMediaItem::written, [&](const QStringList& files) { written = files; });
     item.startExport();
     ASSERT_NE(dynamic_cast<ExportMediaControl*>(item.control()), nullptr);
     Settle();
@@ -509,6 +536,23 @@ TEST_F(ExportTest, TheItemRunsTheRealControlIntoTheFile) {
     const QStringList files = QDir(m_folder.path()).entryList({"span(10.0.0.7)*.vzm"}, QDir::Files);
     ASSERT_EQ(files.size(), 1);
     EXPECT_GT(QFileInfo(m_folder.path() + "/" + files[0]).size(), 0);
+    // Where the file went, for its row to say.
+    EXPECT_EQ(written, QStringList{m_folder.path() + "/" + files[0]});
+    EXPECT_EQ(item.writtenFiles(), written);
+}
+
+// The free space of the export's volume as the file system counts it for the user, read for
+// every frame: what QStorageInfo reads (others may write meanwhile: within a margin), and -1
+// for a folder that is not there.
+TEST(ExportFreeSpace, AvailableBytesIsWhatTheVolumeOffersTheUser) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const int64_t available = Media::AvailableBytes(folder.path());
+    const int64_t reference = QStorageInfo(folder.path()).bytesAvailable();
+    EXPECT_GT(available, 0);
+    EXPECT_LT(std::llabs(available - reference), int64_t{256} * 1048576);
+    EXPECT_EQ(Media::AvailableBytes(folder.path() + "/missing"), -1);
+    EXPECT_EQ(Media::AvailableBytes(QString()), -1);
 }
 
 } // namespace

@@ -131,13 +131,17 @@ public:
     int32_t m_before = 0;
 };
 
-// Clip frames stamped 40 ms apart from `startMsec`, handed over on a stream thread of its own.
-void Stream(const FrameFunction& handler, int count, int64_t startMsec = 1700000000000LL) {
+// Clip frames stamped 40 ms apart from `startMsec`, handed over on a stream thread of its own;
+// without `keyFrames` the clip's key frames are left out.
+void Stream(const FrameFunction& handler, int count, int64_t startMsec = 1700000000000LL, bool keyFrames = true) {
     const auto frames = ClipFrames("h264-small.h264");
     ASSERT_FALSE(frames.empty());
     std::thread stream([&] {
         for (int i = 0; i < count; ++i) {
             const auto& clip = frames[static_cast<size_t>(i) % frames.size()];
+            if (!keyFrames && clip->frameType == Media::VideoFrameType::Key) {
+                continue;
+            }
             auto frame = std::make_shared<Media::VideoSourceFrame>(clip->data, clip->dataSize);
             frame->codecType = clip->codecType;
             frame->frameType = clip->frameType;
@@ -341,9 +345,39 @@ TEST_F(RecordingTest, AWriterFailureEndsTheRecording) {
         }));
         EXPECT_EQ(m_timeouts, 1);
         EXPECT_EQ(Running(), 0);
+        EXPECT_TRUE(m_control->lastLocalRecording().failed);
         m_control->close();
         Settle();
         QFile::remove(blocked);
+    }
+}
+
+// Whether a stopped recording left a file: none when it stopped before its first key frame,
+// and no empty file either; the file under its final name when a key frame had come.
+TEST_F(RecordingTest, AStopTellsWhetherAFileWasWritten) {
+    for (const QString fileName : {"Lobby.mkv", "Lobby.vzm"}) {
+        for (const bool keyFrames : {false, true}) {
+            SCOPED_TRACE(fileName.toStdString() + (keyFrames ? " with key frames" : " without a key frame"));
+            QTemporaryDir folder;
+            ASSERT_TRUE(folder.isValid());
+            Open();
+            ASSERT_TRUE(m_control->setLocalRecording(true, folder.path(), fileName, 0));
+            Stream(Handler(), 10, 1700000000000LL, keyFrames);
+            EXPECT_FALSE(m_control->setLocalRecording(false, QString(), QString(), 0));
+            const MediaControlBase::LocalRecordingResult ended = m_control->lastLocalRecording();
+            EXPECT_FALSE(ended.failed);
+            const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+            if (keyFrames) {
+                ASSERT_EQ(files.size(), 1);
+                EXPECT_EQ(ended.files, QStringList{folder.path() + "/" + files.first()});
+                EXPECT_TRUE(files.first().startsWith("Lobby(10.0.0.5)_")) << files.first().toStdString();
+            } else {
+                EXPECT_TRUE(ended.files.isEmpty()) << ended.files.join(',').toStdString();
+                EXPECT_TRUE(files.isEmpty()) << files.join(',').toStdString();
+            }
+            m_control->close();
+            Settle();
+        }
     }
 }
 
@@ -419,6 +453,8 @@ TEST_F(RecordingTest, ThePlayersStateFollowsTheControlAndAWriterFailure) {
     Media::VantoraMediaPlayer player;
     int changes = 0;
     QObject::connect(&player, &Media::VantoraMediaPlayer::localRecordingStatusChanged, [&] { ++changes; });
+    std::vector<int> ends;
+    QObject::connect(&player, &Media::VantoraMediaPlayer::localRecordingEnded, [&](int result, QString) { ends.push_back(result); });
     player.setCameraType(VantoraMediaParam::LiveHigh, QString(), QString::fromStdString(kDevice), "1");
     player.open();
     Settle();
@@ -434,8 +470,24 @@ TEST_F(RecordingTest, ThePlayersStateFollowsTheControlAndAWriterFailure) {
     }));
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(Running(), 0);
+    EXPECT_EQ(ends, std::vector<int>{Media::VantoraMediaPlayer::LocalRecordingFailed});
     player.close();
     Settle();
+
+    // A tile closed while it records: the player hears of the end once its control is gone,
+    // and tells what the recording left, here a file.
+    settings->setLocalRecordingPath(Folder());
+    ends.clear();
+    player.setCameraType(VantoraMediaParam::LiveHigh, QString(), QString::fromStdString(kDevice), "1");
+    player.open();
+    Settle();
+    player.setLocalRecording(true, "Lobby");
+    ASSERT_TRUE(player.localRecordingStatus());
+    Stream(Handler(), 10);
+    player.close();
+    Settle();
+    EXPECT_EQ(ends, std::vector<int>{Media::VantoraMediaPlayer::LocalRecordingSaved});
+    EXPECT_FALSE(Files(Folder()).filter("Lobby(").isEmpty()) << Files(Folder()).join(',').toStdString();
     settings->setLocalRecordingPath(savedPath);
 }
 

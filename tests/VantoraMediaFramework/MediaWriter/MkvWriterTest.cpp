@@ -81,8 +81,10 @@ protected:
     }
 
     // Hands every frame over at its own media time, then closes; the finished files.
+    // With `paced` false the clock stands still, as for a stream handed over faster than
+    // real time.
     std::vector<QString> write(const Frames& frames, int64_t splitSize = FFmpegFileOutContext::kDefaultSplitSize,
-                               const QString& name = "clip.mkv") {
+                               const QString& name = "clip.mkv", bool paced = true) {
         auto clock = std::make_shared<Fx::SetClock>();
         FFmpegFileOutContext context(clock);
         QObject::connect(&context, &FFmpegFileOutContext::writeFailed,
@@ -90,7 +92,9 @@ protected:
         context.SetOutFileInfo(folder(), name);
         context.setSplitSize(splitSize);
         for (const auto& frame : frames) {
-            clock->msec = frame->ptsMsec - kStreamStartMsec;
+            if (paced) {
+                clock->msec = frame->ptsMsec - kStreamStartMsec;
+            }
             EXPECT_TRUE(context.DoWrite(frame));
         }
         context.CloseFile();
@@ -183,6 +187,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 QString hhmmss(int64_t msec) {
     return QDateTime::fromMSecsSinceEpoch(msec).toString("hhmmss");
+}
+
+// An unpaced export brings seconds of stream within a moment of the clock: the wait for audio
+// also ends after a second of the stream, so its audio from 1.5 s on starts a second file as a
+// paced stream's does, and the first file is written as the frames come, not all at the end.
+TEST_F(MkvWriter, AnUnpacedStreamWaitsForAudioOneSecondOfItsOwnTime) {
+    const std::vector<QString> files =
+        write(Fx::Interleave(video(false), audio(Audio::MuLaw, 1500)), FFmpegFileOutContext::kDefaultSplitSize,
+              "clip.mkv", false);
+    EXPECT_TRUE(failures.empty());
+    ASSERT_EQ(files.size(), 2u);
+    std::vector<std::vector<std::string>> codecs;
+    for (const QString& file : files) {
+        std::vector<std::string> names;
+        for (const auto& value : Fx::Probe(file)["streams"].toArray()) {
+            names.push_back(value.toObject()["codec_name"].toString().toStdString());
+        }
+        std::sort(names.begin(), names.end());
+        codecs.push_back(names);
+    }
+    EXPECT_EQ(codecs[0], kVideoOnly);
+    EXPECT_EQ(codecs[1], (std::vector<std::string>{"h264", "pcm_mulaw", "subrip"}));
 }
 
 TEST_F(MkvWriter, FinishedFileIsNamedByItsFramesAndASecondOfTheSameNameIsNumbered) {

@@ -289,6 +289,45 @@ TEST(VzmFileWriterTest, StopWritesEveryFrameAlreadyQueued) {
     EXPECT_EQ(Pairs(doc["keyFrames"]).size(), 12u);
 }
 
+// Stopped before any key frame came: no frame could be written, and the file it closes has its
+// info sections alone; the writer lists it as a file without video and reports no failure.
+TEST(VzmFileWriterTest, StopBeforeTheFirstKeyFrameListsAFileWithoutVideo) {
+    TempDir dir;
+    const QString folder = QString::fromStdString(dir.path());
+    std::vector<int> finished;
+    std::shared_ptr<const WrittenFiles> written;
+    {
+        VzmFileWriter writer(std::make_shared<MediaSourceFrameQueue>(), nullptr);
+        QObject::connect(&writer, &FileWriterBase::writeFinished,
+                         [&finished](FileWriterBase::ErrorCode code) { finished.push_back(code); });
+        writer.SetInitializeParameter(folder, "clip.vzm", {});
+        for (const auto& frame : MakeFrames({{'P', 10000}, {'A', 10010}, {'P', 10040}})) {
+            writer.PushMediaSourceFrame(frame);
+        }
+        written = writer.writtenFilesRecord();
+        writer.StopFileWrite();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(finished.empty());
+    ASSERT_EQ(VzmFiles(folder), QStringList{"clip_" + Stamp(0, 0) + ".vzm"});
+    EXPECT_EQ(written->list(), QStringList{folder + "/clip_" + Stamp(0, 0) + ".vzm"});
+    EXPECT_TRUE(written->withVideo().isEmpty()) << written->withVideo().join(',').toStdString();
+
+    // A key frame makes it a file with video.
+    TempDir other;
+    const QString second = QString::fromStdString(other.path());
+    {
+        VzmFileWriter writer(std::make_shared<MediaSourceFrameQueue>(), nullptr);
+        writer.SetInitializeParameter(second, "clip.vzm", {});
+        for (const auto& frame : MakeFrames({{'K', 10000}, {'P', 10040}})) {
+            writer.PushMediaSourceFrame(frame);
+        }
+        written = writer.writtenFilesRecord();
+        writer.StopFileWrite();
+    }
+    EXPECT_EQ(written->withVideo(), QStringList{second + "/clip_" + Stamp(10000, 10040) + ".vzm"});
+}
+
 // Destroyed right after the stop, before its loop may have handled it: the file is still
 // complete, named, and holds every frame queued.
 TEST(VzmFileWriterTest, DestroyedRightAfterTheStopStillWritesEverythingQueued) {

@@ -43,6 +43,7 @@ using namespace Vantora;
 class ProbeSource : public Test::Player::RecordingSource {
 public:
     using RecordingSource::RecordingSource;
+    using FrameSourceBase::publishVideoSize;
     using FrameSourceBase::setStatus;
 };
 
@@ -55,6 +56,9 @@ public:
     bool setLocalRecording(bool start, QString path, QString name, int duration) override {
         return RecordingControl::setLocalRecording(start, path, name, duration) && start;
     }
+    LocalRecordingResult lastLocalRecording() const override { return recorded; }
+    // What the ended recording left: a file unless a test says otherwise.
+    LocalRecordingResult recorded{{QStringLiteral("Gate(10.0.0.5)_20240502_140307_140310.mkv")}, false};
 
 private:
     ProbeSource* m_probeSource;
@@ -176,6 +180,20 @@ public:
             QImage image(width, height, QImage::Format_RGB32);
             image.fill(color);
             emit control->probeSource()->newVideoFrame(QVideoFrame(image), timeMsec, false);
+        }
+    }
+    // The resolution the stream reports, whatever size its frames are scaled to.
+    Q_INVOKABLE void setVideoSize(QObject* player, int width, int height) {
+        if (ProbeControl* control = controlOf(player)) {
+            control->probeSource()->publishVideoSize(QSize(width, height));
+        }
+    }
+    // How the next recording ends: 0 its file saved, 1 nothing before the first key frame,
+    // 2 its file could not be written.
+    Q_INVOKABLE void setRecordingOutcome(QObject* player, int outcome) {
+        if (ProbeControl* control = controlOf(player)) {
+            control->recorded.files = outcome == 1 ? QStringList() : QStringList{QStringLiteral("Gate.mkv")};
+            control->recorded.failed = outcome == 2;
         }
     }
     // The control ends a local recording at its time limit.

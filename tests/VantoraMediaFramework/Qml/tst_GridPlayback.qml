@@ -88,6 +88,30 @@ TestCase {
         compare(warnings.count, 1)
     }
 
+    // The media controller's live/playback switch of one tile: its own player only, on a
+    // locked layout too, with neither focus, fit nor warning changing.
+    function test_mediaChangeStreamLeavesFocusFitAndLockAlone() {
+        var grid = makeGrid()
+        grid.addNewVideoChannel("dev", "1")
+        grid.addNewVideoChannel("dev", "1")
+        grid.setSingleFocusedItem(grid.gridItems[1])
+        grid.setAutoFit(false)
+        grid.layout.locked = true
+        var warnings = spy(grid.warningNotice, "shown")
+        var first = grid.gridItems[0]
+        GridProbe.clearCalls(first.player)
+        GridProbe.clearCalls(grid.gridItems[1].player)
+        grid.mediaChangeStream(first, true, 7000, 3)
+        compare(streamCalls(first.player), ["switchingOpen(1,3)"])
+        compare(streamCalls(grid.gridItems[1].player), [])
+        compare(grid.focusedItem, grid.gridItems[1])
+        verify(!grid.autoFit)
+        compare(warnings.count, 0)
+        GridProbe.clearCalls(first.player)
+        grid.mediaChangeStream(first, false, 0, -1)
+        compare(streamCalls(first.player), ["switchingOpen(0,-1)"])
+    }
+
     function followCalls(player) {
         return GridProbe.calls(player).filter(function(c) { return c.indexOf("updatePlaybackStatus") === 0 })
     }

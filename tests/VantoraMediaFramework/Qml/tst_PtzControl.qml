@@ -126,6 +126,24 @@ TestCase {
         compare([tile.lastPan, tile.lastTilt, tile.lastZoom], [0, 0, 0])
     }
 
+    // The pointer comes back onto the tile and drags the cross at once, before the controls
+    // have faded in: the camera pans, and the tile stays where it is.
+    function test_aQuickDragFromOffTheTilePansAndLeavesTheTile() {
+        mouseMove(grid, 900, 450)
+        tryCompare(tile, "mouseOver", false)
+        tryCompare(tile.controlLayer, "visible", false, 2000)
+        GridProbe.clearCalls(tile.player)
+        var centre = tile.mapToItem(grid, 300, 200)
+        mouseMove(grid, centre.x, centre.y)
+        mousePress(grid, centre.x, centre.y)
+        mouseMove(grid, centre.x + 30, centre.y, -1, Qt.LeftButton)
+        mouseMove(grid, centre.x + 60, centre.y, -1, Qt.LeftButton)
+        mouseRelease(grid, centre.x + 60, centre.y)
+        compare(ptzCalls(), ["devicePtzContinuous(8,0,0)", "devicePtzStop"])
+        compare([tile.tempX, tile.tempY, tile.fakeUpdaing], [0, 0, false])
+        compare(tile.itemModel.column, 0)
+    }
+
     function test_dragIsPacedWithTheLatestOffsetAndRepeatsAreNotSent() {
         mousePress(ptz.cross)
         move(360, 200)

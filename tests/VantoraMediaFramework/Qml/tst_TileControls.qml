@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import VantoraMediaFramework 1.0
+import VantoraLanguage 1.0
 import GridTest 1.0
 
 // A video tile's bottom bar, title bar and panels, its overlays and snapshots, in a grid over
@@ -307,6 +308,48 @@ TestCase {
                 ["setLocalRecording(1", "setLocalRecording(1", "setLocalRecording(0"])
     }
 
+    // The button's stop tells of a saved file only when one was written; a recording that saved
+    // nothing is a warning, also when the time limit ended it.
+    function test_aStopTellsWhatTheRecordingLeft_data() {
+        return [
+            { tag: "saved", outcome: 0, byTimeLimit: false, saved: 1, warning: "" },
+            { tag: "stopped before the first key frame", outcome: 1, byTimeLimit: false, saved: 0,
+              warning: VantoraLinguist.localRecordingEmpty },
+            { tag: "writing failed", outcome: 2, byTimeLimit: false, saved: 0, warning: VantoraLinguist.localRecordingFailed },
+            { tag: "saved, by the time limit", outcome: 0, byTimeLimit: true, saved: 0, warning: "" },
+            { tag: "writing failed, by the time limit", outcome: 2, byTimeLimit: true, saved: 0,
+              warning: VantoraLinguist.localRecordingFailed },
+        ]
+    }
+    function test_aStopTellsWhatTheRecordingLeft(data) {
+        openTile(false)
+        GridProbe.setRecordingFolder(GridProbe.makeTemporaryFolder())
+        GridProbe.setMediaName(tile.player, "Gate")
+        hover()
+        setAbilities({ permissionLocalRecording: true }, function() { return tile.bottomBar.localRecordingButton.visible })
+        var stopped = spy(tile, "localRecordingStopped")
+        var notSaved = spy(tile, "localRecordingNotSaved")
+        var button = tile.bottomBar.localRecordingButton
+        mouseClick(button)
+        verify(button.lit)
+        GridProbe.setRecordingOutcome(tile.player, data.outcome)
+        if (data.byTimeLimit)
+            GridProbe.endRecordingByTimeLimit(tile.player)
+        else
+            mouseClick(button)
+        tryCompare(button, "lit", false)
+        tryCompare(notSaved, "count", data.warning === "" ? 0 : 1)
+        compare(stopped.count, data.saved)
+        if (data.saved)
+            compare(grid.savedNotice.text, VantoraLinguist.videoFileSaved)
+        if (data.warning !== "") {
+            tryVerify(function() { return grid.warningNotice.visible })
+            compare(grid.warningNotice.text, data.warning)
+        } else {
+            verify(!grid.warningNotice.visible)
+        }
+    }
+
     function test_overlayMessagePerStatus_data() {
         var P = VantoraMediaPlayer
         return [
@@ -474,9 +517,12 @@ TestCase {
 
     function test_snapshotHoldsThePictureAloneInTheRecordingFolder_data() {
         return [
-            { tag: "plain name", name: "Gate", component: "Gate" },
-            { tag: "slash", name: "a/b", component: "a_b" },
-            { tag: "dot dot", name: "../../up", component: "_.._up" },
+            { tag: "plain name", name: "Gate", component: "Gate", size: Qt.size(320, 90) },
+            { tag: "slash", name: "a/b", component: "a_b", size: Qt.size(320, 90) },
+            { tag: "dot dot", name: "../../up", component: "_.._up", size: Qt.size(320, 90) },
+            // The frames come scaled to the tile; the image has the stream's own resolution.
+            { tag: "stream resolution", name: "Gate", component: "Gate", size: Qt.size(1280, 360),
+              videoSize: Qt.size(1280, 360) },
         ]
     }
     function test_snapshotHoldsThePictureAloneInTheRecordingFolder(data) {
@@ -484,6 +530,8 @@ TestCase {
         var folder = GridProbe.makeTemporaryFolder()
         GridProbe.setRecordingFolder(folder)
         GridProbe.setMediaName(tile.player, data.name)
+        if (data.videoSize)
+            GridProbe.setVideoSize(tile.player, data.videoSize.width, data.videoSize.height)
         // A wide picture in a tile of another shape leaves bars beside it.
         // A live source keeps sending frames; the picture takes its shape from one of them.
         tryVerify(function() {
@@ -501,7 +549,7 @@ TestCase {
         compare(files.length, 1)
         var pattern = new RegExp("^" + data.component.replace(/\./g, "\\.") + "_\\d{4}_\\d{2}_\\d{2}_\\d{2}_\\d{2}_\\d{2}_\\d{3}\\.png$")
         verify(pattern.test(files[0]), files[0])
-        compare(GridProbe.imageSize(folder + "/" + files[0]), Qt.size(320, 90))
+        compare(GridProbe.imageSize(folder + "/" + files[0]), data.size)
         compare(GridProbe.imageCorner(folder + "/" + files[0]), "#20c040")
     }
 }

@@ -375,7 +375,7 @@ TEST(LayoutEvents, RemovedDevicesAndSavedPagesReachOnlyGridModels) {
     Send(page);
 
     ASSERT_EQ(gridRemoved.count(), 1);
-    EXPECT_EQ(gridRemoved.at(0).at(0).value<QList<QString>>(), QList<QString>{"gone-device"});
+    EXPECT_EQ(gridRemoved.at(0).at(0).toStringList(), QStringList{"gone-device"});
     EXPECT_EQ(storedRemoved.count(), 0); // a stored layout learns it through the cascade
     EXPECT_EQ(plainRemoved.count(), 0);
     ASSERT_EQ(gridPage.count(), 1);

@@ -179,6 +179,27 @@ Item {
             compare(tree.rowText(data.payload), data.text)
         }
 
+        // A row still loading turns a ring where its icon goes; the rows beside it keep theirs.
+        function test_aLoadingRowTurnsARingInPlaceOfItsIcon() {
+            deviceModel.load([{ id: "root", name: "Resource root", itemType: 1, children: [
+                { id: "dev3", name: "Recorder C", itemType: 3, itemStatus: 0 },
+                { id: "dev4", name: "Recorder D", itemType: 3 } ] }])
+            var tree = createTemporaryObject(deviceTreeComponent, page)
+            tree.expandAll()
+            waitForRendering(tree)
+            var rings = []
+            var pending = [tree]
+            while (pending.length > 0) {
+                var item = pending.shift()
+                if (item.objectName === "rowBusy" && item.visible)
+                    rings.push(item)
+                for (var i = 0; i < item.children.length; ++i)
+                    pending.push(item.children[i])
+            }
+            compare(rings.length, 1)
+            verify(rings[0].running)
+        }
+
         function test_eventTreeNamesAndIcons_data() {
             return [
                 { tag: "known", name: "Tampering", textId: "tamperingDetection", icon: "tamperingDetection" },

@@ -61,6 +61,17 @@ protected:
     QAbstractItemModelTester sortedTester{&sorted, QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
+// The menu reads the count from QML: a binding to it follows the groups.
+TEST_F(GroupList, ABindingToTheCountFollowsTheGroups) {
+    QmlIntBinding count(&list, "count");
+    ASSERT_TRUE(count.valid()) << count.error();
+    EXPECT_EQ(count.value(), 0);
+    ScriptedBridge::Send(Groups({{"a1", "Zoo"}, {"b2", "alpha"}}));
+    EXPECT_EQ(count.value(), 2);
+    ScriptedBridge::Send(Groups({}));
+    EXPECT_EQ(count.value(), 0);
+}
+
 TEST_F(GroupList, FollowsTheSnapshotAndEachGroupEventInTheMenusOrder) {
     EXPECT_EQ(list.count(), 0);
     ScriptedBridge::Send(Groups({{"a1", "Zoo"}, {"b2", "alpha"}}));

@@ -193,6 +193,61 @@ TEST(EventList, FullListOfAThousandTrimsOneRowPerEvent) {
     EXPECT_EQ(counts.count(), 1);
 }
 
+// A long stream at the maximum against a plain vector doing what the rules say, row for row:
+// alarms on top newest first, events below them, the bottom row trimmed, an acknowledged
+// alarm moved above the first older row below the block (or to the end).
+TEST(EventList, LongStreamsAtTheMaximumKeepTheOrderOfAPlainList) {
+    struct Row {
+        qint64 time;
+        bool alarm;
+        bool played;
+    };
+    for (const int maximum : {1, 7, 1000}) {
+        SCOPED_TRACE(maximum);
+        EventListModel model;
+        model.setMaxEventCount(maximum);
+        std::vector<Row> expected;
+        int waiting = 0;
+        const int events = 3 * maximum + 50;
+        for (int n = 0; n < events; ++n) {
+            // Times mostly rising, now and then from the past, as devices' clocks deliver them.
+            const qint64 time = n % 13 == 5 ? n - 40 : n;
+            const bool alarm = n % 7 == 3;
+            model.insertFirst(MakeEvent(time, alarm));
+            if (static_cast<int>(expected.size()) >= maximum) {
+                waiting -= static_cast<int>(expected.size()) - 1 < waiting ? 1 : 0;
+                expected.pop_back();
+            }
+            if (alarm) {
+                expected.insert(expected.begin(), Row{time, true, false});
+                ++waiting;
+            } else if (waiting < maximum) {
+                expected.insert(expected.begin() + waiting, Row{time, false, false});
+            }
+            if (n % 5 == 4 && waiting > 0) {
+                const int row = n % 2 == 0 ? 0 : waiting - 1;
+                ASSERT_TRUE(model.setData(model.index(row, 0), true, EventListModel::PlayedRole));
+                Row acknowledged = expected[static_cast<std::size_t>(row)];
+                acknowledged.played = true;
+                expected.erase(expected.begin() + row);
+                --waiting;
+                auto place = expected.begin() + waiting;
+                while (place != expected.end() && place->time >= acknowledged.time) {
+                    ++place;
+                }
+                expected.insert(place, acknowledged);
+            }
+        }
+        std::string rows;
+        for (const Row& row : expected) {
+            const char kind = row.alarm ? (row.played ? 'a' : 'A') : (row.played ? 'e' : 'E');
+            rows += (rows.empty() ? "" : " ") + std::string(1, kind) + std::to_string(row.time);
+        }
+        EXPECT_EQ(Dump(model), rows);
+        EXPECT_EQ(model.alertAlarmCount(), waiting);
+    }
+}
+
 TEST(EventList, OwnsItsRowsUntilTheyLeave) {
     QPointer<EventModel> trimmed = MakeEvent(1, false);
     QPointer<EventModel> refused = MakeEvent(9, false);

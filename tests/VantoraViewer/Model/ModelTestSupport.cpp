@@ -6,6 +6,8 @@
 #include "VantoraViewerDefine.h"
 
 #include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
 #include <QMetaEnum>
 
 namespace Vantora::Test {
@@ -95,5 +97,20 @@ void AddWebpage(Core::FullInfoEvent& info, const std::string& id, const std::str
     webpage.name = name;
     info.webpages[id] = webpage;
 }
+
+QmlIntBinding::QmlIntBinding(QObject* target, const char* property) {
+    m_engine.rootContext()->setContextProperty(QStringLiteral("target"), target);
+    QQmlComponent component(&m_engine);
+    component.setData(QByteArray("import QtQml 2.15\nQtObject { property int shown: target.") + property + " }\n",
+                      QUrl());
+    m_object.reset(component.create());
+    if (!m_object) {
+        m_error = component.errorString().toStdString();
+    }
+}
+
+QmlIntBinding::~QmlIntBinding() = default;
+
+int QmlIntBinding::value() const { return m_object ? m_object->property("shown").toInt() : -1; }
 
 } // namespace Vantora::Test

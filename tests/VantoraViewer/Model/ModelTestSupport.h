@@ -8,7 +8,9 @@
 
 #include <QAbstractItemModel>
 #include <QModelIndex>
+#include <QQmlEngine>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,5 +41,21 @@ struct ChannelSetup {
 void AddDevice(Core::FullInfoEvent& info, const std::string& id, const std::string& host, int deviceStatus,
                const std::vector<ChannelSetup>& channels);
 void AddWebpage(Core::FullInfoEvent& info, const std::string& id, const std::string& name);
+
+// A QML binding to one int property of an object, as a view holds it: value() is what the
+// binding shows now.
+class QmlIntBinding {
+public:
+    QmlIntBinding(QObject* target, const char* property);
+    ~QmlIntBinding();
+    bool valid() const { return m_object != nullptr; }
+    std::string error() const { return m_error; }
+    int value() const;
+
+private:
+    QQmlEngine m_engine;
+    std::unique_ptr<QObject> m_object;
+    std::string m_error;
+};
 
 } // namespace Vantora::Test

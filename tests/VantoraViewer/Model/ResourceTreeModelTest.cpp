@@ -379,6 +379,41 @@ TEST(ResourceTree, AStatusEventReachesTheBoundPayloadAndARenameAsksToRefilter) {
     RunPostedEvents();
 }
 
+// A fill gives each parent that showed before it all of its new rows in one insertion (the
+// rows below a new group come in with the group), so a sorted proxy places each row once.
+TEST(ResourceTree, AFillInsertsEachShowingParentsRowsAtOnce) {
+    ResourceTreeModel model;
+    TreeProxyModel proxy;
+    proxy.setSourceModel(&model);
+    proxy.doSort(Qt::AscendingOrder);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester proxyTester(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    // Entrance shows before the fill; the fill adds Hall and Docs below it.
+    ScriptedBridge::Send(saveGroup("g1", "Entrance", ResourceTreeModel::kEmptyUuid.toStdString()));
+    QStringList inserted;
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, [&](const QModelIndex& parent, int first, int last) {
+        inserted << QStringLiteral("%1 %2-%3")
+                        .arg(parent.data(BaseTreeModel::kDisplayRole).value<BaseTreeItemInfo*>()->displayName())
+                        .arg(first)
+                        .arg(last);
+    });
+    ScriptedBridge::Send(Site());
+    EXPECT_EQ(inserted.join(QStringLiteral(", ")).toStdString(), "Entrance 0-1, Root 1-5");
+    EXPECT_EQ(DumpTree(model), kSiteTree);
+    EXPECT_EQ(DumpTree(proxy), "ResourceRoot Root Normal\n"
+                               "  Camera Back Normal\n"
+                               "  Group Entrance Normal\n"
+                               "    WebPage Docs Normal\n"
+                               "    Group Hall Normal\n"
+                               "      Camera Front Normal\n"
+                               "  Camera Gate Normal\n"
+                               "  Camera Side Abnormal\n"
+                               "  WebPage Wiki Normal\n"
+                               "  Group Yard Normal\n" +
+                                   kLocalFiles);
+    RunPostedEvents();
+}
+
 LogCapture* g_qtLines = nullptr;
 
 // Qt's messages into the capture while it lives.

@@ -77,24 +77,29 @@ TEST_F(Webpages, AnOpenedPageFillsTheFormWithoutItsPassword) {
     struct Case {
         const char* id;
         const char* form;
+        int changes;
     };
     const Case cases[] = {
-        {"auth", "Door panel|https://door.example.test/panel|auth|viewer|"},
-        {"open", "Weather|http://weather.example.test|noauth||"},
-        {"missing", "||noauth||"}, // no other page's fields stay behind for that id
+        {"auth", "Door panel|https://door.example.test/panel|auth|viewer|", 1},
+        {"open", "Weather|http://weather.example.test|noauth||", 1},
+        // An id that is not cached leaves the form as it was, the box's own typing included.
+        {"missing", "Door panel|https://door.example.test/panel|auth|viewer|typed", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         editor.resetModel();
         editor.setWebpage("auth");
         editor.setUserPassword("typed");
+        QSignalSpy names(&editor, &WebpageAddViewModel::webpageNameChanged);
         QSignalSpy passwords(&editor, &WebpageAddViewModel::userPasswordChanged);
         editor.setWebpage(c.id);
         EXPECT_EQ(Form(editor), c.form);
         EXPECT_EQ(editor.webpageId(), c.id);
-        EXPECT_EQ(editor.property("userPassword").toString(), "");
-        ASSERT_EQ(passwords.size(), 1);
-        EXPECT_EQ(passwords[0][0].toString(), "");
+        EXPECT_EQ(names.size(), c.changes);
+        ASSERT_EQ(passwords.size(), c.changes);
+        if (c.changes > 0) {
+            EXPECT_EQ(passwords[0][0].toString(), "");
+        }
     }
 }
 

@@ -43,6 +43,7 @@ VantoraPopupWindowBase {
         case 4: return VantoraLinguist.exportFailedDevice
         case 5: return VantoraLinguist.exportFailedStream
         case 6: return VantoraLinguist.exportFailedFileName
+        case 8: return VantoraLinguist.exportFailedNoPicture
         default: return ""
         }
     }
@@ -77,11 +78,14 @@ VantoraPopupWindowBase {
         delegate: Rectangle {
             objectName: "progressRow"
             readonly property string failureReason: model.isFailed ? progressWindow.failureText(model.failure) : ""
+            // A completed row says where its file went.
+            readonly property string savedPath: !model.isFailed && model.progress === 100 ? model.filePath : ""
             width: ListView.view.width
-            height: failureReason !== "" ? 60 : 40
+            height: failureReason !== "" || savedPath !== "" ? 60 : 40
             color: VantoraGui.contrast_09_dark
 
-            // The name, the bar and the stop button or the word for failure, in one line.
+            // The name, the bar and the stop button or the word for failure, in one line; a
+            // failed row shows no bar, which would tell how far it got as if that were kept.
             Item {
                 id: mainLine
                 anchors { left: parent.left; right: parent.right; top: parent.top }
@@ -105,7 +109,7 @@ VantoraPopupWindowBase {
                     from: 0
                     to: 100
                     value: model.progress
-                    opacity: model.isFailed ? 0.4 : 1.0
+                    visible: !model.isFailed
                     background: Rectangle { implicitHeight: 6; radius: 3; color: VantoraGui.contrast_08_dark_grey }
                     contentItem: Item {
                         implicitHeight: 6
@@ -141,7 +145,7 @@ VantoraPopupWindowBase {
                     }
                 }
             }
-            // Why it failed, under the line.
+            // Why it failed, or where the file went, under the line.
             Text {
                 objectName: "failureReason"
                 anchors { left: parent.left; leftMargin: 12; right: parent.right; rightMargin: 12; top: mainLine.bottom }
@@ -150,6 +154,15 @@ VantoraPopupWindowBase {
                 color: VantoraGui.color_accent
                 font.pixelSize: 12
                 elide: Text.ElideRight
+            }
+            Text {
+                objectName: "savedPath"
+                anchors { left: parent.left; leftMargin: 12; right: parent.right; rightMargin: 12; top: mainLine.bottom }
+                visible: text !== ""
+                text: parent.savedPath !== "" ? VantoraLinguist.exportSavedTo.arg(parent.savedPath) : ""
+                color: VantoraGui.contrast_04_light_grey
+                font.pixelSize: 12
+                elide: Text.ElideMiddle
             }
         }
     }

@@ -51,6 +51,10 @@ ChannelListViewModel::ChannelListViewModel(QObject* parent) : QAbstractListModel
     m_roles[ResolutionRole] = "resolution";
     m_roles[FrameRateRole] = "framerate";
     m_roles[BitrateRole] = "bitrate";
+    // The profile rows change with every selection: bindings to the count follow them.
+    connect(this, &QAbstractItemModel::modelReset, this, &ChannelListViewModel::rowCountChanged);
+    connect(this, &QAbstractItemModel::rowsInserted, this, &ChannelListViewModel::rowCountChanged);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, &ChannelListViewModel::rowCountChanged);
     if (QCoreServiceManager* bridge = QCoreServiceManager::Instance()) {
         connect(bridge, &QCoreServiceManager::coreServiceEventTriggered, this,
                 &ChannelListViewModel::onCoreServiceEvent, Qt::QueuedConnection);
@@ -92,7 +96,7 @@ QHash<int, QByteArray> ChannelListViewModel::roleNames() const { return m_roles;
 
 void ChannelListViewModel::reset() { m_channelGuidList.clear(); }
 
-void ChannelListViewModel::selectChannels(std::vector<QString> guidList) {
+void ChannelListViewModel::selectChannels(const QStringList& guidList) {
     m_channelGuidList.clear();
     for (const QString& key : guidList) {
         VLOG_DEBUG(kTag, "ChannelListViewModel::selectChannels id={}", key.toStdString());

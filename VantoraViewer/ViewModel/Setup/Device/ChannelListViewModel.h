@@ -19,7 +19,7 @@
 // channel as rows (one per profile number, ascending), and the save through the service.
 class ChannelListViewModel : public QAbstractListModel {
     Q_OBJECT
-    Q_PROPERTY(int rowCount READ rowCount CONSTANT)
+    Q_PROPERTY(int rowCount READ rowCount NOTIFY rowCountChanged)
     Q_PROPERTY(bool useChannel READ useChannel WRITE setUseChannel NOTIFY useChannelChanged)
     Q_PROPERTY(bool usePtz READ usePtz WRITE setUsePtz NOTIFY usePtzChanged)
     Q_PROPERTY(bool useDewarping READ useDewarping WRITE setUseDewarping NOTIFY useDewarpingChanged)
@@ -30,7 +30,7 @@ class ChannelListViewModel : public QAbstractListModel {
     Q_PROPERTY(QString highProfile READ highProfile WRITE setHighProfile NOTIFY highProfileChanged)
     Q_PROPERTY(QString lowProfile READ lowProfile WRITE setLowProfile NOTIFY lowProfileChanged)
     Q_PROPERTY(int channelCount READ channelCount NOTIFY channelCountChanged)
-    Q_PROPERTY(QVector<QString> channelGuidList READ channelGuidList NOTIFY channelGuidListChanged)
+    Q_PROPERTY(QStringList channelGuidList READ channelGuidList NOTIFY channelGuidListChanged)
 public:
     enum DeviceListProfileRoles {
         ProfileNumberRole = Qt::UserRole + 1,
@@ -60,7 +60,7 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     Q_INVOKABLE void reset();
-    Q_INVOKABLE void selectChannels(std::vector<QString> guidList);
+    Q_INVOKABLE void selectChannels(const QStringList& guidList);
     Q_INVOKABLE QVariantMap get(int row) const;
     Q_INVOKABLE QString getProfileId(QString profileName) const;
     // fishMount is one of the words "Wall", "Ceiling", "Ground" (the mount list's values),
@@ -88,13 +88,14 @@ public:
     QString lowProfile() const { return m_lowProfile; }
     void setLowProfile(const QString& value);
     int channelCount() const { return m_channelGuidList.size(); }
-    QVector<QString> channelGuidList() const { return m_channelGuidList; }
+    QStringList channelGuidList() const { return m_channelGuidList; }
 
     static QString fisheyeMount(Vantora::Device::Device::Channel::FisheyeLensLocation location);
     static Vantora::Device::Device::Channel::FisheyeLensLocation fisheyeMount(const QString& text);
     static QString videoCodecType(int codec);
 
 signals:
+    void rowCountChanged();
     void useChannelChanged();
     void usePtzChanged();
     void useDewarpingChanged();
@@ -124,6 +125,6 @@ private:
     QString m_deviceId;
     QString m_highProfile;
     QString m_lowProfile;
-    QVector<QString> m_channelGuidList;
+    QStringList m_channelGuidList;
     QHash<int, QByteArray> m_roles;
 };

@@ -119,6 +119,15 @@ bool DeviceConfigViewModel::setCellValue(int rowNum, int columnNum, const QVaria
 
 void DeviceConfigViewModel::setStatus(int row, const QString& text) { setCellValue(row, DeviceConfigStatus, text); }
 
+void DeviceConfigViewModel::setAnswerStatus(DeviceConfigViewType sender, int row, const std::string& deviceID,
+                                            const QString& text) {
+    if (m_viewType != sender || row < 0 || row >= rows().size() ||
+        rows()[row][DeviceConfigDeviceId].toString().toStdString() != deviceID) {
+        return;
+    }
+    setStatus(row, text);
+}
+
 QString DeviceConfigViewModel::translate(QVariant display) const {
     return QCoreApplication::translate("VantoraLinguist", display.toString().toUtf8().constData());
 }
@@ -262,9 +271,10 @@ void DeviceConfigViewModel::configBackup(std::string deviceID, std::string path,
     request->deviceID = deviceID;
     request->filePath = path;
     QCoreServiceManager::Instance()->RequestToCoreService(
-        &ICoreService::DeviceConfigBackup, this, request, [this, row](const QCoreServiceReplyPtr& reply) {
+        &ICoreService::DeviceConfigBackup, this, request, [this, row, deviceID](const QCoreServiceReplyPtr& reply) {
             const ErrorCode code = codeOf(reply);
-            setStatus(row, code == NoError ? QStringLiteral("Success") : errorText(code));
+            setAnswerStatus(ConfigBackupViewType, row, deviceID,
+                            code == NoError ? QStringLiteral("Success") : errorText(code));
         });
 }
 
@@ -293,9 +303,10 @@ void DeviceConfigViewModel::configRestore(std::string deviceID, std::string path
     request->excludeNetwork = excludeNetwork;
     request->filePath = path;
     QCoreServiceManager::Instance()->RequestToCoreService(
-        &ICoreService::DeviceConfigRestore, this, request, [this, row](const QCoreServiceReplyPtr& reply) {
+        &ICoreService::DeviceConfigRestore, this, request, [this, row, deviceID](const QCoreServiceReplyPtr& reply) {
             const ErrorCode code = codeOf(reply);
-            setStatus(row, code == NoError ? QStringLiteral("Success") : errorText(code));
+            setAnswerStatus(ConfigRestoreViewType, row, deviceID,
+                            code == NoError ? QStringLiteral("Success") : errorText(code));
         });
 }
 
@@ -323,10 +334,10 @@ void DeviceConfigViewModel::startChangePasswordSetting(QString currentPassword, 
             [this, row, device, newPassword](const QCoreServiceReplyPtr& reply) mutable {
                 const ErrorCode code = codeOf(reply);
                 if (code != NoError) {
-                    setStatus(row, errorText(code));
+                    setAnswerStatus(PasswordChangeViewType, row, device.deviceID, errorText(code));
                     return;
                 }
-                setStatus(row, QStringLiteral("Success"));
+                setAnswerStatus(PasswordChangeViewType, row, device.deviceID, QStringLiteral("Success"));
                 DisconnectDevice(device);
                 SaveCredential(device, row, newPassword);
             });
@@ -353,7 +364,7 @@ void DeviceConfigViewModel::SaveCredential(DeviceRecord& device, int row, QStrin
         [this, row, copy](const QCoreServiceReplyPtr& reply) mutable {
             const ErrorCode code = codeOf(reply);
             if (code != NoError) {
-                setStatus(row, errorText(code));
+                setAnswerStatus(PasswordChangeViewType, row, copy.deviceID, errorText(code));
                 return;
             }
             ConnectDevice(copy, row);
@@ -365,9 +376,11 @@ void DeviceConfigViewModel::ConnectDevice(DeviceRecord& device, int row) {
     request->deviceID = device.deviceID;
     request->connectInfo = device.connectInfo;
     QCoreServiceManager::Instance()->RequestToCoreService(
-        &ICoreService::DeviceConnect, this, request, [this, row](const QCoreServiceReplyPtr& reply) {
+        &ICoreService::DeviceConnect, this, request,
+        [this, row, deviceID = device.deviceID](const QCoreServiceReplyPtr& reply) {
             const ErrorCode code = codeOf(reply);
-            setStatus(row, code == NoError ? QStringLiteral("Success") : errorText(code));
+            setAnswerStatus(PasswordChangeViewType, row, deviceID,
+                            code == NoError ? QStringLiteral("Success") : errorText(code));
         });
 }
 

@@ -80,6 +80,9 @@ protected:
 private:
     void reset() override { reset(m_viewType); }
     void setStatus(int row, const QString& text);
+    // An answer's status: written only while the tab that sent the request is shown and the
+    // row still holds that device, so no answer lands in another tab's table.
+    void setAnswerStatus(DeviceConfigViewType sender, int row, const std::string& deviceID, const QString& text);
     void endFirmwareUpdate(const std::string& deviceID);
     void DisconnectDevice(Vantora::Device::Device& device);
     void SaveCredential(Vantora::Device::Device& device, int row, QString password);

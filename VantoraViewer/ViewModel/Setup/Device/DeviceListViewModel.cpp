@@ -149,7 +149,7 @@ void DeviceListViewModel::reset() {
     m_deviceGuidList.clear();
 }
 
-void DeviceListViewModel::selectDevices(std::vector<QString> deviceIdList) {
+void DeviceListViewModel::selectDevices(const QStringList& deviceIdList) {
     reset();
     for (const QString& id : deviceIdList) {
         VLOG_DEBUG(kTag, "DeviceListViewModel::selectDevices id={}", id.toStdString());

@@ -48,13 +48,13 @@ class DeviceListViewModel : public QObject {
     Q_PROPERTY(int port READ port WRITE setPort NOTIFY portChanged)
     Q_PROPERTY(int streamingProtocol READ streamingProtocol WRITE setStreamingProtocol NOTIFY streamingProtocolChanged)
     Q_PROPERTY(bool connection READ connection WRITE setConnection NOTIFY connectionChanged)
-    Q_PROPERTY(QVector<QString> deviceGuidList READ deviceGuidList NOTIFY deviceGuidListChanged)
+    Q_PROPERTY(QStringList deviceGuidList READ deviceGuidList NOTIFY deviceGuidListChanged)
 public:
     explicit DeviceListViewModel(QObject* parent = nullptr);
     ~DeviceListViewModel() override;
 
     Q_INVOKABLE void reset();
-    Q_INVOKABLE void selectDevices(std::vector<QString> deviceIdList);
+    Q_INVOKABLE void selectDevices(const QStringList& deviceIdList);
     Q_INVOKABLE void changeConnectInfo(bool connection, int ipType, int streamingType, int port, QString ip,
                                        QString deviceName);
     Q_INVOKABLE void changeCredential(QString id, QString password);
@@ -87,7 +87,7 @@ public:
     void setStreamingProtocol(int value);
     bool connection() const { return m_connection; }
     void setConnection(bool value);
-    QVector<QString> deviceGuidList() const { return m_deviceGuidList; }
+    QStringList deviceGuidList() const { return m_deviceGuidList; }
 
 signals:
     void deviceCountChanged();
@@ -140,7 +140,7 @@ private:
     int m_port = 80;
     int m_streamingProtocol = 0;
     bool m_connection = false;
-    QVector<QString> m_deviceGuidList;
+    QStringList m_deviceGuidList;
     // Devices this view model saved successfully, waiting for the service's event.
     QSet<QString> m_awaitingReconnect;
 };

@@ -17,6 +17,7 @@
 #include <QDebug>
 
 #include <memory>
+#include <utility>
 
 namespace {
 constexpr const char* kTag = "[AddEventRuleViewModel] ";
@@ -31,6 +32,24 @@ const QString kNetworkAlarmInput = QStringLiteral("NetworkAlarmInput");
 const QString kAlarmOutput = QStringLiteral("Alarm output");
 const QStringList kDeviceStatusEvents = {"DevicePowerStatus", "DeviceFanStatus", "DeviceStorageStatus",
                                          "DeviceRecordingStatus", "DeviceSystemStatus"};
+
+// The device-status triggers group system events under names of the rules' own; their
+// wordings have text ids of their own ("Device power status" for "DevicePowerStatus").
+const char* DeviceStatusText(const QString& name) {
+    static const std::pair<const char*, const char*> texts[] = {
+        {"DevicePowerStatus", QT_TRANSLATE_NOOP("VantoraLinguist", "Device power status")},
+        {"DeviceFanStatus", QT_TRANSLATE_NOOP("VantoraLinguist", "Device fan status")},
+        {"DeviceStorageStatus", QT_TRANSLATE_NOOP("VantoraLinguist", "Device storage status")},
+        {"DeviceRecordingStatus", QT_TRANSLATE_NOOP("VantoraLinguist", "Device recording status")},
+        {"DeviceSystemStatus", QT_TRANSLATE_NOOP("VantoraLinguist", "Device system status")},
+    };
+    for (const auto& [group, text] : texts) {
+        if (name == QLatin1String(group)) {
+            return text;
+        }
+    }
+    return nullptr;
+}
 
 bool IsAlarmName(const QString& name) {
     return name == kAlarmInput || name == kNetworkAlarmInput || name == kAlarmOutput;
@@ -415,7 +434,11 @@ int AddEventRuleViewModel::getAlarmoutDuration() const {
 }
 
 QString AddEventRuleViewModel::translate(const QVariant& display) const {
-    const QByteArray key = display.toString().toUtf8();
+    const QString name = display.toString();
+    if (const char* text = DeviceStatusText(name)) {
+        return QCoreApplication::translate("VantoraLinguist", text);
+    }
+    const QByteArray key = name.toUtf8();
     return QCoreApplication::translate("VantoraLinguist", key.constData());
 }
 

@@ -77,7 +77,7 @@ void SystemMaintenanceViewModel::startRestore(const QString& path) {
         &ICoreService::RestoreService, this, request, [this](const QCoreServiceReplyPtr& reply) {
             const ErrorCode code = reply->responseData ? reply->responseData->errorCode : NoResponse;
             VLOG_INFO(kTag, "SystemMaintenanceViewModel::startRestore() response:{}", responseErrorText(code));
-            finishStagedChange("restore", "Restore", code);
+            finishStagedChange("Restore", code);
         });
 }
 
@@ -88,21 +88,16 @@ void SystemMaintenanceViewModel::startReset() {
         [this](const QCoreServiceReplyPtr& reply) {
             const ErrorCode code = reply->responseData ? reply->responseData->errorCode : NoResponse;
             VLOG_INFO(kTag, "SystemMaintenanceViewModel::startReset() response: {} ", responseErrorText(code));
-            finishStagedChange("reset", "reset", code);
+            finishStagedChange("reset", code);
         });
 }
 
-void SystemMaintenanceViewModel::finishStagedChange(const char* what, const char* title, int errorCode) {
+void SystemMaintenanceViewModel::finishStagedChange(const char* title, int errorCode) {
     const auto code = static_cast<ErrorCode>(errorCode);
-    const bool succeeded = code == NoError;
-    if (succeeded) {
-        if (QLocalSettings* settings = QCoreServiceManager::Instance()->Settings()) {
-            settings->reset();
-        }
-    } else {
-        VLOG_INFO(kTag, "SystemMaintenanceViewModel: the {} failed, the local settings stay", what);
+    if (QLocalSettings* settings = QCoreServiceManager::Instance()->Settings()) {
+        settings->reset();
     }
-    emit showMessageBox(translated(QString::fromLatin1(title)), translated(errorText(code)), succeeded, QString());
+    emit showMessageBox(translated(QString::fromLatin1(title)), translated(errorText(code)), code == NoError, QString());
 }
 
 void SystemMaintenanceViewModel::restartApplication() {

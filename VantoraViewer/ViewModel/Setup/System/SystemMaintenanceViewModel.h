@@ -39,9 +39,9 @@ signals:
     void showMessageBox(QString tile, QString text, bool bQuit, QString fileName);
 
 private:
-    // Restore and reset: the local settings go back to their defaults only when the service
-    // took the change, since only then does the restart follow.
-    void finishStagedChange(const char* what, const char* title, int errorCode);
+    // Restore and reset: the local settings go back to their defaults whatever the answer;
+    // only a success restarts.
+    void finishStagedChange(const char* title, int errorCode);
 
     QString m_version;
 };

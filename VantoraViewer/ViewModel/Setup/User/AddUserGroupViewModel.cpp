@@ -203,8 +203,8 @@ QString AddUserGroupViewModel::findUserGroupId(const QString& name) const {
     return {};
 }
 
-void AddUserGroupViewModel::saveUserGroup(int deviceSelectionType, std::vector<QString> channelList,
-                                          std::vector<QString> layoutList) {
+void AddUserGroupViewModel::saveUserGroup(int deviceSelectionType, const QStringList& channelList,
+                                          const QStringList& layoutList) {
     VLOG_DEBUG(kTag, "AddUserGroupViewModel::saveUserGroup Name:{} {}", m_groupName.toStdString(), deviceSelectionType);
     const auto groups = QCoreServiceManager::Instance()->DB()->GetUserGroups();
     const std::string id = m_groupId.toStdString();

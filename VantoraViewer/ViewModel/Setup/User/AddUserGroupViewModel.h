@@ -6,8 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <vector>
-
 // The user-group editor: one group read from the cache into properties (name, five function
 // permissions, the administrator and all-resources flags, its channels and layouts), the
 // group names for the user page's combo box, and one save request. The rights the editor
@@ -35,8 +33,11 @@ public:
 
     Q_INVOKABLE void readUserGroup(const QString& userGroupId, bool groupView);
     Q_INVOKABLE QString findUserGroupId(const QString& name) const;
-    Q_INVOKABLE void saveUserGroup(int deviceSelectionType, std::vector<QString> channelList,
-                                   std::vector<QString> layoutList);
+    // String lists as QStringList: QML passes script arrays and the lists C++ hands it (a
+    // property, a return value, a signal's argument), and Qt converts only the first to any
+    // other container type.
+    Q_INVOKABLE void saveUserGroup(int deviceSelectionType, const QStringList& channelList,
+                                   const QStringList& layoutList);
 
     QString groupId() const { return m_groupId; }
     QString groupName() const { return m_groupName; }

@@ -90,8 +90,7 @@ QString UserSetupRules::acceptUser(const QString& confirm, const QString& groupN
     }
     setUsingAddUser(true);
     m_group->setGroupName(groupName);
-    m_group->saveUserGroup(selectionType, std::vector<QString>(channels.begin(), channels.end()),
-                           std::vector<QString>(layouts.begin(), layouts.end()));
+    m_group->saveUserGroup(selectionType, channels, layouts);
     return {};
 }
 

@@ -21,7 +21,7 @@ TEST(NameValueText, ReadsKeyValueLines) {
     EXPECT_TRUE(text.Read(""));
     EXPECT_EQ(text.pairList.size(), pairs.size());
     text.Clear();
-    EXPECT_TRUE(text.valueMap.empty());
+    EXPECT_TRUE(text.valueMap().empty());
     EXPECT_TRUE(text.pairList.empty());
 }
 
@@ -49,6 +49,22 @@ TEST(NameValueText, ConvertsValuesWithDefinedDefaults) {
     EXPECT_TRUE(text.getBool("Absent", true));
     EXPECT_FALSE(text.getBool("Absent", false));
     EXPECT_FALSE(text.getBool("One", true));
+}
+
+// The map of keys is made when first asked for; a later Read adds its lines to it, and a
+// key's first value stays, whichever Read it came from.
+TEST(NameValueText, LookupsSeeEveryReadSinceTheLastClear) {
+    NameValueText text;
+    text.Read("A=1\nB=2");
+    EXPECT_EQ(text.getString("A"), "1");
+    text.Read("A=3\nC=4");
+    EXPECT_EQ(text.getString("A"), "1");
+    EXPECT_EQ(text.getString("C"), "4");
+    EXPECT_EQ(text.valueMap().size(), 3u);
+    text.Clear();
+    text.Read("C=5");
+    EXPECT_EQ(text.getString("C"), "5");
+    EXPECT_FALSE(text.getStringValue("A").has_value());
 }
 
 } // namespace

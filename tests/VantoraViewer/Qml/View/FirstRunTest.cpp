@@ -228,6 +228,7 @@ TEST_F(FirstRun, TheScreenRatesThePasswordBoxAndEnablesOkOnlyForAValidPasswordTy
     EXPECT_TRUE(rules.contains(QString::fromUtf8("- The following special characters are available for use. "
                                                  "~`!@#$%^&*()_-+={}[]|\\;:\u2018\u201c<>.,?/")))
         << rules.toStdString();
+    EXPECT_TRUE(rules.contains(QStringLiteral("- Do not use identical password with the ID.\n"))) << rules.toStdString();
     // The confirmation box is shown in clear exactly when the password box's eye is on.
     EXPECT_FALSE(item("confirmPasswordBox")->property("showPassword").toBool());
     item("initialPasswordBox")->setProperty("showPassword", true);
@@ -235,6 +236,24 @@ TEST_F(FirstRun, TheScreenRatesThePasswordBoxAndEnablesOkOnlyForAValidPasswordTy
     item("initialPasswordBox")->setProperty("showPassword", false);
     runPosted();
     grabAndSave(m_root, QStringLiteral("initial-password"));
+}
+
+// The screen's texts come from the translation files: a German operator reads German.
+TEST_F(FirstRun, TheScreenSpeaksTheChosenLanguage) {
+    ASSERT_NE(openFirstRunScreen(), nullptr);
+    m_language.setLanguage(9);
+    runPosted();
+    EXPECT_EQ(item("initialPasswordTitle")->property("text").toString(),
+              QStringLiteral("Administratorpasswort festlegen"));
+    EXPECT_EQ(item("initialSavePasswordCheck")->property("text").toString(), QStringLiteral("ID/Passwort speichern"));
+    type(QString(), QString());
+    EXPECT_EQ(status(), QStringLiteral("Bitte geben Sie ein Passwort ein."));
+    type(QStringLiteral("admin"), QString());
+    EXPECT_EQ(status(), QStringLiteral("Das Passwort ist mit der ID identisch."));
+    type(QStringLiteral("Ab1!xxxz9"), QStringLiteral("Ab1!xxxz9"));
+    EXPECT_EQ(status(), QStringLiteral("Dieses Passwort kann verwendet werden."));
+    runPosted();
+    grabAndSave(m_root, QStringLiteral("initial-password-de"));
 }
 
 TEST_F(FirstRun, TheBoxRefusesTheBackquoteTheRulesCountWhileItTakesTheBackslashTheRulesDoNot) {

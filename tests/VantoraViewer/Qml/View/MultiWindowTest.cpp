@@ -428,6 +428,81 @@ TEST_F(WindowManager, TheLoginScreenShowsItsFormAndTheLockMessage) {
     dialog->close();
 }
 
+// The agreement and the login screen take their texts from the translation files, the login's
+// two error messages included: a German operator reads German.
+TEST_F(WindowManager, TheAgreementAndTheLoginScreenSpeakTheChosenLanguage) {
+    QFile::remove(settingsFile());
+    QCoreServiceManager::Instance()->Settings()->loadSetting();
+    m_language.setLanguage(9);
+    MultiWindow* window = openWindows(1).first();
+    auto* root = qobject_cast<QQuickWindow*>(window->engine()->rootObjects().first());
+    const auto text = [root](const char* name) {
+        QQuickItem* item = root->findChild<QQuickItem*>(QString::fromLatin1(name));
+        return item != nullptr ? item->property("text").toString() : QStringLiteral("<none>");
+    };
+    ASSERT_TRUE(Vantora::Test::WaitUntil([&] {
+        runPosted();
+        return root->isExposed() && root->findChild<QQuickItem*>(QStringLiteral("okButton")) != nullptr;
+    }));
+    EXPECT_EQ(text("licenseTitle"), QStringLiteral("Lizenzvereinbarung"));
+    EXPECT_TRUE(text("licenseIntro").startsWith(QStringLiteral("Bitte lesen Sie die folgende Lizenzvereinbarung.\n")))
+        << text("licenseIntro").toStdString();
+    EXPECT_EQ(text("acceptCheck"), QStringLiteral("Ich akzeptiere die Lizenzvereinbarung."));
+    const QString folder = QStringLiteral(VANTORA_BINARY_DIR "/screenshots");
+    QDir().mkpath(folder);
+    root->grabWindow().save(folder + QStringLiteral("/license-agreement-de.png"));
+    root->findChild<QQuickItem*>(QStringLiteral("acceptCheck"))->setProperty("checked", true);
+    QMetaObject::invokeMethod(root->findChild<QQuickItem*>(QStringLiteral("okButton")), "clicked");
+    ASSERT_TRUE(Vantora::Test::WaitUntil([&] {
+        runPosted();
+        return root->findChild<QQuickItem*>(QStringLiteral("loginButton")) != nullptr;
+    }));
+    EXPECT_EQ(text("loginButton"), QStringLiteral("Anmelden"));
+
+    struct Case {
+        Vantora::ErrorCode code;
+        const char* message;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {Vantora::AccountBlocked, "Das Benutzerkonto wurde gesperrt. Bitte versuchen Sie es in 30 Sekunde(n) erneut.",
+         "login-locked-dialog-de.png"},
+        {Vantora::AuthenticationFailed, "ID oder Passwort ungültig.", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const Vantora::ErrorCode code = c.code;
+        s_service->Answer("Login", [code](const std::shared_ptr<Vantora::RequestBase>&) {
+            auto response = std::make_shared<Vantora::Core::LoginResponse>();
+            response->errorCode = code;
+            response->remainingLockSeconds = 30;
+            return std::vector<std::shared_ptr<Vantora::ResponseBase>>{response};
+        });
+        window->loginViewModel()->setId(QStringLiteral("admin"));
+        QMetaObject::invokeMethod(root->findChild<QQuickItem*>(QStringLiteral("loginButton")), "clicked");
+        QQuickWindow* dialog = nullptr;
+        ASSERT_TRUE(Vantora::Test::WaitUntil([&] {
+            runPosted();
+            for (QWindow* top : QGuiApplication::topLevelWindows()) {
+                if (top->objectName() == QLatin1String("loginErrorDialog") && top->isExposed()) {
+                    dialog = qobject_cast<QQuickWindow*>(top);
+                }
+            }
+            return dialog != nullptr;
+        }));
+        EXPECT_EQ(dialog->findChild<QQuickItem*>(QStringLiteral("messageText"))->property("text").toString(),
+                  QString::fromUtf8(c.message));
+        if (c.picture != nullptr) {
+            dialog->grabWindow().save(folder + QLatin1Char('/') + QLatin1String(c.picture));
+        }
+        dialog->close();
+        ASSERT_TRUE(Vantora::Test::WaitUntil([&] {
+            runPosted();
+            return !dialog->isVisible();
+        }));
+    }
+}
+
 TEST_F(WindowManager, AWindowShowsTheAgreementThenTheFirstRunScreenThenTheLoginScreen) {
     QFile::remove(settingsFile());
     QCoreServiceManager::Instance()->Settings()->loadSetting();

@@ -5,13 +5,13 @@ QMutex g_mutex;
 QStringList g_warnings;
 QtMessageHandler g_previous = nullptr;
 
-// Three messages of Qt's own platform layer tell only how the X server, the window manager
-// and the render thread were scheduled, not anything the program did: a focus request the X
-// server refused because the window it names was not yet viewable (Qt asks for focus while
-// the window maps, and the next map gives it); a look-up of the frame the window manager put
-// around a closing window, made after the window manager had already destroyed that frame
-// (the window named is the window manager's, not one of the program's); and the animation
-// driver stopped a second time as a window hides.
+// Three messages of Qt's own platform layer tell only how the X server and the render thread
+// were scheduled, not anything the program did: a focus request the X server refused because
+// the window it names was not yet viewable (Qt asks for focus while the window maps, and the
+// next map gives it); the position Qt asks for a window the window manager configured just
+// before it was closed (Qt queries a top-level window's place on each ConfigureNotify, and a
+// dialog closed meanwhile is gone); and the animation driver stopped a second time as a window
+// hides.
 bool OnlyTiming(const QString& message) {
     return (message.startsWith(QLatin1String("QXcbConnection: XCB error: 8 (BadMatch)")) &&
             message.contains(QLatin1String("major code: 42 (SetInputFocus)"))) ||

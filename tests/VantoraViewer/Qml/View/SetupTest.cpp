@@ -211,15 +211,16 @@ struct ReplyCase {
     bool settingsReset;
 };
 
-TEST_F(Maintenance, EachReplyIsShownAndOnlyASuccessfulRestoreOrResetResetsTheLocalSettings) {
+TEST_F(Maintenance, EachReplyIsShownAndEveryRestoreOrResetAnswerResetsTheLocalSettings) {
     const ReplyCase cases[] = {
         {"BackupService", Vantora::NoError, "Backup", false, "/backups/VantoraViewer_20261227_101500.zrk", false},
         {"BackupService", Vantora::BackupServiceError, "Backup", false, "", false},
         {"RestoreService", Vantora::NoError, "Restore", true, "", true},
-        {"RestoreService", Vantora::RestoreServiceError, "Restore", false, "", false},
-        {"RestoreService", Vantora::NoResponse, "Restore", false, "", false},
+        // A failure restarts nothing, but the local settings are reset all the same.
+        {"RestoreService", Vantora::RestoreServiceError, "Restore", false, "", true},
+        {"RestoreService", Vantora::NoResponse, "Restore", false, "", true},
         {"ResetService", Vantora::NoError, "reset", true, "", true},
-        {"ResetService", Vantora::ResetServiceError, "reset", false, "", false},
+        {"ResetService", Vantora::ResetServiceError, "reset", false, "", true},
     };
     SystemMaintenanceViewModel model;
     for (const ReplyCase& c : cases) {
@@ -532,6 +533,52 @@ TEST_F(SetupWindow, TheLocalSettingsPageShowsTheStoredValuesAndSavesWithoutALang
     result->close();
     EXPECT_EQ(m_restarts, 0);
     QMetaObject::invokeMethod(setup, "askCancelFirmwareUpdate", Q_ARG(QVariant, 10));
+}
+
+// Every window keeps its setup window, and so its local settings page, once it has opened one;
+// the view model is the process's one. Its answer shows in the page that saved, only there, so
+// one message and one restart follow a language change.
+TEST_F(SetupWindow, OnlyThePageThatSavedAnswersTheLocalSettingsResult) {
+    settings()->setLanguage(QStringLiteral("English"));
+    settings()->saveSetting();
+    LocalSettingViewModel::getInstance()->setLanguage(QStringLiteral("English"));
+    QQuickWindow* first = openWindow(true);
+    QQuickWindow* second = openWindow(false);
+    QQuickWindow* hidden = openSetup(first, 8);
+    ASSERT_NE(hidden, nullptr);
+    ASSERT_TRUE(waitExposed(hidden));
+    QMetaObject::invokeMethod(hidden, "askCancelFirmwareUpdate", Q_ARG(QVariant, 10));
+    ASSERT_FALSE(hidden->isVisible());
+    QQuickWindow* setup = openSetup(second, 8);
+    ASSERT_NE(setup, nullptr);
+    ASSERT_NE(setup, hidden);
+    ASSERT_TRUE(waitExposed(setup));
+    auto* page = child<QQuickItem>(setup, "systemLocalSettingsView");
+    ASSERT_NE(page, nullptr);
+
+    child<QQuickItem>(page, "languageBox")->setProperty("currentIndex", 9);
+    QMetaObject::invokeMethod(page, "apply");
+    auto* question = child<QQuickWindow>(page, "languageQuestion");
+    ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(question->isVisible());
+    QMetaObject::invokeMethod(child<QQuickItem>(question, "applyButton"), "clicked");
+    runPosted();
+    EXPECT_EQ(readBack()->language(), QStringLiteral("German"));
+
+    auto* shown = child<QQuickWindow>(page, "localSettingsResult");
+    auto* other = child<QQuickWindow>(child<QQuickItem>(hidden, "systemLocalSettingsView"), "localSettingsResult");
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(other, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_FALSE(other->isVisible());
+    EXPECT_EQ(child<QQuickItem>(shown, "messageText")->property("text").toString(), QStringLiteral("The system restarts"));
+    ASSERT_TRUE(waitExposed(shown));
+    grabAndSave(shown, QStringLiteral("local-settings-restart"));
+    QMetaObject::invokeMethod(child<QQuickItem>(shown, "cancelButton"), "clicked");
+    runPosted();
+    EXPECT_EQ(m_restarts, 1);
+    QMetaObject::invokeMethod(setup, "askCancelFirmwareUpdate", Q_ARG(QVariant, 10));
+    LocalSettingViewModel::getInstance()->setLanguage(QStringLiteral("English"));
 }
 
 TEST_F(SetupWindow, TheMaintenancePageShowsTheVersionAndABackupResultWithItsFile) {

@@ -11,6 +11,8 @@
 #include "ViewModel/MediaController/ExportVideoModel.h"
 
 #include <QSignalSpy>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -135,6 +137,22 @@ TEST_F(ExportVideoModelTest, FreeSpaceInWholeMebibytes) {
         seams.freeBytes = bytes;
         EXPECT_EQ(model.getMbytesAvailable(), mebibytes) << bytes;
     }
+}
+
+// The first export of a fresh account proposes a folder that is not there yet: it is made,
+// with its parents; one that cannot be made (a file stands in the way) is refused.
+TEST_F(ExportVideoModelTest, AMissingFolderIsMadeBeforeTheDialogOpensThere) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString documents = home.path() + "/Documents/exports";
+    EXPECT_TRUE(model.makeFolder(documents));
+    EXPECT_TRUE(QFileInfo(documents).isDir());
+    EXPECT_TRUE(model.makeFolder(documents));
+    QFile blocking(home.path() + "/file");
+    ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+    blocking.close();
+    EXPECT_FALSE(model.makeFolder(home.path() + "/file/exports"));
+    EXPECT_FALSE(model.makeFolder(QString()));
 }
 
 class ExportProgressModelTest : public ::testing::Test {

@@ -35,7 +35,10 @@ public:
     void step(bool, qint64) override {}
     void setExportParam(Media::VantoraMediaParam::StreamType, QString, QString, int, qint64, qint64) override {}
     void initializeFileWriter(QString, QString, bool, QString) override {}
+    QStringList writtenFiles() const override { return files; }
     int closes = 0;
+    // What a completed export wrote.
+    QStringList files;
 };
 
 // While it lives: every export gets a scripted control (kept in `controls`, oldest first)

@@ -386,6 +386,52 @@ TEST_F(MediaControlModelTest, ReloadAsksForTheTailOnlyWhenThePeriodChangedUnless
               kEnd - 2 * kMinute);
 }
 
+// Recordings that appear after the channel was selected reach its timeline at the next tick:
+// the whole period is asked again wherever a tail could not find them.
+struct AppearingCase {
+    const char* name;
+    bool allPeriodAnswered;      // false: the first all-period question failed
+    std::int64_t knownStart;     // the known period's start, 0 for an empty recorder
+    std::vector<std::pair<std::int32_t, Blocks>> known;
+};
+
+class AppearingRecordingsTest : public MediaControlModelTest, public ::testing::WithParamInterface<AppearingCase> {};
+
+TEST_P(AppearingRecordingsTest, ShowOnTheTimelineAtTheNextTick) {
+    const AppearingCase& c = GetParam();
+    if (c.allPeriodAnswered) {
+        Select(c.knownStart, c.knownStart == 0 ? 0 : kEnd, c.known);
+    } else {
+        model->setSelectedChannel("d1", "1", -1, 0);
+        Settle();
+    }
+    const Blocks before = shown;
+    // Unchanged, nothing is asked again.
+    AnswerPeriod(c.knownStart, c.knownStart == 0 ? 0 : kEnd);
+    const std::size_t asked = Service().CallsOf("DeviceGetAllPeriodTimeline").size();
+    if (c.allPeriodAnswered) {
+        Tick();
+        EXPECT_EQ(Service().CallsOf("DeviceGetAllPeriodTimeline").size(), asked);
+    }
+
+    const Blocks recorded = MakeBlocks({{kStart, kStart + 30 * kMinute}, {kStart + kHour, kEnd - kMinute}});
+    AnswerPeriod(kStart, kEnd);
+    AnswerAllPeriod(AllPeriod(kStart, kEnd, "1", {{0, recorded}}));
+    Tick();
+    EXPECT_GT(Service().CallsOf("DeviceGetAllPeriodTimeline").size(), asked);
+    EXPECT_EQ(Dump(shown), Dump(recorded)) << "shown before: " << Dump(before);
+    EXPECT_EQ(model->selectedOverlappedID(), 0);
+    EXPECT_EQ(model->recordingStartTime(), static_cast<qulonglong>(kStart));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AppearingRecordingsTest,
+    ::testing::Values(AppearingCase{"ARecorderThatWasEmpty", true, 0, {{-1, {}}}},
+                      AppearingCase{"AFailedFirstAnswer", false, 0, {}},
+                      AppearingCase{"OlderThanTheKnownOnes", true, kStart + kHour,
+                                    {{0, MakeBlocks({{kStart + kHour, kEnd - kMinute}})}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct LateCase {
     const char* name;
     bool disconnect;

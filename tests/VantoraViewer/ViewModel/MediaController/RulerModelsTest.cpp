@@ -89,6 +89,26 @@ TEST_F(RulerTest, OneHourOnAThousandPixelsTicksEveryMinuteWithDepthsAndLabels) {
     EXPECT_FALSE(ticks.data(ticks.index(0), Qt::DisplayRole).isValid());
 }
 
+// Half an hour on 1280 pixels ticks every 30 seconds: a tick on a full minute is labelled with
+// its clock time, the tick between two minutes has no room for a label.
+TEST_F(RulerTest, ASecondsRulerNamesItsFullMinutesByTheClock) {
+    const qulonglong start = static_cast<qulonglong>(Local(2026, 5, 4, 17, 0, 10));
+    ticks.refreshTimeDataList(start, start + 30 * kMinute, 1280);
+    ASSERT_EQ(ticks.tickInterval(), 30000);
+    const auto& rows = ticks.rows();
+    const std::pair<QTime, const char*> expected[] = {
+        {QTime(17, 0, 30), ""}, {QTime(17, 1), "17:01"}, {QTime(17, 5), "17:05"}, {QTime(17, 10, 30), ""}};
+    for (const auto& [at, text] : expected) {
+        const auto found = std::find_if(rows.begin(), rows.end(), [at = at](const TimeAreaData& r) {
+            return At(r.time).time() == at;
+        });
+        ASSERT_NE(found, rows.end()) << at.toString().toStdString();
+        EXPECT_EQ(ticks.data(ticks.index(static_cast<int>(found - rows.begin())), TimeAreaModel::TimeTextRole).toString(),
+                  QString::fromLatin1(text))
+            << at.toString().toStdString();
+    }
+}
+
 TEST_F(RulerTest, ThreeHourTicksStayOnLocalHoursAcrossADaylightSavingChange) {
     // Berlin's clocks go from 02:00 to 03:00 on 29 March 2026 and back from 03:00 to 02:00 on
     // 25 October 2026.

@@ -244,6 +244,12 @@ TEST_F(AuditLogConvertTest, EachTypeDescribesItsDetailAndKeepsDefaultsPastTheFir
          QString("Exported from %1 to %2.").arg(start, end)},
         {"Exporting Video", Pretty({{"startUtcTimeMsec", Ms(kStart)}, {"endUtcTimeMsec", "\"late\""}, {"trackID", "1"}}),
          QString("Exported from %1 to -.").arg(start)},
+        {"Exporting Video",
+         Pretty({{"startUtcTimeMsec", Ms(kStart)}, {"endUtcTimeMsec", Ms(kEnd)}, {"trackID", "3"}, {"isSuccess", "false"}}),
+         QString("Export from %1 to %2 failed.").arg(start, end)},
+        {"Exporting Video",
+         Pretty({{"startUtcTimeMsec", Ms(kStart)}, {"endUtcTimeMsec", Ms(kEnd)}, {"trackID", "3"}, {"isSuccess", "true"}}),
+         QString("Exported from %1 to %2.").arg(start, end)},
     };
     std::vector<AuditLog> records;
     for (const DescriptionCase& c : cases) {

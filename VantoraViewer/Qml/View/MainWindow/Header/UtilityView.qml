@@ -4,6 +4,7 @@ import QtQuick.Window 2.15
 import VantoraStyle 1.0
 import VantoraLanguage 1.0
 import "Notification"
+import "qrc:/VantoraStyle/MenuWidth.js" as MenuWidth
 
 // The right end of the header: notifications, the user's logout menu and the manual.
 Row {
@@ -82,6 +83,7 @@ Row {
 
         Menu {
             id: userMenu
+            width: MenuWidth.widest(userMenu)
             objectName: "userMenu"
             // Beside the button, inside the header: below it the menu would cover the right
             // panel's tab headers.

@@ -93,6 +93,12 @@ Rectangle {
         calendarModel.selectionEndDate = toDate.getDate()
         calendar.updateVisibleYearMonth()
     }
+    // The range calendar over the dates the editors hold.
+    function openCalendar() {
+        updateLimits()
+        showRange()
+        calendarPopup.open()
+    }
     // `edited`: "fromDate", "toDate", "fromTime" or "toTime".
     function correct(edited) {
         updateLimits()
@@ -184,55 +190,62 @@ Rectangle {
             }
         }
 
-        // Date and time.
-        Column {
+        // Date and time: a click on the section, outside its editors, opens the calendar as
+        // its button does.
+        Item {
             width: parent.width
-            spacing: 6
-            Item {
+            height: dateSection.height
+            MouseArea {
+                objectName: "dateSection"
+                anchors.fill: parent
+                onClicked: panel.openCalendar()
+            }
+            Column {
+                id: dateSection
                 width: parent.width
-                height: 20
-                Text { text: VantoraLinguist.dateAndTime; color: VantoraGui.contrast_05_grey; font.pixelSize: 12 }
-                VantoraImageButton {
-                    objectName: "calendarButton"
-                    anchors.right: parent.right
-                    imageWidth: 18
-                    imageHeight: 18
-                    normalImage: VantoraImage.calendar_icon
-                    onClicked: {
-                        panel.updateLimits()
-                        panel.showRange()
-                        calendarPopup.open()
+                spacing: 6
+                Item {
+                    width: parent.width
+                    height: 20
+                    Text { text: VantoraLinguist.dateAndTime; color: VantoraGui.contrast_05_grey; font.pixelSize: 12 }
+                    VantoraImageButton {
+                        objectName: "calendarButton"
+                        anchors.right: parent.right
+                        imageWidth: 18
+                        imageHeight: 18
+                        normalImage: VantoraImage.calendar_icon
+                        onClicked: panel.openCalendar()
                     }
                 }
-            }
-            Text { text: VantoraLinguist.from; color: VantoraGui.contrast_04_light_grey; font.pixelSize: 13 }
-            Row {
-                spacing: 6
-                VantoraDateEditor {
-                    id: fromDate
-                    objectName: "fromDateEditor"
-                    onControlFocusChanged: if (!controlFocus) panel.correct("fromDate")
+                Text { text: VantoraLinguist.from; color: VantoraGui.contrast_04_light_grey; font.pixelSize: 13 }
+                Row {
+                    spacing: 6
+                    VantoraDateEditor {
+                        id: fromDate
+                        objectName: "fromDateEditor"
+                        onControlFocusChanged: if (!controlFocus) panel.correct("fromDate")
+                    }
+                    VantoraTimeEditor {
+                        id: fromTime
+                        objectName: "fromTimeEditor"
+                        buttonVisible: false
+                        onControlFocusChanged: if (!controlFocus) panel.correct("fromTime")
+                    }
                 }
-                VantoraTimeEditor {
-                    id: fromTime
-                    objectName: "fromTimeEditor"
-                    buttonVisible: false
-                    onControlFocusChanged: if (!controlFocus) panel.correct("fromTime")
-                }
-            }
-            Text { text: VantoraLinguist.to; color: VantoraGui.contrast_04_light_grey; font.pixelSize: 13 }
-            Row {
-                spacing: 6
-                VantoraDateEditor {
-                    id: toDate
-                    objectName: "toDateEditor"
-                    onControlFocusChanged: if (!controlFocus) panel.correct("toDate")
-                }
-                VantoraTimeEditor {
-                    id: toTime
-                    objectName: "toTimeEditor"
-                    buttonVisible: false
-                    onControlFocusChanged: if (!controlFocus) panel.correct("toTime")
+                Text { text: VantoraLinguist.to; color: VantoraGui.contrast_04_light_grey; font.pixelSize: 13 }
+                Row {
+                    spacing: 6
+                    VantoraDateEditor {
+                        id: toDate
+                        objectName: "toDateEditor"
+                        onControlFocusChanged: if (!controlFocus) panel.correct("toDate")
+                    }
+                    VantoraTimeEditor {
+                        id: toTime
+                        objectName: "toTimeEditor"
+                        buttonVisible: false
+                        onControlFocusChanged: if (!controlFocus) panel.correct("toTime")
+                    }
                 }
             }
         }

@@ -52,16 +52,28 @@ Window {
     property alias sequenceEditor: sequenceEditor
     property alias webpageEditor: webpageEditor
     BookmarkModel { id: bookmarks }
-    // Stands in for the focused tile's video.
-    Rectangle {
+    // Stands in for the focused tile: its picture under a title bar, handed out alone.
+    Item {
         id: tile
-        width: 320; height: 180
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: "#3FC6AE" }
-            GradientStop { position: 1.0; color: "#F37321" }
+        width: 322; height: 182
+        function getThumbnailImage(callback, imageWidth) {
+            picture.grabToImage(callback, Qt.size(imageWidth, Math.round(imageWidth * picture.height / picture.width)))
         }
+        Rectangle {
+            id: picture
+            anchors { fill: parent; margins: 1 }
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: "#3FC6AE" }
+                GradientStop { position: 1.0; color: "#F37321" }
+            }
+        }
+        Rectangle { width: parent.width; height: 24; color: "#B0000000" }
     }
-    BookmarkPopupView { id: popup; bookmarkModel: bookmarks; thumbnailSource: tile; minimumYear: 2020; maximumYear: 2026 }
+    BookmarkPopupView {
+        id: popup; bookmarkModel: bookmarks; thumbnailSource: tile
+        // The channel recorded from June 2021 to March 2026.
+        firstRecordTime: new Date(2021, 5, 1).getTime(); lastRecordTime: new Date(2026, 2, 1, 12).getTime()
+    }
     BookmarkContextMenu { id: menu; bookmarkModel: bookmarks }
     BookmarkTooltipView { id: tip }
     SequenceAddView { id: sequenceEditor }
@@ -242,7 +254,13 @@ TEST_F(EditorWindows, ANewBookmarkTakesItsPictureAndABlankNameIsRefused) {
     }));
     const auto& jpeg = bookmarks->currentBookmark().image;
     const QImage picture = QImage::fromData(jpeg.data(), static_cast<int>(jpeg.size()), "JPG");
-    EXPECT_EQ(picture.size(), QSize(192, 108)); // the tile's ratio at 192 pixels wide
+    EXPECT_EQ(picture.size(), QSize(192, 108)); // the picture's ratio at 192 pixels wide
+    // Only the picture: the tile's title bar across its top stays out.
+    EXPECT_GT(QColor(picture.pixel(96, 4)).green(), 150);
+    for (const char* editor : {"startDate", "endDate"}) {
+        EXPECT_EQ(Find(popup, editor)->property("minimumYear").toInt(), 2021) << editor;
+        EXPECT_EQ(Find(popup, editor)->property("maximumYear").toInt(), 2026) << editor;
+    }
     // A start edited in new mode moves the bookmark, playback and the timeline's selection.
     QSignalSpy ranges(popup, SIGNAL(rangeEdited(QVariant,QVariant)));
     Call(Find(popup, "startTime"), "setTimeText", {10, 0, 5});

@@ -106,6 +106,16 @@ TEST_F(ChannelList, OneChannelShowsItsSettingsAndUniqueSortedProfiles) {
     EXPECT_EQ(model.liveTileParameters()["sessionId"].toString(), "layoutModel.uuid");
 }
 
+// The pane reads the row count from QML: a binding to it follows the profile rows.
+TEST_F(ChannelList, ABindingToTheRowCountFollowsTheProfileRows) {
+    QmlIntBinding rows(&model, "rowCount");
+    ASSERT_TRUE(rows.valid()) << rows.error();
+    EXPECT_EQ(rows.value(), 0);
+    model.selectChannels({"dev-a_1"});
+    ScriptedBridge::Settle();
+    EXPECT_EQ(rows.value(), 3);
+}
+
 TEST_F(ChannelList, KeysThatNameNoCachedChannelGiveAnEmptySelection) {
     QSignalSpy count(&model, &ChannelListViewModel::channelCountChanged);
     CallMark mark;

@@ -87,7 +87,7 @@ protected:
 
 TEST_F(DeviceList, ASelectionFillsThePaneFromTheCache) {
     struct Case {
-        std::vector<QString> ids;
+        QStringList ids;
         int count;
         const char* fields; // name|guid|model|version|mac|cert|connected|host|id|ipType|port|protocol|connection
         const char* url;
@@ -170,7 +170,7 @@ TEST(DeviceListConversions, AddressKindsProtocolsConnectedTypesAndWebAddresses) 
 
 TEST_F(DeviceList, SettingsAreSavedFirstAndOnlyTheSavedDevicesReconnectAfterTheirEvent) {
     struct Case {
-        std::vector<QString> ids;
+        QStringList ids;
         int ipType;
         int port;
         const char* stored; // per device: host,connectionType,ssl,port,sslPort,name,use,protocol

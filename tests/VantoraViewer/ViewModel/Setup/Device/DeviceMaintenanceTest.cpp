@@ -254,6 +254,51 @@ TEST_F(Maintenance, AnswersWhileAnotherTabIsShownKeepTheSetRightButWriteNoStatus
     EXPECT_FALSE(model.isFirmwareUpdating());
 }
 
+// Backup, restore and password answers that come after the operator chose another tab write
+// nothing into that tab's table; the password chain still runs to its end.
+TEST_F(Maintenance, OtherAnswersAfterATabChangeWriteNoStatusIntoTheNewTab) {
+    struct Case {
+        const char* held;
+        Model::DeviceConfigViewType tab;
+        std::size_t answers;
+        const char* operations; // of the whole run
+    };
+    const Case cases[] = {
+        {"DeviceConfigBackup", Model::ConfigBackupViewType, 2, "DeviceConfigBackup,DeviceConfigBackup"},
+        {"DeviceConfigRestore", Model::ConfigRestoreViewType, 2, "DeviceConfigRestore,DeviceConfigRestore"},
+        {"DeviceChangeUserPassword", Model::PasswordChangeViewType, 1,
+         "DeviceChangeUserPassword,DeviceDisconnect,SaveDevicesCredential,DeviceConnect"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.held);
+        model.reset(c.tab);
+        CallMark mark;
+        ScriptedBridge::Service().Hold(c.held);
+        if (c.tab == Model::ConfigBackupViewType) {
+            tick({"d1", "d2"});
+            model.startConfigBackup("/home/op/Documents");
+        } else if (c.tab == Model::ConfigRestoreViewType) {
+            model.setSameFile(true, viewRowOf("d1"), "/home/op/AB12.dat");
+            model.startConfigRestore(true);
+        } else {
+            tick({"d1"});
+            model.startChangePasswordSetting("old-d1", "New#Pass1");
+        }
+        ScriptedBridge::Settle();
+        model.reset(Model::FirmwareUpdateViewType);
+        ASSERT_EQ(ScriptedBridge::Service().ReleaseHeld(c.held), c.answers);
+        for (int step = 0; step < 4; ++step) {
+            ScriptedBridge::Settle(); // one step of the password chain each
+        }
+        EXPECT_EQ(status(), " , , ");
+        QStringList operations;
+        for (const std::string& operation : mark.Operations()) {
+            operations << QString::fromStdString(operation);
+        }
+        EXPECT_EQ(operations.join(',').toStdString(), c.operations);
+    }
+}
+
 TEST(BackupFileNames, KeepSafeCharactersAndStayInsideTheFolder) {
     struct Case {
         const char* model;

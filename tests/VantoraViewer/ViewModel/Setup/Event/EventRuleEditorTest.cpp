@@ -3,6 +3,7 @@
 // the exact record one save sends with its reply.
 #include "EventRuleData.h"
 
+#include "LanguageManager.h"
 #include "ViewModel/Setup/Event/AddEventRuleViewModel.h"
 
 #include "QCoreServiceDatabase.h"
@@ -13,6 +14,7 @@
 
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -375,6 +377,28 @@ TEST_F(EventRuleEditor, TheReplyIsReportedAndTheWorkingCopyStays) {
                   success ? QString("Success") : QString::fromStdString(responseErrorText(code)));
         EXPECT_EQ(editor.ruleName(), "Gate motion");
         EXPECT_EQ(editor.addedEventList(), QStringList({"MotionDetection", "Tampering"}));
+    }
+}
+
+// Every trigger the editor offers (the event groups and the recorders' own event names) and
+// both actions are shown in words every language file translates, never as the bare key.
+TEST_F(EventRuleEditor, EveryTriggerAndActionIsNamedInWordsEveryLanguageTranslates) {
+    auto info = FullInfo();
+    info->devices.at("d1").deviceCapabilities.dynamicEventNames = {"LineCrossing", "Loitering"};
+    ScriptedBridge::Send(info);
+    AddEventRuleViewModel editor;
+    editor.readRule(QString());
+    QStringList names = editor.exceptEventList() + editor.exceptActionList();
+    ASSERT_TRUE(names.contains("DevicePowerStatus") && names.contains("LineCrossing")) << names.join(',').toStdString();
+    for (int language = 0; language < Vantora::Viewer::kLanguageCount; ++language) {
+        QTranslator file;
+        ASSERT_TRUE(file.load(Vantora::Viewer::translationFile(language))) << language;
+        for (const QString& name : qAsConst(names)) {
+            SCOPED_TRACE(std::to_string(language) + " " + name.toStdString());
+            // Without a translator the shown text is its source text.
+            const QByteArray source = editor.translate(name).toUtf8();
+            EXPECT_FALSE(file.translate("VantoraLinguist", source.constData()).isEmpty()) << source.constData();
+        }
     }
 }
 

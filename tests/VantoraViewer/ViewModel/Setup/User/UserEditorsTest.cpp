@@ -42,19 +42,6 @@ std::size_t Sent(const std::string& operation) {
     return ScriptedBridge::Service().CallsOf(operation).size();
 }
 
-// Channels as "device:channel channel;..." in map order.
-std::string DevicesText(const UserGroup::Resource& resource) {
-    std::string text;
-    for (const auto& [device, entry] : resource.devices) {
-        text += device + ":";
-        for (const std::string& channel : entry.channels) {
-            text += "[" + channel + "]";
-        }
-        text += ";";
-    }
-    return text;
-}
-
 class UserEditors : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -282,14 +269,14 @@ TEST_F(UserEditors, SaveUserGroupSendsTheSelectionAndKeepsTheRightsTheEditorDoes
         const char* name;
         const char* edit; // the group read first; empty for a new one
         int selection;
-        std::vector<QString> channels;
-        std::vector<QString> layouts;
+        QStringList channels;
+        QStringList layouts;
         bool allResources;
         const char* devices;
         bool deviceControl, mic;
         std::vector<std::string> webpages;
     };
-    const std::vector<QString> messy = {"D_1", "D_1", "D_2", "X", "A_B_C", "E_"};
+    const QStringList messy = {"D_1", "D_1", "D_2", "X", "A_B_C", "E_"};
     const Case cases[] = {
         {"new, all devices", "", 1, {"d1_1"}, {"l2"}, true, "", false, false, {}},
         {"new, some channels", "", 2, messy, {"l1", "l2"}, false, "D:[1][2];E:[];", false, false, {}},

@@ -81,4 +81,16 @@ QString Column(const QAbstractItemModel& model, int column) {
     return cells.join(',');
 }
 
+std::string DevicesText(const UserGroup::Resource& resource) {
+    std::string text;
+    for (const auto& [device, entry] : resource.devices) {
+        text += device + ":";
+        for (const std::string& channel : entry.channels) {
+            text += "[" + channel + "]";
+        }
+        text += ";";
+    }
+    return text;
+}
+
 } // namespace Vantora::Test::UserSetup

@@ -33,5 +33,7 @@ void SendFullInfo();
 QString Cell(const QAbstractItemModel& model, int row, int column);
 // The column of every row, joined by ",".
 QString Column(const QAbstractItemModel& model, int column);
+// A group's channels as "device:[channel][channel];..." in map order.
+std::string DevicesText(const UserGroup::Resource& resource);
 
 } // namespace Vantora::Test::UserSetup

@@ -22,20 +22,20 @@ Rectangle {
 
     function statusText() {
         if (passwordBox.text === "admin")
-            return qsTr("This password is identical with the ID.")
+            return VantoraLinguist.passwordWarningSameWithId
         switch (strength) {
         case PasswordStrength.Success:
-            return mismatched ? VantoraLinguist.confirmPwNotMached : qsTr("This password is available.")
-        case PasswordStrength.Blank: return qsTr("Please enter password.")
+            return mismatched ? VantoraLinguist.confirmPwNotMached : VantoraLinguist.passwordHighSecurity
+        case PasswordStrength.Blank: return VantoraLinguist.passwordWarningEmpty
         case PasswordStrength.NoNumbers:
-            return qsTr("For 10 letters or more, it should be a combination of at least two of the following: alphabets (case sensitive), numbers, or special characters.")
+            return VantoraLinguist.passwordWarningOverTen
         case PasswordStrength.LengthUnderEight:
         case PasswordStrength.LengthUnderTenAndNoSymbols:
-            return qsTr("For 8 to 9 characters, it should be a combination of at least three of the following: alphabets (case sensitive), numbers, or special characters.")
+            return VantoraLinguist.passwordWarningUnderTen
         case PasswordStrength.RepeatedValue:
-            return qsTr("The string uses the same character four or more times in a row (e.g. 1111, aaaa).")
+            return VantoraLinguist.passwordWarningRepeated
         case PasswordStrength.ConsecutiveValue:
-            return qsTr("The string uses four or more consecutive characters (e.g. 1234, abcd).")
+            return VantoraLinguist.passwordWarningConsecutive
         }
         return ""
     }
@@ -50,14 +50,14 @@ Rectangle {
         Text {
             objectName: "initialPasswordTitle"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTr("Set up admin password")
+            text: VantoraLinguist.setupAdminPassword
             color: VantoraGui.color_primary
             font.pixelSize: 24
             font.bold: true
         }
         Text {
             objectName: "adminIdText"
-            text: qsTr("ID : admin")
+            text: "ID : admin"
             color: VantoraGui.contrast_02_light_grey
             font.pixelSize: 14
         }
@@ -91,7 +91,7 @@ Rectangle {
         }
         VantoraCheckBox {
             objectName: "initialSavePasswordCheck"
-            text: qsTr("Save ID/password")
+            text: VantoraLinguist.saveIdPassword
             checked: initialPasswordSettingViewModel.savePasswordChecked
             onClicked: initialPasswordSettingViewModel.savePasswordChecked = checked
         }

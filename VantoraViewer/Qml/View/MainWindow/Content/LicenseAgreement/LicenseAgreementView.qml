@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import VantoraStyle 1.0
+import VantoraLanguage 1.0
 
 // The end-user agreement, shown until it is accepted; there is no way to decline.
 Rectangle {
@@ -15,7 +16,7 @@ Rectangle {
 
         Text {
             objectName: "licenseTitle"
-            text: qsTr("License agreement")
+            text: VantoraLinguist.licenseAgreement
             color: VantoraGui.contrast_02_light_grey
             font.pixelSize: 22
             font.bold: true
@@ -23,7 +24,7 @@ Rectangle {
         Text {
             objectName: "licenseIntro"
             width: parent.width
-            text: qsTr("Please read the following license agreement.\r\nYou must accept the terms cotained in this agreement before continuing with this program.")
+            text: VantoraLinguist.licenseWarn
             color: VantoraGui.contrast_02_light_grey
             font.pixelSize: 13
             wrapMode: Text.Wrap
@@ -43,28 +44,28 @@ Rectangle {
                     wrapMode: Text.Wrap
                     color: VantoraGui.contrast_02_light_grey
                     font.pixelSize: 12
-                    text: qsTr("END-USER LICENSE AGREEMENT\n\n"
-                               + "This program is licensed, not sold. You may install and use it to view and manage "
-                               + "video from the recorders and cameras you are entitled to use.\n\n"
-                               + "You may not copy, modify, reverse engineer or redistribute the program except as "
-                               + "the law expressly permits.\n\n"
-                               + "The program is provided \"as is\", without warranty of any kind. The licensor is not "
-                               + "liable for any damage arising from its use, to the extent the law allows.\n\n"
-                               + "Recording and viewing video may be regulated where you use the program; you are "
-                               + "responsible for complying with those rules.")
+                    text: "END-USER LICENSE AGREEMENT\n\n"
+                          + "This program is licensed, not sold. You may install and use it to view and manage "
+                          + "video from the recorders and cameras you are entitled to use.\n\n"
+                          + "You may not copy, modify, reverse engineer or redistribute the program except as "
+                          + "the law expressly permits.\n\n"
+                          + "The program is provided \"as is\", without warranty of any kind. The licensor is not "
+                          + "liable for any damage arising from its use, to the extent the law allows.\n\n"
+                          + "Recording and viewing video may be regulated where you use the program; you are "
+                          + "responsible for complying with those rules."
                 }
             }
         }
         VantoraCheckBox {
             id: acceptCheck
             objectName: "acceptCheck"
-            text: qsTr("I accept the license.")
+            text: VantoraLinguist.licenseAccept
         }
         VantoraOrangeButton {
             objectName: "okButton"
             anchors.right: parent.right
             width: 120
-            text: qsTr("OK")
+            text: VantoraLinguist.ok
             enabled: acceptCheck.checked
             onClicked: mainViewModel.setLicenseAgreed()
         }

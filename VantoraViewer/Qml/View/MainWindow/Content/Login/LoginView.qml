@@ -22,11 +22,11 @@ Rectangle {
         target: loginViewModel
         function onOpenErrorMessageDialog(errorCode, lockedSeconds) {
             if (errorCode === LoginErrorCode.AccountBlocked)
-                errorDialog.message = qsTr("The user account has been locked. Please try again in %1 second(s).").arg(lockedSeconds)
+                errorDialog.message = VantoraLinguist.loginLocked.arg(lockedSeconds)
             else if (errorCode === LoginErrorCode.ManagementDatabaseError)
                 errorDialog.message = VantoraLinguist.managementDatabaseError
             else
-                errorDialog.message = qsTr("Invalid ID or password.")
+                errorDialog.message = VantoraLinguist.invalidIdorPassword
             errorDialog.show()
         }
     }

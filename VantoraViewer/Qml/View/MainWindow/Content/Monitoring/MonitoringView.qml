@@ -217,9 +217,10 @@ Item {
         }
         function onEventRulesSetupOpenTriggered(items) { monitoringView.openSetupAt(VantoraSetupTree.EventRules, []) }
         function onWebpageSettingTriggered(webpageId) { monitoringView.openWebpageEditor(webpageId) }
+        // Each entry names its layout by its item id.
         function onLayoutDropped(layoutItems) {
             for (var i = 0; i < layoutItems.length; ++i)
-                layoutView.openLayout(layoutItems[i])
+                layoutView.openLayout(layoutItems[i].itemId)
         }
     }
     // The window opens its setup window at a page; the device list selects the channels given.
@@ -318,7 +319,7 @@ Item {
                 objectName: "resourceBar"
                 anchors { left: parent.left; top: parent.top }
                 width: treeArea.barWidth
-                text: VantoraLinguist.resource
+                text: VantoraLinguist.resources
                 folded: !treeArea.resourceShown
                 onToggled: treeArea.setResourceShown(!treeArea.resourceShown)
             }
@@ -373,7 +374,7 @@ Item {
                 objectName: "layoutBar"
                 anchors { left: parent.left; top: splitter.bottom }
                 width: treeArea.barWidth
-                text: VantoraLinguist.layout
+                text: VantoraLinguist.layouts
                 folded: !treeArea.layoutShown
                 onToggled: treeArea.setLayoutShown(!treeArea.layoutShown)
             }

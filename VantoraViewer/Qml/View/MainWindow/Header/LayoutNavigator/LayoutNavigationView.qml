@@ -5,6 +5,7 @@ import VantoraStyle 1.0
 import VantoraLanguage 1.0
 import Vantora.Define 1.0
 import VantoraMediaFramework 1.0
+import "qrc:/VantoraStyle/MenuWidth.js" as MenuWidth
 
 // The layout tabs of the window's header. Every tab owns a layout view model and one grid,
 // kept by uuid here rather than in the delegates, since the tab list resets its rows when it
@@ -294,6 +295,7 @@ Item {
 
     Menu {
         id: stripMenu
+        width: MenuWidth.widest(stripMenu)
         objectName: "stripMenu"
         LayoutMenuItem {
             objectName: "stripNewTab"

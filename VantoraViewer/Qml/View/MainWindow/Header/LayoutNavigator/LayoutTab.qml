@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import VantoraStyle 1.0
 import VantoraLanguage 1.0
 import Vantora.Define 1.0
+import "qrc:/VantoraStyle/MenuWidth.js" as MenuWidth
 
 // One tab of the strip: its text ("* " before it while its layout has unsaved changes, for
 // every tab but a sequence), cut at the right with the whole text in a tooltip, a close
@@ -116,6 +117,7 @@ Item {
 
     Menu {
         id: tabMenu
+        width: MenuWidth.widest(tabMenu)
         objectName: "tabMenu"
         LayoutMenuItem {
             objectName: "newTabEntry"

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import VantoraStyle 1.0
 import VantoraLanguage 1.0
+import "qrc:/VantoraStyle/MenuWidth.js" as MenuWidth
 
 // The list of system alarms under the bell, oldest first; it closes once the list is empty.
 Popup {
@@ -97,6 +98,7 @@ Popup {
 
     Menu {
         id: contextMenu
+        width: MenuWidth.widest(contextMenu)
         objectName: "notificationContextMenu"
         background: Rectangle {
             implicitWidth: 120

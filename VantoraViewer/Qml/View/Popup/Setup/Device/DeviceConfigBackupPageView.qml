@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import Qt.labs.platform 1.1 as Platform
 import VantoraStyle 1.0
 import VantoraLanguage 1.0
 import Vantora.Setup 1.0
@@ -12,6 +11,18 @@ Item {
     property var viewModel: null
     readonly property alias table: table
     readonly property alias folderDialog: folderDialog
+    readonly property alias messageDialog: messageDialog
+
+    // The folder is asked for only once there is something to back up.
+    function startBackup() {
+        if (!viewModel || viewModel.selectedRowCount === 0) {
+            messageDialog.message = VantoraLinguist.pleaseSelectDevice
+            messageDialog.show()
+            return
+        }
+        folderDialog.folder = folderDialog.documentsFolder()
+        folderDialog.open()
+    }
 
     function reset() {
         if (viewModel)
@@ -52,14 +63,22 @@ Item {
         id: footer
         anchors { right: parent.right; bottom: parent.bottom; margins: 12 }
         spacing: 8
-        VantoraOrangeButton { objectName: "acceptButton"; text: VantoraLinguist.backup; onClicked: folderDialog.open() }
+        VantoraOrangeButton { objectName: "acceptButton"; text: VantoraLinguist.backup; onClicked: tab.startBackup() }
         VantoraGrayButton { objectName: "rejectButton"; text: VantoraLinguist.cancel; onClicked: tab.reset() }
     }
 
-    Platform.FolderDialog {
+    FolderChooser {
         id: folderDialog
         objectName: "folderDialog"
-        folder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.DocumentsLocation)
-        onAccepted: tab.viewModel.startConfigBackup(filePathConveter.getPathByUrl(folder))
+        title: VantoraLinguist.backup
+        onAccepted: tab.viewModel.startConfigBackup(folder)
+    }
+
+    VantoraMessageDialog {
+        id: messageDialog
+        objectName: "backupMessageDialog"
+        applyButtonText: VantoraLinguist.close
+        applyButtonVisible: true
+        visible: false
     }
 }

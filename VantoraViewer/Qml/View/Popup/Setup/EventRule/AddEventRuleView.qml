@@ -61,6 +61,8 @@ VantoraPopupWindowBase {
         actionPanel.addListOpen = false
         nameField.text = viewModel.ruleName
         durationControl.value = viewModel.duration
+        triggerPanel.restoreEntries()
+        actionPanel.restoreEntries()
     }
 
     // False, with the message shown, while the rule cannot be saved.

@@ -91,6 +91,15 @@ Rectangle {
         prevItemAll = null
         prevAlarmoutDuration = 0
     }
+    // Every entry restores from the snapshot: also the ones a reopened rule did not rebuild,
+    // because its lists came back unchanged.
+    function restoreEntries() {
+        for (var i = 0; i < entryRepeater.count; ++i) {
+            var entry = entryRepeater.itemAt(i)
+            if (entry)
+                entry.restore()
+        }
+    }
     function clearTrees() {
         for (var i = 0; i < entryRepeater.count; ++i) {
             var entry = entryRepeater.itemAt(i)

@@ -1,8 +1,11 @@
 import QtQuick 2.15
 import VantoraStyle 1.0
 import Vantora.ResourceTreeProxyModel 1.0
+import Vantora.Setup 1.0
 
-// A selection tree over one source model, sorted ascending.
+// A selection tree over one source model, sorted ascending. With `keepsTicks`, a device
+// change from the service, which rebuilds the model and so empties the selection, ticks the
+// same items again.
 Item {
     id: holder
 
@@ -10,6 +13,7 @@ Item {
     property alias treeState: tree.state
     readonly property alias tree: tree
     readonly property alias proxy: proxy
+    property bool keepsTicks: false
 
     ResourceTreeProxyModel {
         id: proxy
@@ -21,5 +25,10 @@ Item {
         id: tree
         anchors.fill: parent
         treeModel: proxy
+    }
+
+    TreeTickKeeper {
+        selectionModel: holder.keepsTicks ? tree.selection : null
+        onRestored: tree.updateSelection()
     }
 }

@@ -58,6 +58,10 @@ Column {
     function alarmIndex() {
         return restoreTimer.running ? owner.prevAlarmoutDuration : interval.value
     }
+    // Restores the tree from the panel's snapshot once the tree has settled.
+    function restore() {
+        restoreTimer.restart()
+    }
     function clearTree() {
         if (tree)
             tree.reset()
@@ -152,6 +156,7 @@ Column {
     Component {
         id: physicalTree
         EntryTree {
+            keepsTicks: true
             source: DevicePhysicalTreeSourceModel { Component.onCompleted: readDevices(false) }
             treeState: entry.isAlertAlarm ? "AlarmAlert" : "UserDevice"
         }
@@ -159,6 +164,7 @@ Column {
     Component {
         id: alarmOutTree
         EntryTree {
+            keepsTicks: true
             source: DeviceAlarmOutTreeSourceModel { Component.onCompleted: readAlarmOut() }
             treeState: "AlarmOut"
         }
@@ -166,6 +172,7 @@ Column {
     Component {
         id: alarmInTree
         EntryTree {
+            keepsTicks: true
             source: DeviceAlarmInTreeSourceModel { Component.onCompleted: readAlarmIn(entry.name === "NetworkAlarmInput") }
             treeState: "UserDevice"
         }
@@ -173,6 +180,7 @@ Column {
     Component {
         id: deviceTree
         EntryTree {
+            keepsTicks: true
             source: DeviceEventTreeSourceModel { Component.onCompleted: readDevice() }
             treeState: "UserDevice"
         }

@@ -223,7 +223,7 @@ Rectangle {
     VantoraSetupAskDialog {
         id: deleteDialog
         objectName: "deleteDialog"
-        msg: qsTranslate("VantoraLinguist", "Are you sure you want to delete the selected event rule?")
+        msg: VantoraLinguist.deleteEventRuleConfirmMessage
         onApplyButtonClicked: {
             rulesModel.deleteRule()
             headerCheck.checked = false

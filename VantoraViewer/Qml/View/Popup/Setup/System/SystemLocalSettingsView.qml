@@ -1,8 +1,8 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
-import Qt.labs.platform 1.1 as Platform
 import VantoraStyle 1.0
 import VantoraLanguage 1.0
+import Vantora.Setup 1.0
 
 // The "Local Settings" page: language, live buffer, and the folder, length and file type of
 // local recordings. The controls are copies; OK writes them through localSettingViewModel.
@@ -28,6 +28,8 @@ Rectangle {
             values.push(minutes)
         return values
     }
+    // Set while this page's save runs: only then is the view model's answer this page's.
+    property bool awaitingResult: false
 
     function reset() {
         languageBox.currentIndex = languageNames.indexOf(localSettingViewModel.language)
@@ -51,7 +53,11 @@ Rectangle {
         if (formatBox.currentIndex >= 0)
             localSettingViewModel.localRecordingFormat = formatBox.currentIndex
         localSettingViewModel.localRecordingPath = folderText.text
+        // One view model serves every window: the hidden pages of the other windows' setup
+        // windows hear its answer too and leave it to this one.
+        awaitingResult = true
         localSettingViewModel.saveSetting()
+        awaitingResult = false
     }
 
     function apply() {
@@ -67,6 +73,8 @@ Rectangle {
     Connections {
         target: localSettingViewModel
         function onShowMessageBox(text, bQuit) {
+            if (!page.awaitingResult)
+                return
             resultDialog.quitAfter = bQuit
             resultDialog.message = text
             resultDialog.show()
@@ -120,9 +128,7 @@ Rectangle {
                 objectName: "changeFolderButton"
                 text: VantoraLinguist.change
                 onClicked: {
-                    folderDialog.folder = Platform.StandardPaths.writableLocation(Platform.StandardPaths.DocumentsLocation)
-                    if (folderText.text !== "")
-                        folderDialog.folder = "file://" + encodeURI(folderText.text)
+                    folderDialog.folder = folderText.text !== "" ? folderText.text : folderDialog.documentsFolder()
                     folderDialog.open()
                 }
             }
@@ -160,9 +166,11 @@ Rectangle {
         }
     }
 
-    Platform.FolderDialog {
+    FolderChooser {
         id: folderDialog
-        onAccepted: folderText.text = filePathConveter.getPathByUrl(folder)
+        objectName: "folderDialog"
+        title: VantoraLinguist.mediaFileFolder
+        onAccepted: folderText.text = folder
     }
 
     VantoraMessageDialog {

@@ -3,6 +3,7 @@ import QtQuick.Layouts 1.15
 import Qt.labs.platform 1.1 as Platform
 import VantoraStyle 1.0
 import VantoraLanguage 1.0
+import Vantora.Setup 1.0
 
 // The "Maintenance" page: version, log folder, backup, restore, reset and the licence text,
 // through this window's systemMaintenanceViewModel.
@@ -60,7 +61,10 @@ Rectangle {
         VantoraGrayButton {
             objectName: "backupButton"
             text: VantoraLinguist.backup
-            onClicked: backupDialog.open()
+            onClicked: {
+                backupDialog.folder = backupDialog.documentsFolder()
+                backupDialog.open()
+            }
         }
 
         VantoraRowLayoutHeadText { text: VantoraLinguist.restore; Layout.preferredWidth: 220 }
@@ -85,11 +89,11 @@ Rectangle {
         }
     }
 
-    Platform.FolderDialog {
+    FolderChooser {
         id: backupDialog
         objectName: "backupDialog"
-        folder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.DocumentsLocation)
-        onAccepted: systemMaintenanceViewModel.startBackup(filePathConveter.getPathByUrl(folder))
+        title: VantoraLinguist.backup
+        onAccepted: systemMaintenanceViewModel.startBackup(folder)
     }
 
     Platform.FileDialog {

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import VantoraStyle 1.0
 import VantoraLanguage 1.0
 import "RightPanel.js" as RightPanel
+import "qrc:/VantoraStyle/MenuWidth.js" as MenuWidth
 
 // The "Bookmark" tab: the window's bookmarks, newest first, filtered by text, time and
 // camera. Pressing a row selects the bookmark on the timeline too; a double click plays the
@@ -141,6 +142,7 @@ Rectangle {
 
     Menu {
         id: timeFilterMenu
+        width: MenuWidth.widest(timeFilterMenu)
         objectName: "bookmarkTimeFilterMenu"
         // 0 any time, 1 last day, 2 last 7 days, 3 last 30 days, 4 selected on the timeline
         property int mode: 0
@@ -195,6 +197,7 @@ Rectangle {
 
     Menu {
         id: contextMenu
+        width: MenuWidth.widest(contextMenu)
         objectName: "bookmarkListContextMenu"
         property int row: -1
         property string bookmarkId: ""

@@ -5,6 +5,7 @@ import VantoraLanguage 1.0
 import Vantora.ResourceTreeProxyModel 1.0
 import Vantora.EventFilterTreeSourceModel 1.0
 import "RightPanel.js" as RightPanel
+import "qrc:/VantoraStyle/MenuWidth.js" as MenuWidth
 
 // The "Event" tab: the process's event list, newest first under the unplayed priority
 // alarms, filtered by text, camera and event type; a double click plays the row's channel
@@ -240,10 +241,21 @@ Rectangle {
                 source: eventListView.alarmTypeIcon(alarmType)
                 sourceSize: Qt.size(24, 24)
             }
+            // The small mark of a priority alarm not yet played.
+            Image {
+                id: priorityIcon
+                objectName: "eventPriorityIcon"
+                anchors { right: parent.right; rightMargin: 10; top: rowTexts.top; topMargin: 1 }
+                visible: row.waiting
+                width: visible ? 16 : 0
+                height: 16
+                source: VantoraImage.alertAlarm
+                sourceSize: Qt.size(16, 16)
+            }
             Column {
                 id: rowTexts
-                anchors { left: typeIcon.right; leftMargin: 10; right: parent.right; rightMargin: 10
-                          verticalCenter: parent.verticalCenter }
+                anchors { left: typeIcon.right; leftMargin: 10; right: priorityIcon.left
+                          rightMargin: priorityIcon.visible ? 6 : 0; verticalCenter: parent.verticalCenter }
                 spacing: 2
                 Text {
                     objectName: "eventSourceName"
@@ -299,6 +311,7 @@ Rectangle {
 
     Menu {
         id: contextMenu
+        width: MenuWidth.widest(contextMenu)
         objectName: "eventContextMenu"
         property string sourceId: ""
         property bool priority: false

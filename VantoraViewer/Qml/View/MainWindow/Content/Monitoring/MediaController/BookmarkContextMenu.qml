@@ -4,11 +4,13 @@ import QtQuick.Window 2.15
 import VantoraStyle 1.0
 import VantoraLanguage 1.0
 import Vantora.MediaController 1.0
+import "qrc:/VantoraStyle/MenuWidth.js" as MenuWidth
 
 // The menu of a selected bookmark on the timeline. It works on the bookmark model's current
 // bookmark; the timeline carries out the requests it signals.
 Menu {
     id: menu
+    width: MenuWidth.widest(menu)
     objectName: "bookmarkContextMenu"
 
     // The panel's bookmark model (a BookmarkModel; the timeline's tests give a list model).

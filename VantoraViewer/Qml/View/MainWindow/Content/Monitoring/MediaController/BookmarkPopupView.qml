@@ -13,10 +13,16 @@ VantoraPopupWindowBase {
 
     // The panel's one bookmark model.
     property BookmarkModel bookmarkModel: null
-    // The focused tile's video, grabbed as the new bookmark's picture; null leaves none.
+    // The focused video tile, whose picture (getThumbnailImage) becomes the new bookmark's;
+    // null leaves none.
     property Item thumbnailSource: null
-    // The years the date editors offer: the channel's first to its last recording.
-    property int minimumYear: 1970
+    // The channel's first and last recording (ms since 1970), set before the dialog opens;
+    // 0 where the channel has none.
+    property real firstRecordTime: 0
+    property real lastRecordTime: 0
+    // The years the date editors offer: the channel's first to its last recording, widened
+    // to the bookmark's own so that its dates show as they are.
+    property int minimumYear: new Date().getFullYear()
     property int maximumYear: new Date().getFullYear()
     property bool newMode: true
     readonly property int thumbnailWidth: 192
@@ -69,7 +75,16 @@ VantoraPopupWindowBase {
         requestActivate()
     }
 
+    function yearOf(msec, otherwise) { return msec > 0 ? new Date(msec).getFullYear() : otherwise }
+    function loadYears() {
+        var start = yearOf(bookmarkModel.startTime, new Date().getFullYear())
+        var end = yearOf(bookmarkModel.endTime, start)
+        minimumYear = Math.min(yearOf(firstRecordTime, start), start, end)
+        maximumYear = Math.max(yearOf(lastRecordTime, end), start, end)
+    }
+
     function load() {
+        loadYears()
         nameBox.text = bookmarkModel.name
         descriptionBox.text = bookmarkModel.description
         setEditors(startDate, startTime, bookmarkModel.startTime)
@@ -95,17 +110,17 @@ VantoraPopupWindowBase {
         thumbnailTimer.restart()
     }
 
+    // The tile's picture alone: its title bar, buttons and frame stay out of the bookmark.
     function grabThumbnail() {
         var source = thumbnailSource
-        if (!source || source.width <= 0 || source.height <= 0)
+        if (!source || typeof source.getThumbnailImage !== "function" || source.width <= 0 || source.height <= 0)
             return
-        var size = Qt.size(thumbnailWidth, Math.round(thumbnailWidth * source.height / source.width))
-        source.grabToImage(function(result) {
+        source.getThumbnailImage(function(result) {
             if (!bookmarkModel)
                 return
             bookmarkModel.setThumbnailImage(result.image)
             thumbnailUrl = result.url
-        }, size)
+        }, thumbnailWidth)
     }
 
     function applyStart() {

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import VantoraStyle 1.0
 import VantoraLanguage 1.0
 import Vantora.MediaController 1.0
+import "qrc:/VantoraStyle/MenuWidth.js" as MenuWidth
 
 // The panel's calendar: the days the selection has recordings, and a picked day shown whole
 // on the timeline. Hidden until the panel's calendar button shows it.
@@ -96,6 +97,7 @@ Popup {
 
     Menu {
         id: contextMenu
+        width: MenuWidth.widest(contextMenu)
         objectName: "calendarContextMenu"
         VantoraMenuItem {
             objectName: "eventSearchItem"

@@ -3,11 +3,13 @@ import QtQuick.Controls 2.15
 import VantoraStyle 1.0
 import VantoraLanguage 1.0
 import "TimelineRules.js" as Rules
+import "qrc:/VantoraStyle/MenuWidth.js" as MenuWidth
 
 // The timeline's right-click menu: the selection entries by the selection's state, then for
 // a camera the overlapped recordings, bookmark, export and the event windows.
 Menu {
     id: timelineMenu
+    width: MenuWidth.widest(timelineMenu)
     objectName: "timelineContextMenu"
 
     property var timeline: null
@@ -98,6 +100,7 @@ Menu {
     }
     Menu {
         id: overlappedMenu
+        width: MenuWidth.widest(overlappedMenu)
         objectName: "overlappedData"
         property bool shown: timelineMenu.shows("overlappedData")
         title: VantoraLinguist.overlappedData

@@ -160,6 +160,9 @@ VantoraPopupWindowBase {
         }
         commitEdits()
         var folder = localSettingViewModel.localRecordingPath
+        // Made on first use, as local recording makes it, so that the dialog opens there.
+        if (folder)
+            exportVideoModel.makeFolder(folder)
         saveDialog.folder = exportVideoModel.getExportPathUrl(folder)
         saveDialog.open()
         // The widget dialog takes the proposed name only once it is open.
@@ -173,6 +176,11 @@ VantoraPopupWindowBase {
         // The model gives a name without an extension the filter's, and an encrypted one ".vzm".
         exportVideoModel.fileName = exportVideoModel.exportFileName(filePathConveter.getFileNameByUrl(fileUrl),
                                                                     chosenExtension())
+        // The writers make a missing folder too; one that cannot be made is named.
+        if (!exportVideoModel.makeFolder(exportVideoModel.filePath)) {
+            showMessage(VantoraLinguist.exportFolderMissing.arg(exportVideoModel.filePath))
+            return
+        }
         var available = exportVideoModel.getMbytesAvailable()
         if (available === -1) {
             showMessage(VantoraLinguist.exportDiskError)

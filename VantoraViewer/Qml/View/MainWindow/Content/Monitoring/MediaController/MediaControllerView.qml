@@ -194,15 +194,15 @@ Item {
         selectedViewingGrid.mediaStep(tile, forward)
     }
 
-    // Every camera of the grid to live or to playback.
+    // Every camera tile of the grid to live or to playback, each through its own player.
     function changeAllCameraStream(toLive) {
         if (!selectedViewingGrid)
             return
         var plan = Rules.allCameraPlan(selectedViewingGrid.gridItems || [], focusedViewingGridItem, toLive,
                                        mediaControlModel, focusedMediaPlayPosition)
         for (var i = 0; i < plan.length; ++i)
-            selectedViewingGrid.checkNewVideoChannel(plan[i].deviceId, plan[i].channelId, plan[i].playback,
-                                                     plan[i].startTime, plan[i].overlappedId)
+            selectedViewingGrid.mediaChangeStream(plan[i].tile, plan[i].playback, plan[i].startTime,
+                                                  plan[i].overlappedId)
     }
     function switchLiveOrPlayback() {
         if (Rules.canSeek(focusedViewingGridItem)) {
@@ -277,9 +277,21 @@ Item {
     }
     // The bookmark popups' places, kept until the bookmark model is given.
     function openNewBookmark(deviceId, channelId, overlappedId, startMsec, endMsec) {
+        giveRecordTimes()
         bookmarkPopup.openNewBookmark(deviceId, channelId, overlappedId, startMsec, endMsec)
     }
-    function openBookmarkPopup(bookmarkId) { bookmarkPopup.openBookmarkPopup(bookmarkId) }
+    function openBookmarkPopup(bookmarkId) {
+        giveRecordTimes()
+        bookmarkPopup.openBookmarkPopup(bookmarkId)
+    }
+    // The selected channel's first and last recording, for the dialog's years; the record
+    // blocks' when it has any, else the recorder's recording period.
+    function giveRecordTimes() {
+        var first = graphAreaModel.firstRecordTime
+        var last = graphAreaModel.lastRecordTime
+        bookmarkPopup.firstRecordTime = first > 0 ? first : mediaControlModel.recordingStartTime
+        bookmarkPopup.lastRecordTime = last > 0 ? last : mediaControlModel.recordingEndTime
+    }
     function setSelectedBookmarkId(bookmarkId) {
         if (bookmarks.id !== bookmarkId)
             bookmarks.id = bookmarkId

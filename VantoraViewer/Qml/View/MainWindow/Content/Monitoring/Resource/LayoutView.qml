@@ -4,7 +4,8 @@ import "ContextMenu"
 
 // The layout tree: the user's own and shared layouts with their items, and the sequences.
 // Layouts show in their tabs; items open in the current layout; rows drag into grids; only
-// an own, unlocked layout takes a drop.
+// an own, unlocked layout takes a drop. The search box above the rows filters them by name,
+// the buttons beside it sort them.
 ResourceTreeBase {
     id: layoutView
     objectName: "layoutView"
@@ -29,6 +30,8 @@ ResourceTreeBase {
     signal saveLayoutAs(var layoutViewModel, var proposedName)
 
     model: panelModel ? panelModel.layoutTreeProxyModel : null
+    searchable: true
+    searchName: "layoutSearchBox"
     draggableKinds: [ItemType.Camera, ItemType.Channel, ItemType.Layout, ItemType.WebPage, ItemType.LocalFile]
 
     function isOwn(payload) {

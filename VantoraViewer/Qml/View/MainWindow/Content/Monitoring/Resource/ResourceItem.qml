@@ -3,8 +3,9 @@ import VantoraStyle 1.0
 import VantoraLanguage 1.0
 import Vantora.Define 1.0
 
-// One row of the resource or layout tree: the icon by kind and status, "*" before a layout
-// with unsaved changes, the name (category roots translated), a device's address.
+// One row of the resource or layout tree: the icon by kind and status (a turning ring while
+// the row is loading), "*" before a layout with unsaved changes, the name (category roots
+// translated), a device's address.
 Item {
     id: resourceItem
     objectName: "resourceItem"
@@ -19,6 +20,7 @@ Item {
     readonly property bool bright: selected || hovered
     readonly property int itemType: payload ? payload.itemType : -1
     readonly property string iconKey: iconKeyOf(payload)
+    readonly property bool loading: !!payload && payload.itemStatus === ItemStatus.Loading
     readonly property alias text: resourceText.text
     readonly property alias addressText: resourceAddressText.text
 
@@ -86,14 +88,24 @@ Item {
         width: visible ? 18 : 0
         height: 18
         sourceSize: Qt.size(18, 18)
-        visible: resourceItem.iconKey !== ""
+        visible: resourceItem.iconKey !== "" && !resourceItem.loading
         source: visible ? VantoraImage[resourceItem.bright ? resourceItem.brightKey(resourceItem.iconKey) : resourceItem.iconKey] : ""
+    }
+    VantoraBusyIndicator {
+        id: busy
+        objectName: "resourceBusy"
+        anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+        width: 18
+        height: 18
+        visible: resourceItem.loading
+        running: visible
     }
 
     Text {
         id: resourceText
         objectName: "ResourceText"
-        anchors { left: icon.right; leftMargin: icon.visible ? 6 : 0; verticalCenter: parent.verticalCenter }
+        anchors { left: busy.visible ? busy.right : icon.right; leftMargin: icon.visible || busy.visible ? 6 : 0
+                  verticalCenter: parent.verticalCenter }
         width: Math.min(implicitWidth, resourceItem.width - x - (resourceAddressText.visible ? resourceAddressText.implicitWidth + 4 : 0))
         // Names come from recorders and operators: never read as markup.
         textFormat: Text.PlainText

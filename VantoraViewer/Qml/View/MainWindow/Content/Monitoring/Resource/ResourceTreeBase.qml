@@ -28,6 +28,15 @@ FocusScope {
     property int dragType: Drag.Automatic
     // Kinds of rows a drag or an open carries.
     property var draggableKinds: []
+    // The search box and sort buttons above the rows; the box's object name.
+    property bool searchable: false
+    property string searchName: ""
+    // The order the sort buttons last asked for; the panel's view model sorts ascending first.
+    property int sortOrder: Qt.AscendingOrder
+    // Room above the rows for what a tree puts there.
+    property real headerHeight: searchable ? searchRow.height + 8 : 0
+    readonly property alias searchRow: searchRow
+    readonly property alias searchBox: searchRow.searchBox
     readonly property int payloadRole: 257
     readonly property alias treeView: treeView
     readonly property alias selection: selectionModel
@@ -118,9 +127,25 @@ FocusScope {
     }
     function expandAll() { forEachParentRow(function(i) { treeView.expand(i) }) }
     function collapseAll() { forEachParentRow(function(i) { treeView.collapse(i) }) }
+    // A name to look for shows every row that holds it; no name folds the tree up again.
+    function applySearch(text) {
+        if (!model)
+            return
+        model.setFilterText(text)
+        if (text.length > 0)
+            expandAll()
+        else
+            collapseAll()
+    }
+    function applySort(order) {
+        if (!model)
+            return
+        model.doSort(order)
+        sortOrder = order
+    }
     function indexAt(x, y) { return treeView.indexAt(x, y) }
     function rowAt(x, y) {
-        var p = tree.mapToItem(treeView.__listView.contentItem, x, y)
+        var p = pointer.mapToItem(treeView.__listView.contentItem, x, y)
         return treeView.__listView.indexAt(p.x, p.y)
     }
 
@@ -207,10 +232,23 @@ FocusScope {
         color: VantoraGui.contrast_11_bg
     }
 
+    TreeSearchRow {
+        id: searchRow
+        objectName: tree.searchName === "" ? "" : tree.searchName + "Row"
+        visible: tree.searchable
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 4 }
+        height: 32
+        boxName: tree.searchName
+        sortOrder: tree.sortOrder
+        onSearchTextChanged: tree.applySearch(text)
+        onSortRequested: tree.applySort(order)
+    }
+
     C1.TreeView {
         id: treeView
         objectName: "treeView"
         anchors.fill: parent
+        anchors.topMargin: tree.headerHeight
         model: tree.model
         selection: selectionModel
         selectionMode: C1.SelectionMode.ExtendedSelection
@@ -280,6 +318,7 @@ FocusScope {
     MouseArea {
         id: pointer
         objectName: "treePointer"
+        y: tree.headerHeight
         width: treeView.viewport.width
         height: treeView.viewport.height
         acceptedButtons: Qt.LeftButton | Qt.RightButton
@@ -296,7 +335,8 @@ FocusScope {
             var left = tree.depthOf(index) * 16
             return x >= left && x < left + 16
         }
-        function menuPoint(mouse) { return Qt.point(mouse.x + 7, mouse.y + 7) }
+        // In the tree's coordinates, where the menus open.
+        function menuPoint(mouse) { return Qt.point(mouse.x + 7, y + mouse.y + 7) }
 
         function press(mouse) {
             tree.forceActiveFocus()
@@ -340,7 +380,7 @@ FocusScope {
             dragTried = true
             deferredClick = false
             dragProxy.x = mouse.x
-            dragProxy.y = mouse.y
+            dragProxy.y = y + mouse.y
             tree.startDrag()
         }
         onReleased: {
@@ -383,7 +423,7 @@ FocusScope {
             objectName: modelData < 0 ? "scrollUpStrip" : "scrollDownStrip"
             width: treeView.viewport.width
             height: 12
-            y: modelData < 0 ? 0 : treeView.viewport.height - 12
+            y: tree.headerHeight + (modelData < 0 ? 0 : treeView.viewport.height - 12)
             onEntered: {
                 if (!tree.carriesPayload(drag)) {
                     drag.accepted = false

@@ -1,10 +1,13 @@
 import QtQuick 2.15
+import Qt.labs.platform 1.1 as Platform
+import VantoraLanguage 1.0
 import Vantora.Define 1.0
 import "ContextMenu"
 
 // The resource tree: groups, cameras, web pages and local files of the window's resource
 // panel. Its rows open in the current layout, drag into grids and layouts, take drops of
-// other rows (administrators only), and have their menus by kind.
+// other rows (administrators only), and have their menus by kind. The search box above the
+// rows filters them by name, the buttons beside it sort them.
 ResourceTreeBase {
     id: resourceView
     objectName: "resourceView"
@@ -32,6 +35,8 @@ ResourceTreeBase {
     signal openEventSearch(var channelKeys)
 
     model: panelModel ? panelModel.treeProxyModel : null
+    searchable: true
+    searchName: "resourceSearchBox"
     draggableKinds: [ItemType.Group, ItemType.Device, ItemType.Camera, ItemType.Channel, ItemType.WebPage, ItemType.LocalFile]
 
     function uuidsOf(type) { return selectedOfKinds([type]).map(function(p) { return String(p.uuid) }) }
@@ -153,5 +158,16 @@ ResourceTreeBase {
         onOpenEventLog: resourceView.openEventLog()
         onOpenEventSearch: resourceView.openEventSearch(channelKeys)
         onOpenLocalFolder: resourceView.treeModel.openLocalDirPath(fileUrl)
+        onOpenMediaFiles: mediaFileDialog.open()
+    }
+
+    // "Open media files" of the local-files root: the chosen file goes to the tree model.
+    Platform.FileDialog {
+        id: mediaFileDialog
+        objectName: "mediaFileDialog"
+        title: VantoraLinguist.openMediaFiles
+        folder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.HomeLocation)
+        nameFilters: ["Video files(*.mkv *.mp4 *.avi *.vzm)", "Image files(*.png *.jpg)"]
+        onAccepted: if (resourceView.treeModel) resourceView.treeModel.addLocalFile(file)
     }
 }

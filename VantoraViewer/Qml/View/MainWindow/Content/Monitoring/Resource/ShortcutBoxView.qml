@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import VantoraStyle 1.0
 import VantoraLanguage 1.0
+import "qrc:/VantoraStyle/MenuWidth.js" as MenuWidth
 
 // The two rows of buttons above the trees. What each button may do comes from the login
 // user's rights and the window's state, all handed in by the monitoring view.
@@ -84,6 +85,7 @@ Rectangle {
 
             Menu {
                 id: registerMenu
+                width: MenuWidth.widest(registerMenu)
                 objectName: "registerMenu"
                 VantoraMenuItem {
                     objectName: "autoRegisterEntry"

@@ -1,6 +1,7 @@
 // A logged-in window of the program over the bridge on the scripted service: the monitoring
 // screen around the current tab's grid, the window's full-screen switch and the tab keys.
 #include "QmlWarnings.h"
+#include "QtMessages.h"
 
 #include "LanguageManager.h"
 #include "MultiWindow.h"
@@ -10,6 +11,7 @@
 #include "VantoraViewerDefine.h"
 #include "ViewModel/MainViewModel.h"
 
+#include "QCoreServiceDatabase.h"
 #include "QCoreServiceManager.h"
 #include "QLocalSettings.h"
 #include "QLocaleManager.h"
@@ -18,18 +20,27 @@
 #include "ServiceRequests.h"
 #include "WaitUntil.h"
 
+#include <QAbstractItemModel>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QKeySequence>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 using namespace Vantora::Viewer;
 using VantoraViewerDefine::makeViewerRequest;
@@ -158,7 +169,8 @@ TEST_F(MonitoringWindow, ShowsThePanelsBarsAndControllerAroundTheCurrentGrid) {
     const auto barTitle = [&](const char* bar) {
         return area->property(bar).value<QQuickItem*>()->findChild<QQuickItem*>(QStringLiteral("treeBarTitle"))->property("text").toString();
     };
-    EXPECT_EQ(barTitle("resourceBar"), QStringLiteral("Resources"));
+    // The bars' own texts, resources and layouts, in the English file's words.
+    EXPECT_EQ(barTitle("resourceBar"), QStringLiteral("Resource"));
     EXPECT_EQ(barTitle("layoutBar"), QStringLiteral("Layout"));
     // The real grid of the first tab keeps its tiles between the split bars.
     EXPECT_EQ(grid()->property("viewX").toReal(), 240);
@@ -168,6 +180,14 @@ TEST_F(MonitoringWindow, ShowsThePanelsBarsAndControllerAroundTheCurrentGrid) {
     // The administrator of the scripted service may use every button.
     QQuickItem* box = child("shortcutBox");
     EXPECT_TRUE(box->property("setupButton").value<QQuickItem*>()->isEnabled());
+    // The tool tips of the box's buttons, as the manual names them.
+    for (const auto& [button, tip] : {std::pair{"alertAlarmButton", "Priority alarm"},
+                                      std::pair{"clearScreenButton", "Remove all video"},
+                                      std::pair{"videoStatusButton", "Status"}}) {
+        QQuickItem* shortcut = box->findChild<QQuickItem*>(QString::fromLatin1(button));
+        ASSERT_NE(shortcut, nullptr) << button;
+        EXPECT_EQ(shortcut->property("toolTipText").toString(), QString::fromLatin1(tip)) << button;
+    }
 
     runPosted();
     const QImage image = m_root->grabWindow();
@@ -236,6 +256,109 @@ TEST_F(MonitoringWindow, TheNewAndCloseKeysOpenAndCloseTabs) {
     EXPECT_EQ(tabCount(), 1);
 }
 
+// The drawn row of a tree whose text is `text`, or null.
+QQuickItem* treeRow(QQuickItem* item, const QString& text) {
+    if (item->objectName() == QLatin1String("resourceItem") && item->isVisible() &&
+        item->property("text").toString() == text) {
+        return item;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* row = treeRow(child, text)) {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+// A layout dragged from the layout tree and dropped on the grid opens in its own tab.
+TEST_F(MonitoringWindow, ALayoutDroppedOnTheGridFromTheLayoutTreeOpensInItsTab) {
+    const QString id = QStringLiteral("0b8f4c2e-7d1a-4e3b-9c5f-2a6d8e1f3b70");
+    auto saved = std::make_shared<Vantora::Core::SaveLayoutEvent>();
+    saved->layout.layoutID = id.toStdString();
+    saved->layout.name = "Dock";
+    // The login user's own layout, not a shared one.
+    Vantora::Core::User user;
+    QCoreServiceManager::Instance()->DB()->GetLoginUser(user);
+    saved->layout.userName = user.loginID;
+    ASSERT_TRUE(ScriptedBridge::s_service->Emit(saved));
+    QQuickItem* layouts = item("layoutView");
+    ASSERT_NE(layouts, nullptr);
+    ASSERT_TRUE(waitFor([&] { return treeRow(layouts, QStringLiteral("Dock")) != nullptr; }));
+    auto* proxy = layouts->property("model").value<QAbstractItemModel*>();
+    auto* selection = layouts->property("selection").value<QItemSelectionModel*>();
+    ASSERT_NE(proxy, nullptr);
+    ASSERT_NE(selection, nullptr);
+    const QModelIndex root = proxy->index(0, 0);
+    QModelIndex dock;
+    for (int row = 0; row < proxy->rowCount(root); ++row) {
+        QObject* payload = proxy->index(row, 0, root).data(257).value<QObject*>();
+        if (payload != nullptr && payload->property("uuid").toString() == id) {
+            dock = proxy->index(row, 0, root);
+        }
+    }
+    ASSERT_TRUE(dock.isValid());
+    selection->select(dock, QItemSelectionModel::ClearAndSelect);
+    QMetaObject::invokeMethod(layouts, "fillPayload");
+    QVariant accepted;
+    QMetaObject::invokeMethod(grid(), "dropDragItems", Q_RETURN_ARG(QVariant, accepted),
+                              Q_ARG(QVariant, layouts->property("dragItemListModel")), Q_ARG(QVariant, 0),
+                              Q_ARG(QVariant, 0));
+    EXPECT_TRUE(accepted.toBool());
+    QQuickItem* navigator = item("layoutNavigationView");
+    ASSERT_TRUE(waitFor([&] { return navigator->property("currentUuid").toString() == id; }));
+    EXPECT_EQ(tabCount(), 2);
+}
+
+// "Open media files" on the local-files root shows Qt's file dialog with the video and image
+// filters, and the chosen file's URL goes to the resource tree model.
+TEST_F(MonitoringWindow, OpenMediaFilesOnTheLocalFilesRootHandsTheChosenFileToTheTree) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString clip = folder.filePath(QStringLiteral("clip.mkv"));
+    {
+        QFile file(clip);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    QQuickItem* resources = item("resourceView");
+    ASSERT_NE(resources, nullptr);
+    QQuickItem* row = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (row = treeRow(resources, QStringLiteral("Media file"))) != nullptr; }));
+    m_root->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_root));
+    QTest::mouseClick(m_root, Qt::RightButton, Qt::NoModifier, row->mapToScene(QPointF(40, row->height() / 2)).toPoint());
+    QObject* menus = resources->property("contextMenu").value<QObject*>();
+    ASSERT_TRUE(waitFor([&] { return menus->property("opened").toBool(); }));
+    QObject* menu = menus->property("currentMenu").value<QObject*>();
+    EXPECT_EQ(menu->property("kind").toString(), QStringLiteral("localFileRoot"));
+    QVariant entry;
+    QMetaObject::invokeMethod(menu, "entry", Q_RETURN_ARG(QVariant, entry), Q_ARG(QVariant, QStringLiteral("openMediaFiles")));
+    auto* openEntry = entry.value<QQuickItem*>();
+    ASSERT_NE(openEntry, nullptr);
+    ASSERT_TRUE(waitFor([&] { return openEntry->isVisible() && openEntry->window() != nullptr; }));
+    QTest::mouseClick(openEntry->window(), Qt::LeftButton, Qt::NoModifier,
+                      openEntry->mapToScene(QPointF(openEntry->width() / 2, openEntry->height() / 2)).toPoint());
+    QFileDialog* dialog = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        for (QWidget* shown : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QFileDialog*>(shown) != nullptr && shown->isVisible()) {
+                dialog = qobject_cast<QFileDialog*>(shown);
+            }
+        }
+        return dialog != nullptr;
+    }));
+    EXPECT_EQ(dialog->nameFilters(),
+              QStringList({QStringLiteral("Video files(*.mkv *.mp4 *.avi *.vzm)"), QStringLiteral("Image files(*.png *.jpg)")}));
+    QtMessages messages;
+    // As a person does: the file's path typed into the name box, then Return.
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    QTest::keyClicks(name, clip);
+    QTest::keyClick(name, Qt::Key_Return);
+    const QString expected = QStringLiteral("ResourceTreeModel::addLocalFile  \"%1\"").arg(QUrl::fromLocalFile(clip).toString());
+    ASSERT_TRUE(waitFor([&] { return messages.text().contains(expected); })) << messages.text().toStdString();
+}
+
 TEST_F(MonitoringWindow, TheScreensRequestsOpenTabsAndTheSetupWindow) {
     // A tree's layout: its tab is added and selected.
     QMetaObject::invokeMethod(m_view, "selectLayout", Q_ARG(QVariant, 7), Q_ARG(QVariant, QStringLiteral("Lobby")),
@@ -291,7 +414,7 @@ struct WordingCase {
 
 TEST_F(MonitoringWindow, GermanAndJapaneseWordTheScreenAndTheSetupWindow) {
     const WordingCase cases[] = {
-        {9, "de", "Ressourcen", "Ereignis", "Einstellungen"},
+        {9, "de", "Ressource", "Ereignis", "Einstellungen"},
         {13, "ja", "\u30ea\u30bd\u30fc\u30b9", "\u30a4\u30d9\u30f3\u30c8", "\u8a2d\u5b9a"},
     };
     QQuickItem* area = child("treeArea");
@@ -310,7 +433,7 @@ TEST_F(MonitoringWindow, GermanAndJapaneseWordTheScreenAndTheSetupWindow) {
         shownTexts(m_root->contentItem(), texts);
         EXPECT_TRUE(texts.contains(QString::fromUtf8(c.event))) << texts.join(" | ").toStdString();
         // No English word of the screen's own is left.
-        for (const char* english : {"Resources", "Event", "Bookmark", "Search", "Channels"}) {
+        for (const char* english : {"Resources", "Resource", "Event", "Bookmark", "Search", "Channels"}) {
             EXPECT_FALSE(texts.contains(QString::fromLatin1(english))) << english;
         }
         m_root->grabWindow().save(QStringLiteral(VANTORA_BINARY_DIR "/screenshots/monitoring-%1.png")

@@ -77,6 +77,19 @@ QVariant Call(QObject* object, const char* method, const QVariant& argument = QV
     return result;
 }
 
+// A panel's entries as its `collect` gives them: each name, its sorted keys and ":all" for a
+// trigger on every item.
+QString Collected(QObject* panel) {
+    QStringList entries;
+    for (const QVariant& entry : Call(panel, "collect").toList()) {
+        const QVariantMap e = entry.toMap();
+        QStringList keys = e.value("keys").toStringList();
+        keys.sort();
+        entries << e.value("name").toString() + ":" + keys.join('|') + (e.value("isAll").toBool() ? ":all" : "");
+    }
+    return entries.join(' ');
+}
+
 class EventRuleWindows : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -163,16 +176,7 @@ TEST_F(EventRuleWindows, TheEditorOpensAStoredRuleAtItsMinimumSizeAndKeepsSelect
     editor->resize(editor->minimumSize());
     QObject* triggers = editor->property("triggerPanel").value<QObject*>();
     QObject* actions = editor->property("actionPanel").value<QObject*>();
-    auto collected = [&](QObject* panel) {
-        QStringList entries;
-        for (const QVariant& entry : Call(panel, "collect").toList()) {
-            const QVariantMap e = entry.toMap();
-            QStringList keys = e.value("keys").toStringList();
-            keys.sort();
-            entries << e.value("name").toString() + ":" + keys.join('|') + (e.value("isAll").toBool() ? ":all" : "");
-        }
-        return entries.join(' ');
-    };
+    const auto collected = [](QObject* panel) { return Collected(panel); };
     ASSERT_TRUE(WaitUntil([&] {
         ScriptedBridge::Settle();
         return collected(triggers) == "MotionDetection:d1_1|d1_2 Tampering:d1_1" &&
@@ -194,6 +198,49 @@ TEST_F(EventRuleWindows, TheEditorOpensAStoredRuleAtItsMinimumSizeAndKeepsSelect
     Save(editor->grabWindow(), "event-rule-editor.png");
     editor->close();
     ScriptedBridge::Settle();
+}
+
+// The editor's entries as `Collected` gives them, once every tree has taken its selection.
+QString Settled(QObject* panel) {
+    auto* entries = panel->property("entryRepeater").value<QObject*>();
+    const int count = entries ? entries->property("count").toInt() : 0;
+    for (int i = 0; i < count; ++i) {
+        QQuickItem* entry = nullptr;
+        QMetaObject::invokeMethod(entries, "itemAt", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, i));
+        if (!entry || entry->property("restoring").toBool()) {
+            return QStringLiteral("restoring");
+        }
+    }
+    return Collected(panel);
+}
+
+// Opened again, a rule whose lists come back unchanged rebuilds no entry: its trees are
+// restored all the same. A device change from the service, which rebuilds the trees' models
+// while the editor is open, keeps what they show ticked.
+TEST_F(EventRuleWindows, AReopenedRuleAndADeviceChangeWhileOpenKeepTheStoredSelections) {
+    auto* editor = qobject_cast<QQuickWindow*>(page->property("editor").value<QObject*>());
+    ASSERT_TRUE(editor);
+    QObject* triggers = editor->property("triggerPanel").value<QObject*>();
+    QObject* actions = editor->property("actionPanel").value<QObject*>();
+    const QString stored = "MotionDetection:d1_1|d1_2 Tampering:d1_1 / Alarm output:d1_o1 AlertAlarm:d1_1";
+    const auto shown = [&] { return Settled(triggers) + " / " + Settled(actions); };
+    for (const char* opening : {"first", "again"}) {
+        SCOPED_TRACE(opening);
+        QMetaObject::invokeMethod(page, "openEditor", Q_ARG(QVariant, QStringLiteral("r1")));
+        ASSERT_TRUE(WaitUntil([&] {
+            ScriptedBridge::Settle();
+            return editor->isExposed() && shown() == stored;
+        })) << shown().toStdString();
+        if (std::string(opening) == "again") {
+            auto update = std::make_shared<UpdateDevicesEvent>();
+            update->devices.push_back(FullInfo()->devices.at("d1"));
+            ScriptedBridge::Send(update);
+            ScriptedBridge::Settle();
+            EXPECT_EQ(shown().toStdString(), stored.toStdString());
+        }
+        editor->close();
+        ScriptedBridge::Settle();
+    }
 }
 
 } // namespace

@@ -83,6 +83,32 @@ Item {
                     new Date(now.getFullYear(), now.getMonth(), now.getDate(), 9, 10, 11).getTime())
         }
 
+        // A click on the date section opens the range calendar as its button does; a click in
+        // one of its editors stays with the editor.
+        function test_aClickOnTheDateSectionOpensTheRangeCalendar_data() {
+            return [
+                { tag: "the section's label", target: "dateSection", x: 20, y: 8, opens: true },
+                { tag: "beside the To editors", target: "dateSection", x: -4, y: -4, opens: true },
+                { tag: "the calendar button", target: "calendarButton", x: 9, y: 9, opens: true },
+                { tag: "the From date editor", target: "fromDateEditor", x: 10, y: 10, opens: false },
+            ]
+        }
+        function test_aClickOnTheDateSectionOpensTheRangeCalendar(data) {
+            var window = shownWindow(0)
+            var filter = window.content.filterView
+            var target = findChild(filter, data.target)
+            verify(target !== null)
+            verify(!filter.calendarPopup.opened)
+            mouseClick(target, data.x < 0 ? target.width + data.x : data.x, data.y < 0 ? target.height + data.y : data.y)
+            if (data.opens) {
+                tryVerify(function() { return filter.calendarPopup.opened }, 3000)
+                filter.calendarPopup.close()
+            } else {
+                wait(100)
+                verify(!filter.calendarPopup.opened)
+            }
+        }
+
         // A double-click plays the row from the rule's start, with the playback permission
         // only and never from the event-type cell.
         function test_doubleClickPlaysTheRowThroughTheGrid() {

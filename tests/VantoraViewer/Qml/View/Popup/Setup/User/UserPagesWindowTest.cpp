@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace Vantora::Test::UserSetup {
 namespace {
@@ -37,6 +38,12 @@ Window {
     property alias userPage: userPage
     property alias groupPage: groupPage
     property bool groupShown: false
+    // Ticks the ids in a selection tree, as a click on each row does.
+    function tick(tree, ids) {
+        var source = tree.treeModel.sourceModel
+        for (var i = 0; i < ids.length; ++i)
+            tree.selectIndex(tree.treeModel.mapFromSource(source.getModelIndex(ids[i])), true)
+    }
     UserListView { id: userPage; objectName: "userListView"; anchors.fill: parent; visible: !groupShown }
     UserGroupView { id: groupPage; objectName: "userGroupView"; anchors.fill: parent; visible: groupShown }
 }
@@ -393,6 +400,60 @@ TEST_F(UserPagesWindow, TheGroupPageAndDialogShowTheGroupsAndTheAdministratorsGr
     EXPECT_EQ(ScriptedBridge::Service().CallsOf("SaveUserGroup").size(), before);
     QMetaObject::invokeMethod(message, "close");
     QMetaObject::invokeMethod(dialog, "close");
+}
+
+// The dialog's OK hands the ticked lists, which C++ keeps, on to the group's save: a group
+// edited without a touch keeps its channels and layouts, and new ticks join them.
+TEST_F(UserPagesWindow, TheGroupDialogSavesTheChannelsAndLayoutsItShowsTicked) {
+    m_window->setProperty("groupShown", true);
+    ScriptedBridge::Service().AnswerCode("SaveUserGroup", NoError);
+    QObject* dialog = Child(m_groupPage, "addUserGroupView");
+    QObject* group = Child(dialog, "groupComponent");
+    struct Case {
+        const char* name;
+        const char* id;
+        const char* typedName; // null: the name stays
+        QStringList channels;  // ticked by the operator
+        QStringList layouts;
+        const char* devices;
+        const char* savedLayouts;
+    };
+    const Case cases[] = {
+        {"patrol untouched", "ug4", nullptr, {}, {}, "d1:[1][2];d2:[1];", "l1,l2"},
+        {"operators given Yard and Dock", "ug1", nullptr, {"d1_2"}, {"l2"}, "d1:[1][2];", "l2"},
+        {"a new group of Hall and Lobby", "", "guards", {"d2_1"}, {"l1"}, "d2:[1];", "l1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialog->setProperty("groupGuid", c.id);
+        QMetaObject::invokeMethod(dialog, "show");
+        ScriptedBridge::Settle();
+        if (c.typedName) {
+            Child(group, "groupNameBox")->setProperty("text", c.typedName);
+        }
+        for (const auto& [tree, ids] : {std::pair<const char*, QStringList>{"channelTree", c.channels}, {"layoutTree", c.layouts}}) {
+            QMetaObject::invokeMethod(m_window, "tick", Q_ARG(QVariant, QVariant::fromValue(Child(group, tree))),
+                                      Q_ARG(QVariant, QVariant(ids)));
+        }
+        const std::size_t before = ScriptedBridge::Service().CallsOf("SaveUserGroup").size();
+        QMetaObject::invokeMethod(dialog, "applyButtonClicked");
+        ScriptedBridge::Settle();
+        const auto calls = ScriptedBridge::Service().CallsOf("SaveUserGroup");
+        ASSERT_EQ(calls.size(), before + 1);
+        const UserGroup& saved = std::static_pointer_cast<SaveUserGroupRequest>(calls.back().request)->userGroup;
+        EXPECT_FALSE(saved.accessAllResources);
+        ASSERT_TRUE(saved.resources);
+        EXPECT_EQ(DevicesText(*saved.resources), c.devices);
+        QStringList layouts;
+        for (const std::string& id : saved.resources->layouts) {
+            layouts << QString::fromStdString(id);
+        }
+        layouts.sort();
+        EXPECT_EQ(layouts.join(','), c.savedLayouts);
+        EXPECT_FALSE(dialog->property("visible").toBool()) << "closed on Success";
+        QMetaObject::invokeMethod(dialog, "close");
+        ScriptedBridge::Settle();
+    }
 }
 
 } // namespace

@@ -56,6 +56,7 @@ Item {
     signal saveLayoutAs(var layoutViewModel, var proposedName)
     signal newLayout()
     signal openLocalFolder(var fileUrl)
+    signal openMediaFiles()
 
     function menuOf(k) {
         for (var i = 0; i < menus.count; ++i) {
@@ -169,6 +170,7 @@ Item {
         case "nvrSettings": openNvrSettings([deviceIdOf(uuid)]); break
         case "eventLog": openEventLog(); break
         case "openFolder": openLocalFolder(uuid); break
+        case "openMediaFiles": openMediaFiles(); break
         case "newLayout": newLayout(); break
         case "saveLayout": p.saveLayout(); break
         case "saveLayoutAs": saveLayoutAs(p.layoutViewModel, p.layoutViewModel.name + "#"); break

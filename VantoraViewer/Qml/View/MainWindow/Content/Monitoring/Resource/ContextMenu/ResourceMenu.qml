@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import VantoraStyle 1.0
 import VantoraLanguage 1.0
 import "ResourceMenuRules.js" as Rules
+import "qrc:/VantoraStyle/MenuWidth.js" as MenuWidth
 
 // The menu of one row kind: the icon buttons, then the entries that kind shows for the values
 // taken at opening. It reports what was chosen; ResourceContextMenu carries it out.
@@ -105,6 +106,7 @@ VantoraTreeContextMenu {
 
     Menu {
         id: moveToMenu
+        width: MenuWidth.widest(moveToMenu)
         readonly property string name: "moveTo"
         readonly property bool shown: resourceMenu.shown(name)
         readonly property bool allowed: resourceMenu.groupCount > 0
@@ -131,6 +133,7 @@ VantoraTreeContextMenu {
     ResourceMenuEntry { name: "eventSearch"; text: VantoraLinguist.eventSearch; visible: resourceMenu.shown(name); onTriggered: resourceMenu.pick(name) }
     ResourceMenuEntry { name: "nvrSettings"; text: VantoraLinguist.nvrSettings; visible: resourceMenu.shown(name); onTriggered: resourceMenu.pick(name) }
     ResourceMenuEntry { name: "eventLog"; text: VantoraLinguist.eventLog; visible: resourceMenu.shown(name); onTriggered: resourceMenu.pick(name) }
+    ResourceMenuEntry { name: "openMediaFiles"; text: VantoraLinguist.openMediaFiles; visible: resourceMenu.shown(name); onTriggered: resourceMenu.pick(name) }
     ResourceMenuEntry { name: "openFolder"; text: VantoraLinguist.openFolder; visible: resourceMenu.shown(name); onTriggered: resourceMenu.pick(name) }
     ResourceMenuEntry { name: "newLayout"; text: VantoraLinguist.newLayout; visible: resourceMenu.shown(name); onTriggered: resourceMenu.pick(name) }
     ResourceMenuEntry {

@@ -257,6 +257,9 @@ TEST_F(RightPanel, TheEventTabShowsItsRowsWithTheAlarmOnTopAndItsFilterPopupsOpe
     EXPECT_EQ(Texts("eventRow", "eventAlarmType"),
               QStringList({"Yard intrusion", "Company.CustomEvent", "Tampering detection", "Motion detection"}));
     EXPECT_EQ(Visible("eventPriorityMark").size(), 1);
+    // The waiting priority alarm, and it alone, carries its small icon.
+    ASSERT_EQ(Visible("eventPriorityIcon").size(), 1);
+    EXPECT_EQ(Visible("eventPriorityIcon").first()->property("status").toInt(), 1); // Image.Ready
 
     QList<QQuickItem*> cameraButton = Visible("eventCameraFilterButton");
     ASSERT_EQ(cameraButton.size(), 1);
@@ -313,6 +316,7 @@ TEST_F(RightPanel, ADoubleClickPlaysTheRowBackOnTheGridAndPlaysTheAlarmOnlyWithT
     EXPECT_EQ(m_grid->property("calls").toStringList(), QStringList({QStringLiteral("dev-1 2 true %1").arg(kTime)}));
     EXPECT_EQ(m_events->eventListModel()->alertAlarmCount(), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Visible("eventPriorityMark").isEmpty(); }));
+    EXPECT_TRUE(Visible("eventPriorityIcon").isEmpty());
     // The played alarm stands among the events by its time: it is the newest.
     EXPECT_EQ(Texts("eventRow", "eventSourceName").first(), QStringLiteral("Yard"));
 }

@@ -144,6 +144,8 @@ public:
         settle();
         m_mark = m_service->Calls().size();
     }
+    // The list as C++ hands one to QML (the tab menu's closed tabs, for one).
+    Q_INVOKABLE QStringList fromCpp(const QStringList& list) const { return list; }
     // Operation names since the mark, in order.
     Q_INVOKABLE QStringList operations() {
         settle();

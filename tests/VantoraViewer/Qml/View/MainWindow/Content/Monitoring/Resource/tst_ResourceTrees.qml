@@ -99,6 +99,18 @@ TestCase {
         }
         return found
     }
+    // Whether a row of `text` is drawn in the tree now.
+    function shownRow(tree, text) {
+        function walk(item) {
+            for (var i = 0; i < item.children.length; ++i) {
+                var c = item.children[i]
+                if ((c.objectName === "resourceItem" && c.visible && c.text === text) || walk(c))
+                    return true
+            }
+            return false
+        }
+        return walk(tree.treeView)
+    }
     function pointOf(tree, text) {
         var r = rowOf(tree, text)
         return r.mapToItem(tree, 40, r.height / 2)
@@ -130,8 +142,19 @@ TestCase {
     }
     readonly property var everyEntry: ["open", "openInNewWindow", "edit", "remove", "settings", "addGroup", "addDevice",
         "addWebpage", "autoRegister", "ddnsAndP2pRegister", "moveTo", "ungroup", "newGroupWithSelection", "eventSearch",
-        "nvrSettings", "eventLog", "openFolder", "newLayout", "saveLayout", "saveLayoutAs", "lock", "unlock",
+        "nvrSettings", "eventLog", "openMediaFiles", "openFolder", "newLayout", "saveLayout", "saveLayoutAs", "lock", "unlock",
         "newSequence", "deleteText", "expandAll", "collapseAll"]
+
+    // "Close all but this" hands the layout tree the closed tabs as a list that C++ made: their
+    // edits go, and the tree shows the stored layouts again.
+    function test_tabsClosedWithoutSaveShowTheStoredLayoutsAgain() {
+        layoutTree.removeLayoutItems("L1", ["i1"])
+        layoutTree.expandAll()
+        tryVerify(function() { return !shownRow(layoutTree, "Back") }, 3000)
+        layoutTree.tabClosedWithoutSave(RestreeProbe.fromCpp(["L1"]))
+        layoutTree.expandAll()
+        tryVerify(function() { return shownRow(layoutTree, "Back") }, 3000)
+    }
 
     function test_rowsShowTheirIconsAndNames_data() {
         return [
@@ -175,7 +198,7 @@ TestCase {
             { tag: "web page, administrator", tree: "resource", row: "Docs", admin: true, playback: true, kind: "webpage",
               shown: ["open", "openInNewWindow", "edit", "remove", "settings", "moveTo", "ungroup", "expandAll", "collapseAll"] },
             { tag: "local-file root", tree: "resource", row: "Media file", admin: true, playback: true,
-              kind: "localFileRoot", shown: ["expandAll", "collapseAll"] },
+              kind: "localFileRoot", shown: ["openMediaFiles", "expandAll", "collapseAll"] },
             { tag: "layout root", tree: "layout", row: "Layout", admin: false, playback: false, kind: "layoutRoot",
               shown: ["newLayout", "expandAll", "collapseAll"] },
             { tag: "own layout", tree: "layout", row: "Lobby", admin: false, playback: false, kind: "layout",
@@ -531,5 +554,105 @@ TestCase {
         compare(RestreeProbe.operations(), [data.op])
         if (data.check)
             verify(data.check(RestreeProbe.lastRequest(data.op)))
+    }
+
+    // The names of the rows under the first row of a tree's proxy, in the proxy's order.
+    function namesUnderFirstRoot(tree) {
+        var root = tree.model.index(0, 0)
+        var names = []
+        for (var r = 0; r < tree.model.rowCount(root); ++r)
+            names.push(String(tree.model.data(tree.model.index(r, 0, root), tree.payloadRole).displayName))
+        return names
+    }
+    function shownRowNames(tree) {
+        var names = []
+        function walk(item) {
+            for (var i = 0; i < item.children.length; ++i) {
+                var c = item.children[i]
+                if (c.objectName === "resourceItem" && c.visible && c.payload)
+                    names.push(c.text)
+                else
+                    walk(c)
+            }
+        }
+        walk(tree.treeView)
+        return names
+    }
+
+    // Each tree's search box filters its rows by name as it is typed; clearing it shows them all.
+    function test_eachTreesSearchBoxFiltersItsRows_data() {
+        return [
+            { tag: "resource tree", tree: "resource", box: "resourceSearchBox", text: "fro", kept: "Front", gone: "Docs" },
+            { tag: "layout tree", tree: "layout", box: "layoutSearchBox", text: "LOB", kept: "Lobby", gone: "Vault" },
+        ]
+    }
+    function test_eachTreesSearchBoxFiltersItsRows(data) {
+        var tree = data.tree === "resource" ? resourceTree : layoutTree
+        var box = findChild(tree, data.box)
+        verify(box !== null)
+        compare(tree.searchBox, box)
+        mouseClick(box.textField)
+        for (var i = 0; i < data.text.length; ++i)
+            keyClick(data.text.charAt(i))
+        tryCompare(tree.model, "filterText", data.text, 3000)
+        tryVerify(function() { return shownRowNames(tree).indexOf(data.kept) >= 0 }, 3000)
+        verify(shownRowNames(tree).indexOf(data.gone) < 0, shownRowNames(tree))
+        if (data.tree === "layout") {
+            waitForRendering(testCase)
+            grabImage(testCase).save(RestreeProbe.screenshotPath("layout-tree-search.png"))
+        }
+        box.textField.selectAll()
+        keyClick(Qt.Key_Delete)
+        tryCompare(tree.model, "filterText", "", 3000)
+        tree.expandAll()
+        tryVerify(function() { return shownRowNames(tree).indexOf(data.gone) >= 0 }, 3000)
+    }
+
+    // The sort buttons beside each search box order the rows by name both ways; the current
+    // order's button is framed.
+    function test_eachTreesSortButtonsOrderItsRows_data() {
+        return [
+            { tag: "resource tree", tree: "resource", ascending: ["Back", "Docs", "Entrance", "Side"] },
+            { tag: "layout tree", tree: "layout", ascending: ["Lobby", "Shared", "Vault"] },
+        ]
+    }
+    function test_eachTreesSortButtonsOrderItsRows(data) {
+        var tree = data.tree === "resource" ? resourceTree : layoutTree
+        var up = findChild(tree.searchRow, "sortAscendingButton")
+        var down = findChild(tree.searchRow, "sortDescendingButton")
+        verify(up !== null && down !== null)
+        compare(namesUnderFirstRoot(tree), data.ascending)
+        verify(up.current && !down.current)
+        mouseClick(down)
+        compare(namesUnderFirstRoot(tree), data.ascending.slice().reverse())
+        verify(down.current && !up.current)
+        mouseClick(up)
+        compare(namesUnderFirstRoot(tree), data.ascending)
+        verify(up.current)
+    }
+
+    // A row still loading shows a turning ring in place of its icon.
+    Component {
+        id: rowComponent
+        ResourceItem { width: 200; height: 28 }
+    }
+    function test_aLoadingRowTurnsARingInPlaceOfItsIcon_data() {
+        return [
+            { tag: "loading", status: ItemStatus.Loading, busy: true },
+            { tag: "connected", status: ItemStatus.Normal, busy: false },
+            { tag: "disconnected", status: ItemStatus.Abnormal, busy: false },
+        ]
+    }
+    function test_aLoadingRowTurnsARingInPlaceOfItsIcon(data) {
+        var row = createTemporaryObject(rowComponent, testCase,
+                                        { payload: { itemType: ItemType.Camera, itemStatus: data.status, displayName: "Gate" } })
+        var busy = findChild(row, "resourceBusy")
+        var icon = findChild(row, "resourceIcon")
+        compare(busy.visible, data.busy)
+        compare(busy.running, data.busy)
+        compare(icon.visible, !data.busy)
+        var name = findChild(row, "ResourceText")
+        compare(name.text, "Gate")
+        verify(name.x >= 18, "the name stands beside the ring or the icon")
     }
 }

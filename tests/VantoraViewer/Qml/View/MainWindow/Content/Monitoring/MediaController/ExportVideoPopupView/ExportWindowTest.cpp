@@ -18,6 +18,9 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -149,6 +152,23 @@ protected:
         EXPECT_TRUE(warnings.list().isEmpty()) << warnings.list().join('\n').toStdString();
     }
 
+    // An empty list, then one running export of channel 1 of "d1" and one of "d2", into a folder
+    // that is not there.
+    void StartTwoExports() {
+        Settle();
+        ExportVideoProgressModel::getInstance()->clearFinishedItem();
+        for (const char* device : {"d1", "d2"}) {
+            Media::ExportMediaRequest r;
+            r.deviceId = device;
+            r.channelId = "1";
+            r.filePath = "/exports";
+            r.fileName = "clip.mkv";
+            Media::FileWriteManager::getInstance()->requestVideoExport(r);
+        }
+        Settle();
+        ASSERT_EQ(seams.controls.size(), 2u);
+    }
+
     QmlWarnings warnings;
     ExportSeams seams;
     std::unique_ptr<QQmlApplicationEngine> engine;
@@ -235,6 +255,10 @@ TEST_F(ExportWindows, TheChosenFileIsExportedInItsFolderWithAnExtensionThatFits)
         {"clip.VZM", true, "clip.VZM"},
     };
     QObject* saveDialog = Child(dialog, "saveDialog");
+    // A folder the export dialog makes, as the writers would.
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString elsewhere = root.path() + "/elsewhere";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         seams.requests.clear();
@@ -247,13 +271,14 @@ TEST_F(ExportWindows, TheChosenFileIsExportedInItsFolderWithAnExtensionThatFits)
         Call(dialog, "startExport");
         Settle();
         // The dialog shows the recording folder; the file chosen lies elsewhere.
-        EXPECT_NE(saveDialog->property("folder").toUrl(), QUrl::fromLocalFile("/elsewhere"));
-        saveDialog->setProperty("file", QUrl::fromLocalFile(QString("/elsewhere/") + c.typed));
+        EXPECT_NE(saveDialog->property("folder").toUrl(), QUrl::fromLocalFile(elsewhere));
+        saveDialog->setProperty("file", QUrl::fromLocalFile(elsewhere + "/" + c.typed));
         QMetaObject::invokeMethod(saveDialog, "close");
         QMetaObject::invokeMethod(saveDialog, "accepted");
         Settle();
         ASSERT_EQ(seams.requests.size(), 1u);
-        EXPECT_EQ(seams.requests[0].filePath, "/elsewhere");
+        EXPECT_EQ(seams.requests[0].filePath, elsewhere);
+        EXPECT_TRUE(QFileInfo(elsewhere).isDir());
         EXPECT_EQ(seams.requests[0].fileName, c.exported);
         EXPECT_EQ(seams.requests[0].usePassword, c.encrypted);
         ExportVideoProgressModel::getInstance()->stopAllExportItem();
@@ -262,20 +287,39 @@ TEST_F(ExportWindows, TheChosenFileIsExportedInItsFolderWithAnExtensionThatFits)
     }
 }
 
+// A chosen folder that cannot be made (a file stands where its parent should be) is named,
+// and nothing is exported.
+TEST_F(ExportWindows, AFolderThatCannotBeMadeIsNamed) {
+    auto gate = CameraPlayer("d1", "1");
+    const QDateTime from = QDateTime::fromString("2026-03-01T10:00:00", Qt::ISODate);
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    QFile blocking(root.path() + "/file");
+    ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+    blocking.close();
+    const QString folder = root.path() + "/file/exports";
+    Call(dialog, "openFor",
+         {QVariant::fromValue<QObject*>(gate.get()), QVariant::fromValue(QVariantList{}), from, from.addSecs(60), "Gate"});
+    Call(dialog, "startExport");
+    Settle();
+    QObject* saveDialog = Child(dialog, "saveDialog");
+    saveDialog->setProperty("file", QUrl::fromLocalFile(folder + "/clip.mkv"));
+    QMetaObject::invokeMethod(saveDialog, "close");
+    QMetaObject::invokeMethod(saveDialog, "accepted");
+    Settle();
+    EXPECT_TRUE(seams.requests.empty());
+    QObject* message = Child(dialog, "messageDialog");
+    EXPECT_TRUE(message->property("visible").toBool());
+    EXPECT_EQ(message->property("message").toString(),
+              QString("The folder %1 does not exist and cannot be made.").arg(folder));
+    QMetaObject::invokeMethod(message, "close");
+    QMetaObject::invokeMethod(dialog, "close");
+    Settle();
+}
+
 TEST_F(ExportWindows, ProgressWindowListsTheExportsAndAsksBeforeClosingOnRunningOnes) {
     auto* progress = ExportVideoProgressModel::getInstance();
-    Settle();
-    progress->clearFinishedItem();
-    for (const char* device : {"d1", "d2"}) {
-        Media::ExportMediaRequest r;
-        r.deviceId = device;
-        r.channelId = "1";
-        r.filePath = "/exports";
-        r.fileName = "clip.mkv";
-        Media::FileWriteManager::getInstance()->requestVideoExport(r);
-    }
-    Settle();
-    ASSERT_EQ(seams.controls.size(), 2u);
+    ASSERT_NO_FATAL_FAILURE(StartTwoExports());
     emit seams.controls[0]->progressChanged(40);
     emit seams.controls[1]->progressChanged(70);
     emit seams.controls[1]->writeFinished(Media::FileWriterBase::DiskFull);
@@ -327,6 +371,31 @@ TEST_F(ExportWindows, ProgressWindowListsTheExportsAndAsksBeforeClosingOnRunning
     EXPECT_TRUE(seams.controls.empty());
     EXPECT_TRUE(progress->exportFinished());
     EXPECT_EQ(Find(progressWindow, "cancelButton")->property("text").toString(), "Close");
+}
+
+// A completed row says where its file went; a failed one that had come nearly to the end shows
+// the word for failure and no bar, which would look like a finished file.
+TEST_F(ExportWindows, ACompletedRowNamesItsFileAndAFailedOneShowsNoBar) {
+    ASSERT_NO_FATAL_FAILURE(StartTwoExports());
+    QMetaObject::invokeMethod(progressWindow, "show");
+    Settle();
+    seams.controls[0]->files = QStringList{"/exports/clip(10.0.0.7)_20260504_100000_100500.mkv"};
+    emit seams.controls[0]->progressChanged(100);
+    emit seams.controls[0]->writeFinished(Media::FileWriterBase::NoError);
+    emit seams.controls[1]->progressChanged(99);
+    emit seams.controls[1]->writeFinished(Media::FileWriterBase::FileWriteFailed);
+    EXPECT_TRUE(WaitUntil([&] {
+        Settle();
+        return Texts(progressWindow, "savedPath").size() == 1 && Texts(progressWindow, "failedText").size() == 1;
+    })) << Texts(progressWindow, "savedPath").join(',').toStdString();
+    EXPECT_EQ(Texts(progressWindow, "savedPath"),
+              QStringList{"Saved to /exports/clip(10.0.0.7)_20260504_100000_100500.mkv"});
+    EXPECT_EQ(Texts(progressWindow, "failureReason"), QStringList{"The file cannot be written to this folder."});
+    // Only the completed row keeps its bar.
+    QStringList bars;
+    CollectTexts(qobject_cast<QQuickWindow*>(progressWindow)->contentItem(), "rowProgress", bars);
+    EXPECT_EQ(bars.size(), 1);
+    SaveShot(progressWindow, "export-progress-saved-and-failed");
 }
 
 } // namespace

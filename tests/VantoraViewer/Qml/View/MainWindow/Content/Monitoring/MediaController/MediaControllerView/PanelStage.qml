@@ -44,9 +44,8 @@ Rectangle {
         function mediaStep(tile, isForward) {
             record("step " + nameOf(tile) + " " + isForward)
         }
-        function checkNewVideoChannel(deviceId, channelId, isPlayback, startTime, overlappedId) {
-            record((isPlayback ? "playback " : "live ") + deviceId + "/" + channelId + " " + startTime + " "
-                   + overlappedId)
+        function mediaChangeStream(tile, isPlayback, startTime, overlappedId) {
+            record((isPlayback ? "playback " : "live ") + nameOf(tile) + " " + startTime + " " + overlappedId)
         }
     }
 

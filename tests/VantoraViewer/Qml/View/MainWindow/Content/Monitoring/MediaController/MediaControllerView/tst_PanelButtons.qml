@@ -346,6 +346,22 @@ TestCase {
         compare(grid.calls, ["live d1/1 0 -1", "live d2/1 0 -1"])
     }
 
+    // Two tiles of one channel are two players: both switch, and the focus stays where it was.
+    function test_allCamerasSwitchEveryTileOfAChannel() {
+        var now = Date.now()
+        var end = now - 60000
+        panelFixture.setRecordings("d1", "1", now - 7200000, end, { "3": [[now - 7200000, end, 1]] })
+        var position = now - 3 * minute
+        var gate = camera("d1", "1", false, position)
+        var gateAgain = camera("d1", "1", false, position)
+        grid.gridItems = [gate, gateAgain]
+        focusAndLoad(gate, now - 7200000)
+        mouseClick(buttons().liveButton)
+        var start = position - 5 * minute
+        compare(grid.calls, ["playback d1/1 " + start + " 3", "playback d1/1 " + start + " 3"])
+        compare(panel.focusedViewingGridItem, gate)
+    }
+
     // ---- popups --------------------------------------------------------------------------------
 
     function test_calendarPopupOpensAndShowsAPickedDay() {

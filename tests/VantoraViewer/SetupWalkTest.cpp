@@ -1,0 +1,753 @@
+// The setup window's pages walked in the program's own start-up on Xvfb under openbox, with
+// no platform theme (Qt's widget dialogs), by the display's pointer and keyboard (xdotool).
+// Each test is one page: after the shared first steps it saves something there, opens the
+// page again and reads it back, and checks what the service stored (management.sqlite or
+// log.sqlite read by Debian's sqlite3, the written file, or a service request). Each stage
+// keeps its screenshot (setup-walk-<page>-<stage>.png); any Qt or QML warning fails the walk.
+#include "SetupWalk.h"
+
+#include "RecorderSimProcess.h"
+#include "RecorderSimSetup.h"
+#include "TestPaths.h"
+
+#include "QCoreServiceDatabase.h"
+#include "QCoreServiceManager.h"
+#include "QCoreServiceReply.h"
+
+#include "DeviceRequests.h"
+#include "ErrorCode.h"
+#include "ICoreService.h"
+#include "ServiceRequests.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
+#include <QGuiApplication>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+using namespace Vantora::Test::Walk;
+namespace Setup = Vantora::Test::RecorderSimSetup;
+
+namespace {
+
+constexpr auto kBound = std::chrono::seconds(240);
+
+QString home(const QString& below) { return QDir::homePath() + below; }
+
+void shot(QQuickWindow* window, const QString& page, const char* stage) {
+    ASSERT_NE(window, nullptr) << stage;
+    save(window, QStringLiteral("setup-walk-") + page + QLatin1Char('-') + QLatin1String(stage) + QStringLiteral(".png"));
+}
+
+// The walk of one page: the recorder simulator, the shared first steps and the pointer.
+class SetupWalk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VANTORA_REQUIRE_PROGRAM("xdotool", "xdotool");
+        VANTORA_REQUIRE_PROGRAM("sqlite3", "sqlite3");
+    }
+    // Starts the recorder and the program's first steps; `page` names the screenshots.
+    void start(const QString& page, int channels = 4) {
+        m_page = page;
+        m_channels = channels;
+        Setup::Options options;
+        options.channels = channels;
+        std::string error;
+        ASSERT_TRUE(Setup::StartRecorder(m_recorder, m_dir, options, error)) << error;
+        m_steps = setupPrefix(m_recorder, m_first, QStringLiteral("setup-walk-") + page);
+        // A walk that stops short keeps what its windows showed just before its bound.
+        m_steps.insert(m_steps.begin(), Step{"watch", [] { return true; }, [page] {
+            QTimer::singleShot(kBound - std::chrono::seconds(5), qApp, [page] {
+                for (QWindow* shown : QGuiApplication::topLevelWindows()) {
+                    if (auto* quick = qobject_cast<QQuickWindow*>(shown); quick && quick->isExposed()) {
+                        shot(quick, page, ("stuck-" + quick->objectName()).toUtf8().constData());
+                    }
+                }
+            });
+        }});
+    }
+    void add(const std::vector<Step>& steps) { m_steps.insert(m_steps.end(), steps.begin(), steps.end()); }
+    void walk() {
+        add({{"end", [this] { return m_hands.idle(); },
+              [] { QMetaObject::invokeMethod(find("closeButton"), "clicked"); }}});
+        const int exitCode = run(m_steps, "VantoraViewerSetupWalkTests", kBound);
+        expectCleanEnd(exitCode, m_steps);
+    }
+    void keep(QQuickWindow* window, const char* stage) { shot(window, m_page, stage); }
+    // The simulator's recorder names its model after its channel count, and its channels
+    // with numbers as wide as that count.
+    QString model() const { return QStringLiteral("SIM-NVR%1").arg(m_channels); }
+    QString channelName(int channel) const {
+        return model() + QStringLiteral("-%1").arg(channel, QString::number(m_channels).size(), 10, QLatin1Char('0'));
+    }
+    // The recorder's device id, as the service stored it.
+    QString deviceId() const { return sql("management", QStringLiteral("SELECT DEVICE_ID FROM T_DEVICE")); }
+
+    Vantora::Test::RecorderSimProcess m_recorder;
+    Vantora::Test::TempDir m_dir;
+    FirstStepsState m_first;
+    Hands m_hands;
+    std::vector<Step> m_steps;
+    QString m_page;
+    int m_channels = 4;
+};
+
+// A selection tree's shown row of that text.
+QQuickItem* treeRow(QQuickItem* tree, const QString& text) {
+    const QList<QQuickItem*> rows = textItems(tree, "rowText", text);
+    return rows.isEmpty() ? nullptr : rows.first();
+}
+
+// The text of a named item of a setup page, shown or not (a result fades out).
+QString pageText(const char* page, const char* name) {
+    QQuickItem* shown = setupPage(page);
+    QObject* found = shown ? shown->findChild<QObject*>(QString::fromLatin1(name)) : nullptr;
+    return found ? found->property("text").toString() : QString();
+}
+
+QObject* child(QObject* parent, const char* property) { return parent ? parent->property(property).value<QObject*>() : nullptr; }
+
+
+// ---- user groups --------------------------------------------------------------------------
+
+// A group of PTZ control, channels 01 to 04 and a shared layout, added, opened again and
+// saved untouched; then its user logs in and sees exactly those channels and the layout, and
+// the service refuses the user a channel outside the group.
+TEST_F(SetupWalk, AUserGroupKeepsItsChannelsAndLayoutsAndItsUserSeesOnlyThose) {
+    start(QStringLiteral("user-group"), 8);
+    const QString layoutId = QCoreServiceManager::CreateNewUUidQString();
+    const QString password = QStringLiteral("Guard#Pass-42");
+    QString groupId;
+    std::optional<Vantora::ErrorCode> refused;
+    std::optional<Vantora::ErrorCode> granted;
+    QObject* dialog = nullptr;
+    QObject* component = nullptr;
+    const auto resources = [&groupId] {
+        return sql("management", "SELECT ITEM_TYPE,ITEM_ID FROM T_USER_GROUP_RESOURCE WHERE USER_GROUP_ID='" + groupId +
+                                     "' ORDER BY ITEM_TYPE,ITEM_ID");
+    };
+    const QString stored = "0|1\n0|2\n0|3\n0|4\n2|" + layoutId;
+    add({{"a layout to share", [] { return true; },
+          [layoutId] {
+              auto request = std::make_shared<Vantora::Core::SaveLayoutRequest>();
+              request->layout.layoutID = layoutId.toStdString();
+              request->layout.name = "Lobby";
+              request->layout.userName = Setup::kAdminID;
+              QCoreServiceManager::Instance()->RequestToCoreService(&Vantora::Core::ICoreService::SaveLayout,
+                                                                    qApp, request, nullptr);
+          }},
+         {"layout cached", [layoutId] { return QCoreServiceManager::Instance()->DB()->GetLayouts().count(layoutId.toStdString()) == 1; },
+          [] {}}});
+    add(openSetupPage(m_hands, QStringLiteral("User group"), 0, "userGroupPage"));
+    add({{"add", [this] { return m_hands.idle() && firstShown(setupPage("userGroupPage"), "addButton"); },
+          [this] { m_hands.act({Hands::click(firstShown(setupPage("userGroupPage"), "addButton"))}); }},
+         {"the dialog",
+          [this, &dialog, &component] {
+              dialog = window("addUserGroupView");
+              component = child(dialog, "groupComponent");
+              return m_hands.idle() && component && treeRow(inWindow(window("addUserGroupView"), "channelTree"), channelName(4));
+          },
+          [this] {
+              QQuickWindow* shown = window("addUserGroupView");
+              QQuickItem* channels = inWindow(shown, "channelTree");
+              QList<QStringList> lines = {Hands::click(inWindow(shown, "groupNameBox")), Hands::type("Guards"),
+                                          Hands::click(inWindow(shown, "ptzControlBox"))};
+              for (int channel = 1; channel <= 4; ++channel) {
+                  lines << Hands::click(treeRow(channels, channelName(channel)));
+              }
+              lines << Hands::click(treeRow(inWindow(shown, "layoutTree"), "Lobby"));
+              m_hands.act(lines);
+          }},
+         {"ticked", [this, &component] { return m_hands.idle() && child(component, "channelKeeper")->property("tickedIds").toStringList().size() == 4; },
+          [this, &component] {
+              EXPECT_EQ(component->property("selectionType").toInt(), 2);
+              keep(window("addUserGroupView"), "ticked");
+              m_hands.act({Hands::click(inWindow(window("addUserGroupView"), "applyButton"))});
+          }},
+         {"saved",
+          [this, &groupId] {
+              groupId = sql("management", "SELECT USER_GROUP_ID FROM T_USER_GROUP WHERE NAME='Guards'");
+              return m_hands.idle() && window("addUserGroupView") == nullptr && !groupId.isEmpty() &&
+                     pageText("userGroupPage", "resultIndicator") == "Success";
+          },
+          [&] {
+              EXPECT_EQ(sql("management", "SELECT PTZ_CONTROL,ACCESS_ALL_RESOURCE FROM T_USER_GROUP WHERE USER_GROUP_ID='" +
+                                              groupId + "'"),
+                        "1|0");
+              EXPECT_EQ(resources(), stored);
+          }},
+         // Opened again from its row: the stored ticks, and an OK that keeps them.
+         {"the row", [this] { return m_hands.idle() && !textItems(setupPage("userGroupPage"), "cellText", "Guards").isEmpty(); },
+          [this] { m_hands.act({Hands::click(textItems(setupPage("userGroupPage"), "cellText", "Guards").first(), 2)}); }},
+         {"reopened",
+          [this, &component] {
+              return m_hands.idle() && window("addUserGroupView") &&
+                     child(component, "layoutKeeper")->property("tickedIds").toStringList().size() == 1;
+          },
+          [this, &component, layoutId] {
+              QStringList channels = child(component, "channelKeeper")->property("tickedIds").toStringList();
+              channels.sort();
+              const QString device = deviceId();
+              EXPECT_EQ(channels, QStringList({device + "_1", device + "_2", device + "_3", device + "_4"}));
+              EXPECT_EQ(child(component, "layoutKeeper")->property("tickedIds").toStringList(), QStringList({layoutId}));
+              EXPECT_TRUE(child(component, "groupNameBox")->property("text").toString() == "Guards");
+              keep(window("addUserGroupView"), "reopened");
+              m_hands.act({Hands::click(inWindow(window("addUserGroupView"), "applyButton"))});
+          }},
+         {"saved again", [this] { return m_hands.idle() && window("addUserGroupView") == nullptr; },
+          [&] { EXPECT_EQ(resources(), stored) << "editing the group lost its resources"; }},
+         // A user of the group, logged in.
+         {"a user of the group", [] { return true; },
+          [&groupId, password] {
+              auto request = std::make_shared<Vantora::Core::SaveUserRequest>();
+              request->user.userID = QCoreServiceManager::CreateNewUUidString();
+              request->user.loginID = "guard";
+              request->user.password = password.toStdString();
+              request->user.userGroupID = groupId.toStdString();
+              request->user.name = "Guard";
+              request->user.userType = 2;
+              QCoreServiceManager::Instance()->RequestToCoreService(&Vantora::Core::ICoreService::SaveUser, qApp,
+                                                                    request, nullptr);
+          }},
+         {"user stored", [] { return sql("management", "SELECT COUNT(*) FROM T_USER WHERE LOGIN_ID='guard'") == "1"; },
+          [] {}},
+         closeSetup(m_hands),
+         {"user menu", [this] { return m_hands.idle() && setupWindow() == nullptr; },
+          [this] { m_hands.act({Hands::click(item("userButton"))}); }},
+         {"log out", [this] { return m_hands.idle() && shown("logoutMenuItem"); },
+          [this] { m_hands.act({Hands::click(item("logoutMenuItem"))}); }},
+         {"log in as the guard", [this] { return m_hands.idle() && pageShown("loginView") && shown("idField"); },
+          [this, password] {
+              m_hands.act({Hands::click(item("idField")), Hands::keys({"ctrl+a", "BackSpace"}), Hands::type("guard"),
+                           Hands::click(item("passwordField")), Hands::keys({"ctrl+a", "BackSpace"}),
+                           Hands::type(password), Hands::keys({"Return"})});
+          }},
+         {"the guard's resources",
+          [this] {
+              if (!m_hands.idle() || pageShown("loginView") || !shown("resourceView")) {
+                  return false;
+              }
+              QMetaObject::invokeMethod(find("resourceView"), "expandAll");
+              return !textItems(item("resourceView"), "ResourceText", channelName(4)).isEmpty();
+          },
+          [&] {
+              QStringList cameras;
+              QList<QQuickItem*> rows;
+              collect(item("resourceView"), QStringLiteral("resourceItem"), rows);
+              for (QQuickItem* row : rows) {
+                  const int type = row->property("itemType").toInt();
+                  if (row->isVisible() && (type == 4 || type == 5)) {
+                      cameras << row->property("text").toString();
+                  }
+              }
+              cameras.sort();
+              EXPECT_EQ(cameras, QStringList({channelName(1), channelName(2), channelName(3), channelName(4)}));
+              QMetaObject::invokeMethod(find("layoutView"), "expandAll");
+              keep(mainWindow(), "guard");
+              // The service answers the guard's PTZ on a channel of the group, and refuses one outside it.
+              const auto ptz = [&](const char* channel, std::optional<Vantora::ErrorCode>& answer) {
+                  auto request = std::make_shared<Vantora::Device::DevicePTZContinuousRequest>();
+                  request->deviceID = deviceId().toStdString();
+                  request->channelID = channel;
+                  request->pan = 10;
+                  QCoreServiceManager::Instance()->RequestToCoreService(
+                      &Vantora::Core::ICoreService::DevicePTZContinuous, qApp, request,
+                      [&answer](const QCoreServiceReplyPtr& reply) {
+                          answer = reply && reply->responseData ? reply->responseData->errorCode : Vantora::NoResponse;
+                      });
+              };
+              ptz("5", refused);
+              ptz("1", granted);
+          }},
+         {"the layout", [] { return !textItems(item("layoutView"), "ResourceText", "Lobby").isEmpty(); }, [] {}},
+         {"answered", [&] { return refused && granted; },
+          [&] {
+              EXPECT_EQ(*refused, Vantora::PermissionDenied);
+              EXPECT_NE(*granted, Vantora::PermissionDenied);
+          }}});
+    walk();
+}
+
+// ---- event rules --------------------------------------------------------------------------
+
+// The selection tree of a panel's shown entry, below the panel.
+QQuickItem* entryTree(QQuickItem* panel) {
+    QQuickItem* view = firstShown(panel, "selectionTreeView");
+    return view ? view->parentItem() : nullptr;
+}
+
+// A panel's entries as `collect` gives them: name, its ticked keys, and ":all" for a trigger
+// on every item.
+QString entries(QQuickItem* panel) {
+    QVariant result;
+    QMetaObject::invokeMethod(panel, "collect", Q_RETURN_ARG(QVariant, result));
+    QStringList shown;
+    for (const QVariant& entry : result.toList()) {
+        const QVariantMap e = entry.toMap();
+        shown << e.value("name").toString() + ":" + e.value("keys").toStringList().join('|') +
+                     (e.value("isAll").toBool() ? ":all" : "");
+    }
+    return shown.join(' ');
+}
+
+bool restoring(QQuickItem* panel) {
+    auto* repeater = panel->property("entryRepeater").value<QObject*>();
+    for (int i = 0; repeater && i < repeater->property("count").toInt(); ++i) {
+        QQuickItem* entry = nullptr;
+        QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, i));
+        if (!entry || entry->property("restoring").toBool()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A rule of Motion detection on channel 2 with a priority alarm on channel 2, saved and opened
+// again from its row: both trees show channel 2 ticked, as the service stored the rule. The
+// trigger list names every event in words.
+TEST_F(SetupWalk, AnEventRuleComesBackAsItWasSaved) {
+    start(QStringLiteral("event-rules"));
+    const auto editor = [] { return window("eventRuleEditor"); };
+    const auto panel = [editor](const char* name) { return inWindow(editor(), name); };
+    const auto offered = [panel](const char* name) {
+        return firstShown(panel(name), "addList");
+    };
+    // A new entry's tree comes folded; once unfolded, its channel 2 is ticked by a click.
+    const auto tick = [this, panel](const char* name) -> std::vector<Step> {
+        return {{"unfold", [this, panel, name] { return m_hands.idle() && entryTree(panel(name)); },
+                 [panel, name] { QMetaObject::invokeMethod(entryTree(panel(name)), "expandAll"); }},
+                {"tick channel 2", [this, panel, name] { return treeRow(entryTree(panel(name)), channelName(2)); },
+                 [this, panel, name] { m_hands.act({Hands::click(treeRow(entryTree(panel(name)), channelName(2)))}); }}};
+    };
+    const auto expected = [this] { return "MotionDetection:" + deviceId() + "_2 / AlertAlarm:" + deviceId() + "_2"; };
+    const auto shown = [panel] { return entries(panel("triggerPanel")) + " / " + entries(panel("actionPanel")); };
+    add(openSetupPage(m_hands, QStringLiteral("EventRules"), 0, "eventRulesPage"));
+    add({{"add", [this] { return m_hands.idle() && firstShown(setupPage("eventRulesPage"), "addRuleButton"); },
+          [this] { m_hands.act({Hands::click(firstShown(setupPage("eventRulesPage"), "addRuleButton"))}); }},
+         {"the editor", [this, panel] { return m_hands.idle() && firstShown(panel("triggerPanel"), "addEntryButton"); },
+          [this, editor, panel] {
+              m_hands.act({Hands::click(inWindow(editor(), "ruleNameField")), Hands::type("Yard motion"),
+                           Hands::click(firstShown(panel("triggerPanel"), "addEntryButton"))});
+          }},
+         {"the triggers offered", [this, offered] { return m_hands.idle() && offered("triggerPanel"); },
+          [this, offered, editor] {
+              QList<QQuickItem*> names;
+              collect(offered("triggerPanel"), QString(), names);
+              QStringList texts;
+              for (QQuickItem* name : names) {
+                  if (name->property("text").isValid() && name->isVisible()) {
+                      texts << name->property("text").toString();
+                  }
+              }
+              for (const char* word : {"Device power status", "Device fan status", "Motion detection"}) {
+                  EXPECT_TRUE(texts.contains(word)) << word << " in " << texts.join(',').toStdString();
+              }
+              for (const char* key : {"DevicePowerStatus", "DeviceFanStatus", "DeviceStorageStatus", "LineCrossing"}) {
+                  EXPECT_FALSE(texts.contains(key)) << key;
+              }
+              keep(editor(), "triggers");
+              m_hands.act({Hands::click(firstShown(offered("triggerPanel"), "offered_MotionDetection"))});
+          }}});
+    add(tick("triggerPanel"));
+    add({{"the actions offered", [this] { return m_hands.idle(); },
+          [this, panel] { m_hands.act({Hands::click(firstShown(panel("actionPanel"), "addEntryButton"))}); }},
+         {"choose the priority alarm", [this, offered] { return m_hands.idle() && offered("actionPanel"); },
+          [this, offered] { m_hands.act({Hands::click(firstShown(offered("actionPanel"), "offered_AlertAlarm"))}); }}});
+    add(tick("actionPanel"));
+    add({{"ticked", [this, shown, expected] { return m_hands.idle() && shown() == expected(); },
+          [this, editor] {
+              keep(editor(), "ticked");
+              m_hands.act({Hands::click(inWindow(editor(), "applyButton"))});
+          }},
+         {"saved",
+          [this, editor] {
+              return m_hands.idle() && editor() == nullptr && pageText("eventRulesPage", "resultMessage") == "Success";
+          },
+          [this] {
+              EXPECT_EQ(sql("management",
+                            "SELECT json_extract(EVENT,'$.events[0].type'),json_extract(EVENT,'$.events[0].isAllItem'),"
+                            "json_extract(EVENT,'$.events[0].items[0].channelID'),"
+                            "json_extract(ACTION,'$.alertAlarmAction.useAction'),"
+                            "json_extract(ACTION,'$.alertAlarmAction.items[0].channelID') FROM T_EVENT_RULE "
+                            "WHERE NAME='Yard motion'"),
+                        "MotionDetection|0|2|1|2");
+          }},
+         {"the rule's row", [this] { return m_hands.idle() && !textItems(setupPage("eventRulesPage"), "ruleName", "Yard motion").isEmpty(); },
+          [this] { m_hands.act({Hands::click(textItems(setupPage("eventRulesPage"), "ruleName", "Yard motion").first(), 2)}); }},
+         {"reopened",
+          [this, editor, panel, shown, expected] {
+              return m_hands.idle() && editor() && editor()->title() == "Edit event rule" &&
+                     !restoring(panel("triggerPanel")) && !restoring(panel("actionPanel")) && shown() == expected();
+          },
+          [this, editor, panel] {
+              EXPECT_FALSE(entryTree(panel("triggerPanel"))->property("allDevice").toBool());
+              EXPECT_EQ(inWindow(editor(), "ruleNameField")->property("text").toString(), "Yard motion");
+              keep(editor(), "reopened");
+              m_hands.act({Hands::click(inWindow(editor(), "closeButton"))});
+          }},
+         {"closed", [this, editor] { return m_hands.idle() && editor() == nullptr; }, [] {}}});
+    walk();
+}
+
+// ---- folders chosen in Qt's widget folder dialog ------------------------------------------
+
+// Keeps the widget dialog's grab beside the windows' screenshots.
+void keepWidget(QWidget* widget, const QString& page, const char* stage) {
+    ASSERT_NE(widget, nullptr) << stage;
+    QDir().mkpath(QStringLiteral(VANTORA_BINARY_DIR "/screenshots"));
+    widget->grab().save(QStringLiteral(VANTORA_BINARY_DIR "/screenshots/setup-walk-") + page + QLatin1Char('-') +
+                        QLatin1String(stage) + QStringLiteral(".png"));
+}
+
+QString folderOf(QFileDialog* dialog) { return QDir::cleanPath(dialog->directory().absolutePath()); }
+
+// The recording folder typed into the dialog of "Change": the page shows it, OK stores it in
+// the settings file, and the page opened again shows it; the dialog opens at the stored one.
+TEST_F(SetupWalk, TheRecordingFolderIsTheOneTypedIntoTheFolderDialog) {
+    start(QStringLiteral("local-settings"));
+    const QString chosen = home("/Videos/walk recordings");
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    ASSERT_TRUE(QDir().mkpath(home("/Documents")));
+    const auto page = [] { return setupPage("systemLocalSettingsView"); };
+    const auto folderText = [page] { return firstShown(page(), "folderText")->property("text").toString(); };
+    add(openSetupPage(m_hands, QStringLiteral("Local Settings"), 0, "systemLocalSettingsView"));
+    add({{"change", [this, page] { return m_hands.idle() && firstShown(page(), "changeFolderButton"); },
+          [this, page] { m_hands.act({Hands::click(firstShown(page(), "changeFolderButton"))}); }},
+         {"the dialog", [] { return pathBox(shownFileDialog()) != nullptr; },
+          [this, folderText, chosen] {
+              QFileDialog* dialog = shownFileDialog();
+              EXPECT_EQ(folderOf(dialog), QDir::cleanPath(folderText())) << "opens at the stored folder";
+              keepWidget(dialog, m_page, "dialog");
+              m_hands.act(typePathAndReturn(dialog, chosen));
+          }},
+         {"chosen", [this] { return m_hands.idle() && shownFileDialog() == nullptr; },
+          [this, page, folderText, chosen] {
+              EXPECT_EQ(folderText(), chosen);
+              EXPECT_FALSE(widgetPopupShown()) << "a list of the dialog stayed on screen";
+              m_hands.act({Hands::click(firstShown(page(), "localSettingsOkButton"))});
+          }},
+         {"saved", [this] { return m_hands.idle() && window("localSettingsResult"); },
+          [this] {
+              EXPECT_EQ(inWindow(window("localSettingsResult"), "messageText")->property("text").toString(),
+                        "Local settings changed");
+              keep(window("localSettingsResult"), "saved");
+              // The first click after the dialog reaches the program.
+              m_hands.act({Hands::click(inWindow(window("localSettingsResult"), "cancelButton"))});
+          }},
+         {"message closed", [this] { return m_hands.idle() && window("localSettingsResult") == nullptr; },
+          [chosen] {
+              QSettings stored(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+                                   "/viewer_settings.ini",
+                               QSettings::IniFormat);
+              EXPECT_EQ(stored.value("Main/LocalRecordingPath").toString(), chosen);
+          }},
+         closeSetup(m_hands)});
+    add(openSetupPage(m_hands, QStringLiteral("Local Settings"), 0, "systemLocalSettingsView"));
+    add({{"read back", [this, page] { return m_hands.idle() && firstShown(page(), "folderText"); },
+          [this, folderText, chosen] {
+              EXPECT_EQ(folderText(), chosen);
+              keep(setupWindow(), "reopened");
+          }},
+         {"opens at it", [this, page] { return m_hands.idle(); },
+          [this, page] { m_hands.act({Hands::click(firstShown(page(), "changeFolderButton"))}); }},
+         {"the dialog again", [] { return pathBox(shownFileDialog()) != nullptr; },
+          [this, chosen] {
+              EXPECT_EQ(folderOf(shownFileDialog()), chosen);
+              m_hands.act({Hands::keys({"Escape"})});
+          }},
+         {"cancelled", [this] { return m_hands.idle() && shownFileDialog() == nullptr; },
+          [folderText, chosen] { EXPECT_EQ(folderText(), chosen); }}});
+    walk();
+}
+
+// The backup goes into the folder typed into the dialog, which opened at Documents.
+TEST_F(SetupWalk, TheServiceBackupIsWrittenIntoTheFolderTypedIntoTheDialog) {
+    start(QStringLiteral("system-maintenance"));
+    const QString chosen = home("/Backups");
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    ASSERT_TRUE(QDir().mkpath(home("/Documents")));
+    const auto page = [] { return setupPage("systemMaintenanceView"); };
+    const auto backups = [](const QString& folder) {
+        return QDir(folder).entryList({"VantoraViewer_*.zrk"}, QDir::Files);
+    };
+    add(openSetupPage(m_hands, QStringLiteral("Maintenance"), 1, "systemMaintenanceView"));
+    add({{"backup", [this, page] { return m_hands.idle() && firstShown(page(), "backupButton"); },
+          [this, page] { m_hands.act({Hands::click(firstShown(page(), "backupButton"))}); }},
+         {"the dialog", [] { return pathBox(shownFileDialog()) != nullptr; },
+          [this, chosen] {
+              QFileDialog* dialog = shownFileDialog();
+              EXPECT_EQ(folderOf(dialog), home("/Documents"));
+              EXPECT_EQ(dialog->windowTitle(), "Backup");
+              keepWidget(dialog, m_page, "dialog");
+              m_hands.act(typePathAndReturn(dialog, chosen));
+          }},
+         {"the answer", [this] { return m_hands.idle() && window("maintenanceResult"); },
+          [this, backups, chosen] {
+              const QString message = inWindow(window("maintenanceResult"), "messageText")->property("text").toString();
+              EXPECT_TRUE(message.startsWith("Backup Success")) << message.toStdString();
+              const QStringList written = backups(chosen);
+              ASSERT_EQ(written.size(), 1) << "nothing in " << chosen.toStdString();
+              EXPECT_TRUE(message.contains(written.first())) << message.toStdString();
+              EXPECT_GT(QFileInfo(chosen + "/" + written.first()).size(), 0);
+              EXPECT_TRUE(backups(home("/Documents")).isEmpty() && backups(home("")).isEmpty());
+              EXPECT_FALSE(widgetPopupShown()) << "a list of the dialog stayed on screen";
+              keep(window("maintenanceResult"), "answer");
+              m_hands.act({Hands::click(inWindow(window("maintenanceResult"), "cancelButton"))});
+          }},
+         {"answer closed", [this] { return m_hands.idle() && window("maintenanceResult") == nullptr; }, [] {}},
+         closeSetup(m_hands)});
+    add(openSetupPage(m_hands, QStringLiteral("Maintenance"), 1, "systemMaintenanceView"));
+    add({{"the page again", [this, page] { return m_hands.idle() && firstShown(page(), "versionText"); },
+          [this] { keep(setupWindow(), "reopened"); }}});
+    walk();
+}
+
+// Backup with no device ticked says what to do and opens no dialog; with the recorder ticked
+// its configuration file lands in the folder typed into the dialog.
+TEST_F(SetupWalk, TheDeviceBackupAsksForADeviceThenWritesIntoTheTypedFolder) {
+    start(QStringLiteral("device-maintenance"));
+    const QString chosen = home("/Config backups");
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    ASSERT_TRUE(QDir().mkpath(home("/Documents")));
+    const auto tab = [] { return firstShown(setupPage("deviceMaintenancePage"), "backupTab"); };
+    add(openSetupPage(m_hands, QStringLiteral("Maintenance"), 0, "deviceMaintenancePage"));
+    add({{"the backup tab", [this] { return m_hands.idle() && firstShown(setupPage("deviceMaintenancePage"), "maintenanceTabButton2"); },
+          [this] { m_hands.act({Hands::click(firstShown(setupPage("deviceMaintenancePage"), "maintenanceTabButton2"))}); }},
+         {"backup with none ticked", [this, tab] { return m_hands.idle() && tab() && firstShown(tab(), "acceptButton"); },
+          [this, tab] { m_hands.act({Hands::click(firstShown(tab(), "acceptButton"))}); }},
+         {"told what to do", [this] { return m_hands.idle() && window("backupMessageDialog"); },
+          [this] {
+              EXPECT_EQ(shownFileDialog(), nullptr);
+              EXPECT_EQ(inWindow(window("backupMessageDialog"), "messageText")->property("text").toString(),
+                        "Please select device.");
+              keep(window("backupMessageDialog"), "no-device");
+              m_hands.act({Hands::click(inWindow(window("backupMessageDialog"), "applyButton"))});
+          }},
+         {"tick the recorder", [this, tab] { return m_hands.idle() && !window("backupMessageDialog") && firstShown(tab(), "cellCheck"); },
+          [this, tab] {
+              EXPECT_EQ(shownFileDialog(), nullptr);
+              const QList<QQuickItem*> checks = textItems(tab(), "cellText", model());
+              ASSERT_FALSE(checks.isEmpty());
+              // The tick of the recorder's row: the check cell level with its model cell.
+              QList<QQuickItem*> boxes;
+              collect(tab(), QStringLiteral("cellCheck"), boxes);
+              const qreal y = checks.first()->mapToScene(QPointF(0, checks.first()->height() / 2)).y();
+              for (QQuickItem* box : boxes) {
+                  const QRectF area = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+                  if (box->isVisible() && area.top() <= y && area.bottom() >= y) {
+                      m_hands.act({Hands::click(box), Hands::click(firstShown(tab(), "acceptButton"))});
+                  }
+              }
+          }},
+         {"the dialog", [] { return pathBox(shownFileDialog()) != nullptr; },
+          [this, chosen] {
+              QFileDialog* dialog = shownFileDialog();
+              EXPECT_EQ(folderOf(dialog), home("/Documents"));
+              EXPECT_EQ(dialog->windowTitle(), "Backup");
+              m_hands.act(typePathAndReturn(dialog, chosen));
+          }},
+         {"backed up", [this, tab] { return m_hands.idle() && !textItems(tab(), "cellText", "Success").isEmpty(); },
+          [this, chosen] {
+              const QString file = chosen + "/" + model() + "_127.0.0.1.dat";
+              EXPECT_TRUE(QFileInfo(file).isFile()) << file.toStdString();
+              EXPECT_GT(QFileInfo(file).size(), 0);
+              EXPECT_TRUE(QDir(home("/Documents")).entryList(QDir::Files).isEmpty());
+              EXPECT_FALSE(widgetPopupShown()) << "a list of the dialog stayed on screen";
+              keep(setupWindow(), "backed-up");
+          }}});
+    walk();
+}
+
+// ---- the device list ----------------------------------------------------------------------
+
+// The recorder and its channel 2 renamed in their panes: the service stores both names, and
+// the page opened again shows them.
+TEST_F(SetupWalk, TheRecorderAndAChannelKeepTheNamesTypedInTheirPanes) {
+    start(QStringLiteral("device-list"));
+    const auto page = [] { return setupPage("deviceListPage"); };
+    const auto row = [page](const QString& text) { return treeRow(firstShown(page(), "deviceListTree"), text); };
+    const QString renamed = QStringLiteral("Gate recorder (127.0.0.1)");
+    const auto recorderRow = [page, this] {
+        QList<QQuickItem*> rows;
+        collect(firstShown(page(), "deviceListTree"), QStringLiteral("rowText"), rows);
+        for (QQuickItem* shown : rows) {
+            const QString text = shown->property("text").toString();
+            if (shown->isVisible() && text.endsWith("(127.0.0.1)")) {
+                return shown;
+            }
+        }
+        return static_cast<QQuickItem*>(nullptr);
+    };
+    const auto rename = [this](QQuickItem* pane, const char* box, const QString& name) {
+        m_hands.act({Hands::click(firstShown(pane, box)), Hands::keys({"ctrl+a", "BackSpace"}), Hands::type(name),
+                     Hands::click(firstShown(pane, "applyButton"))});
+    };
+    add(openSetupPage(m_hands, QStringLiteral("Device List"), 0, "deviceListPage"));
+    add({{"the recorder", [this, recorderRow] { return m_hands.idle() && recorderRow(); },
+          [this, recorderRow] { m_hands.act({Hands::click(recorderRow())}); }},
+         {"its pane", [this, page] { return m_hands.idle() && text("deviceModelText") == model(); },
+          [page, rename] { rename(firstShown(page(), "devicePane"), "deviceNameBox", "Gate recorder"); }},
+         {"renamed", [this] { return m_hands.idle() && sql("management", "SELECT NAME FROM T_DEVICE") == "Gate recorder"; },
+          [this, page] { keep(setupWindow(), "device"); }},
+         {"channel 2", [this, row] { return m_hands.idle() && row(channelName(2)); },
+          [this, row] { m_hands.act({Hands::click(row(channelName(2)))}); }},
+         {"its channel pane", [this, page] { return m_hands.idle() && firstShown(page(), "channelPane") && firstShown(page(), "channelNameBox"); },
+          [page, rename] { rename(firstShown(page(), "channelPane"), "channelNameBox", "Yard"); }},
+         {"channel renamed",
+          [this] { return m_hands.idle() && sql("management", "SELECT NAME FROM T_CHANNEL WHERE CHANNEL_ID='2'") == "Yard"; },
+          [this] { keep(setupWindow(), "channel"); }},
+         closeSetup(m_hands)});
+    add(openSetupPage(m_hands, QStringLiteral("Device List"), 0, "deviceListPage"));
+    add({{"the renamed rows", [this, row, renamed] { return m_hands.idle() && row(renamed) && row("Yard"); },
+          [this, row, renamed] { m_hands.act({Hands::click(row(renamed))}); }},
+         {"read back", [this, page] { return m_hands.idle() && firstShown(page(), "deviceNameBox"); },
+          [this, page] {
+              EXPECT_EQ(firstShown(page(), "deviceNameBox")->property("text").toString(), "Gate recorder");
+              keep(setupWindow(), "reopened");
+          }}});
+    walk();
+}
+
+// ---- users --------------------------------------------------------------------------------
+
+// A user added by typing in the dialog: the service stores the login and the name, and the
+// dialog opened from the user's row shows them again.
+TEST_F(SetupWalk, AUserAddedInTheDialogIsStoredAndOpensAgainFromItsRow) {
+    start(QStringLiteral("users"));
+    const auto page = [] { return setupPage("userListPage"); };
+    const auto dialog = [] { return window("addUserView"); };
+    add(openSetupPage(m_hands, QStringLiteral("User List"), 0, "userListPage"));
+    add({{"add", [this, page] { return m_hands.idle() && firstShown(page(), "addButton"); },
+          [this, page] { m_hands.act({Hands::click(firstShown(page(), "addButton"))}); }},
+         {"the dialog", [this, dialog] { return m_hands.idle() && inWindow(dialog(), "idBox") && inWindow(dialog(), "groupNameBox"); },
+          [this, dialog] {
+              m_hands.act({Hands::click(inWindow(dialog(), "idBox")), Hands::type("oper"),
+                           Hands::click(inWindow(dialog(), "passwordBox")), Hands::type("Oper#Pass-42"),
+                           Hands::click(inWindow(dialog(), "confirmPasswordBox")), Hands::type("Oper#Pass-42"),
+                           Hands::click(inWindow(dialog(), "nameBox")), Hands::type("Night operator")});
+          }},
+         {"typed", [this, dialog] { return m_hands.idle(); },
+          [this, dialog] {
+              keep(dialog(), "typed");
+              m_hands.act({Hands::click(inWindow(dialog(), "applyButton"))});
+          }},
+         {"saved", [this, dialog] { return m_hands.idle() && dialog() == nullptr && pageText("userListPage", "resultIndicator") == "Success"; },
+          [] {
+              EXPECT_EQ(sql("management", "SELECT NAME,USER_TYPE FROM T_USER WHERE LOGIN_ID='oper'"), "Night operator|1");
+              EXPECT_EQ(sql("management", "SELECT G.NAME FROM T_USER U JOIN T_USER_GROUP G ON U.USER_GROUP_ID=G.USER_GROUP_ID "
+                                          "WHERE U.LOGIN_ID='oper'"),
+                        "administrator");
+          }},
+         closeSetup(m_hands)});
+    add(openSetupPage(m_hands, QStringLiteral("User List"), 0, "userListPage"));
+    add({{"the row", [this, page] { return m_hands.idle() && !textItems(page(), "cellText", "oper").isEmpty(); },
+          [this, page] { m_hands.act({Hands::click(textItems(page(), "cellText", "oper").first(), 2)}); }},
+         {"read back", [this, dialog] { return m_hands.idle() && inWindow(dialog(), "idBox"); },
+          [this, dialog] {
+              EXPECT_EQ(dialog()->title(), QStringLiteral("Edit user"));
+              EXPECT_EQ(inWindow(dialog(), "idBox")->property("text").toString(), "oper");
+              EXPECT_EQ(inWindow(dialog(), "nameBox")->property("text").toString(), "Night operator");
+              EXPECT_EQ(inWindow(dialog(), "passwordBox")->property("text").toString(), "");
+              keep(dialog(), "reopened");
+              m_hands.act({Hands::click(inWindow(dialog(), "cancelButton"))});
+          }},
+         {"closed", [this, dialog] { return m_hands.idle() && dialog() == nullptr; }, [] {}}});
+    walk();
+}
+
+// ---- the three logs -----------------------------------------------------------------------
+
+struct LogPage {
+    const char* row;      // the setup tree's row
+    const char* page;     // the page's object name
+    const char* file;     // the CSV typed into the save dialog
+    const char* shown;    // a cell text of the entry looked for
+    const char* stored;   // the query that finds the entry in log.sqlite
+    const char* count;    // the query that counts the page's rows
+};
+
+// The page searches today as it opens and shows the entry the service logged; its export goes
+// to the file typed into Qt's widget save dialog, one line per shown row; opened again, the
+// page shows the entry again.
+std::vector<Step> logSteps(Hands& hands, const LogPage& log, const QString& shots) {
+    const auto page = [log] { return setupPage(log.page); };
+    const QString file = home(QStringLiteral("/Logs/") + QLatin1String(log.file));
+    EXPECT_TRUE(QDir().mkpath(home(QStringLiteral("/Logs"))));
+    std::vector<Step> steps = {
+        {"logged", [log] { return !sql("log", log.stored).isEmpty(); }, [] {}},
+    };
+    const std::vector<Step> open = openSetupPage(hands, QString::fromLatin1(log.row), 0, log.page);
+    steps.insert(steps.end(), open.begin(), open.end());
+    const std::vector<Step> own = {
+        {"the entry", [&hands, page, log] { return hands.idle() && !textItems(page(), "logCellText", log.shown).isEmpty(); },
+         [&hands, page, shots] {
+             shot(setupWindow(), shots, "found");
+             hands.act({Hands::click(firstShown(page(), "logExportButton"))});
+         }},
+        {"the save dialog", [] { return pathBox(shownFileDialog()) != nullptr; },
+         [&hands, shots, file] {
+             keepWidget(shownFileDialog(), shots, "dialog");
+             hands.act(typePathAndReturn(shownFileDialog(), file));
+         }},
+        {"exported", [&hands, file] { return hands.idle() && shownFileDialog() == nullptr && QFileInfo(file).size() > 0; },
+         [page, log, file] {
+             QFile csv(file);
+             ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+             const QStringList lines = QString::fromUtf8(csv.readAll()).split('\n', Qt::SkipEmptyParts);
+             EXPECT_EQ(lines.size() - 1, sql("log", log.count).toInt()) << "one line per row after the titles";
+             const QString count = firstShown(page(), "logCountText")->property("text").toString();
+             EXPECT_TRUE(count.startsWith(QString::number(lines.size() - 1) + " ")) << count.toStdString();
+             EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [log](const QString& line) { return line.contains(log.shown); }));
+             EXPECT_FALSE(widgetPopupShown()) << "a list of the dialog stayed on screen";
+         }},
+        closeSetup(hands),
+    };
+    steps.insert(steps.end(), own.begin(), own.end());
+    const std::vector<Step> again = openSetupPage(hands, QString::fromLatin1(log.row), 0, log.page);
+    steps.insert(steps.end(), again.begin(), again.end());
+    steps.push_back({"found again", [&hands, page, log] { return hands.idle() && !textItems(page(), "logCellText", log.shown).isEmpty(); },
+                     [shots] { shot(setupWindow(), shots, "reopened"); }});
+    return steps;
+}
+
+TEST_F(SetupWalk, TheEventLogShowsAndExportsTheRecordersMotion) {
+    start(QStringLiteral("event-log"));
+    add({{"a motion", [] { return true; }, [this] { ASSERT_TRUE(m_recorder.PushEvent("MotionDetection", 1, true)); }}});
+    add(logSteps(m_hands,
+                 {"Event log", "eventLogPage", "events.csv", "Motion detection",
+                  "SELECT EVENT_LOG_ID FROM T_EVENT_LOG WHERE TYPE='MotionDetection'", "SELECT COUNT(*) FROM T_EVENT_LOG"},
+                 m_page));
+    walk();
+}
+
+TEST_F(SetupWalk, TheSystemLogShowsAndExportsTheRecordersFanError) {
+    start(QStringLiteral("system-log"));
+    add({{"a fan error", [] { return true; }, [this] { ASSERT_TRUE(m_recorder.PushEvent("SystemEvent.FanError", 1, true)); }}});
+    add(logSteps(m_hands,
+                 {"System log", "systemLogPage", "system.csv", "Fan error",
+                  "SELECT SYSTEM_LOG_ID FROM T_SYSTEM_LOG WHERE TYPE='SystemEvent.FanError'",
+                  "SELECT COUNT(*) FROM T_SYSTEM_LOG"},
+                 m_page));
+    walk();
+}
+
+TEST_F(SetupWalk, TheAuditLogShowsAndExportsTheAdministratorsLogin) {
+    start(QStringLiteral("audit-log"));
+    add(logSteps(m_hands,
+                 {"Audit log", "auditLogPage", "audit.csv", "User login",
+                  "SELECT AUDIT_LOG_ID FROM T_AUDIT_LOG WHERE ACTION_TYPE='User Login' AND USERNAME='admin'",
+                  "SELECT COUNT(*) FROM T_AUDIT_LOG"},
+                 m_page));
+    walk();
+}
+
+} // namespace
