@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>License warn</source>
-        <translation>Please read the following license agreement.<byte value="xd"/>
+        <translation>Please read the following license agreement.
 You must accept the terms cotained in this agreement before continuing with this program.</translation>
     </message>
     <message>
