@@ -644,7 +644,12 @@ TEST_F(SetupWindow, TheRestartMessageRestartsWhenClosedByItsCloseOrItsX) {
         QQuickWindow* setup = openSetup(main, c.page);
         ASSERT_NE(setup, nullptr);
         if (c.page == 8) {
+            // The page answers only the save it made itself.
+            QObject* page = child<QQuickItem>(setup, "systemLocalSettingsView");
+            ASSERT_NE(page, nullptr);
+            page->setProperty("awaitingResult", true);
             emit LocalSettingViewModel::getInstance()->showMessageBox(QStringLiteral("The system restarts"), true);
+            page->setProperty("awaitingResult", false);
         } else {
             emit window->systemMaintenanceViewModel()->showMessageBox(QStringLiteral("Restore"), QStringLiteral("Success"),
                                                                       true, QString());
