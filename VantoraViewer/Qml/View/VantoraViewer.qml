@@ -597,7 +597,10 @@ Window {
             message: VantoraLinguist.closeMessage1 + " " + VantoraLinguist.closeMessage2
             applyButtonText: VantoraLinguist.closeWindow
             cancelButtonText: VantoraLinguist.exitProgram
-            onApplyButtonClicked: mainWindow.closeThisWindow()
+            onApplyButtonClicked: {
+                close()
+                mainWindow.closeThisWindow()
+            }
             onCancelButtonClicked: windowHandler.exitProgram()
         }
     }
