@@ -54,18 +54,19 @@ MultiWindow::MultiWindow(QString guid, WindowHost* handler, LanguageManager* lan
       m_handler(handler),
       m_languageManager(languageManager),
       m_engine(std::make_unique<QQmlApplicationEngine>()),
+      m_initialPasswordSettingViewModel(std::make_unique<InitialPasswordSettingViewModel>()),
       m_mainViewModel(std::make_unique<MainViewModel>()),
+      m_menuViewModel(std::make_unique<MenuViewModel>()),
       m_loginViewModel(std::make_unique<LoginViewModel>()),
       m_resourceViewModel(std::make_unique<ResourceViewModel>()),
-      m_layoutNavigationViewModel(std::make_unique<LayoutNavigationViewModel>()),
-      m_userGroupModel(std::make_unique<UserGroupModel>()),
-      m_initialPasswordSettingViewModel(std::make_unique<InitialPasswordSettingViewModel>()),
-      m_menuViewModel(std::make_unique<MenuViewModel>()),
-      m_systemMaintenanceViewModel(std::make_unique<SystemMaintenanceViewModel>()),
-      m_manualDiscoveryViewModel(std::make_unique<ManualDiscoveryViewModel>()),
-      m_autoDiscoveryViewModel(std::make_unique<AutoDiscoveryViewModel>()),
       m_sequenceAddViewModel(std::make_unique<SequenceAddViewModel>()),
-      m_webpageAddViewModel(std::make_unique<WebpageAddViewModel>()) {
+      m_bookmarkListViewModel(std::make_unique<BookmarkListViewModel>()),
+      m_autoDiscoveryViewModel(std::make_unique<AutoDiscoveryViewModel>()),
+      m_manualDiscoveryViewModel(std::make_unique<ManualDiscoveryViewModel>()),
+      m_systemMaintenanceViewModel(std::make_unique<SystemMaintenanceViewModel>()),
+      m_webpageAddViewModel(std::make_unique<WebpageAddViewModel>()),
+      m_layoutNavigationViewModel(std::make_unique<LayoutNavigationViewModel>()),
+      m_userGroupModel(std::make_unique<UserGroupModel>()) {
     m_mainViewModel->setViewerMode(viewerMode);
     m_mainViewModel->setBuildDate(buildDateText());
     connect(m_loginViewModel.get(), &LoginViewModel::SendRequest, this, &MultiWindow::Request);
@@ -97,7 +98,6 @@ MultiWindow::MultiWindow(QString guid, WindowHost* handler, LanguageManager* lan
     context->setContextProperty(QStringLiteral("webpageAddViewModel"), m_webpageAddViewModel.get());
     // The right panel: the event list is the process's, the bookmark list the window's own.
     context->setContextProperty(QStringLiteral("eventListViewModel"), EventListViewModel::getInstance());
-    m_bookmarkListViewModel = std::make_unique<BookmarkListViewModel>();
     context->setContextProperty(QStringLiteral("bookmarkListViewModel"), m_bookmarkListViewModel.get());
     context->setContextProperty(QStringLiteral("layoutNavigationViewModel"), m_layoutNavigationViewModel.get());
     context->setContextProperty(QStringLiteral("manualDiscoveryViewModel"), m_manualDiscoveryViewModel.get());
@@ -121,19 +121,19 @@ MultiWindow::~MultiWindow() {
     // The QML goes first: view models deleted under live bindings would turn them to null
     // reads and warnings while the window is torn down.
     m_engine.reset();
-    m_webpageAddViewModel.reset();
-    m_sequenceAddViewModel.reset();
-    m_bookmarkListViewModel.reset();
-    m_autoDiscoveryViewModel.reset();
-    m_manualDiscoveryViewModel.reset();
-    m_menuViewModel.reset();
-    m_initialPasswordSettingViewModel.reset();
-    m_systemMaintenanceViewModel.reset();
     m_userGroupModel.reset();
     m_layoutNavigationViewModel.reset();
+    m_webpageAddViewModel.reset();
+    m_systemMaintenanceViewModel.reset();
+    m_manualDiscoveryViewModel.reset();
+    m_autoDiscoveryViewModel.reset();
+    m_bookmarkListViewModel.reset();
+    m_sequenceAddViewModel.reset();
     m_resourceViewModel.reset();
     m_loginViewModel.reset();
+    m_menuViewModel.reset();
     m_mainViewModel.reset();
+    m_initialPasswordSettingViewModel.reset();
 }
 
 void MultiWindow::Request(VantoraViewerDefine::ViewerRequestSharedPtr request) {
