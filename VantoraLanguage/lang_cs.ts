@@ -1473,14 +1473,6 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
         <translation>Výsledky</translation>
     </message>
     <message>
-        <source>Enter the rule name</source>
-        <translation>Zadejte název pravidla</translation>
-    </message>
-    <message>
-        <source>Add an event trigger</source>
-        <translation>Přidejte spouštěč události</translation>
-    </message>
-    <message>
         <source>Rule info</source>
         <translation>Informace o pravidle</translation>
     </message>
@@ -1509,16 +1501,8 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
         <translation>Přidat spouštěč</translation>
     </message>
     <message>
-        <source>Event trigger</source>
-        <translation>Spouštěč události</translation>
-    </message>
-    <message>
         <source>Event action</source>
         <translation>Akce události</translation>
-    </message>
-    <message>
-        <source>Use</source>
-        <translation>Používat</translation>
     </message>
     <message>
         <source>Alarm output</source>
@@ -2029,10 +2013,6 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
         <translation>Oprávnění</translation>
     </message>
     <message>
-        <source>Please input user group name</source>
-        <translation>Zadejte název skupiny uživatelů</translation>
-    </message>
-    <message>
         <source>Device control</source>
         <translation>Ovládání zařízení</translation>
     </message>
@@ -2143,10 +2123,6 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
         <translation>Opravdu chcete odstranit vybranou skupinu uživatelů?</translation>
-    </message>
-    <message>
-        <source>Delete event rule confirm message</source>
-        <translation>Opravdu chcete odstranit vybrané pravidlo události?</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
@@ -2559,10 +2535,6 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
     <message>
         <source>Device system status</source>
         <translation>Stav systému zařízení</translation>
-    </message>
-    <message>
-        <source>Sec</source>
-        <translation>s</translation>
     </message>
     <message>
         <source>Continious</source>
@@ -3323,6 +3295,38 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
     <message>
         <source>Export from %1 to %2 failed.</source>
         <translation>Export od %1 do %2 se nezdařil.</translation>
+    </message>
+    <message>
+        <source>Enter the rule name.</source>
+        <translation>Zadejte název pravidla.</translation>
+    </message>
+    <message>
+        <source>Add an event trigger.</source>
+        <translation>Přidejte spouštěč události.</translation>
+    </message>
+    <message>
+        <source>Event Trigger</source>
+        <translation>Spouštěč události</translation>
+    </message>
+    <message>
+        <source>use</source>
+        <translation>Používat</translation>
+    </message>
+    <message>
+        <source>Please input user group name.</source>
+        <translation>Zadejte název skupiny uživatelů.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected event rule?</source>
+        <translation>Opravdu chcete odstranit vybrané pravidlo události?</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>NVR přestal odesílat data před koncem: soubor obsahuje jen část rozsahu.</translation>
     </message>
 </context>
 </TS>

@@ -1473,14 +1473,6 @@ Du skal acceptere betingelserne i denne aftale, før du fortsætter med dette pr
         <translation>Resultater</translation>
     </message>
     <message>
-        <source>Enter the rule name</source>
-        <translation>Indtast regelnavnet.</translation>
-    </message>
-    <message>
-        <source>Add an event trigger</source>
-        <translation>Tilføj en hændelsesudløser.</translation>
-    </message>
-    <message>
         <source>Rule info</source>
         <translation>Regeloplysninger</translation>
     </message>
@@ -1509,16 +1501,8 @@ Du skal acceptere betingelserne i denne aftale, før du fortsætter med dette pr
         <translation>Tilføj udløser</translation>
     </message>
     <message>
-        <source>Event trigger</source>
-        <translation>Hændelsesudløser</translation>
-    </message>
-    <message>
         <source>Event action</source>
         <translation>Hændelseshandling</translation>
-    </message>
-    <message>
-        <source>Use</source>
-        <translation>Brug</translation>
     </message>
     <message>
         <source>Alarm output</source>
@@ -2029,10 +2013,6 @@ Du skal acceptere betingelserne i denne aftale, før du fortsætter med dette pr
         <translation>Tilladelse</translation>
     </message>
     <message>
-        <source>Please input user group name</source>
-        <translation>Indtast navnet på brugergruppen.</translation>
-    </message>
-    <message>
         <source>Device control</source>
         <translation>Enhedsstyring</translation>
     </message>
@@ -2143,10 +2123,6 @@ Du skal acceptere betingelserne i denne aftale, før du fortsætter med dette pr
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
         <translation>Er du sikker på, at du vil slette den valgte brugergruppe?</translation>
-    </message>
-    <message>
-        <source>Delete event rule confirm message</source>
-        <translation>Er du sikker på, at du vil slette den valgte hændelsesregel?</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
@@ -2559,10 +2535,6 @@ Du skal acceptere betingelserne i denne aftale, før du fortsætter med dette pr
     <message>
         <source>Device system status</source>
         <translation>Enhedens systemstatus</translation>
-    </message>
-    <message>
-        <source>Sec</source>
-        <translation>sek.</translation>
     </message>
     <message>
         <source>Continious</source>
@@ -3323,6 +3295,38 @@ Du skal acceptere betingelserne i denne aftale, før du fortsætter med dette pr
     <message>
         <source>Export from %1 to %2 failed.</source>
         <translation>Eksport fra %1 til %2 mislykkedes.</translation>
+    </message>
+    <message>
+        <source>Enter the rule name.</source>
+        <translation>Indtast regelnavnet.</translation>
+    </message>
+    <message>
+        <source>Add an event trigger.</source>
+        <translation>Tilføj en hændelsesudløser.</translation>
+    </message>
+    <message>
+        <source>Event Trigger</source>
+        <translation>Hændelsesudløser</translation>
+    </message>
+    <message>
+        <source>use</source>
+        <translation>Brug</translation>
+    </message>
+    <message>
+        <source>Please input user group name.</source>
+        <translation>Indtast navnet på brugergruppen.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected event rule?</source>
+        <translation>Er du sikker på, at du vil slette den valgte hændelsesregel?</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>sek.</translation>
+    </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>NVR&apos;en holdt op med at sende data før slutningen: filen indeholder kun en del af perioden.</translation>
     </message>
 </context>
 </TS>

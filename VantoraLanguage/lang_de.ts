@@ -1473,14 +1473,6 @@ Sie müssen den Bedingungen dieser Vereinbarung zustimmen, bevor Sie mit diesem 
         <translation>Ergebnisse</translation>
     </message>
     <message>
-        <source>Enter the rule name</source>
-        <translation>Geben Sie den Regelnamen ein.</translation>
-    </message>
-    <message>
-        <source>Add an event trigger</source>
-        <translation>Fügen Sie einen Ereignisauslöser hinzu.</translation>
-    </message>
-    <message>
         <source>Rule info</source>
         <translation>Regelinformationen</translation>
     </message>
@@ -1509,16 +1501,8 @@ Sie müssen den Bedingungen dieser Vereinbarung zustimmen, bevor Sie mit diesem 
         <translation>Auslöser hinzufügen</translation>
     </message>
     <message>
-        <source>Event trigger</source>
-        <translation>Ereignisauslöser</translation>
-    </message>
-    <message>
         <source>Event action</source>
         <translation>Ereignisaktion</translation>
-    </message>
-    <message>
-        <source>Use</source>
-        <translation>Verwenden</translation>
     </message>
     <message>
         <source>Alarm output</source>
@@ -2029,10 +2013,6 @@ Sie müssen den Bedingungen dieser Vereinbarung zustimmen, bevor Sie mit diesem 
         <translation>Berechtigung</translation>
     </message>
     <message>
-        <source>Please input user group name</source>
-        <translation>Bitte geben Sie den Namen der Benutzergruppe ein.</translation>
-    </message>
-    <message>
         <source>Device control</source>
         <translation>Gerätesteuerung</translation>
     </message>
@@ -2143,10 +2123,6 @@ Sie müssen den Bedingungen dieser Vereinbarung zustimmen, bevor Sie mit diesem 
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
         <translation>Möchten Sie die ausgewählte Benutzergruppe wirklich löschen?</translation>
-    </message>
-    <message>
-        <source>Delete event rule confirm message</source>
-        <translation>Möchten Sie die ausgewählte Ereignisregel wirklich löschen?</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
@@ -2559,10 +2535,6 @@ Sie müssen den Bedingungen dieser Vereinbarung zustimmen, bevor Sie mit diesem 
     <message>
         <source>Device system status</source>
         <translation>Systemstatus des Geräts</translation>
-    </message>
-    <message>
-        <source>Sec</source>
-        <translation>Sek.</translation>
     </message>
     <message>
         <source>Continious</source>
@@ -3323,6 +3295,38 @@ Sie müssen den Bedingungen dieser Vereinbarung zustimmen, bevor Sie mit diesem 
     <message>
         <source>Export from %1 to %2 failed.</source>
         <translation>Export von %1 bis %2 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Enter the rule name.</source>
+        <translation>Geben Sie den Regelnamen ein.</translation>
+    </message>
+    <message>
+        <source>Add an event trigger.</source>
+        <translation>Fügen Sie einen Ereignisauslöser hinzu.</translation>
+    </message>
+    <message>
+        <source>Event Trigger</source>
+        <translation>Ereignisauslöser</translation>
+    </message>
+    <message>
+        <source>use</source>
+        <translation>Verwenden</translation>
+    </message>
+    <message>
+        <source>Please input user group name.</source>
+        <translation>Bitte geben Sie den Namen der Benutzergruppe ein.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected event rule?</source>
+        <translation>Möchten Sie die ausgewählte Ereignisregel wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>Sek.</translation>
+    </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>Der NVR hat die Übertragung vor dem Ende abgebrochen: Die Datei enthält nur einen Teil des Zeitraums.</translation>
     </message>
 </context>
 </TS>

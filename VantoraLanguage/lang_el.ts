@@ -1473,14 +1473,6 @@
         <translation>Αποτελέσματα</translation>
     </message>
     <message>
-        <source>Enter the rule name</source>
-        <translation>Εισαγάγετε το όνομα του κανόνα</translation>
-    </message>
-    <message>
-        <source>Add an event trigger</source>
-        <translation>Προσθέστε ένα έναυσμα συμβάντος</translation>
-    </message>
-    <message>
         <source>Rule info</source>
         <translation>Πληροφορίες κανόνα</translation>
     </message>
@@ -1509,16 +1501,8 @@
         <translation>Προσθήκη εναύσματος</translation>
     </message>
     <message>
-        <source>Event trigger</source>
-        <translation>Έναυσμα συμβάντος</translation>
-    </message>
-    <message>
         <source>Event action</source>
         <translation>Ενέργεια συμβάντος</translation>
-    </message>
-    <message>
-        <source>Use</source>
-        <translation>Χρήση</translation>
     </message>
     <message>
         <source>Alarm output</source>
@@ -2029,10 +2013,6 @@
         <translation>Δικαιώματα</translation>
     </message>
     <message>
-        <source>Please input user group name</source>
-        <translation>Εισαγάγετε το όνομα της ομάδας χρηστών.</translation>
-    </message>
-    <message>
         <source>Device control</source>
         <translation>Έλεγχος συσκευής</translation>
     </message>
@@ -2143,10 +2123,6 @@
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
         <translation>Είστε βέβαιοι ότι θέλετε να διαγράψετε την επιλεγμένη ομάδα χρηστών;</translation>
-    </message>
-    <message>
-        <source>Delete event rule confirm message</source>
-        <translation>Είστε βέβαιοι ότι θέλετε να διαγράψετε τον επιλεγμένο κανόνα συμβάντος;</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
@@ -2559,10 +2535,6 @@
     <message>
         <source>Device system status</source>
         <translation>Κατάσταση συστήματος συσκευής</translation>
-    </message>
-    <message>
-        <source>Sec</source>
-        <translation>δευτ.</translation>
     </message>
     <message>
         <source>Continious</source>
@@ -3323,6 +3295,38 @@
     <message>
         <source>Export from %1 to %2 failed.</source>
         <translation>Η εξαγωγή από %1 έως %2 απέτυχε.</translation>
+    </message>
+    <message>
+        <source>Enter the rule name.</source>
+        <translation>Εισαγάγετε το όνομα του κανόνα.</translation>
+    </message>
+    <message>
+        <source>Add an event trigger.</source>
+        <translation>Προσθέστε ένα έναυσμα συμβάντος.</translation>
+    </message>
+    <message>
+        <source>Event Trigger</source>
+        <translation>Έναυσμα συμβάντος</translation>
+    </message>
+    <message>
+        <source>use</source>
+        <translation>Χρήση</translation>
+    </message>
+    <message>
+        <source>Please input user group name.</source>
+        <translation>Εισαγάγετε το όνομα της ομάδας χρηστών.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected event rule?</source>
+        <translation>Είστε βέβαιοι ότι θέλετε να διαγράψετε τον επιλεγμένο κανόνα συμβάντος;</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>δευτ.</translation>
+    </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>Το NVR σταμάτησε την αποστολή δεδομένων πριν από το τέλος: το αρχείο περιέχει μόνο μέρος του διαστήματος.</translation>
     </message>
 </context>
 </TS>

@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>License warn</source>
-        <translation>Please read the following license agreement.
+        <translation>Please read the following license agreement.<byte value="xd"/>
 You must accept the terms cotained in this agreement before continuing with this program.</translation>
     </message>
     <message>
@@ -1158,11 +1158,11 @@ You must accept the terms cotained in this agreement before continuing with this
     </message>
     <message>
         <source>Mark selection start</source>
-        <translation>Mark selection start</translation>
+        <translation>Mark Selection Start</translation>
     </message>
     <message>
         <source>Mark selection end</source>
-        <translation>Mark selection end</translation>
+        <translation>Mark Selection End</translation>
     </message>
     <message>
         <source>Click</source>
@@ -1170,15 +1170,15 @@ You must accept the terms cotained in this agreement before continuing with this
     </message>
     <message>
         <source>Clear selection</source>
-        <translation>Clear selection</translation>
+        <translation>Clear Selection</translation>
     </message>
     <message>
         <source>Zoom to selection</source>
-        <translation>Zoom to selection</translation>
+        <translation>Zoom to Selection</translation>
     </message>
     <message>
         <source>Add bookmark</source>
-        <translation>Add bookmark</translation>
+        <translation>Add Bookmark</translation>
     </message>
     <message>
         <source>Export video</source>
@@ -1473,14 +1473,6 @@ You must accept the terms cotained in this agreement before continuing with this
         <translation>Results</translation>
     </message>
     <message>
-        <source>Enter the rule name</source>
-        <translation>Enter the rule name</translation>
-    </message>
-    <message>
-        <source>Add an event trigger</source>
-        <translation>Add an event trigger</translation>
-    </message>
-    <message>
         <source>Rule info</source>
         <translation>Rule info</translation>
     </message>
@@ -1509,16 +1501,8 @@ You must accept the terms cotained in this agreement before continuing with this
         <translation>Add trigger</translation>
     </message>
     <message>
-        <source>Event trigger</source>
-        <translation>Event trigger</translation>
-    </message>
-    <message>
         <source>Event action</source>
         <translation>Event action</translation>
-    </message>
-    <message>
-        <source>Use</source>
-        <translation>Use</translation>
     </message>
     <message>
         <source>Alarm output</source>
@@ -2029,10 +2013,6 @@ You must accept the terms cotained in this agreement before continuing with this
         <translation>Permission</translation>
     </message>
     <message>
-        <source>Please input user group name</source>
-        <translation>Please input user group name</translation>
-    </message>
-    <message>
         <source>Device control</source>
         <translation>Device control</translation>
     </message>
@@ -2143,10 +2123,6 @@ You must accept the terms cotained in this agreement before continuing with this
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
         <translation>Are you sure you want to delete the selected user group?</translation>
-    </message>
-    <message>
-        <source>Delete event rule confirm message</source>
-        <translation>Are you sure you want to delete the selected event rule?</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
@@ -2559,10 +2535,6 @@ You must accept the terms cotained in this agreement before continuing with this
     <message>
         <source>Device system status</source>
         <translation>Device system status</translation>
-    </message>
-    <message>
-        <source>Sec</source>
-        <translation>Sec</translation>
     </message>
     <message>
         <source>Continious</source>
@@ -3323,6 +3295,38 @@ You must accept the terms cotained in this agreement before continuing with this
     <message>
         <source>Export from %1 to %2 failed.</source>
         <translation>Export from %1 to %2 failed.</translation>
+    </message>
+    <message>
+        <source>Enter the rule name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add an event trigger.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input user group name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected event rule?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>The recorder stopped sending before the end: the file holds only part of the range.</translation>
     </message>
 </context>
 </TS>

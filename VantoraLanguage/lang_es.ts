@@ -1473,14 +1473,6 @@ Debe aceptar los términos de este contrato antes de continuar con este programa
         <translation>Resultados</translation>
     </message>
     <message>
-        <source>Enter the rule name</source>
-        <translation>Introduzca el nombre de la regla</translation>
-    </message>
-    <message>
-        <source>Add an event trigger</source>
-        <translation>Añada un disparador de evento</translation>
-    </message>
-    <message>
         <source>Rule info</source>
         <translation>Información de la regla</translation>
     </message>
@@ -1509,16 +1501,8 @@ Debe aceptar los términos de este contrato antes de continuar con este programa
         <translation>Añadir disparador</translation>
     </message>
     <message>
-        <source>Event trigger</source>
-        <translation>Disparador de evento</translation>
-    </message>
-    <message>
         <source>Event action</source>
         <translation>Acción de evento</translation>
-    </message>
-    <message>
-        <source>Use</source>
-        <translation>Usar</translation>
     </message>
     <message>
         <source>Alarm output</source>
@@ -2029,10 +2013,6 @@ Debe aceptar los términos de este contrato antes de continuar con este programa
         <translation>Permisos</translation>
     </message>
     <message>
-        <source>Please input user group name</source>
-        <translation>Introduzca el nombre del grupo de usuarios.</translation>
-    </message>
-    <message>
         <source>Device control</source>
         <translation>Control del dispositivo</translation>
     </message>
@@ -2143,10 +2123,6 @@ Debe aceptar los términos de este contrato antes de continuar con este programa
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
         <translation>¿Seguro que desea eliminar el grupo de usuarios seleccionado?</translation>
-    </message>
-    <message>
-        <source>Delete event rule confirm message</source>
-        <translation>¿Seguro que desea eliminar la regla de evento seleccionada?</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
@@ -2559,10 +2535,6 @@ Debe aceptar los términos de este contrato antes de continuar con este programa
     <message>
         <source>Device system status</source>
         <translation>Estado del sistema del dispositivo</translation>
-    </message>
-    <message>
-        <source>Sec</source>
-        <translation>s</translation>
     </message>
     <message>
         <source>Continious</source>
@@ -3323,6 +3295,38 @@ Debe aceptar los términos de este contrato antes de continuar con este programa
     <message>
         <source>Export from %1 to %2 failed.</source>
         <translation>La exportación de %1 a %2 ha fallado.</translation>
+    </message>
+    <message>
+        <source>Enter the rule name.</source>
+        <translation>Introduzca el nombre de la regla.</translation>
+    </message>
+    <message>
+        <source>Add an event trigger.</source>
+        <translation>Añada un disparador de evento.</translation>
+    </message>
+    <message>
+        <source>Event Trigger</source>
+        <translation>Disparador de evento</translation>
+    </message>
+    <message>
+        <source>use</source>
+        <translation>Usar</translation>
+    </message>
+    <message>
+        <source>Please input user group name.</source>
+        <translation>Introduzca el nombre del grupo de usuarios.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected event rule?</source>
+        <translation>¿Seguro que desea eliminar la regla de evento seleccionada?</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>El NVR ha dejado de enviar datos antes del final: el archivo contiene solo una parte del intervalo.</translation>
     </message>
 </context>
 </TS>

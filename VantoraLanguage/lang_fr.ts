@@ -1473,14 +1473,6 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
         <translation>Résultats</translation>
     </message>
     <message>
-        <source>Enter the rule name</source>
-        <translation>Saisissez le nom de la règle</translation>
-    </message>
-    <message>
-        <source>Add an event trigger</source>
-        <translation>Ajoutez un déclencheur d&apos;événement</translation>
-    </message>
-    <message>
         <source>Rule info</source>
         <translation>Informations sur la règle</translation>
     </message>
@@ -1509,16 +1501,8 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
         <translation>Ajouter un déclencheur</translation>
     </message>
     <message>
-        <source>Event trigger</source>
-        <translation>Déclencheur d&apos;événement</translation>
-    </message>
-    <message>
         <source>Event action</source>
         <translation>Action d&apos;événement</translation>
-    </message>
-    <message>
-        <source>Use</source>
-        <translation>Utiliser</translation>
     </message>
     <message>
         <source>Alarm output</source>
@@ -2029,10 +2013,6 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
         <translation>Autorisations</translation>
     </message>
     <message>
-        <source>Please input user group name</source>
-        <translation>Saisissez le nom du groupe d&apos;utilisateurs.</translation>
-    </message>
-    <message>
         <source>Device control</source>
         <translation>Contrôle du périphérique</translation>
     </message>
@@ -2143,10 +2123,6 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
         <translation>Voulez-vous vraiment supprimer le groupe d&apos;utilisateurs sélectionné&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Delete event rule confirm message</source>
-        <translation>Voulez-vous vraiment supprimer la règle d&apos;événement sélectionnée&#xa0;?</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
@@ -2559,10 +2535,6 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     <message>
         <source>Device system status</source>
         <translation>État du système du périphérique</translation>
-    </message>
-    <message>
-        <source>Sec</source>
-        <translation>s</translation>
     </message>
     <message>
         <source>Continious</source>
@@ -3323,6 +3295,38 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     <message>
         <source>Export from %1 to %2 failed.</source>
         <translation>L&apos;exportation de %1 à %2 a échoué.</translation>
+    </message>
+    <message>
+        <source>Enter the rule name.</source>
+        <translation>Saisissez le nom de la règle.</translation>
+    </message>
+    <message>
+        <source>Add an event trigger.</source>
+        <translation>Ajoutez un déclencheur d&apos;événement.</translation>
+    </message>
+    <message>
+        <source>Event Trigger</source>
+        <translation>Déclencheur d&apos;événement</translation>
+    </message>
+    <message>
+        <source>use</source>
+        <translation>Utiliser</translation>
+    </message>
+    <message>
+        <source>Please input user group name.</source>
+        <translation>Saisissez le nom du groupe d&apos;utilisateurs.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected event rule?</source>
+        <translation>Voulez-vous vraiment supprimer la règle d&apos;événement sélectionnée&#xa0;?</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>Le NVR a cessé d&apos;envoyer les données avant la fin : le fichier ne contient qu&apos;une partie de la plage.</translation>
     </message>
 </context>
 </TS>

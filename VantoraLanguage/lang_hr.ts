@@ -1473,14 +1473,6 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
         <translation>Rezultati</translation>
     </message>
     <message>
-        <source>Enter the rule name</source>
-        <translation>Unesite naziv pravila</translation>
-    </message>
-    <message>
-        <source>Add an event trigger</source>
-        <translation>Dodajte okidač događaja</translation>
-    </message>
-    <message>
         <source>Rule info</source>
         <translation>Podaci o pravilu</translation>
     </message>
@@ -1509,16 +1501,8 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
         <translation>Dodaj okidač</translation>
     </message>
     <message>
-        <source>Event trigger</source>
-        <translation>Okidač događaja</translation>
-    </message>
-    <message>
         <source>Event action</source>
         <translation>Radnja događaja</translation>
-    </message>
-    <message>
-        <source>Use</source>
-        <translation>Koristi</translation>
     </message>
     <message>
         <source>Alarm output</source>
@@ -2029,10 +2013,6 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
         <translation>Ovlasti</translation>
     </message>
     <message>
-        <source>Please input user group name</source>
-        <translation>Unesite naziv korisničke grupe.</translation>
-    </message>
-    <message>
         <source>Device control</source>
         <translation>Upravljanje uređajem</translation>
     </message>
@@ -2143,10 +2123,6 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
         <translation>Želite li sigurno izbrisati odabranu korisničku grupu?</translation>
-    </message>
-    <message>
-        <source>Delete event rule confirm message</source>
-        <translation>Želite li sigurno izbrisati odabrano pravilo događaja?</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
@@ -2559,10 +2535,6 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
     <message>
         <source>Device system status</source>
         <translation>Stanje sustava uređaja</translation>
-    </message>
-    <message>
-        <source>Sec</source>
-        <translation>sek</translation>
     </message>
     <message>
         <source>Continious</source>
@@ -3323,6 +3295,38 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
     <message>
         <source>Export from %1 to %2 failed.</source>
         <translation>Izvoz od %1 do %2 nije uspio.</translation>
+    </message>
+    <message>
+        <source>Enter the rule name.</source>
+        <translation>Unesite naziv pravila.</translation>
+    </message>
+    <message>
+        <source>Add an event trigger.</source>
+        <translation>Dodajte okidač događaja.</translation>
+    </message>
+    <message>
+        <source>Event Trigger</source>
+        <translation>Okidač događaja</translation>
+    </message>
+    <message>
+        <source>use</source>
+        <translation>Koristi</translation>
+    </message>
+    <message>
+        <source>Please input user group name.</source>
+        <translation>Unesite naziv korisničke grupe.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected event rule?</source>
+        <translation>Želite li sigurno izbrisati odabrano pravilo događaja?</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>sek</translation>
+    </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>NVR je prestao slati podatke prije kraja: datoteka sadrži samo dio raspona.</translation>
     </message>
 </context>
 </TS>

@@ -1473,14 +1473,6 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
         <translation>Eredmények</translation>
     </message>
     <message>
-        <source>Enter the rule name</source>
-        <translation>Adja meg a szabály nevét</translation>
-    </message>
-    <message>
-        <source>Add an event trigger</source>
-        <translation>Adjon hozzá eseményindítót</translation>
-    </message>
-    <message>
         <source>Rule info</source>
         <translation>Szabály adatai</translation>
     </message>
@@ -1509,16 +1501,8 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
         <translation>Eseményindító hozzáadása</translation>
     </message>
     <message>
-        <source>Event trigger</source>
-        <translation>Eseményindító</translation>
-    </message>
-    <message>
         <source>Event action</source>
         <translation>Eseményművelet</translation>
-    </message>
-    <message>
-        <source>Use</source>
-        <translation>Használat</translation>
     </message>
     <message>
         <source>Alarm output</source>
@@ -2029,10 +2013,6 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
         <translation>Jogosultság</translation>
     </message>
     <message>
-        <source>Please input user group name</source>
-        <translation>Adja meg a felhasználói csoport nevét.</translation>
-    </message>
-    <message>
         <source>Device control</source>
         <translation>Eszközvezérlés</translation>
     </message>
@@ -2143,10 +2123,6 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
         <translation>Biztosan törli a kiválasztott felhasználói csoportot?</translation>
-    </message>
-    <message>
-        <source>Delete event rule confirm message</source>
-        <translation>Biztosan törli a kiválasztott eseményszabályt?</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
@@ -2559,10 +2535,6 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
     <message>
         <source>Device system status</source>
         <translation>Eszköz rendszerállapota</translation>
-    </message>
-    <message>
-        <source>Sec</source>
-        <translation>mp</translation>
     </message>
     <message>
         <source>Continious</source>
@@ -3323,6 +3295,38 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
     <message>
         <source>Export from %1 to %2 failed.</source>
         <translation>A(z) %1 és %2 közötti exportálás sikertelen.</translation>
+    </message>
+    <message>
+        <source>Enter the rule name.</source>
+        <translation>Adja meg a szabály nevét.</translation>
+    </message>
+    <message>
+        <source>Add an event trigger.</source>
+        <translation>Adjon hozzá eseményindítót.</translation>
+    </message>
+    <message>
+        <source>Event Trigger</source>
+        <translation>Eseményindító</translation>
+    </message>
+    <message>
+        <source>use</source>
+        <translation>Használat</translation>
+    </message>
+    <message>
+        <source>Please input user group name.</source>
+        <translation>Adja meg a felhasználói csoport nevét.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected event rule?</source>
+        <translation>Biztosan törli a kiválasztott eseményszabályt?</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>mp</translation>
+    </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>Az NVR a vége előtt leállította az adatküldést: a fájl csak a tartomány egy részét tartalmazza.</translation>
     </message>
 </context>
 </TS>

@@ -1473,14 +1473,6 @@
         <translation>Risultati</translation>
     </message>
     <message>
-        <source>Enter the rule name</source>
-        <translation>Inserire il nome della regola</translation>
-    </message>
-    <message>
-        <source>Add an event trigger</source>
-        <translation>Aggiungere un trigger di evento</translation>
-    </message>
-    <message>
         <source>Rule info</source>
         <translation>Informazioni regola</translation>
     </message>
@@ -1509,16 +1501,8 @@
         <translation>Aggiungi trigger</translation>
     </message>
     <message>
-        <source>Event trigger</source>
-        <translation>Trigger evento</translation>
-    </message>
-    <message>
         <source>Event action</source>
         <translation>Azione evento</translation>
-    </message>
-    <message>
-        <source>Use</source>
-        <translation>Usa</translation>
     </message>
     <message>
         <source>Alarm output</source>
@@ -2029,10 +2013,6 @@
         <translation>Autorizzazioni</translation>
     </message>
     <message>
-        <source>Please input user group name</source>
-        <translation>Inserire il nome del gruppo utenti.</translation>
-    </message>
-    <message>
         <source>Device control</source>
         <translation>Controllo dispositivo</translation>
     </message>
@@ -2143,10 +2123,6 @@
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
         <translation>Eliminare il gruppo utenti selezionato?</translation>
-    </message>
-    <message>
-        <source>Delete event rule confirm message</source>
-        <translation>Eliminare la regola evento selezionata?</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
@@ -2559,10 +2535,6 @@
     <message>
         <source>Device system status</source>
         <translation>Stato sistema dispositivo</translation>
-    </message>
-    <message>
-        <source>Sec</source>
-        <translation>s</translation>
     </message>
     <message>
         <source>Continious</source>
@@ -3323,6 +3295,38 @@
     <message>
         <source>Export from %1 to %2 failed.</source>
         <translation>Esportazione da %1 a %2 non riuscita.</translation>
+    </message>
+    <message>
+        <source>Enter the rule name.</source>
+        <translation>Inserire il nome della regola.</translation>
+    </message>
+    <message>
+        <source>Add an event trigger.</source>
+        <translation>Aggiungere un trigger di evento.</translation>
+    </message>
+    <message>
+        <source>Event Trigger</source>
+        <translation>Trigger evento</translation>
+    </message>
+    <message>
+        <source>use</source>
+        <translation>Usa</translation>
+    </message>
+    <message>
+        <source>Please input user group name.</source>
+        <translation>Inserire il nome del gruppo utenti.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected event rule?</source>
+        <translation>Eliminare la regola evento selezionata?</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>L&apos;NVR ha interrotto l&apos;invio dei dati prima della fine: il file contiene solo una parte dell&apos;intervallo.</translation>
     </message>
 </context>
 </TS>

@@ -1473,14 +1473,6 @@
         <translation>結果</translation>
     </message>
     <message>
-        <source>Enter the rule name</source>
-        <translation>ルール名を入力してください</translation>
-    </message>
-    <message>
-        <source>Add an event trigger</source>
-        <translation>イベントトリガーを追加してください</translation>
-    </message>
-    <message>
         <source>Rule info</source>
         <translation>ルール情報</translation>
     </message>
@@ -1509,16 +1501,8 @@
         <translation>トリガーの追加</translation>
     </message>
     <message>
-        <source>Event trigger</source>
-        <translation>イベントトリガー</translation>
-    </message>
-    <message>
         <source>Event action</source>
         <translation>イベントアクション</translation>
-    </message>
-    <message>
-        <source>Use</source>
-        <translation>使用</translation>
     </message>
     <message>
         <source>Alarm output</source>
@@ -2029,10 +2013,6 @@
         <translation>権限</translation>
     </message>
     <message>
-        <source>Please input user group name</source>
-        <translation>ユーザーグループ名を入力してください。</translation>
-    </message>
-    <message>
         <source>Device control</source>
         <translation>デバイス制御</translation>
     </message>
@@ -2143,10 +2123,6 @@
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
         <translation>選択したユーザーグループを削除しますか？</translation>
-    </message>
-    <message>
-        <source>Delete event rule confirm message</source>
-        <translation>選択したイベントルールを削除しますか？</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
@@ -2559,10 +2535,6 @@
     <message>
         <source>Device system status</source>
         <translation>デバイスのシステム状態</translation>
-    </message>
-    <message>
-        <source>Sec</source>
-        <translation>秒</translation>
     </message>
     <message>
         <source>Continious</source>
@@ -3323,6 +3295,38 @@
     <message>
         <source>Export from %1 to %2 failed.</source>
         <translation>%1 から %2 までのエクスポートに失敗しました。</translation>
+    </message>
+    <message>
+        <source>Enter the rule name.</source>
+        <translation>ルール名を入力してください。</translation>
+    </message>
+    <message>
+        <source>Add an event trigger.</source>
+        <translation>イベントトリガーを追加してください。</translation>
+    </message>
+    <message>
+        <source>Event Trigger</source>
+        <translation>イベントトリガー</translation>
+    </message>
+    <message>
+        <source>use</source>
+        <translation>使用</translation>
+    </message>
+    <message>
+        <source>Please input user group name.</source>
+        <translation>ユーザーグループ名を入力してください。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected event rule?</source>
+        <translation>選択したイベントルールを削除しますか？</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>NVRが終了前にデータの送信を停止しました。ファイルには範囲の一部のみが含まれます。</translation>
     </message>
 </context>
 </TS>

@@ -1473,14 +1473,6 @@
         <translation>결과</translation>
     </message>
     <message>
-        <source>Enter the rule name</source>
-        <translation>규칙 이름을 입력하십시오</translation>
-    </message>
-    <message>
-        <source>Add an event trigger</source>
-        <translation>이벤트 트리거를 추가하십시오</translation>
-    </message>
-    <message>
         <source>Rule info</source>
         <translation>규칙 정보</translation>
     </message>
@@ -1509,16 +1501,8 @@
         <translation>트리거 추가</translation>
     </message>
     <message>
-        <source>Event trigger</source>
-        <translation>이벤트 트리거</translation>
-    </message>
-    <message>
         <source>Event action</source>
         <translation>이벤트 동작</translation>
-    </message>
-    <message>
-        <source>Use</source>
-        <translation>사용</translation>
     </message>
     <message>
         <source>Alarm output</source>
@@ -2029,10 +2013,6 @@
         <translation>권한</translation>
     </message>
     <message>
-        <source>Please input user group name</source>
-        <translation>사용자 그룹 이름을 입력하십시오.</translation>
-    </message>
-    <message>
         <source>Device control</source>
         <translation>장치 제어</translation>
     </message>
@@ -2143,10 +2123,6 @@
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
         <translation>선택한 사용자 그룹을 삭제하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>Delete event rule confirm message</source>
-        <translation>선택한 이벤트 규칙을 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
@@ -2559,10 +2535,6 @@
     <message>
         <source>Device system status</source>
         <translation>장치 시스템 상태</translation>
-    </message>
-    <message>
-        <source>Sec</source>
-        <translation>초</translation>
     </message>
     <message>
         <source>Continious</source>
@@ -3323,6 +3295,38 @@
     <message>
         <source>Export from %1 to %2 failed.</source>
         <translation>%1부터 %2까지의 내보내기에 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>Enter the rule name.</source>
+        <translation>규칙 이름을 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Add an event trigger.</source>
+        <translation>이벤트 트리거를 추가하십시오.</translation>
+    </message>
+    <message>
+        <source>Event Trigger</source>
+        <translation>이벤트 트리거</translation>
+    </message>
+    <message>
+        <source>use</source>
+        <translation>사용</translation>
+    </message>
+    <message>
+        <source>Please input user group name.</source>
+        <translation>사용자 그룹 이름을 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected event rule?</source>
+        <translation>선택한 이벤트 규칙을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>초</translation>
+    </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>NVR이 끝나기 전에 데이터 전송을 중단했습니다. 파일에는 범위의 일부만 포함되어 있습니다.</translation>
     </message>
 </context>
 </TS>

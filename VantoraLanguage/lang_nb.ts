@@ -1473,14 +1473,6 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
         <translation>Resultater</translation>
     </message>
     <message>
-        <source>Enter the rule name</source>
-        <translation>Skriv inn regelnavnet</translation>
-    </message>
-    <message>
-        <source>Add an event trigger</source>
-        <translation>Legg til en hendelsesutløser</translation>
-    </message>
-    <message>
         <source>Rule info</source>
         <translation>Regelinformasjon</translation>
     </message>
@@ -1509,16 +1501,8 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
         <translation>Legg til utløser</translation>
     </message>
     <message>
-        <source>Event trigger</source>
-        <translation>Hendelsesutløser</translation>
-    </message>
-    <message>
         <source>Event action</source>
         <translation>Hendelseshandling</translation>
-    </message>
-    <message>
-        <source>Use</source>
-        <translation>I bruk</translation>
     </message>
     <message>
         <source>Alarm output</source>
@@ -2029,10 +2013,6 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
         <translation>Rettighet</translation>
     </message>
     <message>
-        <source>Please input user group name</source>
-        <translation>Skriv inn navnet på brukergruppen</translation>
-    </message>
-    <message>
         <source>Device control</source>
         <translation>Enhetsstyring</translation>
     </message>
@@ -2143,10 +2123,6 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
         <translation>Er du sikker på at du vil slette den valgte brukergruppen?</translation>
-    </message>
-    <message>
-        <source>Delete event rule confirm message</source>
-        <translation>Er du sikker på at du vil slette den valgte hendelsesregelen?</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
@@ -2559,10 +2535,6 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
     <message>
         <source>Device system status</source>
         <translation>Enhetens systemstatus</translation>
-    </message>
-    <message>
-        <source>Sec</source>
-        <translation>sek.</translation>
     </message>
     <message>
         <source>Continious</source>
@@ -3323,6 +3295,38 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
     <message>
         <source>Export from %1 to %2 failed.</source>
         <translation>Eksport fra %1 til %2 mislyktes.</translation>
+    </message>
+    <message>
+        <source>Enter the rule name.</source>
+        <translation>Skriv inn regelnavnet.</translation>
+    </message>
+    <message>
+        <source>Add an event trigger.</source>
+        <translation>Legg til en hendelsesutløser.</translation>
+    </message>
+    <message>
+        <source>Event Trigger</source>
+        <translation>Hendelsesutløser</translation>
+    </message>
+    <message>
+        <source>use</source>
+        <translation>I bruk</translation>
+    </message>
+    <message>
+        <source>Please input user group name.</source>
+        <translation>Skriv inn navnet på brukergruppen.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected event rule?</source>
+        <translation>Er du sikker på at du vil slette den valgte hendelsesregelen?</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>sek.</translation>
+    </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>NVR-en sluttet å sende data før slutten: filen inneholder bare en del av perioden.</translation>
     </message>
 </context>
 </TS>

@@ -1473,14 +1473,6 @@ U moet de voorwaarden van deze overeenkomst accepteren voordat u verdergaat met 
         <translation>Resultaten</translation>
     </message>
     <message>
-        <source>Enter the rule name</source>
-        <translation>Voer de naam van de regel in.</translation>
-    </message>
-    <message>
-        <source>Add an event trigger</source>
-        <translation>Voeg een gebeurtenistrigger toe.</translation>
-    </message>
-    <message>
         <source>Rule info</source>
         <translation>Regelinformatie</translation>
     </message>
@@ -1509,16 +1501,8 @@ U moet de voorwaarden van deze overeenkomst accepteren voordat u verdergaat met 
         <translation>Trigger toevoegen</translation>
     </message>
     <message>
-        <source>Event trigger</source>
-        <translation>Gebeurtenistrigger</translation>
-    </message>
-    <message>
         <source>Event action</source>
         <translation>Gebeurtenisactie</translation>
-    </message>
-    <message>
-        <source>Use</source>
-        <translation>Gebruiken</translation>
     </message>
     <message>
         <source>Alarm output</source>
@@ -2029,10 +2013,6 @@ U moet de voorwaarden van deze overeenkomst accepteren voordat u verdergaat met 
         <translation>Machtiging</translation>
     </message>
     <message>
-        <source>Please input user group name</source>
-        <translation>Voer de naam van de gebruikersgroep in.</translation>
-    </message>
-    <message>
         <source>Device control</source>
         <translation>Apparaatbesturing</translation>
     </message>
@@ -2143,10 +2123,6 @@ U moet de voorwaarden van deze overeenkomst accepteren voordat u verdergaat met 
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
         <translation>Weet u zeker dat u de geselecteerde gebruikersgroep wilt verwijderen?</translation>
-    </message>
-    <message>
-        <source>Delete event rule confirm message</source>
-        <translation>Weet u zeker dat u de geselecteerde gebeurtenisregel wilt verwijderen?</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
@@ -2559,10 +2535,6 @@ U moet de voorwaarden van deze overeenkomst accepteren voordat u verdergaat met 
     <message>
         <source>Device system status</source>
         <translation>Systeemstatus apparaat</translation>
-    </message>
-    <message>
-        <source>Sec</source>
-        <translation>sec.</translation>
     </message>
     <message>
         <source>Continious</source>
@@ -3323,6 +3295,38 @@ U moet de voorwaarden van deze overeenkomst accepteren voordat u verdergaat met 
     <message>
         <source>Export from %1 to %2 failed.</source>
         <translation>Export van %1 tot %2 is mislukt.</translation>
+    </message>
+    <message>
+        <source>Enter the rule name.</source>
+        <translation>Voer de naam van de regel in.</translation>
+    </message>
+    <message>
+        <source>Add an event trigger.</source>
+        <translation>Voeg een gebeurtenistrigger toe.</translation>
+    </message>
+    <message>
+        <source>Event Trigger</source>
+        <translation>Gebeurtenistrigger</translation>
+    </message>
+    <message>
+        <source>use</source>
+        <translation>Gebruiken</translation>
+    </message>
+    <message>
+        <source>Please input user group name.</source>
+        <translation>Voer de naam van de gebruikersgroep in.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected event rule?</source>
+        <translation>Weet u zeker dat u de geselecteerde gebeurtenisregel wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>sec.</translation>
+    </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>De NVR is vóór het einde gestopt met het verzenden van gegevens: het bestand bevat slechts een deel van het bereik.</translation>
     </message>
 </context>
 </TS>

@@ -1473,14 +1473,6 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
         <translation>Wyniki</translation>
     </message>
     <message>
-        <source>Enter the rule name</source>
-        <translation>Wprowadź nazwę reguły</translation>
-    </message>
-    <message>
-        <source>Add an event trigger</source>
-        <translation>Dodaj wyzwalacz zdarzenia</translation>
-    </message>
-    <message>
         <source>Rule info</source>
         <translation>Informacje o regule</translation>
     </message>
@@ -1509,16 +1501,8 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
         <translation>Dodaj wyzwalacz</translation>
     </message>
     <message>
-        <source>Event trigger</source>
-        <translation>Wyzwalacz zdarzenia</translation>
-    </message>
-    <message>
         <source>Event action</source>
         <translation>Akcja zdarzenia</translation>
-    </message>
-    <message>
-        <source>Use</source>
-        <translation>Używaj</translation>
     </message>
     <message>
         <source>Alarm output</source>
@@ -2029,10 +2013,6 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
         <translation>Uprawnienia</translation>
     </message>
     <message>
-        <source>Please input user group name</source>
-        <translation>Wprowadź nazwę grupy użytkowników</translation>
-    </message>
-    <message>
         <source>Device control</source>
         <translation>Sterowanie urządzeniem</translation>
     </message>
@@ -2143,10 +2123,6 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
         <translation>Czy na pewno chcesz usunąć wybraną grupę użytkowników?</translation>
-    </message>
-    <message>
-        <source>Delete event rule confirm message</source>
-        <translation>Czy na pewno chcesz usunąć wybraną regułę zdarzeń?</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
@@ -2559,10 +2535,6 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     <message>
         <source>Device system status</source>
         <translation>Stan systemu urządzenia</translation>
-    </message>
-    <message>
-        <source>Sec</source>
-        <translation>s</translation>
     </message>
     <message>
         <source>Continious</source>
@@ -3323,6 +3295,38 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     <message>
         <source>Export from %1 to %2 failed.</source>
         <translation>Eksport od %1 do %2 nie powiódł się.</translation>
+    </message>
+    <message>
+        <source>Enter the rule name.</source>
+        <translation>Wprowadź nazwę reguły.</translation>
+    </message>
+    <message>
+        <source>Add an event trigger.</source>
+        <translation>Dodaj wyzwalacz zdarzenia.</translation>
+    </message>
+    <message>
+        <source>Event Trigger</source>
+        <translation>Wyzwalacz zdarzenia</translation>
+    </message>
+    <message>
+        <source>use</source>
+        <translation>Używaj</translation>
+    </message>
+    <message>
+        <source>Please input user group name.</source>
+        <translation>Wprowadź nazwę grupy użytkowników.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected event rule?</source>
+        <translation>Czy na pewno chcesz usunąć wybraną regułę zdarzeń?</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>NVR przestał wysyłać dane przed końcem: plik zawiera tylko część zakresu.</translation>
     </message>
 </context>
 </TS>

@@ -1473,14 +1473,6 @@ Você precisa aceitar os termos deste contrato antes de continuar com este progr
         <translation>Resultados</translation>
     </message>
     <message>
-        <source>Enter the rule name</source>
-        <translation>Digite o nome da regra</translation>
-    </message>
-    <message>
-        <source>Add an event trigger</source>
-        <translation>Adicione um gatilho de evento</translation>
-    </message>
-    <message>
         <source>Rule info</source>
         <translation>Informações da regra</translation>
     </message>
@@ -1509,16 +1501,8 @@ Você precisa aceitar os termos deste contrato antes de continuar com este progr
         <translation>Adicionar gatilho</translation>
     </message>
     <message>
-        <source>Event trigger</source>
-        <translation>Gatilho de evento</translation>
-    </message>
-    <message>
         <source>Event action</source>
         <translation>Ação do evento</translation>
-    </message>
-    <message>
-        <source>Use</source>
-        <translation>Usar</translation>
     </message>
     <message>
         <source>Alarm output</source>
@@ -2029,10 +2013,6 @@ Você precisa aceitar os termos deste contrato antes de continuar com este progr
         <translation>Permissão</translation>
     </message>
     <message>
-        <source>Please input user group name</source>
-        <translation>Digite o nome do grupo de usuários</translation>
-    </message>
-    <message>
         <source>Device control</source>
         <translation>Controle do dispositivo</translation>
     </message>
@@ -2143,10 +2123,6 @@ Você precisa aceitar os termos deste contrato antes de continuar com este progr
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
         <translation>Tem certeza de que deseja excluir o grupo de usuários selecionado?</translation>
-    </message>
-    <message>
-        <source>Delete event rule confirm message</source>
-        <translation>Tem certeza de que deseja excluir a regra de evento selecionada?</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
@@ -2559,10 +2535,6 @@ Você precisa aceitar os termos deste contrato antes de continuar com este progr
     <message>
         <source>Device system status</source>
         <translation>Status do sistema do dispositivo</translation>
-    </message>
-    <message>
-        <source>Sec</source>
-        <translation>seg</translation>
     </message>
     <message>
         <source>Continious</source>
@@ -3323,6 +3295,38 @@ Você precisa aceitar os termos deste contrato antes de continuar com este progr
     <message>
         <source>Export from %1 to %2 failed.</source>
         <translation>Falha na exportação de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Enter the rule name.</source>
+        <translation>Digite o nome da regra.</translation>
+    </message>
+    <message>
+        <source>Add an event trigger.</source>
+        <translation>Adicione um gatilho de evento.</translation>
+    </message>
+    <message>
+        <source>Event Trigger</source>
+        <translation>Gatilho de evento</translation>
+    </message>
+    <message>
+        <source>use</source>
+        <translation>Usar</translation>
+    </message>
+    <message>
+        <source>Please input user group name.</source>
+        <translation>Digite o nome do grupo de usuários.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected event rule?</source>
+        <translation>Tem certeza de que deseja excluir a regra de evento selecionada?</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>seg</translation>
+    </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>O NVR parou de enviar dados antes do fim: o arquivo contém apenas parte do intervalo.</translation>
     </message>
 </context>
 </TS>

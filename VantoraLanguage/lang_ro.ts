@@ -1473,14 +1473,6 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
         <translation>Rezultate</translation>
     </message>
     <message>
-        <source>Enter the rule name</source>
-        <translation>Introduceți numele regulii</translation>
-    </message>
-    <message>
-        <source>Add an event trigger</source>
-        <translation>Adăugați un declanșator de eveniment</translation>
-    </message>
-    <message>
         <source>Rule info</source>
         <translation>Informații regulă</translation>
     </message>
@@ -1509,16 +1501,8 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
         <translation>Adăugare declanșator</translation>
     </message>
     <message>
-        <source>Event trigger</source>
-        <translation>Declanșator eveniment</translation>
-    </message>
-    <message>
         <source>Event action</source>
         <translation>Acțiune eveniment</translation>
-    </message>
-    <message>
-        <source>Use</source>
-        <translation>Utilizare</translation>
     </message>
     <message>
         <source>Alarm output</source>
@@ -2029,10 +2013,6 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
         <translation>Permisiuni</translation>
     </message>
     <message>
-        <source>Please input user group name</source>
-        <translation>Introduceți numele grupului de utilizatori.</translation>
-    </message>
-    <message>
         <source>Device control</source>
         <translation>Control dispozitiv</translation>
     </message>
@@ -2143,10 +2123,6 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
         <translation>Sigur doriți să ștergeți grupul de utilizatori selectat?</translation>
-    </message>
-    <message>
-        <source>Delete event rule confirm message</source>
-        <translation>Sigur doriți să ștergeți regula de eveniment selectată?</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
@@ -2559,10 +2535,6 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
     <message>
         <source>Device system status</source>
         <translation>Stare sistem dispozitiv</translation>
-    </message>
-    <message>
-        <source>Sec</source>
-        <translation>sec</translation>
     </message>
     <message>
         <source>Continious</source>
@@ -3323,6 +3295,38 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
     <message>
         <source>Export from %1 to %2 failed.</source>
         <translation>Exportul de la %1 la %2 a eșuat.</translation>
+    </message>
+    <message>
+        <source>Enter the rule name.</source>
+        <translation>Introduceți numele regulii.</translation>
+    </message>
+    <message>
+        <source>Add an event trigger.</source>
+        <translation>Adăugați un declanșator de eveniment.</translation>
+    </message>
+    <message>
+        <source>Event Trigger</source>
+        <translation>Declanșator eveniment</translation>
+    </message>
+    <message>
+        <source>use</source>
+        <translation>Utilizare</translation>
+    </message>
+    <message>
+        <source>Please input user group name.</source>
+        <translation>Introduceți numele grupului de utilizatori.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected event rule?</source>
+        <translation>Sigur doriți să ștergeți regula de eveniment selectată?</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>sec</translation>
+    </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>NVR-ul a oprit trimiterea datelor înainte de final: fișierul conține doar o parte din interval.</translation>
     </message>
 </context>
 </TS>

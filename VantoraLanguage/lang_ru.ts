@@ -1473,14 +1473,6 @@
         <translation>Результаты</translation>
     </message>
     <message>
-        <source>Enter the rule name</source>
-        <translation>Введите название правила</translation>
-    </message>
-    <message>
-        <source>Add an event trigger</source>
-        <translation>Добавьте триггер события</translation>
-    </message>
-    <message>
         <source>Rule info</source>
         <translation>Сведения о правиле</translation>
     </message>
@@ -1509,16 +1501,8 @@
         <translation>Добавить триггер</translation>
     </message>
     <message>
-        <source>Event trigger</source>
-        <translation>Триггер события</translation>
-    </message>
-    <message>
         <source>Event action</source>
         <translation>Действие по событию</translation>
-    </message>
-    <message>
-        <source>Use</source>
-        <translation>Использовать</translation>
     </message>
     <message>
         <source>Alarm output</source>
@@ -2029,10 +2013,6 @@
         <translation>Права</translation>
     </message>
     <message>
-        <source>Please input user group name</source>
-        <translation>Введите название группы пользователей</translation>
-    </message>
-    <message>
         <source>Device control</source>
         <translation>Управление устройствами</translation>
     </message>
@@ -2143,10 +2123,6 @@
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
         <translation>Удалить выбранную группу пользователей?</translation>
-    </message>
-    <message>
-        <source>Delete event rule confirm message</source>
-        <translation>Удалить выбранное правило событий?</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
@@ -2559,10 +2535,6 @@
     <message>
         <source>Device system status</source>
         <translation>Состояние системы устройства</translation>
-    </message>
-    <message>
-        <source>Sec</source>
-        <translation>с</translation>
     </message>
     <message>
         <source>Continious</source>
@@ -3323,6 +3295,38 @@
     <message>
         <source>Export from %1 to %2 failed.</source>
         <translation>Экспорт с %1 по %2 не выполнен.</translation>
+    </message>
+    <message>
+        <source>Enter the rule name.</source>
+        <translation>Введите название правила.</translation>
+    </message>
+    <message>
+        <source>Add an event trigger.</source>
+        <translation>Добавьте триггер события.</translation>
+    </message>
+    <message>
+        <source>Event Trigger</source>
+        <translation>Триггер события</translation>
+    </message>
+    <message>
+        <source>use</source>
+        <translation>Использовать</translation>
+    </message>
+    <message>
+        <source>Please input user group name.</source>
+        <translation>Введите название группы пользователей.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected event rule?</source>
+        <translation>Удалить выбранное правило событий?</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>NVR прекратил передачу данных до окончания: файл содержит только часть диапазона.</translation>
     </message>
 </context>
 </TS>

@@ -1473,14 +1473,6 @@
         <translation>Резултати</translation>
     </message>
     <message>
-        <source>Enter the rule name</source>
-        <translation>Унесите назив правила</translation>
-    </message>
-    <message>
-        <source>Add an event trigger</source>
-        <translation>Додајте окидач догађаја</translation>
-    </message>
-    <message>
         <source>Rule info</source>
         <translation>Подаци о правилу</translation>
     </message>
@@ -1509,16 +1501,8 @@
         <translation>Додај окидач</translation>
     </message>
     <message>
-        <source>Event trigger</source>
-        <translation>Окидач догађаја</translation>
-    </message>
-    <message>
         <source>Event action</source>
         <translation>Радња догађаја</translation>
-    </message>
-    <message>
-        <source>Use</source>
-        <translation>Користи</translation>
     </message>
     <message>
         <source>Alarm output</source>
@@ -2029,10 +2013,6 @@
         <translation>Дозволе</translation>
     </message>
     <message>
-        <source>Please input user group name</source>
-        <translation>Унесите назив корисничке групе.</translation>
-    </message>
-    <message>
         <source>Device control</source>
         <translation>Управљање уређајем</translation>
     </message>
@@ -2143,10 +2123,6 @@
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
         <translation>Да ли сигурно желите да избришете изабрану корисничку групу?</translation>
-    </message>
-    <message>
-        <source>Delete event rule confirm message</source>
-        <translation>Да ли сигурно желите да избришете изабрано правило догађаја?</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
@@ -2559,10 +2535,6 @@
     <message>
         <source>Device system status</source>
         <translation>Статус система уређаја</translation>
-    </message>
-    <message>
-        <source>Sec</source>
-        <translation>сек</translation>
     </message>
     <message>
         <source>Continious</source>
@@ -3323,6 +3295,38 @@
     <message>
         <source>Export from %1 to %2 failed.</source>
         <translation>Извоз од %1 до %2 није успео.</translation>
+    </message>
+    <message>
+        <source>Enter the rule name.</source>
+        <translation>Унесите назив правила.</translation>
+    </message>
+    <message>
+        <source>Add an event trigger.</source>
+        <translation>Додајте окидач догађаја.</translation>
+    </message>
+    <message>
+        <source>Event Trigger</source>
+        <translation>Окидач догађаја</translation>
+    </message>
+    <message>
+        <source>use</source>
+        <translation>Користи</translation>
+    </message>
+    <message>
+        <source>Please input user group name.</source>
+        <translation>Унесите назив корисничке групе.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected event rule?</source>
+        <translation>Да ли сигурно желите да избришете изабрано правило догађаја?</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>сек</translation>
+    </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>NVR је престао да шаље податке пре краја: датотека садржи само део опсега.</translation>
     </message>
 </context>
 </TS>

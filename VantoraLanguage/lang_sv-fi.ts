@@ -1473,14 +1473,6 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
         <translation>Resultat</translation>
     </message>
     <message>
-        <source>Enter the rule name</source>
-        <translation>Ange regelns namn</translation>
-    </message>
-    <message>
-        <source>Add an event trigger</source>
-        <translation>Lägg till en händelseutlösare</translation>
-    </message>
-    <message>
         <source>Rule info</source>
         <translation>Regelinformation</translation>
     </message>
@@ -1509,16 +1501,8 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
         <translation>Lägg till utlösare</translation>
     </message>
     <message>
-        <source>Event trigger</source>
-        <translation>Händelseutlösare</translation>
-    </message>
-    <message>
         <source>Event action</source>
         <translation>Händelseåtgärd</translation>
-    </message>
-    <message>
-        <source>Use</source>
-        <translation>Använd</translation>
     </message>
     <message>
         <source>Alarm output</source>
@@ -2029,10 +2013,6 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
         <translation>Behörighet</translation>
     </message>
     <message>
-        <source>Please input user group name</source>
-        <translation>Ange användargruppens namn</translation>
-    </message>
-    <message>
         <source>Device control</source>
         <translation>Enhetsstyrning</translation>
     </message>
@@ -2143,10 +2123,6 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
         <translation>Vill du verkligen radera den valda användargruppen?</translation>
-    </message>
-    <message>
-        <source>Delete event rule confirm message</source>
-        <translation>Vill du verkligen radera den valda händelseregeln?</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
@@ -2559,10 +2535,6 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
     <message>
         <source>Device system status</source>
         <translation>Enhetens systemstatus</translation>
-    </message>
-    <message>
-        <source>Sec</source>
-        <translation>sek</translation>
     </message>
     <message>
         <source>Continious</source>
@@ -3323,6 +3295,38 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
     <message>
         <source>Export from %1 to %2 failed.</source>
         <translation>Exporten från %1 till %2 misslyckades.</translation>
+    </message>
+    <message>
+        <source>Enter the rule name.</source>
+        <translation>Ange regelns namn.</translation>
+    </message>
+    <message>
+        <source>Add an event trigger.</source>
+        <translation>Lägg till en händelseutlösare.</translation>
+    </message>
+    <message>
+        <source>Event Trigger</source>
+        <translation>Händelseutlösare</translation>
+    </message>
+    <message>
+        <source>use</source>
+        <translation>Använd</translation>
+    </message>
+    <message>
+        <source>Please input user group name.</source>
+        <translation>Ange användargruppens namn.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected event rule?</source>
+        <translation>Vill du verkligen radera den valda händelseregeln?</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>sek</translation>
+    </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>NVR:en slutade skicka data före slutet: filen innehåller bara en del av intervallet.</translation>
     </message>
 </context>
 </TS>

@@ -1473,14 +1473,6 @@ Bu programa devam etmeden önce bu sözleşmenin koşullarını kabul etmelisini
         <translation>Sonuçlar</translation>
     </message>
     <message>
-        <source>Enter the rule name</source>
-        <translation>Kural adını girin</translation>
-    </message>
-    <message>
-        <source>Add an event trigger</source>
-        <translation>Bir olay tetikleyicisi ekleyin</translation>
-    </message>
-    <message>
         <source>Rule info</source>
         <translation>Kural bilgisi</translation>
     </message>
@@ -1509,16 +1501,8 @@ Bu programa devam etmeden önce bu sözleşmenin koşullarını kabul etmelisini
         <translation>Tetikleyici ekle</translation>
     </message>
     <message>
-        <source>Event trigger</source>
-        <translation>Olay tetikleyicisi</translation>
-    </message>
-    <message>
         <source>Event action</source>
         <translation>Olay eylemi</translation>
-    </message>
-    <message>
-        <source>Use</source>
-        <translation>Kullan</translation>
     </message>
     <message>
         <source>Alarm output</source>
@@ -2029,10 +2013,6 @@ Bu programa devam etmeden önce bu sözleşmenin koşullarını kabul etmelisini
         <translation>İzinler</translation>
     </message>
     <message>
-        <source>Please input user group name</source>
-        <translation>Lütfen kullanıcı grubu adını girin.</translation>
-    </message>
-    <message>
         <source>Device control</source>
         <translation>Cihaz kontrolü</translation>
     </message>
@@ -2143,10 +2123,6 @@ Bu programa devam etmeden önce bu sözleşmenin koşullarını kabul etmelisini
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
         <translation>Seçili kullanıcı grubunu silmek istediğinizden emin misiniz?</translation>
-    </message>
-    <message>
-        <source>Delete event rule confirm message</source>
-        <translation>Seçili olay kuralını silmek istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
@@ -2559,10 +2535,6 @@ Bu programa devam etmeden önce bu sözleşmenin koşullarını kabul etmelisini
     <message>
         <source>Device system status</source>
         <translation>Cihaz sistem durumu</translation>
-    </message>
-    <message>
-        <source>Sec</source>
-        <translation>sn</translation>
     </message>
     <message>
         <source>Continious</source>
@@ -3323,6 +3295,38 @@ Bu programa devam etmeden önce bu sözleşmenin koşullarını kabul etmelisini
     <message>
         <source>Export from %1 to %2 failed.</source>
         <translation>%1 ile %2 arası dışa aktarma başarısız oldu.</translation>
+    </message>
+    <message>
+        <source>Enter the rule name.</source>
+        <translation>Kural adını girin.</translation>
+    </message>
+    <message>
+        <source>Add an event trigger.</source>
+        <translation>Bir olay tetikleyicisi ekleyin.</translation>
+    </message>
+    <message>
+        <source>Event Trigger</source>
+        <translation>Olay tetikleyicisi</translation>
+    </message>
+    <message>
+        <source>use</source>
+        <translation>Kullan</translation>
+    </message>
+    <message>
+        <source>Please input user group name.</source>
+        <translation>Lütfen kullanıcı grubu adını girin.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected event rule?</source>
+        <translation>Seçili olay kuralını silmek istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>sn</translation>
+    </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>NVR, sona ulaşmadan veri göndermeyi durdurdu: dosya aralığın yalnızca bir bölümünü içeriyor.</translation>
     </message>
 </context>
 </TS>

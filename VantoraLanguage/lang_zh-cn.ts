@@ -1473,14 +1473,6 @@
         <translation>结果</translation>
     </message>
     <message>
-        <source>Enter the rule name</source>
-        <translation>请输入规则名称</translation>
-    </message>
-    <message>
-        <source>Add an event trigger</source>
-        <translation>请添加事件触发条件</translation>
-    </message>
-    <message>
         <source>Rule info</source>
         <translation>规则信息</translation>
     </message>
@@ -1509,16 +1501,8 @@
         <translation>添加触发条件</translation>
     </message>
     <message>
-        <source>Event trigger</source>
-        <translation>事件触发条件</translation>
-    </message>
-    <message>
         <source>Event action</source>
         <translation>事件动作</translation>
-    </message>
-    <message>
-        <source>Use</source>
-        <translation>使用</translation>
     </message>
     <message>
         <source>Alarm output</source>
@@ -2029,10 +2013,6 @@
         <translation>权限</translation>
     </message>
     <message>
-        <source>Please input user group name</source>
-        <translation>请输入用户组名称</translation>
-    </message>
-    <message>
         <source>Device control</source>
         <translation>设备控制</translation>
     </message>
@@ -2143,10 +2123,6 @@
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
         <translation>确定要删除所选用户组吗？</translation>
-    </message>
-    <message>
-        <source>Delete event rule confirm message</source>
-        <translation>确定要删除所选事件规则吗？</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
@@ -2559,10 +2535,6 @@
     <message>
         <source>Device system status</source>
         <translation>设备系统状态</translation>
-    </message>
-    <message>
-        <source>Sec</source>
-        <translation>秒</translation>
     </message>
     <message>
         <source>Continious</source>
@@ -3323,6 +3295,38 @@
     <message>
         <source>Export from %1 to %2 failed.</source>
         <translation>从 %1 到 %2 的导出失败。</translation>
+    </message>
+    <message>
+        <source>Enter the rule name.</source>
+        <translation>请输入规则名称。</translation>
+    </message>
+    <message>
+        <source>Add an event trigger.</source>
+        <translation>请添加事件触发条件。</translation>
+    </message>
+    <message>
+        <source>Event Trigger</source>
+        <translation>事件触发条件</translation>
+    </message>
+    <message>
+        <source>use</source>
+        <translation>使用</translation>
+    </message>
+    <message>
+        <source>Please input user group name.</source>
+        <translation>请输入用户组名称。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected event rule?</source>
+        <translation>确定要删除所选事件规则吗？</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>NVR 在结束前停止了数据发送：文件仅包含该时间段的一部分。</translation>
     </message>
 </context>
 </TS>

@@ -1473,14 +1473,6 @@
         <translation>結果</translation>
     </message>
     <message>
-        <source>Enter the rule name</source>
-        <translation>請輸入規則名稱</translation>
-    </message>
-    <message>
-        <source>Add an event trigger</source>
-        <translation>請新增事件觸發條件</translation>
-    </message>
-    <message>
         <source>Rule info</source>
         <translation>規則資訊</translation>
     </message>
@@ -1509,16 +1501,8 @@
         <translation>新增觸發條件</translation>
     </message>
     <message>
-        <source>Event trigger</source>
-        <translation>事件觸發條件</translation>
-    </message>
-    <message>
         <source>Event action</source>
         <translation>事件動作</translation>
-    </message>
-    <message>
-        <source>Use</source>
-        <translation>使用</translation>
     </message>
     <message>
         <source>Alarm output</source>
@@ -2029,10 +2013,6 @@
         <translation>權限</translation>
     </message>
     <message>
-        <source>Please input user group name</source>
-        <translation>請輸入使用者群組名稱</translation>
-    </message>
-    <message>
         <source>Device control</source>
         <translation>裝置控制</translation>
     </message>
@@ -2143,10 +2123,6 @@
     <message>
         <source>Are you sure you want to delete the selected user group?</source>
         <translation>確定要刪除選取的使用者群組嗎？</translation>
-    </message>
-    <message>
-        <source>Delete event rule confirm message</source>
-        <translation>確定要刪除選取的事件規則嗎？</translation>
     </message>
     <message>
         <source>Reset confirm message</source>
@@ -2559,10 +2535,6 @@
     <message>
         <source>Device system status</source>
         <translation>裝置系統狀態</translation>
-    </message>
-    <message>
-        <source>Sec</source>
-        <translation>秒</translation>
     </message>
     <message>
         <source>Continious</source>
@@ -3323,6 +3295,38 @@
     <message>
         <source>Export from %1 to %2 failed.</source>
         <translation>從 %1 到 %2 的匯出失敗。</translation>
+    </message>
+    <message>
+        <source>Enter the rule name.</source>
+        <translation>請輸入規則名稱。</translation>
+    </message>
+    <message>
+        <source>Add an event trigger.</source>
+        <translation>請新增事件觸發條件。</translation>
+    </message>
+    <message>
+        <source>Event Trigger</source>
+        <translation>事件觸發條件</translation>
+    </message>
+    <message>
+        <source>use</source>
+        <translation>使用</translation>
+    </message>
+    <message>
+        <source>Please input user group name.</source>
+        <translation>請輸入使用者群組名稱。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected event rule?</source>
+        <translation>確定要刪除選取的事件規則嗎？</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
+        <translation>NVR 在結束前停止了資料傳送：檔案僅包含該時間範圍的一部分。</translation>
     </message>
 </context>
 </TS>

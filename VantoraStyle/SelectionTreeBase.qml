@@ -4,7 +4,9 @@ import QtQml.Models 2.15
 
 // What the three selection trees share: a search box feeding the proxy model's filterText,
 // an "all" switch, and a tree whose selection becomes the list of the selected rows'
-// payloads (role 257), or null while nothing is selected and the switch is on.
+// payloads (role 257), or null while nothing is selected and the switch is on. A tree whose
+// owner keeps its ticks (tickKeeper, a TreeTickKeeper) counts the ticks a search hides as
+// ticked: the switch stays off while they are hidden.
 Item {
     id: root
 
@@ -15,6 +17,11 @@ Item {
     property bool checkMarks: true
     property int selectionMode: C1.SelectionMode.MultiSelection
     property bool visibleImage: true
+    // A press with Shift held does nothing (trees of a single tick).
+    property bool swallowShift: false
+    property QtObject tickKeeper: null
+    readonly property int hiddenTicks: tickKeeper ? tickKeeper.hiddenCount : 0
+    property bool _searching: false
     property alias allText: allSwitch.text
     property alias allSelectedIcon: allSwitch.selectedIcon
     property alias allHoveredIcon: allSwitch.hoveredIcon
@@ -53,16 +60,26 @@ Item {
         }
     }
 
+    // The rows the search hides leave the selection model meanwhile: the selection is read
+    // again once the keeper has ticked the shown ones again.
     function applySearch(text) {
+        _searching = true
         if (treeModel)
             treeModel.filterText = text
+        _searching = false
         expandAll()
+        updateSelection()
     }
 
-    function updateSelection() {
+    // With keepSwitch a tree left without ticks keeps its switch as it was: a rebuild never
+    // turns a tree of no items into one of every item.
+    function updateSelection(keepSwitch) {
+        if (_searching)
+            return
         var rows = selectionModel.selectedIndexes
-        if (rows.length === 0) {
-            allSwitch.checked = true
+        if (rows.length === 0 && hiddenTicks === 0) {
+            if (!keepSwitch)
+                allSwitch.checked = true
             selectedValue = null
         } else {
             allSwitch.checked = false
@@ -79,11 +96,18 @@ Item {
             selectionModel.select(index, selected ? ItemSelectionModel.Select : ItemSelectionModel.Deselect)
     }
 
+    // Unticks every row, the hidden ones too.
+    function clearTicks() {
+        if (tickKeeper)
+            tickKeeper.clear()
+        selectionModel.clear()
+    }
+
     function reset() {
         searchBox.reset()
         if (treeModel)
             treeModel.filterText = ""
-        selectionModel.clear()
+        clearTicks()
         updateSelection()
     }
 
@@ -112,8 +136,8 @@ Item {
         onCheckStateChanged: {
             // Switching it on clears the selection; it goes off only by selecting rows.
             if (state)
-                selectionModel.clear()
-            else if (!selectionModel.hasSelection)
+                root.clearTicks()
+            else if (!selectionModel.hasSelection && root.hiddenTicks === 0)
                 checked = true
         }
     }
@@ -139,6 +163,17 @@ Item {
             role: "display"
             width: treeView.viewport.width
             delegate: Item {
+                id: rowCell
+                // From the selection itself: a single-selection tree marks only its current
+                // row as selected, and a restored tick need not be current.
+                // The view hands some rows a persistent index, which the selection model does
+                // not take: the row is asked for by its place.
+                readonly property bool ticked: {
+                    var at = styleData.index
+                    if (!root.selection.hasSelection || !root.treeModel || !at || !at.valid)
+                        return false
+                    return root.selection.isSelected(root.treeModel.index(at.row, at.column, at.parent))
+                }
                 Row {
                     id: rowContent
                     anchors.verticalCenter: parent.verticalCenter
@@ -149,7 +184,7 @@ Item {
                         visible: root.checkMarks
                         anchors.verticalCenter: parent.verticalCenter
                         sourceSize: Qt.size(16, 16)
-                        source: styleData.selected ? VantoraImage.check_on : VantoraImage.check_off
+                        source: rowCell.ticked ? VantoraImage.check_on : VantoraImage.check_off
                     }
                     // A row still loading turns a ring where its icon goes.
                     readonly property bool loading: !!styleData.value && styleData.value.itemStatus === 0
@@ -175,11 +210,18 @@ Item {
                         width: Math.min(implicitWidth, Math.max(0, rowContent.width - x))
                         text: root.rowText(styleData.value)
                         font.pixelSize: 13
-                        color: styleData.selected ? VantoraGui.contrast_00_white : VantoraGui.treeTextColorNormal
+                        color: rowCell.ticked ? VantoraGui.contrast_00_white : VantoraGui.treeTextColorNormal
                         elide: Text.ElideRight
                     }
                 }
             }
         }
+    }
+
+    MouseArea {
+        objectName: "shiftGuard"
+        anchors.fill: treeView
+        enabled: root.swallowShift
+        onPressed: mouse.accepted = (mouse.modifiers & Qt.ShiftModifier) !== 0
     }
 }

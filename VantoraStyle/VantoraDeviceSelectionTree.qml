@@ -55,6 +55,7 @@ SelectionTreeBase {
         case 11: case 12: return VantoraImage.webpage
         case 16: return VantoraImage.mediafile_root_normal
         case 20: return VantoraImage.alarm_out_normal
+        case 21: return VantoraImage.alarmInput
         default: return VantoraImage.root_normal
         }
     }
@@ -80,8 +81,9 @@ SelectionTreeBase {
         },
         State {
             name: "AlarmAlert"
+            // One channel: a click replaces the tick, and Shift never ticks a range.
             PropertyChanges { target: root; searchVisible: true; allSwitchVisible: false; checkMarks: true
-                              selectionMode: C1.SelectionMode.ContiguousSelection }
+                              selectionMode: C1.SelectionMode.SingleSelection; swallowShift: true }
         },
         State {
             name: "Layout"

@@ -124,7 +124,10 @@ Item {
     Rectangle {
         id: header
         objectName: "tableHeader"
-        anchors { left: parent.left; right: parent.right; top: parent.top }
+        // Ends where the last column ends, as the rows do; a table wider than its columns
+        // shows no header past them.
+        anchors { left: parent.left; top: parent.top }
+        width: Math.max(0, Math.min(root.width, headerRow.width + headerRow.x))
         height: root.headerHeight
         color: VantoraGui.contrast_09_dark
         clip: true
@@ -187,6 +190,8 @@ Item {
                         }
                     }
                     Rectangle {
+                        // Between columns only: the header's own end closes the last one.
+                        visible: index < headerRepeater.count - 1
                         anchors { right: parent.right; top: parent.top; bottom: parent.bottom; margins: 8 }
                         width: 1
                         color: VantoraGui.contrast_07_grey

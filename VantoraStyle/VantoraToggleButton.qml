@@ -1,10 +1,13 @@
 import QtQuick 2.15
 
 // An on/off switch showing "On" or "Off". containsMouseChanged names the row it sits in.
+// Without toggleOnClick a click only reports itself: `checked` then follows its binding (a
+// table cell bound to its model).
 Rectangle {
     id: root
     property bool checked: false
     property int row: -1
+    property bool toggleOnClick: true
 
     signal clicked()
     signal containsMouseChanged(int row, bool containsMouse)
@@ -40,7 +43,8 @@ Rectangle {
         hoverEnabled: true
         enabled: root.enabled
         onClicked: {
-            root.checked = !root.checked
+            if (root.toggleOnClick)
+                root.checked = !root.checked
             root.clicked()
         }
         onContainsMouseChanged: root.containsMouseChanged(root.row, containsMouse)

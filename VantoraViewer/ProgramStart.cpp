@@ -3,7 +3,9 @@
 #include "LanguageManager.h"
 #include "LogSettings.h"
 #include "Logging.h"
+#include "OwnerOnly.h"
 #include "QmlRegistrations.h"
+#include "SingleInstanceLock.h"
 #include "VantoraViewer.h"
 #include "ViewModel/LocalSettingViewModel.h"
 
@@ -20,9 +22,11 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
-#include <QSharedMemory>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QThread>
@@ -33,6 +37,7 @@
 #include <memory>
 #include <sstream>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 // Q_INIT_RESOURCE names a function of the global namespace.
@@ -69,14 +74,14 @@ QString logFolder() {
                                     QStringLiteral("/logs"));
 }
 
-bool anotherInstanceRuns(QSharedMemory& memory, bool restart, const std::function<void()>& waitOneSecond) {
+bool anotherInstanceRuns(SingleInstanceLock& lock, bool restart, const std::function<void()>& waitOneSecond) {
     int retries = kRestartRetries;
-    while (checkRunning(memory)) {
+    while (checkRunning(lock)) {
         if (!restart) {
             return true;
         }
         VLOG_INFO(kTag, "Program is still running.. check restart option, PID={}, SHM_KEY={}",
-                  QCoreApplication::applicationPid(), memory.key().toStdString());
+                  QCoreApplication::applicationPid(), lock.Path().toStdString());
         if (retries == 0) {
             return true;
         }
@@ -84,6 +89,64 @@ bool anotherInstanceRuns(QSharedMemory& memory, bool restart, const std::functio
         --retries;
     }
     return false;
+}
+
+unsigned restrictUmask() {
+    const mode_t former = ::umask(S_IRWXG | S_IRWXO);
+    ::umask(former | S_IRWXG | S_IRWXO);
+    return former;
+}
+
+void secureQmlDiskCache() {
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (cache.isEmpty()) {
+        return;
+    }
+    const QString folder = cache + QStringLiteral("/qmlcache");
+    const QByteArray path = QFile::encodeName(folder);
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0) {
+        // Made now, owner-only with its parents, before the engine writes its first file.
+        Library::MakeOwnerOnlyFolder(path.toStdString());
+        return;
+    }
+    if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) {
+        VLOG_WARN(kTag, "The QML disk cache {} is not a folder of this account's own: QML is compiled afresh",
+                  folder.toStdString());
+        qputenv("QML_DISABLE_DISK_CACHE", "1");
+        return;
+    }
+    // The program's own folders down from its organisation's, as an earlier start left them.
+    for (const QString& own : {QFileInfo(cache).absolutePath(), cache, folder}) {
+        const QByteArray ownPath = QFile::encodeName(own);
+        struct stat info {};
+        if (::lstat(ownPath.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid()) {
+            ::chmod(ownPath.constData(), S_IRWXU);
+        }
+    }
+    // A cache: whatever someone else could have put there while it was open to them goes.
+    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    int removed = 0;
+    while (entries.hasNext()) {
+        const QByteArray entry = QFile::encodeName(entries.next());
+        struct stat info {};
+        if (::lstat(entry.constData(), &info) != 0) {
+            continue;
+        }
+        if (S_ISREG(info.st_mode) && info.st_uid == ::geteuid()) {
+            if ((info.st_mode & 07777) != (S_IRUSR | S_IWUSR)) {
+                ::chmod(entry.constData(), S_IRUSR | S_IWUSR);
+            }
+            continue;
+        }
+        if (S_ISDIR(info.st_mode) ? QDir(QFile::decodeName(entry)).removeRecursively() : ::unlink(entry.constData()) == 0) {
+            ++removed;
+        }
+    }
+    if (removed != 0) {
+        VLOG_WARN(kTag, "{} entries that were not this account's own files left the QML disk cache {}", removed,
+                  folder.toStdString());
+    }
 }
 
 int runAlreadyRunningDialog() {
@@ -127,6 +190,12 @@ void initProgramResources() {
 }
 
 int runProgram(int& argc, char** argv) {
+    // Before anything is written: the start-up's own files, Qt's and the libraries' caches.
+    const mode_t formerUmask = restrictUmask();
+    struct RestoreUmask {
+        mode_t former;
+        ~RestoreUmask() { ::umask(former); }
+    } restoreUmask{formerUmask};
     QLoggingCategory::setFilterRules(QStringLiteral("qt.qml.connections=false"));
     applyProgramIdentity();
     registerQmlTypes();
@@ -169,10 +238,12 @@ int runProgram(int& argc, char** argv) {
     languageManager->setLanguage(languageIndexFromName(LocalSettingViewModel::getInstance()->language()));
     setupFontFamily(*application, languageManager->language());
 
-    QSharedMemory memory(QString::fromLatin1(kSingleInstanceKey));
-    if (anotherInstanceRuns(memory, restart, [] { QThread::sleep(1); })) {
+    secureQmlDiskCache();
+    // The account's own: another account's instance neither blocks this one nor is blocked.
+    SingleInstanceLock lock(SingleInstanceLock::DefaultPath());
+    if (anotherInstanceRuns(lock, restart, [] { QThread::sleep(1); })) {
         VLOG_INFO(kTag, "Program is already running.. exit process, PID={}, SHM_KEY={}",
-                  QCoreApplication::applicationPid(), memory.key().toStdString());
+                  QCoreApplication::applicationPid(), lock.Path().toStdString());
         return runAlreadyRunningDialog();
     }
 
@@ -188,7 +259,7 @@ int runProgram(int& argc, char** argv) {
     if (Vantora::Media::AudioOutputManager* sound = Vantora::Media::AudioOutputManager::Instance()) {
         sound->shutDown();
     }
-    memory.detach();
+    lock.Release();
     languageManager.reset();
     parser.reset();
     application.reset();
@@ -197,22 +268,12 @@ int runProgram(int& argc, char** argv) {
 
 } // namespace Vantora::Viewer
 
-bool checkRunning(QSharedMemory& memory) {
-    VLOG_DEBUG(Vantora::Viewer::kTag, "try to create shared memory with {}", memory.key().toStdString());
-    if (memory.create(Vantora::Viewer::kSingleInstanceSegmentSize, QSharedMemory::ReadWrite)) {
-        VLOG_DEBUG(Vantora::Viewer::kTag, "shared.create() return success");
+bool checkRunning(Vantora::Viewer::SingleInstanceLock& lock) {
+    VLOG_DEBUG(Vantora::Viewer::kTag, "try to lock {}", lock.Path().toStdString());
+    if (lock.TryLock()) {
+        VLOG_DEBUG(Vantora::Viewer::kTag, "single-instance lock taken");
         return false;
     }
-    VLOG_DEBUG(Vantora::Viewer::kTag, "shared.create() fail (1)");
-    // The last detach of a segment removes it: one left by an instance that ended without
-    // detaching goes now, while one a running instance holds stays.
-    if (memory.attach(QSharedMemory::ReadWrite)) {
-        memory.detach();
-    }
-    if (memory.create(Vantora::Viewer::kSingleInstanceSegmentSize, QSharedMemory::ReadWrite)) {
-        VLOG_DEBUG(Vantora::Viewer::kTag, "shared.create() return success");
-        return false;
-    }
-    VLOG_DEBUG(Vantora::Viewer::kTag, "shared.create() fail (2)");
+    VLOG_DEBUG(Vantora::Viewer::kTag, "single-instance lock held by another instance");
     return true;
 }

@@ -7,13 +7,14 @@
 #include <functional>
 
 class QGuiApplication;
-class QSharedMemory;
 
 namespace Vantora::Viewer {
 
-// The fixed key of the single-instance segment, the same for every copy of the program.
+class SingleInstanceLock;
+
+// The fixed key in the single-instance lock's file name, the same for every copy of the
+// program.
 inline constexpr const char* kSingleInstanceKey = "5C1E7A90-3B6D-4F2A-8E41-9D07B3C6A2F8";
-inline constexpr int kSingleInstanceSegmentSize = 16;
 // With "restart", how many times the check is tried again, one second apart.
 inline constexpr int kRestartRetries = 6;
 
@@ -23,9 +24,20 @@ void applyProgramIdentity();
 // The log folder: the application-local data location and "/logs", in native separators.
 QString logFolder();
 
-// The single-instance rule: true when another instance still holds the segment. With
-// `restart` it waits (through `waitOneSecond`) and tries again, at most kRestartRetries times.
-bool anotherInstanceRuns(QSharedMemory& memory, bool restart, const std::function<void()>& waitOneSecond);
+// The single-instance rule: true when another instance of the account still holds the lock.
+// With `restart` it waits (through `waitOneSecond`) and tries again, at most kRestartRetries
+// times.
+bool anotherInstanceRuns(SingleInstanceLock& lock, bool restart, const std::function<void()>& waitOneSecond);
+
+// Makes what the program writes owner-only whatever the umask it was started under: adds
+// group and other to the process's umask and returns the former one. Qt's own files (the
+// QML disk cache, the web engine's data) and the libraries' caches are written with it.
+unsigned restrictUmask();
+
+// The QML disk cache, whose files the next start loads as code: made owner-only (0700, its
+// files 0600), and anything in it that is not a file of this account's own is removed.
+// When the folder itself belongs to another account, the disk cache is switched off.
+void secureQmlDiskCache();
 
 // Loads "qrc:/Qml/View/AlreadyRunningDialog.qml" and runs the event loop until it closes;
 // -1 when it cannot be loaded.
@@ -42,6 +54,6 @@ int runProgram(int& argc, char** argv);
 
 } // namespace Vantora::Viewer
 
-// True when another process holds the segment. A segment left by an instance that ended
-// without detaching is removed first (attach and detach), so it never blocks a start.
-bool checkRunning(QSharedMemory& memory);
+// True when another instance holds the lock; otherwise this one takes it. The lock ends with
+// the process that holds it, so an instance that was killed never blocks a start.
+bool checkRunning(Vantora::Viewer::SingleInstanceLock& lock);

@@ -37,7 +37,7 @@ VantoraViewer::VantoraViewer(LanguageManager* languageManager)
         for (const QString& key : m_handler->windowKeys()) {
             m_handler->destroyWindow(key);
         }
-        // No process stays behind without a window, holding the single-instance segment.
+        // No process stays behind without a window, holding the single-instance lock.
         QCoreApplication::quit();
     });
 }

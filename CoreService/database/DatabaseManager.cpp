@@ -69,9 +69,14 @@ bool DatabaseManager::Open() {
     }
     if (!m_database->Open(m_dataFolder)) {
         VLOG_ERROR(kPrefix, "Failed to open the management database.");
+        m_database->Close();
         return false;
     }
-    return Load();
+    if (!Load()) {
+        m_database->Close();
+        return false;
+    }
+    return true;
 }
 
 void DatabaseManager::applyStagedRestore() {
@@ -120,6 +125,7 @@ bool DatabaseManager::Load() {
     } catch (const ManagementDatabaseException& e) {
         VLOG_ERROR(kPrefix, "Failed to load database. Error = {}", e.what());
         ClearAll();
+        m_loaded = false;
         return false;
     }
     if (data.service.serviceID.empty()) {
@@ -163,10 +169,12 @@ bool DatabaseManager::Load() {
     m_eventSchedules = std::move(data.eventSchedules);
     m_serviceSettings = std::move(data.serviceSettings);
     SetLogRetentionTimeMsec();
+    m_loaded = true;
     return true;
 }
 
 void DatabaseManager::Close() {
+    m_loaded = false;
     m_database->Close();
     if (m_resetRequested && !m_dataFolder.isEmpty()) {
         if (RemoveDbFile(m_dataFolder)) {
@@ -206,6 +214,10 @@ bool DatabaseManager::Delete() {
 }
 
 ErrorCode DatabaseManager::LogIn(const std::string& loginID, const std::string& password) {
+    if (!m_loaded) {
+        VLOG_ERROR(kPrefix, "LogIn is failed: the management database could not be loaded.");
+        return ManagementDatabaseError;
+    }
     bool matches = false;
     try {
         // Always checked, also for unknown ids, so that the answer takes the same time.

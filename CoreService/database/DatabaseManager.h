@@ -52,16 +52,21 @@ public:
     // from before it still read under (see SecretCipher); before Open.
     void SetKeys(const QString& key, const QString& former);
     // Applies a staged restore, creates the data folder, opens (or creates) the database and
-    // loads it; true when open and loaded.
+    // loads it; true when open and loaded. A database that cannot be loaded is closed again:
+    // nothing is written over data that memory does not hold.
     bool Open();
     bool Load();
+    // Open and Load succeeded and Close has not run since.
+    bool IsLoaded() const { return m_loaded; }
     // Closes the database, carries out a requested reset and empties memory.
     void Close();
     void ClearAll();
     bool Delete();
 
     // NoError when a stored user has exactly this login id and this password. The password is
-    // checked against its stored hash; memory never holds it.
+    // checked against its stored hash; memory never holds it. ManagementDatabaseError when the
+    // storage cannot answer, also when it was never loaded: no user is known then, and that
+    // is no wrong password.
     ErrorCode LogIn(const std::string& loginID, const std::string& password);
 
     // --- Reads (request strand only; references stay valid until the next change) -------
@@ -213,6 +218,7 @@ private:
     QString m_dataFolder;
     bool m_resetRequested = false;
     bool m_stagedRestoreFailed = false;
+    bool m_loaded = false;
 };
 
 // The backup file: the database file's length as 4 bytes big-endian, then its zlib stream

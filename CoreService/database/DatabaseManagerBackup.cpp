@@ -91,16 +91,6 @@ bool ResealColumns(QSqlDatabase& database, SecretCipher& from, SecretCipher& to,
     return true;
 }
 
-// The tables a management database holds (T_VER is not among them: files of this system
-// never get one); a file without one of them is no backup of it.
-const char* const kManagementTables[] = {
-    "T_CLOUD",         "T_USER",          "T_USER_GROUP",       "T_USER_GROUP_RESOURCE",
-    "T_GROUP",        "T_GROUP_MAPPING", "T_SEQUENCE",      "T_SEQUENCE_ITEM",    "T_LAYOUT",
-    "T_LAYOUT_ITEM",  "T_SERVICE",       "T_FILE",          "T_DEVICE",           "T_CHANNEL",
-    "T_WEBPAGE",      "T_BOOKMARK",      "T_EVENT_SCHEDULE", "T_EVENT_RULE",      "T_SERVICE_SETTINGS",
-};
-
-
 // The table objects Load reads through, on a connection of their own.
 struct CandidateTables {
     CandidateTables(DatabaseConnection& connection, SecretCipher& cipher)
@@ -174,7 +164,8 @@ bool CheckCandidate(QSqlDatabase& database, DatabaseConnection& connection, Secr
                 return false;
             }
         }
-        for (const char* table : kManagementTables) {
+        // T_VER is not among them: files of this system never get one.
+        for (const char* table : ManagementDatabase::CoreTables()) {
             if (tables.count(table) == 0) {
                 reason = std::string("the table ") + table + " is missing";
                 return false;

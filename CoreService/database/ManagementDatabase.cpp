@@ -4,6 +4,10 @@
 
 #include "Logging.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 namespace Vantora::Core {
 
 namespace {
@@ -76,7 +80,30 @@ bool ManagementDatabase::OpenClose(const QString& folder) {
     return true;
 }
 
+const std::vector<const char*>& ManagementDatabase::CoreTables() {
+    static const std::vector<const char*> tables = {
+        "T_CLOUD",       "T_USER",         "T_USER_GROUP",     "T_USER_GROUP_RESOURCE", "T_GROUP",
+        "T_GROUP_MAPPING", "T_SEQUENCE",   "T_SEQUENCE_ITEM",  "T_LAYOUT",              "T_LAYOUT_ITEM",
+        "T_SERVICE",     "T_FILE",         "T_DEVICE",         "T_CHANNEL",             "T_WEBPAGE",
+        "T_BOOKMARK",    "T_EVENT_SCHEDULE", "T_EVENT_RULE",   "T_SERVICE_SETTINGS",
+    };
+    return tables;
+}
+
 bool ManagementDatabase::CreateTable() {
+    {
+        DatabaseConnection::Use use(m_database);
+        const QStringList present = use.handle().tables(QSql::Tables);
+        const bool installed = std::any_of(CoreTables().begin(), CoreTables().end(), [&](const char* table) {
+            return present.contains(QLatin1String(table), Qt::CaseSensitive);
+        });
+        if (installed && !present.contains(QStringLiteral("T_USER"), Qt::CaseSensitive)) {
+            VLOG_ERROR(kNoPrefix, "[LocalService] The management database lacks T_USER: its users are not made "
+                                  "anew as an empty table. path={}",
+                       Path().toStdString());
+            return false;
+        }
+    }
     return CreateTables([this] {
         cloudTable.CreateTable();
         userTable.CreateTable();

@@ -26,6 +26,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace Vantora::Core {
 
 // "management.sqlite": users, groups, layouts, sequences, webpages, devices, channels,
@@ -51,7 +53,13 @@ public:
     // Opens FILENAME of the folder under "MANAGEMENT_TEMP", applies the pragmas and closes
     // it again, which folds a copied write-ahead log into the copied file.
     bool OpenClose(const QString& folder);
+    // Creates the tables the file lacks. In a file that holds some of them already (an
+    // installation's) a missing T_USER is damage: nothing is created and the open fails, since
+    // an empty user table made in its place would let nobody log in again, without a word.
     bool CreateTable();
+    // The tables every management database of this system holds; T_DEVICE_CERTIFICATE came
+    // later, so a file without it is still whole.
+    static const std::vector<const char*>& CoreTables();
 
 private:
     // Declared before the tables, which take it at construction.

@@ -2,6 +2,7 @@
 
 #include "AlarmOutActionManager.h"
 #include "DeviceDiscovery.h"
+#include "DeviceEventQueue.h"
 #include "DummyDevice.h"
 #include "EventRuleManager.h"
 #include "InitPassword.h"
@@ -93,7 +94,9 @@ CoreService::CoreService(Options options)
       m_session(std::make_shared<UserSession>(*m_databaseManager, *m_logManager, std::string())),
       m_clock(options.clock ? std::move(options.clock) : std::make_shared<ServiceClock>()),
       m_deviceClientFactory(std::move(options.deviceClientFactory)),
-      m_tunnelLog(options.tunnelLog ? std::move(options.tunnelLog) : TunnelLogBridge::Unlinked()) {
+      m_tunnelLog(options.tunnelLog ? std::move(options.tunnelLog) : TunnelLogBridge::Unlinked()),
+      m_eventQueue(std::make_unique<DeviceEventQueue>()),
+      m_drainTimer(m_commandContextPool->ioContext()) {
     m_bookmarkAutoRemoveTimer = m_clock->MakeTimer(m_bookmarkAutoRemoveTimerContext->ioContext());
     m_logAutoRemoveTimer = m_clock->MakeTimer(m_logAutoRemoveTimerContext->ioContext());
     m_alarmOutActionTimer = m_clock->MakeTimer(m_alarmOutActionTimerContext->ioContext());
@@ -303,6 +306,7 @@ void CoreService::Stop() {
         VLOG_INFO(kPrefix, "Canceled logAutoRemoveTimer");
         m_alarmOutActionTimer->Cancel();
         VLOG_INFO(kPrefix, "Canceled alarmoutActionTimer");
+        m_drainTimer.cancel();
     });
 
     m_logManager->Close();

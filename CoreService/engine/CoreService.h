@@ -15,6 +15,7 @@
 #include <boost/asio/strand.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -35,6 +36,7 @@ namespace Vantora::Core {
 
 class AlarmOutActionManager;
 class DatabaseManager;
+class DeviceEventQueue;
 class DeviceDiscovery;
 class EventRuleManager;
 class InitPassword;
@@ -184,8 +186,10 @@ public:
     // Calls the handler with the response when it is set.
     static void safeResponseHandler(const std::shared_ptr<ResponseBase>& response, const ResponseHandler& handler);
 
-    // Posts the event onto the request strand, where it goes to the current session (and,
+    // Queues the event for the request strand, where it goes to the current session (and,
     // for device events, to the stored data and the event rules first). Never runs inline.
+    // The queue is bounded: under a flood a device's events fold into its last state
+    // (DeviceEventQueue), and the drain waits while the log database falls behind.
     void processEvent(const std::shared_ptr<EventBase>& event);
 
     // Makes a client for every stored device that has none and connects those in use.
@@ -236,6 +240,13 @@ private:
     std::shared_ptr<Device::BaseDeviceClient> createDevice(const std::string& deviceID,
                                                            Device::DeviceProtocolType protocolType);
     std::shared_ptr<Device::BaseDeviceClient> getDevice(const std::string& deviceID) const;
+
+    // On the strand: one batch of queued events, then the next batch is posted, so that
+    // requests and rule actions run in between.
+    void drainEvents();
+    void handleEvent(const std::shared_ptr<EventBase>& event);
+    // Logs what the queue folded and dropped, at most once a second and when it empties.
+    void reportEventQueue(std::chrono::steady_clock::time_point now, bool more);
 
     // The event-rule actions.
     void SetAlertAlarmAction();
@@ -305,6 +316,10 @@ private:
     std::shared_ptr<ServiceClock> m_clock;
     DeviceClientFactory m_deviceClientFactory;
     std::shared_ptr<TunnelLogBridge> m_tunnelLog;
+    std::unique_ptr<DeviceEventQueue> m_eventQueue;
+    boost::asio::steady_timer m_drainTimer;                     // the strand's
+    std::chrono::steady_clock::time_point m_drainPausedSince{}; // the strand's; zero: not paused
+    std::chrono::steady_clock::time_point m_lastQueueReport{};  // the strand's
     std::atomic<bool> m_running{false};
     bool m_stopped = false; // the controlling thread's: Stop has run
     bool m_stopping = false; // the strand's: Stop has begun, no further body runs

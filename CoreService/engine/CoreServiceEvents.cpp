@@ -1,6 +1,7 @@
 #include "CoreServiceDispatch.h"
 
 #include "AlarmOutActionManager.h"
+#include "DeviceEventQueue.h"
 #include "EventRuleManager.h"
 #include "LogManager.h"
 #include "UserSession.h"
@@ -11,65 +12,134 @@
 #include "database/DatabaseManager.h"
 #include "ServiceEvents.h"
 
+#include <boost/asio/bind_executor.hpp>
+
+#include <vector>
+
 // Service and device events on their way to the logged-in user, and the actions the event
 // rules fire.
 namespace Vantora::Core {
 namespace {
 constexpr const char* kPrefix = kServicePrefix;
+// Events handled per turn on the strand: requests and rule actions wait at most one batch.
+constexpr std::size_t kDrainBatch = 64;
+// Log rows waiting for the log database beyond which the queue holds the events instead.
+constexpr std::size_t kLogBacklogMark = 8192;
+constexpr std::chrono::milliseconds kDrainRetry{20};
+constexpr std::chrono::milliseconds kMaxDrainPause{1000};
+constexpr std::chrono::seconds kQueueReportPeriod{1};
 } // namespace
 
 void CoreService::processEvent(const std::shared_ptr<EventBase>& event) {
     if (!event) {
         return;
     }
-    // Posted, never run inline: events are handled one at a time in arrival order, and the
+    // Queued, never run inline: events are handled one at a time in arrival order, and the
     // rule actions they trigger come after them.
-    postToStrand([this, event] {
-        VLOG_DEBUG(kPrefix, "CoreService::processEvent!! EventType={}", event->EventTypeName());
-        switch (event->EventTypeId()) {
-        case Device::DeviceStatusEvent::TypeId: {
-            auto status = std::dynamic_pointer_cast<Device::DeviceStatusEvent>(event);
-            if (!status) {
-                break;
+    if (m_eventQueue->Push(event)) {
+        postToStrand([this] { drainEvents(); });
+    }
+}
+
+void CoreService::drainEvents() {
+    const auto now = std::chrono::steady_clock::now();
+    // Every event may file a log row: while the log database is behind, the queue holds the
+    // events (and folds them) instead of the log manager holding rows. A log database that
+    // makes no progress delays events, but stops none: a batch goes on after each pause.
+    if (m_logManager->Backlog() >= kLogBacklogMark) {
+        if (m_drainPausedSince == std::chrono::steady_clock::time_point{}) {
+            m_drainPausedSince = now;
+        }
+        if (now - m_drainPausedSince < kMaxDrainPause) {
+            m_drainTimer.expires_after(kDrainRetry);
+            m_drainTimer.async_wait(boost::asio::bind_executor(
+                m_strand, weak_callback(weak_from_this(), [this](const boost::system::error_code& error) {
+                    if (!error && !m_stopping) {
+                        drainEvents();
+                    }
+                })));
+            return;
+        }
+    }
+    m_drainPausedSince = {};
+    std::vector<DeviceEventQueue::Taken> batch;
+    batch.reserve(kDrainBatch + 1);
+    const bool more = m_eventQueue->Take(batch, kDrainBatch);
+    for (const DeviceEventQueue::Taken& taken : batch) {
+        if (taken.folded != 0) {
+            VLOG_DEBUG(kPrefix, "{} stands for {} more events of its source", taken.event->EventTypeName(),
+                       taken.folded);
+        }
+        handleEvent(taken.event);
+    }
+    reportEventQueue(now, more);
+    if (more) {
+        postToStrand([this] { drainEvents(); });
+    }
+}
+
+void CoreService::reportEventQueue(std::chrono::steady_clock::time_point now, bool more) {
+    if (more && now - m_lastQueueReport < kQueueReportPeriod) {
+        return;
+    }
+    m_lastQueueReport = now;
+    const DeviceEventQueue::Counts counts = m_eventQueue->TakeCounts();
+    if (counts.dropped != 0) {
+        VLOG_WARN(kPrefix, "Device events came faster than the service takes them: {} dropped, {} folded into "
+                           "their source's last state, {} waiting",
+                  counts.dropped, counts.folded, m_eventQueue->Size());
+    } else if (counts.folded != 0) {
+        VLOG_INFO(kPrefix, "Device events came faster than the service takes them: {} folded into their "
+                           "source's last state, {} waiting",
+                  counts.folded, m_eventQueue->Size());
+    }
+}
+
+void CoreService::handleEvent(const std::shared_ptr<EventBase>& event) {
+    VLOG_DEBUG(kPrefix, "CoreService::processEvent!! EventType={}", event->EventTypeName());
+    switch (event->EventTypeId()) {
+    case Device::DeviceStatusEvent::TypeId: {
+        auto status = std::dynamic_pointer_cast<Device::DeviceStatusEvent>(event);
+        if (!status) {
+            break;
+        }
+        if (status->device) {
+            if (status->device->hasDbInfo) {
+                VLOG_DEBUG(kPrefix, "DeviceStatusEvent(), but already has DB Info, do not update db info");
+            } else {
+                m_databaseManager->FillDeviceInfoFromDB(*status->device);
+                m_databaseManager->SaveDevice(*status->device);
             }
-            if (status->device) {
-                if (status->device->hasDbInfo) {
-                    VLOG_DEBUG(kPrefix, "DeviceStatusEvent(), but already has DB Info, do not update db info");
-                } else {
-                    m_databaseManager->FillDeviceInfoFromDB(*status->device);
-                    m_databaseManager->SaveDevice(*status->device);
-                }
-            }
+        }
+        m_eventRuleManager->ProcessEvent(event);
+        m_databaseManager->SaveDeviceStatus(status->deviceStatus);
+        if (status->profileInfo) {
+            m_databaseManager->SaveDeviceProfileInfo(*status->profileInfo);
+            status->profileInfo.reset();
+        }
+        break;
+    }
+    case Device::DeviceProfileInfoEvent::TypeId:
+        if (auto profiles = std::dynamic_pointer_cast<Device::DeviceProfileInfoEvent>(event)) {
+            m_databaseManager->SaveDeviceProfileInfo(profiles->profileInfo);
+        }
+        break;
+    case Device::ChannelStatusEvent::TypeId:
+        if (auto channels = std::dynamic_pointer_cast<Device::ChannelStatusEvent>(event)) {
+            m_databaseManager->FillAndSaveChannelStatusFromDB(channels->deviceID, channels->channelStatuses);
+        }
+        break;
+    case Device::DeviceAlarmEvent::TypeId:
+        // The user sees a device alarm only through what the rule actions make of it.
+        if (event->EventOrigin() == 1) {
             m_eventRuleManager->ProcessEvent(event);
-            m_databaseManager->SaveDeviceStatus(status->deviceStatus);
-            if (status->profileInfo) {
-                m_databaseManager->SaveDeviceProfileInfo(*status->profileInfo);
-                status->profileInfo.reset();
-            }
-            break;
+            return;
         }
-        case Device::DeviceProfileInfoEvent::TypeId:
-            if (auto profiles = std::dynamic_pointer_cast<Device::DeviceProfileInfoEvent>(event)) {
-                m_databaseManager->SaveDeviceProfileInfo(profiles->profileInfo);
-            }
-            break;
-        case Device::ChannelStatusEvent::TypeId:
-            if (auto channels = std::dynamic_pointer_cast<Device::ChannelStatusEvent>(event)) {
-                m_databaseManager->FillAndSaveChannelStatusFromDB(channels->deviceID, channels->channelStatuses);
-            }
-            break;
-        case Device::DeviceAlarmEvent::TypeId:
-            // The user sees a device alarm only through what the rule actions make of it.
-            if (event->EventOrigin() == 1) {
-                m_eventRuleManager->ProcessEvent(event);
-                return;
-            }
-            break;
-        default:
-            break;
-        }
-        m_session->ProcessEvent(event);
-    });
+        break;
+    default:
+        break;
+    }
+    m_session->ProcessEvent(event);
 }
 
 void CoreService::SetAlertAlarmAction() {

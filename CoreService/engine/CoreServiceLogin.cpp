@@ -81,9 +81,10 @@ void CoreService::loginBody(const std::shared_ptr<LoginRequest>& request, const 
             }
             VLOG_INFO(kPrefix, "Lock id={} timeStamp={} blocked={}", loginID, entry.timeStamp, entry.count);
         }
-    } else {
+    } else if (response->errorCode == NoError) {
         // The previous session goes now; its destructor closes its login entry, and its PTZ
-        // runs end with it.
+        // runs end with it. A storage that could not answer judged no password: the session
+        // of whoever is logged in stays, and nothing is counted or written.
         m_ptzLogManager->EndSession(m_session->SessionID());
         m_session = std::make_shared<UserSession>(*m_databaseManager, *m_logManager, loginID);
         m_loginFailures.erase(loginID);

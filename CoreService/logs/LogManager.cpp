@@ -229,6 +229,7 @@ void LogManager::restartTimer() {
         self->commitAuditLog(nullptr);
         self->commitEventLog(nullptr);
         self->commitSystemLog(nullptr);
+        self->reportDroppedRows();
         self->restartTimer();
     }));
 }
@@ -253,6 +254,7 @@ void LogManager::Close() {
     waitForCloseStep("audit", deadline, [this](const CompletionPtr& done) { commitAuditLog(done); });
     waitForCloseStep("event", deadline, [this](const CompletionPtr& done) { commitEventLog(done); });
     waitForCloseStep("system", deadline, [this](const CompletionPtr& done) { commitSystemLog(done); });
+    reportDroppedRows();
     // The close runs behind every batch already handed to the database strand.
     waitForCloseStep("close", deadline, [this, weak](const CompletionPtr& done) {
         boost::asio::post(m_databaseStrand, [weak, done] {
@@ -322,8 +324,7 @@ void LogManager::AddEventLog(const std::shared_ptr<EventLog>& log) {
     if (!log) {
         return;
     }
-    std::lock_guard<std::mutex> queue(m_queueMutex);
-    m_eventLogs->push_back(log);
+    queueEventLog(log, false);
 }
 
 void LogManager::AddSystemLog(const std::shared_ptr<EventLog>& log) {
@@ -335,8 +336,45 @@ void LogManager::AddSystemLog(const std::shared_ptr<EventLog>& log) {
     if (!log) {
         return;
     }
+    queueEventLog(log, true);
+}
+
+void LogManager::queueEventLog(const std::shared_ptr<EventLog>& log, bool system) {
+    {
+        std::lock_guard<std::mutex> queue(m_queueMutex);
+        const std::size_t backlog =
+            m_auditLogs->size() + m_eventLogs->size() + m_systemLogs->size() + m_writingRows;
+        if (backlog >= MAX_BACKLOG_ROWS) {
+            ++m_droppedRows;
+            return;
+        }
+        EventBatch& rows = system ? m_systemLogs : m_eventLogs;
+        rows->push_back(log);
+        if (rows->size() < EARLY_COMMIT_ROWS || m_earlyCommit[system]) {
+            return;
+        }
+        m_earlyCommit[system] = true;
+    }
+    // Posted behind the caller's own appends: the long queue goes as one batch.
+    commitEvents(system, nullptr);
+}
+
+std::size_t LogManager::Backlog() const {
     std::lock_guard<std::mutex> queue(m_queueMutex);
-    m_systemLogs->push_back(log);
+    return m_auditLogs->size() + m_eventLogs->size() + m_systemLogs->size() + m_writingRows;
+}
+
+void LogManager::reportDroppedRows() {
+    std::uint64_t dropped = 0;
+    {
+        std::lock_guard<std::mutex> queue(m_queueMutex);
+        dropped = std::exchange(m_droppedRows, 0);
+    }
+    if (dropped != 0) {
+        VLOG_ERROR(kPrefix, "{} event and system log rows dropped: the log database does not take rows as fast "
+                            "as they come",
+                   dropped);
+    }
 }
 
 // Commits run on the memory strand, as the timer does: a timer's commit and Close's never
@@ -355,6 +393,7 @@ void LogManager::commitAuditLog(const CompletionPtr& done) {
                 return; // an empty queue costs no transaction
             }
             batch = std::exchange(self->m_auditLogs, FreshQueue<AuditLog>(self->m_auditLogs->size()));
+            self->m_writingRows += batch->size();
         }
         boost::asio::post(self->m_databaseStrand, [weak, batch = std::move(batch), done] {
             if (const auto owner = weak.lock()) {
@@ -383,10 +422,12 @@ void LogManager::commitEvents(bool system, const CompletionPtr& done) {
         {
             std::lock_guard<std::mutex> lock(self->m_queueMutex);
             EventBatch& queue = system ? self->m_systemLogs : self->m_eventLogs;
+            self->m_earlyCommit[system] = false;
             if (queue->empty()) {
                 return;
             }
             batch = std::exchange(queue, FreshQueue<std::shared_ptr<EventLog>>(queue->size()));
+            self->m_writingRows += batch->size();
         }
         boost::asio::post(self->m_databaseStrand, [weak, batch = std::move(batch), system, done] {
             if (const auto owner = weak.lock()) {
@@ -399,10 +440,9 @@ void LogManager::commitEvents(bool system, const CompletionPtr& done) {
 void LogManager::writeAuditBatch(const AuditBatch& batch) {
     LogDatabase& database = *m_logDatabase;
     const std::size_t first = WriteBatch(database, database.auditLogTable, *batch, "CommitAuditLog", "audit");
-    if (first < batch->size()) {
-        std::lock_guard<std::mutex> lock(m_queueMutex);
-        Requeue(*m_auditLogs, *batch, first);
-    }
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    m_writingRows -= batch->size();
+    Requeue(*m_auditLogs, *batch, first);
 }
 
 void LogManager::writeEventBatch(const EventBatch& batch, bool system) {
@@ -410,10 +450,9 @@ void LogManager::writeEventBatch(const EventBatch& batch, bool system) {
     const std::size_t first =
         system ? WriteBatch(database, database.systemLogTable, *batch, "commitSystemLog", "system")
                : WriteBatch(database, database.eventLogTable, *batch, "commitEventLog", "event");
-    if (first < batch->size()) {
-        std::lock_guard<std::mutex> lock(m_queueMutex);
-        Requeue(system ? *m_systemLogs : *m_eventLogs, *batch, first);
-    }
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    m_writingRows -= batch->size();
+    Requeue(system ? *m_systemLogs : *m_eventLogs, *batch, first);
 }
 
 void LogManager::AddDeletedDevice(const std::shared_ptr<DeletedDevice>& device) {

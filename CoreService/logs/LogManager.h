@@ -36,6 +36,12 @@ public:
     // Removed devices outlive the log rows at the retention cut-off by this much.
     static constexpr std::int64_t DELETED_DEVICE_MARGIN_MSEC = 120000;
     static constexpr std::int64_t VACUUM_INTERVAL_MSEC = 604800000; // 7 days
+    // An event or system queue this long is written at once, without waiting for the period.
+    static constexpr std::size_t EARLY_COMMIT_ROWS = 4096;
+    // Rows waiting (queued or being written) beyond which event and system rows are dropped,
+    // counted and logged: only reached when the database stops taking rows. Audit rows are
+    // always kept.
+    static constexpr std::size_t MAX_BACKLOG_ROWS = 65536;
 
     explicit LogManager(boost::asio::io_context& ioContext,
                         std::chrono::steady_clock::duration commitPeriod = DEFAULT_COMMIT_PERIOD);
@@ -57,6 +63,8 @@ public:
     void AddEventLog(const std::shared_ptr<EventLog>& log);
     void AddSystemLog(const std::shared_ptr<EventLog>& log);
     void AddDeletedDevice(const std::shared_ptr<DeletedDevice>& device);
+    // Rows of every kind accepted and not yet written (or dropped by a failed write).
+    std::size_t Backlog() const;
 
     // Searches answer once on a log-pool thread, from committed rows only, with every
     // removed device beside the rows; a database failure answers LogDatabaseError.
@@ -113,6 +121,11 @@ private:
     void writeEventBatch(const EventBatch& batch, bool system);
     // Queues a finished audit record; the caller holds m_runningMutex and saw it running.
     void queueAuditLog(AuditLog log);
+    // Queues an event or system row, or drops and counts it beyond MAX_BACKLOG_ROWS; a long
+    // queue is handed to a commit at once. The caller holds m_runningMutex and saw it running.
+    void queueEventLog(const std::shared_ptr<EventLog>& log, bool system);
+    // Logs the rows dropped since the last report.
+    void reportDroppedRows();
     // Builds, checks and queues one writer's entry.
     template <class WriteDetail>
     void addAuditLog(const std::string& sessionID, const std::string& userName, const std::string& host,
@@ -131,10 +144,13 @@ private:
     std::shared_ptr<LogDatabase> m_logDatabase;
     // The queues: a record is appended under the lock, without a hand-off per record; a
     // commit takes the whole queue at once.
-    std::mutex m_queueMutex;
+    mutable std::mutex m_queueMutex;
     AuditBatch m_auditLogs;
     EventBatch m_eventLogs;
     EventBatch m_systemLogs;
+    std::size_t m_writingRows = 0;            // under m_queueMutex: handed to the database strand
+    bool m_earlyCommit[2] = {false, false};   // under m_queueMutex: event, system commit posted
+    std::uint64_t m_droppedRows = 0;          // under m_queueMutex: since the last report
     boost::asio::steady_timer m_commitTimer; // armed and cancelled on m_memoryStrand only
     std::chrono::steady_clock::duration m_commitPeriod;
     bool m_timerStopped = false; // m_memoryStrand only

@@ -1094,9 +1094,15 @@ ErrorCode UserSession::ConnectDevice(Device::DeviceConnectResponse& response) {
     VLOG_DEBUG(kPrefix, "UserSession::ConnectDevice: Start");
     m_databaseManager.FillDeviceInfoFromDB(response.device);
     const ErrorCode result = m_databaseManager.SaveDevice(response.device);
-    if (result == NoError) {
-        m_databaseManager.SaveDeviceStatus(response.deviceStatus);
-        m_databaseManager.SaveDeviceProfileInfo(response.deviceProfileInfo);
+    // The status and the profiles live in memory only: what the connect learned serves the
+    // live opens whatever the file write did (without the profiles no live stream opens).
+    m_databaseManager.SaveDeviceStatus(response.deviceStatus);
+    m_databaseManager.SaveDeviceProfileInfo(response.deviceProfileInfo);
+    if (result != NoError) {
+        VLOG_ERROR(kPrefix,
+                   "The connected device {} could not be written to the management database in {} (ErrorCode {}): "
+                   "it is used as the connect found it until a write succeeds",
+                   response.device.deviceID, m_databaseManager.DataFolder().toStdString(), static_cast<int>(result));
     }
     return result;
 }

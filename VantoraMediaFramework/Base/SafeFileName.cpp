@@ -1,7 +1,15 @@
 #include "Base/SafeFileName.h"
 
+#include "OwnerOnly.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Vantora::Media {
 
@@ -40,6 +48,32 @@ QString PathInsideFolder(const QString& folder, const QString& fileName) {
         return {};
     }
     return path;
+}
+
+bool SaveNewPicture(const QImage& image, const QString& file) {
+    const QString stem = file.left(file.size() - 4); // ".png"
+    const auto nameAt = [&](int index) {
+        return QFile::encodeName(index <= 1 ? file : stem + QStringLiteral(" (%1).png").arg(index)).toStdString();
+    };
+    std::string created;
+    int index = 1;
+    const int fd = Library::CreateNumberedOwnerOnly(nameAt, 1, O_WRONLY, created, index, 100);
+    if (fd < 0) {
+        return false;
+    }
+    QFile out;
+    if (!out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        ::unlink(created.c_str());
+        return false;
+    }
+    QImageWriter writer(&out, "png");
+    const bool written = writer.write(image) && out.flush();
+    out.close();
+    if (!written) {
+        ::unlink(created.c_str()); // ours: nothing half-written stays behind
+    }
+    return written;
 }
 
 } // namespace Vantora::Media

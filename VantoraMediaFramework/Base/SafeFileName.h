@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QImage;
+
 namespace Vantora::Media {
 
 // Names that reach the disk come from devices (channel names) and must not steer the path:
@@ -14,5 +16,10 @@ QString SafeFileNameComponent(const QString& name, int maxLength = kMaxFileNameC
 
 // folder + "/" + fileName when the resolved path lies inside folder, else an empty string.
 QString PathInsideFolder(const QString& folder, const QString& fileName);
+
+// The picture as a new owner-only PNG file at `file` (a name ending in ".png"), or at
+// "<stem> (N).png" when that name is taken: never through a link planted at the name and
+// never over a file that is there. False, with nothing left behind, when it cannot be written.
+bool SaveNewPicture(const QImage& image, const QString& file);
 
 } // namespace Vantora::Media

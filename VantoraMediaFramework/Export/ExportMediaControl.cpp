@@ -178,6 +178,10 @@ QStringList ExportMediaControl::writtenFiles() const {
     return m_writer != nullptr ? m_writer->writtenFiles() : QStringList();
 }
 
+std::shared_ptr<const WrittenFiles> ExportMediaControl::writtenFilesRecord() const {
+    return m_writer != nullptr ? m_writer->writtenFilesRecord() : nullptr;
+}
+
 void ExportMediaControl::succeed() {
     if (m_finished.load()) {
         return;

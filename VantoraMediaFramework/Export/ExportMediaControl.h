@@ -21,8 +21,9 @@ class SafeMediaSourceFrameHandler;
 // progress from the frame times and ends with exactly one writeFinished. NoError only when the
 // frames reached the end time (within a second) and the writer then closed its file without a
 // failure; until then the progress stays below 100. A stream that falls silent before ends
-// with Timeout and the progress it reached, so the export is listed as failed, and so does a
-// file that could not be made: the close of the stream tells the service, whose audit entry
+// with Timeout and the progress it reached, so the export is listed as failed (a file cut short
+// told as complete would be a failure reported as success); the file holds what came. So does
+// a file that could not be made: the close of the stream tells the service, whose audit entry
 // then says the export failed.
 class ExportMediaControl : public ExportMediaControlBase {
     Q_OBJECT
@@ -50,6 +51,7 @@ public:
     void initializeFileWriter(QString fileDir, QString fileName, bool usePassword, QString password) override;
 
     QStringList writtenFiles() const override;
+    std::shared_ptr<const WrittenFiles> writtenFilesRecord() const override;
     bool nothingWritten() const override { return m_nothingWritten.load(); }
     int progress() const { return m_progress.load(); }
     // What tests watch: the writer, the name it was given and the silence timer.

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace Vantora::Media {
 
 // What an export item asks of the media control that copies one recording into a file:
@@ -20,6 +22,15 @@ public:
     virtual void initializeFileWriter(QString folder, QString fileName, bool usePassword, QString password) = 0;
     // The files the export has finished, once writeFinished(NoError) has come.
     virtual QStringList writtenFiles() const { return {}; }
+    // The record of the files written, which outlives the control: a file cut short is
+    // finished by the control's deletion, and read from here after it.
+    virtual std::shared_ptr<const WrittenFiles> writtenFilesRecord() const {
+        auto record = std::make_shared<WrittenFiles>();
+        for (const QString& path : writtenFiles()) {
+            record->add(path, true);
+        }
+        return record;
+    }
     // The writer closed without a failure but wrote no file: no key frame came.
     virtual bool nothingWritten() const { return false; }
 

@@ -92,7 +92,8 @@ void ExportMediaItem::end(Failure failure) {
     releaseControl();
     if (m_failed) {
         emit failed(failure);
-    } else {
+    }
+    if (!m_failed || !m_files.isEmpty()) {
         emit written(m_files);
     }
     emit endExport(this, m_failed);
@@ -144,7 +145,18 @@ void ExportMediaItem::onWriteFinished(FileWriterBase::ErrorCode errorCode) {
     if (errorCode == FileWriterBase::NoError && m_control != nullptr) {
         m_files = m_control->writtenFiles();
     }
-    end(failureOf(errorCode));
+    Failure failure = failureOf(errorCode);
+    if (failure == StreamStopped && m_control != nullptr) {
+        // What came before the silence: the control's release finishes the file, and the record
+        // tells it afterwards. Files that got no picture do not count.
+        const std::shared_ptr<const WrittenFiles> record = m_control->writtenFilesRecord();
+        releaseControl();
+        if (record != nullptr && !record->withVideo().isEmpty()) {
+            m_files = record->withVideo();
+            failure = PartlyWritten;
+        }
+    }
+    end(failure);
 }
 
 void ExportProgressItem::onProgressChanged(int value) {

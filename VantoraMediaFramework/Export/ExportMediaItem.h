@@ -30,6 +30,7 @@ public:
         UnsupportedName = 6,    // the name has no extension that selects a writer
         OtherFailure = 7,
         NoPicture = 8,          // frames came, but no key frame a file could start with
+        PartlyWritten = 9,      // the recorder stopped sending before the end: the file holds what came
     };
     Q_ENUM(Failure)
 
@@ -53,7 +54,7 @@ public:
     // Ended in failure (before anyone listening may have been connected), and why.
     bool hasFailed() const { return m_failed; }
     Failure failure() const { return m_failure; }
-    // The files a completed export wrote.
+    // The files a completed export wrote, or those a stream that stopped early left.
     const QStringList& writtenFiles() const { return m_files; }
 
     void startExport();
@@ -64,7 +65,8 @@ signals:
     void progressChanged(int progress);
     // Just before a failed export's endExport: why it failed (a Failure).
     void failed(int failure);
-    // Just before a completed export's endExport: the files it wrote.
+    // Just before the endExport of an export that wrote files (a completed one, or one cut
+    // short): the files.
     void written(const QStringList& files);
 
 public slots:

@@ -45,7 +45,8 @@ void FileWriteManager::onEndExport(ExportMediaItem* item, bool isFailed) {
     m_running.erase(it);
     scanWaitListLocked();
     announceIfIdleLocked();
-    if (!isFailed) {
+    // A failed export that left a file (a stream that stopped early) shows it as well.
+    if (!isFailed || !item->writtenFiles().isEmpty()) {
         emit endExport(item->request().filePath);
     }
 }

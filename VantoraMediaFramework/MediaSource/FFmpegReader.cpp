@@ -3,6 +3,7 @@
 #include "Logging.h"
 #include "Decoder/FFmpegCodecParam.h"
 #include "MediaSourceFrameQueue.h"
+#include "SaturatingTime.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -124,7 +125,7 @@ void FFmpegReader::pause(unsigned char cSeq) {
 void FFmpegReader::step(bool isForward, long long timeMsec, unsigned char cSeq) {
     std::lock_guard<std::mutex> lock(m_commandMutex);
     m_stepLatched = true;
-    m_requestedTime = isForward ? timeMsec : timeMsec - kTrickSeekOffsetMsec;
+    m_requestedTime = isForward ? timeMsec : SaturatingAdd(timeMsec, -kTrickSeekOffsetMsec);
     m_stepForward = isForward;
     m_requestedCSeq = cSeq;
 }
@@ -239,7 +240,8 @@ void FFmpegReader::loopTask() {
         av_packet_unref(m_packet);
         if (m_appliedSpeed < 0.0f || m_appliedSpeed > kFullFrameSpeedMax) {
             const bool reverse = m_appliedSpeed < 0.0f;
-            long long target = m_lastVideoTime + (reverse ? -kTrickSeekOffsetMsec : kTrickSeekOffsetMsec);
+            // Frame times come from the file: the step saturates at the ends of the range.
+            long long target = SaturatingAdd(m_lastVideoTime, reverse ? -kTrickSeekOffsetMsec : kTrickSeekOffsetMsec);
             if (target < m_firstVideoTime) {
                 target = m_durationMsec;  // reverse play passes the start and goes on from the end
             }
@@ -395,7 +397,7 @@ bool FFmpegReader::seekLocked(long long timestampMsec, bool isBackward) {
     if (m_format == nullptr) {
         return false;
     }
-    const int r = av_seek_frame(m_format, -1, timestampMsec * 1000, isBackward ? AVSEEK_FLAG_BACKWARD : 0);
+    const int r = av_seek_frame(m_format, -1, SaturatingScale(timestampMsec, 1000), isBackward ? AVSEEK_FLAG_BACKWARD : 0);
     if (r < 0) {
         VLOG_INFO(kTag, "av_seek_frame() failed, path={}, r={}", m_localResource, r);
         return false;

@@ -3,6 +3,7 @@
 #include "Logging.h"
 #include "MediaSourceFrame.h"
 #include "Base/VzmFormat.h"
+#include "SaturatingTime.h"
 
 #include <QFileInfo>
 #include <QtEndian>
@@ -34,13 +35,6 @@ qint64 be64(const char* p) { return qFromBigEndian<qint64>(reinterpret_cast<cons
 bool apart(qint64 a, qint64 b, qint64 distance) {
     const quint64 gap = a > b ? static_cast<quint64>(a) - static_cast<quint64>(b) : static_cast<quint64>(b) - static_cast<quint64>(a);
     return gap >= static_cast<quint64>(distance);
-}
-
-qint64 moved(qint64 time, qint64 by) {
-    if (by < 0) {
-        return time < std::numeric_limits<qint64>::min() - by ? std::numeric_limits<qint64>::min() : time + by;
-    }
-    return time > std::numeric_limits<qint64>::max() - by ? std::numeric_limits<qint64>::max() : time + by;
 }
 
 QString fieldText(const char* field, int width) {
@@ -427,7 +421,7 @@ bool VzmFile::readNext(float speed) {
         }
     }
     if (r.kind == MediaTypeVideo && (speed < 0.0f || speed > kFullFrameSpeedMax)) {
-        seek(moved(r.time, speed < 0.0f ? -kTrickSeekOffsetMsec : kTrickSeekOffsetMsec), speed >= 0.0f);
+        seek(SaturatingAdd(r.time, speed < 0.0f ? -kTrickSeekOffsetMsec : kTrickSeekOffsetMsec), speed >= 0.0f);
     } else {
         m_readPos = payloadPos + r.stored;
     }

@@ -15,10 +15,12 @@ extern "C" {
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Vantora::Media {
@@ -27,6 +29,55 @@ namespace {
 constexpr const char* kTag = "[FFmpeg-FOC] ";
 constexpr size_t kTimeTextBufferSize = 10240;
 constexpr AVRational kMsecBase{1, 1000};
+
+// FFmpeg's output on a descriptor the program opened itself.
+constexpr int kOutputBufferSize = 1 << 16;
+
+int writeDescriptor(void* opaque, uint8_t* data, int size) {
+    const int fd = static_cast<int>(reinterpret_cast<intptr_t>(opaque));
+    int written = 0;
+    while (written < size) {
+        const ssize_t n = ::write(fd, data + written, static_cast<size_t>(size - written));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return AVERROR(errno);
+        }
+        written += static_cast<int>(n);
+    }
+    return size;
+}
+
+int64_t seekDescriptor(void* opaque, int64_t offset, int whence) {
+    const int fd = static_cast<int>(reinterpret_cast<intptr_t>(opaque));
+    if ((whence & AVSEEK_SIZE) != 0) {
+        struct stat st {};
+        return ::fstat(fd, &st) == 0 ? static_cast<int64_t>(st.st_size) : AVERROR(errno);
+    }
+    const off_t position = ::lseek(fd, static_cast<off_t>(offset), whence & ~AVSEEK_FORCE);
+    return position < 0 ? AVERROR(errno) : static_cast<int64_t>(position);
+}
+
+AVIOContext* openDescriptorOutput(int fd) {
+    auto* buffer = static_cast<unsigned char*>(av_malloc(kOutputBufferSize));
+    if (buffer == nullptr) {
+        return nullptr;
+    }
+    AVIOContext* io = avio_alloc_context(buffer, kOutputBufferSize, 1, reinterpret_cast<void*>(static_cast<intptr_t>(fd)),
+                                         nullptr, writeDescriptor, seekDescriptor);
+    if (io == nullptr) {
+        av_free(buffer);
+    }
+    return io;
+}
+
+// Flushes and frees the context; the descriptor stays its owner's.
+void closeDescriptorOutput(AVIOContext*& io) {
+    avio_flush(io);
+    av_freep(&io->buffer);
+    avio_context_free(&io);
+}
 
 std::string errorText(int code) {
     char text[64] = {0};
@@ -354,7 +405,7 @@ bool FFmpegFileOutContext::GenericSetup(const std::shared_ptr<MediaSourceFrameBa
 
 bool FFmpegFileOutContext::AllocContext() {
     ReleaseContext();
-    if (!QDir(m_folder).exists() && !QDir().mkpath(m_folder)) {
+    if (!Library::MakeMissingFoldersOwnerOnly(QFile::encodeName(m_folder).toStdString())) {
         VLOG_ERROR(kTag, "AllocContext() Failed to create a directory. path={}", m_folder.toStdString());
         return false;
     }
@@ -363,16 +414,9 @@ bool FFmpegFileOutContext::AllocContext() {
         VLOG_ERROR(kTag, "AllocContext() File extension error fileName={}", m_fileName.toStdString());
         return false;
     }
-    const QString base = m_fileName.left(dot);
-    const QString extension = m_fileName.mid(dot + 1);
-    const auto numbered = [&] { return m_folder + "/" + base + " (" + QString::number(m_fileCounter) + ")." + extension; };
-    QString path = m_fileCounter == 1 ? m_folder + "/" + m_fileName : numbered();
-    while (QFileInfo::exists(path)) {
-        ++m_fileCounter;
-        path = numbered();
-    }
-    m_workingPath = path.toLocal8Bit();
-    const int ret = avformat_alloc_output_context2(&m_avOutFormatContext, nullptr, nullptr, m_workingPath.constData());
+    // The container comes from the name's extension; the file itself is made by OpenFile.
+    const QByteArray guess = (m_folder + "/" + m_fileName).toLocal8Bit();
+    const int ret = avformat_alloc_output_context2(&m_avOutFormatContext, nullptr, nullptr, guess.constData());
     if (ret < 0 || m_avOutFormatContext == nullptr) {
         emit writeFailed("avformat_alloc_output_context2 failed : " + QString::number(ret));
         return false;
@@ -609,13 +653,26 @@ bool FFmpegFileOutContext::OpenFile() {
     }
     int ret = -1;
     if (!(m_avOutFormatContext->oformat->flags & AVFMT_NOFILE)) {
-        // Made owner-only first: ffmpeg creates files 0666 less the umask and keeps the mode
-        // of one that exists. The user shares an export on purpose, not by default.
-        const int fd = Library::OpenOwnerOnly(m_workingPath.toStdString(), O_WRONLY | O_TRUNC);
-        if (fd >= 0) {
-            ::close(fd);
+        // The name is taken by creating the file, owner-only (the user shares an export on
+        // purpose, not by default): never through a link planted at it, never over a file
+        // that is there (the next free number instead). FFmpeg writes to that file through
+        // its descriptor, never by the name, which someone could swap meanwhile.
+        const int dot = m_fileName.lastIndexOf('.');
+        const QString base = m_fileName.left(dot);
+        const QString extension = m_fileName.mid(dot + 1);
+        const auto nameAt = [&](int index) {
+            const QString name = index <= 1 ? m_fileName : base + " (" + QString::number(index) + ")." + extension;
+            return (m_folder + "/" + name).toLocal8Bit().toStdString();
+        };
+        std::string created;
+        m_fd = Library::CreateNumberedOwnerOnly(nameAt, m_fileCounter, O_RDWR, created, m_fileCounter);
+        if (m_fd < 0) {
+            ret = AVERROR(errno);
+        } else {
+            m_workingPath = QByteArray::fromStdString(created);
+            m_avOutFormatContext->pb = openDescriptorOutput(m_fd);
+            ret = m_avOutFormatContext->pb != nullptr ? 0 : AVERROR(ENOMEM);
         }
-        ret = avio_open(&m_avOutFormatContext->pb, m_workingPath.constData(), AVIO_FLAG_WRITE);
         if (ret >= 0) {
             m_fileOpen = true;
             m_avOutFormatContext->pb->seekable = AVIO_SEEKABLE_NORMAL;
@@ -818,13 +875,14 @@ void FFmpegFileOutContext::CloseFile() {
     const QDateTime last = QDateTime::fromMSecsSinceEpoch(m_lastFrameTime);
     const QString stem = m_folder + "/" + base + "_" + first.toString("yyyyMMdd") + "_" + first.toString("hhmmss") + "_" +
                          last.toString("hhmmss");
+    // Moved to the first name nothing stands at: a file or link there stays as it is.
     QString target = stem + "." + extension;
-    for (int n = 2; QFileInfo::exists(target); ++n) {
+    int result = Library::RenameNoReplace(m_workingPath.toStdString(), target.toLocal8Bit().toStdString());
+    for (int n = 2; result == EEXIST && n < 100000; ++n) {
         target = stem + " (" + QString::number(n) + ")." + extension;
+        result = Library::RenameNoReplace(m_workingPath.toStdString(), target.toLocal8Bit().toStdString());
     }
-    const QByteArray targetPath = target.toLocal8Bit();
-    if (std::rename(m_workingPath.constData(), targetPath.constData()) != 0) {
-        const int result = errno;
+    if (result != 0) {
         emit writeFailed("Rename error : " + QString::number(result));
         m_finishedFiles.push_back(QString::fromLocal8Bit(m_workingPath));
         return;
@@ -834,11 +892,15 @@ void FFmpegFileOutContext::CloseFile() {
 
 void FFmpegFileOutContext::ReleaseContext() {
     if (m_avOutFormatContext != nullptr) {
-        if (m_fileOpen) {
-            avio_closep(&m_avOutFormatContext->pb);
+        if (m_avOutFormatContext->pb != nullptr) {
+            closeDescriptorOutput(m_avOutFormatContext->pb);
         }
         avformat_free_context(m_avOutFormatContext);
         m_avOutFormatContext = nullptr;
+    }
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
     }
     m_fileOpen = false;
     m_video.Reset();

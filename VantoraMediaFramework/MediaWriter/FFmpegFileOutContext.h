@@ -98,6 +98,7 @@ private:
     int m_fileCounter = 1;
     QByteArray m_workingPath;
     AVFormatContext* m_avOutFormatContext = nullptr;
+    int m_fd = -1; // the working file, made by OpenFile
     bool m_fileOpen = false;
     FFmpegStreamInfo m_video;
     FFmpegStreamInfo m_audio;

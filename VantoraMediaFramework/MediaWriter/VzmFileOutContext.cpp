@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 
@@ -84,7 +85,7 @@ bool VzmFileOutContext::InitializeFile() {
     m_stream.setDevice(nullptr);
 
     const std::string logName = m_fileName.toStdString();
-    if (!QDir().mkpath(m_folder)) {
+    if (!Library::MakeMissingFoldersOwnerOnly(QFile::encodeName(m_folder).toStdString())) {
         VLOG_ERROR(kTag, "VzmFileOutContext::InitializeFile() Failed to create a directory. path={}", m_folder.toStdString());
         return false;
     }
@@ -96,19 +97,18 @@ bool VzmFileOutContext::InitializeFile() {
     }
     const QString base = m_fileName.left(dot);
     const QString ext = m_fileName.mid(dot + 1);
-    auto indexed = [&](int index) {
-        return m_folder + QLatin1Char('/') + base + QStringLiteral(" (") + QString::number(index) + QStringLiteral(").") + ext;
+    const auto nameAt = [&](int index) {
+        const QString name = index <= 1 ? m_fileName
+                                        : base + QStringLiteral(" (") + QString::number(index) + QStringLiteral(").") + ext;
+        return QFile::encodeName(m_folder + QLatin1Char('/') + name).toStdString();
     };
-    QString path = m_fileIndex <= 1 ? m_folder + QLatin1Char('/') + m_fileName : indexed(m_fileIndex);
-    while (QFileInfo::exists(path)) {
-        ++m_fileIndex;
-        path = indexed(m_fileIndex);
-    }
-    m_currentPath = path;
-
-    m_file.setFileName(path);
+    // The name is taken by creating the file: never through a link planted at it and never
+    // over a file that is there, which moves the export to the next free number instead.
     // Owner-only whatever the umask: the user shares an export on purpose, not by default.
-    const int fd = Library::OpenOwnerOnly(QFile::encodeName(path).toStdString(), O_WRONLY | O_TRUNC);
+    std::string created;
+    const int fd = Library::CreateNumberedOwnerOnly(nameAt, m_fileIndex, O_WRONLY, created, m_fileIndex);
+    m_currentPath = fd >= 0 ? QFile::decodeName(QByteArray::fromStdString(created)) : QString::fromStdString(nameAt(m_fileIndex));
+    m_file.setFileName(m_currentPath);
     if (fd < 0 || !m_file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
         if (fd >= 0) {
             ::close(fd);
@@ -343,8 +343,13 @@ bool VzmFileOutContext::finishFile(bool report) {
         return false;
     }
 
-    const QString target = finalName();
-    const int rc = std::rename(QFile::encodeName(m_currentPath).constData(), QFile::encodeName(target).constData());
+    // Moved to the first name nothing stands at: a file or a link there stays as it is.
+    QString target = finalName(1);
+    int rc = Library::RenameNoReplace(QFile::encodeName(m_currentPath).toStdString(), QFile::encodeName(target).toStdString());
+    for (int k = 2; rc == EEXIST && k < 100000; ++k) {
+        target = finalName(k);
+        rc = Library::RenameNoReplace(QFile::encodeName(m_currentPath).toStdString(), QFile::encodeName(target).toStdString());
+    }
     if (rc != 0) {
         // The complete file stays under its working name.
         m_finishedFiles.push_back({m_currentPath, hasVideo});
@@ -374,7 +379,7 @@ void VzmFileOutContext::AbandonFile() {
     }
 }
 
-QString VzmFileOutContext::finalName() const {
+QString VzmFileOutContext::finalName(int number) const {
     const int dot = m_fileName.lastIndexOf(QLatin1Char('.'));
     const QString base = m_fileName.left(dot);
     const QString ext = m_fileName.mid(dot + 1);
@@ -383,11 +388,8 @@ QString VzmFileOutContext::finalName() const {
     const QString stem = m_folder + QLatin1Char('/') + base + QLatin1Char('_') + first.toString(QStringLiteral("yyyyMMdd")) +
                          QLatin1Char('_') + first.toString(QStringLiteral("hhmmss")) + QLatin1Char('_') +
                          last.toString(QStringLiteral("hhmmss"));
-    QString name = stem + QLatin1Char('.') + ext;
-    for (int k = 2; QFileInfo::exists(name); ++k) {
-        name = stem + QStringLiteral(" (") + QString::number(k) + QStringLiteral(").") + ext;
-    }
-    return name;
+    return number <= 1 ? stem + QLatin1Char('.') + ext
+                       : stem + QStringLiteral(" (") + QString::number(number) + QStringLiteral(").") + ext;
 }
 
 void VzmFileOutContext::fail(const QString& message) {

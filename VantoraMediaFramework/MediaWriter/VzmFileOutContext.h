@@ -73,7 +73,8 @@ private:
     bool writeRecord(const MediaSourceFrameBase& frame, const QByteArray* cipher);
     void addToTimeline(qint64 timeMsec);
     bool finishFile(bool report);
-    QString finalName() const;
+    // The finished file's name by its first and last video times; "(number)" added from 2 on.
+    QString finalName(int number) const;
     void fail(const QString& message);
 
     QString m_folder;

@@ -2,6 +2,7 @@
 
 #include "AudioOutput/AudioOutputManager.h"
 #include "Logging.h"
+#include "OwnerOnly.h"
 #include "MediaControl/CoreServiceMediaControl.h"
 #include "MediaThreadPool.h"
 #include "Export/FileWriteManager.h"
@@ -556,8 +557,10 @@ void VantoraMediaPlayer::imageToLocalFile(QImage image) {
                              QStringLiteral(".png");
         const QString file = PathInsideFolder(folder, name);
         VLOG_INFO(kTag, "imageToLocalFile(), file={}", file.toStdString());
-        // The recording folder is made on first use, as local recording makes it.
-        const bool saved = !file.isEmpty() && QDir().mkpath(folder) && image.save(file);
+        // The recording folder is made on first use, as local recording makes it, owner-only.
+        const bool saved = !file.isEmpty() &&
+                           Library::MakeMissingFoldersOwnerOnly(QFile::encodeName(folder).toStdString()) &&
+                           SaveNewPicture(image, file);
         if (!saved) {
             VLOG_WARN(kTag, "imageToLocalFile(), failed to save, file={}", file.toStdString());
         }

@@ -38,6 +38,7 @@ bool TreeProxyModel::isFixedOrderKind(int itemType) {
 
 void TreeProxyModel::setFilterText(QString value) {
     qCDebug(lcModel) << "setfilter text: " << value;
+    emit filterAboutToChange();
     // Stored before the expression changes: the re-filter that follows reads it.
     m_filterText = value;
     setFilterRegularExpression(

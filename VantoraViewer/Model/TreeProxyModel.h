@@ -24,6 +24,8 @@ public:
     static bool isFixedOrderKind(int itemType);
 
 signals:
+    // Around a change of the search text: the rows it hides leave the model in between.
+    void filterAboutToChange();
     void filterTextChanged();
     // Declared for the views to connect to; the proxy does not emit them.
     void filterParentExpand(QModelIndex index);

@@ -58,6 +58,11 @@ void EventingDevice::Emit(std::vector<std::shared_ptr<Device::DeviceEventBase>> 
     }
 }
 
+Device::DeviceEventHandler EventingDevice::Handler() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_handler;
+}
+
 void EventingDevice::emitNext() {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_pending.empty()) {

@@ -32,6 +32,9 @@ public:
     // Sends the events up in this order, each from whichever device-pool thread is free, as
     // a client's event stream and keep-alive do; one at a time, so the order is the given one.
     void Emit(std::vector<std::shared_ptr<Device::DeviceEventBase>> events);
+    // The handler the service installed, for a test that sends events up from threads of
+    // its own as fast as they go.
+    Device::DeviceEventHandler Handler();
 
 private:
     void emitNext();

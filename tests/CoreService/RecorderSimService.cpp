@@ -30,19 +30,39 @@ bool RecorderSimService::Start(const Options& options) {
     if (!QDir().mkpath(DataFolder())) {
         return fail("cannot make the data folder");
     }
+    return startEngine(true);
+}
+
+bool RecorderSimService::Restart(const std::function<void()>& whileStopped) {
+    if (!m_service) {
+        return fail("the service is not started");
+    }
+    m_service->Stop();
+    m_service.reset();
+    if (whileStopped) {
+        whileStopped();
+    }
+    return startEngine(false);
+}
+
+bool RecorderSimService::startEngine(bool setup) {
     CoreService::Options serviceOptions;
     serviceOptions.deviceClientFactory = CoreService::VxapiDeviceClientFactory();
     m_service = std::make_shared<CoreService>(std::move(serviceOptions));
     m_service->Start();
 
-    auto answer = Call(&ICoreService::SetupService, RecorderSimSetup::SetupRequest());
-    if (!answer || answer->errorCode != NoError) {
-        return fail("the first-run setup failed");
+    std::shared_ptr<ResponseBase> answer;
+    if (setup) {
+        answer = Call(&ICoreService::SetupService, RecorderSimSetup::SetupRequest());
+        if (!answer || answer->errorCode != NoError) {
+            return fail("the first-run setup failed");
+        }
     }
     answer = Call(&ICoreService::Login, RecorderSimSetup::AdminLogin());
     if (!answer || answer->errorCode != NoError) {
         return fail("the administrator's login failed");
     }
+    m_events.TakeEvents(); // a former engine's
     auto start = std::make_shared<StartEventServiceRequest>();
     start->eventHandler = m_events.Handler();
     answer = Call(&ICoreService::StartEventService, start);

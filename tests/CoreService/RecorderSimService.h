@@ -14,6 +14,7 @@
 #include "ServiceRecords.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,9 @@ public:
     bool Start() { return Start(Options{}); }
     // Stops the engine, then the simulator, and empties the data folder. Safe to repeat.
     void Stop();
+    // Stops the engine only, runs `whileStopped` (on the data folder as the engine left it),
+    // then starts a new engine on it, logs the administrator in and starts its event service.
+    bool Restart(const std::function<void()>& whileStopped = {});
     const std::string& error() const { return m_error; }
 
     Core::CoreService& service() { return *m_service; }
@@ -70,6 +74,9 @@ public:
 
 private:
     bool fail(const std::string& text);
+    // Starts the engine on the data folder (with the first-run setup when asked), logs in and
+    // starts the event service.
+    bool startEngine(bool setup);
 
     TempDir m_dir;
     RecorderSimProcess m_recorder;

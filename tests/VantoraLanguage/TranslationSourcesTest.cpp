@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include "TsText.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -56,12 +58,12 @@ TsFile ReadTs(const QString& path) {
                 comment.clear();
                 entry = {};
             } else if (xml.name() == QLatin1String("source")) {
-                source = xml.readElementText();
+                source = readTsText(xml);
             } else if (xml.name() == QLatin1String("comment")) {
-                comment = xml.readElementText();
+                comment = readTsText(xml);
             } else if (xml.name() == QLatin1String("translation")) {
                 entry.type = xml.attributes().value(QLatin1String("type")).toString();
-                entry.translation = xml.readElementText();
+                entry.translation = readTsText(xml);
             }
         } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
             ts.messages[{source, comment}] = entry;

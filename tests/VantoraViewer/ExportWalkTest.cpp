@@ -451,7 +451,11 @@ TEST(ExportWalk, DISABLED_IntoAReadOnlyFolderInside) {
              QQuickItem* word = firstShown(progress->contentItem(), "failedText");
              ASSERT_NE(word, nullptr);
              EXPECT_EQ(word->property("text").toString(), QStringLiteral("Failed"));
-             EXPECT_EQ(firstShown(progress->contentItem(), "rowProgress"), nullptr) << "no bar beside the word";
+             // Beside the word, the bar stays where the export got to, dimmed.
+             QQuickItem* bar = firstShown(progress->contentItem(), "rowProgress");
+             ASSERT_NE(bar, nullptr);
+             EXPECT_EQ(bar->property("value").toInt(), row.progress);
+             EXPECT_LT(bar->opacity(), 0.5);
          }},
         closeProgress(pointer),
         quit(pointer),

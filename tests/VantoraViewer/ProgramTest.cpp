@@ -1,6 +1,7 @@
 // The built program as a person starts it: processes on an Xvfb display of the test's own,
-// each with its own HOME and data folder; TMPDIR, which keys the single-instance segment,
-// is shared by the instances of one test and by no other test.
+// each with its own HOME and data folder; the runtime folder, which holds the account's
+// single-instance lock, and TMPDIR are shared by the instances of one test and by no other
+// test.
 #include "LogSettings.h"
 #include "ProgramStart.h"
 #include "WaitUntil.h"
@@ -19,12 +20,11 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include <signal.h>
-#include <sys/ipc.h>
-#include <sys/sem.h>
-#include <sys/shm.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Vantora::Viewer;
 using Vantora::Test::WaitUntil;
@@ -39,17 +39,41 @@ QString readText(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// Another account than the test's: the program runs under its ids (setpriv), in a home it owns.
+struct Account {
+    uid_t uid;
+    gid_t gid;
+};
+
+// Makes `path` the account's own, with the given mode.
+bool GiveTo(const QString& path, const Account& account, mode_t mode) {
+    const QByteArray file = QFile::encodeName(path);
+    return ::chown(file.constData(), account.uid, account.gid) == 0 && ::chmod(file.constData(), mode) == 0;
+}
+
 class Instance {
 public:
-    Instance(const std::string& display, const QString& tmpDir) {
+    // `runtimeDir` empty: the instance has none. `homes` is the folder its home is made in
+    // (default: the temporary folder).
+    Instance(const std::string& display, const QString& tmpDir, const QString& runtimeDir,
+             std::optional<Account> account = std::nullopt, const QString& homes = QString())
+        : m_home(homes.isEmpty() ? QDir::tempPath() + "/home-XXXXXX" : homes + "/home-XXXXXX"),
+          m_account(account) {
         m_home.setAutoRemove(true);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         const QString home = m_home.path();
+        if (m_account) {
+            GiveTo(home, *m_account, 0700);
+        }
         env.insert("HOME", home);
         env.insert("XDG_DATA_HOME", home + "/data");
         env.insert("XDG_CONFIG_HOME", home + "/config");
         env.insert("XDG_CACHE_HOME", home + "/cache");
-        env.insert("XDG_RUNTIME_DIR", home);
+        if (runtimeDir.isEmpty()) {
+            env.remove("XDG_RUNTIME_DIR");
+        } else {
+            env.insert("XDG_RUNTIME_DIR", runtimeDir);
+        }
         env.insert("TMPDIR", tmpDir);
         env.insert("DISPLAY", QString::fromStdString(display));
         env.insert("QT_QPA_PLATFORM", "xcb");
@@ -69,11 +93,20 @@ public:
     }
 
     void start(const QStringList& arguments = {}) {
-        m_process.start(QStringLiteral(VANTORA_VIEWER_PROGRAM), arguments);
+        if (m_account) {
+            m_process.start(QStringLiteral("setpriv"),
+                            QStringList{"--reuid", QString::number(m_account->uid), "--regid",
+                                        QString::number(m_account->gid), "--clear-groups", "--",
+                                        QStringLiteral(VANTORA_VIEWER_PROGRAM)} +
+                                arguments);
+        } else {
+            m_process.start(QStringLiteral(VANTORA_VIEWER_PROGRAM), arguments);
+        }
         ASSERT_TRUE(m_process.waitForStarted(10000)) << m_process.errorString().toStdString();
     }
     QString log(const char* name = "app.log") const { return readText(m_logs + "/" + name); }
     QString logs() const { return m_logs; }
+    QString home() const { return m_home.path(); }
     QString output() const { return readText(m_home.path() + "/stdout.txt"); }
     QString errors() const { return readText(m_home.path() + "/stderr.txt"); }
     // Until the app.log (or the console, with disable-flog) holds `text` at least `count` times.
@@ -92,6 +125,7 @@ public:
 
 private:
     QTemporaryDir m_home;
+    std::optional<Account> m_account;
     QProcess m_process;
     QString m_logs;
 };
@@ -103,32 +137,13 @@ protected:
         ASSERT_TRUE(m_display.Start()) << m_display.error();
         ASSERT_TRUE(m_tmp.isValid());
     }
-    // Instances end by signal here, and the kernel keeps what a killed one held: its
-    // single-instance segment and the semaphore that guards it. Their keys come from ftok() on
-    // files of this test's folder, and ftok keys repeat as inode numbers are reused, so a
-    // leftover could later refuse a fresh segment elsewhere. Remove what nothing holds.
-    void TearDown() override {
-        const QFileInfoList files = QDir(m_tmp.path()).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
-        for (const QFileInfo& file : files) {
-            const key_t key = ::ftok(QFile::encodeName(file.absoluteFilePath()).constData(), 'Q');
-            if (key == -1) {
-                continue;
-            }
-            if (file.fileName().startsWith(QLatin1String("qipc_sharedmemory_"))) {
-                const int segment = ::shmget(key, 0, 0);
-                shmid_ds info{};
-                if (segment != -1 && ::shmctl(segment, IPC_STAT, &info) == 0 && info.shm_nattch == 0) {
-                    ::shmctl(segment, IPC_RMID, nullptr);
-                }
-            } else if (file.fileName().startsWith(QLatin1String("qipc_systemsem_"))) {
-                const int semaphore = ::semget(key, 1, 0);
-                if (semaphore != -1) {
-                    ::semctl(semaphore, 0, IPC_RMID);
-                }
-            }
-        }
+    // The test's own account; its instances share one runtime folder, as one login's do.
+    std::unique_ptr<Instance> instance() {
+        const QString runtime = m_tmp.path() + "/run";
+        QDir().mkpath(runtime);
+        ::chmod(QFile::encodeName(runtime).constData(), 0700);
+        return std::make_unique<Instance>(m_display.display(), m_tmp.path(), runtime);
     }
-    std::unique_ptr<Instance> instance() { return std::make_unique<Instance>(m_display.display(), m_tmp.path()); }
 
     Vantora::Test::XvfbDisplay m_display;
     QTemporaryDir m_tmp;
@@ -237,7 +252,7 @@ TEST_F(Program, SingleDashRestartStartsOnceTheFirstHasEnded) {
     EXPECT_FALSE(log.contains(kAlreadyRunning));
 }
 
-TEST_F(Program, ASegmentLeftByAKilledInstanceDoesNotBlockAStart) {
+TEST_F(Program, ALockLeftByAKilledInstanceDoesNotBlockAStart) {
     auto first = instance();
     first->start();
     ASSERT_TRUE(first->waitFor(kStarted)) << first->log().toStdString();
@@ -246,9 +261,65 @@ TEST_F(Program, ASegmentLeftByAKilledInstanceDoesNotBlockAStart) {
     second->start();
     ASSERT_TRUE(second->waitFor(kStarted)) << second->log().toStdString();
     const QString log = second->log();
-    EXPECT_TRUE(log.contains("shared.create() fail (1)"));
-    EXPECT_FALSE(log.contains("shared.create() fail (2)"));
+    EXPECT_TRUE(log.contains("single-instance lock taken"));
     EXPECT_FALSE(log.contains(kAlreadyRunning));
+}
+
+// Two operators with accounts of their own on one computer: each account runs its own
+// instance, while the other's runs and after the other's was killed. Both accounts share the
+// temporary folder, as they share /tmp; with a runtime folder each and without one.
+TEST_F(Program, EachAccountRunsItsOwnInstanceWhileAndAfterAnothersRuns) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "starting the program as two other accounts needs root";
+    }
+    const Account first{1, 1};
+    const Account second{2, 2};
+    for (const bool runtimeFolders : {true, false}) {
+        SCOPED_TRACE(runtimeFolders ? "each with a runtime folder" : "no runtime folder");
+        // Reachable by both accounts: their homes, their runtime folders and a shared
+        // temporary folder, which anyone may write as in /tmp.
+        QTemporaryDir base(QStringLiteral("/tmp/vantora-accounts-XXXXXX"));
+        ASSERT_TRUE(base.isValid());
+        ASSERT_EQ(::chmod(QFile::encodeName(base.path()).constData(), 0711), 0);
+        const QString shared = base.path() + "/tmp";
+        ASSERT_TRUE(QDir().mkpath(shared));
+        ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+        const auto runtimeOf = [&](const Account& account) {
+            if (!runtimeFolders) {
+                return QString();
+            }
+            const QString folder = base.path() + "/run-" + QString::number(account.uid);
+            QDir().mkpath(folder);
+            GiveTo(folder, account, 0700);
+            return folder;
+        };
+        const auto start = [&](const Account& account) {
+            auto started = std::make_unique<Instance>(m_display.display(), shared, runtimeOf(account), account,
+                                                      base.path());
+            started->start();
+            return started;
+        };
+        auto a = start(first);
+        ASSERT_TRUE(a->waitFor(kStarted)) << a->log().toStdString() << a->errors().toStdString();
+        auto b = start(second);
+        ASSERT_TRUE(b->waitFor(kStarted)) << b->log().toStdString() << b->errors().toStdString();
+        EXPECT_FALSE(b->log().contains(kAlreadyRunning));
+        EXPECT_TRUE(a->running());
+        a->killHard();
+        b->killHard();
+        // After both were killed, in the other order.
+        auto b2 = start(second);
+        ASSERT_TRUE(b2->waitFor(kStarted)) << b2->log().toStdString();
+        auto a2 = start(first);
+        ASSERT_TRUE(a2->waitFor(kStarted)) << a2->log().toStdString();
+        EXPECT_FALSE(a2->log().contains(kAlreadyRunning));
+        // The account's own second start is still refused.
+        auto a3 = start(first);
+        ASSERT_TRUE(a3->waitFor(kAlreadyRunning)) << a3->log().toStdString();
+        a3->killHard();
+        a2->killHard();
+        b2->killHard();
+    }
 }
 
 // The data folder holds user names, password hashes, device addresses and the logs: a first
@@ -277,6 +348,62 @@ TEST_F(Program, AFirstStartLeavesTheDataFolderAndEveryFileInItOwnerOnlyWhateverT
             paths << entries.next();
         }
         EXPECT_GE(paths.size(), 14);
+        for (const QString& path : paths) {
+            struct stat st {};
+            ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+            EXPECT_EQ(st.st_mode & 07777, S_ISDIR(st.st_mode) ? 0700u : 0600u) << path.toStdString();
+        }
+    }
+}
+
+// Everything a start writes in the account's home, the QML disk cache (code the next start
+// loads) included, is owner-only under a usual umask and under none at all; what anyone
+// could have put into a cache left open before is gone.
+TEST_F(Program, EverythingAStartWritesIsOwnerOnlyWhateverTheUmaskTheQmlCacheIncluded) {
+    for (const mode_t mask : {mode_t(022), mode_t(0)}) {
+        SCOPED_TRACE(mask);
+        auto first = instance();
+        // A cache as an earlier start under no umask left it, with what others put there.
+        const QString qmlCache = first->home() + "/cache/Marqen Stavlor/VantoraViewer/qmlcache";
+        ASSERT_TRUE(QDir().mkpath(qmlCache));
+        ASSERT_EQ(::chmod(QFile::encodeName(first->home() + "/cache").constData(), 0700), 0); // the account's own
+        for (const QString& folder : {QString("/cache/Marqen Stavlor"), QString("/cache/Marqen Stavlor/VantoraViewer"),
+                                      QString("/cache/Marqen Stavlor/VantoraViewer/qmlcache")}) {
+            ASSERT_EQ(::chmod(QFile::encodeName(first->home() + folder).constData(), 0777), 0);
+        }
+        const auto plant = [&](const QString& name, mode_t mode) {
+            QFile file(qmlCache + "/" + name);
+            return file.open(QIODevice::WriteOnly) && file.write("planted") == 7 &&
+                   ::chmod(QFile::encodeName(file.fileName()).constData(), mode) == 0;
+        };
+        ASSERT_TRUE(plant("stale.qmlc", 0666));
+        ASSERT_TRUE(QFile::link(first->home() + "/elsewhere.qmlc", qmlCache + "/link.qmlc"));
+        if (::geteuid() == 0) {
+            ASSERT_TRUE(plant("foreign.qmlc", 0666));
+            ASSERT_EQ(::chown(QFile::encodeName(qmlCache + "/foreign.qmlc").constData(), 1, 1), 0);
+        }
+        const mode_t previous = ::umask(mask);
+        first->start();
+        ::umask(previous);
+        ASSERT_TRUE(first->waitFor(kStarted)) << first->log().toStdString();
+        // The first window's QML compiled and cached.
+        const auto cached = [&] {
+            return QDir(qmlCache).entryList({"*.qmlc"}, QDir::Files).size() > 1;
+        };
+        ASSERT_TRUE(WaitUntil(cached, kStartBound)) << QDir(qmlCache).entryList().join(' ').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(qmlCache + "/foreign.qmlc"));
+        EXPECT_FALSE(QFileInfo(qmlCache + "/link.qmlc").isSymLink());
+        QStringList paths;
+        QDirIterator entries(first->home(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+        while (entries.hasNext()) {
+            const QString path = entries.next();
+            if (QFileInfo(path).fileName() != "stdout.txt" && QFileInfo(path).fileName() != "stderr.txt") {
+                paths << path; // the test's own
+            }
+        }
+        EXPECT_GE(paths.filter("/qmlcache/").size(), 2);
+        EXPECT_FALSE(paths.filter("/data/Marqen Stavlor/VantoraViewer/").isEmpty());
         for (const QString& path : paths) {
             struct stat st {};
             ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();

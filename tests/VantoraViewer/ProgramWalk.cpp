@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
     if (!Vantora::Test::UseTemporaryHome(home)) {
         return 2;
     }
-    // The single-instance segment is keyed by the temporary folder: this run's own.
+    // The temporary folder is this run's own (the single-instance lock is in its runtime folder).
     const QByteArray tmp = home.path().toUtf8() + "/tmp";
     QDir().mkpath(QString::fromUtf8(tmp));
     ::setenv("TMPDIR", tmp.constData(), 1);

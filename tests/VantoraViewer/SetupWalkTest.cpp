@@ -122,7 +122,8 @@ QObject* child(QObject* parent, const char* property) { return parent ? parent->
 
 // A group of PTZ control, channels 01 to 04 and a shared layout, added, opened again and
 // saved untouched; then its user logs in and sees exactly those channels and the layout, and
-// the service refuses the user a channel outside the group.
+// the service refuses the user a channel outside the group. Channel 04 is ticked in a search
+// typed into the tree, which hides the three ticked before it: they stay ticked.
 TEST_F(SetupWalk, AUserGroupKeepsItsChannelsAndLayoutsAndItsUserSeesOnlyThose) {
     start(QStringLiteral("user-group"), 8);
     const QString layoutId = QCoreServiceManager::CreateNewUUidQString();
@@ -162,13 +163,34 @@ TEST_F(SetupWalk, AUserGroupKeepsItsChannelsAndLayoutsAndItsUserSeesOnlyThose) {
               QQuickItem* channels = inWindow(shown, "channelTree");
               QList<QStringList> lines = {Hands::click(inWindow(shown, "groupNameBox")), Hands::type("Guards"),
                                           Hands::click(inWindow(shown, "ptzControlBox"))};
-              for (int channel = 1; channel <= 4; ++channel) {
+              for (int channel = 1; channel <= 3; ++channel) {
                   lines << Hands::click(treeRow(channels, channelName(channel)));
               }
-              lines << Hands::click(treeRow(inWindow(shown, "layoutTree"), "Lobby"));
+              lines << Hands::click(treeRow(inWindow(shown, "layoutTree"), "Lobby"))
+                    << Hands::click(firstShown(channels, "treeSearchBox")) << Hands::type(channelName(4));
               m_hands.act(lines);
           }},
-         {"ticked", [this, &component] { return m_hands.idle() && child(component, "channelKeeper")->property("tickedIds").toStringList().size() == 4; },
+         {"searched",
+          [this, &component] {
+              QQuickItem* channels = inWindow(window("addUserGroupView"), "channelTree");
+              return m_hands.idle() && channels && channels->property("hiddenTicks").toInt() == 3 &&
+                     treeRow(channels, channelName(4)) && !treeRow(channels, channelName(1));
+          },
+          [this, &component] {
+              QQuickItem* channels = inWindow(window("addUserGroupView"), "channelTree");
+              EXPECT_EQ(component->property("selectionType").toInt(), 2) << "the hidden ticks still count";
+              EXPECT_FALSE(channels->property("allDevice").toBool());
+              keep(window("addUserGroupView"), "searched");
+              m_hands.act({Hands::click(treeRow(channels, channelName(4))),
+                           Hands::click(firstShown(channels, "treeSearchBox")), Hands::keys({"ctrl+a", "BackSpace"})});
+          }},
+         {"ticked",
+          [this, &component] {
+              QQuickItem* channels = inWindow(window("addUserGroupView"), "channelTree");
+              return m_hands.idle() && channels->property("hiddenTicks").toInt() == 0 &&
+                     treeRow(channels, channelName(1)) &&
+                     child(component, "channelKeeper")->property("tickedIds").toStringList().size() == 4;
+          },
           [this, &component] {
               EXPECT_EQ(component->property("selectionType").toInt(), 2);
               keep(window("addUserGroupView"), "ticked");
@@ -312,11 +334,39 @@ bool restoring(QQuickItem* panel) {
     return false;
 }
 
+// The shown "use" switch in the row of the rule's name on the event-rule page.
+QQuickItem* useSwitchOf(const QString& rule) {
+    QQuickItem* page = setupPage("eventRulesPage");
+    const QList<QQuickItem*> names = textItems(page, "ruleName", rule);
+    if (names.isEmpty()) {
+        return nullptr;
+    }
+    const qreal y = names.first()->mapToScene(QPointF(0, names.first()->height() / 2)).y();
+    QList<QQuickItem*> switches;
+    collect(page, QStringLiteral("useSwitch"), switches);
+    for (QQuickItem* shown : switches) {
+        const QRectF area = shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height()));
+        if (shown->isVisible() && area.top() <= y && area.bottom() >= y) {
+            return shown;
+        }
+    }
+    return nullptr;
+}
+
 // A rule of Motion detection on channel 2 with a priority alarm on channel 2, saved and opened
-// again from its row: both trees show channel 2 ticked, as the service stored the rule. The
-// trigger list names every event in words.
+// again from its row: both trees show channel 2 ticked, as the service stored the rule, and
+// the page shows the save's result. The trigger list names every event in words. The rule's
+// "use" switch turns it off and on again in the service's database. Opened again, channel 4
+// is ticked in a search typed into the trigger's tree, which hides channel 2: the rule is
+// saved with both.
 TEST_F(SetupWalk, AnEventRuleComesBackAsItWasSaved) {
     start(QStringLiteral("event-rules"));
+    bool bannerShown = false;
+    const auto enabled = [] { return sql("management", "SELECT IS_ENABLED FROM T_EVENT_RULE WHERE NAME='Yard motion'"); };
+    const auto triggerTree = [this] {
+        QQuickItem* panel = inWindow(window("eventRuleEditor"), "triggerPanel");
+        return panel ? entryTree(panel) : nullptr;
+    };
     const auto editor = [] { return window("eventRuleEditor"); };
     const auto panel = [editor](const char* name) { return inWindow(editor(), name); };
     const auto offered = [panel](const char* name) {
@@ -365,15 +415,23 @@ TEST_F(SetupWalk, AnEventRuleComesBackAsItWasSaved) {
           [this, offered] { m_hands.act({Hands::click(firstShown(offered("actionPanel"), "offered_AlertAlarm"))}); }}});
     add(tick("actionPanel"));
     add({{"ticked", [this, shown, expected] { return m_hands.idle() && shown() == expected(); },
-          [this, editor] {
+          [this, editor, &bannerShown] {
               keep(editor(), "ticked");
+              // The banner shows for a moment: seen when it appears.
+              auto* banner = setupPage("eventRulesPage")->findChild<QQuickItem*>(QStringLiteral("resultMessage"));
+              ASSERT_NE(banner, nullptr);
+              QObject::connect(banner, &QQuickItem::visibleChanged, banner, [banner, &bannerShown] {
+                  if (banner->isVisible() && banner->property("text").toString() == "Success") {
+                      bannerShown = true;
+                      save(setupWindow(), QStringLiteral("setup-walk-event-rules-result.png"));
+                  }
+              });
               m_hands.act({Hands::click(inWindow(editor(), "applyButton"))});
           }},
          {"saved",
-          [this, editor] {
-              return m_hands.idle() && editor() == nullptr && pageText("eventRulesPage", "resultMessage") == "Success";
-          },
-          [this] {
+          [this, editor, &bannerShown] { return m_hands.idle() && editor() == nullptr && bannerShown; },
+          [this, enabled] {
+              EXPECT_EQ(enabled(), "1");
               EXPECT_EQ(sql("management",
                             "SELECT json_extract(EVENT,'$.events[0].type'),json_extract(EVENT,'$.events[0].isAllItem'),"
                             "json_extract(EVENT,'$.events[0].items[0].channelID'),"
@@ -382,6 +440,27 @@ TEST_F(SetupWalk, AnEventRuleComesBackAsItWasSaved) {
                             "WHERE NAME='Yard motion'"),
                         "MotionDetection|0|2|1|2");
           }},
+         // The "use" switch by the pointer: off, then on again, as the service stores it.
+         {"switch it off", [this] { return m_hands.idle() && useSwitchOf("Yard motion"); },
+          [this] {
+              EXPECT_TRUE(useSwitchOf("Yard motion")->property("checked").toBool());
+              m_hands.act({Hands::click(useSwitchOf("Yard motion"))});
+          }},
+         {"stored off",
+          [this, enabled] {
+              return m_hands.idle() && enabled() == "0" && useSwitchOf("Yard motion") &&
+                     !useSwitchOf("Yard motion")->property("checked").toBool();
+          },
+          [this] {
+              keep(setupWindow(), "switched-off");
+              m_hands.act({Hands::click(useSwitchOf("Yard motion"))});
+          }},
+         {"stored on",
+          [this, enabled] {
+              return m_hands.idle() && enabled() == "1" && useSwitchOf("Yard motion") &&
+                     useSwitchOf("Yard motion")->property("checked").toBool();
+          },
+          [] {}},
          {"the rule's row", [this] { return m_hands.idle() && !textItems(setupPage("eventRulesPage"), "ruleName", "Yard motion").isEmpty(); },
           [this] { m_hands.act({Hands::click(textItems(setupPage("eventRulesPage"), "ruleName", "Yard motion").first(), 2)}); }},
          {"reopened",
@@ -389,13 +468,51 @@ TEST_F(SetupWalk, AnEventRuleComesBackAsItWasSaved) {
               return m_hands.idle() && editor() && editor()->title() == "Edit event rule" &&
                      !restoring(panel("triggerPanel")) && !restoring(panel("actionPanel")) && shown() == expected();
           },
-          [this, editor, panel] {
+          [this, editor, panel, triggerTree] {
               EXPECT_FALSE(entryTree(panel("triggerPanel"))->property("allDevice").toBool());
               EXPECT_EQ(inWindow(editor(), "ruleNameField")->property("text").toString(), "Yard motion");
               keep(editor(), "reopened");
-              m_hands.act({Hands::click(inWindow(editor(), "closeButton"))});
+              m_hands.act({Hands::click(firstShown(triggerTree(), "treeSearchBox")), Hands::type(channelName(4))});
           }},
-         {"closed", [this, editor] { return m_hands.idle() && editor() == nullptr; }, [] {}}});
+         // Channel 4 ticked in a search that hides channel 2, the search cleared by keys.
+         {"searched",
+          [this, triggerTree] {
+              QQuickItem* tree = triggerTree();
+              return m_hands.idle() && tree && tree->property("hiddenTicks").toInt() == 1 &&
+                     treeRow(tree, channelName(4)) && !treeRow(tree, channelName(2));
+          },
+          [this, editor, triggerTree] {
+              EXPECT_FALSE(triggerTree()->property("allDevice").toBool());
+              keep(editor(), "searched");
+              m_hands.act({Hands::click(treeRow(triggerTree(), channelName(4))),
+                           Hands::click(firstShown(triggerTree(), "treeSearchBox")), Hands::keys({"ctrl+a", "BackSpace"})});
+          }},
+         {"search cleared",
+          [this, panel, triggerTree] {
+              QQuickItem* tree = triggerTree();
+              return m_hands.idle() && tree && tree->property("hiddenTicks").toInt() == 0 &&
+                     treeRow(tree, channelName(2)) &&
+                     entries(panel("triggerPanel")) == "MotionDetection:" + deviceId() + "_2|" + deviceId() + "_4";
+          },
+          [this, editor] {
+              keep(editor(), "search-cleared");
+              m_hands.act({Hands::click(inWindow(editor(), "applyButton"))});
+          }},
+         {"saved with both",
+          [this, editor] {
+              return m_hands.idle() && editor() == nullptr &&
+                     sql("management", "SELECT json_array_length(EVENT,'$.events[0].items') FROM T_EVENT_RULE "
+                                       "WHERE NAME='Yard motion'") == "2";
+          },
+          [] {
+              EXPECT_EQ(sql("management",
+                            "SELECT group_concat(c, ',') FROM (SELECT json_extract(value,'$.channelID') AS c "
+                            "FROM T_EVENT_RULE, json_each(EVENT,'$.events[0].items') WHERE NAME='Yard motion' ORDER BY c)"),
+                        "2,4");
+              EXPECT_EQ(sql("management", "SELECT json_extract(EVENT,'$.events[0].isAllItem') FROM T_EVENT_RULE "
+                                          "WHERE NAME='Yard motion'"),
+                        "0");
+          }}});
     walk();
 }
 
@@ -531,7 +648,7 @@ TEST_F(SetupWalk, TheDeviceBackupAsksForADeviceThenWritesIntoTheTypedFolder) {
               EXPECT_EQ(inWindow(window("backupMessageDialog"), "messageText")->property("text").toString(),
                         "Please select device.");
               keep(window("backupMessageDialog"), "no-device");
-              m_hands.act({Hands::click(inWindow(window("backupMessageDialog"), "applyButton"))});
+              m_hands.act({Hands::click(inWindow(window("backupMessageDialog"), "cancelButton"))});
           }},
          {"tick the recorder", [this, tab] { return m_hands.idle() && !window("backupMessageDialog") && firstShown(tab(), "cellCheck"); },
           [this, tab] {
@@ -696,6 +813,9 @@ std::vector<Step> logSteps(Hands& hands, const LogPage& log, const QString& shot
          }},
         {"the save dialog", [] { return pathBox(shownFileDialog()) != nullptr; },
          [&hands, shots, file] {
+             // Where the other save dialogs open: the documents folder, made when missing.
+             EXPECT_EQ(folderOf(shownFileDialog()).toStdString(),
+                       QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).toStdString());
              keepWidget(shownFileDialog(), shots, "dialog");
              hands.act(typePathAndReturn(shownFileDialog(), file));
          }},

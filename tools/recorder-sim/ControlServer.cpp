@@ -6,9 +6,14 @@
 #include <boost/asio.hpp>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 namespace RecorderSim {
 
@@ -102,7 +107,56 @@ struct ControlServer::Impl {
         });
     }
 
+    // The flood of "flood": toggles of one event on channels 0..channels-1, `parts` parts a
+    // second (every part carries every channel), for `seconds`; a new flood ends the former.
+    void StartFlood(const std::string& name, int channels, long long parts, long long seconds) {
+        StopFlood();
+        std::lock_guard<std::mutex> lock(floodMutex);
+        floodStopping = false;
+        flood = std::thread([this, name, channels, parts, seconds] {
+            constexpr auto kTick = std::chrono::milliseconds(10);
+            const auto begin = std::chrono::steady_clock::now();
+            const auto end = begin + std::chrono::seconds(seconds);
+            long long sent = 0;
+            for (auto next = begin; next < end; next += kTick) {
+                std::unique_lock<std::mutex> wait(floodMutex);
+                if (floodCondition.wait_until(wait, next, [this] { return floodStopping; })) {
+                    return;
+                }
+                wait.unlock();
+                // As many parts as are due by now, so that a slow reader gets the whole rate.
+                const auto elapsed = std::chrono::duration<double>(next - begin).count();
+                const auto due = static_cast<long long>(elapsed * static_cast<double>(parts));
+                std::vector<std::vector<SimEvent>> batch;
+                for (; sent < due; ++sent) {
+                    std::vector<SimEvent> part;
+                    for (int channel = 0; channel < channels; ++channel) {
+                        part.emplace_back(name, channel, sent % 2 == 0);
+                    }
+                    batch.push_back(std::move(part));
+                }
+                if (!batch.empty()) {
+                    simulator.pushEventParts(batch);
+                }
+            }
+        });
+    }
+    void StopFlood() {
+        {
+            std::lock_guard<std::mutex> lock(floodMutex);
+            floodStopping = true;
+        }
+        floodCondition.notify_all();
+        if (flood.joinable()) {
+            flood.join();
+        }
+    }
+
     Simulator& simulator;
+    std::mutex floodMutex;
+    std::condition_variable floodCondition;
+    bool floodStopping = false;
+    std::thread flood;
     asio::io_context ioc{1};
     std::unique_ptr<tcp::acceptor> acceptor;
     std::vector<std::weak_ptr<ControlConnection>> clients;
@@ -142,6 +196,7 @@ bool ControlServer::Start(unsigned short port, std::string* error) {
 }
 
 void ControlServer::Stop() {
+    m_impl->StopFlood();
     if (!m_impl->thread.joinable()) {
         return;
     }
@@ -181,6 +236,23 @@ std::string ControlServer::Execute(const std::string& line) {
         event.index = static_cast<int>(n);
         event.state = state == "True";
         return "OK " + std::to_string(sim.pushEvent(event));
+    }
+    if (command == "flood") {
+        SimEvent event;
+        std::string channels;
+        std::string parts;
+        std::string seconds;
+        std::string extra;
+        long long c = 0;
+        long long p = 0;
+        long long t = 0;
+        if (!(args >> event.name >> channels >> parts >> seconds) || (args >> extra) ||
+            !ParseCount(channels, sim.config().channels, c) || c < 1 || !ParseCount(parts, 100000, p) || p < 1 ||
+            !ParseCount(seconds, 86400, t) || t < 1) {
+            return "ERR usage: flood <name> <channels> <parts per second> <seconds>";
+        }
+        m_impl->StartFlood(event.name, static_cast<int>(c), p, t);
+        return "OK";
     }
     if (command == "config-change") {
         if (rest.empty()) {

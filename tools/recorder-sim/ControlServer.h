@@ -11,6 +11,9 @@ class Simulator;
 // can push events and switch faults. It listens on the loopback address only. Commands,
 // one per line, each answered by one line "OK[ <data>]" or "ERR <reason>":
 //   event <name> <index> <True|False>   push one event to every open stream
+//   flood <name> <channels> <parts/s> <seconds>
+//                                       push toggles of one event on channels 0..channels-1,
+//                                       every part carrying each channel, from a thread of its own
 //   config-change <uri>                 push a configuration-change notice
 //   part <content-type> <text>          push a raw part; \r, \n and \\ in <text> are escapes
 //   streams                             number of open event streams

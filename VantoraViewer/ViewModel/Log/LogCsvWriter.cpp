@@ -1,10 +1,18 @@
 #include "LogCsvWriter.h"
 
 #include "Logging.h"
+#include "OwnerOnly.h"
 
 #include <QByteArray>
 #include <QDir>
-#include <QSaveFile>
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 constexpr const char* kTag = "[LogCsvWriter] ";
@@ -51,14 +59,39 @@ bool write(const QString& folder, const QString& fileName, const QStringList& he
         VLOG_INFO(kTag, "csv export refused, not a bare file name: {}", fileName.toStdString());
         return false;
     }
-    QSaveFile file(QDir(folder).filePath(fileName));
-    if (!file.open(QIODevice::WriteOnly)) {
-        VLOG_INFO(kTag, "csv export, cannot open {}: {}", file.fileName().toStdString(), file.errorString().toStdString());
+    const QString target = QDir(folder).filePath(fileName);
+    const std::string targetPath = QFile::encodeName(target).toStdString();
+    // Only a file can be replaced, one the user chose in the save dialog: never a link
+    // (whatever it points at) or anything else planted at the name.
+    const auto replaceable = [&targetPath](bool& present) {
+        struct stat st {};
+        present = ::lstat(targetPath.c_str(), &st) == 0;
+        return !present || S_ISREG(st.st_mode);
+    };
+    bool present = false;
+    if (!replaceable(present)) {
+        VLOG_INFO(kTag, "csv export refused, no plain file stands at {}", target.toStdString());
         return false;
     }
-    // The logs' records are the user's to share on purpose: owner-only whatever the umask (a
-    // memory stick's file system without modes takes the file as it is).
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // Written to a new file of its own beside it first, so that the file appears whole or not
+    // at all. The logs' records are the user's to share on purpose: owner-only whatever the
+    // umask (a memory stick's file system without modes takes the file as it is).
+    const auto partAt = [&](int index) {
+        return QFile::encodeName(QDir(folder).filePath(QStringLiteral(".%1.%2.part").arg(fileName).arg(index)))
+            .toStdString();
+    };
+    std::string part;
+    int index = 0;
+    const int fd = Vantora::Library::CreateNumberedOwnerOnly(partAt, 1, O_WRONLY, part, index, 1000);
+    QFile file;
+    if (fd < 0 || !file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        VLOG_INFO(kTag, "csv export, cannot create a file in {}: {}", folder.toStdString(), std::strerror(errno));
+        if (fd >= 0) {
+            ::close(fd);
+            ::unlink(part.c_str());
+        }
+        return false;
+    }
     bool ok = file.write(line(header)) >= 0;
     const int columns = header.size();
     for (int row = 0; ok && row < model.rowCount(); ++row) {
@@ -69,12 +102,20 @@ bool write(const QString& folder, const QString& fileName, const QStringList& he
         }
         ok = file.write(line(fields)) >= 0;
     }
-    if (!ok) {
-        file.cancelWriting();
+    ok = ok && file.flush() && ::fsync(file.handle()) == 0;
+    file.close();
+    int moved = -1;
+    if (ok) {
+        moved = Vantora::Library::RenameNoReplace(part, targetPath);
+        if (moved == EEXIST && replaceable(present)) {
+            // The earlier file the user chose to replace: only its name goes, never its content.
+            moved = ::rename(part.c_str(), targetPath.c_str()) == 0 ? 0 : errno;
+        }
     }
-    // commit flushes the buffered rest; a failure there removes the temporary file too.
-    if (!file.commit()) {
-        VLOG_INFO(kTag, "csv export, writing {} failed: {}", file.fileName().toStdString(), file.errorString().toStdString());
+    if (moved != 0) {
+        ::unlink(part.c_str());
+        VLOG_INFO(kTag, "csv export, writing {} failed: {}", target.toStdString(),
+                  ok ? std::strerror(moved) : file.errorString().toStdString());
         return false;
     }
     return true;

@@ -19,7 +19,9 @@ bool isBareFileName(const QString& fileName);
 
 // Writes `header` and columns 0 to header.size()-1 of every row of `model` to `fileName` in
 // `folder`. The file appears whole or not at all: an earlier file of that name stays as it
-// was when any step fails. False when the name is not bare or any step fails.
+// was when any step fails, and is replaced only as a name (its content is never written
+// to). Nothing is written through a link: a link or anything but a plain file at the name
+// refuses the export. False when the name is not bare or any step fails.
 bool write(const QString& folder, const QString& fileName, const QStringList& header, const QAbstractItemModel& model);
 
 } // namespace LogCsvWriter

@@ -1,5 +1,7 @@
 #include "LogSearchRules.h"
 
+#include "ViewModel/Setup/System/FolderChooser.h"
+
 #include <QDir>
 #include <QLocale>
 #include <QStandardPaths>
@@ -83,13 +85,25 @@ QString LogSearchRules::proposedExportName(const QString& prefix) const {
     return prefix + now().toString(QStringLiteral("yyyy-MM-dd_h-mm-ss")) + QStringLiteral(".csv");
 }
 
+namespace {
+
+// The documents folder, made on first use as the video export makes its folder: a save dialog
+// given a folder that is not there opens in the working folder instead. Where it cannot be
+// made, the nearest folder above it that is.
+QString exportFolder() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir().mkpath(folder);
+    return FolderChooser::existingFolder(folder);
+}
+
+} // namespace
+
 QUrl LogSearchRules::documentsFolder() const {
-    return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    return QUrl::fromLocalFile(exportFolder());
 }
 
 QUrl LogSearchRules::proposedExportFile(const QString& prefix) const {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QUrl::fromLocalFile(QDir(folder).filePath(proposedExportName(prefix)));
+    return QUrl::fromLocalFile(QDir(exportFolder()).filePath(proposedExportName(prefix)));
 }
 
 QString LogSearchRules::countText(int count, const QString& word) const {

@@ -165,19 +165,25 @@ void MediaControlModel::setSelectedOverlappedID(int value) {
     }
 }
 
-const std::vector<ChannelTimeline>* MediaControlModel::cachedTimeline(const QString& deviceID,
-                                                                     const QString& channelID,
-                                                                     int overlappedId) const {
-    const auto entry = m_timelineCache.find(deviceID.toStdString());
+const MediaControlModel::OverlappedLists* MediaControlModel::cachedLists(const std::string& deviceKey,
+                                                                        const std::string& channelKey) const {
+    const auto entry = m_timelineCache.find(deviceKey);
     if (entry == m_timelineCache.end()) {
         return nullptr;
     }
-    const auto channel = entry->second.channels.find(channelID.toStdString());
-    if (channel == entry->second.channels.end()) {
+    const auto channel = entry->second.channels.find(channelKey);
+    return channel == entry->second.channels.end() ? nullptr : &channel->second;
+}
+
+const std::vector<ChannelTimeline>* MediaControlModel::cachedTimeline(const QString& deviceID,
+                                                                     const QString& channelID,
+                                                                     int overlappedId) const {
+    const OverlappedLists* lists = cachedLists(deviceID.toStdString(), channelID.toStdString());
+    if (lists == nullptr) {
         return nullptr;
     }
-    const auto list = channel->second.find(overlappedId);
-    return list == channel->second.end() ? nullptr : &list->second;
+    const auto list = lists->find(overlappedId);
+    return list == lists->end() ? nullptr : &list->second;
 }
 
 void MediaControlModel::setSelectedChannel(const QString& deviceID, const QString& channelID, int overlappedId,
@@ -189,6 +195,7 @@ void MediaControlModel::setSelectedChannel(const QString& deviceID, const QStrin
     m_selectedDeviceID = deviceID;
     m_selectedChannelID = channelID;
     m_selectedOverlappedID = overlappedId;
+    m_refetchedThisSelection = false;
 
     Vantora::Device::Device device;
     QCoreServiceManager* bridge = QCoreServiceManager::Instance();
@@ -324,16 +331,21 @@ void MediaControlModel::additionalTimelineReload(bool force) {
             // Recordings of a channel the cache knows no overlapped recording of (the recorder
             // was empty when the channel was selected, or the all-period answer failed), or
             // older ones than it knew: a tail would miss them. The whole period is fetched again,
-            // as for a new selection.
+            // as for a new selection. That is a paged download of the whole period: it is asked
+            // again at every change only while the channel has no recording at all, and else once
+            // per selection (a tile playing an overlapped recording the recorder no longer
+            // reports would otherwise download it every minute).
             const bool unknown = known == nullptr || overlappedID == -1;
             const bool earlier = !unknown && recorded && period->startTime < entry->second.response.startTime;
-            if (unknown || earlier) {
+            const bool refetch = channelUnrecorded(deviceKey, channelKey) || !m_refetchedThisSelection;
+            if (unknown || (earlier && refetch)) {
                 if (force || changed) {
                     // The cache keeps its own period until the answer comes, so that a failed
                     // one is asked again at the next tick.
                     setRecordingPeriod(period->startTime, period->endTime);
                     emitRangeSignals();
-                    if (recorded) {
+                    if (recorded && refetch) {
+                        m_refetchedThisSelection = true;
                         refetchSelectedChannel();
                     }
                 }
@@ -368,6 +380,13 @@ void MediaControlModel::additionalTimelineReload(bool force) {
                     mergeTimelineTail(reply, deviceKey, channelKey, overlappedID, generation);
                 });
         });
+}
+
+bool MediaControlModel::channelUnrecorded(const std::string& deviceKey, const std::string& channelKey) const {
+    const OverlappedLists* lists = cachedLists(deviceKey, channelKey);
+    // The list of id -1 stands for none: the recorder answers it for a channel without recordings.
+    return lists == nullptr ||
+           std::none_of(lists->begin(), lists->end(), [](const auto& list) { return list.first != -1; });
 }
 
 void MediaControlModel::refetchSelectedChannel() {

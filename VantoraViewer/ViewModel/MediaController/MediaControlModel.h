@@ -117,6 +117,10 @@ private:
     void additionalTimelineReload(bool force);
     // Asks the selected channel's whole period again.
     void refetchSelectedChannel();
+    // The cached lists of a channel by overlapped id; null when none are cached.
+    const OverlappedLists* cachedLists(const std::string& deviceKey, const std::string& channelKey) const;
+    // The cache holds no overlapped recording of the channel (nothing, or the list of id -1).
+    bool channelUnrecorded(const std::string& deviceKey, const std::string& channelKey) const;
     void mergeTimelineTail(const QCoreServiceReplyPtr& reply, const std::string& deviceKey,
                            const std::string& channelKey, std::int32_t overlappedID, std::uint64_t generation);
     void clampToPeriod(qulonglong start, qulonglong end);
@@ -143,6 +147,8 @@ private:
     int m_selectedOverlappedID = -1;
     std::map<std::string, CacheEntry> m_timelineCache;
     std::uint64_t m_nextGeneration = 1;
+    // The reload has fetched the selected channel's whole period again since it was selected.
+    bool m_refetchedThisSelection = false;
     QTimer* m_timelineReloadTimer = nullptr;
     Clock m_clock;
 };

@@ -4,6 +4,8 @@
 
 #include "database/StorageTestSupport.h"
 
+#include <QDir>
+
 #include "DeviceStatusEvents.h"
 #include "PeerProcess.h"
 #include "ServiceEvents.h"
@@ -93,6 +95,53 @@ TEST_F(CoreServiceTest, AStorageFailureAtLoginIsToldAsSuchAndLocksNoOneOut) {
         ASSERT_TRUE(answer);
         EXPECT_EQ(answer->errorCode, ManagementDatabaseError);
         EXPECT_EQ(answer->remainingLockSeconds, 0);
+    }
+}
+
+// A management file damaged between two starts: the service cannot load it, and says so to
+// the right password as to any other; no attempt locks anyone out, and the stored users are
+// never replaced by an empty table, at this start or the next.
+TEST_F(CoreServiceTest, ADamagedManagementDatabaseIsToldAtLoginLocksNoOneOutAndIsNotReplaced) {
+    VANTORA_REQUIRE_PROGRAM("sqlite3", "sqlite3");
+    struct Case {
+        const char* what;
+        const char* damage;
+        const char* userTablesAfter; // T_USER tables in the file after the starts
+    };
+    const Case cases[] = {
+        {"a table of other columns", "DROP TABLE T_WEBPAGE; CREATE TABLE T_WEBPAGE(WEBPAGE_ID TEXT)", "1"},
+        {"the user table dropped", "DROP TABLE T_USER", "0"},
+    };
+    const QString file = DataFolder() + "/management.sqlite";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_service.reset();
+        QDir(DataFolder()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(DataFolder()));
+        Make();
+        m_service->Start();
+        SetUpService();
+        m_service->Stop();
+        Sqlite(file, c.damage);
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE(start);
+            LogCapture log;
+            Make();
+            m_service->Start();
+            EXPECT_TRUE(log.Contains("CoreService has been started without its storage"));
+            const auto info = std::static_pointer_cast<GetServiceInformationResponse>(
+                Call(&ICoreService::GetServiceInformation, std::make_shared<GetServiceInformationRequest>()));
+            EXPECT_NE(info->serviceID, "None") << "no first-run page over a damaged installation";
+            for (int attempt = 1; attempt <= 6; ++attempt) {
+                const auto answer = Login("admin", attempt % 2 == 0 ? kAdminPassword : kWrong);
+                ASSERT_TRUE(answer);
+                EXPECT_EQ(answer->errorCode, ManagementDatabaseError) << attempt;
+                EXPECT_EQ(answer->remainingLockSeconds, 0);
+            }
+            m_service->Stop();
+            EXPECT_EQ(Sqlite(LogFile(), "SELECT COUNT(*) FROM T_AUDIT_LOG WHERE ACTION_TYPE='User Login'"), "0");
+            EXPECT_EQ(Sqlite(file, "SELECT COUNT(*) FROM sqlite_master WHERE name='T_USER'"), c.userTablesAfter);
+        }
     }
 }
 

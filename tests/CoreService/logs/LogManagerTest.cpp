@@ -515,4 +515,45 @@ TEST_F(LogManagerTest, CloseAgainstAHeldLockWaitsOneBound) {
     EXPECT_EQ(m_log.Count("Dropped the"), 0);
 }
 
+// A long event or system queue is written at once: under a stream of rows the memory they
+// hold stays one batch, whatever the commit period.
+TEST_F(LogManagerTest, ALongQueueIsWrittenWithoutWaitingForThePeriod) {
+    LogManager& manager = Make(std::chrono::hours(1));
+    ASSERT_TRUE(manager.Open());
+    for (std::size_t i = 0; i < LogManager::EARLY_COMMIT_ROWS; ++i) {
+        manager.AddEventLog(Event("e" + std::to_string(i), static_cast<std::int64_t>(i)));
+        manager.AddSystemLog(Event("s" + std::to_string(i), static_cast<std::int64_t>(i)));
+    }
+    EXPECT_TRUE(VT::WaitUntil([&] { return manager.Backlog() == 0; }, 60s)) << manager.Backlog();
+    EXPECT_EQ(Sql("SELECT (SELECT COUNT(*) FROM T_EVENT_LOG) || ' ' || (SELECT COUNT(*) FROM T_SYSTEM_LOG)"),
+              std::to_string(LogManager::EARLY_COMMIT_ROWS) + " " + std::to_string(LogManager::EARLY_COMMIT_ROWS));
+    // Shorter queues still wait for the period.
+    manager.AddEventLog(Event("late", 1));
+    EXPECT_EQ(manager.Backlog(), 1u);
+}
+
+// A database that takes no rows holds at most the bound of event and system rows; the rest
+// are dropped and counted in the log. Audit rows are never dropped.
+TEST_F(LogManagerTest, RowsBeyondTheBacklogBoundAreDroppedAndCountedButAuditRowsAreKept) {
+    LogManager& manager = Make(std::chrono::hours(1));
+    ASSERT_TRUE(manager.Open());
+    constexpr std::size_t kOver = 10;
+    {
+        HeldLock lock(VT::DataFolder() + "/log.sqlite");
+        ASSERT_TRUE(lock.held);
+        for (std::size_t i = 0; i < LogManager::MAX_BACKLOG_ROWS + kOver; ++i) {
+            manager.AddEventLog(Event("e" + std::to_string(i), static_cast<std::int64_t>(i)));
+        }
+        EXPECT_EQ(manager.Backlog(), LogManager::MAX_BACKLOG_ROWS);
+        manager.AddSystemLog(Event("s-over", 1));
+        manager.SaveAuditLogInMemory(Audit("a1", "alice", 1000));
+        EXPECT_EQ(manager.Backlog(), LogManager::MAX_BACKLOG_ROWS + 1);
+    }
+    Close();
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM T_EVENT_LOG"), std::to_string(LogManager::MAX_BACKLOG_ROWS));
+    EXPECT_EQ(Sql("SELECT (SELECT COUNT(*) FROM T_SYSTEM_LOG) || ' ' || (SELECT AUDIT_LOG_ID FROM T_AUDIT_LOG)"),
+              "0 a1");
+    EXPECT_EQ(m_log.Count(std::to_string(kOver + 1) + " event and system log rows dropped"), 1);
+}
+
 } // namespace

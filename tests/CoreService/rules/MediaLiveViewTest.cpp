@@ -10,6 +10,7 @@
 #include "MediaSourceFrame.h"
 
 #include "DeviceRequests.h"
+#include "ServiceRequests.h"
 
 #include <QUuid>
 
@@ -105,6 +106,45 @@ TEST_F(MediaLiveViewTest, LiveVideoOfAChannelReachesTheCallerAndItsCloseEndsTheR
                      "json_extract(ACTION,'$.endUtcTimeMsec')>=json_extract(ACTION,'$.startUtcTimeMsec')"
                      " FROM T_AUDIT_LOG WHERE ACTION_TYPE='Watching Live'"),
               "1|" + m_deviceID + "|1|1");
+}
+
+// After a restart on storage that refuses every write (as a full or read-only disk does),
+// the connect's profiles still serve the live open, and the failed write is in the log.
+TEST_F(MediaLiveViewTest, LiveVideoOpensAfterARestartOnStorageThatRefusesWrites) {
+    LogCapture log;
+    ASSERT_TRUE(m_sim.Restart([] {
+        for (const char* table : {"T_DEVICE", "T_CHANNEL", "T_DEVICE_CERTIFICATE"}) {
+            for (const char* change : {"INSERT", "UPDATE", "DELETE"}) {
+                Sqlite(DataFolder() + "/management.sqlite",
+                       QString("CREATE TRIGGER refuse_%1_%2 BEFORE %2 ON %1 BEGIN SELECT RAISE(ABORT, 'read-only'); END")
+                           .arg(table, change));
+            }
+        }
+    })) << m_sim.error();
+    // The start's connect has brought the profiles when the service knows them.
+    auto profiles = std::make_shared<GetDeviceProfileRequest>();
+    profiles->deviceID = m_deviceID;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            const auto answer =
+                std::static_pointer_cast<GetDeviceProfileResponse>(m_sim.Call(&ICoreService::GetDeviceProfile, profiles));
+            return answer && answer->errorCode == NoError && answer->deviceProfileInfo.profiles.count("1") != 0;
+        },
+        std::chrono::seconds(60)));
+    EXPECT_TRUE(log.Contains("could not be written to the management database"));
+    EXPECT_TRUE(log.Contains(m_deviceID));
+
+    FrameLog frames;
+    auto open = std::make_shared<Device::DeviceMediaOpenRequest>();
+    open->deviceID = m_deviceID;
+    open->channelID = "1";
+    open->mediaID = NewMediaID();
+    open->mediaRequestInfo.streamType = Device::LiveHigh;
+    open->mediaRequestInfo.mediaStreamHandler = frames.Handler();
+    const auto opened = m_sim.Call(&ICoreService::DeviceMediaOpen, open);
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(opened->errorCode, NoError);
+    EXPECT_TRUE(frames.WaitForKeyFrames(1));
 }
 
 } // namespace

@@ -48,8 +48,11 @@ public:
                         (usePassword ? "1 " : "0 ") + password.toStdString());
     }
 
+    QStringList writtenFiles() const override { return files; }
+
     std::vector<std::string> calls;
     std::string channel;
+    QStringList files;  // what the writer has finished
 
 private:
     std::vector<ScriptedExportControl*>* m_live;
@@ -141,7 +144,9 @@ std::vector<int> range(int from, int to) {
 
 // What happens to request `index` after the requests were made.
 struct Action {
-    enum Kind { Complete, Fail, OpenFails, Stop } kind;
+    // StopsEarly: the stream falls silent before the end, after the writer finished a file;
+    // StopsBeforeAFile: before it had any.
+    enum Kind { Complete, Fail, OpenFails, Stop, StopsEarly, StopsBeforeAFile } kind;
     int index;
 };
 
@@ -182,6 +187,11 @@ TEST_P(ExportSchedule, RunsAtMostSixteenAndOnePerDevice) {
         case Action::Fail: emit controlOf(action.index)->writeFinished(FileWriterBase::DiskFull); break;
         case Action::OpenFails: emit controlOf(action.index)->openResult(MediaControlBase::ResourceError); break;
         case Action::Stop: manager->stopVideoExport(itemOf(action.index)); break;
+        case Action::StopsEarly:
+            controlOf(action.index)->files = QStringList{"/exports/clip.mkv"};
+            emit controlOf(action.index)->writeFinished(FileWriterBase::Timeout);
+            break;
+        case Action::StopsBeforeAFile: emit controlOf(action.index)->writeFinished(FileWriterBase::Timeout); break;
         }
         drain();
     }
@@ -208,7 +218,11 @@ INSTANTIATE_TEST_SUITE_P(
         ScheduleCase{"StoppingARunningExportStartsTheNextOfItsDevice", {1, 1, 2}, {0, 2}, {{Action::Stop, 0}}, {1, 2},
                      {}, 0, 0},
         ScheduleCase{"RefusedOpenFreesTheDevice", {1, 1}, {0}, {{Action::OpenFails, 0}, {Action::Complete, 1}}, {}, {},
-                     1, 1}),
+                     1, 1},
+        // A failure still, but the file it left is shown in the folder's tree.
+        ScheduleCase{"AStreamThatStopsEarlyShowsTheFileItLeft", {1, 1}, {0}, {{Action::StopsEarly, 0}}, {1}, {}, 0, 1},
+        ScheduleCase{"AStreamThatStopsBeforeAnyFileShowsNothing", {1, 1}, {0}, {{Action::StopsBeforeAFile, 0}}, {1}, {},
+                     0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExportQueue, ItemHandsTheRequestToItsControlInOrderAndClosesItAtTheEnd) {

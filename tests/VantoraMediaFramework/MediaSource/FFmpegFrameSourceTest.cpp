@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Vantora::Media {
@@ -184,6 +187,38 @@ TEST(FFmpegFrameSourceTest, PausedShowsOnePictureAfterEachCommandAndDropsStaleRe
     pipe.runUntil(before + 3, 0, 500);
     EXPECT_EQ(pipe.shownAt.size(), before + 2);
     EXPECT_GT(pipe.shownTimes.back(), pipe.shownTimes[before]);
+}
+
+// Frame times that a damaged or crafted file carries at the far end of the 64-bit range,
+// played at four times the speed and backwards: every step on times saturates instead of
+// overflowing (the sanitizers end the run at the first overflow), and the pictures go on.
+TEST(FFmpegFrameSourceTest, HostileFrameTimesPlayAtFourTimesAndBackwardsWithoutOverflow) {
+    struct File {
+        const char* name;
+        std::uint64_t clusterTicks;
+        std::uint64_t tickNsec;
+    };
+    const File files[] = {
+        {"far.mkv", 9000000000000000ULL, 1000000000ULL},       // 9e18 ms: its microseconds overflow
+        {"beyond.mkv", 9200000000000000000ULL, 1000000000ULL}, // past what 64-bit milliseconds hold
+        {"edge.mkv", 9223372036854775000ULL, 1000000ULL},      // a few ms below the largest time
+    };
+    for (const File& file : files) {
+        const std::string path = Vantora::Test::HostileMatroskaPath(file.name, file.clusterTicks, file.tickNsec);
+        if (path.empty()) {
+            GTEST_SKIP() << "ffmpeg cannot make MJPEG pictures";
+        }
+        for (const float speed : {4.0f, -1.0f, -4.0f}) {
+            for (const long long start : {0LL, std::numeric_limits<long long>::max(), std::numeric_limits<long long>::min()}) {
+                SCOPED_TRACE(std::string(file.name) + " at " + std::to_string(speed) + " from " + std::to_string(start));
+                FilePipe pipe(path);
+                ASSERT_EQ(pipe.openError, MediaControlBase::NoError);
+                pipe.play(speed, start, 1);
+                pipe.runUntil(3, 0, 4000);
+                EXPECT_FALSE(pipe.shownAt.empty());
+            }
+        }
+    }
 }
 
 } // namespace

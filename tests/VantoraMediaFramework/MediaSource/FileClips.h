@@ -21,6 +21,12 @@ const std::vector<FileClip>& FileClips();
 // Empty when the encoder is missing or ffmpeg failed.
 std::string FileClipPath(const std::string& name);
 
+// A Matroska file of 25 MJPEG pictures, 40 ms apart, in one cluster whose time stamp is
+// `clusterTicks` ticks of `tickNsec` nanoseconds: hostile times as a damaged or crafted
+// file carries them (the demuxer takes them as they stand). Made once per name; empty when
+// ffmpeg cannot make the pictures.
+std::string HostileMatroskaPath(const std::string& name, std::uint64_t clusterTicks, std::uint64_t tickNsec);
+
 // One packet of ffprobe's list, of the streams the reader picks.
 struct ProbedPacket {
     int kind = 0;  // 1 video, 2 audio

@@ -1,4 +1,5 @@
 #include "MkvTestSupport.h"
+#include "PlantedLink.h"
 
 #include "ElementaryStreamFeeder.h"
 #include "LogCapture.h"
@@ -219,6 +220,30 @@ TEST_F(MkvWriter, FinishedFileIsNamedByItsFramesAndASecondOfTheSameNameIsNumbere
     EXPECT_EQ(write(source), std::vector<QString>{folder() + "/" + stem + ".mkv"});
     EXPECT_EQ(write(source), std::vector<QString>{folder() + "/" + stem + " (2).mkv"});
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 2);
+}
+
+// Links planted at the name being written and at the finished file's name are neither
+// followed nor replaced: the export takes the next free numbers.
+TEST_F(MkvWriter, LinksPlantedAtItsNamesAreNeverFollowedOrReplaced) {
+    const Frames source = video(false);
+    const QString stem = "clip_" + QDateTime::fromMSecsSinceEpoch(kStreamStartMsec).toString("yyyyMMdd") + "_" +
+                         hhmmss(kStreamStartMsec) + "_" + hhmmss(kStreamStartMsec + 99 * 40);
+    for (const auto target : {Fx::PlantedLink::ExistingFile, Fx::PlantedLink::Nothing}) {
+        QDir(folder()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder()));
+        const Fx::PlantedLink atWorking(folder() + "/clip.mkv", target);
+        const Fx::PlantedLink atFinished(folder() + "/" + stem + ".mkv", target);
+        ASSERT_TRUE(atWorking.planted() && atFinished.planted());
+        SCOPED_TRACE(atWorking.Describe());
+        EXPECT_EQ(write(source), std::vector<QString>{folder() + "/" + stem + " (2).mkv"});
+        EXPECT_TRUE(atWorking.Untouched());
+        EXPECT_TRUE(atFinished.Untouched());
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(folder() + "/" + stem + " (2).mkv").constData(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::System).size(), 3) << "the two links and the export";
+        EXPECT_TRUE(failures.empty());
+    }
 }
 
 // The user shares an export on purpose, not by default: created owner-only whatever the umask.

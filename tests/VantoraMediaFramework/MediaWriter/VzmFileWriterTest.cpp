@@ -4,6 +4,7 @@
 #include "LogCapture.h"
 #include "MediaWriter/VzmFileOutContext.h"
 #include "MediaWriter/VzmFileWriter.h"
+#include "PlantedLink.h"
 #include "TestPaths.h"
 
 #include <QCryptographicHash>
@@ -242,6 +243,34 @@ TEST(VzmFileWriterTest, ExportsAreOwnerOnlyWhateverTheUmask) {
         context.CloseFile();
         ASSERT_EQ(VzmFiles(folder).size(), 1);
         EXPECT_EQ(mode(folder + "/" + VzmFiles(folder).first()), 0600u);
+    }
+}
+
+// Links planted at the name being written and at the finished file's name are neither
+// followed nor replaced: the export takes the next free numbers.
+TEST(VzmFileWriterTest, LinksPlantedAtItsNamesAreNeverFollowedOrReplaced) {
+    const QDateTime first = QDateTime::fromMSecsSinceEpoch(10000).toLocalTime();
+    const QString stem = "clip_" + first.toString("yyyyMMdd") + "_" + first.toString("hhmmss") + "_" + first.toString("hhmmss");
+    for (const auto target : {PlantedLink::ExistingFile, PlantedLink::Nothing}) {
+        TempDir dir;
+        const QString folder = QString::fromStdString(dir.path());
+        const PlantedLink atWorking(folder + "/clip.vzm", target);
+        const PlantedLink atFinished(folder + "/" + stem + ".vzm", target);
+        ASSERT_TRUE(atWorking.planted() && atFinished.planted());
+        SCOPED_TRACE(atWorking.Describe());
+        VzmFileOutContext context;
+        context.SetInitializeParameter(folder, "clip.vzm", {});
+        ASSERT_TRUE(context.InitializeFile());
+        EXPECT_EQ(context.currentPath(), folder + "/clip (2).vzm");
+        context.WriteFrame(MakeFrame({'K', 10000}));
+        context.CloseFile();
+        EXPECT_EQ(context.currentPath(), folder + "/" + stem + " (2).vzm");
+        EXPECT_TRUE(atWorking.Untouched());
+        EXPECT_TRUE(atFinished.Untouched());
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(context.currentPath()).constData(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_FALSE(QFile::exists(folder + "/clip (2).vzm"));
     }
 }
 

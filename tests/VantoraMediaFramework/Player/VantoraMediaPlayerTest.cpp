@@ -7,6 +7,7 @@
 #include "MediaControl/FFmpegMediaControl.h"
 #include "MediaControl/VzmMediaControl.h"
 #include "MediaThreadPool.h"
+#include "PlantedLink.h"
 #include "Export/FileWriteManager.h"
 #include "Base/SafeFileName.h"
 #include "ViewModel/PtzPresetItemModel.h"
@@ -15,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -24,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace Vantora::Test::Player {
 namespace {
@@ -591,6 +595,58 @@ TEST_F(LocalFolder, ASnapshotMakesAMissingFolderAndReportsOneItCannotMake) {
         EXPECT_EQ(saved.at(0).at(0).toBool(), c.saved);
         EXPECT_EQ(saved.at(0).at(1).toString(), target);
         EXPECT_EQ(QDir(target).entryList(QDir::Files).size(), c.saved ? 1 : 0);
+    }
+}
+
+// A snapshot is a new owner-only file: a link planted at its name is neither followed nor
+// replaced, and the picture takes the next free number.
+TEST_F(LocalFolder, ASnapshotNeverWritesThroughALinkPlantedAtItsName) {
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    for (const auto target : {Vantora::Test::PlantedLink::ExistingFile, Vantora::Test::PlantedLink::Nothing}) {
+        const QString file = folder() + (target == Vantora::Test::PlantedLink::Nothing ? "/dangling.png" : "/snap.png");
+        const Vantora::Test::PlantedLink link(file, target);
+        ASSERT_TRUE(link.planted());
+        SCOPED_TRACE(link.Describe());
+        ASSERT_TRUE(Media::SaveNewPicture(image, file));
+        EXPECT_TRUE(link.Untouched());
+        const QString numbered = file.left(file.size() - 4) + " (2).png";
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(numbered).constData(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+        EXPECT_EQ(QImage(numbered).pixel(3, 3), QColor(Qt::green).rgb());
+    }
+}
+
+// Pictures of the cameras are the user's to share on purpose: a snapshot and the folders it
+// makes are owner-only whatever the umask; a folder that was there keeps its mode.
+TEST_F(LocalFolder, ASnapshotAndTheFoldersItMakesAreOwnerOnlyWhateverTheUmask) {
+    ASSERT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0755), 0);
+    for (const mode_t mask : {mode_t(022), mode_t(0)}) {
+        SCOPED_TRACE(mask);
+        const QString target = folder() + QStringLiteral("/made-%1/deeper").arg(mask);
+        settings()->setLocalRecordingPath(target);
+        VantoraMediaPlayer player;
+        QSignalSpy saved(&player, &VantoraMediaPlayer::imageSaved);
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        const mode_t previous = ::umask(mask);
+        player.imageToLocalFile(image);
+        const bool done = saved.wait(10000);
+        ::umask(previous);
+        ASSERT_TRUE(done);
+        ASSERT_TRUE(saved.at(0).at(0).toBool());
+        const auto modeOf = [](const QString& path) {
+            struct stat st {};
+            return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0u;
+        };
+        EXPECT_EQ(modeOf(folder()), 0755u);
+        EXPECT_EQ(modeOf(QFileInfo(target).absolutePath()), 0700u);
+        EXPECT_EQ(modeOf(target), 0700u);
+        const QStringList files = QDir(target).entryList(QDir::Files);
+        ASSERT_EQ(files.size(), 1);
+        EXPECT_EQ(modeOf(target + "/" + files[0]), 0600u);
     }
 }
 

@@ -147,6 +147,24 @@ Item {
             compare(table.tableView.columnWidthProvider(1), data.width)
         }
 
+        // The header ends with the last column, never past it, and with the table's edge when
+        // the columns run past that.
+        function test_headerEndsWithTheColumns_data() {
+            return [ { tag: "table wider than its columns", tableWidth: 700, contentX: 0, width: 548 },
+                     { tag: "columns wider than the table", tableWidth: 300, contentX: 0, width: 300 },
+                     { tag: "scrolled part way", tableWidth: 300, contentX: 100, width: 300 } ]
+        }
+        function test_headerEndsWithTheColumns(data) {
+            table.width = data.tableWidth
+            table.tableView.contentX = data.contentX
+            var header = findChild(table, "tableHeader")
+            compare(header.width, data.width)
+            var last = table.columnStates.length - 1
+            var end = findChild(table, "headerCell" + last)
+            compare(end.mapToItem(table, end.width, 0).x, 548 - data.contentX)
+            verify(header.width <= 548 - data.contentX)
+        }
+
         function test_headerFollowsHorizontalScroll() {
             table.width = 200
             table.tableView.contentX = 120

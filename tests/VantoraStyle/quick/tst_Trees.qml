@@ -148,7 +148,7 @@ Item {
                 { tag: "DeviceList", search: true, all: false, marks: false, mode: C1.SelectionMode.ExtendedSelection },
                 { tag: "UserDevice", search: true, all: true, marks: true, mode: C1.SelectionMode.MultiSelection },
                 { tag: "AlarmOut", search: true, all: false, marks: true, mode: C1.SelectionMode.MultiSelection },
-                { tag: "AlarmAlert", search: true, all: false, marks: true, mode: C1.SelectionMode.ContiguousSelection },
+                { tag: "AlarmAlert", search: true, all: false, marks: true, mode: C1.SelectionMode.SingleSelection },
                 { tag: "Layout", search: false, all: false, marks: true, mode: C1.SelectionMode.MultiSelection }
             ]
         }

@@ -1,6 +1,8 @@
 #include "SimTestSupport.h"
 #include "TestHttpClient.h"
 
+#include "ControlServer.h"
+
 #include <rapidjson/document.h>
 
 using namespace SimTest;
@@ -60,6 +62,25 @@ TEST(EventStream, StaysOpenAndDeliversPushedEventsAsTextParts) {
                                  "--SimEventBoundary--\r\n");
     EXPECT_TRUE(sim->waitForNoEventStreams(kWait));
     EXPECT_EQ(sim->requestLines().back(), "#1 http GET " + kMonitor + "&IncludeTimestamp=True auth stream");
+}
+
+// A flood from the control port: parts of every channel's toggle at the rate asked for.
+TEST(EventStream, AFloodSendsTogglesOfEveryChannelInEachPart) {
+    auto sim = StartSimulator();
+    RecorderSim::ControlServer control(*sim);
+    ASSERT_TRUE(control.Start(0));
+    TestHttpClient client(sim->port());
+    OpenStream(*sim, client, kMonitor);
+    for (const char* wrong : {"flood MotionDetection", "flood MotionDetection 0 10 1", "flood MotionDetection 2 0 1",
+                              "flood MotionDetection 2 10 0", "flood MotionDetection 2 10 1 extra"}) {
+        EXPECT_EQ(control.Execute(wrong).rfind("ERR usage: flood", 0), 0u) << wrong;
+    }
+    EXPECT_EQ(control.Execute("flood MotionDetection 2 100 1"), "OK");
+    const std::string on = kPartHead + "Channel.0.MotionDetection=True\r\nChannel.1.MotionDetection=True\r\n\r\n";
+    const std::string off = kPartHead + "Channel.0.MotionDetection=False\r\nChannel.1.MotionDetection=False\r\n\r\n";
+    ASSERT_TRUE(client.ReadUntil(on + off + on + off));
+    EXPECT_EQ(client.body().substr(0, 2 * (on.size() + off.size())), on + off + on + off);
+    control.Stop();
 }
 
 TEST(EventStream, LeavesTheTimestampOutUnlessAsked) {

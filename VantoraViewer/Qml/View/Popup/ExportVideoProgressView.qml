@@ -44,6 +44,7 @@ VantoraPopupWindowBase {
         case 5: return VantoraLinguist.exportFailedStream
         case 6: return VantoraLinguist.exportFailedFileName
         case 8: return VantoraLinguist.exportFailedNoPicture
+        case 9: return VantoraLinguist.exportFailedPartial
         default: return ""
         }
     }
@@ -76,16 +77,18 @@ VantoraPopupWindowBase {
         spacing: 4
         clip: true
         delegate: Rectangle {
+            id: row
             objectName: "progressRow"
             readonly property string failureReason: model.isFailed ? progressWindow.failureText(model.failure) : ""
-            // A completed row says where its file went.
-            readonly property string savedPath: !model.isFailed && model.progress === 100 ? model.filePath : ""
+            // A completed row says where its file went, and so does a failed one that left a
+            // file cut short.
+            readonly property string savedPath: model.isFailed || model.progress === 100 ? model.filePath : ""
             width: ListView.view.width
-            height: failureReason !== "" || savedPath !== "" ? 60 : 40
+            height: mainLine.height + (details.height > 0 ? details.height + 8 : 0)
             color: VantoraGui.contrast_09_dark
 
             // The name, the bar and the stop button or the word for failure, in one line; a
-            // failed row shows no bar, which would tell how far it got as if that were kept.
+            // failed row keeps its bar at the progress it reached, dimmed.
             Item {
                 id: mainLine
                 anchors { left: parent.left; right: parent.right; top: parent.top }
@@ -109,7 +112,7 @@ VantoraPopupWindowBase {
                     from: 0
                     to: 100
                     value: model.progress
-                    visible: !model.isFailed
+                    opacity: model.isFailed ? 0.35 : 1
                     background: Rectangle { implicitHeight: 6; radius: 3; color: VantoraGui.contrast_08_dark_grey }
                     contentItem: Item {
                         implicitHeight: 6
@@ -145,24 +148,29 @@ VantoraPopupWindowBase {
                     }
                 }
             }
-            // Why it failed, or where the file went, under the line.
-            Text {
-                objectName: "failureReason"
+            // Why it failed, then where the file went, under the line; a long reason wraps.
+            Column {
+                id: details
                 anchors { left: parent.left; leftMargin: 12; right: parent.right; rightMargin: 12; top: mainLine.bottom }
-                visible: text !== ""
-                text: parent.failureReason
-                color: VantoraGui.color_accent
-                font.pixelSize: 12
-                elide: Text.ElideRight
-            }
-            Text {
-                objectName: "savedPath"
-                anchors { left: parent.left; leftMargin: 12; right: parent.right; rightMargin: 12; top: mainLine.bottom }
-                visible: text !== ""
-                text: parent.savedPath !== "" ? VantoraLinguist.exportSavedTo.arg(parent.savedPath) : ""
-                color: VantoraGui.contrast_04_light_grey
-                font.pixelSize: 12
-                elide: Text.ElideMiddle
+                spacing: 2
+                Text {
+                    objectName: "failureReason"
+                    width: parent.width
+                    visible: text !== ""
+                    text: row.failureReason
+                    color: VantoraGui.color_accent
+                    font.pixelSize: 12
+                    wrapMode: Text.Wrap
+                }
+                Text {
+                    objectName: "savedPath"
+                    width: parent.width
+                    visible: text !== ""
+                    text: row.savedPath !== "" ? VantoraLinguist.exportSavedTo.arg(row.savedPath) : ""
+                    color: VantoraGui.contrast_04_light_grey
+                    font.pixelSize: 12
+                    elide: Text.ElideMiddle
+                }
             }
         }
     }

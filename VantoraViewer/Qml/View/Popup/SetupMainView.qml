@@ -199,6 +199,8 @@ Window {
                         collapse(index)
                     else
                         expand(index)
+                    // The press selected the section: the open page's row is selected again.
+                    setupWindow.selectTree(pageStack.currentIndex)
                     return
                 }
                 setupWindow.askCancelFirmwareUpdate(setupWindow.pageIndexOf(proxyModel.mapToSource(index)))
@@ -210,6 +212,9 @@ Window {
                 delegate: Item {
                     readonly property var node: styleData.value
                     readonly property bool isSection: node ? node.status === VantoraSetupTree.Main : false
+                    // The open page is drawn brighter, whatever row a press or a key selected.
+                    readonly property bool isOpenPage: !isSection && !!node && styleData.index.valid
+                        && setupWindow.pageIndexOf(proxyModel.mapToSource(styleData.index)) === pageStack.currentIndex
                     Row {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 8
@@ -225,7 +230,7 @@ Window {
                             text: node ? node.display : ""
                             font.pixelSize: isSection ? 14 : 13
                             font.bold: isSection
-                            color: styleData.selected ? VantoraGui.contrast_00_white : VantoraGui.treeTextColorNormal
+                            color: isOpenPage ? VantoraGui.contrast_00_white : VantoraGui.treeTextColorNormal
                             elide: Text.ElideRight
                         }
                     }

@@ -124,13 +124,16 @@ void EventRulesViewModel::editRule(int row, int col, bool chekced) {
     auto request = std::make_shared<Vantora::Core::SaveEventRuleRequest>();
     request->eventRule = rule->second;
     request->eventRule.isEnabled = chekced;
+    // The switch shows the new state at once; the rule event then shows the stored one, and a
+    // failure rebuilds from the cache.
+    mutableRow(dataRow(row))[Use] = chekced;
+    emit dataChanged(index(row, Use), index(row, Use));
     QCoreServiceManager::Instance()->RequestToCoreService(
         &Vantora::Core::ICoreService::SaveEventRule, this, request, [this](const QCoreServiceReplyPtr& reply) {
             const Vantora::ErrorCode code = CodeOf(reply);
             const QString text = QString::fromStdString(Vantora::responseErrorText(code));
             qCDebug(lcViewModel) << "EventRulesViewModel::editRule() response:" << text;
             if (code != Vantora::NoError) {
-                // The page flipped the switch already: the stored state is shown again.
                 reset();
                 emit resultMessage(false, text);
             }

@@ -2,6 +2,7 @@
 
 #include "Model/BaseTreeItemInfo.h"
 #include "Model/BaseTreeModel.h"
+#include "Model/TreeProxyModel.h"
 
 TreeTickKeeper::TreeTickKeeper(QObject* parent) : QObject(parent) {}
 
@@ -22,6 +23,17 @@ void TreeTickKeeper::setSelectionModel(QItemSelectionModel* selection) {
     emit selectionModelChanged();
 }
 
+void TreeTickKeeper::setSingle(bool single) {
+    if (single != m_single) {
+        m_single = single;
+        emit singleChanged();
+    }
+}
+
+void TreeTickKeeper::clear() {
+    setIds({}, {});
+}
+
 void TreeTickKeeper::attachModel() {
     if (m_model) {
         disconnect(m_model, nullptr, this, nullptr);
@@ -31,6 +43,10 @@ void TreeTickKeeper::attachModel() {
         // Connected after the selection model's own handler, which clears it without a
         // signal: the ids recorded before the reset are still here.
         connect(m_model, &QAbstractItemModel::modelReset, this, &TreeTickKeeper::restoreTicks);
+        if (auto* proxy = qobject_cast<TreeProxyModel*>(m_model.data())) {
+            connect(proxy, &TreeProxyModel::filterAboutToChange, this, &TreeTickKeeper::filterAboutToChange);
+            connect(proxy, &TreeProxyModel::filterTextChanged, this, &TreeTickKeeper::filterChanged);
+        }
     }
 }
 
@@ -39,13 +55,13 @@ QString TreeTickKeeper::idOf(const QModelIndex& index) const {
     return info ? info->uuid() : QString();
 }
 
-QModelIndex TreeTickKeeper::findId(const QString& id, const QModelIndex& parent) const {
-    for (int row = 0; row < m_model->rowCount(parent); ++row) {
-        const QModelIndex index = m_model->index(row, 0, parent);
+QModelIndex TreeTickKeeper::findId(const QAbstractItemModel* model, const QString& id, const QModelIndex& parent) const {
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
         if (idOf(index) == id) {
             return index;
         }
-        const QModelIndex below = findId(id, index);
+        const QModelIndex below = findId(model, id, index);
         if (below.isValid()) {
             return below;
         }
@@ -53,39 +69,101 @@ QModelIndex TreeTickKeeper::findId(const QString& id, const QModelIndex& parent)
     return {};
 }
 
-void TreeTickKeeper::recordTicks() {
-    if (m_restoring) {
-        return;
-    }
-    QStringList ids;
-    if (m_selection) {
-        for (const QModelIndex& index : m_selection->selectedIndexes()) {
-            const QString id = idOf(index);
-            if (!id.isEmpty()) {
-                ids << id;
-            }
-        }
-    }
+bool TreeTickKeeper::hiddenBySearch(const QString& id) const {
+    const auto* proxy = qobject_cast<const TreeProxyModel*>(m_model.data());
+    return proxy && !proxy->filterText().isEmpty() && proxy->sourceModel() &&
+           findId(proxy->sourceModel(), id, {}).isValid();
+}
+
+void TreeTickKeeper::setIds(const QStringList& ids, const QStringList& hidden) {
+    const bool hiddenChanged = hidden.size() != m_hidden.size();
+    m_hidden = hidden;
     if (ids != m_ids) {
         m_ids = ids;
         emit tickedIdsChanged();
     }
+    if (hiddenChanged) {
+        emit hiddenCountChanged();
+    }
 }
 
-void TreeTickKeeper::restoreTicks() {
+void TreeTickKeeper::recordTicks() {
+    if (m_restoring || m_filtering) {
+        return;
+    }
+    QStringList selected;
+    if (m_selection) {
+        for (const QModelIndex& index : m_selection->selectedIndexes()) {
+            const QString id = idOf(index);
+            if (!id.isEmpty()) {
+                selected << id;
+            }
+        }
+    }
+    if (m_single && !selected.isEmpty()) {
+        setIds(selected, {});
+        return;
+    }
+    // The rows the search hides cannot be clicked: their ticks stay as they were.
+    QStringList ids;
+    for (const QString& id : qAsConst(m_ids)) {
+        if (selected.contains(id) || m_hidden.contains(id)) {
+            ids << id;
+        }
+    }
+    for (const QString& id : qAsConst(selected)) {
+        if (!ids.contains(id)) {
+            ids << id;
+        }
+    }
+    setIds(ids, m_hidden);
+}
+
+void TreeTickKeeper::reselect(bool clearFirst, bool dropMissing) {
     if (!m_selection || !m_model) {
         return;
     }
     m_restoring = true;
     QItemSelection kept;
+    QModelIndex last;
+    QStringList ids;
+    QStringList hidden;
     for (const QString& id : qAsConst(m_ids)) {
-        const QModelIndex index = findId(id, {});
+        const QModelIndex index = findId(m_model, id, {});
         if (index.isValid()) {
-            kept.select(index, index);
+            if (clearFirst || !m_selection->isSelected(index)) {
+                kept.select(index, index);
+            }
+            last = index;
+            ids << id;
+        } else if (!dropMissing || hiddenBySearch(id)) {
+            hidden << id;
+            ids << id;
         }
     }
-    m_selection->select(kept, QItemSelectionModel::ClearAndSelect);
+    if (clearFirst) {
+        m_selection->select(kept, QItemSelectionModel::ClearAndSelect);
+    } else if (!kept.isEmpty()) {
+        m_selection->select(kept, QItemSelectionModel::Select);
+    }
+    // A single-selection tree draws its tick at the current row.
+    if (m_single && last.isValid()) {
+        m_selection->setCurrentIndex(last, QItemSelectionModel::NoUpdate);
+    }
     m_restoring = false;
-    recordTicks();
+    setIds(ids, hidden);
+}
+
+void TreeTickKeeper::restoreTicks() {
+    reselect(true, true);
     emit restored();
+}
+
+void TreeTickKeeper::filterAboutToChange() {
+    m_filtering = true;
+}
+
+void TreeTickKeeper::filterChanged() {
+    m_filtering = false;
+    reselect(false, false);
 }

@@ -103,6 +103,7 @@ void UserSetupRules::onGroupResult(const QString& message, const QString& groupI
         emit userResult(message);
         return;
     }
+    emit groupSaved(groupId);
     m_user->setGroupId(groupId);
     m_user->saveUser();
 }

@@ -58,6 +58,8 @@ signals:
     void usingAddUserChanged();
     // A failed check's key, or a save's answer ("Success" or the service's error text).
     void userResult(const QString& message);
+    // The new group saved for the user, before the user's own save is sent.
+    void groupSaved(const QString& groupId);
 
 private:
     void onGroupResult(const QString& message, const QString& groupId);

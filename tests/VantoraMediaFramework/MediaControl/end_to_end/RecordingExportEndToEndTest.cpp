@@ -273,6 +273,9 @@ struct ExportRun {
     bool ended = false;
     bool failed = false;
     int lastCode = -1;  // the code the item was told, as it logs it; -1 for NoError
+    int failure = ExportMediaItem::NoFailure;
+    QStringList written;  // the files the item says it wrote
+    QStringList folders;  // the folders the queue tells the resource tree to reload
 };
 
 ExportRun Export(const QString& folder, const QString& fileName, qint64 start, qint64 end,
@@ -284,11 +287,16 @@ ExportRun Export(const QString& folder, const QString& fileName, qint64 start, q
     QObject::connect(manager, &FileWriteManager::exportMediaItemAdded, &context, [&](ExportMediaItem* item) {
         QObject::connect(item, &ExportMediaItem::progressChanged, &context,
                          [&](int value) { run.progress.push_back(value); });
+        QObject::connect(item, &ExportMediaItem::failed, &context, [&](int why) { run.failure = why; });
+        QObject::connect(item, &ExportMediaItem::written, &context,
+                         [&](const QStringList& files) { run.written = files; });
         QObject::connect(item, &ExportMediaItem::endExport, &context, [&](ExportMediaItem*, bool failed) {
             run.ended = true;
             run.failed = failed;
         });
     });
+    QObject::connect(manager, &FileWriteManager::endExport, &context,
+                     [&](const QString& folder) { run.folders.append(folder); });
     Media::ExportMediaRequest request;
     request.deviceId = QString::fromStdString(g_world->deviceID);
     request.channelId = "4";
@@ -340,6 +348,8 @@ TEST(ExportEndToEnd, AnExportThroughTheQueueCoversItsSpan) {
     constexpr qint64 kKeyFrameInterval = 1000;  // the simulator's clip: a key frame every 25 frames
     EXPECT_NEAR(times.front(), start, kKeyFrameInterval);
     EXPECT_NEAR(times.back(), end, kKeyFrameInterval);
+    EXPECT_EQ(run.written, QStringList{folder.filePath(files[0])});
+    EXPECT_EQ(run.folders, QStringList{folder.path()});
 }
 
 TEST(ExportEndToEnd, AStreamStoppedMidwayEndsWithTimeoutAndAPartialFile) {
@@ -363,6 +373,10 @@ TEST(ExportEndToEnd, AStreamStoppedMidwayEndsWithTimeoutAndAPartialFile) {
     const double duration = Probe(folder.filePath(files[0]))["format"].toObject()["duration"].toString().toDouble();
     EXPECT_GT(duration, 0.5);
     EXPECT_LT(duration, 2.5);
+    // Still a failure, but the file it left is named, and the folder's tree shows it.
+    EXPECT_EQ(run.failure, ExportMediaItem::PartlyWritten);
+    EXPECT_EQ(run.written, QStringList{folder.filePath(files[0])});
+    EXPECT_EQ(run.folders, QStringList{folder.path()});
 }
 
 // Runs inside the mount namespace the parent made: the tmpfs there is nearly full.

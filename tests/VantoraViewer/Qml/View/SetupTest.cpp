@@ -491,6 +491,85 @@ TEST_F(SetupWindow, SelectTreeShowsThePageAndSelectsItsRow) {
     QMetaObject::invokeMethod(setup, "askCancelFirmwareUpdate", Q_ARG(QVariant, 10));
 }
 
+// The setup tree's shown row texts, by their text.
+void CollectRowTexts(QQuickItem* item, QList<QQuickItem*>& rows) {
+    if (item->objectName() == QLatin1String("setupTreeRowText") && item->isVisible()) {
+        rows << item;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        CollectRowTexts(child, rows);
+    }
+}
+
+QQuickItem* TreeRowText(QQuickWindow* setup, const QString& text) {
+    QList<QQuickItem*> rows;
+    CollectRowTexts(setup->contentItem(), rows);
+    for (QQuickItem* row : rows) {
+        if (row->property("text").toString() == text) {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+// A click on a section folds or unfolds it and nothing more: the open page's row stays
+// selected and drawn brighter, and the section is drawn as before.
+TEST_F(SetupWindow, ASectionClickKeepsTheOpenPageHighlighted) {
+    QQuickWindow* setup = openSetup(openWindow(true), 7);
+    ASSERT_NE(setup, nullptr);
+    ASSERT_TRUE(waitExposed(setup));
+    const QColor bright(QStringLiteral("#FFFFFF"));
+    for (const char* fold : {"folded", "unfolded"}) {
+        SCOPED_TRACE(fold);
+        QQuickItem* section = TreeRowText(setup, QStringLiteral("Log"));
+        ASSERT_NE(section, nullptr);
+        QTest::mouseClick(setup, Qt::LeftButton, Qt::NoModifier,
+                          section->mapToScene(QPointF(section->width() / 2, section->height() / 2)).toPoint());
+        runPosted();
+        EXPECT_EQ(currentPage(setup), 7);
+        const QModelIndexList selected = selectionOf(setup)->selectedIndexes();
+        ASSERT_EQ(selected.size(), 1);
+        EXPECT_EQ(displayOf(selected.first()), QStringLiteral("Audit log"));
+        EXPECT_NE(section->property("color").value<QColor>(), bright);
+        grabAndSave(setup, QStringLiteral("setup-tree-section-") + QLatin1String(fold));
+    }
+    QQuickItem* page = TreeRowText(setup, QStringLiteral("Audit log"));
+    ASSERT_NE(page, nullptr) << "shown again once unfolded";
+    EXPECT_EQ(page->property("color").value<QColor>(), bright);
+    EXPECT_NE(TreeRowText(setup, QStringLiteral("System log"))->property("color").value<QColor>(), bright);
+    QMetaObject::invokeMethod(setup, "askCancelFirmwareUpdate", Q_ARG(QVariant, 10));
+}
+
+// A message that is only read offers one answer: "Close" never stands beside "Cancel".
+TEST_F(SetupWindow, EveryMessageOnlyReadOffersCloseAlone) {
+    QQuickWindow* setup = openSetup(openWindow(true), 0);
+    ASSERT_NE(setup, nullptr);
+    for (int page = 0; page < 10; ++page) {
+        QMetaObject::invokeMethod(setup, "selectTree", Q_ARG(QVariant, page));
+        runPosted();
+    }
+    QStringList messages;
+    for (QQuickWindow* dialog : setup->findChildren<QQuickWindow*>()) {
+        if (!dialog->property("applyClose").isValid()) {
+            continue;  // not a message dialog
+        }
+        const QString name = dialog->objectName();
+        const bool apply = dialog->property("applyButtonVisible").toBool();
+        const QString cancel = dialog->property("cancelButtonText").toString();
+        EXPECT_FALSE(apply && (cancel == QLatin1String("Close") ||
+                               dialog->property("applyButtonText").toString() == QLatin1String("Close")))
+            << name.toStdString();
+        if (!apply && cancel == QLatin1String("Close")) {
+            messages << name;
+        }
+    }
+    for (const char* name : {"backupMessageDialog", "credentialMessageDialog", "validationDialog",
+                             "groupMessageDialog", "userMessageDialog"}) {
+        EXPECT_TRUE(messages.contains(QLatin1String(name))) << name << " in " << messages.join(' ').toStdString();
+    }
+    QMetaObject::invokeMethod(setup, "askCancelFirmwareUpdate", Q_ARG(QVariant, 10));
+}
+
 TEST_F(SetupWindow, TheLocalSettingsPageShowsTheStoredValuesAndSavesWithoutALanguageChoice) {
     settings()->setLanguage(QStringLiteral("English"));
     settings()->saveSetting();

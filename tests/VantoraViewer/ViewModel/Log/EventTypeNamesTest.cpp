@@ -16,6 +16,8 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include "TsText.h"
+
 #include <gtest/gtest.h>
 
 namespace Vantora::Test {
@@ -109,10 +111,10 @@ TEST(EventTypeNames, TheWordingsAreTheTextTablesAndEachIsATextOfItsOwn) {
             continue;
         }
         if (xml.name() == QLatin1String("source")) {
-            source = xml.readElementText();
+            source = readTsText(xml);
             sources.insert(source);
         } else if (xml.name() == QLatin1String("translation")) {
-            const QString english = xml.readElementText();
+            const QString english = readTsText(xml);
             englishOfSource.insert(source, english.isEmpty() ? source : english);
         }
     }

@@ -1,5 +1,6 @@
 #include "FileSizeLimit.h"
 #include "LogTestSupport.h"
+#include "PlantedLink.h"
 
 #include "ViewModel/EventLog/EventLogViewModel.h"
 #include "ViewModel/Log/LogCsvWriter.h"
@@ -115,6 +116,35 @@ TEST(LogCsvWriter, ExportsAreOwnerOnlyWhateverTheUmask) {
         struct stat st {};
         ASSERT_EQ(::stat(QFile::encodeName(dir.filePath("log.csv")).constData(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, 0600u);
+    }
+}
+
+// A link planted at the chosen name refuses the export, whatever it points at: nothing is
+// written through it and it is not replaced. One at the name written first is stepped over.
+TEST(LogCsvWriter, LinksPlantedAtItsNamesAreNeverFollowedOrReplaced) {
+    const auto model = Table({{"a", "b", "c", "d"}});
+    for (const auto target : {PlantedLink::ExistingFile, PlantedLink::Nothing}) {
+        QTemporaryDir dir;
+        {
+            const PlantedLink atName(dir.filePath("log.csv"), target);
+            ASSERT_TRUE(atName.planted());
+            SCOPED_TRACE(atName.Describe());
+            EXPECT_FALSE(LogCsvWriter::write(dir.path(), "log.csv", kHeader, *model));
+            EXPECT_TRUE(atName.Untouched());
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                      QStringList{"log.csv"});
+        }
+        ASSERT_TRUE(QFile::remove(dir.filePath("log.csv"))); // the link goes; the next one is planted elsewhere
+        const PlantedLink atPart(dir.filePath(".log.csv.1.part"), target);
+        ASSERT_TRUE(atPart.planted());
+        SCOPED_TRACE(atPart.Describe());
+        ASSERT_TRUE(LogCsvWriter::write(dir.path(), "log.csv", kHeader, *model));
+        EXPECT_TRUE(atPart.Untouched());
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(dir.filePath("log.csv")).constData(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(ReadCsv(dir.filePath("log.csv")).size(), 2u);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(), 2);
     }
 }
 

@@ -255,6 +255,14 @@ TEST_F(ExportProgressModelTest, AFailedRowSaysWhy) {
          [](ScriptedExportControl* control) { emit control->openResult(Media::MediaControlBase::ResourceError); },
          Item::DeviceRefused},
         {"stream stopped", int64_t(1) << 40, writable.path(), written(Writer::Timeout), Item::StreamStopped},
+        {"stream stopped after a file was written",
+         int64_t(1) << 40,
+         writable.path(),
+         [](ScriptedExportControl* control) {
+             control->files = QStringList{"/exports/clip.mkv"};
+             emit control->writeFinished(Writer::Timeout);
+         },
+         Item::PartlyWritten},
         {"disk filled", int64_t(1) << 40, writable.path(), written(Writer::DiskFull), Item::DiskFull},
         {"folder missing", int64_t(1) << 40, "/no/such/folder", written(Writer::FileWriteFailed), Item::FolderNotWritable},
         {"write failed", int64_t(1) << 40, writable.path(), written(Writer::FileWriteFailed), Item::WriteFailed},
@@ -279,6 +287,9 @@ TEST_F(ExportProgressModelTest, AFailedRowSaysWhy) {
         }
         EXPECT_EQ(column(ExportVideoProgressModel::IsFailedRole), QStringList{"true"});
         EXPECT_EQ(column(ExportVideoProgressModel::FailureRole), QStringList{QString::number(c.failure)});
+        // Only a file cut short is named.
+        EXPECT_EQ(column(ExportVideoProgressModel::FilePathRole),
+                  QStringList{c.failure == Item::PartlyWritten ? "/exports/clip.mkv" : ""});
     }
     EXPECT_EQ(progress->roleNames().value(ExportVideoProgressModel::FailureRole), "failure");
 }

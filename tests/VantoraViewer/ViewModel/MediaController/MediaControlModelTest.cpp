@@ -432,6 +432,46 @@ INSTANTIATE_TEST_SUITE_P(
                                     {{0, MakeBlocks({{kStart + kHour, kEnd - kMinute}})}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A recording NVR moves its period every minute. The whole period is fetched again at every
+// such tick only while the channel has no recording at all; a selected overlapped list that
+// the recorder does not report is fetched again once per selection, and then only the period
+// follows.
+struct RefetchCase {
+    const char* name;
+    std::vector<std::pair<std::int32_t, Blocks>> known;
+    int overlappedId;
+    int refetches;  // over three ticks, each with a later period end
+};
+
+class RefetchTest : public MediaControlModelTest, public ::testing::WithParamInterface<RefetchCase> {};
+
+TEST_P(RefetchTest, TheWholePeriodIsFetchedAgainOnlyWhereATailCannotServe) {
+    const RefetchCase& c = GetParam();
+    Select(kStart, kEnd, c.known, c.overlappedId);
+    const std::size_t asked = Service().CallsOf("DeviceGetAllPeriodTimeline").size();
+    for (int tick = 1; tick <= 3; ++tick) {
+        AnswerPeriod(kStart, kEnd + tick * kMinute);
+        AnswerAllPeriod(AllPeriod(kStart, kEnd + tick * kMinute, "1", c.known));
+        Tick();
+        EXPECT_EQ(model->recordingEndTime(), static_cast<qulonglong>(kEnd + tick * kMinute)) << "tick " << tick;
+    }
+    EXPECT_EQ(Service().CallsOf("DeviceGetAllPeriodTimeline").size() - asked, static_cast<std::size_t>(c.refetches));
+    // A new selection may fetch it once more.
+    model->setSelectedChannel("d1", "1", c.overlappedId, 0);
+    Settle();
+    Settle();
+    EXPECT_EQ(Service().CallsOf("DeviceGetAllPeriodTimeline").size() - asked, static_cast<std::size_t>(c.refetches + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefetchTest,
+    ::testing::Values(RefetchCase{"AnOverlappedListTheRecorderDoesNotReport",
+                                  {{0, MakeBlocks({{kStart, kEnd - kMinute}})}, {1, MakeBlocks({{kStart, kEnd}})}},
+                                  2,
+                                  1},
+                      RefetchCase{"AChannelStillWithoutRecordings", {{-1, {}}}, -1, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct LateCase {
     const char* name;
     bool disconnect;

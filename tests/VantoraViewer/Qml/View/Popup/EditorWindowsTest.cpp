@@ -49,6 +49,7 @@ Window {
     property alias popup: popup
     property alias menu: menu
     property alias tip: tip
+    property alias tile: tile
     property alias sequenceEditor: sequenceEditor
     property alias webpageEditor: webpageEditor
     BookmarkModel { id: bookmarks }
@@ -56,7 +57,9 @@ Window {
     Item {
         id: tile
         width: 322; height: 182
+        property int grabs: 0
         function getThumbnailImage(callback, imageWidth) {
+            ++grabs
             picture.grabToImage(callback, Qt.size(imageWidth, Math.round(imageWidth * picture.height / picture.width)))
         }
         Rectangle {
@@ -241,6 +244,14 @@ TEST_F(EditorWindows, ANewBookmarkTakesItsPictureAndABlankNameIsRefused) {
     QObject* popup = Child(host, "popup");
     QSignalSpy seeks(popup, SIGNAL(seekRequested(QVariant)));
     Call(popup, "openNewBookmark", {"rec", "1", -1, kStart, kStart + 30000});
+    // A first picture at once, before the seek has shown the start: the bookmark has one
+    // even when no later picture comes. The later one waits here until it is let go.
+    QObject* tile = Child(host, "tile");
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->property("grabs").toInt(), 1);
+    QObject* timer = Child(popup, "thumbnailTimer");
+    EXPECT_TRUE(timer->property("running").toBool());
+    QMetaObject::invokeMethod(timer, "stop");
     ASSERT_TRUE(WaitExposed(popup));
     EXPECT_EQ(Find(popup, "titleLabel")->property("text").toString(), "Bookmark - Front gate");
     EXPECT_EQ(Find(popup, "nameLabel")->property("text").toString(), "Name");
@@ -251,6 +262,12 @@ TEST_F(EditorWindows, ANewBookmarkTakesItsPictureAndABlankNameIsRefused) {
     ASSERT_TRUE(WaitUntil([&] {
         Settle();
         return !bookmarks->currentBookmark().image.empty();
+    }));
+    // The picture after the seek follows.
+    QMetaObject::invokeMethod(timer, "start");
+    ASSERT_TRUE(WaitUntil([&] {
+        Settle();
+        return tile->property("grabs").toInt() == 2;
     }));
     const auto& jpeg = bookmarks->currentBookmark().image;
     const QImage picture = QImage::fromData(jpeg.data(), static_cast<int>(jpeg.size()), "JPG");

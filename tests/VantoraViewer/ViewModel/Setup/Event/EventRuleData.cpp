@@ -52,6 +52,7 @@ std::shared_ptr<FullInfoEvent> FullInfo(bool withSchedule) {
     AddDevice(*info, "d1", "127.0.0.1", 4, {{"1", "Gate"}, {"2", "Yard"}});
     AddDevice(*info, "d2", "127.0.0.2", 4, {{"1", "Hall"}});
     info->devices["d1"].deviceOutputs["o1"] = {"d1", "o1", 0};
+    info->devices["d1"].deviceInputs["i1"] = {"d1", "1"};
     return info;
 }
 

@@ -2,7 +2,8 @@
 
 // The cached data the event-rule tests share, sent through the scripted bridge as the full
 // information: three rules (one on a schedule that is not cached), the one schedule, and two
-// devices (d1 with channels 1 and 2 and alarm output o1; d2 with channel 1).
+// devices (d1 with channels 1 "Gate" and 2 "Yard", alarm output o1 and alarm input i1; d2
+// with channel 1 "Hall").
 #include "ModelTestSupport.h"
 #include "ScriptedBridge.h"
 

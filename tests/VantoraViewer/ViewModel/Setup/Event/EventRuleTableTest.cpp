@@ -92,6 +92,7 @@ TEST_F(EventRuleTable, TheUseSwitchSendsACopyWithOnlyTheFlagChanged) {
     const std::size_t before = Sent("SaveEventRule");
     QSignalSpy results(&table, &EventRulesViewModel::resultMessage);
     table.editRule(1, Col::Use, false);
+    EXPECT_EQ(Cell(table, 1, Col::Use), "false") << "the switch shows the new state at once";
     ScriptedBridge::Settle();
     const auto calls = ScriptedBridge::Service().CallsOf("SaveEventRule");
     ASSERT_EQ(calls.size(), before + 1);

@@ -256,6 +256,19 @@ std::shared_ptr<FullInfoEvent> WithoutDevice(const std::string& deviceId) {
     return info;
 }
 
+// The group dialog's channel tree without its view: every channel, the proxy a search
+// filters, its selection and a keeper that is not attached yet.
+struct ChannelTree {
+    ChannelTree() {
+        source.readDevices(true);
+        proxy.setSourceModel(&source);
+    }
+    DevicePhysicalTreeSourceModel source;
+    TreeProxyModel proxy;
+    QItemSelectionModel selection{&proxy};
+    TreeTickKeeper keeper;
+};
+
 TEST_F(UserRules, AChannelTreeRebuildKeepsTheTicksThatStillNameAChannel) {
     struct Case {
         const char* name;
@@ -270,12 +283,8 @@ TEST_F(UserRules, AChannelTreeRebuildKeepsTheTicksThatStillNameAChannel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DevicePhysicalTreeSourceModel source;
-        source.readDevices(true);
-        TreeProxyModel proxy;
-        proxy.setSourceModel(&source);
-        QItemSelectionModel selection(&proxy);
-        TreeTickKeeper keeper;
+        ChannelTree tree;
+        auto& [source, proxy, selection, keeper] = tree;
         if (c.keeper) {
             keeper.setSelectionModel(&selection);
         }
@@ -291,6 +300,59 @@ TEST_F(UserRules, AChannelTreeRebuildKeepsTheTicksThatStillNameAChannel) {
             EXPECT_EQ(kept, c.after);
         }
     }
+}
+
+// A search takes the rows it hides out of the proxy, and the selection model forgets them:
+// the keeper keeps their ticks, counts them as hidden, and ticks their rows again once a
+// search shows them, also after a rebuild in between. A single-tick tree replaces a hidden
+// tick with a new one.
+TEST_F(UserRules, ASearchKeepsTheTicksItHidesAndTicksTheirRowsAgainWhenTheyShow) {
+    struct Step {
+        const char* name;
+        const char* filter;
+        QStringList tick;     // ticked by the operator after the search
+        bool rebuild;         // a device event rebuilds the tree after the search
+        QStringList selected; // the rows selected then
+        QStringList ticked;   // the keeper's ids
+        int hidden;
+    };
+    const Step steps[] = {
+        {"Yard hidden by a search for Hall", "Hall", {}, false, {}, {"d1_2"}, 1},
+        {"Hall ticked in that search", "Hall", {"d2_1"}, false, {"d2_1"}, {"d1_2", "d2_1"}, 1},
+        {"a search for Gate hides both", "gat", {}, false, {}, {"d1_2", "d2_1"}, 2},
+        {"a rebuild during the search", "gat", {}, true, {}, {"d1_2", "d2_1"}, 2},
+        {"the search cleared shows both ticked", "", {}, false, {"d1_2", "d2_1"}, {"d1_2", "d2_1"}, 0},
+    };
+    ChannelTree tree;
+    auto& [source, proxy, selection, keeper] = tree;
+    keeper.setSelectionModel(&selection);
+    Tick(source, proxy, selection, {"d1_2"});
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        proxy.setFilterText(s.filter);
+        Tick(source, proxy, selection, s.tick);
+        if (s.rebuild) {
+            SendFullInfo();
+        }
+        EXPECT_EQ(SelectedIds(selection).join(',').toStdString(), s.selected.join(',').toStdString());
+        QStringList ticked = keeper.tickedIds();
+        ticked.sort();
+        EXPECT_EQ(ticked.join(',').toStdString(), s.ticked.join(',').toStdString());
+        EXPECT_EQ(keeper.hiddenCount(), s.hidden);
+    }
+    keeper.clear();
+    selection.clear();
+    EXPECT_TRUE(keeper.tickedIds().isEmpty());
+    EXPECT_EQ(keeper.hiddenCount(), 0);
+
+    keeper.setSingle(true);
+    Tick(source, proxy, selection, {"d1_2"});
+    proxy.setFilterText("Hall");
+    EXPECT_EQ(keeper.tickedIds(), QStringList({"d1_2"})) << "one hidden tick";
+    selection.select(proxy.mapFromSource(source.getModelIndex("d2_1")), QItemSelectionModel::ClearAndSelect);
+    proxy.setFilterText("");
+    EXPECT_EQ(keeper.tickedIds(), QStringList({"d2_1"}));
+    EXPECT_EQ(SelectedIds(selection), QStringList({"d2_1"}));
 }
 
 TEST_F(UserRules, ALayoutTreeRebuildKeepsTheTickedLayouts) {

@@ -98,8 +98,9 @@ Item {
     VantoraMessageDialog {
         id: messageDialog
         objectName: "passwordMessageDialog"
-        applyButtonText: VantoraLinguist.close
-        applyButtonVisible: true
         visible: false
+        // One answer: the message is only read.
+        applyButtonVisible: false
+        cancelButtonText: VantoraLinguist.close
     }
 }

@@ -77,8 +77,9 @@ Item {
     VantoraMessageDialog {
         id: messageDialog
         objectName: "backupMessageDialog"
-        applyButtonText: VantoraLinguist.close
-        applyButtonVisible: true
         visible: false
+        // One answer: the message is only read.
+        applyButtonVisible: false
+        cancelButtonText: VantoraLinguist.close
     }
 }

@@ -79,7 +79,8 @@ VantoraPopupWindowBase {
         id: messageDialog
         objectName: "credentialMessageDialog"
         visible: false
-        applyButtonText: VantoraLinguist.close
-        applyButtonVisible: true
+        // One answer: the message is only read.
+        applyButtonVisible: false
+        cancelButtonText: VantoraLinguist.close
     }
 }

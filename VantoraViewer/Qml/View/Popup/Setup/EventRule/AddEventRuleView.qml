@@ -30,10 +30,11 @@ VantoraPopupWindowBase {
 
     AddEventRuleViewModel { id: viewModel }
 
+    // Hiding forgets the rule: an editor already shown hides first, then takes the id.
     function open(guid) {
-        eventGuid = guid
         if (visible)
             visible = false
+        eventGuid = guid
         visible = true
     }
 
@@ -153,6 +154,8 @@ VantoraPopupWindowBase {
     VantoraMessageDialog {
         id: messageDialog
         objectName: "validationDialog"
-        applyButtonText: VantoraLinguist.close
+        // One answer: the message is only read.
+        applyButtonVisible: false
+        cancelButtonText: VantoraLinguist.close
     }
 }

@@ -38,15 +38,8 @@ Column {
             var pending = snapshotKeys()
             return pending ? pending.slice() : keys
         }
-        if (!tree)
-            return keys
-        var rows = tree.selection.selectedIndexes
-        for (var i = 0; i < rows.length; ++i) {
-            var payload = tree.payloadOf(rows[i])
-            if (payload)
-                keys.push(String(payload.uuid))
-        }
-        return keys
+        // The keeper's ids: also the ticks a search hides.
+        return tree ? treeLoader.item.keeper.tickedIds.slice() : keys
     }
     function allItems() {
         if (restoreTimer.running) {
@@ -75,12 +68,16 @@ Column {
         } else {
             var proxy = treeLoader.item.proxy
             var source = proxy.sourceModel
-            tree.selection.clear()
+            tree.clearTicks()
             for (var i = 0; i < keys.length; ++i) {
                 var index = proxy.mapFromSource(source.getModelIndex(keys[i]))
-                if (index.valid)
-                    tree.selection.select(index, isAlertAlarm ? ItemSelectionModel.ClearAndSelect
-                                                              : ItemSelectionModel.Select)
+                if (!index.valid)
+                    continue
+                // The single tick of AlertAlarm is also the tree's current row.
+                if (isAlertAlarm)
+                    tree.selection.setCurrentIndex(index, ItemSelectionModel.ClearAndSelect)
+                else
+                    tree.selection.select(index, ItemSelectionModel.Select)
             }
             tree.expandAll()
         }

@@ -7,7 +7,9 @@ import Vantora.Setup 1.0
 import "EventRule.js" as EventRule
 
 // The "EventRules" setup page: the rule table with its check marks, "use" switches and the
-// icons of each rule's triggers and actions; "Add" and a double click open the editor.
+// icons of each rule's triggers and actions; "Add" and a double click open the editor. Every
+// cell is drawn from the model's roles, so a cell that the table reuses for another rule
+// shows that rule.
 Rectangle {
     id: page
 
@@ -16,34 +18,62 @@ Rectangle {
     readonly property alias table: table
     readonly property alias headerCheck: headerCheck
     readonly property alias deleteDialog: deleteDialog
+    readonly property alias resultMessage: resultMessage
     property string resultText: ""
+    // Set by an accepted question with "Don't ask again." ticked; lives as long as the page.
+    property bool dontAskAgain: false
 
-    // Header texts in the page's own wording; width 0 hides the id column.
-    readonly property var columnTitles: ["ID", "Check", "use", "Name", "Event Trigger", "Event action"]
+    // The header keys name the header items; width 0 hides the id column.
+    readonly property var columnKeys: ["ID", "Check", "use", "Name", "EventTrigger", "EventAction"]
+    readonly property var columnTitles: ["ID", "", VantoraLinguist.use, VantoraLinguist.name,
+                                         VantoraLinguist.eventTrigger, VantoraLinguist.eventAction]
     readonly property var columnWidths: [0, 48, 80, 260, 240, 160]
+    // The name column's order as shown, and whether its header was clicked since the last
+    // reload: reset() sorts ascending, and the first click asks for that order again.
     property bool nameAscending: true
+    property bool nameSortClicked: false
+    property bool _sorting: false
 
     color: VantoraGui.color_setup_Background
 
     function showResult(success) {
         resultText = success ? VantoraLinguist.success : VantoraLinguist.failed
-        resultMessage.text = resultText
+        resultMessage.showMessage(resultText)
     }
     function openEditor(guid) {
         editor.open(guid)
     }
+    function deleteNow() {
+        rulesModel.deleteRule()
+        headerCheck.checked = false
+    }
     function deleteChecked() {
-        if (deleteDialog.dontAskAgain) {
-            rulesModel.deleteRule()
-            headerCheck.checked = false
-        } else {
-            deleteDialog.show()
+        if (dontAskAgain) {
+            deleteNow()
+            return
         }
+        deleteDialog.dontAskAgain = false
+        deleteDialog.show()
+    }
+    function sortByName() {
+        var ascending = nameSortClicked ? !nameAscending : true
+        nameSortClicked = true
+        nameAscending = ascending
+        _sorting = true
+        rulesModel.sort(3, ascending ? Qt.AscendingOrder : Qt.DescendingOrder)
+        _sorting = false
     }
 
     EventRulesViewModel {
         id: rulesModel
         onResultMessage: page.showResult(success)
+        // Any reload but the header's own sort shows the rules by name again.
+        onModelReset: {
+            if (!page._sorting) {
+                page.nameAscending = true
+                page.nameSortClicked = false
+            }
+        }
     }
 
     AddEventRuleView {
@@ -74,6 +104,7 @@ Rectangle {
         id: resultMessage
         objectName: "resultMessage"
         anchors { left: heading.right; leftMargin: 16; verticalCenter: heading.verticalCenter }
+        z: 2
     }
 
     Row {
@@ -101,7 +132,7 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: heading.bottom; margins: 20 }
         height: 36
         Repeater {
-            model: page.columnTitles
+            model: page.columnKeys
             delegate: Rectangle {
                 width: page.columnWidths[index]
                 height: header.height
@@ -109,6 +140,7 @@ Rectangle {
                 color: VantoraGui.contrast_10_dark
                 VantoraCheckBox {
                     id: headerBox
+                    objectName: "headerCheckBox"
                     visible: index === 1
                     anchors.centerIn: parent
                     onClicked: rulesModel.setAllCheckState(checked)
@@ -117,20 +149,18 @@ Rectangle {
                 Text {
                     visible: index !== 1
                     objectName: "header_" + modelData
-                    text: qsTranslate("VantoraLinguist", modelData) + (index === 3 ? (page.nameAscending ? " \u25b2" : " \u25bc") : "")
+                    text: page.columnTitles[index] + (index === 3 ? (page.nameAscending ? " \u25b2" : " \u25bc") : "")
                     color: VantoraGui.contrast_03_light_grey
                     font.pixelSize: 13
                     elide: Text.ElideRight
                     anchors { left: parent.left; leftMargin: 8; right: parent.right; verticalCenter: parent.verticalCenter }
                 }
                 MouseArea {
-                    // Only the name column sorts: ascending first, as reset() left it.
+                    // Only the name column sorts.
+                    objectName: "headerSortArea_" + modelData
                     enabled: index === 3
                     anchors.fill: parent
-                    onClicked: {
-                        page.nameAscending = !page.nameAscending
-                        rulesModel.sort(3, page.nameAscending ? Qt.AscendingOrder : Qt.DescendingOrder)
-                    }
+                    onClicked: page.sortByName()
                 }
             }
         }
@@ -161,27 +191,45 @@ Rectangle {
             readonly property int cellRow: row
             readonly property int cellColumn: column
 
-            VantoraCheckBox {
-                visible: column === 1
-                anchors.centerIn: parent
-                checked: column === 1 ? display === true : false
-                onClicked: {
-                    rulesModel.setCheckState(cell.cellRow, !checked)
-                    rulesModel.setHighlightRow(cell.cellRow, 0)
-                    if (!rulesModel.data(rulesModel.index(cell.cellRow, 1)))
-                        headerCheck.checked = false
+            // Every cell reports the pointer, so the whole row takes the hover colour; the
+            // check mark and the switch sit inside it and take their own clicks.
+            MouseArea {
+                objectName: "cellArea"
+                anchors.fill: parent
+                hoverEnabled: true
+                onPressed: {
+                    if (cell.cellColumn >= 3)
+                        rulesModel.setHighlightRow(cell.cellRow, mouse.modifiers)
                 }
-            }
-            VantoraToggleButton {
-                id: useSwitch
-                objectName: "useSwitch"
-                visible: column === 2
-                row: cell.cellRow
-                anchors.centerIn: parent
-                checked: column === 2 ? display === true : false
-                onClicked: {
-                    checked = !checked
-                    rulesModel.editRule(cell.cellRow, cell.cellColumn, checked)
+                onDoubleClicked: {
+                    if (cell.cellColumn >= 3)
+                        page.openEditor(rulesModel.getRuleId(cell.cellRow))
+                }
+                onContainsMouseChanged: rulesModel.setHoveredRow(cell.cellRow, containsMouse)
+
+                VantoraSetupTableCheckRectangle {
+                    objectName: "ruleCheck"
+                    visible: cell.cellColumn === 1
+                    anchors.fill: parent
+                    color: "transparent"
+                    row: cell.cellRow
+                    checkedValue: cell.cellColumn === 1 && display === true
+                    onClicked: {
+                        rulesModel.setCheckState(cell.cellRow, checkedValue)
+                        rulesModel.setHighlightRow(cell.cellRow, modifier)
+                        if (!rulesModel.data(rulesModel.index(cell.cellRow, 1)))
+                            headerCheck.checked = false
+                    }
+                }
+                VantoraToggleButton {
+                    objectName: "useSwitch"
+                    visible: cell.cellColumn === 2
+                    anchors.centerIn: parent
+                    toggleOnClick: false
+                    row: cell.cellRow
+                    checked: cell.cellColumn === 2 && display === true
+                    // The model shows the new state at once; a failed save shows the stored one.
+                    onClicked: rulesModel.editRule(cell.cellRow, cell.cellColumn, !checked)
                 }
             }
             Text {
@@ -192,6 +240,9 @@ Rectangle {
                 font.pixelSize: 13
                 elide: Text.ElideRight
                 anchors { left: parent.left; leftMargin: 8; right: parent.right; verticalCenter: parent.verticalCenter }
+            }
+            VantoraTableCellLine {
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             }
             Row {
                 objectName: "ruleIcons"
@@ -209,14 +260,6 @@ Rectangle {
                     }
                 }
             }
-            MouseArea {
-                enabled: column >= 3
-                anchors.fill: parent
-                hoverEnabled: true
-                onPressed: rulesModel.setHighlightRow(row, mouse.modifiers)
-                onDoubleClicked: page.openEditor(rulesModel.getRuleId(row))
-                onContainsMouseChanged: rulesModel.setHoveredRow(row, containsMouse)
-            }
         }
     }
 
@@ -224,13 +267,12 @@ Rectangle {
         id: deleteDialog
         objectName: "deleteDialog"
         msg: VantoraLinguist.deleteEventRuleConfirmMessage
+        applyClose: false
+        // Only OK keeps the mark; Cancel and the close button answer no, and the next
+        // question starts with it cleared.
         onApplyButtonClicked: {
-            rulesModel.deleteRule()
-            headerCheck.checked = false
-            close()
-        }
-        onCancelButtonClicked: {
-            dontAskAgain = false
+            page.dontAskAgain = dontAskAgain
+            page.deleteNow()
             close()
         }
     }

@@ -63,6 +63,22 @@ Item {
         }
     }
 
+    // The new group saved with the user is the dialog's group from now on: a second OK,
+    // after a failed user save, saves only the user.
+    function holdSavedGroup(groupId) {
+        var names = []
+        for (var i = 0; i < groupCombo.count; ++i)
+            names.push(groupCombo.textAt(i))
+        var name = groupNameBox.text
+        if (names.indexOf(name) < 0)
+            names.splice(Math.max(0, names.length - 1), 0, name)
+        _filling = true
+        groupCombo.model = names
+        groupCombo.currentIndex = names.indexOf(name)
+        _filling = false
+        groupGuid = groupId
+    }
+
     function chooseGroup(name) {
         groupGuid = name === newGroupText ? "" : groupViewModel.findUserGroupId(name)
         reset()
@@ -125,7 +141,8 @@ Item {
     TreeTickKeeper {
         id: channelKeeper
         selectionModel: channelTree.selection
-        onRestored: channelTree.updateSelection()
+        // A rebuild never widens the group: left without ticks, the switch stays as it was.
+        onRestored: channelTree.updateSelection(true)
     }
     TreeTickKeeper {
         id: layoutKeeper
@@ -206,6 +223,7 @@ Item {
                 width: parent.width
                 height: parent.height - 24
                 treeModel: channelProxy
+                tickKeeper: channelKeeper
                 allText: VantoraLinguist.allDevices
                 enabled: root.editable
             }
@@ -222,6 +240,7 @@ Item {
                 width: parent.width
                 height: parent.height - 24
                 treeModel: layoutProxy
+                tickKeeper: layoutKeeper
                 enabled: rules.layoutTreeEnabled(root.isGroupView, root.newGroupChosen)
             }
         }

@@ -63,7 +63,9 @@ VantoraPopupWindowBase {
     VantoraMessageDialog {
         id: messageDialog
         objectName: "groupMessageDialog"
-        applyButtonText: VantoraLinguist.close
-        visible: false
+                visible: false
+        // One answer: the message is only read.
+        applyButtonVisible: false
+        cancelButtonText: VantoraLinguist.close
     }
 }

@@ -71,6 +71,7 @@ VantoraPopupWindowBase {
         id: rules
         userViewModel: addUserViewModel
         groupViewModel: groupComponent.userGroupView
+        onGroupSaved: groupComponent.holdSavedGroup(groupId)
         onUserResult: {
             if (message === "Success") {
                 dialog.saveFinished(true)
@@ -104,8 +105,9 @@ VantoraPopupWindowBase {
     VantoraMessageDialog {
         id: messageDialog
         objectName: "userMessageDialog"
-        applyButtonText: VantoraLinguist.close
-        applyButtonVisible: true
         visible: false
+        // One answer: the message is only read.
+        applyButtonVisible: false
+        cancelButtonText: VantoraLinguist.close
     }
 }

@@ -49,7 +49,7 @@ VantoraPopupWindowBase {
     minimumHeight: height
     maximumHeight: height
 
-    // The timeline's "Add bookmark": a new bookmark over the selection, its picture taken.
+    // The timeline's "Add Bookmark": a new bookmark over the selection, its picture taken.
     function openNewBookmark(deviceId, channelId, overlappedId, startMsec, endMsec) {
         if (!bookmarkModel)
             return
@@ -57,6 +57,9 @@ VantoraPopupWindowBase {
         newMode = true
         thumbnailUrl = ""
         load()
+        // A picture at once, so that the bookmark has one even when the seek never shows its
+        // start; the one taken after the seek replaces it.
+        grabThumbnail()
         show()
         requestActivate()
         takeThumbnail()

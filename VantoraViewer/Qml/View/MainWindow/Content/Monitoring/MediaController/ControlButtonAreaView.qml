@@ -317,8 +317,8 @@ Rectangle {
             height: 28
             enabled: root.seekable && root.playing
             model: root.speedEntries
-            // " x0" tells a paused tile; with no tile selected nothing is paused: the normal speed.
-            displayText: !Rules.hasPlayer(root.tile) ? " x1" : root.speed === 0 ? " x0" : currentText
+            // A tile without a player has no speed: " x0", as a paused one.
+            displayText: root.speed === 0 ? " x0" : currentText
             onActivated: root.panel.requestSpeed(speedModel.indexToSpeed(index))
         }
         AbstractButton {

@@ -16,6 +16,7 @@ Item {
     readonly property string dateText: showDate && typeof localeManager !== "undefined" && localeManager
                                        ? localeManager.getDateFromMsec(time) : ""
     readonly property string clockText: Qt.formatTime(new Date(time), "hh:mm:ss")
+    readonly property alias boxHeight: box.height
 
     width: timeline ? timeline.width : 0
     height: box.height + lineHeight
@@ -50,6 +51,7 @@ Item {
         }
     }
     Rectangle {
+        objectName: "bubbleLine"
         x: Math.max(1, Math.min(bubble.timeX, bubble.width - 1))
         y: box.height
         width: 1

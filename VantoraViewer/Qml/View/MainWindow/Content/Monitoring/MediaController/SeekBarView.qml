@@ -21,9 +21,12 @@ Item {
     property real drawnEnd: 0
     // Where the handle sits: the top of the record bar's strip.
     property real handleY: 0
+    // Where the time bubble is drawn; the seek bar itself when null.
+    property Item bubbleLayer: null
     readonly property real lineX: Rules.seekBarX(time, drawnStart, drawnEnd, width, dragging)
     readonly property alias handle: handle
     readonly property alias handleArea: handleArea
+    readonly property alias bubble: bubble
 
     visible: time > 0 && playsBack && lineX >= 0
     onPlayPositionChanged: if (!dragging) time = playPosition
@@ -86,12 +89,25 @@ Item {
                 seekBar.time = t
         }
     }
+    // The bubble stands above the timeline, in the layer given (the panel, which lets it rise
+    // over what lies above), so that it never hides the handle; its line runs down through the
+    // date strip to the handle, where the seek line goes on.
     RangeBarView {
+        id: bubble
         objectName: "seekBubble"
+        parent: seekBar.bubbleLayer ? seekBar.bubbleLayer : seekBar
         timeline: seekBar.timeline
         time: seekBar.time
         showDate: seekBar.showDate
         lineColor: VantoraGui.color_primary
+        lineHeight: seekBar.handleY
         visible: handleArea.containsMouse || seekBar.dragging
+        onVisibleChanged: if (visible) place()
+        onHeightChanged: if (visible) place()
+        function place() {
+            var origin = seekBar.mapToItem(parent, 0, 0)
+            x = origin.x
+            y = origin.y + seekBar.handleY - height
+        }
     }
 }

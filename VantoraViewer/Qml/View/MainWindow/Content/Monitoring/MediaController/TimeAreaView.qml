@@ -39,12 +39,18 @@ Item {
                     }
                 }
                 Text {
+                    objectName: "tickLabel"
+                    // A label that loses its text keeps it while it fades out.
+                    readonly property string label: model.timeText
+                    property string shownText: ""
+                    onLabelChanged: if (label !== "") shownText = label
+                    Component.onCompleted: shownText = label
                     anchors.horizontalCenter: parent.right
                     anchors.top: parent.top
                     anchors.topMargin: 9
-                    text: model.timeText
-                    visible: model.lineHeight > 0
-                    opacity: visible ? 1 : 0
+                    text: shownText
+                    opacity: model.lineHeight > 0 && label !== "" ? 1 : 0
+                    visible: opacity > 0
                     color: VantoraGui.contrast_04_light_grey
                     font.pixelSize: 10
                     Behavior on opacity {

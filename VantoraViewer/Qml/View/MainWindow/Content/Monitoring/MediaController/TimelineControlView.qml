@@ -527,6 +527,7 @@ Item {
         width: parent.width
         timeline: timeline
         handleY: timeline.dateHeight
+        bubbleLayer: timeline.tooltipLayer
         playPosition: timeline.playPosition
         playsBack: timeline.playsBack
         showDate: timeline.showDate

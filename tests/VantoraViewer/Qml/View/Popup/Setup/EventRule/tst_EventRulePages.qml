@@ -102,13 +102,13 @@ TestCase {
         saved.target = editor
         saved.clear()
         verify(!editor.apply())
-        compare(editor.messageDialog.message, "Enter the rule name")
+        compare(editor.messageDialog.message, "Enter the rule name.")
         verify(editor.messageDialog.visible)
         waitForRendering(editor.messageDialog.contentItem)
         editor.messageDialog.close()
         editor.nameField.text = "Gate"
         verify(!editor.apply())
-        compare(editor.messageDialog.message, "Add an event trigger")
+        compare(editor.messageDialog.message, "Add an event trigger.")
         waitForRendering(editor.messageDialog.contentItem)
         editor.messageDialog.close()
         compare(saved.count, 0)

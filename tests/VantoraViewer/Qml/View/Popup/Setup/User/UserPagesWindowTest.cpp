@@ -11,6 +11,7 @@
 #include "QmlRegistrations.h"
 #include "ViewModel/PasswordStrengthChecker.h"
 
+#include "ErrorCode.h"
 #include "ServiceRequests.h"
 #include "WaitUntil.h"
 
@@ -20,6 +21,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -396,7 +398,7 @@ TEST_F(UserPagesWindow, TheGroupPageAndDialogShowTheGroupsAndTheAdministratorsGr
     ScriptedBridge::Settle();
     QObject* message = Child(dialog, "messageDialog");
     EXPECT_TRUE(message->property("visible").toBool());
-    EXPECT_EQ(message->property("message").toString(), "Please input user group name");
+    EXPECT_EQ(message->property("message").toString(), "Please input user group name.");
     EXPECT_EQ(ScriptedBridge::Service().CallsOf("SaveUserGroup").size(), before);
     QMetaObject::invokeMethod(message, "close");
     QMetaObject::invokeMethod(dialog, "close");
@@ -454,6 +456,187 @@ TEST_F(UserPagesWindow, TheGroupDialogSavesTheChannelsAndLayoutsItShowsTicked) {
         QMetaObject::invokeMethod(dialog, "close");
         ScriptedBridge::Settle();
     }
+}
+
+// ---- the group's channel tree --------------------------------------------------------------
+
+// Shown items of that name below an item, in the item tree.
+void CollectShown(QQuickItem* item, const QString& name, QList<QQuickItem*>& found) {
+    if (item->objectName() == name && item->isVisible()) {
+        found << item;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        CollectShown(child, name, found);
+    }
+}
+
+QQuickItem* TreeRow(QObject* tree, const QString& text) {
+    QList<QQuickItem*> rows;
+    CollectShown(qobject_cast<QQuickItem*>(tree), QStringLiteral("rowText"), rows);
+    for (QQuickItem* row : rows) {
+        if (row->property("text").toString() == text) {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+QPoint Centre(QQuickItem* item) {
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+const UserGroup& LastSavedGroup() {
+    return std::static_pointer_cast<SaveUserGroupRequest>(
+               ScriptedBridge::Service().CallsOf("SaveUserGroup").back().request)->userGroup;
+}
+
+class GroupDialog : public UserPagesWindow {
+protected:
+    void SetUp() override {
+        UserPagesWindow::SetUp();
+        m_window->setProperty("groupShown", true);
+        ScriptedBridge::Service().AnswerCode("SaveUserGroup", NoError);
+        m_dialog = qobject_cast<QQuickWindow*>(Child(m_groupPage, "addUserGroupView"));
+        ASSERT_TRUE(m_dialog);
+        m_group = Child(m_dialog, "groupComponent");
+        m_tree = Child(m_group, "channelTree");
+    }
+    void open(const char* groupId) {
+        m_dialog->setProperty("groupGuid", groupId);
+        QMetaObject::invokeMethod(m_dialog, "show");
+        ASSERT_TRUE(WaitUntil([&] {
+            ScriptedBridge::Settle();
+            return m_dialog->isExposed();
+        }));
+    }
+    // Types into the channel tree's search box as a person does, and waits for the frame
+    // that shows what the search leaves.
+    void search(const QString& text) {
+        auto* field = Child(Child(m_tree, "searchBox"), "textField");
+        QTest::mouseClick(m_dialog, Qt::LeftButton, Qt::NoModifier, Centre(qobject_cast<QQuickItem*>(field)));
+        QTest::keyClick(m_dialog, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(m_dialog, Qt::Key_Backspace);
+        for (const QChar letter : text) {
+            QTest::keyClick(m_dialog, letter.toLatin1());
+        }
+        ASSERT_TRUE(WaitUntil([&] {
+            ScriptedBridge::Settle();
+            return Child(m_tree, "treeModel")->property("filterText").toString() == text;
+        }));
+        m_dialog->grabWindow();
+        ScriptedBridge::Settle();
+    }
+    int selectionType() const { return m_group->property("selectionType").toInt(); }
+
+    QQuickWindow* m_dialog = nullptr;
+    QObject* m_group = nullptr;
+    QObject* m_tree = nullptr;
+};
+
+// "operators" holds Gate (d1/1): a search for Hall hides it, Hall is ticked there, and the
+// group is saved with both, the search cleared or not.
+TEST_F(GroupDialog, ChannelsHiddenByASearchStayTickedAndAreSavedWithTheNewOnes) {
+    struct Case {
+        const char* name;
+        bool clearSearch;
+    };
+    for (const Case c : {Case{"the search cleared before OK", true}, Case{"OK during the search", false}}) {
+        SCOPED_TRACE(c.name);
+        open("ug1");
+        search("Hall");
+        EXPECT_EQ(m_tree->property("hiddenTicks").toInt(), 1);
+        EXPECT_FALSE(m_tree->property("allDevice").toBool());
+        ASSERT_TRUE(TreeRow(m_tree, "Hall"));
+        QTest::mouseClick(m_dialog, Qt::LeftButton, Qt::NoModifier, Centre(TreeRow(m_tree, "Hall")));
+        ScriptedBridge::Settle();
+        EXPECT_EQ(selectionType(), 2);
+        if (c.clearSearch) {
+            SaveShot(m_dialog, "user-group-search");
+            search("");
+        }
+        const std::size_t before = ScriptedBridge::Service().CallsOf("SaveUserGroup").size();
+        QMetaObject::invokeMethod(m_dialog, "applyButtonClicked");
+        ScriptedBridge::Settle();
+        ASSERT_EQ(ScriptedBridge::Service().CallsOf("SaveUserGroup").size(), before + 1);
+        EXPECT_FALSE(LastSavedGroup().accessAllResources);
+        ASSERT_TRUE(LastSavedGroup().resources);
+        EXPECT_EQ(DevicesText(*LastSavedGroup().resources), "d1:[1];d2:[1];");
+        QMetaObject::invokeMethod(m_dialog, "close");
+        ScriptedBridge::Settle();
+    }
+}
+
+// "empty" has no channel and not every device: it stays so while a recorder's change
+// rebuilds the tree, and is saved as it was.
+TEST_F(GroupDialog, AGroupOfNoDevicesStaysSoAcrossADeviceChange) {
+    open("ug5");
+    EXPECT_EQ(selectionType(), 0);
+    EXPECT_FALSE(m_tree->property("allDevice").toBool());
+    auto update = std::make_shared<UpdateDevicesEvent>();
+    update->devices.push_back(FullInfo()->devices.at("d1"));
+    ScriptedBridge::Send(update);
+    EXPECT_EQ(selectionType(), 0);
+    EXPECT_FALSE(m_tree->property("allDevice").toBool());
+    QMetaObject::invokeMethod(m_dialog, "applyButtonClicked");
+    ScriptedBridge::Settle();
+    EXPECT_FALSE(LastSavedGroup().accessAllResources);
+    ASSERT_TRUE(LastSavedGroup().resources);
+    EXPECT_EQ(DevicesText(*LastSavedGroup().resources), "");
+    QMetaObject::invokeMethod(m_dialog, "close");
+}
+
+// A user saved with a new group: once the group is saved the dialog holds it, so when the
+// user's save fails, the next OK saves only the user, into that group.
+TEST_F(UserPagesWindow, AfterItsNewGroupIsSavedTheUserDialogHoldsThatGroup) {
+    ScriptedBridge::Service().AnswerCode("SaveUserGroup", NoError);
+    ScriptedBridge::Service().AnswerCode("SaveUser", ManagementDatabaseError);
+    auto* dialog = qobject_cast<QQuickWindow*>(Child(m_userPage, "addUserView"));
+    QObject* user = Child(dialog, "userComponent");
+    QObject* group = Child(dialog, "groupComponent");
+    QMetaObject::invokeMethod(m_userPage, "openAdd");
+    ScriptedBridge::Settle();
+    QObject* combo = Child(group, "groupCombo");
+    combo->setProperty("currentIndex", combo->property("count").toInt() - 1);
+    ScriptedBridge::Settle();
+    Child(group, "groupNameBox")->setProperty("text", "guards");
+    Child(user, "idBox")->setProperty("text", "dave");
+    for (const char* box : {"passwordBox", "confirmBox"}) {
+        Child(user, box)->setProperty("text", "Tiger#Moon72");
+    }
+    const std::size_t groups = ScriptedBridge::Service().CallsOf("SaveUserGroup").size();
+    QObject* message = Child(dialog, "messageDialog");
+    QMetaObject::invokeMethod(dialog, "applyButtonClicked");
+    // The user is saved only once the group's answer came: two round trips.
+    EXPECT_TRUE(WaitUntil([&] {
+        ScriptedBridge::Settle();
+        return !message->property("message").toString().isEmpty();
+    }));
+    ASSERT_EQ(ScriptedBridge::Service().CallsOf("SaveUserGroup").size(), groups + 1);
+    const std::string saved = LastSavedGroup().userGroupID;
+    ASSERT_FALSE(saved.empty());
+    EXPECT_TRUE(dialog->isVisible()) << "the failed user save keeps the dialog";
+    EXPECT_EQ(message->property("message").toString().toStdString(), responseErrorText(ManagementDatabaseError));
+    QMetaObject::invokeMethod(message, "close");
+    EXPECT_EQ(group->property("groupGuid").toString().toStdString(), saved);
+    EXPECT_EQ(combo->property("currentText").toString(), "guards");
+    EXPECT_FALSE(Child(group, "groupNameBox")->property("enabled").toBool()) << "an existing group now";
+    ASSERT_TRUE(WaitUntil([&] {
+        ScriptedBridge::Settle();
+        return dialog->isExposed();
+    }));
+    SaveShot(dialog, "add-user-group-held");
+
+    ScriptedBridge::Service().AnswerCode("SaveUser", NoError);
+    QMetaObject::invokeMethod(dialog, "applyButtonClicked");
+    EXPECT_TRUE(WaitUntil([&] {
+        ScriptedBridge::Settle();
+        return !dialog->isVisible();
+    }));
+    EXPECT_EQ(ScriptedBridge::Service().CallsOf("SaveUserGroup").size(), groups + 1) << "the group is not saved again";
+    const auto users = ScriptedBridge::Service().CallsOf("SaveUser");
+    ASSERT_FALSE(users.empty());
+    EXPECT_EQ(std::static_pointer_cast<SaveUserRequest>(users.back().request)->user.userGroupID, saved);
+    EXPECT_FALSE(dialog->isVisible());
 }
 
 } // namespace

@@ -25,8 +25,11 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace Vantora::Test::Export {
 namespace {
@@ -373,13 +376,36 @@ TEST_F(ExportWindows, ProgressWindowListsTheExportsAndAsksBeforeClosingOnRunning
     EXPECT_EQ(Find(progressWindow, "cancelButton")->property("text").toString(), "Close");
 }
 
-// A completed row says where its file went; a failed one that had come nearly to the end shows
-// the word for failure and no bar, which would look like a finished file.
-TEST_F(ExportWindows, ACompletedRowNamesItsFileAndAFailedOneShowsNoBar) {
+// The progress bars of the rows, in item-tree order: their values and opacities.
+struct Bar {
+    int value;
+    double opacity;
+};
+void CollectBars(QQuickItem* item, std::vector<Bar>& bars) {
+    if (item->objectName() == "rowProgress" && item->isVisible()) {
+        bars.push_back({qRound(item->property("value").toDouble()), item->opacity()});
+    }
+    for (QQuickItem* child : item->childItems()) {
+        CollectBars(child, bars);
+    }
+}
+std::vector<Bar> Bars(QObject* window) {
+    std::vector<Bar> bars;
+    CollectBars(qobject_cast<QQuickWindow*>(window)->contentItem(), bars);
+    return bars;
+}
+
+// What the scripted writer finished, and how the row names it.
+const QString kClip = QStringLiteral("/exports/clip(10.0.0.7)_20260504_100000_100500.mkv");
+const QString kSavedClip = QStringLiteral("Saved to ") + kClip;
+
+// A completed row says where its file went; a failed one shows its bar dimmed at the progress
+// it reached, beside the word for failure and its reason.
+TEST_F(ExportWindows, ACompletedRowNamesItsFileAndAFailedOneShowsItsBarDimmed) {
     ASSERT_NO_FATAL_FAILURE(StartTwoExports());
     QMetaObject::invokeMethod(progressWindow, "show");
     Settle();
-    seams.controls[0]->files = QStringList{"/exports/clip(10.0.0.7)_20260504_100000_100500.mkv"};
+    seams.controls[0]->files = QStringList{kClip};
     emit seams.controls[0]->progressChanged(100);
     emit seams.controls[0]->writeFinished(Media::FileWriterBase::NoError);
     emit seams.controls[1]->progressChanged(99);
@@ -388,14 +414,46 @@ TEST_F(ExportWindows, ACompletedRowNamesItsFileAndAFailedOneShowsNoBar) {
         Settle();
         return Texts(progressWindow, "savedPath").size() == 1 && Texts(progressWindow, "failedText").size() == 1;
     })) << Texts(progressWindow, "savedPath").join(',').toStdString();
-    EXPECT_EQ(Texts(progressWindow, "savedPath"),
-              QStringList{"Saved to /exports/clip(10.0.0.7)_20260504_100000_100500.mkv"});
+    EXPECT_EQ(Texts(progressWindow, "savedPath"), QStringList{kSavedClip});
     EXPECT_EQ(Texts(progressWindow, "failureReason"), QStringList{"The file cannot be written to this folder."});
-    // Only the completed row keeps its bar.
-    QStringList bars;
-    CollectTexts(qobject_cast<QQuickWindow*>(progressWindow)->contentItem(), "rowProgress", bars);
-    EXPECT_EQ(bars.size(), 1);
+    const std::vector<Bar> bars = Bars(progressWindow);
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_EQ(bars[0].value, 100);
+    EXPECT_EQ(bars[0].opacity, 1.0);
+    EXPECT_EQ(bars[1].value, 99);
+    EXPECT_LT(bars[1].opacity, 0.5);
     SaveShot(progressWindow, "export-progress-saved-and-failed");
+}
+
+// A stream that fell silent before the end is a failure, but the file it left is named, said
+// to hold only part of the range, and shown in the folder's tree.
+TEST_F(ExportWindows, AStreamThatStoppedEarlyNamesThePartialFile) {
+    ASSERT_NO_FATAL_FAILURE(StartTwoExports());
+    QSignalSpy folders(Media::FileWriteManager::getInstance(), &Media::FileWriteManager::endExport);
+    QMetaObject::invokeMethod(progressWindow, "show");
+    Settle();
+    seams.controls[0]->files = QStringList{kClip};
+    emit seams.controls[0]->progressChanged(60);
+    emit seams.controls[0]->writeFinished(Media::FileWriterBase::Timeout);
+    EXPECT_TRUE(WaitUntil([&] {
+        Settle();
+        return Texts(progressWindow, "failedText").size() == 1 && Texts(progressWindow, "savedPath").size() == 1;
+    })) << Texts(progressWindow, "failureReason").join(',').toStdString();
+    EXPECT_EQ(Texts(progressWindow, "failureReason"),
+              QStringList{"The recorder stopped sending before the end: the file holds only part of the range."});
+    EXPECT_EQ(Texts(progressWindow, "savedPath"), QStringList{kSavedClip});
+    const std::vector<Bar> bars = Bars(progressWindow);
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_EQ(bars[0].value, 60);
+    EXPECT_LT(bars[0].opacity, 0.5);
+    ASSERT_EQ(folders.count(), 1);
+    EXPECT_EQ(folders[0][0].toString(), "/exports");
+    // The reason wraps inside its row rather than being cut.
+    QQuickItem* reason = Find(progressWindow, "failureReason");
+    ASSERT_NE(reason, nullptr);
+    EXPECT_FALSE(reason->property("truncated").toBool());
+    EXPECT_GT(reason->property("lineCount").toInt(), 1);
+    SaveShot(progressWindow, "export-progress-partial");
 }
 
 } // namespace

@@ -88,7 +88,7 @@ TestCase {
               play: false, back: false, fwd: false, events: false, box: false, slider: false, live: "Live" },
             { tag: "playback camera playing", tile: { isCamera: true, deviceId: "d1", channelId: "1", mediaSeekable: true },
               play: true, back: true, fwd: true, events: true, box: true, slider: true, live: "Playback",
-              backTip: "Fast backward", fwdTip: "Fast forward", playTip: "Pause" },
+              backTip: "Fast backward", fwdTip: "Fast forward", playTip: "Pause", boxText: " x1" },
             { tag: "playback camera paused", tile: { isCamera: true, deviceId: "d1", channelId: "1", mediaSeekable: true,
                                                      playbackState: 1 },
               play: true, back: true, fwd: true, events: false, box: false, slider: true, live: "Playback",
@@ -96,10 +96,11 @@ TestCase {
             { tag: "local file paused", tile: { isLocalResource: true, realPlayer: true, mediaSeekable: true,
                                                 playbackState: 1 },
               play: true, back: true, fwd: true, events: false, box: false, slider: true, live: "" },
+            // Without a player there is no speed: the box reads " x0".
             { tag: "web page", tile: { isWebpage: true },
-              play: false, back: false, fwd: false, events: false, box: false, slider: false, live: "" },
+              play: false, back: false, fwd: false, events: false, box: false, slider: false, live: "", boxText: " x0" },
             { tag: "no tile", tile: null,
-              play: false, back: false, fwd: false, events: false, box: false, slider: false, live: "" }
+              play: false, back: false, fwd: false, events: false, box: false, slider: false, live: "", boxText: " x0" }
         ]
     }
     function test_buttonsEnabledByTileAndStatus(data) {
@@ -121,6 +122,8 @@ TestCase {
         }
         if (data.playTip)
             compare(b.playPauseButton.tip, data.playTip)
+        if (data.boxText)
+            compare(b.speedBox.displayText, data.boxText, "speed box text")
     }
 
     // A simple timeline 400 pixels wide keeps the time, the list and the frame buttons only.
@@ -514,6 +517,28 @@ TestCase {
         compare(dialog.exportModel.fromDateTime.getTime(), t0)
         compare(dialog.exportModel.toDateTime.getTime(), t0 + 10 * minute)
         dialog.close()
+    }
+
+    // Held on the handle, the seek bubble rises above the panel, over what lies above it,
+    // with its line down through the date strip to the handle.
+    function test_theSeekBubbleRisesAboveThePanel() {
+        var cam = camera("d1", "1", true, t0 + 25 * minute)
+        focusAndLoad(cam, t0)
+        var timeline = panel.timeline
+        tryVerify(function() { return timeline.seekBar.visible && timeline.seekBar.lineX > 0 }, 5000)
+        var handle = timeline.seekBar.handle
+        var at = handle.mapToItem(timeline.pointerArea, handle.width / 2, handle.height / 2)
+        mousePress(timeline.pointerArea, at.x, at.y)
+        var bubble = timeline.seekBar.bubble
+        verify(bubble.visible)
+        waitForRendering(stage)
+        compare(bubble.parent, panel)
+        var top = timeline.mapToItem(panel, 0, 0).y
+        compare(bubble.y + bubble.boxHeight, top)
+        compare(bubble.y + bubble.height, top + timeline.dateHeight)
+        grabImage(stage).save(panelFixture.screenshotPath("media-controller-seek-bubble.png"))
+        mouseRelease(timeline.pointerArea, at.x, at.y)
+        compare(grid.calls, [])
     }
 
     function test_panelScreenshot() {

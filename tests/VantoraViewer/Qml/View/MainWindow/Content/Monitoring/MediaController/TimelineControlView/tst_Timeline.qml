@@ -441,6 +441,13 @@ TestCase {
                 shown.push(names[i])
         }
         compare(shown, data.expected)
+        // The English wording of the menu's own entries.
+        var words = { markSelectionStart: "Mark Selection Start", markSelectionEnd: "Mark Selection End",
+                      clearSelection: "Clear Selection", zoomToSelection: "Zoom to Selection", addBookmark: "Add Bookmark" }
+        for (var j = 0; j < shown.length; ++j) {
+            if (words[shown[j]] !== undefined)
+                compare(menu.entry(shown[j]).text, words[shown[j]])
+        }
         compare(menu.entry(shown[0]).hint === "Ctrl+Click", shown[0].indexOf("mark") === 0)
         compare(menu.menuTime, view.timeAt(700))
         menu.close()
@@ -748,6 +755,73 @@ TestCase {
         // Live tiles show no seek bar.
         panel.focusedViewingGridItem.player.seekable = false
         verify(!view.seekBar.visible)
+    }
+
+    // The ruler's label of a tick, found by the text it shows.
+    function tickLabel(text) {
+        for (var i = 0; i < view.timeArea.ticks.count; ++i) {
+            var cell = view.timeArea.ticks.itemAt(i)
+            for (var j = 0; j < cell.children.length; ++j) {
+                var child = cell.children[j]
+                if (child.objectName === "tickLabel" && child.text === text)
+                    return child
+            }
+        }
+        return null
+    }
+
+    // On 1000 pixels with 5-minute ticks, ten-minute labels need 34 pixels: at 15 px a tick
+    // (5 h 33 min) they go, at 20 px (4 h 10 min) they come, the interval staying the same.
+    function test_rulerLabelsFadeWithTheAnimation() {
+        load()
+        var text = Qt.formatTime(new Date(morning + 10 * minute), "hh:mm")
+        show(morning, 15000000)
+        var label = tickLabel(text)
+        verify(label !== null, "no label " + text)
+        compare(label.opacity, 1)
+        // A fade far longer than the test: the label is caught on its way out.
+        view.timeArea.animationDuration = 600000
+        show(morning, 20000000)
+        verify(label.visible, "the label vanished at once")
+        compare(label.text, text)
+        verify(label.opacity > 0 && label.opacity < 1, "opacity " + label.opacity)
+        // Back in, it fades in again from where it was.
+        view.timeArea.animationDuration = 0
+        show(morning, 15000000)
+        tryCompare(label, "opacity", 1)
+        compare(label.text, text)
+    }
+
+    // The seek bubble stands above the timeline, clear of the handle, with its line down
+    // through the date strip to the handle; with and without the date line.
+    function test_theSeekBubbleReachesTheHandle_data() {
+        return [{ tag: "clock only", date: false }, { tag: "with the date", date: true }]
+    }
+    function test_theSeekBubbleReachesTheHandle(data) {
+        load()
+        // As the panel gives it: a layer with room above the timeline.
+        view.tooltipLayer = fixture
+        show(morning, hour)
+        panel.supportDateDisplay = data.date
+        panel.focusedViewingGridItem = createTemporaryObject(playerComponent, testCase)
+        panel.focusedMediaPlayPosition = morning + hour / 2
+        // Held on the handle, the bubble shows.
+        mousePress(view.pointerArea, 500, view.dateHeight)
+        var bubble = view.seekBar.bubble
+        verify(bubble.visible)
+        waitForRendering(fixture)
+        compare(bubble.parent, fixture)
+        compare(bubble.lineHeight, view.dateHeight)
+        // The box ends where the timeline begins; the line ends at the handle.
+        compare(bubble.y + bubble.boxHeight, view.y)
+        compare(bubble.y + bubble.height, view.y + view.seekBar.handleY)
+        compare(bubble.dateText !== "", data.date)
+        var image = grabImage(fixture)
+        image.save(TimelineProbe.screenshotPath("timeline-seek-bubble" + (data.date ? "-date" : "") + ".png"))
+        // The line's pixel in the date strip, in the seek bar's colour.
+        compare(String(image.pixel(500, view.y + view.dateHeight / 2)), String(view.seekBar.handle.color))
+        mouseRelease(view.pointerArea, 500, view.dateHeight)
+        compare(panel.seekRequests.length, 0)
     }
 
     function test_timelineScreenshot() {
