@@ -2358,11 +2358,11 @@ You must accept the terms cotained in this agreement before continuing with this
     </message>
     <message>
         <source>Close message1</source>
-        <translation>Close message1</translation>
+        <translation>Close the current window?</translation>
     </message>
     <message>
         <source>Close message2</source>
-        <translation>Close message2</translation>
+        <translation>Exit the program?</translation>
     </message>
     <message>
         <source>Close window</source>

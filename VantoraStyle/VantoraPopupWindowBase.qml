@@ -17,7 +17,8 @@ Window {
     // The message dialog shows no title and lets only its header move it.
     property bool titleVisible: true
     // Each showing opens the window centred over the window it belongs to (its transient
-    // parent) on that window's screen; a window that is placed otherwise turns this off.
+    // parent) on that window's screen, or centred on its own screen without one, below the
+    // title bars of the windows it belongs to; a window that is placed otherwise turns this off.
     property bool centredOverOwner: true
     property int headerHeight: 40
     property int footerHeight: 60

@@ -54,18 +54,19 @@ MultiWindow::MultiWindow(QString guid, WindowHost* handler, LanguageManager* lan
       m_handler(handler),
       m_languageManager(languageManager),
       m_engine(std::make_unique<QQmlApplicationEngine>()),
+      m_initialPasswordSettingViewModel(std::make_unique<InitialPasswordSettingViewModel>()),
       m_mainViewModel(std::make_unique<MainViewModel>()),
+      m_menuViewModel(std::make_unique<MenuViewModel>()),
       m_loginViewModel(std::make_unique<LoginViewModel>()),
       m_resourceViewModel(std::make_unique<ResourceViewModel>()),
-      m_layoutNavigationViewModel(std::make_unique<LayoutNavigationViewModel>()),
-      m_userGroupModel(std::make_unique<UserGroupModel>()),
-      m_initialPasswordSettingViewModel(std::make_unique<InitialPasswordSettingViewModel>()),
-      m_menuViewModel(std::make_unique<MenuViewModel>()),
-      m_systemMaintenanceViewModel(std::make_unique<SystemMaintenanceViewModel>()),
-      m_manualDiscoveryViewModel(std::make_unique<ManualDiscoveryViewModel>()),
-      m_autoDiscoveryViewModel(std::make_unique<AutoDiscoveryViewModel>()),
       m_sequenceAddViewModel(std::make_unique<SequenceAddViewModel>()),
-      m_webpageAddViewModel(std::make_unique<WebpageAddViewModel>()) {
+      m_bookmarkListViewModel(std::make_unique<BookmarkListViewModel>()),
+      m_autoDiscoveryViewModel(std::make_unique<AutoDiscoveryViewModel>()),
+      m_manualDiscoveryViewModel(std::make_unique<ManualDiscoveryViewModel>()),
+      m_systemMaintenanceViewModel(std::make_unique<SystemMaintenanceViewModel>()),
+      m_webpageAddViewModel(std::make_unique<WebpageAddViewModel>()),
+      m_layoutNavigationViewModel(std::make_unique<LayoutNavigationViewModel>()),
+      m_userGroupModel(std::make_unique<UserGroupModel>()) {
     m_mainViewModel->setViewerMode(viewerMode);
     m_mainViewModel->setBuildDate(buildDateText());
     connect(m_loginViewModel.get(), &LoginViewModel::SendRequest, this, &MultiWindow::Request);
@@ -75,36 +76,35 @@ MultiWindow::MultiWindow(QString guid, WindowHost* handler, LanguageManager* lan
 
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     QQmlContext* context = m_engine->rootContext();
+    // The process-wide objects first, then the window's own, in the order the views know.
     context->setContextProperty(QStringLiteral("gAudioManager"), Vantora::Media::AudioOutputManager::Instance());
+    context->setContextProperty(QStringLiteral("passwordStrengthChecker"), PasswordStrengthChecker::getInstance());
     context->setContextProperty(QStringLiteral("filePathConveter"), FilePathConveter::getInstance());
     context->setContextProperty(QStringLiteral("localSettingViewModel"), LocalSettingViewModel::getInstance());
     context->setContextProperty(QStringLiteral("exportVideoProgressModel"), ExportVideoProgressModel::getInstance());
+    context->setContextProperty(QStringLiteral("notificationViewModel"), NotificationViewModel::getInstance());
     context->setContextProperty(QStringLiteral("languageManager"), m_languageManager);
     context->setContextProperty(QStringLiteral("localeManager"), QLocaleManager::Instance());
     QLocaleManager::Instance()->setLocale(QCoreServiceManager::Instance()->Settings()->language());
     connect(m_languageManager, &LanguageManager::languageChanged, this, &MultiWindow::ApplyLanguage);
     context->setContextProperty(QStringLiteral("windowHandler"), m_handler);
     context->setContextProperty(QStringLiteral("windowGuid"), m_guid);
+    context->setContextProperty(QStringLiteral("initialPasswordSettingViewModel"), m_initialPasswordSettingViewModel.get());
     context->setContextProperty(QStringLiteral("mainViewModel"), m_mainViewModel.get());
+    context->setContextProperty(QStringLiteral("menuViewModel"), m_menuViewModel.get());
     context->setContextProperty(QStringLiteral("loginViewModel"), m_loginViewModel.get());
     context->setContextProperty(QStringLiteral("resourceViewModel"), m_resourceViewModel.get());
     context->setContextProperty(QStringLiteral("sequenceAddViewModel"), m_sequenceAddViewModel.get());
     context->setContextProperty(QStringLiteral("webpageAddViewModel"), m_webpageAddViewModel.get());
+    // The right panel: the event list is the process's, the bookmark list the window's own.
+    context->setContextProperty(QStringLiteral("eventListViewModel"), EventListViewModel::getInstance());
+    context->setContextProperty(QStringLiteral("bookmarkListViewModel"), m_bookmarkListViewModel.get());
     context->setContextProperty(QStringLiteral("layoutNavigationViewModel"), m_layoutNavigationViewModel.get());
-
     context->setContextProperty(QStringLiteral("manualDiscoveryViewModel"), m_manualDiscoveryViewModel.get());
     context->setContextProperty(QStringLiteral("autoDiscoveryViewModel"), m_autoDiscoveryViewModel.get());
     context->setContextProperty(QStringLiteral("systemMaintenanceViewModel"), m_systemMaintenanceViewModel.get());
     // The logged-in user's rights, for gating screens; the service still checks every request.
     context->setContextProperty(QStringLiteral("userGroupModel"), m_userGroupModel.get());
-    context->setContextProperty(QStringLiteral("initialPasswordSettingViewModel"), m_initialPasswordSettingViewModel.get());
-    context->setContextProperty(QStringLiteral("passwordStrengthChecker"), PasswordStrengthChecker::getInstance());
-    context->setContextProperty(QStringLiteral("menuViewModel"), m_menuViewModel.get());
-    context->setContextProperty(QStringLiteral("notificationViewModel"), NotificationViewModel::getInstance());
-    // The right panel: the event list is the process's, the bookmark list the window's own.
-    m_bookmarkListViewModel = std::make_unique<BookmarkListViewModel>();
-    context->setContextProperty(QStringLiteral("bookmarkListViewModel"), m_bookmarkListViewModel.get());
-    context->setContextProperty(QStringLiteral("eventListViewModel"), EventListViewModel::getInstance());
     m_engine->load(QUrl(QStringLiteral("qrc:/Qml/View/VantoraViewer.qml")));
 }
 
@@ -121,19 +121,19 @@ MultiWindow::~MultiWindow() {
     // The QML goes first: view models deleted under live bindings would turn them to null
     // reads and warnings while the window is torn down.
     m_engine.reset();
-    m_webpageAddViewModel.reset();
-    m_sequenceAddViewModel.reset();
-    m_bookmarkListViewModel.reset();
-    m_autoDiscoveryViewModel.reset();
-    m_manualDiscoveryViewModel.reset();
-    m_menuViewModel.reset();
-    m_initialPasswordSettingViewModel.reset();
-    m_systemMaintenanceViewModel.reset();
     m_userGroupModel.reset();
     m_layoutNavigationViewModel.reset();
+    m_webpageAddViewModel.reset();
+    m_systemMaintenanceViewModel.reset();
+    m_manualDiscoveryViewModel.reset();
+    m_autoDiscoveryViewModel.reset();
+    m_bookmarkListViewModel.reset();
+    m_sequenceAddViewModel.reset();
     m_resourceViewModel.reset();
     m_loginViewModel.reset();
+    m_menuViewModel.reset();
     m_mainViewModel.reset();
+    m_initialPasswordSettingViewModel.reset();
 }
 
 void MultiWindow::Request(VantoraViewerDefine::ViewerRequestSharedPtr request) {

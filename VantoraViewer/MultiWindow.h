@@ -85,19 +85,20 @@ private:
     QString m_guid;
     WindowHost* m_handler;
     LanguageManager* m_languageManager;
-    // Created in this order; the destructor deletes the engine with its QML first.
+    // Created in this order; the destructor deletes the engine with its QML first, then the
+    // view models in the reverse order.
     std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<InitialPasswordSettingViewModel> m_initialPasswordSettingViewModel;
     std::unique_ptr<MainViewModel> m_mainViewModel;
+    std::unique_ptr<MenuViewModel> m_menuViewModel;
     std::unique_ptr<LoginViewModel> m_loginViewModel;
     std::unique_ptr<ResourceViewModel> m_resourceViewModel;
+    std::unique_ptr<SequenceAddViewModel> m_sequenceAddViewModel;
+    std::unique_ptr<BookmarkListViewModel> m_bookmarkListViewModel;
+    std::unique_ptr<AutoDiscoveryViewModel> m_autoDiscoveryViewModel;
+    std::unique_ptr<ManualDiscoveryViewModel> m_manualDiscoveryViewModel;
+    std::unique_ptr<SystemMaintenanceViewModel> m_systemMaintenanceViewModel;
+    std::unique_ptr<WebpageAddViewModel> m_webpageAddViewModel;
     std::unique_ptr<LayoutNavigationViewModel> m_layoutNavigationViewModel;
     std::unique_ptr<UserGroupModel> m_userGroupModel;
-    std::unique_ptr<InitialPasswordSettingViewModel> m_initialPasswordSettingViewModel;
-    std::unique_ptr<MenuViewModel> m_menuViewModel;
-    std::unique_ptr<SystemMaintenanceViewModel> m_systemMaintenanceViewModel;
-    std::unique_ptr<ManualDiscoveryViewModel> m_manualDiscoveryViewModel;
-    std::unique_ptr<AutoDiscoveryViewModel> m_autoDiscoveryViewModel;
-    std::unique_ptr<SequenceAddViewModel> m_sequenceAddViewModel;
-    std::unique_ptr<WebpageAddViewModel> m_webpageAddViewModel;
-    std::unique_ptr<BookmarkListViewModel> m_bookmarkListViewModel;
 };

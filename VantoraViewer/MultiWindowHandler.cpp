@@ -11,7 +11,11 @@
 #include "Logging.h"
 #include "ViewerLogging.h"
 
+#include <QCoreApplication>
+#include <QCursor>
 #include <QDebug>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QUuid>
 
 namespace {
@@ -24,6 +28,15 @@ MultiWindowHandler::MultiWindowHandler(LanguageManager* languageManager, QObject
     qRegisterMetaType<VantoraViewerDefine::ViewerRequestSharedPtr>("VantoraViewerDefine::ViewerRequestSharedPtr");
     connect(QCoreServiceManager::Instance(), &QCoreServiceManager::coreServiceEventTriggered, this,
             &MultiWindowHandler::coreServiceEventTriggered, Qt::QueuedConnection);
+    // A restart quits the loop with the windows still open: they are saved as a logout would,
+    // so that the next start reopens them where they were. After exitProgram none is left.
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        connect(application, &QCoreApplication::aboutToQuit, this, [this] {
+            if (m_login && !m_windowsKeyList.isEmpty()) {
+                saveLatestSetting();
+            }
+        });
+    }
 }
 
 // The windows have no parent: they go only through destroyWindow.
@@ -34,9 +47,10 @@ void MultiWindowHandler::setIsSettingsOpened(bool opened) {
     emit isSettingsOpenedChanged(opened);
 }
 
-MultiWindow* MultiWindowHandler::createWindow(const char* form, bool initializeObjects) {
+MultiWindow* MultiWindowHandler::createWindow(const char* form, bool initializeObjects, const QString& detail) {
     const QString guid = QUuid::createUuid().toString();
-    qCDebug(lcWindow).noquote() << QStringLiteral("[MultiWindowHandler] %1()--1-- ").arg(QLatin1String(form)) << guid;
+    qCDebug(lcWindow).noquote() << QStringLiteral("[MultiWindowHandler] %1()--1-- %2").arg(QLatin1String(form), detail)
+                                << guid;
     auto* window = new MultiWindow(guid, this, m_languageManager, MainViewModel::Windowed, nullptr);
     m_windows.insert(guid, window);
     m_windowsKeyList.append(guid);
@@ -50,7 +64,7 @@ MultiWindow* MultiWindowHandler::createWindow(const char* form, bool initializeO
 }
 
 QString MultiWindowHandler::initializeNewWindow(bool isFirst) {
-    MultiWindow* window = createWindow("initializeNewWindow", !isFirst);
+    MultiWindow* window = createWindow("initializeNewWindow", !isFirst, isFirst ? QStringLiteral("true") : QStringLiteral("false"));
     qCDebug(lcWindow).noquote() << "[MultiWindowHandler] initializeNewWindow()--2-- " << window->guid()
                        << ", count:" << windowCount() << ", Windows:" << m_windowsKeyList;
     return window->guid();
@@ -88,6 +102,19 @@ QString MultiWindowHandler::initializeNewWindowWithGridItems(const QVariantList&
                        << ", count:" << windowCount() << ", Windows:" << m_windowsKeyList;
     return window->guid();
 }
+
+QVariantList MultiWindowHandler::windowFrames(QWindow* except) const {
+    QVariantList frames;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        const bool ownWindow = window->type() == Qt::Window || window->type() == Qt::Dialog;
+        if (window != except && ownWindow && window->isVisible() && window->visibility() != QWindow::Minimized) {
+            frames.append(window->geometry());
+        }
+    }
+    return frames;
+}
+
+QPoint MultiWindowHandler::pointerPosition() const { return QCursor::pos(); }
 
 void MultiWindowHandler::destroyWindow(const QString& key) {
     qCDebug(lcWindow) << "[MultiWindowHandler] destroyWindow() --1--" << key << windowCount() << m_windowsKeyList;

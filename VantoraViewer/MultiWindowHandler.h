@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -17,6 +18,7 @@
 class DragItemListModel;
 class LanguageManager;
 class MultiWindow;
+class QWindow;
 
 class MultiWindowHandler : public WindowHost {
     Q_OBJECT
@@ -33,6 +35,12 @@ public:
     MultiWindow* window(const QString& key) const { return m_windows.value(key, nullptr); }
 
     Q_INVOKABLE int windowCount() const { return m_windowsKeyList.size(); }
+    // The frames of the process's shown windows but `except` (rects), so that a window about
+    // to open is placed clear of their title bars.
+    Q_INVOKABLE QVariantList windowFrames(QWindow* except = nullptr) const;
+    // Where the display's pointer is now, in the virtual desktop: a window moved or resized by
+    // a drag follows it from the press on, whatever its own position says meanwhile.
+    Q_INVOKABLE QPoint pointerPosition() const;
 
 public slots:
     QString initializeNewWindow(bool isFirst = true);
@@ -53,7 +61,8 @@ signals:
     void isSettingsOpenedChanged(bool opened);
 
 private:
-    MultiWindow* createWindow(const char* form, bool initializeObjects);
+    // `detail` follows the form's name in the first debug line (the plain form's isFirst).
+    MultiWindow* createWindow(const char* form, bool initializeObjects, const QString& detail = QString());
     void saveLatestSetting();
     void loadLatestSetting(QList<QStringList>& layouts, QStringList& screens, QStringList& positions);
     void closeWindows(int downTo);

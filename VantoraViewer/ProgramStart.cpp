@@ -180,7 +180,8 @@ void writeStartBanner(bool restart, bool disableFileLog) {
 }
 
 void initProgramResources() {
-    // The media framework's bundle joins here once that library exists.
+    // The media framework's bundle (its QML, icons and shaders) is registered with its QML
+    // types by registerQmlTypes, which runs before this and before the GUI application.
     initVantoraLanguageResources();
 #ifdef VANTORA_HAS_STYLE
     initVantoraStyleResources();

@@ -18,6 +18,7 @@
 #include "ErrorCode.h"
 #include "ICoreService.h"
 #include "ServiceRequests.h"
+#include "ViewModel/Setup/System/SystemMaintenanceViewModel.h"
 
 #include <QDir>
 #include <QFile>
@@ -868,6 +869,53 @@ TEST_F(SetupWalk, TheAuditLogShowsAndExportsTheAdministratorsLogin) {
                   "SELECT COUNT(*) FROM T_AUDIT_LOG"},
                  m_page));
     walk();
+}
+
+// A new language: its question's OK stores it, and "The system restarts" restarts the running
+// program's own file with "--restart" when the × of its title bar closes it, as its Close does.
+TEST_F(SetupWalk, TheLanguageRestartFollowsTheRestartMessagesX) {
+    start(QStringLiteral("language-restart"));
+    QList<QStringList> restarts;
+    SystemMaintenanceViewModel::setProcessStarter([&restarts](const QString& program, const QStringList& arguments) {
+        restarts.append(QStringList{program} + arguments);
+        return true;
+    });
+    const auto page = [] { return setupPage("systemLocalSettingsView"); };
+    const auto box = [page] { return firstShown(page(), "languageBox"); };
+    const auto listShown = [box] {
+        auto* popup = box()->property("popup").value<QObject*>();
+        return popup && popup->property("opened").toBool();
+    };
+    add(openSetupPage(m_hands, QStringLiteral("Local Settings"), 0, "systemLocalSettingsView"));
+    add({{"the languages", [this, box] { return m_hands.idle() && box(); },
+          [this, box] { m_hands.act({Hands::click(box())}); }},
+         // From English down to German, taken with Return.
+         {"German", [this, listShown] { return m_hands.idle() && listShown(); },
+          [this] { m_hands.act({Hands::keys({"Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Return"})}); }},
+         {"chosen", [this, listShown] { return m_hands.idle() && !listShown(); },
+          [this, box, page] {
+              EXPECT_EQ(box()->property("currentIndex").toInt(), 9);
+              m_hands.act({Hands::click(firstShown(page(), "localSettingsOkButton"))});
+          }},
+         {"the question", [this] { return m_hands.idle() && inWindow(window("languageQuestion"), "applyButton"); },
+          [this] { m_hands.act({Hands::click(inWindow(window("languageQuestion"), "applyButton"))}); }},
+         {"the restart message", [this] { return m_hands.idle() && inWindow(window("localSettingsResult"), "closeButton"); },
+          [this, &restarts] {
+              EXPECT_TRUE(restarts.isEmpty()) << "restarted before the message was closed";
+              keep(window("localSettingsResult"), "message");
+              m_hands.act({Hands::click(inWindow(window("localSettingsResult"), "closeButton"))});
+          }},
+         {"restarted", [this, &restarts] { return m_hands.idle() && window("localSettingsResult") == nullptr && !restarts.isEmpty(); },
+          [&restarts] {
+              EXPECT_EQ(restarts, QList<QStringList>{QStringList({QCoreApplication::applicationFilePath(), "--restart"})});
+              QSettings stored(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+                                   "/viewer_settings.ini",
+                               QSettings::IniFormat);
+              EXPECT_EQ(stored.value("Main/Language").toString(), "German");
+          }},
+         closeSetup(m_hands)});
+    walk();
+    SystemMaintenanceViewModel::setProcessStarter(nullptr);
 }
 
 } // namespace

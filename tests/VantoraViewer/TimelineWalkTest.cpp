@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Vantora::Test::Walk;
@@ -142,17 +143,20 @@ QPoint displayPosition(QWindow* window) {
     return m.hasMatch() ? QPoint(m.captured(1).toInt(), m.captured(2).toInt()) : QPoint(-100000, -100000);
 }
 
-// The dialog is centred over its window, on the display as in Qt.
+// The dialog is centred over its window, on the display as in Qt, and lower where centred it
+// would cover the window's header: then its top is the header's bottom.
 void expectCentredOver(QWindow* dialog, QWindow* owner) {
     ASSERT_NE(dialog, nullptr);
     ASSERT_NE(owner, nullptr);
     EXPECT_EQ(dialog->transientParent(), owner) << dialog->objectName().toStdString();
     const QRect frame(displayPosition(dialog), dialog->size());
     const QRect ownerFrame(displayPosition(owner), owner->size());
+    const int centredTop = ownerFrame.y() + (ownerFrame.height() - frame.height()) / 2;
+    const int headerBottom = ownerFrame.y() + 40;
     EXPECT_LE(std::abs(frame.center().x() - ownerFrame.center().x()), 1)
         << dialog->objectName().toStdString() << " at " << frame.x() << "," << frame.y() << " over " << ownerFrame.x()
         << "," << ownerFrame.y();
-    EXPECT_LE(std::abs(frame.center().y() - ownerFrame.center().y()), 1)
+    EXPECT_LE(std::abs(frame.y() - std::max(centredTop, headerBottom)), 1)
         << dialog->objectName().toStdString() << " at " << frame.x() << "," << frame.y() << " over " << ownerFrame.x()
         << "," << ownerFrame.y();
 }
@@ -497,8 +501,11 @@ TEST(TimelineWalk, BookmarksOnTheTimelineDialogsOverTheirWindowsAndFullScreenByK
              saveStage(dialog, "second-window-dialog");
              pointerClick(pointer, centreOf(in(dialog, "cancelButton")), 1);
          }},
+        // With two windows the first one's close asks; "Exit program" ends the program.
         {"close", [&] { return idle(pointer) && otherWindow("gridSaveDialog", nullptr) == nullptr; },
-         [] { QMetaObject::invokeMethod(find("closeButton"), "clicked"); }},
+         [&] { pointerClick(pointer, centreOf(first->findChild<QQuickItem*>(QStringLiteral("closeButton"))), 1); }},
+        {"exit", [&] { return idle(pointer) && in(window("closeWindowDialog"), "cancelButton") != nullptr; },
+         [&] { pointerClick(pointer, centreOf(in(window("closeWindowDialog"), "cancelButton")), 1); }},
     };
     steps.insert(steps.end(), own.begin(), own.end());
     const int exitCode = run(steps, "VantoraViewerTimelineWalkTests", std::chrono::seconds(240));

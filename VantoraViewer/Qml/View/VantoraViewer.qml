@@ -12,10 +12,14 @@ import "qrc:/Qml/View/Popup/EventSearch"
 import "qrc:/Qml/View/Popup/Webpage"
 import "qrc:/Qml/View/Popup/Sequence"
 import VantoraSingletonPopup 1.0
+import VantoraMediaFramework 1.0
+import "qrc:/VantoraStyle/WindowPlacement.js" as Placement
+import "MainWindow"
 
 // One top-level window of the program. The window manager reaches it through its
-// mainViewModel; the header holds the title, the layout tabs while the monitoring view shows,
-// and the close button until the other window controls join it.
+// mainViewModel. Frameless, it brings its own controls: the header holds the logo, the layout
+// tabs while the monitoring view shows and the window buttons, and moves the window by its
+// empty part; the borders resize it.
 Window {
     id: mainWindow
     objectName: "mainWindow"
@@ -31,30 +35,107 @@ Window {
     // The monitoring view and the layout tabs show together, never over a full-window page.
     property bool monitoringShown: false
 
-    property int viewerMode: mainViewModel.viewerMode
-    property int lastViewerMode: 0
+    // The main view model's viewer mode as this window last took it, and the one before.
+    property int viewerMode: MainViewModel.Windowed
+    property int lastViewerMode: MainViewModel.Windowed
     // Full screen hides the header and the resize borders until it ends.
     property bool fullScreenShown: false
+    // Set while the program itself closes this window; any other close asks first.
+    property bool closedByProgram: false
 
     // The monitoring view's switch: full screen, or back to the mode before it.
     function setFullScreen(onOff) {
         fullScreenShown = onOff
         if (onOff)
-            mainViewModel.viewerMode = 3
+            mainViewModel.viewerMode = MainViewModel.FullScreen
         else
-            mainViewModel.viewerMode = lastViewerMode === 3 ? 0 : lastViewerMode
+            mainViewModel.viewerMode = lastViewerMode === MainViewModel.FullScreen ? MainViewModel.Windowed : lastViewerMode
     }
 
     function applyViewerMode(mode) {
         switch (mode) {
-        case 1: mainWindow.visibility = Window.Maximized; break
-        case 2: mainWindow.visibility = Window.Minimized; break
-        case 3: mainWindow.visibility = Window.FullScreen; break
+        case MainViewModel.Maximized: mainWindow.visibility = Window.Maximized; break
+        case MainViewModel.Minimized: mainWindow.visibility = Window.Minimized; break
+        case MainViewModel.FullScreen: mainWindow.visibility = Window.FullScreen; break
         default: mainWindow.visibility = Window.Windowed; break
         }
     }
 
-    Component.onCompleted: mainViewModel.getServiceInformation()
+    // The header's minimise, maximise and normalise, and its double click.
+    function minimize() { mainViewModel.viewerMode = MainViewModel.Minimized }
+    function toggleMaximized() {
+        mainViewModel.viewerMode = viewerMode === MainViewModel.Maximized ? MainViewModel.Windowed : MainViewModel.Maximized
+    }
+
+    // The header's close: with other windows open the user chooses between closing this one
+    // and ending the program; the last window ends it at once.
+    function closeRequested() {
+        if (windowHandler.windowCount() > 1) {
+            if (!closeDialog)
+                closeDialog = closeDialogComponent.createObject(mainWindow)
+            mainWindow.showOwned(closeDialog)
+        } else
+            windowHandler.exitProgram()
+    }
+    function closeThisWindow() {
+        closedByProgram = true
+        mainWindow.close()
+        windowHandler.destroyWindow(windowGuid)
+    }
+    // The window manager's own close (its keys or menu) asks as the header's button does.
+    onClosing: {
+        if (closedByProgram)
+            return
+        close.accepted = false
+        Qt.callLater(closeRequested)
+    }
+
+    // A maximise or restore made by the window manager becomes the viewer mode that logout and
+    // exit save. The platform passes through states on its way (maximised to full screen goes
+    // by windowed), so only the state it settles in counts; full screen is this window's own.
+    onVisibilityChanged: platformModeTimer.restart()
+    Timer {
+        id: platformModeTimer
+        interval: 150
+        onTriggered: {
+            if (mainWindow.viewerMode === MainViewModel.FullScreen)
+                return
+            if (mainWindow.visibility === Window.Maximized && mainWindow.viewerMode !== MainViewModel.Maximized)
+                mainViewModel.viewerMode = MainViewModel.Maximized
+            else if (mainWindow.visibility === Window.Windowed && mainWindow.viewerMode !== MainViewModel.Windowed)
+                mainViewModel.viewerMode = MainViewModel.Windowed
+        }
+    }
+
+    // Centred on its screen and clear of the title bars of the windows already open, in the
+    // main view model's mode; a restored window moves to its saved place later.
+    function placeAndApplyMode() {
+        var screens = Qt.application.screens
+        var screen = Placement.screenOf(mainWindow, screens)
+        if (screen) {
+            var at = Placement.centredOver(screen, width, height, screen)
+            at = Placement.clearOfTitleBars(at, width, height, windowHandler.windowFrames(mainWindow), screen, true)
+            x = at.x
+            y = at.y
+        }
+        viewerMode = mainViewModel.viewerMode
+        applyViewerMode(viewerMode)
+    }
+    function logScreens() {
+        var screens = Qt.application.screens
+        for (var i = 0; i < screens.length; ++i) {
+            var s = screens[i]
+            console.info("[MultiWindow] screen " + i + ": name=" + s.name + ", origin=" + s.virtualX + "," + s.virtualY +
+                         ", size=" + s.width + "x" + s.height + ", pixelDensity=" + s.pixelDensity +
+                         ", devicePixelRatio=" + s.devicePixelRatio)
+        }
+    }
+
+    Component.onCompleted: {
+        placeAndApplyMode()
+        mainViewModel.getServiceInformation()
+        logScreens()
+    }
 
     // This window's setup window, made when it first opens.
     property var setupWindow: null
@@ -63,10 +144,13 @@ Window {
         SetupMainView { onAddDeviceRequested: openDeviceRegister() }
     }
     // Opens the setup window at a page. While one is open anywhere in the process, only this
-    // window's own setup window is raised, so there is never a second one.
+    // window's own setup window is raised, so there is never a second one; its event search
+    // window is raised first, so that the setup window ends on top.
     function openSetupWindow(page) {
         if (windowHandler.isSettingsOpened) {
             if (setupWindow && setupWindow.visible) {
+                if (eventSearchWindow && eventSearchWindow.visible)
+                    eventSearchWindow.raise()
                 setupWindow.raise()
                 setupWindow.requestActivate()
             }
@@ -227,8 +311,11 @@ Window {
             mainWindow.monitoringShown = false
             pageLoader.source = "qrc:/Qml/View/MainWindow/Content/Login/LoginView.qml"
             loginViewModel.loadLocalSetting()
-            if (mainWindow.setupWindow)
+            // Nothing of the user's stays over the login page.
+            if (mainWindow.setupWindow && mainWindow.setupWindow.visible)
                 mainWindow.setupWindow.close()
+            if (mainWindow.eventSearchWindow && mainWindow.eventSearchWindow.visible)
+                mainWindow.eventSearchWindow.close()
             if (loginViewModel.autologinChecked && !loginViewModel.logout && !mainViewModel.LoginStatus)
                 loginViewModel.loginExecute()
         }
@@ -246,7 +333,10 @@ Window {
             if (layoutNavigationViewModel.layoutTabModel.count === 0)
                 layoutNavigator.newTab()
         }
-        function onClose() { mainWindow.close() }
+        function onClose() {
+            mainWindow.closedByProgram = true
+            mainWindow.close()
+        }
         function onRefreshScreen() {
             var list = []
             var screens = Qt.application.screens
@@ -268,6 +358,12 @@ Window {
             mainWindow.viewerMode = mode
             mainWindow.applyViewerMode(mode)
         }
+        function onInitializeTree() {
+            if (mainWindow.eventSearchWindow)
+                mainWindow.eventSearchWindow.initializeTree()
+            if (mainWindow.setupWindow)
+                mainWindow.setupWindow.initializeTree()
+        }
     }
 
     Rectangle {
@@ -278,25 +374,61 @@ Window {
         visible: !mainWindow.fullScreenShown
         color: VantoraGui.contrast_09_dark
 
+        // The header's empty part and the logo area, beneath its controls: a drag moves the
+        // window in the windowed mode, a double click maximises or normalises it, a right click
+        // opens the tabs' menu. The move follows the display's pointer from where it took the
+        // window, so the window stays under it however late the moves are handled.
+        MouseArea {
+            id: headerArea
+            objectName: "headerDragArea"
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            property point pressPointer
+            property point pressPosition
+            property bool moving: false
+            onPressed: {
+                // Where the press was, not where the pointer has got to since: the window has
+                // not moved yet, so its own position maps the press onto the display.
+                pressPointer = mapToGlobal(mouse.x, mouse.y)
+                pressPosition = Qt.point(mainWindow.x, mainWindow.y)
+                moving = false
+            }
+            onPositionChanged: {
+                if (!(mouse.buttons & Qt.LeftButton) || mainWindow.viewerMode !== MainViewModel.Windowed)
+                    return
+                var at = windowHandler.pointerPosition()
+                var dx = at.x - pressPointer.x
+                var dy = at.y - pressPointer.y
+                if (!moving && Math.abs(dx) < Qt.styleHints.startDragDistance && Math.abs(dy) < Qt.styleHints.startDragDistance)
+                    return
+                moving = true
+                mainWindow.x = pressPosition.x + dx
+                mainWindow.y = pressPosition.y + dy
+            }
+            onDoubleClicked: {
+                if (mouse.button === Qt.LeftButton)
+                    mainWindow.toggleMaximized()
+            }
+            onClicked: {
+                if (mouse.button === Qt.RightButton && mainViewModel.LoginStatus && mainWindow.monitoringShown)
+                    layoutNavigator.popupTabsMenu()
+            }
+        }
+
         Rectangle {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: 2
             color: VantoraGui.color_primary
         }
-        Text {
-            id: titleText
-            objectName: "titleText"
-            anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
-            text: mainWindow.title
-            color: VantoraGui.contrast_02_light_grey
-            font.pixelSize: 15
+        MenuPopupView {
+            id: menuPopupView
+            anchors { left: parent.left; top: parent.top; bottom: parent.bottom; bottomMargin: 2 }
         }
         LayoutNavigationView {
             id: layoutNavigator
-            anchors { left: titleText.right; leftMargin: 16; top: parent.top; bottom: parent.bottom
-                      bottomMargin: 2 }
+            anchors { left: menuPopupView.right; top: parent.top; bottom: parent.bottom; bottomMargin: 2 }
             visible: mainWindow.monitoringShown
-            // The header less the title, the controls at the right and a free title-bar part.
+            // The header less the logo, the controls at the right and a free part to drag by.
             maxWidth: utilityView.x - x - 24 - 100
             gridParent: monitoringView.viewingGridView
             onCurrentGridChanged: monitoringView.selectedViewingGrid = currentGrid
@@ -304,7 +436,27 @@ Window {
         }
         UtilityView {
             id: utilityView
-            anchors { right: closeButton.left; rightMargin: 24; verticalCenter: parent.verticalCenter }
+            anchors { right: minimizeButton.left; rightMargin: 24; verticalCenter: parent.verticalCenter }
+        }
+        // The window buttons: minimise, maximise or normalise, close.
+        VantoraImageButton {
+            id: minimizeButton
+            objectName: "minimizeButton"
+            anchors { right: maximizeButton.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+            normalImage: VantoraImage.popup_minimize_default
+            hoverImage: VantoraImage.popup_minimize_hover
+            pressImage: VantoraImage.popup_minimize_press
+            onClicked: mainWindow.minimize()
+        }
+        VantoraImageButton {
+            id: maximizeButton
+            objectName: "maximizeButton"
+            readonly property bool maximized: mainWindow.viewerMode === MainViewModel.Maximized
+            anchors { right: closeButton.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+            normalImage: maximized ? VantoraImage.popup_normal_default : VantoraImage.popup_maximize_default
+            hoverImage: maximized ? VantoraImage.popup_normal_hover : VantoraImage.popup_maximize_hover
+            pressImage: maximized ? VantoraImage.popup_normal_press : VantoraImage.popup_maximize_press
+            onClicked: mainWindow.toggleMaximized()
         }
         VantoraImageButton {
             id: closeButton
@@ -313,8 +465,7 @@ Window {
             normalImage: VantoraImage.popup_close_default
             hoverImage: VantoraImage.popup_close_hover
             pressImage: VantoraImage.popup_close_press
-            // The close dialog for several windows joins with the window controls.
-            onClicked: windowHandler.exitProgram()
+            onClicked: mainWindow.closeRequested()
         }
     }
 
@@ -369,6 +520,14 @@ Window {
         id: pageLoader
         objectName: "pageLoader"
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
+    }
+
+    // Over everything at the window's edges, in the windowed mode only.
+    WindowResizeBorders {
+        window: mainWindow
+        pointerSource: windowHandler
+        z: 10
+        visible: mainWindow.viewerMode === MainViewModel.Windowed && !mainWindow.fullScreenShown
     }
 
     // This window's event search window: made hidden with the window, kept when closed.
@@ -428,8 +587,21 @@ Window {
     }
     // The export progress window, one per engine and so per window, opens over this window.
     Binding { target: ExportVideoProgressWindow; property: "transientParent"; value: mainWindow }
-    Connections {
-        target: mainViewModel
-        function onInitializeTree() { if (mainWindow.eventSearchWindow) mainWindow.eventSearchWindow.initializeTree() }
+
+    // The close question of a window among several, made when first asked.
+    property var closeDialog: null
+    Component {
+        id: closeDialogComponent
+        VantoraMessageDialog {
+            objectName: "closeWindowDialog"
+            message: VantoraLinguist.closeMessage1 + " " + VantoraLinguist.closeMessage2
+            applyButtonText: VantoraLinguist.closeWindow
+            cancelButtonText: VantoraLinguist.exitProgram
+            onApplyButtonClicked: {
+                close()
+                mainWindow.closeThisWindow()
+            }
+            onCancelButtonClicked: windowHandler.exitProgram()
+        }
     }
 }

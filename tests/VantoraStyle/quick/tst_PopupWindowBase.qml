@@ -40,6 +40,7 @@ TestCase {
         id: ownedComponent
         VantoraMessageDialog {}
     }
+
     Component {
         id: askComponent
         VantoraSetupAskDialog {}
@@ -133,6 +134,51 @@ TestCase {
         var at = Placement.centredOver(data.owner, 420, 200, screen)
         compare(at.x, data.ex)
         compare(at.y, data.ey)
+    }
+
+    // Below every title bar it would cover, while the screen has room; a window that belongs
+    // to none (cascade) also moves right over a window at its own place.
+    function test_clearOfTheTitleBars_data() {
+        var screen = { x: 0, y: 0, width: 1920, height: 1080 }
+        var main = { x: 320, y: 180, width: 1280, height: 720 }
+        var cascaded = { x: 360, y: 220, width: 1280, height: 720 }
+        return [
+            { tag: "over the content only", at: Qt.point(750, 440), w: 420, h: 200, others: [main], cascade: false,
+              screen: screen, ex: 750, ey: 440 },
+            { tag: "below its owner's header", at: Qt.point(350, 210), w: 1220, h: 660, others: [main], cascade: false,
+              screen: screen, ex: 350, ey: 220 },
+            { tag: "taller than its owner", at: Qt.point(320, 140), w: 1280, h: 800, others: [main], cascade: false,
+              screen: screen, ex: 320, ey: 220 },
+            { tag: "cascaded over its like", at: Qt.point(320, 180), w: 1280, h: 720, others: [main], cascade: true,
+              screen: screen, ex: 360, ey: 220 },
+            { tag: "cascaded past two", at: Qt.point(320, 180), w: 1280, h: 720, others: [main, cascaded], cascade: true,
+              screen: screen, ex: 400, ey: 260 },
+            { tag: "no room below", at: Qt.point(320, 240), w: 1280, h: 800,
+              others: [{ x: 470, y: 280, width: 1280, height: 720 }], cascade: false, screen: screen, ex: 320, ey: 240 },
+            { tag: "above the header", at: Qt.point(320, 0), w: 400, h: 180, others: [main], cascade: false,
+              screen: screen, ex: 320, ey: 0 },
+            { tag: "beside the window", at: Qt.point(1600, 180), w: 300, h: 200, others: [main], cascade: false,
+              screen: screen, ex: 1600, ey: 180 },
+            { tag: "no other window", at: Qt.point(10, 20), w: 300, h: 200, others: [], cascade: true,
+              screen: null, ex: 10, ey: 20 }
+        ]
+    }
+    function test_clearOfTheTitleBars(data) {
+        var at = Placement.clearOfTitleBars(data.at, data.w, data.h, data.others, data.screen, data.cascade)
+        compare(at.x, data.ex)
+        compare(at.y, data.ey)
+    }
+
+    // A dialog that belongs to no window (the second start's message) opens centred on its
+    // screen instead of where the platform puts a new window.
+    function test_aDialogWithoutOwnerOpensCentredOnItsScreen() {
+        var d = createTemporaryObject(ownedComponent, null)
+        verify(!d.transientParent)
+        showWindow(d)
+        var s = Qt.application.screens[0]
+        compare(d.x, s.virtualX + Math.round((s.width - d.width) / 2))
+        compare(d.y, s.virtualY + Math.round((s.height - d.height) / 2))
+        d.close()
     }
 
     // Each showing opens over the owner, also after the dialog was moved away.

@@ -40,9 +40,14 @@ Window {
 
     onVisibleChanged: {
         windowHandler.isSettingsOpened = visible
-        // Each showing opens over the window it belongs to.
+        // Each showing opens over the window it belongs to, clear of the other windows' title bars.
         if (visible)
-            Placement.placeOverOwner(setupWindow, Qt.application.screens)
+            Placement.placeOverOwner(setupWindow, Qt.application.screens, windowHandler.windowFrames(setupWindow))
+    }
+
+    // The window's objects were built again: so is the device list's tree.
+    function initializeTree() {
+        deviceListPage.readTree()
     }
 
     // Another view asks for the event log: the page shows and searches today.

@@ -595,6 +595,110 @@ TEST_F(WindowManager, TheManualOpensInKoreanOrEnglish) {
     QCoreServiceManager::Instance()->Settings()->setLanguage(QStringLiteral("English"));
 }
 
+QQuickWindow* rootOf(MultiWindow* window) {
+    return qobject_cast<QQuickWindow*>(window->engine()->rootObjects().value(0));
+}
+
+// Each opens centred on its screen; one that would hide the header of another moves below it
+// and as far right, so every window stays reachable by its header.
+TEST_F(WindowManager, NewWindowsOpenCentredAndCascadeClearOfTheOthersHeaders) {
+    AllMessages messages;
+    const QList<MultiWindow*> windows = openWindows(3);
+    runPosted();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint centred(screen.x() + (screen.width() - 1280) / 2, screen.y() + (screen.height() - 720) / 2);
+    for (int i = 0; i < windows.size(); ++i) {
+        SCOPED_TRACE(i);
+        QQuickWindow* root = rootOf(windows[i]);
+        ASSERT_NE(root, nullptr);
+        EXPECT_TRUE(root->isVisible());
+        EXPECT_EQ(root->position(), centred + QPoint(40, 40) * i);
+    }
+    // Each window logs the screens it opens on.
+    EXPECT_TRUE(AllMessages::joined().contains(QStringLiteral("[MultiWindow] screen 0: name=") +
+                                               QGuiApplication::primaryScreen()->name()))
+        << AllMessages::joined().toStdString();
+    EXPECT_TRUE(AllMessages::joined().contains(QStringLiteral(", devicePixelRatio=")));
+}
+
+// The platform's close of one window among several asks, as the header's close does; "Close
+// window" takes that one only, and the last window's close ends the program.
+TEST_F(WindowManager, ThePlatformsCloseAsksWithSeveralWindowsAndEndsWithTheLast) {
+    const QList<MultiWindow*> windows = openWindows(2);
+    // The windows declared in a window settle once it shows, as the loop runs.
+    runPosted();
+    QQuickWindow* second = rootOf(windows[1]);
+    ASSERT_NE(second, nullptr);
+    second->close();
+    QQuickWindow* question = nullptr;
+    ASSERT_TRUE(Vantora::Test::WaitUntil([&] {
+        runPosted();
+        for (QWindow* shown : QGuiApplication::topLevelWindows()) {
+            if (shown->objectName() == QLatin1String("closeWindowDialog") && shown->transientParent() == second &&
+                shown->isVisible()) {
+                question = qobject_cast<QQuickWindow*>(shown);
+            }
+        }
+        return question != nullptr;
+    }));
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_EQ(m_handler->windowCount(), 2);
+    QMetaObject::invokeMethod(question->findChild<QObject*>(QStringLiteral("applyButton")), "clicked");
+    runPosted();
+    EXPECT_EQ(m_handler->windowCount(), 1);
+    QQuickWindow* first = rootOf(m_handler->window(m_handler->windowKeys().first()));
+    EXPECT_TRUE(first->isVisible());
+    first->close();
+    EXPECT_TRUE(Vantora::Test::WaitUntil([&] {
+        runPosted();
+        return m_handler->windowCount() == 0;
+    }));
+}
+
+// A maximise or restore the platform makes is the mode that logout and exit store.
+TEST_F(WindowManager, APlatformMaximiseAndRestoreBecomeTheViewerMode) {
+    MultiWindow* window = openWindows(1).first();
+    QQuickWindow* root = rootOf(window);
+    ASSERT_NE(root, nullptr);
+    root->showMaximized();
+    EXPECT_TRUE(Vantora::Test::WaitUntil([&] {
+        runPosted();
+        return window->mainViewModel()->viewerMode() == MainViewModel::Maximized;
+    }));
+    EXPECT_TRUE(positionOf(window).endsWith(QStringLiteral(":1")));
+    root->showNormal();
+    EXPECT_TRUE(Vantora::Test::WaitUntil([&] {
+        runPosted();
+        return window->mainViewModel()->viewerMode() == MainViewModel::Windowed;
+    }));
+}
+
+// A restart quits the loop with the windows open: they are stored as a logout would store
+// them, for the next start; nothing is stored for nobody logged in, nor once exitProgram has
+// stored them and closed them.
+TEST_F(WindowManager, AQuitWithTheWindowsOpenStoresThemForTheRestart) {
+    QLocalSettings* settings = QCoreServiceManager::Instance()->Settings();
+    settings->setLoginId(QStringLiteral("operator"));
+    const QList<MultiWindow*> windows = openWindows(2);
+    place(windows);
+    const auto quit = [] { QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection); };
+    const auto stored = [] {
+        return QSettings(settingsFile(), QSettings::IniFormat).value(QStringLiteral("WindowPosition/operator")).toStringList();
+    };
+    quit();
+    EXPECT_TRUE(stored().isEmpty());
+
+    windows[0]->Request(makeViewerRequest(2));
+    quit();
+    EXPECT_EQ(stored(), QStringList({QStringLiteral("100:50:0"), QStringLiteral("110:55:0")}));
+
+    m_handler->exitProgram();
+    runPosted();
+    settings->saveWindowPosition(QStringLiteral("operator"), {QStringLiteral("1:2:0")});
+    quit();
+    EXPECT_EQ(stored(), QStringList{QStringLiteral("1:2:0")});
+}
+
 TEST_F(WindowManager, AStoredPositionChangesTheModeWithoutItsSignal) {
     MainViewModel model;
     QSignalSpy changed(&model, &MainViewModel::viewerModeChanged);

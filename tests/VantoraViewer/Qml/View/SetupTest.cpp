@@ -700,6 +700,73 @@ TEST_F(SetupWindow, TheMaintenancePageShowsTheVersionAndABackupResultWithItsFile
     QMetaObject::invokeMethod(setup, "askCancelFirmwareUpdate", Q_ARG(QVariant, 10));
 }
 
+struct RestartCase {
+    const char* name;
+    int page;
+    const char* dialog;
+    const char* closedBy;  // the dialog's own "Close", or the × of its title bar
+};
+
+// "The system restarts" after a language change and the outcome of a restore or reset
+// restart the program however the message is closed.
+TEST_F(SetupWindow, TheRestartMessageRestartsWhenClosedByItsCloseOrItsX) {
+    const RestartCase cases[] = {
+        {"language, Close", 8, "localSettingsResult", "cancelButton"},
+        {"language, x", 8, "localSettingsResult", "closeButton"},
+        {"restore, x", 9, "maintenanceResult", "closeButton"},
+        {"reset, Close", 9, "maintenanceResult", "cancelButton"},
+    };
+    QQuickWindow* main = openWindow(true);
+    MultiWindow* window = m_handler->window(m_handler->windowKeys().first());
+    for (const RestartCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QQuickWindow* setup = openSetup(main, c.page);
+        ASSERT_NE(setup, nullptr);
+        if (c.page == 8) {
+            // The page answers only the save it made itself.
+            QObject* page = child<QQuickItem>(setup, "systemLocalSettingsView");
+            ASSERT_NE(page, nullptr);
+            page->setProperty("awaitingResult", true);
+            emit LocalSettingViewModel::getInstance()->showMessageBox(QStringLiteral("The system restarts"), true);
+            page->setProperty("awaitingResult", false);
+        } else {
+            emit window->systemMaintenanceViewModel()->showMessageBox(QStringLiteral("Restore"), QStringLiteral("Success"),
+                                                                      true, QString());
+        }
+        auto* result = child<QQuickWindow>(setup, c.dialog);
+        ASSERT_NE(result, nullptr);
+        ASSERT_TRUE(result->isVisible());
+        const int before = m_restarts;
+        QQuickItem* button = nullptr;
+        for (QQuickItem* candidate : result->findChildren<QQuickItem*>(QString::fromLatin1(c.closedBy))) {
+            button = candidate->isVisible() ? candidate : button;
+        }
+        ASSERT_NE(button, nullptr);
+        QMetaObject::invokeMethod(button, "clicked");
+        EXPECT_FALSE(result->isVisible());
+        EXPECT_EQ(m_restarts, before + 1);
+        // A message shown again without a restart does not restart when it closes.
+        result->show();
+        result->close();
+        EXPECT_EQ(m_restarts, before + 1);
+        QMetaObject::invokeMethod(setup, "askCancelFirmwareUpdate", Q_ARG(QVariant, 10));
+    }
+}
+
+// A window that builds its objects again rebuilds its setup window's device tree too.
+TEST_F(SetupWindow, InitializingTheWindowsObjectsRebuildsTheSetupWindowsTree) {
+    QQuickWindow* setup = openSetup(openWindow(true), 0);
+    ASSERT_NE(setup, nullptr);
+    auto* page = setup->property("deviceListPage").value<QObject*>();
+    ASSERT_NE(page, nullptr);
+    auto* tree = page->property("treeSource").value<QAbstractItemModel*>();
+    ASSERT_NE(tree, nullptr);
+    QSignalSpy rebuilt(tree, &QAbstractItemModel::modelReset);
+    m_handler->window(m_handler->windowKeys().first())->initializeObjects();
+    EXPECT_EQ(rebuilt.count(), 1);
+    QMetaObject::invokeMethod(setup, "askCancelFirmwareUpdate", Q_ARG(QVariant, 10));
+}
+
 } // namespace
 
 #include "SetupTest.moc"

@@ -16,6 +16,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTimer>
 
 #include <QQmlComponent>
@@ -109,6 +110,9 @@ TEST_F(Windows, AlreadyRunningDialogShowsItsMessageAndOneCloseButtonAndEndsWhenC
         ASSERT_NE(close, nullptr);
         EXPECT_TRUE(close->isVisible());
         EXPECT_EQ(close->property("text").toString(), QStringLiteral("Close"));
+        // It belongs to no window: centred on its screen, not where a new window falls.
+        const QRect screen = dialog->screen()->geometry();
+        EXPECT_EQ(dialog->geometry().center(), screen.center());
         checked = true;
         QMetaObject::invokeMethod(close, "clicked");
     });

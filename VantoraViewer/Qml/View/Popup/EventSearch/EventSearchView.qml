@@ -64,8 +64,12 @@ Window {
     }
 
     onClosing: content.playbackView.cleanUp()
-    // Each showing opens over the window it belongs to.
-    onVisibleChanged: if (visible && !maximized) Placement.placeOverOwner(window, Qt.application.screens)
+    // Each showing opens over the window it belongs to, clear of the other windows' title bars.
+    onVisibleChanged: {
+        if (visible && !maximized)
+            Placement.placeOverOwner(window, Qt.application.screens,
+                                     typeof windowHandler !== "undefined" ? windowHandler.windowFrames(window) : undefined)
+    }
 
     Rectangle {
         id: titleBar

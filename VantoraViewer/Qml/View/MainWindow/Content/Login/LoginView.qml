@@ -36,13 +36,13 @@ Rectangle {
         width: 320
         spacing: 14
 
-        Text {
-            objectName: "loginTitle"
+        Image {
+            objectName: "loginLogo"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Vantora Viewer"
-            color: VantoraGui.color_primary
-            font.pixelSize: 28
-            font.bold: true
+            width: 96
+            height: 96
+            sourceSize: Qt.size(width, height)
+            source: VantoraImage.logo
         }
         Text {
             objectName: "versionText"

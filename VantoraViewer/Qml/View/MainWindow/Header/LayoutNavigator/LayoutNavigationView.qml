@@ -183,6 +183,8 @@ Item {
         }
         selectUuid(uuid)
     }
+    // The tabs' menu where the pointer is: the header's right click opens it too.
+    function popupTabsMenu() { stripMenu.popup() }
     // The current grid; a window with no tab yet gets one first.
     function targetGrid() {
         if (tabCount === 0)
@@ -305,10 +307,12 @@ Item {
         width: MenuWidth.widest(stripMenu)
         objectName: "stripMenu"
         LayoutMenuItem {
+            objectName: "stripNewTab"
             text: VantoraLinguist.newTab
             onTriggered: navigationView.newTab()
         }
         LayoutMenuItem {
+            objectName: "stripNewWindow"
             text: VantoraLinguist.newWindow
             onTriggered: windowHandler.initializeNewWindow(false)
         }

@@ -4,6 +4,7 @@ import QtWebEngine 1.10
 import VantoraStyle 1.0
 import VantoraLanguage 1.0
 import Vantora.Setup 1.0
+import "qrc:/VantoraStyle/WindowPlacement.js" as Placement
 
 // The device's own web pages. Nothing is cached or kept on disk; which credentials and which
 // certificates the pages get is decided by the C++ guard, so this file never holds a password.
@@ -33,7 +34,10 @@ Window {
         if (!visible) {
             guard.profile.clearHttpCache()
             view.url = "about:blank"
+            return
         }
+        // Each showing opens over the setup window it belongs to, clear of its title bar.
+        Placement.placeOverOwner(window, Qt.application.screens)
     }
 
     DeviceWebGuard {

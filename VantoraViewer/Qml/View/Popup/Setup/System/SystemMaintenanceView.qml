@@ -119,9 +119,12 @@ Rectangle {
         property bool quitAfter: false
         applyButtonVisible: false
         cancelButtonText: VantoraLinguist.close
-        onCancelButtonClicked: {
-            if (quitAfter)
+        // However the message goes, by its Close or by its ×, the restart it announces follows.
+        onVisibleChanged: {
+            if (!visible && quitAfter) {
+                quitAfter = false
                 systemMaintenanceViewModel.restartApplication()
+            }
         }
     }
 }

@@ -20,11 +20,14 @@
 #include "WaitUntil.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -97,6 +100,11 @@ protected:
         initVantoraLanguageResources();
     }
     void SetUp() override {
+        // The windows here belong to no window, so they open centred on the screen, where the
+        // display's pointer rests; Qt 5 keeps the window under the pointer as it was when the
+        // engine deletes it with no platform event between, and the next modal window read
+        // that deleted window. The pointer rests in a corner no window of the tests covers.
+        QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(2, 2));
         ASSERT_TRUE(m_english.load(QStringLiteral(":/VantoraLanguage/lang_en.qm")));
         QCoreApplication::installTranslator(&m_english);
         Registered({});
