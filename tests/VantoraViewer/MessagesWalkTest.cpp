@@ -161,8 +161,8 @@ TEST(MessagesWalk, WhatTheOperatorReadsFromTheFirstRunToTheBellsToast) {
     const std::vector<Step> header = {
         {"no tile", [] { return !pageShown("loginView") && shown("speedBox") && selectedGrid() != nullptr; },
          [&pointer] {
-             // Nothing is paused while no tile is selected.
-             EXPECT_EQ(item("speedBox")->property("displayText").toString(), QStringLiteral(" x1"));
+             // No tile, no player: no speed.
+             EXPECT_EQ(item("speedBox")->property("displayText").toString(), QStringLiteral(" x0"));
              saveStage(mainWindow(), "no-tile");
              xdotool(pointer, clickAt(centreOf(item("userButton"))));
          }},
