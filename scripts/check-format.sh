@@ -21,14 +21,14 @@ if [ -z "$base" ]; then
   fi
 fi
 
-diff=$(git clang-format --binary clang-format --style file --diff --extensions c,cc,cpp,h,hpp,inc "$base" 2>&1 || true)
-case "$diff" in
-  ""|"no modified files to format"|"clang-format did not modify any files")
-    echo "check-format: the lines changed since ${base:0:12} are formatted"
-    ;;
-  *)
-    printf '%s\n' "$diff"
-    echo "check-format: lines changed since ${base:0:12} are not in .clang-format's style; run: git clang-format $base" >&2
-    exit 1
-    ;;
-esac
+# Renames are followed (-M), so a file moved with `git mv` is checked only where it changed.
+diff=$(git diff -M -U0 --no-color "$base" -- '*.c' '*.cc' '*.cpp' '*.h' '*.hpp' '*.inc' |
+       clang-format-diff -p1 -style file)
+if [ -z "$diff" ]; then
+  echo "check-format: the lines changed since ${base:0:12} are formatted"
+else
+  printf '%s\n' "$diff"
+  echo "check-format: lines changed since ${base:0:12} are not in .clang-format's style;" \
+       "run: git diff -U0 $base | clang-format-diff -p1 -i" >&2
+  exit 1
+fi

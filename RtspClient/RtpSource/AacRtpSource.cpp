@@ -44,8 +44,9 @@ void AacRtpSource::Setup(MediaStreamInfo& info) {
     ReadParameter(info.fmtp, "constantduration", constantDuration);
     if (sizeLength < 0 || sizeLength > 32 || indexLength < 0 || indexLength > 32 || indexDeltaLength < 0 ||
         indexDeltaLength > 32) {
-        VLOG_DEBUG(kNoTag, "[AAC][{}] AU header lengths out of range: sizelength={}, indexlength={}, indexdeltalength={}",
-                   url, sizeLength, indexLength, indexDeltaLength);
+        VLOG_DEBUG(kNoTag,
+                   "[AAC][{}] AU header lengths out of range: sizelength={}, indexlength={}, indexdeltalength={}", url,
+                   sizeLength, indexLength, indexDeltaLength);
         indexLength = indexDeltaLength = 0;
         sizeLength = sizeLength > 32 || sizeLength < 0 ? 0 : sizeLength;
     }
