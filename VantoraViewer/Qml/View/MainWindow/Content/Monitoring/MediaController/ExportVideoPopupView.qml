@@ -181,16 +181,14 @@ VantoraPopupWindowBase {
             showMessage(VantoraLinguist.exportFolderMissing.arg(exportVideoModel.filePath))
             return
         }
-        var available = exportVideoModel.getMbytesAvailable()
-        if (available === -1) {
+        switch (exportVideoModel.freeSpaceDecision()) {
+        case ExportVideoModel.FreeSpaceUnknown:
             showMessage(VantoraLinguist.exportDiskError)
             return
-        }
-        if (available < exportVideoModel.minimumFreeMbytes) {
+        case ExportVideoModel.FreeSpaceRefuse:
             showMessage(VantoraLinguist.exportDiskFull)
             return
-        }
-        if (available < exportVideoModel.warningFreeMbytes) {
+        case ExportVideoModel.FreeSpaceAsk:
             freeSpaceQuestion.show()
             return
         }
