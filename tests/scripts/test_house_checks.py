@@ -118,7 +118,7 @@ class Names(Tree):
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
 
 
-@unittest.skipUnless(shutil.which("git-clang-format") and shutil.which("clang-format"),
+@unittest.skipUnless(shutil.which("clang-format-diff") and shutil.which("clang-format"),
                      "clang-format (Debian package clang-format) is missing")
 class Format(Tree):
     def git(self, *args):
