@@ -22,6 +22,7 @@ VantoraPopupWindowBase {
     readonly property alias passwordBox: passwordBox
     readonly property alias confirmBox: confirmBox
     readonly property alias messageDialog: messageDialog
+    readonly property alias freeSpaceQuestion: freeSpaceQuestion
     readonly property alias saveDialog: saveDialog
     readonly property alias channelRepeater: channelRepeater
     readonly property alias previewPlayer: previewPlayer
