@@ -15,7 +15,7 @@ namespace Vantora::Library {
 namespace {
 
 // The cipher's lines carry no component tag.
-constexpr const char* kTag = "";
+constexpr const char* kTag = kNoTag;
 
 constexpr std::uint32_t kSaltWords[2] = {0x4E2A17C5u, 0x9B03D86Fu};
 constexpr int kRounds = 5;

@@ -26,6 +26,10 @@ std::shared_ptr<spdlog::logger> Get(const std::string& name);
 
 } // namespace Vantora::Library::Log
 
+// The empty component prefix, for the lines that carry none on purpose (their text names its
+// own component, or the kind of line has none): written by name, never as a bare "".
+inline constexpr const char* kNoTag = "";
+
 // Log to the default logger (or a given one) with a component prefix such as "[SERVICE] ".
 // The arguments are only evaluated when the level is logged: a line's masked URL or dump
 // costs nothing while its level is off.

@@ -9,7 +9,7 @@ namespace Vantora::Media {
 
 namespace {
 // The runnable's lines carry no component tag.
-constexpr const char* kTag = "";
+constexpr const char* kTag = kNoTag;
 
 int ActiveThreads(QThreadPool* pool) {
     return pool != nullptr ? pool->activeThreadCount() : 0;

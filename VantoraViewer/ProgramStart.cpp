@@ -50,7 +50,7 @@ namespace Vantora::Viewer {
 namespace {
 
 // The start-up code logs without a component tag.
-constexpr const char* kTag = "";
+constexpr const char* kTag = kNoTag;
 
 // __DATE__ pads a one-digit day with a blank; the banner shows "Mmm d yyyy".
 std::string buildDate() {

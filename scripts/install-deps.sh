@@ -44,6 +44,8 @@ PACKAGES=(
   # peer connections: WebRTC on GStreamer, TURN and an independent peer for the tests
   coturn python3-aiortc python3-paho-mqtt gstreamer1.0-nice libnice-dev libgstreamer-plugins-bad1.0-dev libgstreamer1.0-dev
   socat
+  # the format check of CI (git clang-format comes with it)
+  clang-format
 )
 
 missing=()

@@ -88,7 +88,7 @@ protected:
             Commit();
         } catch (const Exception& e) {
             Rollback();
-            VLOG_ERROR("", "[LocalService] {}{}", failure, e.what());
+            VLOG_ERROR(kNoTag, "[LocalService] {}{}", failure, e.what());
             return false;
         }
         return true;
@@ -100,7 +100,7 @@ protected:
         if (!InTransaction(std::forward<CreateAll>(createAll), "")) {
             return false;
         }
-        VLOG_INFO("", "[LocalService] Succeed to create all table of {} database. path={}", m_names.kind,
+        VLOG_INFO(kNoTag, "[LocalService] Succeed to create all table of {} database. path={}", m_names.kind,
                   m_path.toStdString());
         return true;
     }

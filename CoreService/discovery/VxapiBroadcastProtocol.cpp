@@ -131,10 +131,10 @@ QList<QNetworkAddressEntry> GetDiscoverySources() {
             !flags.testFlag(QNetworkInterface::CanBroadcast) || !flags.testFlag(QNetworkInterface::IsUp)) {
             continue;
         }
-        VLOG_TRACE("", "nic:: {}", nic.hardwareAddress().toStdString());
+        VLOG_TRACE(kNoTag, "nic:: {}", nic.hardwareAddress().toStdString());
         for (const QNetworkAddressEntry& entry : nic.addressEntries()) {
             if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol) {
-                VLOG_TRACE("", "--addr:: {}", entry.ip().toString().toStdString());
+                VLOG_TRACE(kNoTag, "--addr:: {}", entry.ip().toString().toStdString());
                 sources.append(entry);
                 break;
             }

@@ -212,7 +212,7 @@ void CoreService::Start() {
     const unsigned relayLevel = static_cast<unsigned>(m_config.linkoraLogLevel);
     m_tunnelLog->SetLog(relayLevel, [weak = weak_from_this(), relayLevel](const std::string& line) {
         if (relayLevel != 0 && !weak.expired()) {
-            VLOG_DEBUG("", "[LINKORA] ---- {}", line);
+            VLOG_DEBUG(kNoTag, "[LINKORA] ---- {}", line);
         }
     });
 

@@ -29,7 +29,7 @@ struct VxapiDeviceClientImpl::PendingRequest {
 };
 
 ErrorCode HttpResponseToErrorCode(const HttpResponse& reply) {
-    VLOG_DEBUG("", "Vantora::ErrorCode HttpResponseToErrorCode():: {} {} {}", reply.status, reply.error.value(),
+    VLOG_DEBUG(kNoTag, "Vantora::ErrorCode HttpResponseToErrorCode():: {} {} {}", reply.status, reply.error.value(),
                reply.error.message());
     switch (reply.status) {
     case 200:
@@ -101,7 +101,7 @@ bool ParseSSLPortFromUrl(const std::string& location, std::uint16_t& port) {
     }
     // Port 0 names no port that a connection could use.
     if (!ok || value == 0 || value > 65535) {
-        VLOG_DEBUG("", "ParseSSLPortFromUrl():: bad lexical cast()");
+        VLOG_DEBUG(kNoTag, "ParseSSLPortFromUrl():: bad lexical cast()");
         return false;
     }
     port = static_cast<std::uint16_t>(value);

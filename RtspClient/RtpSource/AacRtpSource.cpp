@@ -44,8 +44,9 @@ void AacRtpSource::Setup(MediaStreamInfo& info) {
     ReadParameter(info.fmtp, "constantduration", constantDuration);
     if (sizeLength < 0 || sizeLength > 32 || indexLength < 0 || indexLength > 32 || indexDeltaLength < 0 ||
         indexDeltaLength > 32) {
-        VLOG_DEBUG("", "[AAC][{}] AU header lengths out of range: sizelength={}, indexlength={}, indexdeltalength={}",
-                   url, sizeLength, indexLength, indexDeltaLength);
+        VLOG_DEBUG(kNoTag,
+                   "[AAC][{}] AU header lengths out of range: sizelength={}, indexlength={}, indexdeltalength={}", url,
+                   sizeLength, indexLength, indexDeltaLength);
         indexLength = indexDeltaLength = 0;
         sizeLength = sizeLength > 32 || sizeLength < 0 ? 0 : sizeLength;
     }
@@ -65,7 +66,7 @@ bool AacRtpSource::ProcessSpecialHeader(uint8_t* p, size_t length, size_t& skip)
         return true;
     }
     if (length < 2) {
-        VLOG_DEBUG("", "[AAC][{}] Invalid rtp data size={}", url, length);
+        VLOG_DEBUG(kNoTag, "[AAC][{}] Invalid rtp data size={}", url, length);
         return false;
     }
     const size_t headerBits = (static_cast<size_t>(p[0]) << 8) | p[1];
@@ -100,7 +101,7 @@ bool AacRtpSource::ProcessSpecialHeader(uint8_t* p, size_t length, size_t& skip)
         return true;
     }
     if (!frameBuffer->Empty()) {
-        VLOG_DEBUG("", "[AAC][{}] Incomplete access unit dropped", url);
+        VLOG_DEBUG(kNoTag, "[AAC][{}] Incomplete access unit dropped", url);
         ResetFrame();
     }
     unitStart = true;

@@ -91,7 +91,7 @@ void H264RtpSource::Setup(MediaStreamInfo& info) {
 
 bool H264RtpSource::ProcessSpecialHeader(uint8_t* p, size_t size, size_t& skip) {
     if (size == 0) {
-        VLOG_DEBUG("", "[H264][{}] Invalid rtp data size={}", url, size);
+        VLOG_DEBUG(kNoTag, "[H264][{}] Invalid rtp data size={}", url, size);
         return false;
     }
     nalType = p[0] & 0x1F;
@@ -109,7 +109,7 @@ bool H264RtpSource::ProcessSpecialHeader(uint8_t* p, size_t size, size_t& skip) 
     case kFuA:
     case kFuB: {
         if (size < 2 || (nalType == kFuB && size <= 3)) {
-            VLOG_DEBUG("", "[H264][{}] Invalid rtp data size={}", url, size);
+            VLOG_DEBUG(kNoTag, "[H264][{}] Invalid rtp data size={}", url, size);
             return false;
         }
         const uint8_t fuHeader = p[1];
@@ -153,7 +153,7 @@ bool H264RtpSource::AddData(uint8_t* data, size_t size, size_t& rest) {
             header = 6;
         }
         if (size <= header) {
-            VLOG_DEBUG("", "[H264][{}] Invalid rtp data size={}", url, size);
+            VLOG_DEBUG(kNoTag, "[H264][{}] Invalid rtp data size={}", url, size);
             return false;
         }
         const size_t declared = (static_cast<size_t>(data[0]) << 8) | data[1];
@@ -161,7 +161,7 @@ bool H264RtpSource::AddData(uint8_t* data, size_t size, size_t& rest) {
         const size_t left = size - header;
         unitSize = left;
         if (declared != 0 && declared < left) {
-            VLOG_DEBUG("", "[H264][{}] resultNALUSize={}, writeBytes={}", url, declared, left);
+            VLOG_DEBUG(kNoTag, "[H264][{}] resultNALUSize={}, writeBytes={}", url, declared, left);
             unitSize = declared;
             rest = left - declared;
         }
@@ -283,7 +283,7 @@ bool H264RtpSource::GetResolution(const uint8_t* nal, size_t size) {
     }
     bits.ReadBit();
     if (bits.Overrun()) {
-        VLOG_DEBUG("", "[H264][{}] SPS of {} bytes is truncated, size kept", url, size);
+        VLOG_DEBUG(kNoTag, "[H264][{}] SPS of {} bytes is truncated, size kept", url, size);
         return false;
     }
     int64_t cropX = 1;

@@ -66,20 +66,20 @@ void H265RtpSource::Setup(MediaStreamInfo& info) {
 
 bool H265RtpSource::ProcessSpecialHeader(uint8_t* p, size_t size, size_t& skip) {
     if (size <= 1) {
-        VLOG_DEBUG("", "[H265][{}] Invalid rtp data size={}", url, size);
+        VLOG_DEBUG(kNoTag, "[H265][{}] Invalid rtp data size={}", url, size);
         return false;
     }
     nalType = (p[0] >> 1) & 0x3F;
     if (nalType == kFu) {
         if (size <= 2) {
-            VLOG_DEBUG("", "[H265][{}] Invalid rtp data size={}", url, size);
+            VLOG_DEBUG(kNoTag, "[H265][{}] Invalid rtp data size={}", url, size);
             return false;
         }
         const uint8_t fuHeader = p[2];
         if ((fuHeader & 0x80) != 0) {
             unitStart = true;
             if (size <= 4 || (donlPresent && size <= 5)) {
-                VLOG_DEBUG("", "[H265][{}] Invalid rtp data size={}", url, size);
+                VLOG_DEBUG(kNoTag, "[H265][{}] Invalid rtp data size={}", url, size);
                 return false;
             }
             const auto first = static_cast<uint8_t>((p[0] & 0x81) | ((fuHeader & 0x3F) << 1));
@@ -102,7 +102,7 @@ bool H265RtpSource::ProcessSpecialHeader(uint8_t* p, size_t size, size_t& skip) 
     }
     if (nalType == kAp) {
         if (size <= 3) {
-            VLOG_DEBUG("", "[H265][{}] Invalid rtp data size={}", url, size);
+            VLOG_DEBUG(kNoTag, "[H265][{}] Invalid rtp data size={}", url, size);
             return false;
         }
         skip = donlPresent ? 4 : 2;
@@ -114,7 +114,7 @@ bool H265RtpSource::ProcessSpecialHeader(uint8_t* p, size_t size, size_t& skip) 
     skip = 0;
     if (donlPresent) {
         if (size <= 4) {
-            VLOG_DEBUG("", "[H265][{}] Invalid rtp data size={}", url, size);
+            VLOG_DEBUG(kNoTag, "[H265][{}] Invalid rtp data size={}", url, size);
             return false;
         }
         p[3] = p[1];
@@ -135,7 +135,7 @@ bool H265RtpSource::AddData(uint8_t* data, size_t size, size_t& rest) {
         const size_t header = (!firstAggregationUnit && donlPresent) ? 3 : 2;
         firstAggregationUnit = false;
         if (size <= header) {
-            VLOG_DEBUG("", "[H265][{}] Invalid rtp data size={}", url, size);
+            VLOG_DEBUG(kNoTag, "[H265][{}] Invalid rtp data size={}", url, size);
             return false;
         }
         const size_t declared = (static_cast<size_t>(data[header - 2]) << 8) | data[header - 1];
@@ -244,7 +244,7 @@ bool H265RtpSource::GetResolution(const uint8_t* nal, size_t size) {
         bottom = bits.ReadExponentialGolombCode();
     }
     if (bits.Overrun()) {
-        VLOG_DEBUG("", "[H265][{}] SPS of {} bytes is truncated, size kept", url, size);
+        VLOG_DEBUG(kNoTag, "[H265][{}] SPS of {} bytes is truncated, size kept", url, size);
         return false;
     }
     int64_t subWidth = 1, subHeight = 1;

@@ -191,7 +191,7 @@ size_t MjpegRtpSource::BuildHeader(int type, const uint8_t* tables, size_t table
 
 bool MjpegRtpSource::ProcessSpecialHeader(uint8_t* p, size_t size, size_t& skip) {
     if (size <= 7) {
-        VLOG_DEBUG("", "[MJPEG][{}] Invalid rtp data size={}", url, size);
+        VLOG_DEBUG(kNoTag, "[MJPEG][{}] Invalid rtp data size={}", url, size);
         return false;
     }
     const uint32_t fragmentOffset = (static_cast<uint32_t>(p[1]) << 16) | (static_cast<uint32_t>(p[2]) << 8) | p[3];
@@ -209,7 +209,7 @@ bool MjpegRtpSource::ProcessSpecialHeader(uint8_t* p, size_t size, size_t& skip)
     uint16_t restartInterval = 0;
     if (type >= 64) {
         if (size < 12) {
-            VLOG_DEBUG("", "[MJPEG][{}] Invalid rtp data size={}", url, size);
+            VLOG_DEBUG(kNoTag, "[MJPEG][{}] Invalid rtp data size={}", url, size);
             return false;
         }
         h = 12;
@@ -227,7 +227,7 @@ bool MjpegRtpSource::ProcessSpecialHeader(uint8_t* p, size_t size, size_t& skip)
     if (q >= 128 && h + 4 <= size && p[h] == 0) {
         const size_t declared = Read16(p + h + 2);
         if (h + 4 + declared > size || declared > kMaxTableBytes) {
-            VLOG_DEBUG("", "[MJPEG][{}] Invalid quantization table length={}, size={}", url, declared, size);
+            VLOG_DEBUG(kNoTag, "[MJPEG][{}] Invalid quantization table length={}, size={}", url, declared, size);
             return false;
         }
         skip = h + 4 + declared;
@@ -242,7 +242,7 @@ bool MjpegRtpSource::ProcessSpecialHeader(uint8_t* p, size_t size, size_t& skip)
         skip = h;
     }
     if (skip >= size) {
-        VLOG_DEBUG("", "[MJPEG][{}] Invalid rtp data size={}", url, size);
+        VLOG_DEBUG(kNoTag, "[MJPEG][{}] Invalid rtp data size={}", url, size);
         return false;
     }
     const size_t headerLength = BuildHeader(type, tables, tableLength, restartInterval);

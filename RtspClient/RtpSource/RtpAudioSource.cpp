@@ -9,8 +9,7 @@ RtpAudioSource::RtpAudioSource() { skipAnyExtension = false; }
 void RtpAudioSource::Setup(MediaStreamInfo& info) {
     RtpSource::Setup(info);
     if (clockRate == 0) {
-        VLOG_WARN("", "[RTP-A][{}] Clockrate is 0, assume 8000, codecName={}", url,
-                  codecName);
+        VLOG_WARN(kNoTag, "[RTP-A][{}] Clockrate is 0, assume 8000, codecName={}", url, codecName);
         clockRate = 8000;
     }
     sampleRate = static_cast<int32_t>(clockRate);

@@ -9,8 +9,7 @@ RtpMetaDataSource::RtpMetaDataSource() { skipAnyExtension = false; }
 void RtpMetaDataSource::Setup(MediaStreamInfo& info) {
     RtpSource::Setup(info);
     if (clockRate == 0) {
-        VLOG_INFO("", "[RTP-M][{}] Clockrate is 0, assume 90000, codecName={}", url,
-                  codecName);
+        VLOG_INFO(kNoTag, "[RTP-M][{}] Clockrate is 0, assume 90000, codecName={}", url, codecName);
         clockRate = 90000;
     }
 }

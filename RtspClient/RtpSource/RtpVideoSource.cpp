@@ -53,7 +53,7 @@ void RtpVideoSource::Statistics() {
     const auto now = std::chrono::steady_clock::now();
     if (firstFrame) {
         firstFrame = false;
-        VLOG_TO(logger, spdlog::level::info, "", "[RTP-V LIVE] url={}, first video time={} ms elapsed, {}, {}x{}",
+        VLOG_TO(logger, spdlog::level::info, kNoTag, "[RTP-V LIVE] url={}, first video time={} ms elapsed, {}, {}x{}",
                 url, MsBetween(requestStart, now), codecName, width, height);
         lastPrintTime = now;
         lastFrameTime = now;
@@ -70,7 +70,7 @@ void RtpVideoSource::Statistics() {
     lastFrameTime = now;
     const uint64_t elapsed = MsBetween(lastPrintTime, now);
     if (elapsed > interval) {
-        VLOG_TO(logger, spdlog::level::info, "",
+        VLOG_TO(logger, spdlog::level::info, kNoTag,
                 "[RTP-V LIVE] url={}, elasped={} ms, {}, {}x{}, {} frames, max={}, min={}", url, elapsed, codecName,
                 width, height, frameCount, maxFrameGapMs, minFrameGapMs);
         lastPrintTime = now;

@@ -22,7 +22,18 @@ namespace Vantora::Media {
 class VideoOutputFrame;
 
 // What a tile's player reads about its media: decoded frames by signal, the rest as plain
-// members the implementation fills on its media thread and announces by change signal.
+// members, each announced by its change signal. Who owns which member:
+// - the GUI thread writes and reads all of them but the five below: sourceId (made with the
+//   object), mediaName and mediaNameStd, the support* and permission* flags and enablePtz
+//   (the media control, from the bridge's answers), duration,
+//   maxPtzPresets and ptzPresets (the preset reply), speed, playbackState and streamType (the
+//   player and the media control); videoSize, videoCodec, audioCodec, videoFps, videoKbps and
+//   videoBufferingCount are measured by the media loop and posted to the GUI thread, which
+//   alone writes them;
+// - the media loop alone writes and reads lastVideoFrame, lastVideoFrameTime and
+//   lastVideoFrameJpeg (deliverVideoFrame, and again on requestLastVideoFrame);
+// - both threads use status (the loop and the control set it) and audioOutEnabled (the player
+//   sets it, the loop reads it): they are atomic.
 class FrameSourceBase : public QObject {
     Q_OBJECT
 public:

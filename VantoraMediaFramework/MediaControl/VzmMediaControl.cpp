@@ -10,7 +10,7 @@ namespace Vantora::Media {
 
 namespace {
 // This control's lines carry no component tag.
-constexpr const char* kTag = "";
+constexpr const char* kTag = kNoTag;
 
 void setStatus(FrameSourceBase* source, FrameSourceBase::PlayStatus value) {
     if (source->status.exchange(value) != value) {

@@ -6,7 +6,7 @@ namespace Vantora::Media {
 
 namespace {
 // The writer's own lines carry no component tag; its output context's carry "[FFmpeg-FOC] ".
-constexpr const char* kTag = "";
+constexpr const char* kTag = kNoTag;
 } // namespace
 
 FFmpegFileWriter::FFmpegFileWriter(std::shared_ptr<MediaSourceFrameQueue> queue, QObject* parent)

@@ -32,7 +32,7 @@ const std::unordered_map<std::string, std::string>& NameValueText::valueMap() co
 }
 
 bool NameValueText::Read(const std::string& text) {
-    VLOG_TRACE("", "Start of a content");
+    VLOG_TRACE(kNoTag, "Start of a content");
     // One entry per line at most: room for all of them at once, not grown line by line.
     const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
     pairList.reserve(pairList.size() + lines);
@@ -47,7 +47,7 @@ bool NameValueText::Read(const std::string& text) {
         const std::string_view line = all.substr(start, end - start);
         start = end + 1;
         if (!line.empty() && line[0] == '"') {
-            VLOG_DEBUG("", "Comment line : {}", masked(std::string(line)));
+            VLOG_DEBUG(kNoTag, "Comment line : {}", masked(std::string(line)));
             continue;
         }
         const auto eq = line.find('=');
@@ -57,12 +57,12 @@ bool NameValueText::Read(const std::string& text) {
         const std::string_view key = Library::Trim(line.substr(0, eq));
         const std::string_view value = Library::Trim(line.substr(eq + 1));
         if (trace) {
-            VLOG_TRACE("", "KEY:{}=VALUE:{}", key,
+            VLOG_TRACE(kNoTag, "KEY:{}=VALUE:{}", key,
                        Library::IsSecretName(std::string(key)) ? Library::kMaskedSecret : value);
         }
         pairList.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple(value));
     }
-    VLOG_TRACE("", "End of a content");
+    VLOG_TRACE(kNoTag, "End of a content");
     return true;
 }
 

@@ -59,13 +59,13 @@ bool SecurityRsa::parseJson(const rapidjson::Document& document) {
 }
 
 std::string SecurityRsa::EncryptPassword(std::string publicKey, std::string password) {
-    VLOG_INFO("", "{}", publicKey);
+    VLOG_INFO(kNoTag, "{}", publicKey);
     EVP_PKEY* key = nullptr;
     // "type-specific" reads the PKCS#1 RSAPublicKey block only, as the device sends it.
     OSSL_DECODER_CTX* decoder = OSSL_DECODER_CTX_new_for_pkey(&key, "PEM", "type-specific", "RSA",
                                                               EVP_PKEY_PUBLIC_KEY, nullptr, nullptr);
     if (decoder == nullptr) {
-        VLOG_ERROR("", "BIO is null...");
+        VLOG_ERROR(kNoTag, "BIO is null...");
         return {};
     }
     const auto* data = reinterpret_cast<const unsigned char*>(publicKey.data());
@@ -73,7 +73,7 @@ std::string SecurityRsa::EncryptPassword(std::string publicKey, std::string pass
     const bool decoded = OSSL_DECODER_from_data(decoder, &data, &length) == 1 && key != nullptr;
     OSSL_DECODER_CTX_free(decoder);
     if (!decoded) {
-        VLOG_ERROR("", "RSA is null...");
+        VLOG_ERROR(kNoTag, "RSA is null...");
         EVP_PKEY_free(key);
         return {};
     }
@@ -93,7 +93,7 @@ std::string SecurityRsa::EncryptPassword(std::string publicKey, std::string pass
         }
     }
     if (result.empty()) {
-        VLOG_ERROR("", "Failed to encrypt a password.");
+        VLOG_ERROR(kNoTag, "Failed to encrypt a password.");
     }
     EVP_PKEY_CTX_free(context);
     EVP_PKEY_free(key);

@@ -12,7 +12,7 @@ namespace Vantora::Device {
 bool isSupportedVersion(const std::string& version, int major, int minor, int patch) {
     const auto parts = CgiKeys::split(version);
     if (parts.size() != 3) {
-        VLOG_ERROR("", "Not supported version syntax = {}", version);
+        VLOG_ERROR(kNoTag, "Not supported version syntax = {}", version);
         return false;
     }
     const int required[3] = {major, minor, patch};
@@ -25,12 +25,12 @@ bool isSupportedVersion(const std::string& version, int major, int minor, int pa
             break;
         }
         if (value < required[i]) {
-            VLOG_ERROR("", "Not supported version={}, mininum required version={}.{}.{}", version, major, minor,
+            VLOG_ERROR(kNoTag, "Not supported version={}, mininum required version={}.{}.{}", version, major, minor,
                        patch);
             return false;
         }
     }
-    VLOG_INFO("", "Supported version={}, mininum required version={}.{}.{}", version, major, minor, patch);
+    VLOG_INFO(kNoTag, "Supported version={}, mininum required version={}.{}.{}", version, major, minor, patch);
     return true;
 }
 

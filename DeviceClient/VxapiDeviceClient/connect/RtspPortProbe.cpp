@@ -12,7 +12,7 @@ public:
                 const std::string& password, std::uint32_t timeoutSec, std::uint16_t defaultPort)
         : m_url(url), m_socket(std::make_shared<Rtsp::RtspSocket>(context, url, user, password)) {
         m_socket->SetEventCallback(
-            [](const std::shared_ptr<Rtsp::RtspEvent>&) { VLOG_DEBUG("", "checkRtspPort() : Event Callback."); });
+            [](const std::shared_ptr<Rtsp::RtspEvent>&) { VLOG_DEBUG(kNoTag, "checkRtspPort() : Event Callback."); });
         m_socket->Initialize(timeoutSec, defaultPort, Rtsp::TransportMethod::TcpInterleaved);
         m_socket->SetBindIp("");
     }

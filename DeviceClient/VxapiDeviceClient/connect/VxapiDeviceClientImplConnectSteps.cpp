@@ -77,7 +77,7 @@ void VxapiDeviceClientImpl::getNetworkInterface(const ComposerPtr& composer, con
             }
         }
         composer->setDeviceCertificateResult(sameMac, commandCertificate.result);
-        VLOG_DEBUG("", "VxapiDeviceClientImpl::getNetworkInterface cert mac:{}/{} result:{}", sameMac,
+        VLOG_DEBUG(kNoTag, "VxapiDeviceClientImpl::getNetworkInterface cert mac:{}/{} result:{}", sameMac,
                    commandCertificate.macAddress, commandCertificate.result);
         if (connectInfo.isSSL && !sameMac && commandCertificate.result == kDeviceCertified) {
             // A maker certificate of another device: no further request carries credentials.
@@ -286,7 +286,7 @@ void VxapiDeviceClientImpl::checkRtspPort(const ComposerPtr& composer, const Cal
         if (!self) {
             return;
         }
-        VLOG_DEBUG("", "checkRtspPort() : Start.");
+        VLOG_DEBUG(kNoTag, "checkRtspPort() : Start.");
         const auto& info = self->connectInfo;
         std::string path = "/0/H.264/media.smp";
         if (composer->isRecorder()) {
@@ -301,19 +301,19 @@ void VxapiDeviceClientImpl::checkRtspPort(const ComposerPtr& composer, const Cal
             if (!client) {
                 return;
             }
-            VLOG_DEBUG("", "checkRtspPort() : Response of OPTION");
+            VLOG_DEBUG(kNoTag, "checkRtspPort() : Response of OPTION");
             asio::dispatch(client->strand, [weak, composer, callback, probe, result] {
                 auto owner = weak.lock();
                 if (!owner) {
                     return;
                 }
-                VLOG_DEBUG("", "checkRtspPort() : response {}", result.message);
+                VLOG_DEBUG(kNoTag, "checkRtspPort() : response {}", result.message);
                 if (result.isSuccess) {
                     owner->connectInfo.mediaProtocolType = RTP_RTSP;
-                    VLOG_INFO("", "checkRtspPort() : Changed mediProtocolType to RTP_RTSP");
+                    VLOG_INFO(kNoTag, "checkRtspPort() : Changed mediProtocolType to RTP_RTSP");
                 } else {
                     owner->connectInfo.mediaProtocolType = RTSP_HTTP;
-                    VLOG_INFO("", "checkRtspPort() : Changed mediProtocolType to RTSP_HTTP");
+                    VLOG_INFO(kNoTag, "checkRtspPort() : Changed mediProtocolType to RTSP_HTTP");
                 }
                 probe->Close();
                 owner->getMediaVideoSource(composer, callback);
@@ -356,7 +356,7 @@ void VxapiDeviceClientImpl::DeviceConnectFinal(const ComposerPtr& composer, cons
         m_isConnectionCompleted = true;
     } else {
         asio::post(strand, weak_callback(weak_from_this(), [this] {
-                       VLOG_INFO("", "Disconnect by RELAY MODE in adding device.");
+                       VLOG_INFO(kNoTag, "Disconnect by RELAY MODE in adding device.");
                        disconnect(DisconnectedWithRestriction);
                        relayStartTime = 0;
                    }));

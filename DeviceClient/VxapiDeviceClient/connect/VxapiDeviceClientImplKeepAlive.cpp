@@ -34,7 +34,7 @@ void VxapiDeviceClientImpl::armKeepAlive(long long seconds) {
     std::weak_ptr<VxapiDeviceClientImpl> weak = weak_from_this();
     keepAliveTimer.async_wait([weak, seconds](const boost::system::error_code& ec) {
         if (ec == asio::error::operation_aborted) {
-            VLOG_DEBUG("", "[KEEP ALIVE DEVICESESSION] a Keep Alive Timer for a device is aborted");
+            VLOG_DEBUG(kNoTag, "[KEEP ALIVE DEVICESESSION] a Keep Alive Timer for a device is aborted");
             return;
         }
         if (ec) {

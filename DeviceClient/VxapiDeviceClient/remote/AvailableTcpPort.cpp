@@ -32,7 +32,7 @@ bool AvailableTcpPort::getPort(unsigned short& port) {
         return false;
     }
     port = ntohs(address.sin_port);
-    VLOG_INFO("", "Available Tcp Port is {}", port);
+    VLOG_INFO(kNoTag, "Available Tcp Port is {}", port);
     return true;
 }
 

@@ -53,9 +53,9 @@ bool Linkora::isValidProductP2PID(const std::string& id) {
         return true;
     }
     if (id.empty()) {
-        VLOG_DEBUG("", "productP2PID is empty.");
+        VLOG_DEBUG(kNoTag, "productP2PID is empty.");
     } else {
-        VLOG_DEBUG("", "productID is invalid. productID = {}", id);
+        VLOG_DEBUG(kNoTag, "productID is invalid. productID = {}", id);
     }
     return false;
 }

@@ -150,6 +150,17 @@ int ExportVideoModel::getMbytesAvailable() const {
     return bytes < 0 ? -1 : static_cast<int>(bytes / 1048576);
 }
 
+ExportVideoModel::FreeSpaceDecision ExportVideoModel::freeSpaceDecision() const {
+    const int available = getMbytesAvailable();
+    if (available < 0) {
+        return FreeSpaceUnknown;
+    }
+    if (available < minimumFreeMbytes()) {
+        return FreeSpaceRefuse;
+    }
+    return available < warningFreeMbytes() ? FreeSpaceAsk : FreeSpaceGo;
+}
+
 bool ExportVideoModel::makeFolder(const QString& folder) const {
     if (folder.isEmpty()) {
         return false;

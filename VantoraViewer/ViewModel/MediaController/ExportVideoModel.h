@@ -30,6 +30,16 @@ class ExportVideoModel : public QObject {
     Q_PROPERTY(int minimumFreeMbytes READ minimumFreeMbytes CONSTANT)
     Q_PROPERTY(int warningFreeMbytes READ warningFreeMbytes CONSTANT)
 public:
+    // What the dialog does with the free space of the export's folder: name a disk it cannot
+    // read, refuse below minimumFreeMbytes, ask below warningFreeMbytes, else hand over.
+    enum FreeSpaceDecision {
+        FreeSpaceUnknown,
+        FreeSpaceRefuse,
+        FreeSpaceAsk,
+        FreeSpaceGo,
+    };
+    Q_ENUM(FreeSpaceDecision)
+
     explicit ExportVideoModel(QObject* parent = nullptr);
 
     QString filePath() const { return m_request.filePath; }
@@ -57,6 +67,8 @@ public:
     Q_INVOKABLE void startMultichannelExport(const QVariantList& multichannelCheckList);
     Q_INVOKABLE QUrl getExportPathUrl(const QString& path) const;
     Q_INVOKABLE int getMbytesAvailable() const;
+    // The decision for the free space of filePath now.
+    Q_INVOKABLE FreeSpaceDecision freeSpaceDecision() const;
     // Makes the folder with its parents when it is missing, as local recording and snapshots
     // make theirs on first use: true when it is there afterwards.
     Q_INVOKABLE bool makeFolder(const QString& folder) const;

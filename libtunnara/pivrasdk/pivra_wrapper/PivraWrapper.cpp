@@ -5,7 +5,7 @@
 
 #include "pivra_wrapper/PivraHandle.h"
 #include "pivra_wrapper/PivraWrapperLog.h"
-#include "src/PivraLogger.h"
+#include "webrtc/PivraLogger.h"
 
 namespace {
 

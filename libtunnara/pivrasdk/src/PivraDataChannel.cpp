@@ -5,7 +5,7 @@
 #include <system_error>
 #include <thread>
 
-#include "src/PivraLogger.h"
+#include "webrtc/PivraLogger.h"
 #include "src/PivraThreads.h"
 
 namespace pivrasdk {

@@ -8,7 +8,7 @@
 #include "src/DisconnectionActionObserver.h"
 #include "src/PivraIotHubConnectionActionObserver.h"
 #include "src/PivraIotHubInternalCallback.h"
-#include "src/PivraLogger.h"
+#include "webrtc/PivraLogger.h"
 #include "src/PivraSessionInternalObserver.h"
 #include "src/PublishActionObserver.h"
 #include "src/message/PivraMessage.h"

@@ -1,7 +1,7 @@
 #include "src/PivraIotHubConnectionActionObserver.h"
 
 #include "src/PivraIotHub.h"
-#include "src/PivraLogger.h"
+#include "webrtc/PivraLogger.h"
 
 namespace pivrasdk {
 

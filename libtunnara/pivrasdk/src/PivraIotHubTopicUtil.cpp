@@ -3,7 +3,7 @@
 #include <cassert>
 #include <initializer_list>
 
-#include "src/PivraLogger.h"
+#include "webrtc/PivraLogger.h"
 
 namespace pivrasdk {
 

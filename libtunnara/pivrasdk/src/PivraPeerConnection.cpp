@@ -1,6 +1,6 @@
 #include "src/PivraPeerConnection.h"
 
-#include "src/PivraLogger.h"
+#include "webrtc/PivraLogger.h"
 #include "src/message/PivraSecretMask.h"
 #include "src/message/UuidGenerator.h"
 

@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "src/PivraLogger.h"
+#include "webrtc/PivraLogger.h"
 #include "src/PivraSession.h"
 
 namespace pivrasdk {

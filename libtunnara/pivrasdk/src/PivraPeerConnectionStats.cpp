@@ -4,7 +4,7 @@
 
 #include <pthread.h>
 
-#include "src/PivraLogger.h"
+#include "webrtc/PivraLogger.h"
 
 namespace pivrasdk {
 

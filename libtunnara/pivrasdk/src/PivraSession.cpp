@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "src/PivraLogger.h"
+#include "webrtc/PivraLogger.h"
 #include "src/PivraPeerConnectionInternalObserver.h"
 #include "src/PivraSessionInternalObserver.h"
 

@@ -1,6 +1,6 @@
 #include "src/PivraSessionInternalObserver.h"
 
-#include "src/PivraLogger.h"
+#include "webrtc/PivraLogger.h"
 #include "src/PivraSession.h"
 #include "src/message/PivraMessage.h"
 

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "src/PivraLogger.h"
+#include "webrtc/PivraLogger.h"
 #include "src/PivraPeerConnectionInternalObserver.h"
 #include "src/message/PivraDeviceStatusMessage.h"
 #include "src/message/PivraResponseMessage.h"

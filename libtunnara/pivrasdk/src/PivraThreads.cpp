@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "src/PivraLogger.h"
+#include "webrtc/PivraLogger.h"
 
 namespace pivrasdk {
 

@@ -3,7 +3,7 @@
 #include <cassert>
 
 #include "src/PivraIotHub.h"
-#include "src/PivraLogger.h"
+#include "webrtc/PivraLogger.h"
 
 namespace pivrasdk {
 

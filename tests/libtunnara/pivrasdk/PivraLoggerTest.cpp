@@ -2,7 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "src/PivraLogger.h"
+#include "webrtc/PivraLogger.h"
 
 using pivrasdk::InitializeLogSetting;
 using pivrasdk::LogLevel;

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "src/PivraLogger.h"
+#include "webrtc/PivraLogger.h"
 
 namespace pivrasdk {
 

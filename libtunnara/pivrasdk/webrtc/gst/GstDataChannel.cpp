@@ -1,7 +1,7 @@
 #include "webrtc/gst/GstEngine.h"
 #include "webrtc/gst/GstSignals.h"
 
-#include "src/PivraLogger.h"
+#include "webrtc/PivraLogger.h"
 
 namespace pivrartc::gst {
 

@@ -3,7 +3,7 @@
 
 #include <nice/agent.h>
 
-#include "src/PivraLogger.h"
+#include "webrtc/PivraLogger.h"
 
 namespace pivrartc::gst {
 

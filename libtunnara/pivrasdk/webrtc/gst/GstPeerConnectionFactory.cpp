@@ -6,7 +6,7 @@
 #include <cctype>
 #include <mutex>
 
-#include "src/PivraLogger.h"
+#include "webrtc/PivraLogger.h"
 
 namespace pivrartc::gst {
 

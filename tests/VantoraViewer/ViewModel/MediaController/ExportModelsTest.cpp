@@ -139,6 +139,21 @@ TEST_F(ExportVideoModelTest, FreeSpaceInWholeMebibytes) {
     }
 }
 
+// Unreadable, below 50 MiB, below 2 GiB, from 2 GiB on: each border is the first value of
+// the next outcome.
+TEST_F(ExportVideoModelTest, FreeSpaceIsRefusedAskedOrGoneAheadAtItsBorders) {
+    constexpr int64_t MiB = 1048576;
+    const std::vector<std::pair<int64_t, ExportVideoModel::FreeSpaceDecision>> cases = {
+        {-1, ExportVideoModel::FreeSpaceUnknown},          {0, ExportVideoModel::FreeSpaceRefuse},
+        {50 * MiB - 1, ExportVideoModel::FreeSpaceRefuse}, {50 * MiB, ExportVideoModel::FreeSpaceAsk},
+        {2048 * MiB - 1, ExportVideoModel::FreeSpaceAsk},  {2048 * MiB, ExportVideoModel::FreeSpaceGo},
+    };
+    for (const auto& [bytes, decision] : cases) {
+        seams.freeBytes = bytes;
+        EXPECT_EQ(model.freeSpaceDecision(), decision) << bytes;
+    }
+}
+
 // The first export of a fresh account proposes a folder that is not there yet: it is made,
 // with its parents; one that cannot be made (a file stands in the way) is refused.
 TEST_F(ExportVideoModelTest, AMissingFolderIsMadeBeforeTheDialogOpensThere) {

@@ -22,6 +22,7 @@ VantoraPopupWindowBase {
     readonly property alias passwordBox: passwordBox
     readonly property alias confirmBox: confirmBox
     readonly property alias messageDialog: messageDialog
+    readonly property alias freeSpaceQuestion: freeSpaceQuestion
     readonly property alias saveDialog: saveDialog
     readonly property alias channelRepeater: channelRepeater
     readonly property alias previewPlayer: previewPlayer
@@ -181,16 +182,14 @@ VantoraPopupWindowBase {
             showMessage(VantoraLinguist.exportFolderMissing.arg(exportVideoModel.filePath))
             return
         }
-        var available = exportVideoModel.getMbytesAvailable()
-        if (available === -1) {
+        switch (exportVideoModel.freeSpaceDecision()) {
+        case ExportVideoModel.FreeSpaceUnknown:
             showMessage(VantoraLinguist.exportDiskError)
             return
-        }
-        if (available < exportVideoModel.minimumFreeMbytes) {
+        case ExportVideoModel.FreeSpaceRefuse:
             showMessage(VantoraLinguist.exportDiskFull)
             return
-        }
-        if (available < exportVideoModel.warningFreeMbytes) {
+        case ExportVideoModel.FreeSpaceAsk:
             freeSpaceQuestion.show()
             return
         }

@@ -320,6 +320,58 @@ TEST_F(ExportWindows, AFolderThatCannotBeMadeIsNamed) {
     Settle();
 }
 
+// The dialog follows the model's free-space decision: an unreadable or too full disk is named
+// and nothing is exported; a low one asks first and exports once the operator agrees.
+TEST_F(ExportWindows, LowFreeSpaceIsNamedOrAskedBeforeTheExport) {
+    auto gate = CameraPlayer("d1", "1");
+    const QDateTime from = QDateTime::fromString("2026-03-01T10:00:00", Qt::ISODate);
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    struct Case {
+        int64_t freeBytes;
+        const char* message; // null: the question is asked
+    };
+    const Case cases[] = {
+        {-1, "An error with saving disc."},
+        {int64_t(49) * 1048576, "Cannot save due to low disc space. Secure sufficient space."},
+        {int64_t(100) * 1048576, nullptr},
+    };
+    QObject* saveDialog = Child(dialog, "saveDialog");
+    QObject* message = Child(dialog, "messageDialog");
+    QObject* question = Child(dialog, "freeSpaceQuestion");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.freeBytes);
+        seams.requests.clear();
+        seams.freeBytes = c.freeBytes;
+        Call(dialog, "openFor",
+             {QVariant::fromValue<QObject*>(gate.get()), QVariant::fromValue(QVariantList{}), from, from.addSecs(60),
+              "Gate"});
+        Call(dialog, "startExport");
+        Settle();
+        saveDialog->setProperty("file", QUrl::fromLocalFile(root.path() + "/clip.mkv"));
+        QMetaObject::invokeMethod(saveDialog, "close");
+        QMetaObject::invokeMethod(saveDialog, "accepted");
+        Settle();
+        EXPECT_TRUE(seams.requests.empty());
+        if (c.message) {
+            EXPECT_TRUE(message->property("visible").toBool());
+            EXPECT_EQ(message->property("message").toString(), QString(c.message));
+            EXPECT_FALSE(question->property("visible").toBool());
+            QMetaObject::invokeMethod(message, "close");
+            QMetaObject::invokeMethod(dialog, "close");
+        } else {
+            EXPECT_FALSE(message->property("visible").toBool());
+            ASSERT_TRUE(question->property("visible").toBool());
+            QMetaObject::invokeMethod(question, "applyButtonClicked");
+            Settle();
+            EXPECT_EQ(seams.requests.size(), 1u);
+            ExportVideoProgressModel::getInstance()->stopAllExportItem();
+            QMetaObject::invokeMethod(progressWindow, "close");
+        }
+        Settle();
+    }
+}
+
 TEST_F(ExportWindows, ProgressWindowListsTheExportsAndAsksBeforeClosingOnRunningOnes) {
     auto* progress = ExportVideoProgressModel::getInstance();
     ASSERT_NO_FATAL_FAILURE(StartTwoExports());

@@ -1,4 +1,4 @@
-#include "src/PivraLogger.h"
+#include "webrtc/PivraLogger.h"
 
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
