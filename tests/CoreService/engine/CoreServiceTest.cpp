@@ -146,18 +146,22 @@ TEST_F(CoreServiceTest, DestroyingARunningEngineStopsItFirst) {
     // last reference then goes there, and the engine stops on that thread.
     const std::weak_ptr<Core::CoreService> engine = m_service;
     m_service.reset();
+    // True once the condition was seen to hold: a thread count read again could already take
+    // in a short-lived thread of the runtime's own that is not the engine's.
     const auto within = [](const std::function<bool()>& done) {
         const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!done() && std::chrono::steady_clock::now() < bound) {
+        while (std::chrono::steady_clock::now() < bound) {
+            if (done()) {
+                return true;
+            }
             std::this_thread::yield();
         }
-        return done();
+        return false;
     };
     ASSERT_TRUE(within([&] { return engine.expired(); }));
     EXPECT_TRUE(within([&] { return client->ReleaseCount() == 1; }));
     // Joined threads leave the task list as they finish exiting, just after the join.
     EXPECT_TRUE(within([&] { return ThreadCount() <= threadsBefore; }));
-    EXPECT_EQ(ThreadCount(), threadsBefore);
 
     const auto entries = timeline.Entries();
     client->RaiseEvent(status);
