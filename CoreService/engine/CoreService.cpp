@@ -96,7 +96,8 @@ CoreService::CoreService(Options options)
       m_deviceClientFactory(std::move(options.deviceClientFactory)),
       m_tunnelLog(options.tunnelLog ? std::move(options.tunnelLog) : TunnelLogBridge::Unlinked()),
       m_eventQueue(std::make_unique<DeviceEventQueue>()),
-      m_drainTimer(m_commandContextPool->ioContext()) {
+      m_drainTimer(m_commandContextPool->ioContext()),
+      m_releaseTimer(m_commandContextPool->ioContext()) {
     m_bookmarkAutoRemoveTimer = m_clock->MakeTimer(m_bookmarkAutoRemoveTimerContext->ioContext());
     m_logAutoRemoveTimer = m_clock->MakeTimer(m_logAutoRemoveTimerContext->ioContext());
     m_alarmOutActionTimer = m_clock->MakeTimer(m_alarmOutActionTimerContext->ioContext());
@@ -307,6 +308,7 @@ void CoreService::Stop() {
         m_alarmOutActionTimer->Cancel();
         VLOG_INFO(kPrefix, "Canceled alarmoutActionTimer");
         m_drainTimer.cancel();
+        m_releaseTimer.cancel();
     });
 
     m_logManager->Close();

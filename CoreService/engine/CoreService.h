@@ -247,6 +247,8 @@ private:
     void handleEvent(const std::shared_ptr<EventBase>& event);
     // Logs what the queue folded and dropped, at most once a second and when it empties.
     void reportEventQueue(std::chrono::steady_clock::time_point now, bool more);
+    // On the strand, once a flood has drained: hands the heap's free pages back to the system.
+    void releaseFloodMemory();
 
     // The event-rule actions.
     void SetAlertAlarmAction();
@@ -320,6 +322,9 @@ private:
     boost::asio::steady_timer m_drainTimer;                     // the strand's
     std::chrono::steady_clock::time_point m_drainPausedSince{}; // the strand's; zero: not paused
     std::chrono::steady_clock::time_point m_lastQueueReport{};  // the strand's
+    boost::asio::steady_timer m_releaseTimer;                   // the strand's
+    bool m_floodDrained = false; // the strand's: the queue folded or dropped since the last release
+    int m_releaseWaits = 0;      // the strand's: turns the release has waited for the log's rows
     std::atomic<bool> m_running{false};
     bool m_stopped = false; // the controlling thread's: Stop has run
     bool m_stopping = false; // the strand's: Stop has begun, no further body runs

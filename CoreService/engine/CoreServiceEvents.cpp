@@ -16,6 +16,10 @@
 
 #include <vector>
 
+#if defined(__linux__) && defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 // Service and device events on their way to the logged-in user, and the actions the event
 // rules fire.
 namespace Vantora::Core {
@@ -28,6 +32,10 @@ constexpr std::size_t kLogBacklogMark = 8192;
 constexpr std::chrono::milliseconds kDrainRetry{20};
 constexpr std::chrono::milliseconds kMaxDrainPause{1000};
 constexpr std::chrono::seconds kQueueReportPeriod{1};
+// How long a drained flood waits before its memory is handed back, and how many more such
+// waits it gives the log database to write the flood's rows.
+constexpr std::chrono::seconds kReleaseDelay{2};
+constexpr int kMaxReleaseWaits = 30;
 } // namespace
 
 void CoreService::processEvent(const std::shared_ptr<EventBase>& event) {
@@ -75,7 +83,35 @@ void CoreService::drainEvents() {
     reportEventQueue(now, more);
     if (more) {
         postToStrand([this] { drainEvents(); });
+    } else if (m_floodDrained) {
+        releaseFloodMemory();
     }
+}
+
+void CoreService::releaseFloodMemory() {
+#if defined(__linux__) && defined(__GLIBC__)
+    // A flood's queued events and log rows are freed once it has drained, but glibc keeps most
+    // of the pages they took (an arena gives back only the free memory at its top), so the
+    // resident set would stay near the flood's peak for as long as the program runs. Once the queue has
+    // stayed empty and the log has written the flood's rows, malloc_trim hands every free page
+    // back. It walks each arena under its lock, so it runs on the command pool, not the strand.
+    m_releaseTimer.expires_after(kReleaseDelay);
+    m_releaseTimer.async_wait(boost::asio::bind_executor(
+        m_strand, weak_callback(weak_from_this(), [this](const boost::system::error_code& error) {
+            if (error || m_stopping || m_eventQueue->Size() != 0) {
+                return; // cancelled, or the flood goes on: its next drain arms the release again
+            }
+            if (m_logManager->Backlog() != 0 && ++m_releaseWaits < kMaxReleaseWaits) {
+                releaseFloodMemory();
+                return;
+            }
+            m_floodDrained = false;
+            m_releaseWaits = 0;
+            boost::asio::post(m_commandContextPool->ioContext(), [] { malloc_trim(0); });
+        })));
+#else
+    m_floodDrained = false;
+#endif
 }
 
 void CoreService::reportEventQueue(std::chrono::steady_clock::time_point now, bool more) {
@@ -84,6 +120,9 @@ void CoreService::reportEventQueue(std::chrono::steady_clock::time_point now, bo
     }
     m_lastQueueReport = now;
     const DeviceEventQueue::Counts counts = m_eventQueue->TakeCounts();
+    if (counts.folded != 0 || counts.dropped != 0) {
+        m_floodDrained = true;
+    }
     if (counts.dropped != 0) {
         VLOG_WARN(kPrefix, "Device events came faster than the service takes them: {} dropped, {} folded into "
                            "their source's last state, {} waiting",
