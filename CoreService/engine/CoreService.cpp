@@ -89,8 +89,8 @@ CoreService::CoreService(Options options)
       m_eventRuleManager(std::make_shared<EventRuleManager>()),
       m_alarmOutActionManager(std::make_shared<AlarmOutActionManager>()),
       m_cloudService(std::make_shared<Library::CloudService>()),
-      m_dummyDevice(std::make_shared<Device::DummyDevice>(m_commandContextPool->ioContext(), std::string(),
-                                                          Device::Vxapi)),
+      m_dummyDevice(
+          std::make_shared<Device::DummyDevice>(m_commandContextPool->ioContext(), std::string(), Device::Vxapi)),
       m_session(std::make_shared<UserSession>(*m_databaseManager, *m_logManager, std::string())),
       m_clock(options.clock ? std::move(options.clock) : std::make_shared<ServiceClock>()),
       m_deviceClientFactory(std::move(options.deviceClientFactory)),
