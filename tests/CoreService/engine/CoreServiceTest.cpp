@@ -8,9 +8,10 @@
 #include <QDir>
 #include <QFile>
 
-#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <future>
+#include <string>
 #include <thread>
 
 namespace Vantora::Test {
@@ -103,13 +104,18 @@ TEST_F(CoreServiceTest, StartReportsStorageItCouldNotOpenAndWritesSettingsIntoAN
     }
 }
 
+// The kernel's own count: a listing of /proc/self/task read while threads exit can skip a
+// live thread, and a count that drops too soon lets the check pass before the last one goes.
 std::size_t ThreadCount() {
-    std::size_t count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
-        (void)entry;
-        ++count;
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("Threads:", 0) == 0) {
+            return std::stoul(line.substr(8));
+        }
     }
-    return count;
+    ADD_FAILURE() << "no thread count in /proc/self/status";
+    return 0;
 }
 
 // The engine destroyed while it runs stops first: its threads are gone, every client is
@@ -146,22 +152,18 @@ TEST_F(CoreServiceTest, DestroyingARunningEngineStopsItFirst) {
     // last reference then goes there, and the engine stops on that thread.
     const std::weak_ptr<Core::CoreService> engine = m_service;
     m_service.reset();
-    // True once the condition was seen to hold: a thread count read again could already take
-    // in a short-lived thread of the runtime's own that is not the engine's.
     const auto within = [](const std::function<bool()>& done) {
         const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (std::chrono::steady_clock::now() < bound) {
-            if (done()) {
-                return true;
-            }
+        while (!done() && std::chrono::steady_clock::now() < bound) {
             std::this_thread::yield();
         }
-        return false;
+        return done();
     };
     ASSERT_TRUE(within([&] { return engine.expired(); }));
     EXPECT_TRUE(within([&] { return client->ReleaseCount() == 1; }));
     // Joined threads leave the task list as they finish exiting, just after the join.
     EXPECT_TRUE(within([&] { return ThreadCount() <= threadsBefore; }));
+    EXPECT_EQ(ThreadCount(), threadsBefore);
 
     const auto entries = timeline.Entries();
     client->RaiseEvent(status);
