@@ -70,6 +70,19 @@ TEST_F(ConnectRecorderSimTest, AddDeviceStoresTheRecorderWithItsSixteenChannels)
               "16");
 }
 
+// The recorder's profiles are its installer's: the registration reads them and adds none.
+TEST_F(ConnectRecorderSimTest, RegistrationLeavesTheRecordersOwnConfigurationAlone) {
+    const auto log = m_sim.RequestLog();
+    const auto count = [&log](const std::string& text) {
+        return std::count_if(log.begin(), log.end(),
+                             [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_GE(count("msubmenu=deviceinfo&action=view"), 1);
+    EXPECT_EQ(count("msubmenu=videoprofile&action=view"), 1) << "the connect's own reading only";
+    EXPECT_EQ(count("videocodecinfo"), 0);
+    EXPECT_EQ(count("&action=add"), 0);
+}
+
 TEST_F(ConnectRecorderSimTest, MotionOnChannelTwoIsFiledInTheEventLog) {
     ASSERT_EQ(m_sim.recorder().Control("wait-streams 1 30000", std::chrono::seconds(35)), "OK")
         << "the client opened no event stream";
