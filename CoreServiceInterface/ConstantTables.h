@@ -137,6 +137,13 @@ inline const std::vector<std::string> All = {
     AudioAnalyticsGlassBreak, NetworkAlarmInput,    AlarmInput,
     CustomButton,           AlertAlarm,             DynamicEvent,
 };
+
+// The events the device client reports as two types, one for the start and one for the
+// end; a start and its end are states of one event.
+inline const std::vector<std::pair<std::string, std::string>> StartEndPairs = {
+    {VideolossStart, VideolossEnd},
+    {TrackingStart, TrackingEnd},
+};
 } // namespace ChannelEventNames
 
 // System events the service raises itself; the device-status ones name a change to the

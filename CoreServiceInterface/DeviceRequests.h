@@ -24,9 +24,11 @@ namespace Vantora::Device {
 // ---- connect and disconnect ----
 
 struct DeviceConnectRequest : DeviceRequestBase {
-    // The connect registers a new device: a relayed P2P tunnel is accepted for now, and a
-    // device that is not a recorder gets the client's own low-resolution profile.
+    // The connect registers a new device: a relayed P2P tunnel is accepted for now.
     bool addingDevice = false;
+    // The connect may add the client's own low-resolution profile to a device that is not a
+    // recorder; a recorder's own configuration is never changed by a connect.
+    bool createLowProfile = false;
     // Read by the service only: reach the device through DDNS first.
     bool resetConnectedType = true;
     DeviceConnectInfo connectInfo;

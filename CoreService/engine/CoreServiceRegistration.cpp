@@ -105,6 +105,7 @@ void CoreService::AddDevice(const std::shared_ptr<RequestBase>& request, const R
             auto connect = std::make_shared<Device::DeviceConnectRequest>();
             connect->deviceID = add->deviceID;
             connect->addingDevice = true;
+            connect->createLowProfile = true;
             connect->connectInfo = add->connectionInfo;
             connect->connectInfo.mediaProtocolType = Device::AUTO;
             // The pending connect owns the client until the answer stores or releases it.

@@ -1,5 +1,6 @@
 #include "DeviceEventQueue.h"
 
+#include "ConstantTables.h"
 #include "DeviceEvents.h"
 #include "DeviceStatusEvents.h"
 
@@ -19,6 +20,17 @@ std::string KeyOf(char kind, const std::string& deviceID) {
     std::string key(1, kind);
     AppendField(key, deviceID);
     return key;
+}
+
+// A start and its end of an event the client reports as two types are one source, so that
+// the entry's last state is the device's last word.
+const std::string& SourceType(const std::string& type) {
+    for (const auto& [start, end] : EventTypeNames::ChannelEventNames::StartEndPairs) {
+        if (type == end) {
+            return start;
+        }
+    }
+    return type;
 }
 
 bool Droppable(const EventBase& event) {
@@ -66,7 +78,7 @@ std::string DeviceEventQueue::FoldKey(const EventBase& event) {
         const auto& alarm = static_cast<const Device::DeviceAlarmEvent&>(event);
         std::string key = KeyOf('A', alarm.deviceID);
         AppendField(key, alarm.channelID);
-        AppendField(key, alarm.type);
+        AppendField(key, SourceType(alarm.type));
         key += alarm.isDevice ? 'd' : '-';
         key += alarm.isChannel ? 'c' : '-';
         for (const auto& [name, value] : alarm.sourceParameters) {

@@ -20,7 +20,9 @@ namespace Vantora::Core {
 //    device's status, its channel statuses, its profiles, one alarm output, one alarm of one
 //    channel or device, one media), which then holds the source's last state and a count of
 //    the events folded into it. An alarm that started and ended meanwhile keeps its last
-//    start before its last end, so the rules and the panel never miss that it happened;
+//    start before its last end, so the rules and the panel never miss that it happened; an
+//    alarm reported as a start type and an end type ("Videoloss.Start", "Videoloss.End") is
+//    one source, so that its last state is the device's last word;
 //  - beyond `maxEntries`, a device alarm, output or media event that folds into nothing is
 //    dropped and counted. Service events and device status events are never folded or
 //    dropped: there are no more of them than operators and devices make.

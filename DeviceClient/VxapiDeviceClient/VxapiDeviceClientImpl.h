@@ -205,9 +205,6 @@ public:
                                        const Callback& handler);
 
     // ---- device operations: recording search and the all-period timeline ----
-    // The spans of a timeline page that end where the next page starts, by channel text:
-    // the next page brings them again.
-    using TimelineEdge = std::vector<std::pair<std::string, ChannelTimeline>>;
     void DeviceGetOverlappedId(const std::shared_ptr<DeviceGetOverlappedIdRequest>& request, const Callback& handler);
     void DeviceCalendarSearch(const std::shared_ptr<DeviceCalendarSearchRequest>& request, const Callback& handler);
     void DeviceGetTimeline(const std::shared_ptr<DeviceGetTimelineRequest>& request, const Callback& handler);
@@ -230,8 +227,7 @@ public:
     void getAllPeriodOverlappedTimeline(const std::shared_ptr<DeviceGetAllPeriodTimelineRequest>& request,
                                         const Callback& handler,
                                         const std::shared_ptr<DeviceGetAllPeriodTimelineResponse>& response,
-                                        unsigned idIndex, unsigned channelIndex, std::int64_t from, std::int64_t to,
-                                        std::shared_ptr<const TimelineEdge> edge);
+                                        unsigned idIndex, unsigned channelIndex, std::int64_t from, std::int64_t to);
 
     // ---- device operations: alarm outputs and snapshot ----
     void DeviceSetAlarmOutput(const std::shared_ptr<DeviceSetAlarmOutputRequest>& request, const Callback& handler);

@@ -28,6 +28,7 @@ TEST(DeviceRecords, DefaultsReachADeviceOnTheStandardPorts) {
 
     const Dev::DeviceConnectRequest request;
     EXPECT_FALSE(request.addingDevice);
+    EXPECT_FALSE(request.createLowProfile);
     EXPECT_TRUE(request.resetConnectedType);
 
     const Dev::DeviceConnectResponse response;

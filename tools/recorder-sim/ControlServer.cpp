@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -113,33 +114,51 @@ struct ControlServer::Impl {
         StopFlood();
         std::lock_guard<std::mutex> lock(floodMutex);
         floodStopping = false;
+        floodRunning = true;
+        floodSent = 0;
         flood = std::thread([this, name, channels, parts, seconds] {
-            constexpr auto kTick = std::chrono::milliseconds(10);
-            const auto begin = std::chrono::steady_clock::now();
-            const auto end = begin + std::chrono::seconds(seconds);
-            long long sent = 0;
-            for (auto next = begin; next < end; next += kTick) {
-                std::unique_lock<std::mutex> wait(floodMutex);
-                if (floodCondition.wait_until(wait, next, [this] { return floodStopping; })) {
-                    return;
-                }
-                wait.unlock();
-                // As many parts as are due by now, so that a slow reader gets the whole rate.
-                const auto elapsed = std::chrono::duration<double>(next - begin).count();
-                const auto due = static_cast<long long>(elapsed * static_cast<double>(parts));
-                std::vector<std::vector<SimEvent>> batch;
-                for (; sent < due; ++sent) {
-                    std::vector<SimEvent> part;
-                    for (int channel = 0; channel < channels; ++channel) {
-                        part.emplace_back(name, channel, sent % 2 == 0);
-                    }
-                    batch.push_back(std::move(part));
-                }
-                if (!batch.empty()) {
-                    simulator.pushEventParts(batch);
-                }
-            }
+            Flood(name, channels, parts, seconds);
+            std::lock_guard<std::mutex> done(floodMutex);
+            floodRunning = false;
+            floodCondition.notify_all();
         });
+    }
+    void Flood(const std::string& name, int channels, long long parts, long long seconds) {
+        constexpr auto kTick = std::chrono::milliseconds(10);
+        const auto begin = std::chrono::steady_clock::now();
+        const auto end = begin + std::chrono::seconds(seconds);
+        long long sent = 0;
+        for (auto next = begin; next < end; next += kTick) {
+            std::unique_lock<std::mutex> wait(floodMutex);
+            if (floodCondition.wait_until(wait, next, [this] { return floodStopping; })) {
+                return;
+            }
+            wait.unlock();
+            // As many parts as are due by now, so that a slow reader gets the whole rate.
+            const auto elapsed = std::chrono::duration<double>(next - begin).count();
+            const auto due = static_cast<long long>(elapsed * static_cast<double>(parts));
+            std::vector<std::vector<SimEvent>> batch;
+            for (; sent < due; ++sent) {
+                std::vector<SimEvent> part;
+                for (int channel = 0; channel < channels; ++channel) {
+                    part.emplace_back(name, channel, sent % 2 == 0);
+                }
+                batch.push_back(std::move(part));
+            }
+            if (!batch.empty()) {
+                simulator.pushEventParts(batch);
+                std::lock_guard<std::mutex> count(floodMutex);
+                floodSent = sent;
+            }
+        }
+    }
+    // Until the flood has ended; the parts it sent, none when it did not end in time.
+    std::optional<long long> WaitFlood(std::chrono::milliseconds bound) {
+        std::unique_lock<std::mutex> lock(floodMutex);
+        if (!floodCondition.wait_for(lock, bound, [this] { return !floodRunning; })) {
+            return std::nullopt;
+        }
+        return floodSent;
     }
     void StopFlood() {
         {
@@ -156,6 +175,8 @@ struct ControlServer::Impl {
     std::mutex floodMutex;
     std::condition_variable floodCondition;
     bool floodStopping = false;
+    bool floodRunning = false;
+    long long floodSent = 0; // parts of the current or last flood sent so far
     std::thread flood;
     asio::io_context ioc{1};
     std::unique_ptr<tcp::acceptor> acceptor;
@@ -216,12 +237,68 @@ void ControlServer::Stop() {
 
 unsigned short ControlServer::port() const { return m_impl->port; }
 
+const std::vector<ControlServer::Command>& ControlServer::Commands() {
+    static const std::vector<Command> commands = {
+        {"event", "<name> <index> True|False",
+         "push one event to every open event stream, as the recorder reports an alarm (what\n"
+         "event rules and the event log see); <index> counts channels from 0 (\"event\n"
+         "MotionDetection 0 True\" is the first channel), an alarm input, alarm output or\n"
+         "system unit keeps the device's own number"},
+        {"flood", "<name> <channels> <parts/s> <seconds>",
+         "toggles of one event on channels 0..channels-1 from a thread of their own, each part\n"
+         "carrying every channel, the first part True; a new flood ends the former"},
+        {"wait-flood", "<ms>", "wait until the flood has ended (\"OK <parts it sent>\")"},
+        {"config-change", "<uri>", "push a configuration-change notice"},
+        {"part", "<content-type> <text>", "push a raw part; \\r, \\n and \\\\ in <text> are escapes"},
+        {"streams", "", "the number of open event streams (\"OK <n>\")"},
+        {"wait-streams", "<count> <ms>", "wait until that many event streams are open"},
+        {"wait-requests", "<count> <ms>", "wait until that many requests were logged"},
+        {"end-streams", "", "end the event streams cleanly"},
+        {"drop-streams", "", "reset the event streams' connections"},
+        {"recording", "<channel> <start> <end>", "add a recorded span: channel from 0, seconds since 1970 (UTC)"},
+        {"firmware-outcome", "success|download-fail|update-fail", "how the next firmware update ends"},
+        {"firmware-slow-read", "<bytes per read> <ms between reads>",
+         "read firmware uploads slowly (0 bytes: at full speed)"},
+        {"fault", "<rule>", "switch a fault on (the rules of --fault)"},
+        {"clear-faults", "", "switch every fault off"},
+        {"session-keys", "", "the media session keys handed out, blank-separated"},
+        {"rtsp-sessions", "", "the RTSP sessions open now (\"OK <n>\")"},
+        {"wait-rtsp-sessions", "<count> <ms>", "wait until exactly <count> RTSP sessions are open"},
+        {"rtsp-plays", "", "each PLAY so far as \"<kind>:<range>\", blank-separated"},
+        {"drop-rtsp", "", "reset every RTSP connection"},
+        {"backup-stop-after", "<ms>|off", "backup streams played next stop after <ms> of media (0: silent)"},
+    };
+    return commands;
+}
+
+std::string ControlServer::Usage(std::size_t indent) {
+    const std::string margin(indent, ' ');
+    std::string out;
+    for (const Command& command : Commands()) {
+        out += margin + command.name;
+        if (*command.form) {
+            out += std::string(" ") + command.form;
+        }
+        out += "\n";
+        std::istringstream meaning(command.meaning);
+        for (std::string line; std::getline(meaning, line);) {
+            out += margin + "    " + line + "\n";
+        }
+    }
+    return out;
+}
+
 std::string ControlServer::Execute(const std::string& line) {
     const auto space = line.find(' ');
     const std::string command = line.substr(0, space);
     const std::string rest = space == std::string::npos ? std::string() : line.substr(space + 1);
     std::istringstream args(rest);
     Simulator& sim = m_impl->simulator;
+    // The usage lists every command: one it does not list is not taken.
+    const auto& known = Commands();
+    if (std::none_of(known.begin(), known.end(), [&](const Command& c) { return command == c.name; })) {
+        return "ERR unknown command";
+    }
 
     if (command == "event") {
         SimEvent event;
@@ -253,6 +330,16 @@ std::string ControlServer::Execute(const std::string& line) {
         }
         m_impl->StartFlood(event.name, static_cast<int>(c), p, t);
         return "OK";
+    }
+    if (command == "wait-flood") {
+        std::string ms;
+        std::string extra;
+        long long t = 0;
+        if (!(args >> ms) || (args >> extra) || !ParseCount(ms, 600000, t) || t < 0) {
+            return "ERR usage: wait-flood <ms>";
+        }
+        const auto sent = m_impl->WaitFlood(std::chrono::milliseconds(t));
+        return sent ? "OK " + std::to_string(*sent) : "ERR timeout";
     }
     if (command == "config-change") {
         if (rest.empty()) {

@@ -12,7 +12,7 @@
 
 namespace {
 
-const char* kUsage = R"(usage: recorder-sim [options]
+const char* kOptions = R"(usage: recorder-sim [options]
   --bind ADDR              address to listen on (default 127.0.0.1)
   --port N                 HTTP port (default 0: any free port)
   --tls-port N             also serve HTTPS on this port (0: any free port)
@@ -36,17 +36,22 @@ const char* kUsage = R"(usage: recorder-sim [options]
   --no-session-keys        offer no media session keys
   --alarm-inputs N  --alarm-outputs N    (default 4 and 2)
   --request-log FILE       write one line per request to FILE
-  --control-port N         line-based control port on 127.0.0.1 (off by default); its
-                           firmware commands: firmware-outcome success|download-fail|update-fail,
-                           firmware-slow-read <bytes per read, 0 off> <ms between reads>;
-                           recording <channel from 0> <start> <end> (seconds since 1970, UTC)
-                           adds a recorded span
   --fault RULE             switch a fault on (repeatable):
       ng-step=<step>:<code>  status-step=<step>:<status>  silent[=<step>]  drop[=<step>]
       drop-after=<n>  close-after=<n>  wrong-credentials  redirect-https  stale-nonce=<n>
       repeat-session-key[=<n>]  not-recorder[=<type>]
       <step> is "attributes", <cgi>/<submenu> or <cgi>/<submenu>/<action>
+  --control-port N         line-based control port on 127.0.0.1 (off by default); one
+                           command a line, each answered by one line "OK..." or "ERR ...":
 )";
+
+// The simulator answers the recorder's HTTP, event stream and RTSP side only; devices on the
+// LAN search are answered by tools/discovery-responder.
+std::string Usage() {
+    return std::string(kOptions) + RecorderSim::ControlServer::Usage(4) +
+           "The simulator does not answer the LAN search (UDP port 7701): run discovery-responder\n"
+           "for devices that a search finds.\n";
+}
 
 bool ParsePort(const std::string& text, unsigned short& out) {
     if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) {
@@ -73,7 +78,7 @@ bool ParseInt(const std::string& text, int max, int& out) {
 }
 
 int Usage(const std::string& problem) {
-    std::cerr << "recorder-sim: " << problem << "\n" << kUsage;
+    std::cerr << "recorder-sim: " << problem << "\n" << Usage();
     return 2;
 }
 
@@ -89,7 +94,7 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& opt = args[i];
         if (opt == "--help" || opt == "-h") {
-            std::cout << kUsage;
+            std::cout << Usage();
             return 0;
         }
         if (opt == "--no-session-keys") {

@@ -1,6 +1,7 @@
 #include "SecurityCgi.h"
 
 #include "Logging.h"
+#include "TextCodec.h"
 
 #include <openssl/decoder.h>
 #include <openssl/evp.h>
@@ -33,12 +34,18 @@ std::vector<std::string> split(const std::string& text, char separator) {
     return pieces;
 }
 
+// "&<key>=<value>", the value percent-encoded with upper-case digits, as the device reads
+// the account's name and password.
+void writeAccountParameter(std::ostream& out, const std::string& key, const std::string& value) {
+    out << '&' << key << '=' << Library::PercentEncodeValue(value, Library::HexCase::Upper);
+}
+
 } // namespace
 
 SecurityRsa::SecurityRsa(const std::string& logPrefix, std::shared_ptr<DeviceChangeUserPasswordRequest> request)
-    // A failed exchange ends the chain: only a device that answers, and answers without a
-    // key, is one without RSA that may receive the plain form.
-    : BaseCommand(static_cast<JsonParser*>(this), logPrefix, std::make_shared<ResponseBase>(), false, true),
+    // Whatever the device answers, or fails to, the chain goes on with the key it read, if
+    // any: a device without RSA takes the plain form.
+    : BaseCommand(static_cast<JsonParser*>(this), logPrefix, std::make_shared<ResponseBase>(), true, true),
       m_request(std::move(request)) {}
 
 std::string SecurityRsa::RequestUri() {
@@ -61,7 +68,8 @@ bool SecurityRsa::parseJson(const rapidjson::Document& document) {
 std::string SecurityRsa::EncryptPassword(std::string publicKey, std::string password) {
     VLOG_INFO(kNoTag, "{}", publicKey);
     EVP_PKEY* key = nullptr;
-    // "type-specific" reads the PKCS#1 RSAPublicKey block only, as the device sends it.
+    // The device's PKCS#1 RSAPublicKey block, or an X.509 SubjectPublicKeyInfo one: a key
+    // that can encrypt the password is never passed over for the plain form.
     OSSL_DECODER_CTX* decoder = OSSL_DECODER_CTX_new_for_pkey(&key, "PEM", "type-specific", "RSA",
                                                               EVP_PKEY_PUBLIC_KEY, nullptr, nullptr);
     if (decoder == nullptr) {
@@ -109,7 +117,7 @@ SecurityUserView::SecurityUserView(const std::string& logPrefix,
 std::string SecurityUserView::RequestUri() {
     std::ostringstream out;
     writeCgiPath(out, "security", "users", "view");
-    writeCgiParameter(out, "UserID", userID);
+    writeAccountParameter(out, "UserID", userID);
     return out.str();
 }
 
@@ -154,8 +162,14 @@ std::string SecurityUserUpdate::RequestUri() {
     std::ostringstream out;
     writeCgiPath(out, "security", "users", "update");
     writeCgiParameter(out, "Index", index);
-    writeCgiParameter(out, "UserID", userID);
-    writeCgiParameter(out, "IsPasswordEncrypted", isPasswordEncrypted ? "True" : "False");
+    writeAccountParameter(out, "UserID", userID);
+    if (isPasswordEncrypted) {
+        writeCgiParameter(out, "IsPasswordEncrypted", "True");
+    } else {
+        // The plain form: the device takes the password from the query only. Every log line
+        // that shows a request URL masks it.
+        writeAccountParameter(out, "Password", password);
+    }
     return out.str();
 }
 

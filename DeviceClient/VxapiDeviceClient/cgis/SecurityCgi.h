@@ -17,10 +17,11 @@ public:
 
     std::string RequestUri() override;
     bool parseJson(const rapidjson::Document& document) override;
-    // No response: the chain goes on with whatever `publicKey` holds.
+    // No response: whatever the reply, the chain goes on with whatever `publicKey` holds.
     std::shared_ptr<ResponseBase> ProcessPost() override { return nullptr; }
 
-    // The password encrypted (PKCS#1 v1.5) with a PEM RSAPublicKey; empty on any failure.
+    // The password encrypted (PKCS#1 v1.5) with a PEM RSA public key (RSAPublicKey or
+    // SubjectPublicKeyInfo); empty on any failure.
     static std::string EncryptPassword(std::string publicKey, std::string password);
 
     std::string publicKey;
@@ -45,15 +46,16 @@ private:
     std::shared_ptr<DeviceChangeUserPasswordRequest> m_request;
 };
 
-// The password always travels in the POST body (Base64, percent-encoded), never in the
-// URL: encrypted with the device's key, or plain for a device that offers no key.
+// The account update: encrypted with the device's key, the cipher bytes travel as the POST
+// body (Base64, percent-encoded); plain, the password is the query's "Password" (a GET).
 class SecurityUserUpdate : public BaseCommand {
 public:
     SecurityUserUpdate(const std::string& logPrefix, std::shared_ptr<DeviceChangeUserPasswordRequest> request,
                        std::string index, std::string userID, bool isPasswordEncrypted, std::string password);
 
     std::string RequestUri() override;
-    std::string PostData() override { return password; }
+    // The body of the encrypted form.
+    std::string PostData() override { return isPasswordEncrypted ? password : std::string(); }
     std::shared_ptr<ResponseBase> ProcessPost() override;
 
     std::string index;

@@ -44,9 +44,8 @@ void VxapiDeviceClientImpl::getSystemDeviceInfo(const std::shared_ptr<DeviceConn
     auto onSuccess = [this, request, command, response] {
         auto composer = std::make_shared<DeviceObjectComposer>();
         composer->setSystemDeviceInfoView(command->viewResult);
-        // Only for devices the connect accepts: a camera or encoder is refused at its end,
-        // and a profile added to it would be a change to a device that was never registered.
-        if (request->addingDevice && composer->isRecorder()) {
+        // Never on a recorder: its profiles are the installer's, set in its own setup.
+        if (request->createLowProfile && !composer->isRecorder()) {
             VLOG_DEBUG(logPrefix.c_str(), "Try to create low video profile");
             createVideoProfile(composer, response);
             return;

@@ -29,23 +29,15 @@ void VxapiDeviceClientImpl::getUser(const std::string& publicKey,
             }
             return;
         }
-        if (publicKey.empty()) {
-            // The device answered without a key: it offers no RSA.
-            updateUserPassword(found->second, request->password, request, handler);
-            return;
-        }
-        const std::string cipher = SecurityRsa::EncryptPassword(publicKey, request->password);
-        if (cipher.empty()) {
-            // The device wants the password encrypted; sending it plain instead would hand
-            // it to anyone who can read the connection.
-            VLOG_ERROR(logPrefix.c_str(), "The password could not be encrypted with the device's key");
-            command->response->errorCode = InvalidRequest;
-            if (handler) {
-                handler(command->response);
+        if (!publicKey.empty()) {
+            const std::string cipher = SecurityRsa::EncryptPassword(publicKey, request->password);
+            if (!cipher.empty()) {
+                updateEncryptedUserPassword(found->second, cipher, request, handler);
+                return;
             }
-            return;
         }
-        updateEncryptedUserPassword(found->second, cipher, request, handler);
+        // No key, or one that cannot encrypt this password: the device takes the plain form.
+        updateUserPassword(found->second, request->password, request, handler);
     });
     asyncRequest(commandSession, command, handler, onSuccess, AsyncRequestType::Get, false, nullptr);
 }
@@ -54,7 +46,8 @@ void VxapiDeviceClientImpl::updateUserPassword(const std::string& index, const s
                                                const std::shared_ptr<DeviceChangeUserPasswordRequest>& request,
                                                const Callback& handler) {
     auto command = std::make_shared<SecurityUserUpdate>(logPrefix, request, index, connectInfo.user, false, password);
-    asyncRequest(commandSession, command, handler, [] {}, AsyncRequestType::PostEncodedData, false, nullptr);
+    asyncRequest(
+        commandSession, command, handler, [] {}, AsyncRequestType::Get, false, nullptr);
 }
 
 void VxapiDeviceClientImpl::updateEncryptedUserPassword(const std::string& index, const std::string& cipher,

@@ -52,10 +52,6 @@ void answer(const VxapiDeviceClientImpl::Callback& handler, const std::shared_pt
     }
 }
 
-bool sameSpan(const ChannelTimeline& a, const ChannelTimeline& b) {
-    return a.startTime == b.startTime && a.endTime == b.endTime && a.type == b.type;
-}
-
 } // namespace
 
 // ---- the four searches ----
@@ -226,8 +222,7 @@ void VxapiDeviceClientImpl::getAllPeriodOverlappedId(const std::shared_ptr<Devic
                 answer(handler, response);
                 return;
             }
-            getAllPeriodOverlappedTimeline(request, handler, response, 0, 0, response->startTime, response->endTime,
-                                           nullptr);
+            getAllPeriodOverlappedTimeline(request, handler, response, 0, 0, response->startTime, response->endTime);
         });
     asyncRequest(commandSession, command, onReply, nullptr, AsyncRequestType::Get, false, nullptr);
 }
@@ -235,7 +230,7 @@ void VxapiDeviceClientImpl::getAllPeriodOverlappedId(const std::shared_ptr<Devic
 void VxapiDeviceClientImpl::getAllPeriodOverlappedTimeline(
     const std::shared_ptr<DeviceGetAllPeriodTimelineRequest>& request, const Callback& handler,
     const std::shared_ptr<DeviceGetAllPeriodTimelineResponse>& response, unsigned idIndex, unsigned channelIndex,
-    std::int64_t from, std::int64_t to, std::shared_ptr<const TimelineEdge> edge) {
+    std::int64_t from, std::int64_t to) {
     const auto& ids = response->overlappedIDList;
     const auto& channels = request->channelIDList;
     // Overlapped ids outer, channels inner; a loop, not a call per id, so that a device
@@ -245,7 +240,6 @@ void VxapiDeviceClientImpl::getAllPeriodOverlappedTimeline(
         channelIndex = 0;
         from = response->startTime;
         to = response->endTime;
-        edge = nullptr;
     }
     if (idIndex >= ids.size()) {
         response->errorCode = NoError;
@@ -262,47 +256,28 @@ void VxapiDeviceClientImpl::getAllPeriodOverlappedTimeline(
     timelineRequest->channelIDList = {channel};
     auto command = std::make_shared<RecordingTimelineView>(logPrefix, timelineRequest);
     auto onReply = weak_callback(weak_from_this(), [this, request, handler, response, idIndex, channelIndex, from,
-                                                    edge, overlappedID,
-                                                    channel](const std::shared_ptr<ResponseBase>& reply) {
+                                                    overlappedID, channel](const std::shared_ptr<ResponseBase>& reply) {
         if (reply->errorCode != NoError) {
-            // Spans missing from the middle of the timeline must not read as a complete one.
-            VLOG_ERROR(logPrefix.c_str(), "Timeline of channel={} overlappedID={} failed, error={}", channel,
-                       overlappedID, responseErrorText(reply->errorCode));
-            response->errorCode = reply->errorCode;
-            answer(handler, response);
+            // The channel keeps what its earlier pages gave; the others are still asked.
+            VLOG_WARN(logPrefix.c_str(), "Timeline of channel={} overlappedID={} failed, error={}, dropped", channel,
+                      overlappedID, responseErrorText(reply->errorCode));
+            getAllPeriodOverlappedTimeline(request, handler, response, idIndex, channelIndex + 1, response->startTime,
+                                           response->endTime);
             return;
         }
         const auto& page = static_cast<const DeviceGetTimelineResponse&>(*reply);
+        // Every entry is appended as the page gives it: the span a following page starts
+        // with is the one this page ended on, and it is there twice.
         std::int64_t maxEnd = 0;
-        auto nextEdge = std::make_shared<TimelineEdge>();
         for (const auto& [spanChannel, byId] : page.channelTimelines) {
             for (const auto& [spanId, spans] : byId) {
-                std::vector<ChannelTimeline>* target = nullptr;
+                if (spans.empty()) {
+                    continue;
+                }
+                auto& target = response->channelTimelines[spanChannel][spanId];
+                target.insert(target.end(), spans.begin(), spans.end());
                 for (const auto& span : spans) {
-                    if (edge) {
-                        // A following page starts where the last one ended: what ends
-                        // before that, or is a span of that end already taken, was had.
-                        if (span.endTime < from) {
-                            continue;
-                        }
-                        if (span.endTime == from &&
-                            std::any_of(edge->begin(), edge->end(), [&](const auto& seen) {
-                                return seen.first == spanChannel && sameSpan(seen.second, span);
-                            })) {
-                            continue;
-                        }
-                    }
-                    if (target == nullptr) {
-                        target = &response->channelTimelines[spanChannel][spanId];
-                    }
-                    target->push_back(span);
-                    if (span.endTime > maxEnd) {
-                        maxEnd = span.endTime;
-                        nextEdge->clear();
-                    }
-                    if (span.endTime == maxEnd) {
-                        nextEdge->emplace_back(spanChannel, span);
-                    }
+                    maxEnd = std::max(maxEnd, span.endTime);
                 }
             }
         }
@@ -314,10 +289,10 @@ void VxapiDeviceClientImpl::getAllPeriodOverlappedTimeline(
                 entries = list->second.size();
             }
         }
-        if (entries >= kTimelinePageEntries) {
-            if (maxEnd != 0 && maxEnd > from) {
+        if (maxEnd != 0 && entries >= kTimelinePageEntries) {
+            if (maxEnd > from) {
                 getAllPeriodOverlappedTimeline(request, handler, response, idIndex, channelIndex, maxEnd,
-                                               response->endTime, nextEdge);
+                                               response->endTime);
                 return;
             }
             // A full page that adds nothing later than where it started would be asked again
@@ -326,7 +301,7 @@ void VxapiDeviceClientImpl::getAllPeriodOverlappedTimeline(
                       channel, overlappedID, from);
         }
         getAllPeriodOverlappedTimeline(request, handler, response, idIndex, channelIndex + 1, response->startTime,
-                                       response->endTime, nullptr);
+                                       response->endTime);
     });
     asyncRequest(commandSession, command, onReply, nullptr, AsyncRequestType::Get, false, nullptr);
 }

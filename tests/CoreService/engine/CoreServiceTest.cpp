@@ -339,6 +339,7 @@ TEST_F(CoreServiceTest, EveryStoredDeviceGetsAClientAndThoseInUseAreConnected) {
     EXPECT_EQ(request.deviceID, "dev-01");
     EXPECT_TRUE(request.userID.empty());
     EXPECT_FALSE(request.addingDevice);
+    EXPECT_FALSE(request.createLowProfile);
     EXPECT_FALSE(request.resetConnectedType);
     EXPECT_EQ(request.connectInfo.connectedType, Device::P2P); // not reset to DDNS
     EXPECT_EQ(request.connectInfo.host, "127.0.0.1");

@@ -3,6 +3,7 @@
 // only for alarms beyond its bound, service and status events never lost.
 #include "DeviceEventQueue.h"
 
+#include "ConstantTables.h"
 #include "DeviceEvents.h"
 #include "DeviceStatusEvents.h"
 #include "ServiceEvents.h"
@@ -171,6 +172,35 @@ const Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, DeviceEventQueueCase, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The client reports video loss and tracking as a start type and an end type; folded apart,
+// an end queued before its start was taken first, and the channel ended on a start.
+TEST(DeviceEventQueue, AStartAndItsEndAreOneSourceSoTheLastStateIsTheDevicesLastWord) {
+    using EventTypeNames::ChannelEventNames::StartEndPairs;
+    ASSERT_FALSE(StartEndPairs.empty());
+    for (const auto& [start, end] : StartEndPairs) {
+        SCOPED_TRACE(start);
+        const auto on = [&start = start] { return Alarm("d", "1", true, start); };
+        const auto off = [&end = end] { return Alarm("d", "1", false, end); };
+        struct Sequence {
+            std::vector<std::shared_ptr<EventBase>> pushed;
+            std::vector<std::string> taken;
+        };
+        const Sequence sequences[] = {
+            {{Alarm("d", "2", true), off(), on(), off(), on()},
+             {"alarm d/2 MotionDetection on", "alarm d/1 " + start + " on +3"}},
+            {{Alarm("d", "2", true), off(), on(), off()},
+             {"alarm d/2 MotionDetection on", "alarm d/1 " + start + " on", "alarm d/1 " + end + " off +2"}},
+        };
+        for (const auto& sequence : sequences) {
+            DeviceEventQueue queue({1, 16});
+            for (const auto& event : sequence.pushed) {
+                queue.Push(event);
+            }
+            EXPECT_EQ(TakeAll(queue), sequence.taken);
+        }
+    }
+}
 
 TEST(DeviceEventQueue, ADrainIsAskedForOnlyWhenNoneIsScheduled) {
     DeviceEventQueue queue({4, 8});

@@ -105,6 +105,7 @@ TEST_F(DeviceRegistrationTest, StoresOnlyWhatConnectedAndReleasesEveryOtherClien
         const auto connects = m_devices->Connects(c.deviceID);
         ASSERT_EQ(connects.size(), 1u);
         EXPECT_TRUE(connects[0].addingDevice);
+        EXPECT_TRUE(connects[0].createLowProfile);
         EXPECT_EQ(connects[0].connectInfo.mediaProtocolType, Device::AUTO);
         EXPECT_EQ(connects[0].connectInfo.port, 8080);
         const auto made = m_devices->Made(c.deviceID);

@@ -1,3 +1,4 @@
+#include "ControlServer.h"
 #include "RecorderSimProcess.h"
 #include "SimTestSupport.h"
 #include "TestHttpClient.h"
@@ -93,6 +94,28 @@ TEST(RecorderSimProgram, ServesTheDeviceAndWritesItsRequestLog) {
     ASSERT_TRUE(process.WaitForRequests(2, kWait));
     EXPECT_EQ(process.RequestLog(), (std::vector<std::string>{"#1 http GET " + kDeviceInfo + " noauth 401",
                                                               "#1 http GET " + kDeviceInfo + " auth 200"}));
+}
+
+// The usage is what a test author reads: every command the control port takes is in it
+// with its form, and the port takes nothing the usage does not list.
+TEST(RecorderSimProgram, HelpListsEveryControlCommandAndThatTheLanSearchIsNotAnswered) {
+    const std::string program = Vantora::Test::RecorderSimProcess::ProgramPath();
+    ASSERT_FALSE(program.empty());
+    std::string help;
+    ASSERT_EQ(RunProgram({program, "--help"}, help), 0);
+    auto sim = StartSimulator(SimConfig{});
+    RecorderSim::ControlServer control(*sim);
+    for (const auto& command : RecorderSim::ControlServer::Commands()) {
+        SCOPED_TRACE(command.name);
+        const std::string form =
+            std::string("\n    ") + command.name + (*command.form ? " " : "") + command.form + "\n";
+        EXPECT_NE(help.find(form), std::string::npos) << help;
+        EXPECT_NE(control.Execute(command.name), "ERR unknown command");
+    }
+    EXPECT_NE(help.find("\n    event <name> <index> True|False\n"), std::string::npos);
+    EXPECT_NE(help.find("<index> counts channels from 0"), std::string::npos);
+    EXPECT_NE(help.find("does not answer the LAN search"), std::string::npos);
+    EXPECT_EQ(control.Execute("nonsense"), "ERR unknown command");
 }
 
 TEST(RecorderSimProgram, PushesEventsAddsRecordingsAndSwitchesFaultsThroughItsControlPort) {

@@ -499,8 +499,10 @@ OperationReply DeviceOperations::Timeline(const CgiRequest& request) {
         overlappedId = id;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_timelineRefusedChannel >= 0 &&
-        std::find(channelList.begin(), channelList.end(), m_timelineRefusedChannel) != channelList.end()) {
+    ++m_timelineRequests;
+    if (m_timelineRequests == m_timelineRefusedRequest ||
+        (m_timelineRefusedChannel >= 0 &&
+         std::find(channelList.begin(), channelList.end(), m_timelineRefusedChannel) != channelList.end())) {
         return Ng("Timeline search failed");
     }
     if (m_timelineIgnoresFromDate) {
@@ -616,6 +618,12 @@ void DeviceOperations::SetTimelineIgnoresFromDate(bool ignore) {
 void DeviceOperations::SetTimelineRefusedChannel(int channel) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_timelineRefusedChannel = channel;
+}
+
+void DeviceOperations::SetTimelineRefusedRequest(std::size_t number) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_timelineRequests = 0;
+    m_timelineRefusedRequest = number;
 }
 
 void DeviceOperations::SetSearchPeriod(bool supported) {

@@ -62,6 +62,9 @@ public:
     void SetTimelineIgnoresFromDate(bool ignore);
     // Timeline requests that name this 0-based channel are refused (-1: none).
     void SetTimelineRefusedChannel(int channel);
+    // The timeline request of this number (from 1, counted from this call on) is refused;
+    // 0: none.
+    void SetTimelineRefusedRequest(std::size_t number);
 
     // Whether the attributes document offers the recording-period search (a recorder does);
     // without it a client finds the recorded period by calendar months.
@@ -97,6 +100,8 @@ private:
     std::size_t m_timelinePage = kDefaultTimelinePage;
     bool m_timelineIgnoresFromDate = false;
     int m_timelineRefusedChannel = -1;
+    std::size_t m_timelineRequests = 0;
+    std::size_t m_timelineRefusedRequest = 0;
     bool m_searchPeriod = true;
     SnapshotMode m_snapshotMode = SnapshotMode::Jpeg;
     std::map<int, std::map<unsigned, std::string>> m_presets;

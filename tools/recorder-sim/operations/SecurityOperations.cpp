@@ -24,11 +24,10 @@ OperationReply Ng(const std::string& details) {
     return reply;
 }
 
-std::string PublicKeyPem(EVP_PKEY* key) {
+// "type-specific" writes the PKCS#1 RSAPublicKey block, "SubjectPublicKeyInfo" the X.509 one.
+std::string PublicKeyPem(EVP_PKEY* key, const char* structure = "type-specific") {
     std::string text;
-    // "type-specific" writes the PKCS#1 RSAPublicKey block.
-    OSSL_ENCODER_CTX* encoder =
-        OSSL_ENCODER_CTX_new_for_pkey(key, EVP_PKEY_PUBLIC_KEY, "PEM", "type-specific", nullptr);
+    OSSL_ENCODER_CTX* encoder = OSSL_ENCODER_CTX_new_for_pkey(key, EVP_PKEY_PUBLIC_KEY, "PEM", structure, nullptr);
     unsigned char* data = nullptr;
     std::size_t length = 0;
     if (encoder != nullptr && OSSL_ENCODER_to_data(encoder, &data, &length) == 1) {
@@ -59,6 +58,12 @@ std::optional<OperationReply> SecurityOperations::Handle(const CgiRequest& reque
         if (!m_rsa || m_publicKeyText.empty()) {
             return Ng("RSA is not supported");
         }
+        if (m_rsaReply) {
+            OperationReply reply;
+            reply.contentType = "application/json";
+            reply.body = *m_rsaReply;
+            return reply;
+        }
         rapidjson::StringBuffer buffer;
         rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
         w.StartObject();
@@ -83,20 +88,23 @@ std::optional<OperationReply> SecurityOperations::Handle(const CgiRequest& reque
 }
 
 OperationReply SecurityOperations::Update(const CgiRequest& request, const std::string& body) {
-    if (request.Has("Password")) {
-        return Ng("A password is not taken from the URL");
-    }
     if (request.Param("Index") != kUserIndex || request.Param("UserID") != m_user) {
         return Ng("Unknown user");
     }
-    const std::string form = request.Param("IsPasswordEncrypted");
-    std::string secret;
-    if (!DecodeFormBody(body, secret)) {
-        return Ng("The password is not encoded");
-    }
     std::lock_guard<std::mutex> lock(m_mutex);
     std::string password;
-    if (form == "True") {
+    if (request.Has("Password")) {
+        // The plain form: the password in the query, nothing else about it.
+        if (request.Has("IsPasswordEncrypted")) {
+            return Ng("A plain password is not encrypted");
+        }
+        password = request.Param("Password");
+        m_lastForm = "plain";
+    } else if (request.Param("IsPasswordEncrypted") == "True") {
+        std::string secret;
+        if (!DecodeFormBody(body, secret)) {
+            return Ng("The password is not encoded");
+        }
         if (m_key == nullptr) {
             return Ng("RSA is not supported");
         }
@@ -117,11 +125,8 @@ OperationReply SecurityOperations::Update(const CgiRequest& request, const std::
             return Ng("The password can not be decrypted");
         }
         m_lastForm = "encrypted";
-    } else if (form == "False") {
-        password = secret;
-        m_lastForm = "plain";
     } else {
-        return Ng("Invalid IsPasswordEncrypted");
+        return Ng("No password");
     }
     if (password.empty()) {
         return Ng("Empty password");
@@ -152,6 +157,16 @@ void SecurityOperations::SetPublicKeyText(std::string text) {
 std::string SecurityOperations::PublicKeyText() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_publicKeyText;
+}
+
+std::string SecurityOperations::SubjectPublicKeyInfoText() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_key != nullptr ? PublicKeyPem(m_key, "SubjectPublicKeyInfo") : std::string();
+}
+
+void SecurityOperations::SetRsaReply(std::optional<std::string> json) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_rsaReply = std::move(json);
 }
 
 std::string SecurityOperations::LastUpdateForm() const {

@@ -12,8 +12,9 @@ typedef struct evp_pkey_st EVP_PKEY;
 namespace RecorderSim {
 
 // The device's account security: its RSA key pair (PKCS#1 public key handed out as JSON),
-// its user list and the account update, which takes the new password in the POST body,
-// encrypted with the device's key or, on a device without RSA, plain.
+// its user list and the account update, which takes the new password either encrypted with
+// the device's key in the POST body ("IsPasswordEncrypted=True") or plain as the query's
+// "Password" (a GET).
 class SecurityOperations {
 public:
     explicit SecurityOperations(std::string user);
@@ -31,6 +32,10 @@ public:
     // Replaces the key text handed out (a broken key, another PEM form).
     void SetPublicKeyText(std::string text);
     std::string PublicKeyText() const;
+    // The device's public key in the X.509 SubjectPublicKeyInfo PEM form.
+    std::string SubjectPublicKeyInfoText() const;
+    // The JSON the key view answers instead of its key; none: the key.
+    void SetRsaReply(std::optional<std::string> json);
     // How the last accepted update carried its password: "encrypted" or "plain".
     std::string LastUpdateForm() const;
 
@@ -41,6 +46,7 @@ private:
     std::string m_user;
     EVP_PKEY* m_key = nullptr;
     std::string m_publicKeyText;
+    std::optional<std::string> m_rsaReply;
     bool m_rsa = true;
     std::optional<std::string> m_newPassword;
     std::string m_lastForm;

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-// The client's own low-resolution profile, added while a recorder is registered: sized from
-// the channel's base profile and the sizes the device's H.264 encoder offers. Cameras and
-// encoders, which the connect refuses as not supported, are left untouched.
+// The client's own low-resolution profile, added while a camera or encoder is connected with
+// the request's low-profile flag: sized from the channel's base profile and the sizes the
+// device's H.264 encoder offers. A recorder's configuration is never changed by a connect.
 namespace {
 
 using namespace Vantora;
@@ -22,7 +22,7 @@ const std::vector<SimResolution> kDefaultSizes = {{1920, 1080}, {1280, 720}, {64
 struct ProfileCase {
     const char* name;
     RecorderSim::DeviceKind kind;
-    bool adding;
+    bool lowProfile;
     std::vector<SimVideoProfile> profiles;
     std::vector<SimResolution> sizes;
     bool asksCodecInfo;
@@ -35,10 +35,12 @@ std::size_t CountOf(const std::vector<std::string>& targets, const std::string& 
     }));
 }
 
-std::shared_ptr<ResponseBase> Register(OperationHarness& h, bool adding) {
+// A registration as the service makes it: a new device, with the low-profile flag as given.
+std::shared_ptr<ResponseBase> Register(OperationHarness& h, bool lowProfile) {
     auto request = std::make_shared<DeviceConnectRequest>();
     request->deviceID = "dev-ops";
-    request->addingDevice = adding;
+    request->addingDevice = true;
+    request->createLowProfile = lowProfile;
     request->connectInfo.host = "127.0.0.1";
     request->connectInfo.port = h.sim->port();
     request->connectInfo.user = "admin";
@@ -46,36 +48,77 @@ std::shared_ptr<ResponseBase> Register(OperationHarness& h, bool adding) {
     return h.Call(&IDeviceClient::DeviceConnect, request);
 }
 
-TEST(LowVideoProfile, AddedAtRegistrationOnlyWhereAnOfferedSizeFits) {
+TEST(LowVideoProfile, AddedToACameraOrEncoderOnlyWhereAnOfferedSizeFitsAndNeverToARecorder) {
     using K = RecorderSim::DeviceKind;
     const ProfileCase cases[] = {
-        {"exact 640x360 from a 1920x1080 base", K::Recorder, true, kDefaultProfiles, kDefaultSizes, true, "640x360"},
-        {"base 1280x1024: the first size inside 640x512", K::Recorder, true,
-         {{1, "H.264", "H264", 1280, 1024, 30, 4096}}, {{1280, 1024}, {640, 480}, {320, 240}}, true, "640x480"},
-        {"base 704x480 gives 640x436", K::Recorder, true, {{1, "H.264", "H264", 704, 480, 30, 2048}},
-         {{704, 480}, {640, 436}}, true, "640x436"},
-        {"only sizes larger than the box: no profile", K::Recorder, true, kDefaultProfiles,
-         {{1920, 1080}, {1280, 720}}, true, ""},
-        {"no H.264 size at all: no profile", K::Recorder, true, kDefaultProfiles, {}, true, ""},
-        {"MJPEG-only channel is sized from its first profile", K::Recorder, true,
-         {{1, "MJPEG", "MJPEG", 1920, 1080, 15, 8192}}, kDefaultSizes, true, "640x360"},
-        {"the H.264 profile named H.264 is the base", K::Recorder, true,
+        {"exact 640x360 from a 1920x1080 base", K::Camera, true, kDefaultProfiles, kDefaultSizes, true, "640x360"},
+        {"base 1280x1024: the first size inside 640x512",
+         K::Camera,
+         true,
+         {{1, "H.264", "H264", 1280, 1024, 30, 4096}},
+         {{1280, 1024}, {640, 480}, {320, 240}},
+         true,
+         "640x480"},
+        {"base 704x480 gives 640x436",
+         K::Encoder,
+         true,
+         {{1, "H.264", "H264", 704, 480, 30, 2048}},
+         {{704, 480}, {640, 436}},
+         true,
+         "640x436"},
+        {"only sizes larger than the box: no profile",
+         K::Camera,
+         true,
+         kDefaultProfiles,
+         {{1920, 1080}, {1280, 720}},
+         true,
+         ""},
+        {"no H.264 size at all: no profile", K::Camera, true, kDefaultProfiles, {}, true, ""},
+        {"MJPEG-only channel is sized from its first profile",
+         K::Camera,
+         true,
+         {{1, "MJPEG", "MJPEG", 1920, 1080, 15, 8192}},
+         kDefaultSizes,
+         true,
+         "640x360"},
+        {"the H.264 profile named H.264 is the base",
+         K::Camera,
+         true,
          {{1, "H.264", "H264", 1920, 1080, 30, 4096}, {2, "Portrait", "H264", 1080, 1920, 30, 4096}},
-         {{360, 640}, {640, 360}}, true, "640x360"},
-        {"else the last H.264 profile is the base", K::Recorder, true,
+         {{360, 640}, {640, 360}},
+         true,
+         "640x360"},
+        {"else the last H.264 profile is the base",
+         K::Camera,
+         true,
          {{1, "Main", "H264", 1920, 1080, 30, 4096}, {2, "Portrait", "H264", 1080, 1920, 30, 4096}},
-         {{640, 360}, {360, 640}}, true, "360x640"},
-        {"sizes near the int limit keep their aspect", K::Recorder, true,
-         {{1, "H.264", "H264", 2000000000, 1500000000, 30, 4096}}, {{640, 480}}, true, "640x480"},
-        {"the client's profile exists already", K::Recorder, true,
-         {{1, "H.264", "H264", 1920, 1080, 30, 4096}, {2, "Revi4ZAZ", "H264", 640, 360, 15, 512}}, kDefaultSizes,
-         false, ""},
-        {"the older software's profile exists already", K::Recorder, true,
-         {{1, "H.264", "H264", 1920, 1080, 30, 4096}, {2, "Low4QZF", "H264", 640, 360, 15, 512}}, kDefaultSizes,
-         false, ""},
-        {"a plain connect adds nothing", K::Recorder, false, kDefaultProfiles, kDefaultSizes, false, ""},
-        {"a camera is refused and gets no profile", K::Camera, true, kDefaultProfiles, kDefaultSizes, false, ""},
-        {"an encoder is refused and gets no profile", K::Encoder, true, kDefaultProfiles, kDefaultSizes, false, ""},
+         {{640, 360}, {360, 640}},
+         true,
+         "360x640"},
+        {"sizes near the int limit keep their aspect",
+         K::Camera,
+         true,
+         {{1, "H.264", "H264", 2000000000, 1500000000, 30, 4096}},
+         {{640, 480}},
+         true,
+         "640x480"},
+        {"the client's profile exists already",
+         K::Camera,
+         true,
+         {{1, "H.264", "H264", 1920, 1080, 30, 4096}, {2, "Revi4ZAZ", "H264", 640, 360, 15, 512}},
+         kDefaultSizes,
+         false,
+         ""},
+        {"the older software's profile exists already",
+         K::Camera,
+         true,
+         {{1, "H.264", "H264", 1920, 1080, 30, 4096}, {2, "Low4QZF", "H264", 640, 360, 15, 512}},
+         kDefaultSizes,
+         false,
+         ""},
+        {"without the flag a camera gets nothing", K::Camera, false, kDefaultProfiles, kDefaultSizes, false, ""},
+        {"a recorder gets nothing, flag or not", K::Recorder, true, kDefaultProfiles, kDefaultSizes, false, ""},
+        {"a recorder without the flag gets nothing", K::Recorder, false, kDefaultProfiles, kDefaultSizes, false, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,7 +131,7 @@ TEST(LowVideoProfile, AddedAtRegistrationOnlyWhereAnOfferedSizeFits) {
         h.sim->profiles().SetH264Resolutions(0, c.sizes);
 
         // The connect runs to its end; only recorders are accepted.
-        const auto answer = Register(h, c.adding);
+        const auto answer = Register(h, c.lowProfile);
         ASSERT_TRUE(answer);
         EXPECT_EQ(answer->errorCode, c.kind == K::Recorder ? NoError : NotSupportedDevice);
 
@@ -111,14 +154,15 @@ TEST(LowVideoProfile, AddedAtRegistrationOnlyWhereAnOfferedSizeFits) {
 
 TEST(LowVideoProfile, EveryChannelIsAskedFirstThenAddedAndTheConnectWaitsForTheLastAdd) {
     RecorderSim::SimConfig config;
-    config.deviceKind = RecorderSim::DeviceKind::Recorder;
+    config.deviceKind = RecorderSim::DeviceKind::Encoder;
     config.channels = 3;
     OperationHarness h(config);
     ASSERT_TRUE(h.started);
 
+    // An encoder is refused once it has been read; the job runs before that.
     const auto answer = Register(h, true);
     ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->errorCode, NoError);
+    EXPECT_EQ(answer->errorCode, NotSupportedDevice);
 
     std::vector<std::string> job;
     std::size_t lastAddAt = 0;
@@ -153,7 +197,7 @@ TEST(LowVideoProfile, EveryChannelIsAskedFirstThenAddedAndTheConnectWaitsForTheL
     h.sim->clearRequestLog();
     const auto again = Register(h, true);
     ASSERT_TRUE(again);
-    EXPECT_EQ(again->errorCode, NoError);
+    EXPECT_EQ(again->errorCode, NotSupportedDevice);
     EXPECT_EQ(h.sim->profiles().Adds().size(), 3u);
     EXPECT_EQ(CountOf(h.Targets(), "videocodecinfo"), 0u);
 }

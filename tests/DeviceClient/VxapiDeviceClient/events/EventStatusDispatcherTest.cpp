@@ -1,8 +1,11 @@
+#include "ConstantTables.h"
 #include "EventDispatchProbe.h"
 #include "EventStatusDispatcher.h"
+#include "SchemaBasedEventStatusDispatcher.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -218,6 +221,50 @@ TEST(EventStatusDispatcher, KeyTableStaysBoundedAndUntrackedEndsAreReported) {
     // The untracked key's end passes; the tracked key's later end passes as before.
     EXPECT_EQ(probe.calls, (std::vector<std::string>{"Videoloss.End ch=100000 dev=0 chan=1 data=0 t=0",
                                                      "Videoloss.End ch=1 dev=0 chan=1 data=0 t=0"}));
+}
+
+} // namespace
+
+namespace {
+
+// The service folds a start and its end as one source by the table of such pairs: every
+// start or end type either event stream makes of a channel event is in it.
+TEST(EventStatusDispatchers, EveryStartAndEndTypeTheyMakeIsOneOfTheKnownPairs) {
+    using namespace Vantora::Device;
+    namespace Names = Vantora::Core::EventTypeNames::ChannelEventNames;
+    EventStatusDispatcher text("[test] ");
+    SchemaBasedEventStatusDispatcher json("[test] ");
+    Vantora::Device::Testing::EventDispatchProbe textProbe(text);
+    Vantora::Device::Testing::EventDispatchProbe jsonProbe(json);
+    for (const std::string& name : Names::All) {
+        for (const char* state : {"True", "False", "True", "False"}) {
+            text.ParseNewEvent("Channel.0." + name + "=" + state + "\r\n");
+            json.ParseNewEvent(R"({"EventStatus":[{"EventName":")" + name +
+                               R"(","Time":"2021-03-04T05:06:07Z","Source":{"Channel":0},"Data":{"State":)" +
+                               (std::string(state) == "True" ? "true" : "false") + "}}]}");
+        }
+    }
+    std::set<std::string> made;
+    for (const auto* probe : {&textProbe, &jsonProbe}) {
+        for (const auto& record : probe->records) {
+            const auto* alarm = dynamic_cast<const DeviceAlarmEvent*>(record.get());
+            if (alarm == nullptr) {
+                continue;
+            }
+            const std::string& type = alarm->type;
+            const auto dot = type.rfind('.');
+            const std::string tail = dot == std::string::npos ? "" : type.substr(dot);
+            if (tail == ".Start" || tail == ".End") {
+                made.insert(type);
+            }
+        }
+    }
+    std::set<std::string> known;
+    for (const auto& [start, end] : Names::StartEndPairs) {
+        known.insert(start);
+        known.insert(end);
+    }
+    EXPECT_EQ(made, known);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "DeviceOperationHarness.h"
+#include "LogCapture.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 // Configuration backup and restore end to end: the device client against the recorder
@@ -188,73 +190,102 @@ ErrorCode ConnectWith(OperationHarness& h, const std::string& password) {
     return answer ? answer->errorCode : NoResponse;
 }
 
-bool AnyTargetHas(OperationHarness& h, const std::string& text) {
+// The security CGI's requests the device took, as "<METHOD> <target>" (password values masked).
+std::vector<std::string> SecurityRequests(OperationHarness& h) {
+    std::vector<std::string> out;
     for (const auto& record : h.sim->requests()) {
-        if (record.target.find(text) != std::string::npos) {
-            return true;
+        if (record.authorised && record.target.find("/security.cgi?") != std::string::npos) {
+            out.push_back(record.method + " " + record.target);
         }
     }
-    return false;
+    return out;
 }
 
-TEST(DevicePasswordChange, NewPasswordIsTakenAndTheClientReconnectsWithIt) {
+const char kRsaView[] = "GET /qjx-cgi/security.cgi?msubmenu=rsa&action=view";
+const char kUsersView[] = "GET /qjx-cgi/security.cgi?msubmenu=users&action=view&UserID=admin";
+const char kEncryptedUpdate[] =
+    "POST /qjx-cgi/security.cgi?msubmenu=users&action=update&Index=1&UserID=admin&IsPasswordEncrypted=***";
+const char kPlainUpdate[] = "GET /qjx-cgi/security.cgi?msubmenu=users&action=update&Index=1&UserID=admin&Password=***";
+
+// Every road of the chain ends with the new password on the device: encrypted where the
+// device's key encrypts it, else the plain GET with "Password" in the query, which no log
+// line shows unmasked.
+TEST(DevicePasswordChange, EveryDeviceTakesTheNewPasswordEncryptedOrPlain) {
+    const std::string password = "n3w&pass+word=%";
     struct Case {
         const char* name;
-        bool rsa;
-        const char* form;
+        std::function<void(OperationHarness&)> device;
+        std::string password;
+        bool encrypted;
     };
     const Case cases[] = {
-        {"device with RSA gets the encrypted form", true, "encrypted"},
-        {"device without RSA gets the plain form in the body", false, "plain"},
+        {"the device's key encrypts it", [](OperationHarness&) {}, password, true},
+        {"the key view refused with NG", [](OperationHarness& h) { h.sim->security().SetRsaSupported(false); },
+         password, false},
+        {"the key view answers an HTTP error",
+         [](OperationHarness& h) { ASSERT_TRUE(h.sim->setFault("status-step=security/rsa:500")); }, password, false},
+        {"a key view without a key",
+         [](OperationHarness& h) { h.sim->security().SetRsaReply(std::string(R"({"Other":"x"})")); }, password, false},
+        {"a key that is no text",
+         [](OperationHarness& h) { h.sim->security().SetRsaReply(std::string(R"({"PublicKey":42})")); }, password,
+         false},
+        {"a key that cannot be read",
+         [](OperationHarness& h) {
+             h.sim->security().SetPublicKeyText("-----BEGIN RSA PUBLIC KEY-----\nAAAA\n-----END RSA PUBLIC KEY-----\n");
+         },
+         password, false},
+        {"a key in the SubjectPublicKeyInfo form encrypts it too",
+         [](OperationHarness& h) { h.sim->security().SetPublicKeyText(h.sim->security().SubjectPublicKeyInfoText()); },
+         password, true},
+        {"a password longer than the key encrypts", [](OperationHarness&) {}, std::string(300, 'p'), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         OperationHarness h;
         ASSERT_TRUE(h.started);
-        h.sim->security().SetRsaSupported(c.rsa);
         ASSERT_TRUE(h.Connect());
-        const std::string password = "n3w&pass+word=%";
-        auto answer = h.Call(&IDeviceClient::DeviceChangeUserPassword, PasswordChange(password));
+        c.device(h);
+        h.sim->clearRequestLog();
+        std::shared_ptr<ResponseBase> answer;
+        {
+            Vantora::Test::LogCapture log(spdlog::level::trace);
+            answer = h.Call(&IDeviceClient::DeviceChangeUserPassword, PasswordChange(c.password));
+            EXPECT_FALSE(log.Contains(c.password.substr(0, 6))) << log.Text();
+            if (!c.encrypted) {
+                // The update's URL is logged, its password masked.
+                EXPECT_TRUE(log.Contains("&UserID=admin&Password=******")) << log.Text();
+            }
+        }
         ASSERT_TRUE(answer);
         EXPECT_EQ(answer->errorCode, NoError);
-        EXPECT_EQ(h.sim->security().LastUpdateForm(), c.form);
-        EXPECT_TRUE(AnyTargetHas(h, "/qjx-cgi/security.cgi?msubmenu=users&action=update&Index=1&UserID=admin"));
-        // The password travels in the body only: no request target carries it.
-        EXPECT_FALSE(AnyTargetHas(h, "Password="));
-        EXPECT_FALSE(AnyTargetHas(h, "n3w"));
+        EXPECT_EQ(h.sim->security().LastUpdateForm(), c.encrypted ? "encrypted" : "plain");
+        EXPECT_EQ(SecurityRequests(h),
+                  (std::vector<std::string>{kRsaView, kUsersView, c.encrypted ? kEncryptedUpdate : kPlainUpdate}));
 
         auto disconnect = std::make_shared<DeviceDisconnectRequest>();
         disconnect->deviceID = "dev-ops";
         // A disconnect is never answered: its closed event stream shows it ran.
         h.client->DeviceDisconnect(disconnect, nullptr);
         ASSERT_TRUE(h.sim->waitForNoEventStreams(Vantora::Test::kOperationBound));
-        EXPECT_EQ(ConnectWith(h, password), NoError);
+        EXPECT_EQ(ConnectWith(h, c.password), NoError);
     }
 }
 
-TEST(DevicePasswordChange, KeyThatCannotEncryptAnswersErrorAndSendsNothing) {
-    struct Case {
-        const char* name;
-        const char* keyText;  // empty: the device's own key
-        std::string password;
-    };
-    const Case cases[] = {
-        {"broken key", "-----BEGIN RSA PUBLIC KEY-----\nAAAA\n-----END RSA PUBLIC KEY-----\n", "secret"},
-        {"password longer than the key takes", "", std::string(300, 'p')},
-    };
+TEST(DevicePasswordChange, ARefusedPlainUpdateIsAnsweredWithItsLoggedUrlMasked) {
     OperationHarness h;
     ASSERT_TRUE(h.started);
     ASSERT_TRUE(h.Connect());
-    const std::string ownKey = h.sim->security().PublicKeyText();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        h.sim->security().SetPublicKeyText(*c.keyText ? c.keyText : ownKey);
-        h.sim->clearRequestLog();
-        auto answer = h.Call(&IDeviceClient::DeviceChangeUserPassword, PasswordChange(c.password));
-        ASSERT_TRUE(answer);
-        EXPECT_EQ(answer->errorCode, InvalidRequest);
-        EXPECT_FALSE(AnyTargetHas(h, "action=update"));
-    }
+    h.sim->security().SetRsaSupported(false);
+    ASSERT_TRUE(h.sim->setFault("status-step=security/users/update:500"));
+    Vantora::Test::LogCapture log(spdlog::level::info);
+    const auto answer = h.Call(&IDeviceClient::DeviceChangeUserPassword, PasswordChange("n3w&pass+word=%"));
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->errorCode, NetworkError);
+    EXPECT_TRUE(log.Contains("Failed to request a command:: (url=/qjx-cgi/security.cgi?msubmenu=users&action=update"
+                             "&Index=1&UserID=admin&Password=******"))
+        << log.Text();
+    EXPECT_FALSE(log.Contains("n3w")) << log.Text();
+    EXPECT_TRUE(h.sim->security().LastUpdateForm().empty());
 }
 
 } // namespace

@@ -41,11 +41,20 @@ std::vector<std::string> TimelineStarts(const OperationHarness& h) {
     return out;
 }
 
-// Ascending and free of repeats.
-void ExpectStrictlyAscending(const std::vector<ChannelTimeline>& spans) {
+// Ascending; the places where a span comes twice in a row (a following page repeats the
+// span the page before ended on).
+std::vector<std::size_t> ExpectAscending(const std::vector<ChannelTimeline>& spans) {
+    std::vector<std::size_t> repeats;
     for (std::size_t i = 1; i < spans.size(); ++i) {
-        ASSERT_LT(spans[i - 1].startTime, spans[i].startTime) << "at " << i;
+        const auto& a = spans[i - 1];
+        const auto& b = spans[i];
+        if (a.startTime == b.startTime && a.endTime == b.endTime && a.type == b.type) {
+            repeats.push_back(i);
+        } else {
+            EXPECT_LT(a.startTime, b.startTime) << "at " << i;
+        }
     }
+    return repeats;
 }
 
 class AllPeriodTimeline : public ::testing::Test {
@@ -75,8 +84,9 @@ TEST_F(AllPeriodTimeline, PagesThroughTwelveThousandRecordingsAndEnds) {
     EXPECT_EQ(answer->endTime, (kApril + 11999 * 60 + 50) * 1000);
     EXPECT_EQ(answer->overlappedIDList, (std::vector<std::int32_t>{0}));
     const auto& spans = answer->channelTimelines.at("1").at(0);
-    ASSERT_EQ(spans.size(), 12000u); // the span each page repeats at its start is taken once
-    ExpectStrictlyAscending(spans);
+    // The span each following page repeats at its start is kept as it comes: there twice.
+    ASSERT_EQ(spans.size(), 12002u);
+    EXPECT_EQ(ExpectAscending(spans), (std::vector<std::size_t>{5000, 10000}));
     EXPECT_EQ(spans.back().endTime, answer->endTime);
     // Each page starts where the page before it ended.
     EXPECT_EQ(TimelineStarts(*h), (std::vector<std::string>{toIsoUtcText(kApril * 1000),
@@ -92,9 +102,10 @@ TEST_F(AllPeriodTimeline, StopsPagingThatMakesNoProgress) {
     const auto answer = As(h->Call(&IDeviceClient::DeviceGetAllPeriodTimeline, AllPeriod({"1"})));
     ASSERT_NE(answer, nullptr);
     EXPECT_EQ(answer->errorCode, NoError);
+    // The second page, the first one again, is kept; no third is asked.
     const auto& spans = answer->channelTimelines.at("1").at(0);
-    EXPECT_EQ(spans.size(), 5000u);
-    ExpectStrictlyAscending(spans);
+    ASSERT_EQ(spans.size(), 10000u);
+    EXPECT_EQ(spans[5000].startTime, spans[0].startTime);
     EXPECT_EQ(TimelineStarts(*h).size(), 2u);
 }
 
@@ -123,15 +134,39 @@ TEST_F(AllPeriodTimeline, AsksEveryOverlappedIdAndChannelInOrder) {
     }
 }
 
-TEST_F(AllPeriodTimeline, TimelineFailingPartWayIsAFailure) {
-    Start();
-    device().AddRecording(0, 0, {kApril, kApril + 60, "Normal"});
-    device().AddRecording(1, 0, {kApril + 120, kApril + 180, "Normal"});
-    device().SetTimelineRefusedChannel(1);
-    const auto answer = As(h->Call(&IDeviceClient::DeviceGetAllPeriodTimeline, AllPeriod({"1", "2"})));
-    ASSERT_NE(answer, nullptr);
-    EXPECT_EQ(answer->errorCode, InvalidRequest);
-    EXPECT_EQ(answer->channelTimelines.at("1").at(0).size(), 1u); // what came before stays with the answer
+// A failing timeline request is dropped: its channel keeps what earlier pages gave, the
+// channels after it are still asked, and the answer is a success.
+TEST_F(AllPeriodTimeline, AFailingTimelineRequestIsDroppedAndTheChainGoesOn) {
+    struct Case {
+        const char* name;
+        int refusedChannel;         // 0-based; -1 none
+        std::size_t refusedRequest; // from 1; 0 none
+        std::size_t firstChannelSpans;
+        std::size_t requests;
+    };
+    // The first channel's 6000 recordings come in two pages, the second repeating the span
+    // the first ended on; the second and third channels have one each.
+    const Case cases[] = {
+        {"the second channel's request", 1, 0, 6001, 4},
+        {"the first channel's second page", -1, 2, 5000, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        device().AddRecordingSeries(0, 0, kApril, 50, 60, 6000);
+        device().AddRecording(1, 0, {kApril + 120, kApril + 180, "Normal"});
+        device().AddRecording(2, 0, {kApril + 240, kApril + 300, "Normal"});
+        device().SetTimelineRefusedChannel(c.refusedChannel);
+        device().SetTimelineRefusedRequest(c.refusedRequest);
+        const auto answer = As(h->Call(&IDeviceClient::DeviceGetAllPeriodTimeline, AllPeriod({"1", "2", "3"})));
+        ASSERT_NE(answer, nullptr);
+        EXPECT_EQ(answer->errorCode, NoError);
+        EXPECT_EQ(answer->channelTimelines.at("1").at(0).size(), c.firstChannelSpans);
+        EXPECT_EQ(answer->channelTimelines.count("2"), c.refusedChannel == 1 ? 0u : 1u);
+        EXPECT_EQ(answer->channelTimelines.at("3").at(0).size(), 1u);
+        EXPECT_EQ(TimelineStarts(*h).size(), c.requests);
+        EXPECT_EQ(h->boxes.front()->Count(), 1u);
+    }
 }
 
 TEST_F(AllPeriodTimeline, NoRecordingsAnswerEmptyListsUnderNoOverlappedId) {
