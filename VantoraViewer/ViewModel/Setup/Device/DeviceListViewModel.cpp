@@ -142,6 +142,7 @@ void DeviceListViewModel::reset() {
     setText(m_deviceCertResult, kNone, &DeviceListViewModel::deviceCertResultChanged);
     setText(m_connectedType, kNone, &DeviceListViewModel::connectedTypeChanged);
     setId(QString());
+    setPassword(QString());
     setIpType(0);
     setStreamingProtocol(0);
     setPort(80);
@@ -185,6 +186,7 @@ void DeviceListViewModel::selectDevices(const QStringList& deviceIdList) {
             setHost(QString::fromStdString(info.host));
             VLOG_DEBUG(kTag, "DeviceListViewModel::selectDevices ip:{}", info.host);
             setId(QString::fromStdString(info.user));
+            setPassword(QString::fromStdString(info.password));
             setIpType(converIpType(info.isSSL, info.connectionType));
             setStreamingProtocol(static_cast<int>(info.mediaProtocolType));
             const int port = info.isSSL ? info.sslPort : info.port;
@@ -291,7 +293,8 @@ void DeviceListViewModel::saveDeviceCredential(QString id, QString password) {
         return;
     }
     QCoreServiceManager::Instance()->RequestToCoreService(
-        &ICoreService::SaveDevicesCredential, this, request, [this, before, id](const QCoreServiceReplyPtr& reply) {
+        &ICoreService::SaveDevicesCredential, this, request,
+        [this, before, id, password](const QCoreServiceReplyPtr& reply) {
             qCDebug(lcViewModel) << "DeviceListViewModel::saveDeviceCredential 5";
             if (codeOf(reply) != NoError) {
                 qCDebug(lcViewModel) << "DeviceListViewModel::saveDeviceCredential fail";
@@ -299,7 +302,9 @@ void DeviceListViewModel::saveDeviceCredential(QString id, QString password) {
                 return;
             }
             qCDebug(lcViewModel) << "DeviceListViewModel::saveDeviceCredential success";
-            m_id = id; // no notify: the pane already shows what it sent
+            // No notify: the pane already shows what it sent.
+            m_id = id;
+            m_password = password;
             afterSave(before);
             emit resultMessage(true, linguist("Success"));
         });
@@ -328,7 +333,7 @@ void DeviceListViewModel::disconnectDevice(const std::vector<Device::Device>& de
     }
 }
 
-void DeviceListViewModel::connectDevice(const QSet<QString>& ids) {
+void DeviceListViewModel::connectDevice(const QStringList& ids) {
     VLOG_DEBUG(kTag, "DeviceListViewModel::ConnectDevice device:{}", ids.size());
     for (const QString& id : ids) {
         Device::Device device;
@@ -387,12 +392,13 @@ void DeviceListViewModel::onCoreServiceEvent(const QCoreServiceEventPtr& event) 
     } else {
         return;
     }
-    // Only the devices this view model saved: an event of another page's change reconnects nothing here.
-    QSet<QString> ids;
+    // The selected devices in use, whoever made the change; and those this view model
+    // disconnected for its own save, should the selection have moved on meanwhile.
+    QStringList ids = m_deviceGuidList;
     for (const Device::Device& device : *devices) {
         const QString id = QString::fromStdString(device.deviceID);
-        if (m_awaitingReconnect.remove(id)) {
-            ids.insert(id);
+        if (m_awaitingReconnect.remove(id) && !ids.contains(id)) {
+            ids.push_back(id);
         }
     }
     if (!ids.isEmpty()) {
@@ -408,8 +414,8 @@ void DeviceListViewModel::setHost(const QString& value) { setText(m_host, value,
 
 void DeviceListViewModel::setId(const QString& value) { setText(m_id, value, &DeviceListViewModel::idChanged); }
 
-void DeviceListViewModel::setPassword(const QString&) {
-    // The pane never holds the stored password; a new one goes through changeCredential.
+void DeviceListViewModel::setPassword(const QString& value) {
+    setText(m_password, value, &DeviceListViewModel::passwordChanged);
 }
 
 void DeviceListViewModel::setIpType(int value) {

@@ -164,7 +164,7 @@ Item {
                     objectName: "credentialButton"
                     anchors.verticalCenter: parent.verticalCenter
                     text: VantoraLinguist.change
-                    onClicked: credentialDialog.openFor(pane.viewModel.id)
+                    onClicked: credentialDialog.openFor(pane.viewModel.id, pane.viewModel.password)
                 }
             }
             DeviceFormRow {
