@@ -7,6 +7,7 @@
 #include "QCoreServiceReply.h"
 
 #include "DeviceRequests.h"
+#include "DeviceStatusEvents.h"
 #include "ErrorCode.h"
 #include "ICoreService.h"
 #include "Logging.h"
@@ -169,20 +170,7 @@ void DeviceListViewModel::selectDevices(const QStringList& deviceIdList) {
             setText(m_model, QString::fromStdString(device.model), &DeviceListViewModel::modelChanged);
             setText(m_macAddress, QString::fromStdString(device.macAddress), &DeviceListViewModel::macAddressChanged);
             VLOG_DEBUG(kTag, "DeviceListViewModel::selectDevices(+) ip:{} -- {}", info.host, info.ip);
-            Device::DeviceStatus status;
-            QCoreServiceDatabase* db = database();
-            if (db && db->FindDeviceStatus(device.deviceID, status) && status.status == Device::Connected) {
-                setText(m_connectedType, convertConnectedType(info.connectedType),
-                        &DeviceListViewModel::connectedTypeChanged);
-                setText(m_version, QString::fromStdString(device.firmwareVersion),
-                        &DeviceListViewModel::versionChanged);
-                setText(m_deviceCertResult, QString::fromStdString(device.certificateResult),
-                        &DeviceListViewModel::deviceCertResultChanged);
-            } else {
-                setText(m_connectedType, kNone, &DeviceListViewModel::connectedTypeChanged);
-                setText(m_version, kNone, &DeviceListViewModel::versionChanged);
-                setText(m_deviceCertResult, kNone, &DeviceListViewModel::deviceCertResultChanged);
-            }
+            readConnectedFields(device);
             setHost(QString::fromStdString(info.host));
             VLOG_DEBUG(kTag, "DeviceListViewModel::selectDevices ip:{}", info.host);
             setId(QString::fromStdString(info.user));
@@ -211,6 +199,22 @@ void DeviceListViewModel::selectDevices(const QStringList& deviceIdList) {
         emit deviceGuidListChanged();
     }
     emit deviceCountChanged();
+}
+
+void DeviceListViewModel::readConnectedFields(const Device::Device& device) {
+    Device::DeviceStatus status;
+    QCoreServiceDatabase* db = database();
+    if (db && db->FindDeviceStatus(device.deviceID, status) && status.status == Device::Connected) {
+        setText(m_connectedType, convertConnectedType(device.connectInfo.connectedType),
+                &DeviceListViewModel::connectedTypeChanged);
+        setText(m_version, QString::fromStdString(device.firmwareVersion), &DeviceListViewModel::versionChanged);
+        setText(m_deviceCertResult, QString::fromStdString(device.certificateResult),
+                &DeviceListViewModel::deviceCertResultChanged);
+    } else {
+        setText(m_connectedType, kNone, &DeviceListViewModel::connectedTypeChanged);
+        setText(m_version, kNone, &DeviceListViewModel::versionChanged);
+        setText(m_deviceCertResult, kNone, &DeviceListViewModel::deviceCertResultChanged);
+    }
 }
 
 void DeviceListViewModel::changeConnectInfo(bool connection, int ipType, int streamingType, int port, QString ip,
@@ -389,6 +393,16 @@ void DeviceListViewModel::onCoreServiceEvent(const QCoreServiceEventPtr& event) 
         devices = &std::static_pointer_cast<UpdateDevicesEvent>(event->eventData)->devices;
     } else if (type == SaveDevicesCredentialEvent::TypeId) {
         devices = &std::static_pointer_cast<SaveDevicesCredentialEvent>(event->eventData)->devices;
+    } else if (type == Device::DeviceStatusEvent::TypeId) {
+        // A save tears the device down and the page reads it back meanwhile: what only a
+        // connected device tells follows its status, or the pane would keep "-" once it is back.
+        Device::Device device;
+        const std::string& id = std::static_pointer_cast<Device::DeviceStatusEvent>(event->eventData)->deviceID;
+        if (m_deviceGuidList.size() == 1 && m_deviceGuidList.front().toStdString() == id &&
+            findDevice(m_deviceGuidList.front(), device)) {
+            readConnectedFields(device);
+        }
+        return;
     } else {
         return;
     }

@@ -119,6 +119,8 @@ private:
     // event to connect those in use with the saved settings.
     void afterSave(const std::vector<Vantora::Device::Device>& before);
     void connectDevice(const QStringList& ids);
+    // Connected type, version and certificate result: "-" unless the device is connected.
+    void readConnectedFields(const Vantora::Device::Device& device);
     void disconnectDevice(const std::vector<Vantora::Device::Device>& devices);
     void onCoreServiceEvent(const QCoreServiceEventPtr& event);
 

@@ -9,6 +9,7 @@
 #include "QCoreServiceDatabase.h"
 
 #include "DeviceRequests.h"
+#include "DeviceStatusEvents.h"
 #include "ServiceRequests.h"
 
 #include "LogCapture.h"
@@ -313,6 +314,35 @@ TEST_F(DeviceList, ADeviceSavedHereReconnectsAfterTheSelectionMovedOn) {
     Echo<Core::UpdateDevicesEvent>(saves[0]->devices);
     ASSERT_EQ(later.Requests<DeviceConnectRequest>("DeviceConnect").size(), 1u);
     EXPECT_EQ(later.Requests<DeviceConnectRequest>("DeviceConnect")[0]->deviceID, "cam");
+}
+
+// What only a connected device tells follows the shown device's status; another device's
+// status changes nothing.
+TEST_F(DeviceList, TheShownDevicesConnectedFieldsFollowItsStatus) {
+    model.selectDevices({"cam"});
+    ASSERT_EQ(model.version(), "-");
+    const auto status = [](const char* id, Device::DeviceStatusType type) {
+        auto event = std::make_shared<Device::DeviceStatusEvent>();
+        event->deviceID = id;
+        event->deviceStatus.status = type;
+        ScriptedBridge::Send(event);
+        ScriptedBridge::Settle();
+    };
+    const std::tuple<const char*, Device::DeviceStatusType, const char*> steps[] = {
+        {"cam", Device::Connected, "StaticIPv4|2.0.cam|-"},
+        {"rec", Device::DisconnectedWithError, "StaticIPv4|2.0.cam|-"},
+        {"cam", Device::DisconnectedWithError, "-|-|-"},
+    };
+    for (const auto& [id, type, fields] : steps) {
+        status(id, type);
+        EXPECT_EQ(
+            QStringList({model.connectedType(), model.version(), model.deviceCertResult()}).join('|').toStdString(),
+            fields)
+            << id;
+    }
+    CallMark mark;
+    status("cam", Device::Connected);
+    EXPECT_TRUE(mark.Operations().empty()) << "a status is no reason to reconnect";
 }
 
 TEST_F(DeviceList, CredentialsAreSavedThenInUseDevicesReconnectAndNoPasswordIsLogged) {
