@@ -539,6 +539,7 @@ QtObject {
     readonly property string pleaseCheckIdAndPassword: qsTr("Please check id and password")
     readonly property string doNotAskAgain: qsTr("Don't ask again.")
     readonly property string deviceDeleteConfirmMessage: qsTr("Device delete confirm message")
+    readonly property string channelOffConfirmMessage: qsTr("A channel switched off loses its bookmarks, its tiles in layouts and the user groups' rights to it. Switching it on again does not bring them back. Do you want to continue?")
     readonly property string checkDeviceNetwork: qsTr("Check device network")
     readonly property string warningFirmwareUpdateInProgress: qsTr("Firmware update in progress.")
     readonly property string savedAuthenticationMessage: qsTr("Saved authentication message")

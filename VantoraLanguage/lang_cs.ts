@@ -3328,5 +3328,9 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVR přestal odesílat data před koncem: soubor obsahuje jen část rozsahu.</translation>
     </message>
+    <message>
+        <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
+        <translation>Vypnutý kanál přijde o své záložky, o své dlaždice v rozvrženích a o práva skupin uživatelů k němu. Opětovné zapnutí je nevrátí. Chcete pokračovat?</translation>
+    </message>
 </context>
 </TS>

@@ -3328,5 +3328,9 @@ Du skal acceptere betingelserne i denne aftale, før du fortsætter med dette pr
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVR&apos;en holdt op med at sende data før slutningen: filen indeholder kun en del af perioden.</translation>
     </message>
+    <message>
+        <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
+        <translation>En kanal, der slås fra, mister sine bogmærker, sine felter i layouts og brugergruppernes rettigheder til den. De kommer ikke tilbage, når den slås til igen. Vil du fortsætte?</translation>
+    </message>
 </context>
 </TS>

@@ -3328,5 +3328,9 @@ Sie müssen den Bedingungen dieser Vereinbarung zustimmen, bevor Sie mit diesem 
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>Der NVR hat die Übertragung vor dem Ende abgebrochen: Die Datei enthält nur einen Teil des Zeitraums.</translation>
     </message>
+    <message>
+        <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
+        <translation>Ein ausgeschalteter Kanal verliert seine Lesezeichen, seine Kacheln in den Layouts und die Rechte der Benutzergruppen für diesen Kanal. Beim Wiedereinschalten kehren sie nicht zurück. Möchten Sie fortfahren?</translation>
+    </message>
 </context>
 </TS>

@@ -3328,5 +3328,9 @@
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>Το NVR σταμάτησε την αποστολή δεδομένων πριν από το τέλος: το αρχείο περιέχει μόνο μέρος του διαστήματος.</translation>
     </message>
+    <message>
+        <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
+        <translation>Ένα κανάλι που απενεργοποιείται χάνει τους σελιδοδείκτες του, τα πλακίδιά του στις διατάξεις και τα δικαιώματα των ομάδων χρηστών σε αυτό. Η επανενεργοποίησή του δεν τα επαναφέρει. Θέλετε να συνεχίσετε;</translation>
+    </message>
 </context>
 </TS>

@@ -3328,5 +3328,9 @@ You must accept the terms cotained in this agreement before continuing with this
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>The recorder stopped sending before the end: the file holds only part of the range.</translation>
     </message>
+    <message>
+        <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
+        <translation>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</translation>
+    </message>
 </context>
 </TS>

@@ -3328,5 +3328,9 @@ Debe aceptar los términos de este contrato antes de continuar con este programa
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>El NVR ha dejado de enviar datos antes del final: el archivo contiene solo una parte del intervalo.</translation>
     </message>
+    <message>
+        <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
+        <translation>Un canal desactivado pierde sus marcadores, sus mosaicos en los diseños y los derechos de los grupos de usuarios sobre él. Volver a activarlo no los recupera. ¿Desea continuar?</translation>
+    </message>
 </context>
 </TS>

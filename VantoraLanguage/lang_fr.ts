@@ -3328,5 +3328,9 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>Le NVR a cessé d&apos;envoyer les données avant la fin : le fichier ne contient qu&apos;une partie de la plage.</translation>
     </message>
+    <message>
+        <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
+        <translation>Un canal désactivé perd ses signets, ses emplacements dans les dispositions et les droits des groupes d&apos;utilisateurs sur ce canal. Le réactiver ne les rétablit pas. Voulez-vous continuer&#xa0;?</translation>
+    </message>
 </context>
 </TS>

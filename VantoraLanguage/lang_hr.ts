@@ -3328,5 +3328,9 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVR je prestao slati podatke prije kraja: datoteka sadrži samo dio raspona.</translation>
     </message>
+    <message>
+        <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
+        <translation>Isključeni kanal gubi svoje oznake, svoja polja u rasporedima i prava korisničkih grupa na njega. Ponovnim uključivanjem ona se ne vraćaju. Želite li nastaviti?</translation>
+    </message>
 </context>
 </TS>

@@ -3328,5 +3328,9 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>Az NVR a vége előtt leállította az adatküldést: a fájl csak a tartomány egy részét tartalmazza.</translation>
     </message>
+    <message>
+        <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
+        <translation>A kikapcsolt csatorna elveszíti a könyvjelzőit, az elrendezésekben lévő csempéit és a felhasználói csoportok rá vonatkozó jogait. Az újbóli bekapcsolás nem hozza vissza ezeket. Folytatja?</translation>
+    </message>
 </context>
 </TS>

@@ -3328,5 +3328,9 @@
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>L&apos;NVR ha interrotto l&apos;invio dei dati prima della fine: il file contiene solo una parte dell&apos;intervallo.</translation>
     </message>
+    <message>
+        <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
+        <translation>Un canale disattivato perde i suoi segnalibri, i suoi riquadri nei layout e i diritti dei gruppi utenti su di esso. Riattivarlo non li ripristina. Continuare?</translation>
+    </message>
 </context>
 </TS>

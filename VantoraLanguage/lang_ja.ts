@@ -3328,5 +3328,9 @@
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVRが終了前にデータの送信を停止しました。ファイルには範囲の一部のみが含まれます。</translation>
     </message>
+    <message>
+        <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
+        <translation>チャンネルを無効にすると、そのブックマーク、レイアウト内のタイル、ユーザーグループの権限が削除されます。再び有効にしても元には戻りません。続行しますか？</translation>
+    </message>
 </context>
 </TS>

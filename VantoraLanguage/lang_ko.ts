@@ -3328,5 +3328,9 @@
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVR이 끝나기 전에 데이터 전송을 중단했습니다. 파일에는 범위의 일부만 포함되어 있습니다.</translation>
     </message>
+    <message>
+        <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
+        <translation>채널을 끄면 해당 채널의 북마크, 레이아웃의 타일, 사용자 그룹 권한이 삭제됩니다. 다시 켜도 복원되지 않습니다. 계속하시겠습니까?</translation>
+    </message>
 </context>
 </TS>

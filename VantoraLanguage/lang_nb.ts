@@ -3328,5 +3328,9 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVR-en sluttet å sende data før slutten: filen inneholder bare en del av perioden.</translation>
     </message>
+    <message>
+        <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
+        <translation>En kanal som slås av, mister bokmerkene sine, flisene sine i oppsettene og brukergruppenes rettigheter til den. De kommer ikke tilbake når den slås på igjen. Vil du fortsette?</translation>
+    </message>
 </context>
 </TS>

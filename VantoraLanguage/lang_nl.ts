@@ -3328,5 +3328,9 @@ U moet de voorwaarden van deze overeenkomst accepteren voordat u verdergaat met 
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>De NVR is vóór het einde gestopt met het verzenden van gegevens: het bestand bevat slechts een deel van het bereik.</translation>
     </message>
+    <message>
+        <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
+        <translation>Een uitgeschakeld kanaal verliest zijn bladwijzers, zijn tegels in lay-outs en de rechten van gebruikersgroepen erop. Opnieuw inschakelen brengt ze niet terug. Wilt u doorgaan?</translation>
+    </message>
 </context>
 </TS>

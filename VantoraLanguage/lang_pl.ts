@@ -3328,5 +3328,9 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVR przestał wysyłać dane przed końcem: plik zawiera tylko część zakresu.</translation>
     </message>
+    <message>
+        <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
+        <translation>Wyłączony kanał traci swoje zakładki, swoje kafelki w układach i prawa grup użytkowników do niego. Ponowne włączenie ich nie przywróci. Czy chcesz kontynuować?</translation>
+    </message>
 </context>
 </TS>

@@ -3328,5 +3328,9 @@ Você precisa aceitar os termos deste contrato antes de continuar com este progr
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>O NVR parou de enviar dados antes do fim: o arquivo contém apenas parte do intervalo.</translation>
     </message>
+    <message>
+        <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
+        <translation>Um canal desativado perde seus marcadores, seus blocos nos layouts e os direitos dos grupos de usuários sobre ele. Reativá-lo não os restaura. Deseja continuar?</translation>
+    </message>
 </context>
 </TS>

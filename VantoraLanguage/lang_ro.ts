@@ -3328,5 +3328,9 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVR-ul a oprit trimiterea datelor înainte de final: fișierul conține doar o parte din interval.</translation>
     </message>
+    <message>
+        <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
+        <translation>Un canal dezactivat își pierde marcajele, casetele din aranjamente și drepturile grupurilor de utilizatori asupra lui. Reactivarea nu le readuce. Doriți să continuați?</translation>
+    </message>
 </context>
 </TS>

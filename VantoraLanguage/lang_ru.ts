@@ -3328,5 +3328,9 @@
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVR прекратил передачу данных до окончания: файл содержит только часть диапазона.</translation>
     </message>
+    <message>
+        <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
+        <translation>Отключённый канал теряет свои закладки, свои ячейки в раскладках и права групп пользователей на него. Повторное включение их не вернёт. Продолжить?</translation>
+    </message>
 </context>
 </TS>

@@ -3328,5 +3328,9 @@
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVR је престао да шаље податке пре краја: датотека садржи само део опсега.</translation>
     </message>
+    <message>
+        <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
+        <translation>Искључени канал губи своје обележиваче, своја поља у распоредима и права корисничких група на њега. Поновним укључивањем они се не враћају. Да ли желите да наставите?</translation>
+    </message>
 </context>
 </TS>

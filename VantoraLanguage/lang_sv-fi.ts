@@ -3328,5 +3328,9 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVR:en slutade skicka data före slutet: filen innehåller bara en del av intervallet.</translation>
     </message>
+    <message>
+        <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
+        <translation>En kanal som stängs av förlorar sina bokmärken, sina rutor i layouter och användargruppernas rättigheter till den. De kommer inte tillbaka när den slås på igen. Vill du fortsätta?</translation>
+    </message>
 </context>
 </TS>

@@ -3328,5 +3328,9 @@ Bu programa devam etmeden önce bu sözleşmenin koşullarını kabul etmelisini
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVR, sona ulaşmadan veri göndermeyi durdurdu: dosya aralığın yalnızca bir bölümünü içeriyor.</translation>
     </message>
+    <message>
+        <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
+        <translation>Kapatılan bir kanal yer işaretlerini, düzenlerdeki kutucuklarını ve kullanıcı gruplarının ona ilişkin haklarını kaybeder. Yeniden açmak bunları geri getirmez. Devam etmek istiyor musunuz?</translation>
+    </message>
 </context>
 </TS>

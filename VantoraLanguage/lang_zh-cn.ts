@@ -3328,5 +3328,9 @@
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVR 在结束前停止了数据发送：文件仅包含该时间段的一部分。</translation>
     </message>
+    <message>
+        <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
+        <translation>关闭通道将删除其书签、布局中的图块以及用户组对它的权限。重新开启也无法恢复。是否继续？</translation>
+    </message>
 </context>
 </TS>

@@ -3328,5 +3328,9 @@
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVR 在結束前停止了資料傳送：檔案僅包含該時間範圍的一部分。</translation>
     </message>
+    <message>
+        <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
+        <translation>關閉頻道會刪除其書籤、版面配置中的畫格以及使用者群組對它的權限。重新開啟也無法恢復。是否繼續？</translation>
+    </message>
 </context>
 </TS>

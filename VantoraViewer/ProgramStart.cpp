@@ -1,5 +1,6 @@
 #include "ProgramStart.h"
 
+#include "FileDialogPopupGuard.h"
 #include "LanguageManager.h"
 #include "LogSettings.h"
 #include "Logging.h"
@@ -215,6 +216,7 @@ int runProgram(int& argc, char** argv) {
     // Qt WebEngine shares its GL context with the views: it must be set up before the application.
     QtWebEngine::initialize();
     auto application = std::make_unique<QApplication>(argc, argv);
+    application->installEventFilter(new FileDialogPopupGuard(application.get()));
 
     auto parser = std::make_unique<QCommandLineParser>();
     parser->setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

@@ -15,11 +15,13 @@
 #include "QCoreServiceReply.h"
 
 #include "DeviceRequests.h"
+#include "DeviceStatusEvents.h"
 #include "ErrorCode.h"
 #include "ICoreService.h"
 #include "ServiceRequests.h"
 #include "ViewModel/Setup/System/SystemMaintenanceViewModel.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -685,6 +687,123 @@ TEST_F(SetupWalk, TheDeviceBackupAsksForADeviceThenWritesIntoTheTypedFolder) {
     walk();
 }
 
+// Ticks the recorder's row of a maintenance tab (the check cell level with its model cell) and
+// presses the tab's accept button.
+QList<QStringList> tickRecorderAndAccept(QQuickItem* tab, const QString& model) {
+    const QList<QQuickItem*> cells = textItems(tab, "cellText", model);
+    if (cells.isEmpty()) {
+        ADD_FAILURE() << "no row of " << model.toStdString();
+        return {};
+    }
+    QList<QQuickItem*> boxes;
+    collect(tab, QStringLiteral("cellCheck"), boxes);
+    const qreal y = cells.first()->mapToScene(QPointF(0, cells.first()->height() / 2)).y();
+    for (QQuickItem* box : boxes) {
+        const QRectF area = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+        if (box->isVisible() && area.top() <= y && area.bottom() >= y) {
+            return {Hands::click(box), Hands::click(firstShown(tab, "acceptButton"))};
+        }
+    }
+    ADD_FAILURE() << "no check cell beside " << model.toStdString();
+    return {};
+}
+
+// On an account without a documents folder the backup's folder dialog opens in it, made for
+// it; a second backup of the recorder into that folder keeps the first file as it was.
+TEST_F(SetupWalk, TheDeviceBackupStartsInTheDocumentsFolderAndASecondKeepsTheFirst) {
+    start(QStringLiteral("device-backup-twice"));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString first = documents + "/" + model() + "_127.0.0.1.dat";
+    const QString second = documents + "/" + model() + "_127.0.0.1 (2).dat";
+    QByteArray firstBytes;
+    const auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const auto tab = [] { return firstShown(setupPage("deviceMaintenancePage"), "backupTab"); };
+    add(openSetupPage(m_hands, QStringLiteral("Maintenance"), 0, "deviceMaintenancePage"));
+    add({{"the backup tab",
+          [this] { return m_hands.idle() && firstShown(setupPage("deviceMaintenancePage"), "maintenanceTabButton2"); },
+          [this] {
+              m_hands.act({Hands::click(firstShown(setupPage("deviceMaintenancePage"), "maintenanceTabButton2"))});
+          }},
+         {"tick the recorder and back up",
+          [this, tab] { return m_hands.idle() && tab() && !textItems(tab(), "cellText", model()).isEmpty(); },
+          [this, tab, documents] {
+              ASSERT_TRUE(QDir(documents).removeRecursively());
+              ASSERT_FALSE(QFileInfo::exists(documents));
+              m_hands.act(tickRecorderAndAccept(tab(), model()));
+          }},
+         {"the dialog", [] { return pathBox(shownFileDialog()) != nullptr; },
+          [this, documents] {
+              QFileDialog* dialog = shownFileDialog();
+              EXPECT_TRUE(QFileInfo(documents).isDir()) << "the documents folder was not made";
+              EXPECT_EQ(folderOf(dialog), QDir::cleanPath(documents));
+              keepWidget(dialog, m_page, "dialog");
+              m_hands.act(typePathAndReturn(dialog, documents));
+          }},
+         {"backed up",
+          [this, tab, first] {
+              return m_hands.idle() && !textItems(tab(), "cellText", "Success").isEmpty() &&
+                     QFileInfo(first).size() > 0;
+          },
+          [this, tab, first, read, &firstBytes] {
+              firstBytes = read(first);
+              EXPECT_FALSE(widgetPopupShown()) << "a list of the dialog stayed on screen";
+              m_hands.act({Hands::click(firstShown(tab(), "acceptButton"))});
+          }},
+         {"the dialog again", [] { return pathBox(shownFileDialog()) != nullptr; },
+          [this, documents] { m_hands.act(typePathAndReturn(shownFileDialog(), documents)); }},
+         {"backed up again",
+          [this, second] { return m_hands.idle() && shownFileDialog() == nullptr && QFileInfo(second).size() > 0; },
+          [this, documents, first, read, &firstBytes] {
+              EXPECT_EQ(read(first), firstBytes) << "the second backup replaced the first";
+              EXPECT_EQ(QDir(documents).entryList(QDir::Files, QDir::Name),
+                        QStringList({model() + "_127.0.0.1 (2).dat", model() + "_127.0.0.1.dat"}));
+              keep(setupWindow(), "backed-up-twice");
+          }}});
+    walk();
+}
+
+// The firmware file chosen in Qt's widget file dialog by typing its path while the completer
+// lists the matches, and Return: the list goes with the dialog, and the next click, on the
+// Restore tab, reaches the page.
+TEST_F(SetupWalk, TheFirmwareFileDialogLeavesNoListAndTheNextClickReachesThePage) {
+    start(QStringLiteral("firmware-file"));
+    const QString folder = home("/Firmware");
+    const QString image = folder + "/SIM-NVR4_2.1.img";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    // A name the typed one begins: the completer still lists it at Return.
+    for (const QString& name : {image, image + ".bak"}) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const auto page = [] { return setupPage("deviceMaintenancePage"); };
+    const auto tab = [page] { return firstShown(page(), "firmwareTab"); };
+    add(openSetupPage(m_hands, QStringLiteral("Maintenance"), 0, "deviceMaintenancePage"));
+    add({{"upload", [this, tab] { return m_hands.idle() && tab() && firstShown(tab(), "fileSelectButton"); },
+          [this, tab] { m_hands.act({Hands::click(firstShown(tab(), "fileSelectButton"))}); }},
+         {"the dialog", [] { return pathBox(shownFileDialog()) != nullptr; },
+          [this, image] {
+              QFileDialog* dialog = shownFileDialog();
+              EXPECT_EQ(folderOf(dialog), QDir::homePath());
+              m_hands.act(typePathAndReturn(dialog, image));
+          }},
+         {"chosen",
+          [this, tab, image] {
+              return m_hands.idle() && shownFileDialog() == nullptr && !textItems(tab(), "cellText", image).isEmpty();
+          },
+          [this, page] {
+              EXPECT_FALSE(widgetPopupShown()) << "the completer's list stayed on screen";
+              keep(setupWindow(), "chosen");
+              m_hands.act({Hands::click(firstShown(page(), "maintenanceTabButton1"))});
+          }},
+         {"the next click reached the page",
+          [this, page] { return m_hands.idle() && firstShown(page(), "restoreTab"); },
+          [this] { keep(setupWindow(), "restore-tab"); }}});
+    walk();
+}
+
 // ---- the device list ----------------------------------------------------------------------
 
 // The recorder and its channel 2 renamed in their panes: the service stores both names, and
@@ -731,6 +850,209 @@ TEST_F(SetupWalk, TheRecorderAndAChannelKeepTheNamesTypedInTheirPanes) {
           [this, page] {
               EXPECT_EQ(firstShown(page(), "deviceNameBox")->property("text").toString(), "Gate recorder");
               keep(setupWindow(), "reopened");
+          }}});
+    walk();
+}
+
+// The payloads' item keys of a selection tree's selected rows, joined by ",".
+QString selectedKeys(QQuickItem* holder) {
+    QObject* tree = child(holder, "tree");
+    QStringList keys;
+    for (const QVariant& value : tree ? tree->property("selectedDeviceValue").toList() : QVariantList()) {
+        if (QObject* payload = value.value<QObject*>()) {
+            keys << payload->property("uuid").toString();
+        }
+    }
+    return keys.join(',');
+}
+
+// What a channel switched off loses: a bookmark, a layout's tile and a user group's right on
+// channel 2 (channel 3's tile and right beside them stay). Apply with "Use channel" cleared asks
+// first; Cancel keeps all of it and the channel in use, OK removes channel 2's share; after the
+// save the tree still selects the channel and its pane shows it switched off.
+TEST_F(SetupWalk, AChannelSwitchedOffIsAskedFirstAndOnlyOKRemovesWhatReferredToIt) {
+    start(QStringLiteral("channel-off"));
+    const QString layoutId = QCoreServiceManager::CreateNewUUidQString();
+    const QString groupId = QCoreServiceManager::CreateNewUUidQString();
+    const QString bookmarkId = QCoreServiceManager::CreateNewUUidQString();
+    const auto page = [] { return setupPage("deviceListPage"); };
+    const auto pane = [page] { return firstShown(page(), "channelPane"); };
+    const auto ask = [] { return window("channelOffAskDialog"); };
+    // Channel 2's bookmarks, the layout's tiles and the group's channel rights.
+    const auto referring = [&] {
+        return sql("management", "SELECT (SELECT COUNT(*) FROM T_BOOKMARK WHERE BOOKMARK_ID='" + bookmarkId +
+                                     "'), (SELECT COUNT(*) FROM T_LAYOUT_ITEM WHERE LAYOUT_ID='" + layoutId +
+                                     "'), (SELECT COUNT(*) FROM T_USER_GROUP_RESOURCE WHERE USER_GROUP_ID='" + groupId +
+                                     "' AND ITEM_TYPE=0)");
+    };
+    const auto inUse = [] { return sql("management", "SELECT USE FROM T_CHANNEL WHERE CHANNEL_ID='2'"); };
+    add({{"what refers to channel 2", [] { return true; },
+          [&, this] {
+              const std::string device = deviceId().toStdString();
+              using namespace Vantora::Core;
+              auto layout = std::make_shared<SaveLayoutRequest>();
+              layout->layout.layoutID = layoutId.toStdString();
+              layout->layout.name = "Yard";
+              layout->layout.userName = Setup::kAdminID;
+              for (const char* channel : {"2", "3"}) {
+                  LayoutItem tile;
+                  tile.itemID = QCoreServiceManager::CreateNewUUidString();
+                  tile.deviceID = device;
+                  tile.channelID = channel;
+                  tile.column = channel[0] == '2' ? 0 : 1;
+                  tile.columnCount = 1;
+                  tile.rowCount = 1;
+                  layout->layout.layoutItems.push_back(tile);
+              }
+              auto group = std::make_shared<SaveUserGroupRequest>();
+              group->userGroup.userGroupID = groupId.toStdString();
+              group->userGroup.name = "Yard watch";
+              group->userGroup.permission.playback = true;
+              group->userGroup.resources.emplace();
+              group->userGroup.resources->devices[device].channels = {"2", "3"};
+              auto bookmark = std::make_shared<SaveBookmarkRequest>();
+              bookmark->bookmark.bookmarkID = bookmarkId.toStdString();
+              bookmark->bookmark.deviceID = device;
+              bookmark->bookmark.channelID = "2";
+              bookmark->bookmark.name = "Gate opened";
+              bookmark->bookmark.startTime = QDateTime::currentMSecsSinceEpoch() - 60000;
+              bookmark->bookmark.endTime = bookmark->bookmark.startTime + 10000;
+              QCoreServiceManager* bridge = QCoreServiceManager::Instance();
+              bridge->RequestToCoreService(&ICoreService::SaveLayout, qApp, layout, nullptr);
+              bridge->RequestToCoreService(&ICoreService::SaveUserGroup, qApp, group, nullptr);
+              bridge->RequestToCoreService(&ICoreService::SaveBookmark, qApp, bookmark, nullptr);
+          }},
+         {"stored", [&] { return referring() == "1|2|2"; }, [] {}}});
+    add(openSetupPage(m_hands, QStringLiteral("Device List"), 0, "deviceListPage"));
+    add({{"channel 2",
+          [this, page] { return m_hands.idle() && treeRow(firstShown(page(), "deviceListTree"), channelName(2)); },
+          [this, page] { m_hands.act({Hands::click(treeRow(firstShown(page(), "deviceListTree"), channelName(2)))}); }},
+         {"switched off and applied",
+          [this, pane] {
+              return m_hands.idle() && pane() && text("channelNumberText") == "2" &&
+                     firstShown(pane(), "useChannelBox");
+          },
+          [this, pane] {
+              EXPECT_TRUE(firstShown(pane(), "useChannelBox")->property("checked").toBool());
+              m_hands.act(
+                  {Hands::click(firstShown(pane(), "useChannelBox")), Hands::click(firstShown(pane(), "applyButton"))});
+          }},
+         {"asked", [this, ask] { return m_hands.idle() && ask(); },
+          [this, ask] {
+              EXPECT_EQ(inWindow(ask(), "messageText")->property("text").toString(),
+                        "A channel switched off loses its bookmarks, its tiles in layouts and the user groups' rights "
+                        "to it. Switching it on again does not bring them back. Do you want to continue?");
+              EXPECT_EQ(inWindow(ask(), "dontAskAgainBox"), nullptr) << "a loss is never answered in advance";
+              keep(ask(), "asked");
+              m_hands.act({Hands::click(inWindow(ask(), "cancelButton"))});
+          }},
+         {"cancelled", [this, ask] { return m_hands.idle() && ask() == nullptr; },
+          [&, this] {
+              EXPECT_EQ(referring(), "1|2|2") << "Cancel sent the switch-off";
+              EXPECT_EQ(inUse(), "1");
+              EXPECT_FALSE(firstShown(pane(), "useChannelBox")->property("checked").toBool()) << "the form as it was";
+              keep(setupWindow(), "cancelled");
+              m_hands.act({Hands::click(firstShown(pane(), "applyButton"))});
+          }},
+         {"asked again", [this, ask] { return m_hands.idle() && ask(); },
+          [this, ask] { m_hands.act({Hands::click(inWindow(ask(), "applyButton"))}); }},
+         {"switched off",
+          [&, this] { return m_hands.idle() && ask() == nullptr && inUse() == "0" && referring() == "0|1|1"; },
+          [this, page, pane] {
+              EXPECT_EQ(
+                  sql("management",
+                      "SELECT ITEM_ID FROM T_USER_GROUP_RESOURCE WHERE ITEM_TYPE=0 AND USER_GROUP_ID=(SELECT USER_GROUP_ID FROM T_USER_GROUP WHERE NAME='Yard watch')"),
+                  "3");
+          }},
+         // The tree rebuilt by the save still selects the channel, and its pane reads it back.
+         {"still selected",
+          [this, page, pane] {
+              return m_hands.idle() && selectedKeys(firstShown(page(), "deviceListTree")) == deviceId() + "_2" &&
+                     pane() && text("channelNumberText") == "2";
+          },
+          [this, pane] {
+              EXPECT_FALSE(firstShown(pane(), "useChannelBox")->property("checked").toBool());
+              EXPECT_FALSE(firstShown(setupPage("deviceListPage"), "deleteButton")->isEnabled())
+                  << "a channel is no device";
+              keep(setupWindow(), "switched-off");
+          }}});
+    walk();
+}
+
+// The recorder's pane applied: the tree rebuilt by the save selects the recorder again, the
+// pane shows what was stored and "Delete" stays on; the service's event reconnects it.
+TEST_F(SetupWalk, AfterApplyTheTreeThePaneAndDeleteAgreeAndTheRecorderComesBack) {
+    start(QStringLiteral("device-apply"));
+    const auto page = [] { return setupPage("deviceListPage"); };
+    const auto connected = [this] {
+        Vantora::Device::DeviceStatus status;
+        return QCoreServiceManager::Instance()->DB()->FindDeviceStatus(deviceId().toStdString(), status) &&
+               status.status == Vantora::Device::Connected;
+    };
+    const auto recorderRow = [page] {
+        QList<QQuickItem*> rows;
+        collect(firstShown(page(), "deviceListTree"), QStringLiteral("rowText"), rows);
+        for (QQuickItem* shown : rows) {
+            if (shown->isVisible() && shown->property("text").toString().endsWith("(127.0.0.1)")) {
+                return shown;
+            }
+        }
+        return static_cast<QQuickItem*>(nullptr);
+    };
+    // The recorder's statuses the service announces from the save on.
+    std::vector<int> statuses;
+    QObject watcher;
+    add(openSetupPage(m_hands, QStringLiteral("Device List"), 0, "deviceListPage"));
+    add({{"the recorder", [this, recorderRow, connected] { return m_hands.idle() && recorderRow() && connected(); },
+          [this, recorderRow] { m_hands.act({Hands::click(recorderRow())}); }},
+         {"its pane", [this] { return m_hands.idle() && text("deviceModelText") == model(); },
+          [this, page, &statuses, &watcher] {
+              QObject::connect(QCoreServiceManager::Instance(), &QCoreServiceManager::coreServiceEventTriggered,
+                               &watcher, [&statuses](const QCoreServiceEventPtr& event) {
+                                   if (event && event->eventData &&
+                                       event->eventData->EventTypeId() == Vantora::Device::DeviceStatusEvent::TypeId) {
+                                       statuses.push_back(std::static_pointer_cast<Vantora::Device::DeviceStatusEvent>(
+                                                              event->eventData)
+                                                              ->deviceStatus.status);
+                                   }
+                               });
+              QQuickItem* pane = firstShown(page(), "devicePane");
+              m_hands.act({Hands::click(firstShown(pane, "deviceNameBox")), Hands::keys({"ctrl+a", "BackSpace"}),
+                           Hands::type("North gate"), Hands::click(firstShown(pane, "applyButton"))});
+          }},
+         {"saved", [this] { return m_hands.idle() && sql("management", "SELECT NAME FROM T_DEVICE") == "North gate"; },
+          [] {}},
+         {"the row renamed and selected",
+          [this, page, recorderRow] {
+              return m_hands.idle() && recorderRow() &&
+                     recorderRow()->property("text").toString() == "North gate (127.0.0.1)" &&
+                     selectedKeys(firstShown(page(), "deviceListTree")) == deviceId();
+          },
+          [this, page] {
+              QQuickItem* pane = firstShown(page(), "devicePane");
+              ASSERT_NE(pane, nullptr);
+              keep(setupWindow(), "applied");
+              EXPECT_EQ(firstShown(pane, "deviceNameBox")->property("text").toString(), "North gate");
+              EXPECT_EQ(text("deviceGuidText"), deviceId());
+              EXPECT_TRUE(firstShown(pane, "deviceNameBox")->isEnabled());
+              EXPECT_TRUE(firstShown(page(), "deleteButton")->isEnabled());
+          }},
+         // Torn down after the save, then connected again by the service's event.
+         {"reconnected",
+          [&statuses, connected] {
+              const auto down = std::find_if(statuses.begin(), statuses.end(),
+                                             [](int status) { return status != Vantora::Device::Connected; });
+              return down != statuses.end() &&
+                     std::find(down, statuses.end(), static_cast<int>(Vantora::Device::Connected)) != statuses.end() &&
+                     connected();
+          },
+          [] {}},
+         // The pane, read while the recorder was down, tells what a connected one tells again.
+         {"the pane connected again", [] { return text("connectedTypeText") == "StaticIPv4"; },
+          [this] {
+              EXPECT_NE(text("deviceVersionText"), "-");
+              EXPECT_EQ(selectedKeys(firstShown(setupPage("deviceListPage"), "deviceListTree")), deviceId());
+              keep(setupWindow(), "reconnected");
           }}});
     walk();
 }

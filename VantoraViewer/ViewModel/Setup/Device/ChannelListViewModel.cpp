@@ -187,6 +187,21 @@ void ChannelListViewModel::changeChannelInfo(bool use, bool ptz, bool dewapring,
         });
 }
 
+bool ChannelListViewModel::switchesChannelsOff(bool use) const {
+    if (use) {
+        return false;
+    }
+    for (const QString& key : m_channelGuidList) {
+        std::string deviceID;
+        std::string channelID;
+        Channel channel;
+        if (splitKey(key, deviceID, channelID) && findChannel(deviceID, channelID, channel) && channel.use) {
+            return true;
+        }
+    }
+    return false;
+}
+
 QVariantList ChannelListViewModel::mountOptions() const {
     QVariantList options;
     for (const char* word : {"Ceiling", "Wall", "Ground"}) {

@@ -67,6 +67,10 @@ public:
     // never the translated text the list shows.
     Q_INVOKABLE void changeChannelInfo(bool use, bool ptz, bool dewapring, QString fishMount, QString high,
                                        QString low, QString newName);
+    // Whether a save with this use flag switches off a selected channel now in use: the
+    // service then deletes the channel's bookmarks, layout tiles and user groups' rights,
+    // which switching it on again does not bring back, so the pane asks first.
+    Q_INVOKABLE bool switchesChannelsOff(bool use) const;
     // The mount list: entries {"value": word, "text": its translation}, in the pane's order.
     Q_INVOKABLE QVariantList mountOptions() const;
     // What the pane's live tile opens for the single selected channel; empty when none.

@@ -81,6 +81,25 @@ QString BackupFilePath(const QString& folder, const std::string& model, const st
     return path;
 }
 
+QString FreeBackupPath(const QString& path, const std::set<QString>& taken) {
+    const auto free = [&taken](const QString& candidate) {
+        // A link that leads nowhere is still a name in use.
+        return taken.count(candidate) == 0 && !QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink();
+    };
+    if (free(path)) {
+        return path;
+    }
+    const QFileInfo info(path);
+    const QString stem = info.dir().filePath(info.completeBaseName());
+    const QString suffix = info.suffix().isEmpty() ? QString() : '.' + info.suffix();
+    for (int number = 2;; ++number) {
+        const QString candidate = QStringLiteral("%1 (%2)%3").arg(stem).arg(number).arg(suffix);
+        if (free(candidate)) {
+            return candidate;
+        }
+    }
+}
+
 DeviceConfigViewModel::DeviceConfigViewModel(QObject* parent) : SetupTableModel(kFileColumns, 1, parent) {}
 
 DeviceConfigViewModel::~DeviceConfigViewModel() = default;
@@ -262,7 +281,7 @@ void DeviceConfigViewModel::startConfigBackup(QString path) {
             setStatus(row, errorText(InvalidRequest));
             continue;
         }
-        configBackup(id, file.toLocal8Bit().toStdString(), row);
+        configBackup(id, FreeBackupPath(file, m_pendingBackups).toLocal8Bit().toStdString(), row);
     }
 }
 
@@ -270,8 +289,12 @@ void DeviceConfigViewModel::configBackup(std::string deviceID, std::string path,
     auto request = std::make_shared<Device::DeviceConfigBackupRequest>();
     request->deviceID = deviceID;
     request->filePath = path;
+    const QString file = QString::fromLocal8Bit(path.c_str());
+    m_pendingBackups.insert(file);
     QCoreServiceManager::Instance()->RequestToCoreService(
-        &ICoreService::DeviceConfigBackup, this, request, [this, row, deviceID](const QCoreServiceReplyPtr& reply) {
+        &ICoreService::DeviceConfigBackup, this, request,
+        [this, row, deviceID, file](const QCoreServiceReplyPtr& reply) {
+            m_pendingBackups.erase(file);
             const ErrorCode code = codeOf(reply);
             setAnswerStatus(ConfigBackupViewType, row, deviceID,
                             code == NoError ? QStringLiteral("Success") : errorText(code));

@@ -17,6 +17,9 @@
 // with "."; empty when the result would not lie inside the folder.
 QString BackupFilePath(const QString& folder, const std::string& model, const std::string& host,
                        Vantora::Device::DeviceType deviceType);
+// `path` itself when nothing is there and no backup under way writes to it, else the first free
+// of "<name> (2).<suffix>", "<name> (3).<suffix>", ...: a backup never replaces an earlier one.
+QString FreeBackupPath(const QString& path, const std::set<QString>& taken);
 
 // The maintenance page's table of registered devices, shared by its firmware, restore, backup
 // and password tabs: one request per ticked device, its progress and outcome in the row's
@@ -93,4 +96,6 @@ private:
     // The run each updating device belongs to: answers of an earlier run change nothing.
     std::map<std::string, unsigned> m_firmwareRun;
     unsigned m_nextRun = 0;
+    // The files of the backups sent and not answered yet.
+    std::set<QString> m_pendingBackups;
 };

@@ -7,6 +7,7 @@
 #include "QCoreServiceReply.h"
 
 #include "DeviceRequests.h"
+#include "DeviceStatusEvents.h"
 #include "ErrorCode.h"
 #include "ICoreService.h"
 #include "Logging.h"
@@ -142,6 +143,7 @@ void DeviceListViewModel::reset() {
     setText(m_deviceCertResult, kNone, &DeviceListViewModel::deviceCertResultChanged);
     setText(m_connectedType, kNone, &DeviceListViewModel::connectedTypeChanged);
     setId(QString());
+    setPassword(QString());
     setIpType(0);
     setStreamingProtocol(0);
     setPort(80);
@@ -168,23 +170,11 @@ void DeviceListViewModel::selectDevices(const QStringList& deviceIdList) {
             setText(m_model, QString::fromStdString(device.model), &DeviceListViewModel::modelChanged);
             setText(m_macAddress, QString::fromStdString(device.macAddress), &DeviceListViewModel::macAddressChanged);
             VLOG_DEBUG(kTag, "DeviceListViewModel::selectDevices(+) ip:{} -- {}", info.host, info.ip);
-            Device::DeviceStatus status;
-            QCoreServiceDatabase* db = database();
-            if (db && db->FindDeviceStatus(device.deviceID, status) && status.status == Device::Connected) {
-                setText(m_connectedType, convertConnectedType(info.connectedType),
-                        &DeviceListViewModel::connectedTypeChanged);
-                setText(m_version, QString::fromStdString(device.firmwareVersion),
-                        &DeviceListViewModel::versionChanged);
-                setText(m_deviceCertResult, QString::fromStdString(device.certificateResult),
-                        &DeviceListViewModel::deviceCertResultChanged);
-            } else {
-                setText(m_connectedType, kNone, &DeviceListViewModel::connectedTypeChanged);
-                setText(m_version, kNone, &DeviceListViewModel::versionChanged);
-                setText(m_deviceCertResult, kNone, &DeviceListViewModel::deviceCertResultChanged);
-            }
+            readConnectedFields(device);
             setHost(QString::fromStdString(info.host));
             VLOG_DEBUG(kTag, "DeviceListViewModel::selectDevices ip:{}", info.host);
             setId(QString::fromStdString(info.user));
+            setPassword(QString::fromStdString(info.password));
             setIpType(converIpType(info.isSSL, info.connectionType));
             setStreamingProtocol(static_cast<int>(info.mediaProtocolType));
             const int port = info.isSSL ? info.sslPort : info.port;
@@ -209,6 +199,22 @@ void DeviceListViewModel::selectDevices(const QStringList& deviceIdList) {
         emit deviceGuidListChanged();
     }
     emit deviceCountChanged();
+}
+
+void DeviceListViewModel::readConnectedFields(const Device::Device& device) {
+    Device::DeviceStatus status;
+    QCoreServiceDatabase* db = database();
+    if (db && db->FindDeviceStatus(device.deviceID, status) && status.status == Device::Connected) {
+        setText(m_connectedType, convertConnectedType(device.connectInfo.connectedType),
+                &DeviceListViewModel::connectedTypeChanged);
+        setText(m_version, QString::fromStdString(device.firmwareVersion), &DeviceListViewModel::versionChanged);
+        setText(m_deviceCertResult, QString::fromStdString(device.certificateResult),
+                &DeviceListViewModel::deviceCertResultChanged);
+    } else {
+        setText(m_connectedType, kNone, &DeviceListViewModel::connectedTypeChanged);
+        setText(m_version, kNone, &DeviceListViewModel::versionChanged);
+        setText(m_deviceCertResult, kNone, &DeviceListViewModel::deviceCertResultChanged);
+    }
 }
 
 void DeviceListViewModel::changeConnectInfo(bool connection, int ipType, int streamingType, int port, QString ip,
@@ -291,7 +297,8 @@ void DeviceListViewModel::saveDeviceCredential(QString id, QString password) {
         return;
     }
     QCoreServiceManager::Instance()->RequestToCoreService(
-        &ICoreService::SaveDevicesCredential, this, request, [this, before, id](const QCoreServiceReplyPtr& reply) {
+        &ICoreService::SaveDevicesCredential, this, request,
+        [this, before, id, password](const QCoreServiceReplyPtr& reply) {
             qCDebug(lcViewModel) << "DeviceListViewModel::saveDeviceCredential 5";
             if (codeOf(reply) != NoError) {
                 qCDebug(lcViewModel) << "DeviceListViewModel::saveDeviceCredential fail";
@@ -299,7 +306,9 @@ void DeviceListViewModel::saveDeviceCredential(QString id, QString password) {
                 return;
             }
             qCDebug(lcViewModel) << "DeviceListViewModel::saveDeviceCredential success";
-            m_id = id; // no notify: the pane already shows what it sent
+            // No notify: the pane already shows what it sent.
+            m_id = id;
+            m_password = password;
             afterSave(before);
             emit resultMessage(true, linguist("Success"));
         });
@@ -328,7 +337,7 @@ void DeviceListViewModel::disconnectDevice(const std::vector<Device::Device>& de
     }
 }
 
-void DeviceListViewModel::connectDevice(const QSet<QString>& ids) {
+void DeviceListViewModel::connectDevice(const QStringList& ids) {
     VLOG_DEBUG(kTag, "DeviceListViewModel::ConnectDevice device:{}", ids.size());
     for (const QString& id : ids) {
         Device::Device device;
@@ -384,15 +393,26 @@ void DeviceListViewModel::onCoreServiceEvent(const QCoreServiceEventPtr& event) 
         devices = &std::static_pointer_cast<UpdateDevicesEvent>(event->eventData)->devices;
     } else if (type == SaveDevicesCredentialEvent::TypeId) {
         devices = &std::static_pointer_cast<SaveDevicesCredentialEvent>(event->eventData)->devices;
+    } else if (type == Device::DeviceStatusEvent::TypeId) {
+        // A save tears the device down and the page reads it back meanwhile: what only a
+        // connected device tells follows its status, or the pane would keep "-" once it is back.
+        Device::Device device;
+        const std::string& id = std::static_pointer_cast<Device::DeviceStatusEvent>(event->eventData)->deviceID;
+        if (m_deviceGuidList.size() == 1 && m_deviceGuidList.front().toStdString() == id &&
+            findDevice(m_deviceGuidList.front(), device)) {
+            readConnectedFields(device);
+        }
+        return;
     } else {
         return;
     }
-    // Only the devices this view model saved: an event of another page's change reconnects nothing here.
-    QSet<QString> ids;
+    // The selected devices in use, whoever made the change; and those this view model
+    // disconnected for its own save, should the selection have moved on meanwhile.
+    QStringList ids = m_deviceGuidList;
     for (const Device::Device& device : *devices) {
         const QString id = QString::fromStdString(device.deviceID);
-        if (m_awaitingReconnect.remove(id)) {
-            ids.insert(id);
+        if (m_awaitingReconnect.remove(id) && !ids.contains(id)) {
+            ids.push_back(id);
         }
     }
     if (!ids.isEmpty()) {
@@ -408,8 +428,8 @@ void DeviceListViewModel::setHost(const QString& value) { setText(m_host, value,
 
 void DeviceListViewModel::setId(const QString& value) { setText(m_id, value, &DeviceListViewModel::idChanged); }
 
-void DeviceListViewModel::setPassword(const QString&) {
-    // The pane never holds the stored password; a new one goes through changeCredential.
+void DeviceListViewModel::setPassword(const QString& value) {
+    setText(m_password, value, &DeviceListViewModel::passwordChanged);
 }
 
 void DeviceListViewModel::setIpType(int value) {

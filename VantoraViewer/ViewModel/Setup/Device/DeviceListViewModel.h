@@ -26,8 +26,9 @@ QString MakeUrl(Vantora::Device::ConnectedType connectedType, bool setup, std::s
 
 // The device pane of the device list page: the fields of the selected devices read from the
 // bridge's cache, and their settings, credentials and removal through the service. Changes
-// are saved first; only the devices this view model saved are reconnected, and only after
-// the save succeeded. The stored password never leaves C++ through a property.
+// are saved first and the devices torn down only after the save succeeded; every device
+// change the service announces then reconnects the selected devices in use. The stored
+// password reaches the page only for the credential dialog's masked field: it is never logged.
 class DeviceListViewModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(int deviceCount READ deviceCount NOTIFY deviceCountChanged)
@@ -73,8 +74,7 @@ public:
     void setHost(const QString& value);
     QString id() const { return m_id; }
     void setId(const QString& value);
-    // Always empty: the stored password stays with the service's records.
-    QString password() const { return {}; }
+    QString password() const { return m_password; }
     void setPassword(const QString& value);
     QString url() const { return m_url; }
     QString url2() const { return m_url2; }
@@ -118,7 +118,9 @@ private:
     // Disconnects the saved devices that were connected, then waits for the service's
     // event to connect those in use with the saved settings.
     void afterSave(const std::vector<Vantora::Device::Device>& before);
-    void connectDevice(const QSet<QString>& ids);
+    void connectDevice(const QStringList& ids);
+    // Connected type, version and certificate result: "-" unless the device is connected.
+    void readConnectedFields(const Vantora::Device::Device& device);
     void disconnectDevice(const std::vector<Vantora::Device::Device>& devices);
     void onCoreServiceEvent(const QCoreServiceEventPtr& event);
 
@@ -133,6 +135,7 @@ private:
     QString m_connectedType;
     QString m_host;
     QString m_id;
+    QString m_password;
     QString m_url;
     QString m_url2;
     bool m_supportWebSocket = false;
@@ -141,6 +144,7 @@ private:
     int m_streamingProtocol = 0;
     bool m_connection = false;
     QStringList m_deviceGuidList;
-    // Devices this view model saved successfully, waiting for the service's event.
+    // Devices this view model saved and disconnected, waiting for the service's event to be
+    // connected again even when the selection has moved on meanwhile.
     QSet<QString> m_awaitingReconnect;
 };

@@ -52,7 +52,11 @@ bool FolderChooser::isVisible() const {
 }
 
 QString FolderChooser::documentsFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // Made on first use, as the exports make theirs: a dialog asked for a folder that is not
+    // there would open somewhere above it.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir().mkpath(folder);
+    return folder;
 }
 
 QString FolderChooser::existingFolder(const QString& folder) {

@@ -29,7 +29,7 @@ public:
 
     Q_INVOKABLE void open();
     Q_INVOKABLE void close();
-    // The user's documents folder, where the pages' dialogs start.
+    // The user's documents folder, where the pages' dialogs start, made when it is missing.
     Q_INVOKABLE static QString documentsFolder();
     // The folder itself when it exists, else the nearest existing one above it, else home.
     static QString existingFolder(const QString& folder);

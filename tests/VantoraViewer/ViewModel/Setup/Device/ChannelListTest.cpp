@@ -5,6 +5,8 @@
 
 #include "ViewModel/Setup/Device/ChannelListViewModel.h"
 
+#include "QCoreServiceDatabase.h"
+
 #include "DeviceStatusEvents.h"
 #include "ServiceRequests.h"
 
@@ -178,6 +180,34 @@ TEST_F(ChannelList, ASaveReportsItsOutcomeAndAnEmptySelectionSendsNothing) {
     ScriptedBridge::Settle();
     EXPECT_TRUE(none.Operations().empty());
     EXPECT_EQ(result.size(), 1);
+}
+
+// Only a save that turns a channel in use off loses what refers to it, so only that is asked.
+TEST_F(ChannelList, OnlyASaveThatSwitchesAChannelInUseOffIsOneToAsk) {
+    Channel back;
+    ASSERT_TRUE(ScriptedBridge::Bridge().DB()->FindChannel("dev-a", "2", back));
+    back.use = false;
+    auto saved = std::make_shared<Core::SaveChannelsEvent>();
+    saved->channels = {back};
+    ScriptedBridge::Send(saved);
+    ScriptedBridge::Settle();
+    struct Case {
+        QStringList keys;
+        bool use;
+        bool asks;
+    };
+    const Case cases[] = {
+        {{"dev-a_1"}, false, true},           {{"dev-a_1"}, true, false},
+        {{"dev-a_2"}, false, false},          {{"dev-a_2", "dev-b_1"}, false, true},
+        {{"dev-a_9", "dev-a"}, false, false}, {{}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys.join(',').toStdString());
+        model.selectChannels(c.keys);
+        CallMark mark;
+        EXPECT_EQ(model.switchesChannelsOff(c.use), c.asks);
+        EXPECT_TRUE(mark.Operations().empty()); // asking sends nothing
+    }
 }
 
 TEST_F(ChannelList, AProfileEventOfAnyDeviceReReadsTheShownDevice) {

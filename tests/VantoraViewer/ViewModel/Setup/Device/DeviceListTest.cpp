@@ -1,7 +1,7 @@
 // The device pane's view model over the real bridge on the scripted service: selections
 // read from the cache, the conversions and web addresses, and settings, credentials and
-// removal with their replies: saved first, reconnected only after a successful save and
-// only for the devices this view model saved.
+// removal with their replies: saved first, torn down only after a successful save, and
+// reconnected on every device change the service announces.
 #include "DeviceListTestData.h"
 
 #include "ViewModel/Setup/Device/DeviceListViewModel.h"
@@ -9,6 +9,7 @@
 #include "QCoreServiceDatabase.h"
 
 #include "DeviceRequests.h"
+#include "DeviceStatusEvents.h"
 #include "ServiceRequests.h"
 
 #include "LogCapture.h"
@@ -92,19 +93,35 @@ TEST_F(DeviceList, ASelectionFillsThePaneFromTheCache) {
         const char* fields; // name|guid|model|version|mac|cert|connected|host|id|ipType|port|protocol|connection
         const char* url;
         const char* url2;
+        const char* password;
     };
     const Case cases[] = {
-        {{"rec"}, 1,
+        {{"rec"},
+         1,
          "Name rec|rec|model-rec|2.0.rec|00:11:22:33:44:rec|Valid certificate|StaticIPv4|rec.example.test|user-rec|3|"
          "8443|2|1",
-         "https://rec.example.test:8443/uwa/#/setup", "https://rec.example.test:8443"},
-        {{"cam", "cam"}, 1, "Name cam|cam|model-cam|-|00:11:22:33:44:cam|-|-|192.168.0.20|user-cam|0|8080|1|1",
-         "http://192.168.0.20:8080", "http://192.168.0.20:8080"},
-        {{"p2p"}, 1, "Name p2p|p2p|model-p2p|2.0.p2p|00:11:22:33:44:p2p|-|P2P|PIVRA_7|user-p2p|4|80|0|1",
-         "http://localhost", "http://localhost"},
-        {{"cam", "rec_1", "nodev", "off"}, 2, "2 devices|cam|-|-|-|-|-|||0|80|0|0", "http://localhost",
-         "http://localhost"},
-        {{"rec_1", "nodev"}, 0, "|-|-|-|-|-|-|||0|80|0|0", "http://localhost", "http://localhost"},
+         "https://rec.example.test:8443/uwa/#/setup",
+         "https://rec.example.test:8443",
+         kSecret},
+        {{"cam", "cam"},
+         1,
+         "Name cam|cam|model-cam|-|00:11:22:33:44:cam|-|-|192.168.0.20|user-cam|0|8080|1|1",
+         "http://192.168.0.20:8080",
+         "http://192.168.0.20:8080",
+         kSecret},
+        {{"p2p"},
+         1,
+         "Name p2p|p2p|model-p2p|2.0.p2p|00:11:22:33:44:p2p|-|P2P|PIVRA_7|user-p2p|4|80|0|1",
+         "http://localhost",
+         "http://localhost",
+         kSecret},
+        {{"cam", "rec_1", "nodev", "off"},
+         2,
+         "2 devices|cam|-|-|-|-|-|||0|80|0|0",
+         "http://localhost",
+         "http://localhost",
+         ""},
+        {{"rec_1", "nodev"}, 0, "|-|-|-|-|-|-|||0|80|0|0", "http://localhost", "http://localhost", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields);
@@ -119,8 +136,8 @@ TEST_F(DeviceList, ASelectionFillsThePaneFromTheCache) {
         EXPECT_EQ(fields.join('|').toStdString(), c.fields);
         EXPECT_EQ(model.url(), c.url); // kept from the last single device
         EXPECT_EQ(model.url2(), c.url2);
-        EXPECT_EQ(model.password(), ""); // the stored password never reaches the page
-        EXPECT_EQ(model.property("password").toString(), "");
+        // For the credential dialog's masked field only; see the log check below.
+        EXPECT_EQ(model.property("password").toString(), c.password);
     }
 }
 
@@ -245,14 +262,87 @@ TEST_F(DeviceList, AFailedSaveLeavesTheDevicesAsTheyWereAndReportsFailed) {
     }
 }
 
-TEST_F(DeviceList, AnEventOfAChangeMadeElsewhereReconnectsNothing) {
-    model.selectDevices({"rec"});
+// A change made elsewhere (another page, another device) reconnects the selected devices in
+// use, with the stored settings; nothing is torn down first and nothing else is connected.
+TEST_F(DeviceList, AnEventOfAChangeMadeElsewhereReconnectsTheSelectedDevicesInUse) {
     Device::Device other;
-    ASSERT_TRUE(ScriptedBridge::Bridge().DB()->FindDevice("rec", other));
+    ASSERT_TRUE(ScriptedBridge::Bridge().DB()->FindDevice("p2p", other));
+    struct Case {
+        QStringList selected;
+        const char* connected;
+    };
+    const Case cases[] = {{{"rec", "off", "cam"}, "rec,cam"}, {{"off"}, ""}, {{}, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.selected.join(',').toStdString());
+        model.selectDevices(c.selected);
+        for (int event = 0; event < 2; ++event) {
+            CallMark mark;
+            if (event == 0) {
+                Echo<Core::UpdateDevicesEvent>({other});
+            } else {
+                Echo<Core::SaveDevicesCredentialEvent>({other});
+            }
+            QStringList connected;
+            for (const auto& connect : mark.Requests<DeviceConnectRequest>("DeviceConnect")) {
+                connected << QString::fromStdString(connect->deviceID);
+                EXPECT_EQ(connect->connectInfo.user, "user-" + connect->deviceID);
+            }
+            EXPECT_EQ(connected.join(',').toStdString(), c.connected);
+            EXPECT_EQ(mark.Operations().size(), static_cast<std::size_t>(connected.size()));
+        }
+    }
+}
+
+// A device saved and torn down here is connected again by its event even when the operator
+// has selected another one meanwhile; that one, in use, is connected too.
+TEST_F(DeviceList, ADeviceSavedHereReconnectsAfterTheSelectionMovedOn) {
+    model.selectDevices({"rec"});
     CallMark mark;
-    Echo<Core::UpdateDevicesEvent>({other});
-    Echo<Core::SaveDevicesCredentialEvent>({other});
-    EXPECT_TRUE(mark.Operations().empty());
+    model.changeConnectInfo(true, 3, 2, 8443, "rec.example.test", "Renamed");
+    ScriptedBridge::Settle();
+    const auto saves = mark.Requests<UpdateDevicesRequest>("UpdateDevices");
+    ASSERT_EQ(saves.size(), 1u);
+    model.selectDevices({"cam"});
+    Echo<Core::UpdateDevicesEvent>(saves[0]->devices);
+    QStringList connected;
+    for (const auto& connect : mark.Requests<DeviceConnectRequest>("DeviceConnect")) {
+        connected << QString::fromStdString(connect->deviceID);
+    }
+    EXPECT_EQ(connected.join(',').toStdString(), "cam,rec");
+    // Once only: a later event reconnects the selection alone.
+    CallMark later;
+    Echo<Core::UpdateDevicesEvent>(saves[0]->devices);
+    ASSERT_EQ(later.Requests<DeviceConnectRequest>("DeviceConnect").size(), 1u);
+    EXPECT_EQ(later.Requests<DeviceConnectRequest>("DeviceConnect")[0]->deviceID, "cam");
+}
+
+// What only a connected device tells follows the shown device's status; another device's
+// status changes nothing.
+TEST_F(DeviceList, TheShownDevicesConnectedFieldsFollowItsStatus) {
+    model.selectDevices({"cam"});
+    ASSERT_EQ(model.version(), "-");
+    const auto status = [](const char* id, Device::DeviceStatusType type) {
+        auto event = std::make_shared<Device::DeviceStatusEvent>();
+        event->deviceID = id;
+        event->deviceStatus.status = type;
+        ScriptedBridge::Send(event);
+        ScriptedBridge::Settle();
+    };
+    const std::tuple<const char*, Device::DeviceStatusType, const char*> steps[] = {
+        {"cam", Device::Connected, "StaticIPv4|2.0.cam|-"},
+        {"rec", Device::DisconnectedWithError, "StaticIPv4|2.0.cam|-"},
+        {"cam", Device::DisconnectedWithError, "-|-|-"},
+    };
+    for (const auto& [id, type, fields] : steps) {
+        status(id, type);
+        EXPECT_EQ(
+            QStringList({model.connectedType(), model.version(), model.deviceCertResult()}).join('|').toStdString(),
+            fields)
+            << id;
+    }
+    CallMark mark;
+    status("cam", Device::Connected);
+    EXPECT_TRUE(mark.Operations().empty()) << "a status is no reason to reconnect";
 }
 
 TEST_F(DeviceList, CredentialsAreSavedThenInUseDevicesReconnectAndNoPasswordIsLogged) {
@@ -274,7 +364,7 @@ TEST_F(DeviceList, CredentialsAreSavedThenInUseDevicesReconnectAndNoPasswordIsLo
               (std::vector<std::string>{"SaveDevicesCredential", "DeviceDisconnect", "DeviceConnect"}));
     EXPECT_EQ(mark.Requests<DeviceConnectRequest>("DeviceConnect")[0]->connectInfo.password, "NewPass#1");
     EXPECT_EQ(model.id(), "newuser");
-    EXPECT_EQ(model.password(), "");
+    EXPECT_EQ(model.password(), "NewPass#1");
     ASSERT_FALSE(results.isEmpty());
     EXPECT_EQ(results.last()[1].toString(), "Success");
     for (const std::string& line : log.Lines()) {

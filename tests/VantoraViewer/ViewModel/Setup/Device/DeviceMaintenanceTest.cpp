@@ -11,8 +11,10 @@
 #include "ServiceRequests.h"
 
 #include "LogCapture.h"
+#include "TestPaths.h"
 
 #include <QAbstractItemModelTester>
+#include <QFile>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -320,6 +322,62 @@ TEST(BackupFileNames, KeepSafeCharactersAndStayInsideTheFolder) {
     for (const Case& c : cases) {
         EXPECT_EQ(BackupFilePath("/backups/", c.model, c.host, c.type).toStdString(), c.path) << c.model;
     }
+}
+
+// An earlier backup, another file of that name or a backup still under way keeps its name:
+// the new one takes the next free number.
+TEST(BackupFileNames, AFileAlreadyThereOrPromisedIsNeverReplaced) {
+    TempDir dir;
+    const QString folder = QString::fromStdString(dir.path());
+    const auto make = [&folder](const char* name) {
+        QFile file(folder + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    };
+    make("AB12_10.0.0.2.dat");
+    make("AB12_10.0.0.2 (2).dat");
+    make("NoSuffix");
+    ASSERT_TRUE(QFile::link(folder + "/nowhere", folder + "/Dangling_1.bin"));
+    struct Case {
+        const char* name;
+        std::set<QString> taken;
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {"Free_10.0.0.3.dat", {}, "Free_10.0.0.3.dat"},
+        {"Free_10.0.0.3.dat", {folder + "/Free_10.0.0.3.dat"}, "Free_10.0.0.3 (2).dat"},
+        {"AB12_10.0.0.2.dat", {}, "AB12_10.0.0.2 (3).dat"},
+        {"AB12_10.0.0.2.dat", {folder + "/AB12_10.0.0.2 (3).dat"}, "AB12_10.0.0.2 (4).dat"},
+        {"NoSuffix", {}, "NoSuffix (2)"},
+        {"Dangling_1.bin", {}, "Dangling_1 (2).bin"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FreeBackupPath(folder + "/" + c.name, c.taken), folder + "/" + c.chosen) << c.name;
+    }
+}
+
+TEST_F(Maintenance, ASecondBackupOfADeviceKeepsTheFirst) {
+    TempDir dir;
+    const QString folder = QString::fromStdString(dir.path());
+    model.reset(Model::ConfigBackupViewType);
+    tick({"d1"});
+    CallMark mark;
+    // The second starts before the first is answered: its file does not exist yet.
+    model.startConfigBackup(folder);
+    model.startConfigBackup(folder);
+    ScriptedBridge::Settle();
+    // The service wrote both; a third one later finds them there.
+    for (const char* name : {"/AB12_10.0.0.2.dat", "/AB12_10.0.0.2 (2).dat"}) {
+        QFile file(folder + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    model.startConfigBackup(folder);
+    ScriptedBridge::Settle();
+    QStringList paths;
+    for (const auto& backup : mark.Requests<DeviceConfigBackupRequest>("DeviceConfigBackup")) {
+        paths << QString::fromStdString(backup->filePath).mid(folder.size());
+    }
+    EXPECT_EQ(paths.join('|').toStdString(), "/AB12_10.0.0.2.dat|/AB12_10.0.0.2 (2).dat|/AB12_10.0.0.2 (3).dat");
+    EXPECT_EQ(status(), " ,Success, ");
 }
 
 TEST_F(Maintenance, ABackupOfEachTickedDeviceGoesToItsFileInTheFolder) {

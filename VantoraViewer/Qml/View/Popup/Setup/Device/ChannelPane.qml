@@ -18,6 +18,7 @@ Item {
     readonly property alias highList: highList
     readonly property alias lowList: lowList
     readonly property alias liveTile: liveTile
+    readonly property alias switchOffDialog: switchOffDialog
 
     function profileRowFor(profile) {
         var number = parseInt(profile)
@@ -67,12 +68,23 @@ Item {
         return list.currentIndex >= 0 ? viewModel.getProfileId(list.currentText) : ""
     }
 
+    // A channel switched off loses what refers to it for good: that is asked first, and the
+    // form as it stood when Apply was pressed is what OK sends.
     function apply() {
         var mount = mountList.currentIndex >= 0 && mountList.currentIndex < mountOptions.length
                 ? mountOptions[mountList.currentIndex].value : "Wall"
-        viewModel.changeChannelInfo(useBox.checked, ptzBox.checked, dewarpingBox.checked, mount,
-                                    profileIdOf(highList), profileIdOf(lowList),
-                                    nameBox.text)
+        var values = [useBox.checked, ptzBox.checked, dewarpingBox.checked, mount,
+                      profileIdOf(highList), profileIdOf(lowList), nameBox.text]
+        if (viewModel.switchesChannelsOff(useBox.checked)) {
+            switchOffDialog.pendingValues = values
+            switchOffDialog.show()
+            return
+        }
+        save(values)
+    }
+
+    function save(values) {
+        viewModel.changeChannelInfo(values[0], values[1], values[2], values[3], values[4], values[5], values[6])
     }
 
     onVisibleChanged: {
@@ -165,5 +177,17 @@ Item {
         enabled: pane.any
         VantoraOrangeButton { objectName: "applyButton"; text: VantoraLinguist.apply; onClicked: pane.apply() }
         VantoraGrayButton { objectName: "cancelButton"; text: VantoraLinguist.cancel; onClicked: pane.read() }
+    }
+
+    VantoraSetupAskDialog {
+        id: switchOffDialog
+        objectName: "channelOffAskDialog"
+        visible: false
+        msg: VantoraLinguist.channelOffConfirmMessage
+        // Each switch-off loses something else: never answered in advance.
+        dontAskVisible: false
+        applyButtonText: VantoraLinguist.ok
+        property var pendingValues: []
+        onApplyButtonClicked: pane.save(switchOffDialog.pendingValues)
     }
 }

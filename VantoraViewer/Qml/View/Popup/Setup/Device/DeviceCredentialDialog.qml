@@ -2,8 +2,9 @@ import QtQuick 2.15
 import VantoraStyle 1.0
 import VantoraLanguage 1.0
 
-// The credential dialog of the device pane. The password always starts empty: the stored
-// one never reaches the page.
+// The credential dialog of the device pane, opened with the stored ID and password. The stored
+// password stays masked: the eye that shows a password in the clear appears only once the
+// field has been emptied, for a password the operator types.
 VantoraPopupWindowBase {
     id: dialog
     objectName: "deviceCredentialDialog"
@@ -11,6 +12,9 @@ VantoraPopupWindowBase {
     readonly property alias idBox: idBox
     readonly property alias passwordBox: passwordBox
     readonly property alias messageDialog: messageDialog
+
+    // False while the field may still hold the stored password.
+    property bool revealAllowed: false
 
     signal accepted(string id, string password)
 
@@ -22,9 +26,11 @@ VantoraPopupWindowBase {
     resizeEnabled: false
     applyButtonText: VantoraLinguist.ok
 
-    function openFor(userId) {
+    function openFor(userId, password) {
         idBox.text = userId
-        passwordBox.text = ""
+        passwordBox.showPassword = false
+        passwordBox.text = password
+        revealAllowed = password === ""
         setTitle(VantoraLinguist.authorization)
         show()
         raise()
@@ -44,7 +50,9 @@ VantoraPopupWindowBase {
     onVisibleChanged: {
         if (!visible) {
             idBox.text = ""
+            passwordBox.showPassword = false
             passwordBox.text = ""
+            revealAllowed = false
         }
     }
 
@@ -70,6 +78,8 @@ VantoraPopupWindowBase {
                 objectName: "credentialPasswordBox"
                 anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
                 height: 32
+                showPasswordButtonVisible: dialog.revealAllowed
+                onTextChanged: if (text === "") dialog.revealAllowed = true
                 onAccepted: dialog.accept()
             }
         }

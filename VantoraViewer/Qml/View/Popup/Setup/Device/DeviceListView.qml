@@ -15,6 +15,8 @@ Rectangle {
     // Lives as long as the page; never stored.
     property bool dontAskAgain: false
     property bool channelPaneShown: false
+    // The ids of the selected rows, kept for the tree's rebuilds.
+    property var selectedIds: []
     readonly property alias deviceViewModel: deviceListViewModel
     readonly property alias channelViewModel: channelListViewModel
     readonly property alias treeSource: treeSource
@@ -37,6 +39,7 @@ Rectangle {
         for (var i = 0; i < values.length; ++i)
             if (values[i])
                 ids.push(String(values[i].uuid))
+        selectedIds = ids
         deviceListViewModel.selectDevices(ids)
         channelListViewModel.selectChannels(ids)
         channelPaneShown = !(deviceListViewModel.deviceCount > 0 || channelListViewModel.channelCount === 0)
@@ -44,6 +47,16 @@ Rectangle {
             channelPane.read()
         else
             devicePane.read()
+    }
+
+    // A device change rebuilds the tree, which empties its selection without a word: the same
+    // rows are selected again and the panes read what was stored. Rows gone leave the selection;
+    // with none left the panes and "Delete" follow the empty selection.
+    function restoreSelection() {
+        var tree = entryTree.tree
+        tree.selectChannels(selectedIds)
+        if (!tree.selection.hasSelection)
+            tree.updateSelection()
     }
 
     function openDevices(ids) {
@@ -80,9 +93,11 @@ Rectangle {
     DeviceListViewModel {
         id: deviceListViewModel
         onResultMessage: resultIndicator.showMessage(success ? VantoraLinguist.success : msg)
+        // The pane follows the tree: a refused removal shows the device again, a removal
+        // the service made leaves with the row once the tree drops it.
         onRemovedDevice: {
             deviceListViewModel.reset()
-            devicePane.read()
+            page.selectionChanged()
         }
     }
 
@@ -93,7 +108,10 @@ Rectangle {
 
     DeviceListTreeSourceModel {
         id: treeSource
-        onExpand: entryTree.tree.expandAll()
+        onExpand: {
+            entryTree.tree.expandAll()
+            page.restoreSelection()
+        }
     }
 
     Text {

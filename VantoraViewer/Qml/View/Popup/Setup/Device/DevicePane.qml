@@ -88,13 +88,13 @@ Item {
             DeviceFormRow { label: VantoraLinguist.model; visible: pane.single
                 DeviceFormValue { objectName: "deviceModelText"; text: pane.viewModel ? pane.viewModel.model : "" } }
             DeviceFormRow { label: VantoraLinguist.version; visible: pane.single
-                DeviceFormValue { text: pane.viewModel ? pane.viewModel.version : "" } }
+                DeviceFormValue { objectName: "deviceVersionText"; text: pane.viewModel ? pane.viewModel.version : "" } }
             DeviceFormRow { label: VantoraLinguist.macAddressHeader; visible: pane.single
                 DeviceFormValue { text: pane.viewModel ? pane.viewModel.macAddress : "" } }
             DeviceFormRow { label: VantoraLinguist.deviceCertificate; visible: pane.single
                 DeviceFormValue { text: pane.viewModel ? pane.viewModel.translate(pane.viewModel.deviceCertResult) : "" } }
             DeviceFormRow { label: VantoraLinguist.connectedType; visible: pane.single
-                DeviceFormValue { text: pane.viewModel ? pane.viewModel.connectedType : "" } }
+                DeviceFormValue { objectName: "connectedTypeText"; text: pane.viewModel ? pane.viewModel.connectedType : "" } }
             DeviceFormRow {
                 label: VantoraLinguist.network
                 visible: pane.single
@@ -164,7 +164,7 @@ Item {
                     objectName: "credentialButton"
                     anchors.verticalCenter: parent.verticalCenter
                     text: VantoraLinguist.change
-                    onClicked: credentialDialog.openFor(pane.viewModel.id)
+                    onClicked: credentialDialog.openFor(pane.viewModel.id, pane.viewModel.password)
                 }
             }
             DeviceFormRow {

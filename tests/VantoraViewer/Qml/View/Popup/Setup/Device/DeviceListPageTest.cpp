@@ -1,6 +1,8 @@
 // The device list page in a real window on Xvfb over the real bridge on the scripted service:
-// a tree selection fills the device pane or the channel pane, the credential dialog starts
-// without a password, and screenshots are kept under the build folder.
+// a tree selection fills the device pane or the channel pane, the credential dialog opens with
+// the stored password masked, a channel switched off is asked first, the tree's rebuilds keep
+// the selection, the panes and "Delete" in agreement, and screenshots are kept under the build
+// folder.
 #include "QmlWarnings.h"
 
 #include "ModelTestSupport.h"
@@ -10,6 +12,7 @@
 #include "QmlRegistrations.h"
 
 #include "ErrorCode.h"
+#include "ServiceEvents.h"
 #include "ServiceRequests.h"
 #include "WaitUntil.h"
 
@@ -166,24 +169,50 @@ TEST_F(DeviceListPage, ATreeSelectionFillsTheDevicePaneOrTheChannelPane) {
     SaveShot(m_window, "device-list-channel-pane");
 }
 
-TEST_F(DeviceListPage, TheCredentialDialogStartsWithTheIdAndAnEmptyPassword) {
+// "Change" opens the dialog with the stored ID and password; the password stays masked, and
+// the eye that would show it in the clear appears only for a password typed after emptying.
+TEST_F(DeviceListPage, TheCredentialDialogOpensWithTheStoredIdAndAMaskedPassword) {
     select({"dev-a"});
     QObject* devicePane = Child(m_page, "devicePane");
     QObject* dialog = Child(devicePane, "credentialDialog");
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(Child(m_page, "deviceViewModel")->property("password").toString(), "");
-    QMetaObject::invokeMethod(dialog, "openFor", Q_ARG(QVariant, QVariant(QStringLiteral("admin"))));
+    QQuickItem* change = Find(qobject_cast<QQuickItem*>(devicePane), "credentialButton");
+    ASSERT_TRUE(change);
+    QMetaObject::invokeMethod(change, "clicked");
     ScriptedBridge::Settle();
     EXPECT_TRUE(dialog->property("visible").toBool());
     EXPECT_EQ(Child(dialog, "idBox")->property("text").toString(), "admin");
-    EXPECT_EQ(Child(dialog, "passwordBox")->property("text").toString(), "");
+    QObject* passwordBox = Child(dialog, "passwordBox");
+    EXPECT_EQ(passwordBox->property("text").toString(), "stored-secret");
+    EXPECT_EQ(Child(passwordBox, "textField")->property("echoMode").toInt(), 2); // TextInput.Password
     auto* dialogWindow = qobject_cast<QQuickWindow*>(dialog);
     ASSERT_TRUE(dialogWindow);
     ASSERT_TRUE(WaitUntil([&] {
         ScriptedBridge::Settle();
         return dialogWindow->isExposed();
     }));
+    EXPECT_EQ(Find(dialogWindow->contentItem(), "showPasswordButton"), nullptr) << "the stored one can be shown";
     SaveShot(dialogWindow, "device-credential-dialog");
+    // An unchanged password goes back as it was, with the new ID.
+    Child(dialog, "idBox")->setProperty("text", QStringLiteral("operator"));
+    QMetaObject::invokeMethod(dialog, "accept");
+    ScriptedBridge::Settle();
+    const auto saves = ScriptedBridge::Service().CallsOf("SaveDevicesCredential");
+    ASSERT_EQ(saves.size(), 1u);
+    const auto& saved = std::static_pointer_cast<Core::SaveDevicesCredentialRequest>(saves[0].request)->devices;
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].connectInfo.user, "operator");
+    EXPECT_EQ(saved[0].connectInfo.password, "stored-secret");
+    EXPECT_FALSE(dialog->property("visible").toBool());
+    EXPECT_EQ(passwordBox->property("text").toString(), "") << "closing forgets it";
+
+    QMetaObject::invokeMethod(change, "clicked");
+    ScriptedBridge::Settle();
+    passwordBox->setProperty("text", QString());
+    ASSERT_TRUE(WaitUntil([&] {
+        ScriptedBridge::Settle();
+        return Find(dialogWindow->contentItem(), "showPasswordButton") != nullptr;
+    })) << "an emptied field offers the eye";
     // Both fields are needed; nothing is sent without a password.
     const auto before = ScriptedBridge::Service().CallsOf("SaveDevicesCredential").size();
     QMetaObject::invokeMethod(dialog, "accept");
@@ -221,6 +250,137 @@ TEST_F(DeviceListPage, ApplyingTheDevicePaneSendsItsFieldsAndShowsTheOutcome) {
         EXPECT_EQ(request->devices[0].connectInfo.port, 8080);
         EXPECT_EQ(Child(m_page, "resultIndicator")->property("text").toString(), c.shown);
     }
+}
+
+// Apply with "Use channel" cleared asks first, naming what goes; Cancel sends nothing, OK
+// sends the form as it stood. A save that keeps the channel in use is not asked.
+TEST_F(DeviceListPage, AChannelSwitchedOffIsAskedFirst) {
+    ScriptedBridge::Service().AnswerCode("SaveChannels", NoError);
+    select({"dev-a_1"});
+    QObject* channelPane = Child(m_page, "channelPane");
+    auto* paneItem = qobject_cast<QQuickItem*>(channelPane);
+    QObject* ask = Child(channelPane, "switchOffDialog");
+    ASSERT_TRUE(ask);
+    QQuickItem* useBox = Find(paneItem, "useChannelBox");
+    ASSERT_TRUE(useBox);
+    ASSERT_TRUE(useBox->property("checked").toBool());
+    const auto saves = [] { return ScriptedBridge::Service().CallsOf("SaveChannels").size(); };
+
+    QMetaObject::invokeMethod(Find(paneItem, "applyButton"), "clicked");
+    ScriptedBridge::Settle();
+    EXPECT_FALSE(ask->property("visible").toBool()) << "still in use: nothing to ask";
+    ASSERT_EQ(saves(), 1u);
+
+    useBox->setProperty("checked", false);
+    Child(channelPane, "nameBox")->setProperty("text", QStringLiteral("Porch"));
+    QMetaObject::invokeMethod(Find(paneItem, "applyButton"), "clicked");
+    ScriptedBridge::Settle();
+    ASSERT_TRUE(ask->property("visible").toBool());
+    EXPECT_EQ(ask->property("message").toString().toStdString(),
+              "A channel switched off loses its bookmarks, its tiles in layouts and the user groups' rights to it. "
+              "Switching it on again does not bring them back. Do you want to continue?");
+    EXPECT_FALSE(ask->property("dontAskVisible").toBool());
+    EXPECT_EQ(saves(), 1u);
+    auto* askWindow = qobject_cast<QQuickWindow*>(ask);
+    ASSERT_TRUE(WaitUntil([&] {
+        ScriptedBridge::Settle();
+        return askWindow->isExposed();
+    }));
+    SaveShot(askWindow, "device-list-channel-off-question");
+    QMetaObject::invokeMethod(Find(askWindow->contentItem(), "cancelButton"), "clicked");
+    ScriptedBridge::Settle();
+    EXPECT_FALSE(ask->property("visible").toBool());
+    EXPECT_EQ(saves(), 1u) << "Cancel sends nothing";
+
+    QMetaObject::invokeMethod(Find(paneItem, "applyButton"), "clicked");
+    ScriptedBridge::Settle();
+    ASSERT_TRUE(ask->property("visible").toBool());
+    // What the form held when Apply was pressed is what goes, whatever is typed meanwhile.
+    Child(channelPane, "nameBox")->setProperty("text", QStringLiteral("Typed later"));
+    QMetaObject::invokeMethod(Find(askWindow->contentItem(), "applyButton"), "clicked");
+    ScriptedBridge::Settle();
+    EXPECT_FALSE(ask->property("visible").toBool());
+    const auto calls = ScriptedBridge::Service().CallsOf("SaveChannels");
+    ASSERT_EQ(calls.size(), 2u);
+    const auto request = std::static_pointer_cast<Core::SaveChannelsRequest>(calls.back().request);
+    ASSERT_EQ(request->channels.size(), 1u);
+    EXPECT_FALSE(request->channels[0].use);
+    EXPECT_EQ(request->channels[0].name, "Porch");
+}
+
+// The service's device events rebuild the tree, which empties its selection: the same rows come
+// back selected and the panes show what was stored; a removed device leaves the selection, and
+// the pane's form and "Delete" turn off with it.
+TEST_F(DeviceListPage, AfterARebuildTheSelectionThePaneAndDeleteAgree) {
+    ScriptedBridge::Service().AnswerCode("UpdateDevices", NoError);
+    ScriptedBridge::Service().AnswerCode("DeviceConnect", NoError);
+    ScriptedBridge::Service().AnswerCode("DeviceDisconnect", NoError);
+    auto* page = qobject_cast<QQuickItem*>(m_page);
+    QObject* tree = Child(m_page, "tree");
+    QObject* devicePane = Child(m_page, "devicePane");
+    const auto selected = [&] {
+        QStringList ids;
+        for (const QVariant& value : tree->property("selectedDeviceValue").toList()) {
+            if (QObject* payload = value.value<QObject*>()) {
+                ids << payload->property("uuid").toString();
+            }
+        }
+        return ids.join(',');
+    };
+    const auto deleteEnabled = [&] { return Find(page, "deleteButton")->property("enabled").toBool(); };
+    const auto formEnabled = [&] { return Find(qobject_cast<QQuickItem*>(devicePane), "deviceNameBox")->isEnabled(); };
+    select({"dev-a"});
+    ASSERT_EQ(selected(), "dev-a");
+    Child(devicePane, "nameBox")->setProperty("text", QStringLiteral("Lobby"));
+    QMetaObject::invokeMethod(devicePane, "apply");
+    ScriptedBridge::Settle();
+    // The service's event after the save: the cache first, then the tree's rebuild.
+    auto update = std::make_shared<Core::UpdateDevicesEvent>();
+    update->devices = std::static_pointer_cast<Core::UpdateDevicesRequest>(
+                          ScriptedBridge::Service().CallsOf("UpdateDevices").back().request)
+                          ->devices;
+    ScriptedBridge::Send(update);
+    ScriptedBridge::Settle();
+    EXPECT_EQ(selected(), "dev-a");
+    EXPECT_EQ(Child(m_page, "deviceViewModel")->property("deviceCount").toInt(), 1);
+    EXPECT_EQ(Child(devicePane, "nameBox")->property("text").toString(), "Lobby");
+    EXPECT_TRUE(deleteEnabled());
+    EXPECT_TRUE(formEnabled());
+    SaveShot(m_window, "device-list-after-apply");
+
+    // A channel and the other device stay selected across a rebuild too; the removed one goes.
+    select({"dev-a", "dev-b"});
+    auto removed = std::make_shared<Core::RemoveDevicesEvent>();
+    removed->deviceIDs = {"dev-b"};
+    ScriptedBridge::Send(removed);
+    ScriptedBridge::Settle();
+    EXPECT_EQ(selected(), "dev-a");
+    EXPECT_EQ(Child(devicePane, "nameBox")->property("text").toString(), "Lobby");
+
+    removed->deviceIDs = {"dev-a"};
+    ScriptedBridge::Send(removed);
+    ScriptedBridge::Settle();
+    EXPECT_EQ(selected(), "");
+    EXPECT_EQ(Child(m_page, "deviceViewModel")->property("deviceCount").toInt(), 0);
+    EXPECT_FALSE(deleteEnabled());
+    EXPECT_FALSE(formEnabled());
+    EXPECT_EQ(Child(devicePane, "nameBox")->property("text").toString(), "");
+    SaveShot(m_window, "device-list-after-removal");
+}
+
+// A removal the service refuses leaves the device selected and shown, "Delete" still on.
+TEST_F(DeviceListPage, ARefusedRemovalShowsTheDeviceAgain) {
+    ScriptedBridge::Service().AnswerCode("RemoveDevices", NetworkError);
+    select({"dev-b"});
+    QObject* page = m_page;
+    page->setProperty("dontAskAgain", true);
+    QMetaObject::invokeMethod(page, "requestDelete");
+    ScriptedBridge::Settle();
+    ASSERT_EQ(ScriptedBridge::Service().CallsOf("RemoveDevices").size(), 1u);
+    EXPECT_EQ(Child(m_page, "deviceViewModel")->property("deviceCount").toInt(), 1);
+    EXPECT_EQ(Child(Child(m_page, "devicePane"), "nameBox")->property("text").toString(), "Name dev-b");
+    EXPECT_TRUE(Find(qobject_cast<QQuickItem*>(m_page), "deleteButton")->property("enabled").toBool());
+    EXPECT_EQ(Child(m_page, "resultIndicator")->property("text").toString(), "Failed");
 }
 
 } // namespace

@@ -251,10 +251,10 @@ TEST_F(DeviceWebWindow, TheDevicesCredentialsAnswerItsFirstChallengeOnly) {
     server.AddCgi("page", PageCgi("Device page"));
     ASSERT_TRUE(server.Start()) << server.error();
     Open({server.port()}, false);
-    // The stored password reaches no property of the page.
-    QObject* viewModel = m_pane->property("viewModel").value<QObject*>();
-    EXPECT_EQ(viewModel->property("password").toString(), QString());
+    // The web window takes the stored credentials from its guard, by the device's id: no
+    // property of the window or the guard holds the password.
     EXPECT_EQ(m_guard->metaObject()->indexOfProperty("password"), -1);
+    EXPECT_EQ(m_webWindow->metaObject()->indexOfProperty("password"), -1);
 
     Load(PageUrl(server.port(), "page"));
     ASSERT_TRUE(WaitForTitle(QStringLiteral("Device page"))) << server.AccessLog();

@@ -14,9 +14,11 @@
 #include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QQmlApplicationEngine>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -112,6 +114,22 @@ TEST_F(FolderChooserWindow, OpensAtTheFolderAskedOrTheNearestOneAboveItThatExist
         m_chooser->close();
         ASSERT_TRUE(Pumped([&] { return shownDialog() == nullptr; }));
     }
+}
+
+// The pages' dialogs start in the documents folder: on a fresh account it is made for them,
+// as the exports make theirs, rather than the dialog opening in the home folder above it.
+TEST_F(FolderChooserWindow, TheDocumentsFolderIsMadeOnFirstUseAndOpened) {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_TRUE(documents.startsWith(QDir::homePath())) << "the run's own home";
+    ASSERT_TRUE(QDir(documents).removeRecursively());
+    m_chooser->setFolder(FolderChooser::documentsFolder());
+    EXPECT_TRUE(QFileInfo(documents).isDir());
+    m_chooser->open();
+    QFileDialog* dialog = nullptr;
+    ASSERT_TRUE(Pumped([&] { return (dialog = shownDialog()) != nullptr; }));
+    EXPECT_EQ(QDir::cleanPath(dialog->directory().absolutePath()), QDir::cleanPath(documents));
+    m_chooser->close();
+    ASSERT_TRUE(Pumped([&] { return shownDialog() == nullptr; }));
 }
 
 // Typed as a person types a path, the completer listing the matches, and Return.
