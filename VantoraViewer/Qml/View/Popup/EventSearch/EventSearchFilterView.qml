@@ -291,7 +291,7 @@ Rectangle {
                             id: typeIcon
                             anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter }
                             sourceSize: Qt.size(18, 18)
-                            source: eventTree.rowIcon({ displayName: eventName })
+                            source: eventTree.getResourceIcon(eventId)
                         }
                         Text {
                             anchors { left: typeIcon.right; leftMargin: 6; right: removeButton.left
