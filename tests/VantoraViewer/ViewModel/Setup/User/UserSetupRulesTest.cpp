@@ -355,6 +355,51 @@ TEST_F(UserRules, ASearchKeepsTheTicksItHidesAndTicksTheirRowsAgainWhenTheyShow)
     EXPECT_EQ(SelectedIds(selection), QStringList({"d2_1"}));
 }
 
+// A single-tick tree (the priority alarm's) draws its band at the current row: that row is
+// its tick or none. A search that hides the tick leaves no band on another row, clearing the
+// search puts it back on the tick, and a press on a row that takes no tick (a device) moves
+// neither the tick nor the band.
+TEST_F(UserRules, ASingleTickTreesCurrentRowIsItsTickOrNone) {
+    ChannelTree tree;
+    auto& [source, proxy, selection, keeper] = tree;
+    keeper.setSingle(true);
+    keeper.setSelectionModel(&selection);
+    const auto current = [&selection] {
+        const QModelIndex index = selection.currentIndex();
+        return index.isValid() ? qvariant_cast<BaseTreeItemInfo*>(index.data(BaseTreeModel::kDisplayRole))->uuid()
+                               : QStringLiteral("none");
+    };
+    const auto press = [&](const QString& id) {
+        // As the tree view does: current first, then the one selection.
+        const QModelIndex index = proxy.mapFromSource(source.getModelIndex(id));
+        ASSERT_TRUE(index.isValid()) << id.toStdString();
+        selection.setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        selection.select(index, QItemSelectionModel::ClearAndSelect);
+    };
+    press("d1_2");
+    ASSERT_EQ(current(), "d1_2");
+    // Yard hidden, Gate beside it shown.
+    proxy.setFilterText("gat");
+    ASSERT_TRUE(proxy.mapFromSource(source.getModelIndex("d1_1")).isValid());
+    EXPECT_EQ(keeper.hiddenCount(), 1);
+    EXPECT_EQ(current(), "none") << "the band left on a row that is not ticked";
+    proxy.setFilterText("");
+    EXPECT_EQ(SelectedIds(selection), QStringList({"d1_2"}));
+    EXPECT_EQ(current(), "d1_2");
+    press("d2");
+    EXPECT_EQ(SelectedIds(selection), QStringList({"d1_2"})) << "a device row took the tick away";
+    EXPECT_EQ(keeper.tickedIds(), QStringList({"d1_2"}));
+    EXPECT_EQ(current(), "d1_2");
+    press("d2_1");
+    EXPECT_EQ(SelectedIds(selection), QStringList({"d2_1"}));
+    EXPECT_EQ(current(), "d2_1");
+    keeper.clear();
+    selection.clear();
+    press("d1");
+    EXPECT_TRUE(SelectedIds(selection).isEmpty());
+    EXPECT_EQ(current(), "none") << "no tick, no band";
+}
+
 TEST_F(UserRules, ALayoutTreeRebuildKeepsTheTickedLayouts) {
     UserLayoutTreeSourceModel source;
     TreeProxyModel proxy;
