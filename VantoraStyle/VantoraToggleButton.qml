@@ -14,7 +14,7 @@ Rectangle {
     signal clicked()
     signal containsMouseChanged(int row, bool containsMouse)
 
-    implicitWidth: Math.max(56, Math.ceil(Math.max(onMetrics.advanceWidth, offMetrics.advanceWidth)) + implicitHeight + 6)
+    implicitWidth: Math.max(56, Math.ceil(Math.max(onMetrics.advanceWidth, offMetrics.advanceWidth)) + implicitHeight + 12)
     implicitHeight: 24
     radius: height / 2
     color: !enabled ? VantoraGui.contrast_08_dark_grey : checked ? VantoraGui.color_primary : VantoraGui.contrast_07_grey
