@@ -289,6 +289,7 @@ Rectangle {
                         height: 28
                         Image {
                             id: typeIcon
+                            objectName: "selectedEventIcon"
                             anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter }
                             sourceSize: Qt.size(18, 18)
                             source: eventTree.getResourceIcon(eventId)
