@@ -784,9 +784,33 @@ TEST_F(SetupPagesWalk, TheEventLogsTypesShowTheirOwnIconsAndTheDescriptionSearch
               EXPECT_NE(second, kDynamicIcon);
               EXPECT_NE(first, second);
               keep(window("eventSearchWindow"), "chosen-types");
-              QMetaObject::invokeMethod(window("eventSearchWindow"), "close");
+              m_hands.act({Hands::click(inWindow(window("eventSearchWindow"), "deviceSection"))});
           }},
-         {"event search closed", [] { return window("eventSearchWindow") == nullptr; }, [] {}}});
+         // The channel tree of the groups: tick boxes on the channels only.
+         {"the channel tree",
+          [this] {
+              QQuickItem* tree = inWindow(window("eventSearchWindow"), "channelFilterTree");
+              return m_hands.idle() && tree && treeRow(tree, channelName(4));
+          },
+          [this] {
+              const QStringList rows = tickBoxes(inWindow(window("eventSearchWindow"), "channelFilterTree"));
+              int others = 0;
+              for (const QString& row : rows) {
+                  const bool channel = row.startsWith(model() + "-");
+                  EXPECT_EQ(row.endsWith(":1"), channel) << row.toStdString();
+                  others += channel ? 0 : 1;
+              }
+              EXPECT_GE(others, 2) << "the root and the recorder's group: " << rows.join(',').toStdString();
+              keep(window("eventSearchWindow"), "channel-tree");
+              m_hands.act({Hands::keys({"Escape"})});
+          }},
+         {"event search closed",
+          [this] {
+              QObject* popup = window("eventSearchWindow")->findChild<QObject*>(QStringLiteral("channelFilterPopup"));
+              return m_hands.idle() && popup && !popup->property("opened").toBool();
+          },
+          [] { QMetaObject::invokeMethod(window("eventSearchWindow"), "close"); }},
+         {"closed", [] { return window("eventSearchWindow") == nullptr; }, [] {}}});
     walk();
 }
 
