@@ -27,7 +27,6 @@
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QQmlContext>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <gtest/gtest.h>
