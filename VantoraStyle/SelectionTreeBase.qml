@@ -4,7 +4,8 @@ import QtQml.Models 2.15
 
 // What the three selection trees share: a search box feeding the proxy model's filterText,
 // an "all" switch, and a tree whose selection becomes the list of the selected rows'
-// payloads (role 257), or null while nothing is selected and the switch is on. A tree whose
+// payloads (role 257), or null while nothing is selected and the switch is on. The tree model
+// (a tree proxy) answers isSelectable(index) for the rows that take a tick. A tree whose
 // owner keeps its ticks (tickKeeper, a TreeTickKeeper) counts the ticks a search hides as
 // ticked: the switch stays off while they are hidden.
 Item {
@@ -174,6 +175,13 @@ Item {
                         return false
                     return root.selection.isSelected(root.treeModel.index(at.row, at.column, at.parent))
                 }
+                // Only a row the model lets be ticked shows a tick box.
+                readonly property bool selectable: {
+                    var at = styleData.index
+                    if (!root.treeModel || !at || !at.valid)
+                        return false
+                    return root.treeModel.isSelectable(root.treeModel.index(at.row, at.column, at.parent))
+                }
                 Row {
                     id: rowContent
                     anchors.verticalCenter: parent.verticalCenter
@@ -181,7 +189,8 @@ Item {
                     width: parent.width
                     spacing: 6
                     Image {
-                        visible: root.checkMarks
+                        objectName: "rowTick"
+                        visible: root.checkMarks && rowCell.selectable
                         anchors.verticalCenter: parent.verticalCenter
                         sourceSize: Qt.size(16, 16)
                         source: rowCell.ticked ? VantoraImage.check_on : VantoraImage.check_off

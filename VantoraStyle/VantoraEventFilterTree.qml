@@ -1,8 +1,8 @@
 import QtQuick 2.15
 import VantoraLanguage 1.0
 
-// Event-type tree with search and the all-events switch; rows are named and drawn by
-// their event-type names.
+// Event-type tree with search and the all-events switch; rows are named by the model and
+// drawn by their event-type names.
 SelectionTreeBase {
     id: root
 
@@ -11,35 +11,37 @@ SelectionTreeBase {
 
     signal selectedEventChanged()
 
-    // Event-type name: [text, icon]; any other name shows itself with the dynamic icon.
-    readonly property var eventTypes: ({
-        "MotionDetection": [VantoraLinguist.motionDetection, VantoraImage.motionDetection],
-        "FaceDetection": [VantoraLinguist.faceDetection, VantoraImage.faceDetection],
-        "Tampering": [VantoraLinguist.tamperingDetection, VantoraImage.tamperingDetection],
-        "AudioDetection": [VantoraLinguist.audioDetection, VantoraImage.audioDetection],
-        "VideoAnalytics": [VantoraLinguist.iva, VantoraImage.iva],
-        "Tracking": [VantoraLinguist.autoTracking, VantoraImage.autoTracking],
-        "Tracking.Start": [VantoraLinguist.autoTrackingStart, VantoraImage.autoTracking],
-        "Tracking.End": [VantoraLinguist.autoTrackingEnd, VantoraImage.autoTracking],
-        "DefocusDetection": [VantoraLinguist.defocusDetection, VantoraImage.defocusDetection],
-        "FogDetection": [VantoraLinguist.fogDetection, VantoraImage.fogDetection],
-        "AudioAnalytics": [VantoraLinguist.soundClassification, VantoraImage.soundClassification],
-        "AlarmInput": [VantoraLinguist.alarmInput, VantoraImage.alarmInput],
-        "Videoloss": [VantoraLinguist.videoloss, VantoraImage.videoloss],
-        "Videoloss.Start": [VantoraLinguist.videolossStart, VantoraImage.videoloss],
-        "Videoloss.End": [VantoraLinguist.videolossEnd, VantoraImage.videoloss],
-        "VideoAnalytics.Passing": [VantoraLinguist.videoAnalyticsPassing, VantoraImage.videoAnalyticsPassing],
-        "VideoAnalytics.Intrusion": [VantoraLinguist.videoAnalyticsIntrusion, VantoraImage.videoAnalyticsIntrusion],
-        "VideoAnalytics.Entering": [VantoraLinguist.videoAnalyticsEntering, VantoraImage.videoAnalyticsEntering],
-        "VideoAnalytics.Exiting": [VantoraLinguist.videoAnalyticsExiting, VantoraImage.videoAnalyticsExiting],
-        "VideoAnalytics.Appearing": [VantoraLinguist.videoAnalyticsAppearing, VantoraImage.videoAnalyticsAppearing],
-        "VideoAnalytics.Disappearing": [VantoraLinguist.videoAnalyticsDisappearing, VantoraImage.videoAnalyticsDisappearing],
-        "VideoAnalytics.Loitering": [VantoraLinguist.videoAnalyticsLoitering, VantoraImage.videoAnalyticsLoitering],
-        "AudioAnalytics.Scream": [VantoraLinguist.audioAnalyticsScream, VantoraImage.audioAnalyticsScream],
-        "AudioAnalytics.Gunshot": [VantoraLinguist.audioAnalyticsGunshot, VantoraImage.audioAnalyticsGunshot],
-        "AudioAnalytics.Explosion": [VantoraLinguist.audioAnalyticsExplosion, VantoraImage.audioAnalyticsExplosion],
-        "AudioAnalytics.GlassBreak": [VantoraLinguist.audioAnalyticsGlassBreak, VantoraImage.audioAnalyticsGlassBreak],
-        "NetworkAlarmInput": [VantoraLinguist.networkAlarmInput, VantoraImage.networkAlarmInput]
+    // Event-type name (a row's uuid, never its translated name): its icon; any other name
+    // has the dynamic-event icon.
+    readonly property var eventIcons: ({
+        "AlertAlarm": VantoraImage.alertAlarm,
+        "MotionDetection": VantoraImage.motionDetection,
+        "FaceDetection": VantoraImage.faceDetection,
+        "Tampering": VantoraImage.tamperingDetection,
+        "AudioDetection": VantoraImage.audioDetection,
+        "VideoAnalytics": VantoraImage.iva,
+        "Tracking": VantoraImage.autoTracking,
+        "Tracking.Start": VantoraImage.autoTracking,
+        "Tracking.End": VantoraImage.autoTracking,
+        "DefocusDetection": VantoraImage.defocusDetection,
+        "FogDetection": VantoraImage.fogDetection,
+        "AudioAnalytics": VantoraImage.soundClassification,
+        "AlarmInput": VantoraImage.alarmInput,
+        "Videoloss": VantoraImage.videoloss,
+        "Videoloss.Start": VantoraImage.videoloss,
+        "Videoloss.End": VantoraImage.videoloss,
+        "VideoAnalytics.Passing": VantoraImage.videoAnalyticsPassing,
+        "VideoAnalytics.Intrusion": VantoraImage.videoAnalyticsIntrusion,
+        "VideoAnalytics.Entering": VantoraImage.videoAnalyticsEntering,
+        "VideoAnalytics.Exiting": VantoraImage.videoAnalyticsExiting,
+        "VideoAnalytics.Appearing": VantoraImage.videoAnalyticsAppearing,
+        "VideoAnalytics.Disappearing": VantoraImage.videoAnalyticsDisappearing,
+        "VideoAnalytics.Loitering": VantoraImage.videoAnalyticsLoitering,
+        "AudioAnalytics.Scream": VantoraImage.audioAnalyticsScream,
+        "AudioAnalytics.Gunshot": VantoraImage.audioAnalyticsGunshot,
+        "AudioAnalytics.Explosion": VantoraImage.audioAnalyticsExplosion,
+        "AudioAnalytics.GlassBreak": VantoraImage.audioAnalyticsGlassBreak,
+        "NetworkAlarmInput": VantoraImage.networkAlarmInput
     })
 
     function unCheckItem(name) {
@@ -51,18 +53,17 @@ SelectionTreeBase {
     allSelectedIcon: VantoraImage.all_event_select
     allHoveredIcon: VantoraImage.all_event_hover
     allNormalIcon: VantoraImage.all_event_normal
+    function getResourceIcon(name) {
+        var known = eventIcons[String(name)]
+        return known ? known : VantoraImage.dynamicEvent
+    }
+
+    // The model names each row in the chosen language; its uuid is the type's own name.
     rowText: function(payload) {
-        if (!payload)
-            return ""
-        var name = String(payload.displayName)
-        var known = eventTypes[name]
-        return known ? known[0] : name
+        return payload ? String(payload.displayName) : ""
     }
     rowIcon: function(payload) {
-        if (!payload)
-            return ""
-        var known = eventTypes[String(payload.displayName)]
-        return known ? known[1] : VantoraImage.dynamicEvent
+        return payload ? getResourceIcon(payload.uuid) : ""
     }
     onSelectionUpdated: selectedEventChanged()
 }

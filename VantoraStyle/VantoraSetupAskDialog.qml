@@ -1,8 +1,8 @@
 import QtQuick 2.15
 import VantoraLanguage 1.0
 
-// A confirmation with a "do not ask again" box. Built on the message dialog; apply leaves
-// the answer to the owner, which reads dontAskAgain.
+// A confirmation with a "do not ask again" box, answered by "OK" or "Cancel". Built on the
+// message dialog; apply leaves the answer to the owner, which reads dontAskAgain.
 VantoraMessageDialog {
     id: dialog
     property string msg: VantoraLinguist.deviceDeleteConfirmMessage
@@ -10,6 +10,7 @@ VantoraMessageDialog {
     property bool dontAskVisible: true
 
     message: msg
+    applyButtonText: VantoraLinguist.ok
     height: 220
     minimumHeight: 220
     maximumHeight: 220

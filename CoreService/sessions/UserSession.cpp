@@ -575,13 +575,6 @@ std::shared_ptr<ResponseBase> UserSession::SaveUser(const SaveUserRequest& reque
         VLOG_INFO(kPrefix, "UserSession::SaveUser refused: login id {} is taken", request.user.loginID);
         return Answer(InvalidRequest);
     }
-    // Only the owner sets the owner's password; another administrator's save of the owner
-    // carries none, and the stored one stays.
-    if (!request.user.password.empty() && IsOwnerAccount(m_databaseManager, request.user.userID) &&
-        !(m_user && m_user->userID == request.user.userID)) {
-        VLOG_INFO(kPrefix, "UserSession::SaveUser refused: only the owner sets the owner's password");
-        return Denied();
-    }
     User user = request.user;
     user.userType = UserTypeFor(m_databaseManager, user);
     const bool existed = m_databaseManager.IsExistUser(user.loginID);

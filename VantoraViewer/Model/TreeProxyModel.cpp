@@ -46,6 +46,10 @@ void TreeProxyModel::setFilterText(QString value) {
     emit filterTextChanged();
 }
 
+bool TreeProxyModel::isSelectable(const QModelIndex& index) const {
+    return index.isValid() && index.model() == this && flags(index).testFlag(Qt::ItemIsSelectable);
+}
+
 void TreeProxyModel::doSort(Qt::SortOrder order) {
     qCDebug(lcModel) << "doSort " << QMetaEnum::fromType<Qt::SortOrder>().valueToKey(order);
     sort(0, order);

@@ -22,6 +22,9 @@ public:
     void setSourceModel(QAbstractItemModel* model) override;
     // The kinds whose rows keep the order the model built them in and never match by name.
     static bool isFixedOrderKind(int itemType);
+    // Whether the row can be ticked, as the source model's flags say; the trees draw a tick
+    // box only there.
+    Q_INVOKABLE bool isSelectable(const QModelIndex& index) const;
 
 signals:
     // Around a change of the search text: the rows it hides leave the model in between.

@@ -70,6 +70,7 @@ void TestTreeSourceModel::append(QStandardItem* parent, const QVariantList& item
         payload["itemType"] = record.value("itemType", 0);
         payload["itemStatus"] = record.value("itemStatus", 1);
         item->setData(payload, PayloadRole);
+        item->setSelectable(record.value("selectable", true).toBool());
         parent->appendRow(item);
         append(item, record.value("children").toList());
     }

@@ -42,8 +42,8 @@ private:
     int lastSortOrder_ = -1;
 };
 
-// Rows from a list of records {id, name, itemType, itemStatus, children}; role 257 answers
-// the payload {uuid, displayName, itemType, itemStatus}.
+// Rows from a list of records {id, name, itemType, itemStatus, selectable, children}; role
+// 257 answers the payload {uuid, displayName, itemType, itemStatus}.
 class TestTreeSourceModel : public QStandardItemModel {
     Q_OBJECT
 public:
@@ -69,6 +69,9 @@ public:
     Q_INVOKABLE void load(const QVariantList& items) { source_.load(items); }
     QString filterText() const { return filterText_; }
     void setFilterText(const QString& text);
+    Q_INVOKABLE bool isSelectable(const QModelIndex& index) const {
+        return index.isValid() && flags(index).testFlag(Qt::ItemIsSelectable);
+    }
 
 signals:
     void filterTextChanged();

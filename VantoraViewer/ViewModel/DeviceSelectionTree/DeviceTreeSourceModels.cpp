@@ -2,6 +2,7 @@
 
 #include "QCoreServiceDatabase.h"
 
+#include "AlarmKey.h"
 #include "ChannelKey.h"
 #include "Logging.h"
 #include "ViewerLogging.h"
@@ -11,6 +12,7 @@
 using namespace Vantora;
 using ItemType = VantoraViewerDefine::VantoraItemType;
 using ItemStatus = VantoraViewerDefine::VantoraItemStatus;
+using Vantora::Library::AlarmKey;
 
 namespace {
 
@@ -115,8 +117,9 @@ void DeviceAlarmInTreeSourceModel::addTreeDeviceAlarmInItem(const Device::Device
             VLOG_DEBUG(kServiceTag, "DeviceAlarmInTreeSourceModel::addTreeDeviceAlarmInItem {} -- {}", key, input.deviceInputID);
             const QString name = model + QLatin1Char('-') + padded(input.deviceInputID, device.deviceInputs.size()) +
                                  QStringLiteral("(AlarmIn)");
-            addSilently(deviceNode, newTreeItemInfo(q(device.deviceID + "_" + key), ItemType::AlarmIn, ItemStatus::Normal,
-                                                    name, name, name, host, q(input.deviceInputID).toInt()));
+            addSilently(deviceNode,
+                        newTreeItemInfo(q(AlarmKey::join(device.deviceID, key)), ItemType::AlarmIn, ItemStatus::Normal,
+                                        name, name, name, host, q(input.deviceInputID).toInt()));
         }
         return;
     }
@@ -125,7 +128,7 @@ void DeviceAlarmInTreeSourceModel::addTreeDeviceAlarmInItem(const Device::Device
             const QString name = model + QStringLiteral("-CH") + padded(channelID, device.channels.size()) +
                                  QLatin1Char('-') + q(key) + QStringLiteral(" (Alarm Input)");
             addSilently(deviceNode,
-                        newTreeItemInfo(q(device.deviceID + "_" + channelID + "_" + key), ItemType::AlarmIn,
+                        newTreeItemInfo(q(AlarmKey::join(device.deviceID, channelID, key)), ItemType::AlarmIn,
                                         ItemStatus::Normal, name, name, name, host, q(input.channelInputID).toInt()));
         }
     }
@@ -167,9 +170,10 @@ void DeviceAlarmOutTreeSourceModel::addTreeDeviceAlarmOutItem(const Device::Devi
                    output.deviceOutputID, output.outputType);
         const QString name = q(device.model) + QLatin1Char('-') + padded(output.deviceOutputID, device.deviceOutputs.size()) +
                              (output.outputType == 1 ? QStringLiteral(" (Beep)") : QStringLiteral(" (AlarmOut)"));
-        TreeItemModel* node = addSilently(
-            deviceNode, newTreeItemInfo(q(device.deviceID + "_" + key), ItemType::AlarmOutput, ItemStatus::Normal, name,
-                                        name, name, q(device.connectInfo.host), q(output.deviceOutputID).toInt()));
+        TreeItemModel* node =
+            addSilently(deviceNode, newTreeItemInfo(q(AlarmKey::join(device.deviceID, key)), ItemType::AlarmOutput,
+                                                    ItemStatus::Normal, name, name, name, q(device.connectInfo.host),
+                                                    q(output.deviceOutputID).toInt()));
         VLOG_DEBUG(kServiceTag, "addTreeDeviceAlarmOutItem alarm:{} ++", node->getUuid().toStdString());
     }
 }

@@ -168,7 +168,9 @@ TEST_F(UserAccountGuardTest, LoginIdHeldByAnotherUserIsRefused) {
     EXPECT_EQ(Query("SELECT COUNT(*) FROM T_USER WHERE LOGIN_ID='alice'"), "1");
 }
 
-TEST_F(UserAccountGuardTest, OnlyTheOwnerSetsTheOwnersPassword) {
+// An administrator edits the owner as any other user: a password given is stored, a save
+// without one keeps the stored one.
+TEST_F(UserAccountGuardTest, AnAdministratorSetsTheOwnersPasswordAsAnyUsers) {
     struct Case {
         const char* name;
         const char* loginAs;
@@ -177,12 +179,21 @@ TEST_F(UserAccountGuardTest, OnlyTheOwnerSetsTheOwnersPassword) {
         bool passwordKept;
     };
     const std::vector<Case> cases = {
-        {"another administrator with a password", "mallory", {"u0", "admin", "Their#Pass-71", "ugA", "Owner", 0, ""},
-         PermissionDenied, true},
+        {"another administrator with a password",
+         "mallory",
+         {"u0", "admin", "Their#Pass-71", "ugA", "Owner", 0, ""},
+         NoError,
+         false},
         {"another administrator without one: name and description change",
-         "mallory", {"u0", "admin", "", "ugA", "Renamed", 0, "edited"}, NoError, true},
-        {"an administrator sets another user's password", "mallory", {"u1", "alice", "Alice#Pass-72", "ug1", "", 2, ""},
-         NoError, false},
+         "mallory",
+         {"u0", "admin", "", "ugA", "Renamed", 0, "edited"},
+         NoError,
+         true},
+        {"an administrator sets another user's password",
+         "mallory",
+         {"u1", "alice", "Alice#Pass-72", "ug1", "", 2, ""},
+         NoError,
+         false},
         {"the owner sets its own", "admin", {"u0", "admin", "Owner#Pass-73", "ugA", "Owner", 0, ""}, NoError, false},
     };
     for (const Case& c : cases) {

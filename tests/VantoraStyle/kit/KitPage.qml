@@ -40,16 +40,16 @@ Rectangle {
         tableModel.setRows([["", "Front door", "Camera", "127.0.0.1"],
                             ["", "Parking", "Recorder", "127.0.0.2"],
                             ["", "Lobby", "Camera", "127.0.0.3"]])
-        deviceModel.load([{ id: "root", name: "Resources", itemType: 1, children: [
-            { id: "d1", name: "Recorder A", itemType: 3, itemStatus: 1, children: [
+        deviceModel.load([{ id: "root", name: "Resources", itemType: 1, selectable: false, children: [
+            { id: "d1", name: "Recorder A", itemType: 3, itemStatus: 1, selectable: false, children: [
                 { id: "d1_1", name: "Front door", itemType: 5, itemStatus: 1 },
                 { id: "d1_2", name: "Lobby", itemType: 5, itemStatus: 3 } ] },
-            { id: "d2", name: "Camera B", itemType: 3, itemStatus: 2 } ] }])
-        eventModel.load([{ id: "e", name: "Events", itemType: 19, children: [
-            { id: "MotionDetection", name: "MotionDetection", itemType: 18 },
-            { id: "Tampering", name: "Tampering", itemType: 18 },
+            { id: "d2", name: "Camera B", itemType: 3, itemStatus: 2, selectable: false } ] }])
+        eventModel.load([{ id: "e", name: "Events", itemType: 19, selectable: false, children: [
+            { id: "MotionDetection", name: "Motion detection", itemType: 18 },
+            { id: "Tampering", name: "Tampering detection", itemType: 18 },
             { id: "DoorOpened", name: "DoorOpened", itemType: 18 } ] }])
-        userModel.load([{ id: "g", name: "Users", itemType: 13, children: [
+        userModel.load([{ id: "g", name: "Users", itemType: 13, selectable: false, children: [
             { id: "u1", name: "Service", itemType: 15 }, { id: "u2", name: "operator", itemType: 15 } ] }])
         deviceTree.expandAll()
         deviceTree.selectChannels(["d1_1"])

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import VantoraStyle 1.0
+import VantoraLanguage 1.0
 
 Item {
     id: page
@@ -52,12 +53,14 @@ Item {
         function test_toggleShowsOnOff() {
             var spy = spyOn(toggle, "clicked")
             var spy2 = spyOn(toggle, "containsMouseChanged")
-            compare(findChild(toggle, "toggleText").text, "Off")
+            // Its words are text ids, read in the chosen language.
+            compare(findChild(toggle, "toggleText").text, VantoraLinguist.off)
+            compare(VantoraLinguist.off, "Off")
             mouseMove(toggle, 5, 5)
             mouseClick(toggle)
             compare(toggle.checked, true)
             compare(spy.count, 1)
-            compare(findChild(toggle, "toggleText").text, "On")
+            compare(findChild(toggle, "toggleText").text, VantoraLinguist.on)
             verify(spy2.count >= 1)
             compare(spy2.signalArguments[0][0], 4)
             compare(spy2.signalArguments[0][1], true)

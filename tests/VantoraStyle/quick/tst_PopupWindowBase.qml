@@ -348,6 +348,9 @@ TestCase {
         compare(d.dontAskAgain, true)
         d.dontAskVisible = false
         verify(!box.visible)
+        // The question is answered by "OK" or "Cancel".
+        compare(findChild(d.contentItem, "applyButton").text, "OK")
+        compare(findChild(d.contentItem, "cancelButton").text, "Cancel")
         mouseClick(findChild(d.contentItem, "applyButton"))
         verify(!d.visible)
     }

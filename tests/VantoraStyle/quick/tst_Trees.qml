@@ -200,18 +200,73 @@ Item {
             verify(rings[0].running)
         }
 
+        // The shown rows as "text:tick" (tick 1 when its tick box shows), top to bottom.
+        function tickBoxes(tree) {
+            var rows = []
+            var pending = [tree]
+            while (pending.length > 0) {
+                var item = pending.shift()
+                if (item.objectName === "rowText" && item.visible) {
+                    var tick = null
+                    for (var c = 0; c < item.parent.children.length; ++c)
+                        if (item.parent.children[c].objectName === "rowTick")
+                            tick = item.parent.children[c]
+                    rows.push({ y: item.mapToItem(tree, 0, 0).y, text: item.text + ":" + (tick && tick.visible ? 1 : 0) })
+                }
+                for (var i = 0; i < item.children.length; ++i)
+                    pending.push(item.children[i])
+            }
+            rows.sort(function(a, b) { return a.y - b.y })
+            return rows.map(function(r) { return r.text })
+        }
+
+        // Only the rows the model lets be ticked show a tick box: no root, group or device row.
+        function test_onlySelectableRowsShowATickBox_data() {
+            return [
+                { tag: "devices", component: deviceTreeComponent, model: deviceModel, rows: [
+                    { id: "root", name: "Resource root", itemType: 1, selectable: false, children: [
+                        { id: "dev1", name: "Recorder A", itemType: 3, selectable: false, children: [
+                            { id: "dev1_1", name: "Door", itemType: 5 } ] },
+                        { id: "dev2", name: "Camera B", itemType: 3, children: [
+                            { id: "dev2_1", name: "Gate", itemType: 5 } ] } ] } ],
+                  shown: ["Root:0", "Recorder A:0", "Door:1", "Camera B:1", "Gate:1"] },
+                { tag: "event types", component: eventTreeComponent, model: eventModel, rows: [
+                    { id: "VideoAnalytics", name: "Video analytics", itemType: 19, selectable: false, children: [
+                        { id: "Tampering", name: "Tampering detection", itemType: 18 } ] },
+                    { id: "MotionDetection", name: "Motion detection", itemType: 18 } ],
+                  shown: ["Video analytics:0", "Tampering detection:1", "Motion detection:1"] }
+            ]
+        }
+        function test_onlySelectableRowsShowATickBox(data) {
+            data.model.load(data.rows)
+            var tree = createTemporaryObject(data.component, page)
+            tree.expandAll()
+            waitForRendering(tree)
+            compare(tickBoxes(tree), data.shown)
+            // The layout of a tree without tick boxes draws none at all.
+            tree.checkMarks = false
+            waitForRendering(tree)
+            compare(tickBoxes(tree), data.shown.map(function(r) { return r.replace(":1", ":0") }))
+        }
+
+        // A row shows the name the model gave it in the chosen language, and the icon of its
+        // type's own name (its uuid), whatever that name reads as.
         function test_eventTreeNamesAndIcons_data() {
             return [
-                { tag: "known", name: "Tampering", textId: "tamperingDetection", icon: "tamperingDetection" },
-                { tag: "start of a kind", name: "Videoloss.Start", textId: "videolossStart", icon: "videoloss" },
-                { tag: "other name", name: "DoorOpened", textId: "", icon: "dynamicEvent" }
+                { tag: "known", name: "Tampering", icon: "tamperingDetection" },
+                { tag: "start of a kind", name: "Videoloss.Start", icon: "videoloss" },
+                { tag: "a group", name: "VideoAnalytics", icon: "iva" },
+                { tag: "priority alarm", name: "AlertAlarm", icon: "alertAlarm" },
+                { tag: "other name", name: "DoorOpened", icon: "dynamicEvent" }
             ]
         }
         function test_eventTreeNamesAndIcons(data) {
             var tree = createTemporaryObject(eventTreeComponent, page)
-            var payload = { displayName: data.name, itemType: 18 }
-            compare(tree.rowText(payload), data.textId ? VantoraLinguist[data.textId] : data.name)
+            var payload = { uuid: data.name, displayName: "Détection " + data.name, itemType: 18 }
+            compare(tree.rowText(payload), "Détection " + data.name)
             compare(String(tree.rowIcon(payload)), String(VantoraImage[data.icon]))
+            compare(String(tree.getResourceIcon(data.name)), String(VantoraImage[data.icon]))
+            compare(String(tree.getResourceIcon(payload.displayName)), String(VantoraImage.dynamicEvent))
         }
 
         function test_eventTreeUnCheckItem() {

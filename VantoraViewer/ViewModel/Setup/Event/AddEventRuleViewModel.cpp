@@ -8,6 +8,7 @@
 #include "QCoreServiceManager.h"
 #include "QCoreServiceReply.h"
 
+#include "AlarmKey.h"
 #include "ChannelKey.h"
 #include "ErrorCode.h"
 #include "ICoreService.h"
@@ -73,30 +74,35 @@ AddEventRuleViewModel::~AddEventRuleViewModel() {
 }
 
 QString AddEventRuleViewModel::makeEventGuid(const QString& name, const EventRule::ItemID& item) {
-    QString key = Text(item.deviceID);
-    if (IsAlarmName(name)) {
-        if (name == kNetworkAlarmInput) {
-            key += '_' + Text(item.channelID);
-        }
-        key += '_' + Text(item.alarmID);
-    } else if (!kDeviceStatusEvents.contains(name)) {
-        key = Vantora::Library::ChannelKey::join(key, Text(item.channelID));
+    using Vantora::Library::AlarmKey;
+    if (name == kNetworkAlarmInput) {
+        return Text(AlarmKey::join(item.deviceID, item.channelID, item.alarmID));
     }
-    return key;
+    if (IsAlarmName(name)) {
+        return Text(AlarmKey::join(item.deviceID, item.alarmID));
+    }
+    if (kDeviceStatusEvents.contains(name)) {
+        return Text(item.deviceID);
+    }
+    return Vantora::Library::ChannelKey::join(Text(item.deviceID), Text(item.channelID));
 }
 
 void AddEventRuleViewModel::makeDefaultEventItem(const QString& key, const QString& name, EventRule::ItemID& item) {
-    const QStringList parts = key.split('_', Qt::KeepEmptyParts);
-    item.deviceID = Utf8(parts.value(0));
+    using Vantora::Library::AlarmKey;
     if (IsAlarmName(name)) {
-        if (parts.size() == 3) {
-            item.channelID = Utf8(parts[1]);
-            item.alarmID = Utf8(parts[2]);
-        } else if (parts.size() == 2) {
-            item.alarmID = Utf8(parts[1]);
-        }
+        // A device id may hold "_" itself: the key splits from its end, by the form the name
+        // gives. A network alarm input's key without a channel reads as a device's alarm; text
+        // that names no alarm is kept whole as the device id.
         item.isAlarm = true;
+        AlarmKey alarm = name == kNetworkAlarmInput ? AlarmKey::parseWithChannel(key) : AlarmKey();
+        if (!alarm.isValid()) {
+            alarm = AlarmKey::parse(key);
+        }
+        item.deviceID = alarm.isValid() ? alarm.deviceID() : Utf8(key);
+        item.channelID = alarm.channelID();
+        item.alarmID = alarm.alarmID();
     } else if (kDeviceStatusEvents.contains(name)) {
+        item.deviceID = Utf8(key);
         item.isDevice = true;
     } else {
         // A channel's key: a device id may hold "_" itself. Text that names no channel is kept

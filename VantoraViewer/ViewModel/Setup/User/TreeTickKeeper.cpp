@@ -104,6 +104,12 @@ void TreeTickKeeper::recordTicks() {
         setIds(selected, {});
         return;
     }
+    // A press on a row that takes no tick (a device, the root) selects it without ticking it,
+    // and a single-tick tree's view clears its tick for it: the tick and its band stay.
+    if (m_single && m_selection && !m_selection->selection().isEmpty()) {
+        reselect(true, false);
+        return;
+    }
     // The rows the search hides cannot be clicked: their ticks stay as they were.
     QStringList ids;
     for (const QString& id : qAsConst(m_ids)) {
@@ -146,9 +152,12 @@ void TreeTickKeeper::reselect(bool clearFirst, bool dropMissing) {
     } else if (!kept.isEmpty()) {
         m_selection->select(kept, QItemSelectionModel::Select);
     }
-    // A single-selection tree draws its tick at the current row.
+    // A single-selection tree draws its band at the current row: the tick's, or none when a
+    // search hides the tick (the selection model moved it onto a row beside).
     if (m_single && last.isValid()) {
         m_selection->setCurrentIndex(last, QItemSelectionModel::NoUpdate);
+    } else if (m_single && !m_selection->isSelected(m_selection->currentIndex())) {
+        m_selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     }
     m_restoring = false;
     setIds(ids, hidden);

@@ -5,11 +5,6 @@
 
 #include "ViewModel/PasswordStrengthChecker.h"
 
-#include "QCoreServiceDatabase.h"
-#include "QCoreServiceManager.h"
-
-#include <vector>
-
 UserSetupRules::UserSetupRules(QObject* parent) : QObject(parent) {}
 
 bool UserSetupRules::groupEditable(bool isGroupView, bool isAdminGroup, bool isOwner, bool newGroupChosen) {
@@ -34,32 +29,16 @@ int UserSetupRules::selectionType(bool allDevices, int checkedChannels) {
     return checkedChannels > 0 ? SomeChannels : NoDevice;
 }
 
-bool UserSetupRules::passwordEditable(const QString& userGuid) {
-    QCoreServiceDatabase* db = QCoreServiceManager::Instance()->DB();
-    const auto users = db->GetUsers();
-    const auto user = users.find(userGuid.toStdString());
-    if (user == users.end() || user->second.userType != 0) {
-        return true;
-    }
-    Vantora::Core::User login;
-    db->GetLoginUser(login);
-    return login.userID == user->first;
-}
-
 QString UserSetupRules::userCheck(const QString& loginId, bool duplicate, const QString& password,
-                                  const QString& confirm, const QString& groupName, bool passwordEditable) {
+                                  const QString& confirm, const QString& groupName) {
     if (loginId.isEmpty()) {
         return QStringLiteral("pleaseInputUserName");
     }
     if (duplicate) {
         return QStringLiteral("duplicateIdIsNotAllowed");
     }
-    if (passwordEditable) {
-        const bool sameAsId = password.compare(loginId, Qt::CaseInsensitive) == 0;
-        if (password.isEmpty() || password != confirm || sameAsId ||
-            PasswordStrengthChecker::getInstance()->test(password) != 0) {
-            return QStringLiteral("pleaseCheckPassword");
-        }
+    if (password.isEmpty() || password != confirm || PasswordStrengthChecker::getInstance()->test(password) != 0) {
+        return QStringLiteral("pleaseCheckPassword");
     }
     if (groupName.isEmpty()) {
         return QStringLiteral("pleaseSelectUserGroup");
@@ -72,13 +51,8 @@ QString UserSetupRules::acceptUser(const QString& confirm, const QString& groupN
     if (!m_user || !m_group) {
         return {};
     }
-    const bool editable = passwordEditable(m_user->userGuid());
-    if (!editable) {
-        // The stored password stays: a save without one keeps it.
-        m_user->setPassword(QString());
-    }
     const QString failed = userCheck(m_user->loginId(), m_user->isDuplicateLoginId(m_user->loginId()),
-                                     m_user->password(), confirm, groupName, editable);
+                                     m_user->password(), confirm, groupName);
     if (!failed.isEmpty()) {
         emit userResult(failed);
         return failed;

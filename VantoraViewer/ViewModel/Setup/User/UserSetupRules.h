@@ -32,13 +32,12 @@ public:
     Q_INVOKABLE static bool setupEnabled() { return false; }
     Q_INVOKABLE static bool setupChecked(const QString& groupName);
     Q_INVOKABLE static int selectionType(bool allDevices, int checkedChannels);
-    // False when the edited user is the owner and someone else is logged in: only the owner
-    // sets the owner's password.
-    Q_INVOKABLE static bool passwordEditable(const QString& userGuid);
 
-    // The first failing check of the user dialog as a text key, or empty when all pass.
+    // The first failing check of the user dialog as a text key, or empty when all pass. Every
+    // save carries the password typed twice, an edit too, whoever is edited: it passes when
+    // the password checker's test() accepts it.
     Q_INVOKABLE static QString userCheck(const QString& loginId, bool duplicate, const QString& password,
-                                         const QString& confirm, const QString& groupName, bool passwordEditable);
+                                         const QString& confirm, const QString& groupName);
 
     // The user dialog's "OK": checks the fields held by the user view model, then saves the
     // group first when `groupGuid` is empty, else the user at once. Returns the failing

@@ -289,9 +289,10 @@ Rectangle {
                         height: 28
                         Image {
                             id: typeIcon
+                            objectName: "selectedEventIcon"
                             anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter }
                             sourceSize: Qt.size(18, 18)
-                            source: eventTree.rowIcon({ displayName: eventName })
+                            source: eventTree.getResourceIcon(eventId)
                         }
                         Text {
                             anchors { left: typeIcon.right; leftMargin: 6; right: removeButton.left

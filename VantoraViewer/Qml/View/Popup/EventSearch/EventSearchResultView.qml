@@ -56,7 +56,7 @@ LogResultTable {
             value: displayRole === undefined ? "" : displayRole
             hoveredRow: hoveredRole === true
             leftAligned: column === 3
-            icon: column === 2 ? eventTree.rowIcon({ displayName: EventImageRole }) : ""
+            icon: column === 2 ? eventTree.getResourceIcon(EventImageRole) : ""
             onDoubleClicked: if (view.supportPlayback && column !== 2) view.playbackRequested(row)
         }
     }

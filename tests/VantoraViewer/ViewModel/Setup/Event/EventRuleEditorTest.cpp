@@ -73,22 +73,26 @@ TEST(EventRuleItemKeys, KeysParseByTheNameAndAreBuiltBackFromTheParsedItem) {
     const Case cases[] = {
         {"AlarmInput", "d1_a1", "A", "d1", "", "a1", "d1_a1"},
         {"AlarmInput", "d1", "A", "d1", "", "", "d1_"},
-        {"AlarmInput", "d1_c1_a1", "A", "d1", "c1", "a1", "d1_a1"},
-        {"AlarmInput", "d1_c1_a1_x", "A", "d1", "", "", "d1_"},
+        // a device id holding "_": the alarm id is what follows the last one
+        {"AlarmInput", "nvr_a_1", "A", "nvr_a", "", "1", "nvr_a_1"},
+        {"AlarmInput", "d1_c1_a1_x", "A", "d1_c1_a1", "", "x", "d1_c1_a1_x"},
+        {"AlarmInput", "d1_", "A", "d1_", "", "", "d1__"}, // no alarm id: kept whole
         {"NetworkAlarmInput", "d1_c1_a1", "A", "d1", "c1", "a1", "d1_c1_a1"},
+        {"NetworkAlarmInput", "nvr_a_3_1", "A", "nvr_a", "3", "1", "nvr_a_3_1"},
         {"NetworkAlarmInput", "d1_a1", "A", "d1", "", "a1", "d1__a1"},
         {"NetworkAlarmInput", "d1", "A", "d1", "", "", "d1__"},
         {"Alarm output", "d2_o1", "A", "d2", "", "o1", "d2_o1"},
-        {"Alarm output", "d2__o1", "A", "d2", "", "o1", "d2_o1"},
+        {"Alarm output", "d2__o1", "A", "d2_", "", "o1", "d2__o1"},
+        {"Alarm output", "nvr_b_2", "A", "nvr_b", "", "2", "nvr_b_2"},
         {"DevicePowerStatus", "d2", "D", "d2", "", "", "d2"},
-        {"DeviceFanStatus", "d2", "D", "d2", "", "", "d2"},
-        {"DeviceStorageStatus", "d2_1", "D", "d2", "", "", "d2"},
+        {"DeviceFanStatus", "nvr_a", "D", "nvr_a", "", "", "nvr_a"}, // a device key is the id whole
+        {"DeviceStorageStatus", "d2_1", "D", "d2_1", "", "", "d2_1"},
         {"DeviceRecordingStatus", "d2", "D", "d2", "", "", "d2"},
         {"DeviceSystemStatus", "", "D", "", "", "", ""},
         {"MotionDetection", "d1_1", "C", "d1", "1", "", "d1_1"},
         {"MotionDetection", "d1", "C", "d1", "", "", "d1_"},
-        {"MotionDetection", "d1_1_x", "C", "d1_1_x", "", "", "d1_1_x_"}, // no channel number last
-        {"MotionDetection", "cam_x_3", "C", "cam_x", "3", "", "cam_x_3"},  // a device id holding "_"
+        {"MotionDetection", "d1_1_x", "C", "d1_1_x", "", "", "d1_1_x_"},  // no channel number last
+        {"MotionDetection", "cam_x_3", "C", "cam_x", "3", "", "cam_x_3"}, // a device id holding "_"
         {"AlertAlarm", "d1_2", "C", "d1", "2", "", "d1_2"},
         {"alarminput", "d1_a1", "C", "d1_a1", "", "", "d1_a1_"}, // names match exactly
         {"SomeDynamicEvent", "d3_4", "C", "d3", "4", "", "d3_4"},

@@ -55,26 +55,24 @@ TEST_F(UserRules, TheUserChecksRunInOrderAndTheFirstFailureNamesItsMessage) {
         const char* password;
         const char* confirm;
         const char* groupName;
-        bool passwordEditable;
         const char* message;
     };
     const Case cases[] = {
-        {"an empty id comes before everything", "", true, "", "x", "", true, "pleaseInputUserName"},
-        {"a duplicate before the password", "bob", true, "", "", "", true, "duplicateIdIsNotAllowed"},
-        {"an empty password", "dave", false, "", "", "", true, "pleaseCheckPassword"},
-        {"a confirmation that differs", "dave", false, kStrong, "Tiger#Moon73", "", true, "pleaseCheckPassword"},
-        {"a weak password typed twice", "dave", false, "abcdefgh", "abcdefgh", "ops", true, "pleaseCheckPassword"},
-        {"the id as password in other letter case", "Tiger#Moon72", false, "tiger#MOON72", "tiger#MOON72", "ops",
-         true, "pleaseCheckPassword"},
-        {"no group name", "dave", false, kStrong, kStrong, "", true, "pleaseSelectUserGroup"},
-        {"all good", "dave", false, kStrong, kStrong, "ops", true, ""},
-        {"a locked password is not checked", "admin", false, "", "", "administrator", false, ""},
-        {"a locked password still needs a group", "admin", false, "", "", "", false, "pleaseSelectUserGroup"},
+        {"an empty id comes before everything", "", true, "", "x", "", "pleaseInputUserName"},
+        {"a duplicate before the password", "bob", true, "", "", "", "duplicateIdIsNotAllowed"},
+        {"an empty password", "dave", false, "", "", "", "pleaseCheckPassword"},
+        {"a confirmation that differs", "dave", false, kStrong, "Tiger#Moon73", "", "pleaseCheckPassword"},
+        {"a weak password typed twice", "dave", false, "abcdefgh", "abcdefgh", "ops", "pleaseCheckPassword"},
+        {"four repeated", "dave", false, "Tiger#Moon1111", "Tiger#Moon1111", "ops", "pleaseCheckPassword"},
+        {"four consecutive", "dave", false, "Tiger#Moon1234", "Tiger#Moon1234", "ops", "pleaseCheckPassword"},
+        // What the checker's test() accepts passes, the login id too.
+        {"the id as password", "Tiger#Moon72", false, "Tiger#Moon72", "Tiger#Moon72", "ops", ""},
+        {"no group name", "dave", false, kStrong, kStrong, "", "pleaseSelectUserGroup"},
+        {"all good", "dave", false, kStrong, kStrong, "ops", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(UserSetupRules::userCheck(c.loginId, c.duplicate, c.password, c.confirm, c.groupName,
-                                            c.passwordEditable),
+        EXPECT_EQ(UserSetupRules::userCheck(c.loginId, c.duplicate, c.password, c.confirm, c.groupName),
                   QString(c.message));
     }
 }
@@ -181,26 +179,27 @@ TEST_F(UserRules, ANewGroupIsSavedBeforeItsUserAndTheUserOnlyAfterTheGroupsSucce
     }
 }
 
-TEST_F(UserRules, OnlyTheOwnerSetsTheOwnersPassword) {
+// The owner's dialog needs the password typed twice, whoever edits it: the owner itself or
+// another administrator; the save carries it.
+TEST_F(UserRules, TheOwnersEditTakesThePasswordTypedTwiceWhoeverEditsIt) {
     struct Case {
         const char* name;
         const char* login;
         const char* edited;
-        bool editable;
         const char* typed;
         const char* result;
         const char* sentPassword; // nullptr: nothing sent
     };
     const Case cases[] = {
-        {"the owner edits itself and must type it", "admin", "u0", true, "", "pleaseCheckPassword", nullptr},
-        {"the owner sets a new one", "admin", "u0", true, kStrong, "Success", kStrong},
-        {"another user edits the owner: no password sent", "carol", "u0", false, kStrong, "Success", ""},
-        {"another user edits an ordinary user", "carol", "u1", true, kStrong, "Success", kStrong},
+        {"the owner edits itself and must type it", "admin", "u0", "", "pleaseCheckPassword", nullptr},
+        {"the owner sets a new one", "admin", "u0", kStrong, "Success", kStrong},
+        {"another administrator must type it too", "carol", "u0", "", "pleaseCheckPassword", nullptr},
+        {"another administrator sets the owner's", "carol", "u0", kStrong, "Success", kStrong},
+        {"another administrator edits an ordinary user", "carol", "u1", kStrong, "Success", kStrong},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LogInAs(c.login);
-        EXPECT_EQ(UserSetupRules::passwordEditable(c.edited), c.editable);
         AddUserViewModel user;
         AddUserGroupViewModel group;
         UserSetupRules rules;
@@ -353,6 +352,51 @@ TEST_F(UserRules, ASearchKeepsTheTicksItHidesAndTicksTheirRowsAgainWhenTheyShow)
     proxy.setFilterText("");
     EXPECT_EQ(keeper.tickedIds(), QStringList({"d2_1"}));
     EXPECT_EQ(SelectedIds(selection), QStringList({"d2_1"}));
+}
+
+// A single-tick tree (the priority alarm's) draws its band at the current row: that row is
+// its tick or none. A search that hides the tick leaves no band on another row, clearing the
+// search puts it back on the tick, and a press on a row that takes no tick (a device) moves
+// neither the tick nor the band.
+TEST_F(UserRules, ASingleTickTreesCurrentRowIsItsTickOrNone) {
+    ChannelTree tree;
+    auto& [source, proxy, selection, keeper] = tree;
+    keeper.setSingle(true);
+    keeper.setSelectionModel(&selection);
+    const auto current = [&selection] {
+        const QModelIndex index = selection.currentIndex();
+        return index.isValid() ? qvariant_cast<BaseTreeItemInfo*>(index.data(BaseTreeModel::kDisplayRole))->uuid()
+                               : QStringLiteral("none");
+    };
+    const auto press = [&](const QString& id) {
+        // As the tree view does: current first, then the one selection.
+        const QModelIndex index = proxy.mapFromSource(source.getModelIndex(id));
+        ASSERT_TRUE(index.isValid()) << id.toStdString();
+        selection.setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        selection.select(index, QItemSelectionModel::ClearAndSelect);
+    };
+    press("d1_2");
+    ASSERT_EQ(current(), "d1_2");
+    // Yard hidden, Gate beside it shown.
+    proxy.setFilterText("gat");
+    ASSERT_TRUE(proxy.mapFromSource(source.getModelIndex("d1_1")).isValid());
+    EXPECT_EQ(keeper.hiddenCount(), 1);
+    EXPECT_EQ(current(), "none") << "the band left on a row that is not ticked";
+    proxy.setFilterText("");
+    EXPECT_EQ(SelectedIds(selection), QStringList({"d1_2"}));
+    EXPECT_EQ(current(), "d1_2");
+    press("d2");
+    EXPECT_EQ(SelectedIds(selection), QStringList({"d1_2"})) << "a device row took the tick away";
+    EXPECT_EQ(keeper.tickedIds(), QStringList({"d1_2"}));
+    EXPECT_EQ(current(), "d1_2");
+    press("d2_1");
+    EXPECT_EQ(SelectedIds(selection), QStringList({"d2_1"}));
+    EXPECT_EQ(current(), "d2_1");
+    keeper.clear();
+    selection.clear();
+    press("d1");
+    EXPECT_TRUE(SelectedIds(selection).isEmpty());
+    EXPECT_EQ(current(), "none") << "no tick, no band";
 }
 
 TEST_F(UserRules, ALayoutTreeRebuildKeepsTheTickedLayouts) {

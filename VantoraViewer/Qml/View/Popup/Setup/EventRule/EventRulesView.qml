@@ -27,7 +27,8 @@ Rectangle {
     readonly property var columnKeys: ["ID", "Check", "use", "Name", "EventTrigger", "EventAction"]
     readonly property var columnTitles: ["ID", "", VantoraLinguist.use, VantoraLinguist.name,
                                          VantoraLinguist.eventTrigger, VantoraLinguist.eventAction]
-    readonly property var columnWidths: [0, 48, 80, 260, 240, 160]
+    // The "use" column takes the switch in every language.
+    readonly property var columnWidths: [0, 48, 104, 260, 240, 160]
     // The name column's order as shown, and whether its header was clicked since the last
     // reload: reset() sorts ascending, and the first click asks for that order again.
     property bool nameAscending: true

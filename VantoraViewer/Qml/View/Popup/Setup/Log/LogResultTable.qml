@@ -62,16 +62,23 @@ Rectangle {
         popup.open()
     }
 
-    // The description column takes the width the others leave.
+    // The description column takes the width the others leave, so that its header and its
+    // search icon stand inside the table; never below a width its title fits in. A new width
+    // of the table fits it exactly; a change of the other columns only ever grows it.
+    readonly property int minimumDescriptionWidth: 160
+    property bool _fitExactly: false
     function fitLastColumn() {
         var states = table.columnStates
         if (states.length === 0 || table.width <= 0)
             return
+        var exact = _fitExactly
+        _fitExactly = false
         var others = 0
         for (var i = 0; i < states.length - 1; ++i)
             others += states[i].width
-        var rest = table.width - others - 12
-        if (rest > states[states.length - 1].width) {
+        var rest = Math.max(minimumDescriptionWidth, table.width - others - 12)
+        var last = states[states.length - 1].width
+        if (exact ? rest !== last : rest > last) {
             table.setColumnWidth(states.length - 1, rest)
             table.tableForceLayout()
         }
@@ -85,7 +92,10 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: footer.top }
         tableModel: base.tableModel
         onFilterImageClicked: base.openFilter(index, x, y)
-        onWidthChanged: Qt.callLater(base.fitLastColumn)
+        onWidthChanged: {
+            base._fitExactly = true
+            Qt.callLater(base.fitLastColumn)
+        }
         onColumnStatesChanged: Qt.callLater(base.fitLastColumn)
     }
 

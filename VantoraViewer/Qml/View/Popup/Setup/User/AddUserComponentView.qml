@@ -2,14 +2,13 @@ import QtQuick 2.15
 import VantoraStyle 1.0
 import VantoraLanguage 1.0
 
-// The user fields of the user dialog. Password boxes start empty at every opening; they
-// are disabled while another user than the owner edits the owner.
+// The user fields of the user dialog. Password boxes start empty at every opening: every
+// save, an edit too, takes the password typed twice.
 Item {
     id: root
     objectName: "addUserComponentView"
 
     property var viewModel: null
-    property bool passwordEditable: true
     property alias userId: idBox.text
     property alias password: passwordBox.text
     property alias passwordConfirm: confirmBox.text
@@ -85,7 +84,6 @@ Item {
                 width: 220; height: 32
                 maximumLength: 32
                 placeholderText: VantoraLinguist.password
-                enabled: root.passwordEditable
             }
             VantoraPasswordBox {
                 id: confirmBox
@@ -95,7 +93,6 @@ Item {
                 placeholderText: VantoraLinguist.confirmPassword
                 showPassword: passwordBox.showPassword
                 showPasswordButtonVisible: false
-                enabled: root.passwordEditable
             }
             VantoraPasswordRuleButton {
                 id: ruleButton

@@ -33,7 +33,6 @@ VantoraPopupWindowBase {
 
     function open() {
         addUserViewModel.readUser(userGuid)
-        userComponent.passwordEditable = rules.passwordEditable(addUserViewModel.userGuid)
         groupComponent.isOwner = addUserViewModel.isOwner
         groupComponent.groupGuid = addUserViewModel.groupId
         groupComponent.isGroupView = false

@@ -306,6 +306,26 @@ Item {
             tryVerify(function() { return view.descriptionPopup.visible }, 5000)
         }
 
+        // The description column takes the width the others leave: its search icon stands
+        // inside the table at the page's width, and again once the page is made narrower.
+        function test_descriptionSearchIconStandsInsideTheTable_data() { return pageRows }
+        function test_descriptionSearchIconStandsInsideTheTable(row) {
+            var page = makePage(row, 3)
+            var table = page.resultView.table
+            var last = table.columnStates.length - 1
+            var icon = function() { return findText(table, "headerFilter" + last)[0] }
+            var inside = function() {
+                var at = icon().mapToItem(table, 0, 0)
+                return icon().visible && at.x >= 0 && at.x + icon().width <= table.width
+            }
+            verify(icon() !== undefined)
+            for (var width of [1280, 980, 1180]) {
+                root.width = width
+                tryVerify(inside, 5000, "the search icon at a page width of " + width)
+            }
+            root.width = 1280
+        }
+
         // Stored and device text is shown as it is, never as markup; a picture of each page.
         function test_screenshots_data() { return pageRows }
         function test_screenshots(row) {

@@ -256,8 +256,8 @@ TEST_F(UserPagesWindow, TheUserDialogOpensInEachModeWithEmptyPasswordsAndTheGrou
         {"an ordinary user", "admin", "u1", "Edit User", "bob", "operators", true, true, false, false, true, nullptr},
         {"the owner by the owner", "admin", "u0", "Edit User", "admin", "administrator", false, false, false, false,
          true, nullptr},
-        {"the owner by another user", "carol", "u0", "Edit User", "admin", "administrator", false, false, false, false,
-         false, nullptr},
+        {"the owner by another administrator", "carol", "u0", "Edit User", "admin", "administrator", false, false,
+         false, false, true, nullptr},
     };
     for (const Mode& m : modes) {
         SCOPED_TRACE(m.name);
