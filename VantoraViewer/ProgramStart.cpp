@@ -133,7 +133,8 @@ void secureQmlDiskCache() {
         if (::lstat(entry.constData(), &info) != 0) {
             continue;
         }
-        if (S_ISREG(info.st_mode) && info.st_uid == ::geteuid()) {
+        // A file of ours that group or others could write may hold their bytes by now.
+        if (S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0) {
             if ((info.st_mode & 07777) != (S_IRUSR | S_IWUSR)) {
                 ::chmod(entry.constData(), S_IRUSR | S_IWUSR);
             }
@@ -144,8 +145,10 @@ void secureQmlDiskCache() {
         }
     }
     if (removed != 0) {
-        VLOG_WARN(kTag, "{} entries that were not this account's own files left the QML disk cache {}", removed,
-                  folder.toStdString());
+        VLOG_WARN(
+            kTag,
+            "{} entries that were not this account's own files, or that others could write, left the QML disk cache {}",
+            removed, folder.toStdString());
     }
 }
 

@@ -35,7 +35,8 @@ bool anotherInstanceRuns(SingleInstanceLock& lock, bool restart, const std::func
 unsigned restrictUmask();
 
 // The QML disk cache, whose files the next start loads as code: made owner-only (0700, its
-// files 0600), and anything in it that is not a file of this account's own is removed.
+// files 0600), and anything in it that is not a file of this account's own, or that group
+// or others could write, is removed.
 // When the folder itself belongs to another account, the disk cache is switched off.
 void secureQmlDiskCache();
 
