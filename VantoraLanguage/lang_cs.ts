@@ -3328,5 +3328,9 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVR přestal odesílat data před koncem: soubor obsahuje jen část rozsahu.</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>Vantora Viewer nelze spustit: zamykací soubor %1 v jeho datové složce nelze vytvořit ani uzamknout.</translation>
+    </message>
 </context>
 </TS>

@@ -3328,5 +3328,9 @@ Du skal acceptere betingelserne i denne aftale, før du fortsætter med dette pr
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVR&apos;en holdt op med at sende data før slutningen: filen indeholder kun en del af perioden.</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>Vantora Viewer kan ikke starte: låsefilen %1 i programmets datamappe kan ikke oprettes eller låses.</translation>
+    </message>
 </context>
 </TS>

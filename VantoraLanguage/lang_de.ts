@@ -3328,5 +3328,9 @@ Sie müssen den Bedingungen dieser Vereinbarung zustimmen, bevor Sie mit diesem 
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>Der NVR hat die Übertragung vor dem Ende abgebrochen: Die Datei enthält nur einen Teil des Zeitraums.</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>Vantora Viewer kann nicht starten: Die Sperrdatei %1 im Datenordner kann nicht erstellt oder gesperrt werden.</translation>
+    </message>
 </context>
 </TS>

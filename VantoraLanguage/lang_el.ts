@@ -3328,5 +3328,9 @@
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>Το NVR σταμάτησε την αποστολή δεδομένων πριν από το τέλος: το αρχείο περιέχει μόνο μέρος του διαστήματος.</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>Το Vantora Viewer δεν μπορεί να ξεκινήσει: το αρχείο κλειδώματος %1 του φακέλου δεδομένων του δεν μπορεί να δημιουργηθεί ή να κλειδωθεί.</translation>
+    </message>
 </context>
 </TS>

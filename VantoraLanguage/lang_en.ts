@@ -3328,5 +3328,9 @@ You must accept the terms cotained in this agreement before continuing with this
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>The recorder stopped sending before the end: the file holds only part of the range.</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</translation>
+    </message>
 </context>
 </TS>

@@ -3328,5 +3328,9 @@ Debe aceptar los términos de este contrato antes de continuar con este programa
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>El NVR ha dejado de enviar datos antes del final: el archivo contiene solo una parte del intervalo.</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>Vantora Viewer no puede iniciarse: no se puede crear ni bloquear el archivo de bloqueo %1 de su carpeta de datos.</translation>
+    </message>
 </context>
 </TS>

@@ -3328,5 +3328,9 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>Le NVR a cessé d&apos;envoyer les données avant la fin : le fichier ne contient qu&apos;une partie de la plage.</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>Vantora Viewer ne peut pas démarrer : le fichier de verrouillage %1 de son dossier de données ne peut être ni créé ni verrouillé.</translation>
+    </message>
 </context>
 </TS>

@@ -3328,5 +3328,9 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVR je prestao slati podatke prije kraja: datoteka sadrži samo dio raspona.</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>Vantora Viewer ne može se pokrenuti: datoteka zaključavanja %1 u njegovoj mapi podataka ne može se stvoriti ni zaključati.</translation>
+    </message>
 </context>
 </TS>

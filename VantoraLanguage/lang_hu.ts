@@ -3328,5 +3328,9 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>Az NVR a vége előtt leállította az adatküldést: a fájl csak a tartomány egy részét tartalmazza.</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>A Vantora Viewer nem indítható: az adatmappájában lévő %1 zárolófájl nem hozható létre vagy nem zárolható.</translation>
+    </message>
 </context>
 </TS>

@@ -3328,5 +3328,9 @@
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>L&apos;NVR ha interrotto l&apos;invio dei dati prima della fine: il file contiene solo una parte dell&apos;intervallo.</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>Vantora Viewer non può avviarsi: il file di blocco %1 della sua cartella dati non può essere creato né bloccato.</translation>
+    </message>
 </context>
 </TS>

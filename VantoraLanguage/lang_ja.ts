@@ -3328,5 +3328,9 @@
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVRが終了前にデータの送信を停止しました。ファイルには範囲の一部のみが含まれます。</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>Vantora Viewerを起動できません: データフォルダーのロックファイル %1 を作成またはロックできません。</translation>
+    </message>
 </context>
 </TS>

@@ -3328,5 +3328,9 @@
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVR이 끝나기 전에 데이터 전송을 중단했습니다. 파일에는 범위의 일부만 포함되어 있습니다.</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>Vantora Viewer를 시작할 수 없습니다: 데이터 폴더의 잠금 파일 %1을(를) 만들거나 잠글 수 없습니다.</translation>
+    </message>
 </context>
 </TS>

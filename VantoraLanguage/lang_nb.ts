@@ -3328,5 +3328,9 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVR-en sluttet å sende data før slutten: filen inneholder bare en del av perioden.</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>Vantora Viewer kan ikke starte: låsefilen %1 i datamappen kan ikke opprettes eller låses.</translation>
+    </message>
 </context>
 </TS>

@@ -3328,5 +3328,9 @@ U moet de voorwaarden van deze overeenkomst accepteren voordat u verdergaat met 
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>De NVR is vóór het einde gestopt met het verzenden van gegevens: het bestand bevat slechts een deel van het bereik.</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>Vantora Viewer kan niet starten: het vergrendelingsbestand %1 in de gegevensmap kan niet worden gemaakt of vergrendeld.</translation>
+    </message>
 </context>
 </TS>

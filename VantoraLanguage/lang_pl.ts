@@ -3328,5 +3328,9 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVR przestał wysyłać dane przed końcem: plik zawiera tylko część zakresu.</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>Nie można uruchomić programu Vantora Viewer: nie można utworzyć ani zablokować pliku blokady %1 w jego folderze danych.</translation>
+    </message>
 </context>
 </TS>

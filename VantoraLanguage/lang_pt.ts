@@ -3328,5 +3328,9 @@ Você precisa aceitar os termos deste contrato antes de continuar com este progr
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>O NVR parou de enviar dados antes do fim: o arquivo contém apenas parte do intervalo.</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>O Vantora Viewer não pode iniciar: o arquivo de bloqueio %1 da sua pasta de dados não pode ser criado nem bloqueado.</translation>
+    </message>
 </context>
 </TS>

@@ -3328,5 +3328,9 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVR-ul a oprit trimiterea datelor înainte de final: fișierul conține doar o parte din interval.</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>Vantora Viewer nu poate porni: fișierul de blocare %1 din dosarul său de date nu poate fi creat sau blocat.</translation>
+    </message>
 </context>
 </TS>

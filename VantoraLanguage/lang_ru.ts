@@ -3328,5 +3328,9 @@
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVR прекратил передачу данных до окончания: файл содержит только часть диапазона.</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>Не удаётся запустить Vantora Viewer: файл блокировки %1 в папке данных программы невозможно создать или заблокировать.</translation>
+    </message>
 </context>
 </TS>

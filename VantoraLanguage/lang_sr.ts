@@ -3328,5 +3328,9 @@
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVR је престао да шаље податке пре краја: датотека садржи само део опсега.</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>Vantora Viewer не може да се покрене: датотека за закључавање %1 у његовој фасцикли података не може да се направи ни закључа.</translation>
+    </message>
 </context>
 </TS>

@@ -3328,5 +3328,9 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVR:en slutade skicka data före slutet: filen innehåller bara en del av intervallet.</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>Vantora Viewer kan inte starta: låsfilen %1 i programmets datamapp kan inte skapas eller låsas.</translation>
+    </message>
 </context>
 </TS>

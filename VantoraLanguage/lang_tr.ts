@@ -3328,5 +3328,9 @@ Bu programa devam etmeden önce bu sözleşmenin koşullarını kabul etmelisini
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVR, sona ulaşmadan veri göndermeyi durdurdu: dosya aralığın yalnızca bir bölümünü içeriyor.</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>Vantora Viewer başlatılamıyor: veri klasöründeki %1 kilit dosyası oluşturulamıyor veya kilitlenemiyor.</translation>
+    </message>
 </context>
 </TS>

@@ -3328,5 +3328,9 @@
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVR 在结束前停止了数据发送：文件仅包含该时间段的一部分。</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>无法启动 Vantora Viewer：无法创建或锁定其数据文件夹中的锁定文件 %1。</translation>
+    </message>
 </context>
 </TS>

@@ -3328,5 +3328,9 @@
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVR 在結束前停止了資料傳送：檔案僅包含該時間範圍的一部分。</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>無法啟動 Vantora Viewer：無法建立或鎖定其資料資料夾中的鎖定檔案 %1。</translation>
+    </message>
 </context>
 </TS>
