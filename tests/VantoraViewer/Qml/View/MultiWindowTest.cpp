@@ -279,13 +279,18 @@ struct LoginCase {
     const char* savedPassword;  // what a later start reads back
 };
 
-TEST_F(WindowManager, ALoginReplyShowsItsMessageAndOnlyAnAcceptedPasswordIsStored) {
+// The form is saved as it stands when the login is sent, before the answer, so a failed login
+// keeps the ID and password it was tried with; unticked, the saved login is emptied.
+TEST_F(WindowManager, ALoginReplyShowsItsMessageAndTheFormWasSavedBeforeIt) {
     using Code = VantoraViewerDefine::VantoraLoginErrorCode;
     const LoginCase cases[] = {
-        {"locked", Vantora::AccountBlocked, 42, true, Code::AccountBlocked, 42, "admin", "saved-before"},
-        {"wrong password", Vantora::AuthenticationFailed, 0, true, Code::InvalidIdOrPassword, 0, "admin", "saved-before"},
-        {"other error", Vantora::ErrorCode(14), 9, true, Code::InvalidIdOrPassword, 0, "admin", "saved-before"},
-        {"storage failure", Vantora::ManagementDatabaseError, 0, true, Code::ManagementDatabaseError, 0, "admin", "saved-before"},
+        {"locked", Vantora::AccountBlocked, 42, true, Code::AccountBlocked, 42, "admin", "typed-secret"},
+        {"wrong password", Vantora::AuthenticationFailed, 0, true, Code::InvalidIdOrPassword, 0, "admin",
+         "typed-secret"},
+        {"other error", Vantora::ErrorCode(14), 9, true, Code::InvalidIdOrPassword, 0, "admin", "typed-secret"},
+        {"storage failure", Vantora::ManagementDatabaseError, 0, true, Code::ManagementDatabaseError, 0, "admin",
+         "typed-secret"},
+        {"wrong password, box unticked", Vantora::AuthenticationFailed, 0, false, Code::InvalidIdOrPassword, 0, "", ""},
         {"accepted", Vantora::NoError, 0, true, -1, 0, "admin", "typed-secret"},
         {"accepted, box unticked", Vantora::NoError, 0, false, -1, 0, "", ""},
     };
@@ -313,6 +318,11 @@ TEST_F(WindowManager, ALoginReplyShowsItsMessageAndOnlyAnAcceptedPasswordIsStore
         {
             AllMessages messages;
             login->loginExecute();
+            // Written when the login is sent, before the service has answered.
+            QLocalSettings sent(settingsFile(), QSettings::IniFormat, nullptr);
+            sent.loadSetting();
+            EXPECT_EQ(sent.password(), QString::fromLatin1(c.savedPassword));
+            EXPECT_EQ(dialogs.count() + requests.count(), 0);
             ASSERT_TRUE(Vantora::Test::WaitUntil([&] {
                 runPosted();
                 return dialogs.count() + requests.count() > 0;
@@ -343,17 +353,44 @@ TEST_F(WindowManager, ALoginReplyShowsItsMessageAndOnlyAnAcceptedPasswordIsStore
     }
 }
 
-TEST_F(WindowManager, UntickingSaveIdPasswordForgetsTheSavedLoginAtOnce) {
+// The box changes the form only: the saved login stays until the next login writes the form.
+TEST_F(WindowManager, UntickingSaveIdPasswordWritesNothingUntilALogin) {
     QLocalSettings* settings = QCoreServiceManager::Instance()->Settings();
     settings->setId(QStringLiteral("admin"));
     settings->setPassword(QStringLiteral("kept"));
     settings->setSavePassword(true);
     settings->setAutoLogin(true);
     settings->saveSetting();
+    QFile file(settingsFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
     LoginViewModel login;
     EXPECT_EQ(login.id(), QStringLiteral("admin"));
     EXPECT_EQ(login.password(), QStringLiteral("kept"));
     login.setSavePasswordChecked(false);
+    login.setAutologinChecked(false);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    file.close();
+    {
+        QLocalSettings stored(settingsFile(), QSettings::IniFormat, nullptr);
+        stored.loadSetting();
+        EXPECT_EQ(stored.password(), QStringLiteral("kept"));
+        EXPECT_TRUE(stored.savePassword());
+        EXPECT_TRUE(stored.autoLogin());
+    }
+    s_service->Answer("Login", [](const std::shared_ptr<Vantora::RequestBase>&) {
+        auto response = std::make_shared<Vantora::Core::LoginResponse>();
+        response->errorCode = Vantora::AuthenticationFailed;
+        return std::vector<std::shared_ptr<Vantora::ResponseBase>>{response};
+    });
+    QSignalSpy refused(&login, &LoginViewModel::openErrorMessageDialog);
+    login.loginExecute();
+    ASSERT_TRUE(Vantora::Test::WaitUntil([&] {
+        runPosted();
+        return refused.count() == 1;
+    }));
     QLocalSettings stored(settingsFile(), QSettings::IniFormat, nullptr);
     stored.loadSetting();
     EXPECT_EQ(stored.id(), QString());
