@@ -243,6 +243,50 @@ TEST_F(WindowManager, TheNextLoginReopensTheSavedWindowsAndMovesThemOnTheSameScr
     }
 }
 
+// A window saved in full screen is put into the mode full screen was entered from and then
+// into full screen, as a person got there, so that leaving it returns to that mode; an entry
+// of three fields returns to the windowed mode.
+TEST_F(WindowManager, AWindowSavedInFullScreenEntersItFromTheModeItReturnsTo) {
+    struct Case {
+        const char* saved;
+        QList<int> modes;
+        const char* savedAgain;
+    };
+    const Case cases[] = {
+        {"300:200:3:1", {1, 3}, "300:200:3:1"},
+        {"300:200:3:0", {3}, "300:200:3:0"},
+        {"300:200:3", {3}, "300:200:3:0"},
+    };
+    QLocalSettings* settings = QCoreServiceManager::Instance()->Settings();
+    settings->setLoginId(QStringLiteral("operator"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        settings->saveLayouts(QStringLiteral("operator"), {QStringList()});
+        settings->saveScreen(QStringLiteral("operator"), screens());
+        settings->saveWindowPosition(QStringLiteral("operator"), {QString::fromLatin1(c.saved)});
+        MultiWindow* window = openWindows(1).first();
+        QSignalSpy modes(window->mainViewModel(), &MainViewModel::viewerModeChanged);
+        auto event = QCoreServiceEventPtr::create();
+        event->eventData = std::make_shared<Vantora::Core::LoadLatestSettingsEvent>();
+        emit QCoreServiceManager::Instance()->coreServiceEventTriggered(event);
+        ASSERT_TRUE(Vantora::Test::WaitUntil([&] {
+            runPosted();
+            return window->mainViewModel()->viewerMode() == MainViewModel::FullScreen;
+        }));
+        QList<int> seen;
+        for (const QList<QVariant>& signal : modes) {
+            seen << signal.at(0).toInt();
+        }
+        EXPECT_EQ(seen, c.modes);
+        QObject* root = window->engine()->rootObjects().first();
+        EXPECT_TRUE(root->property("fullScreenShown").toBool()) << "the header and the borders hidden";
+        // Saved again where it returns to, with the mode it returns to.
+        EXPECT_EQ(positionOf(window).toStdString(), c.savedAgain);
+        m_handler->exitProgram();
+        runPosted();
+    }
+}
+
 TEST_F(WindowManager, ExitWhileLoggedOutSavesNothing) {
     QCoreServiceManager::Instance()->Settings()->setLoginId(QStringLiteral("operator"));
     openWindows(2);
