@@ -614,6 +614,7 @@ QtObject {
     readonly property string closeWindow: qsTr("Close window")
     readonly property string exitProgram: qsTr("Exit program")
     readonly property string alreadyRunningMessage: qsTr("Vantora Viewer is already running.")
+    readonly property string instanceLockFailedMessage: qsTr("Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.")
     readonly property string volume: qsTr("Volume")
     readonly property string clearScreen: qsTr("Clear screen")
     readonly property string selfSignedCertificate: qsTr("Self signed certificate")

@@ -3332,5 +3332,9 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
         <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
         <translation>Vypnutý kanál přijde o své záložky, o své dlaždice v rozvrženích a o práva skupin uživatelů k němu. Opětovné zapnutí je nevrátí. Chcete pokračovat?</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>Vantora Viewer nelze spustit: zamykací soubor %1 v jeho datové složce nelze vytvořit ani uzamknout.</translation>
+    </message>
 </context>
 </TS>

@@ -3332,5 +3332,9 @@ Du skal acceptere betingelserne i denne aftale, før du fortsætter med dette pr
         <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
         <translation>En kanal, der slås fra, mister sine bogmærker, sine felter i layouts og brugergruppernes rettigheder til den. De kommer ikke tilbage, når den slås til igen. Vil du fortsætte?</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>Vantora Viewer kan ikke starte: låsefilen %1 i programmets datamappe kan ikke oprettes eller låses.</translation>
+    </message>
 </context>
 </TS>

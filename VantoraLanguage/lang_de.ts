@@ -3332,5 +3332,9 @@ Sie müssen den Bedingungen dieser Vereinbarung zustimmen, bevor Sie mit diesem 
         <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
         <translation>Ein ausgeschalteter Kanal verliert seine Lesezeichen, seine Kacheln in den Layouts und die Rechte der Benutzergruppen für diesen Kanal. Beim Wiedereinschalten kehren sie nicht zurück. Möchten Sie fortfahren?</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>Vantora Viewer kann nicht starten: Die Sperrdatei %1 im Datenordner kann nicht erstellt oder gesperrt werden.</translation>
+    </message>
 </context>
 </TS>

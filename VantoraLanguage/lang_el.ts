@@ -3332,5 +3332,9 @@
         <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
         <translation>Ένα κανάλι που απενεργοποιείται χάνει τους σελιδοδείκτες του, τα πλακίδιά του στις διατάξεις και τα δικαιώματα των ομάδων χρηστών σε αυτό. Η επανενεργοποίησή του δεν τα επαναφέρει. Θέλετε να συνεχίσετε;</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>Το Vantora Viewer δεν μπορεί να ξεκινήσει: το αρχείο κλειδώματος %1 του φακέλου δεδομένων του δεν μπορεί να δημιουργηθεί ή να κλειδωθεί.</translation>
+    </message>
 </context>
 </TS>

@@ -157,8 +157,7 @@
     </message>
     <message>
         <source>License warn</source>
-        <translation>Please read the following license agreement.<byte value="xd"/>
-You must accept the terms cotained in this agreement before continuing with this program.</translation>
+        <translation>Please read the following license agreement.</translation>
     </message>
     <message>
         <source>License accept</source>
@@ -3331,6 +3330,10 @@ You must accept the terms cotained in this agreement before continuing with this
     <message>
         <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
         <translation>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</translation>
     </message>
 </context>
 </TS>

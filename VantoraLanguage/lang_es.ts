@@ -3332,5 +3332,9 @@ Debe aceptar los términos de este contrato antes de continuar con este programa
         <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
         <translation>Un canal desactivado pierde sus marcadores, sus mosaicos en los diseños y los derechos de los grupos de usuarios sobre él. Volver a activarlo no los recupera. ¿Desea continuar?</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>Vantora Viewer no puede iniciarse: no se puede crear ni bloquear el archivo de bloqueo %1 de su carpeta de datos.</translation>
+    </message>
 </context>
 </TS>

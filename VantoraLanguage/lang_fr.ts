@@ -3332,5 +3332,9 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
         <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
         <translation>Un canal désactivé perd ses signets, ses emplacements dans les dispositions et les droits des groupes d&apos;utilisateurs sur ce canal. Le réactiver ne les rétablit pas. Voulez-vous continuer&#xa0;?</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>Vantora Viewer ne peut pas démarrer : le fichier de verrouillage %1 de son dossier de données ne peut être ni créé ni verrouillé.</translation>
+    </message>
 </context>
 </TS>

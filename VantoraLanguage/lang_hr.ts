@@ -3332,5 +3332,9 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
         <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
         <translation>Isključeni kanal gubi svoje oznake, svoja polja u rasporedima i prava korisničkih grupa na njega. Ponovnim uključivanjem ona se ne vraćaju. Želite li nastaviti?</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>Vantora Viewer ne može se pokrenuti: datoteka zaključavanja %1 u njegovoj mapi podataka ne može se stvoriti ni zaključati.</translation>
+    </message>
 </context>
 </TS>

@@ -3332,5 +3332,9 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
         <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
         <translation>A kikapcsolt csatorna elveszíti a könyvjelzőit, az elrendezésekben lévő csempéit és a felhasználói csoportok rá vonatkozó jogait. Az újbóli bekapcsolás nem hozza vissza ezeket. Folytatja?</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>A Vantora Viewer nem indítható: az adatmappájában lévő %1 zárolófájl nem hozható létre vagy nem zárolható.</translation>
+    </message>
 </context>
 </TS>

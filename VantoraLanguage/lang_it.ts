@@ -3332,5 +3332,9 @@
         <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
         <translation>Un canale disattivato perde i suoi segnalibri, i suoi riquadri nei layout e i diritti dei gruppi utenti su di esso. Riattivarlo non li ripristina. Continuare?</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>Vantora Viewer non può avviarsi: il file di blocco %1 della sua cartella dati non può essere creato né bloccato.</translation>
+    </message>
 </context>
 </TS>

@@ -3332,5 +3332,9 @@
         <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
         <translation>チャンネルを無効にすると、そのブックマーク、レイアウト内のタイル、ユーザーグループの権限が削除されます。再び有効にしても元には戻りません。続行しますか？</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>Vantora Viewerを起動できません: データフォルダーのロックファイル %1 を作成またはロックできません。</translation>
+    </message>
 </context>
 </TS>

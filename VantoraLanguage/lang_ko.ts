@@ -3332,5 +3332,9 @@
         <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
         <translation>채널을 끄면 해당 채널의 북마크, 레이아웃의 타일, 사용자 그룹 권한이 삭제됩니다. 다시 켜도 복원되지 않습니다. 계속하시겠습니까?</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>Vantora Viewer를 시작할 수 없습니다: 데이터 폴더의 잠금 파일 %1을(를) 만들거나 잠글 수 없습니다.</translation>
+    </message>
 </context>
 </TS>

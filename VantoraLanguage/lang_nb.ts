@@ -3332,5 +3332,9 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
         <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
         <translation>En kanal som slås av, mister bokmerkene sine, flisene sine i oppsettene og brukergruppenes rettigheter til den. De kommer ikke tilbake når den slås på igjen. Vil du fortsette?</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>Vantora Viewer kan ikke starte: låsefilen %1 i datamappen kan ikke opprettes eller låses.</translation>
+    </message>
 </context>
 </TS>

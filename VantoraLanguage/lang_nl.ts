@@ -3332,5 +3332,9 @@ U moet de voorwaarden van deze overeenkomst accepteren voordat u verdergaat met 
         <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
         <translation>Een uitgeschakeld kanaal verliest zijn bladwijzers, zijn tegels in lay-outs en de rechten van gebruikersgroepen erop. Opnieuw inschakelen brengt ze niet terug. Wilt u doorgaan?</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>Vantora Viewer kan niet starten: het vergrendelingsbestand %1 in de gegevensmap kan niet worden gemaakt of vergrendeld.</translation>
+    </message>
 </context>
 </TS>

@@ -3332,5 +3332,9 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
         <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
         <translation>Wyłączony kanał traci swoje zakładki, swoje kafelki w układach i prawa grup użytkowników do niego. Ponowne włączenie ich nie przywróci. Czy chcesz kontynuować?</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>Nie można uruchomić programu Vantora Viewer: nie można utworzyć ani zablokować pliku blokady %1 w jego folderze danych.</translation>
+    </message>
 </context>
 </TS>

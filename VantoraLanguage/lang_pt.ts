@@ -3332,5 +3332,9 @@ Você precisa aceitar os termos deste contrato antes de continuar com este progr
         <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
         <translation>Um canal desativado perde seus marcadores, seus blocos nos layouts e os direitos dos grupos de usuários sobre ele. Reativá-lo não os restaura. Deseja continuar?</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>O Vantora Viewer não pode iniciar: o arquivo de bloqueio %1 da sua pasta de dados não pode ser criado nem bloqueado.</translation>
+    </message>
 </context>
 </TS>

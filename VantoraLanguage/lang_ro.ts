@@ -3332,5 +3332,9 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
         <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
         <translation>Un canal dezactivat își pierde marcajele, casetele din aranjamente și drepturile grupurilor de utilizatori asupra lui. Reactivarea nu le readuce. Doriți să continuați?</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>Vantora Viewer nu poate porni: fișierul de blocare %1 din dosarul său de date nu poate fi creat sau blocat.</translation>
+    </message>
 </context>
 </TS>

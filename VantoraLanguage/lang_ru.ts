@@ -3332,5 +3332,9 @@
         <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
         <translation>Отключённый канал теряет свои закладки, свои ячейки в раскладках и права групп пользователей на него. Повторное включение их не вернёт. Продолжить?</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>Не удаётся запустить Vantora Viewer: файл блокировки %1 в папке данных программы невозможно создать или заблокировать.</translation>
+    </message>
 </context>
 </TS>

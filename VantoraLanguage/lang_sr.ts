@@ -3332,5 +3332,9 @@
         <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
         <translation>Искључени канал губи своје обележиваче, своја поља у распоредима и права корисничких група на њега. Поновним укључивањем они се не враћају. Да ли желите да наставите?</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>Vantora Viewer не може да се покрене: датотека за закључавање %1 у његовој фасцикли података не може да се направи ни закључа.</translation>
+    </message>
 </context>
 </TS>

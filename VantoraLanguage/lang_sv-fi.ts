@@ -3332,5 +3332,9 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
         <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
         <translation>En kanal som stängs av förlorar sina bokmärken, sina rutor i layouter och användargruppernas rättigheter till den. De kommer inte tillbaka när den slås på igen. Vill du fortsätta?</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>Vantora Viewer kan inte starta: låsfilen %1 i programmets datamapp kan inte skapas eller låsas.</translation>
+    </message>
 </context>
 </TS>

@@ -3332,5 +3332,9 @@ Bu programa devam etmeden önce bu sözleşmenin koşullarını kabul etmelisini
         <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
         <translation>Kapatılan bir kanal yer işaretlerini, düzenlerdeki kutucuklarını ve kullanıcı gruplarının ona ilişkin haklarını kaybeder. Yeniden açmak bunları geri getirmez. Devam etmek istiyor musunuz?</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>Vantora Viewer başlatılamıyor: veri klasöründeki %1 kilit dosyası oluşturulamıyor veya kilitlenemiyor.</translation>
+    </message>
 </context>
 </TS>

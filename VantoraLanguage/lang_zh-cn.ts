@@ -3332,5 +3332,9 @@
         <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
         <translation>关闭通道将删除其书签、布局中的图块以及用户组对它的权限。重新开启也无法恢复。是否继续？</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>无法启动 Vantora Viewer：无法创建或锁定其数据文件夹中的锁定文件 %1。</translation>
+    </message>
 </context>
 </TS>

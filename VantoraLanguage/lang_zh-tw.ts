@@ -3332,5 +3332,9 @@
         <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
         <translation>關閉頻道會刪除其書籤、版面配置中的畫格以及使用者群組對它的權限。重新開啟也無法恢復。是否繼續？</translation>
     </message>
+    <message>
+        <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
+        <translation>無法啟動 Vantora Viewer：無法建立或鎖定其資料資料夾中的鎖定檔案 %1。</translation>
+    </message>
 </context>
 </TS>

@@ -220,8 +220,13 @@ QStringList MultiWindow::screenInfo() {
 }
 
 QString MultiWindow::positionInfo() const {
-    return QStringLiteral("%1:%2:%3")
-        .arg(m_mainViewModel->x())
-        .arg(m_mainViewModel->y())
-        .arg(static_cast<int>(m_mainViewModel->viewerMode()));
+    const QString entry = QStringLiteral("%1:%2:%3")
+                              .arg(m_mainViewModel->x())
+                              .arg(m_mainViewModel->y())
+                              .arg(static_cast<int>(m_mainViewModel->viewerMode()));
+    // Full screen adds the mode it returns to; a reader of the three fields ignores it.
+    if (m_mainViewModel->viewerMode() == MainViewModel::FullScreen) {
+        return entry + QStringLiteral(":%1").arg(static_cast<int>(m_mainViewModel->fullScreenReturnMode()));
+    }
+    return entry;
 }

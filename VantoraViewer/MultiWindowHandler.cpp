@@ -265,6 +265,12 @@ void MultiWindowHandler::coreServiceEventTriggered(QCoreServiceEventPtr event) {
         qCDebug(lcWindow) << "[MultiWindowHandler] coreServiceEventTriggered() --3--2" << x << y << mode;
         MultiWindow* window = m_windows.value(m_windowsKeyList.at(index));
         window->setPosition(x, y);
+        // Full screen is entered from the mode it returns to, as a person entered it.
+        if (mode == MainViewModel::FullScreen && parts.size() >= 4) {
+            const int returnMode = parts.at(3).toInt();
+            window->setViewerMode(returnMode == MainViewModel::Maximized ? MainViewModel::Maximized
+                                                                         : MainViewModel::Windowed);
+        }
         window->setViewerMode(mode);
     }
 }

@@ -34,9 +34,15 @@
 #include <QVersionNumber>
 #include <QtWebEngine/QtWebEngine>
 
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
+
+#include <atomic>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <sstream>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,6 +58,106 @@ namespace {
 
 // The start-up code logs without a component tag.
 constexpr const char* kTag = kNoTag;
+
+// What the steps before the command line is known say, the library's lines and Qt's
+// messages, is held back: an option that is not defined ends the program with the parser's
+// text alone, and otherwise everything held reaches the loggers the command line chose.
+class EarlyMessages {
+public:
+    EarlyMessages() : m_sink(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(4096)) {
+        auto logger = std::make_shared<spdlog::logger>("normal", m_sink);
+        logger->set_level(spdlog::level::trace);
+        spdlog::set_default_logger(std::move(logger));
+        s_held = this;
+        m_previousHandler = qInstallMessageHandler(&EarlyMessages::hold);
+    }
+    // After a refusal the holding handler stays, and with nothing to hold drops what the
+    // rest of the way out says.
+    ~EarlyMessages() {
+        if (s_held == this) {
+            s_held = nullptr;
+            if (!m_discarding) {
+                qInstallMessageHandler(m_previousHandler);
+            }
+        }
+    }
+    EarlyMessages(const EarlyMessages&) = delete;
+    EarlyMessages& operator=(const EarlyMessages&) = delete;
+
+    // The command line was refused: what was held is dropped, and so is all that the way
+    // out says.
+    void discard() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_discarding = true;
+        m_qtMessages.clear();
+    }
+    // Qt's messages go to Qt's own output again, before the loggers are set up.
+    void releaseQtOutput() {
+        qInstallMessageHandler(m_previousHandler);
+        s_held = nullptr;
+    }
+    // Once the loggers are set up: every held line to the default logger's sinks, as its
+    // levels let through, and every held Qt message to the handler now installed.
+    void replay() {
+        const std::shared_ptr<spdlog::logger> logger = spdlog::default_logger();
+        for (const auto& message : m_sink->last_raw()) {
+            if (!logger->should_log(message.level)) {
+                continue;
+            }
+            for (const auto& sink : logger->sinks()) {
+                if (sink->should_log(message.level)) {
+                    sink->log(message);
+                }
+            }
+        }
+        logger->flush();
+        std::vector<QtMessage> held;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            held.swap(m_qtMessages);
+        }
+        for (const QtMessage& message : held) {
+            const QMessageLogContext context(message.file.isEmpty() ? nullptr : message.file.constData(), message.line,
+                                             message.function.isEmpty() ? nullptr : message.function.constData(),
+                                             message.category.constData());
+            qt_message_output(message.type, context, message.text);
+        }
+    }
+
+private:
+    struct QtMessage {
+        QtMsgType type;
+        QByteArray file;
+        int line;
+        QByteArray function;
+        QByteArray category;
+        QString text;
+    };
+
+    static void hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        EarlyMessages* held = s_held;
+        if (held == nullptr) {
+            return;
+        }
+        if (type == QtFatalMsg) {
+            // Qt ends the process after this: said at once, wherever it goes.
+            held->m_previousHandler(type, context, text);
+            return;
+        }
+        std::lock_guard<std::mutex> lock(held->m_mutex);
+        if (!held->m_discarding) {
+            held->m_qtMessages.push_back({type, QByteArray(context.file), context.line, QByteArray(context.function),
+                                          QByteArray(context.category ? context.category : "default"), text});
+        }
+    }
+
+    static inline std::atomic<EarlyMessages*> s_held{nullptr};
+    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> m_sink;
+    QtMessageHandler m_previousHandler = nullptr;
+    std::mutex m_mutex;
+    bool m_discarding = false;
+    std::vector<QtMessage> m_qtMessages;
+};
 
 // __DATE__ pads a one-digit day with a blank; the banner shows "Mmm d yyyy".
 std::string buildDate() {
@@ -78,7 +184,8 @@ QString logFolder() {
 bool anotherInstanceRuns(SingleInstanceLock& lock, bool restart, const std::function<void()>& waitOneSecond) {
     int retries = kRestartRetries;
     while (checkRunning(lock)) {
-        if (!restart) {
+        // A lock that cannot be made is not waited for.
+        if (!restart || !lock.Error().isEmpty()) {
             return true;
         }
         VLOG_INFO(kTag, "Program is still running.. check restart option, PID={}, SHM_KEY={}",
@@ -134,7 +241,8 @@ void secureQmlDiskCache() {
         if (::lstat(entry.constData(), &info) != 0) {
             continue;
         }
-        if (S_ISREG(info.st_mode) && info.st_uid == ::geteuid()) {
+        // A file of ours that group or others could write may hold their bytes by now.
+        if (S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0) {
             if ((info.st_mode & 07777) != (S_IRUSR | S_IWUSR)) {
                 ::chmod(entry.constData(), S_IRUSR | S_IWUSR);
             }
@@ -145,20 +253,37 @@ void secureQmlDiskCache() {
         }
     }
     if (removed != 0) {
-        VLOG_WARN(kTag, "{} entries that were not this account's own files left the QML disk cache {}", removed,
-                  folder.toStdString());
+        VLOG_WARN(
+            kTag,
+            "{} entries that were not this account's own files, or that others could write, left the QML disk cache {}",
+            removed, folder.toStdString());
     }
 }
 
-int runAlreadyRunningDialog() {
+namespace {
+
+int runStartDialog(const QString& lockFailedPath) {
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
+    if (!lockFailedPath.isEmpty()) {
+        engine.setInitialProperties({{QStringLiteral("lockFailedPath"), lockFailedPath}});
+    }
     engine.load(QUrl(QStringLiteral("qrc:/Qml/View/AlreadyRunningDialog.qml")));
     if (engine.rootObjects().isEmpty()) {
         VLOG_INFO(kTag, "engine load failed");
         return -1;
     }
     return QCoreApplication::exec();
+}
+
+} // namespace
+
+int runAlreadyRunningDialog() {
+    return runStartDialog(QString());
+}
+
+int runLockFailedDialog(const QString& lockPath) {
+    return runStartDialog(lockPath);
 }
 
 void writeStartBanner(bool restart, bool disableFileLog) {
@@ -197,6 +322,7 @@ int runProgram(int& argc, char** argv) {
         mode_t former;
         ~RestoreUmask() { ::umask(former); }
     } restoreUmask{formerUmask};
+    EarlyMessages early;
     QLoggingCategory::setFilterRules(QStringLiteral("qt.qml.connections=false"));
     applyProgramIdentity();
     registerQmlTypes();
@@ -227,6 +353,7 @@ int runProgram(int& argc, char** argv) {
     // What QCommandLineParser::process does with an undefined option, but by returning: an
     // exit() here would destroy the bridge after the loggers it logs to on its way out.
     if (!parser->parse(QCoreApplication::arguments())) {
+        early.discard();
         std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
                      qPrintable(parser->errorText()));
         return 1;
@@ -234,16 +361,26 @@ int runProgram(int& argc, char** argv) {
     const bool disableFileLog = parser->isSet(disableFlogOption);
     const bool restart = parser->isSet(restartOption);
 
+    early.releaseQtOutput();
     initializeLogging(logFolder().toLocal8Bit().toStdString(), disableFileLog);
+    early.replay();
 
     auto languageManager = std::make_unique<LanguageManager>();
     languageManager->setLanguage(languageIndexFromName(LocalSettingViewModel::getInstance()->language()));
     setupFontFamily(*application, languageManager->language());
 
     secureQmlDiskCache();
-    // The account's own: another account's instance neither blocks this one nor is blocked.
+    // The data folder's own: a start on another data folder, another account's among them,
+    // neither blocks this one nor is blocked.
     SingleInstanceLock lock(SingleInstanceLock::DefaultPath());
     if (anotherInstanceRuns(lock, restart, [] { QThread::sleep(1); })) {
+        if (!lock.Error().isEmpty()) {
+            // Started unguarded it could run beside another instance on the same data.
+            VLOG_ERROR(kTag, "The single-instance lock {} cannot be made ({}): the program does not start, PID={}",
+                       lock.Path().toStdString(), lock.Error().toStdString(), QCoreApplication::applicationPid());
+            const int shown = runLockFailedDialog(lock.Path());
+            return shown < 0 ? shown : 1;
+        }
         VLOG_INFO(kTag, "Program is already running.. exit process, PID={}, SHM_KEY={}",
                   QCoreApplication::applicationPid(), lock.Path().toStdString());
         return runAlreadyRunningDialog();
@@ -271,11 +408,18 @@ int runProgram(int& argc, char** argv) {
 } // namespace Vantora::Viewer
 
 bool checkRunning(Vantora::Viewer::SingleInstanceLock& lock) {
+    using Outcome = Vantora::Viewer::SingleInstanceLock::Outcome;
     VLOG_DEBUG(Vantora::Viewer::kTag, "try to lock {}", lock.Path().toStdString());
-    if (lock.TryLock()) {
+    switch (lock.TryLock()) {
+    case Outcome::Taken:
         VLOG_DEBUG(Vantora::Viewer::kTag, "single-instance lock taken");
         return false;
+    case Outcome::HeldByAnother:
+        VLOG_DEBUG(Vantora::Viewer::kTag, "single-instance lock held by another instance");
+        return true;
+    case Outcome::Failed:
+        break;
     }
-    VLOG_DEBUG(Vantora::Viewer::kTag, "single-instance lock held by another instance");
+    VLOG_DEBUG(Vantora::Viewer::kTag, "single-instance lock cannot be made: {}", lock.Error().toStdString());
     return true;
 }

@@ -24,7 +24,8 @@ void applyProgramIdentity();
 // The log folder: the application-local data location and "/logs", in native separators.
 QString logFolder();
 
-// The single-instance rule: true when another instance of the account still holds the lock.
+// The single-instance rule: true when another instance on the data folder still holds the
+// lock, or when the lock cannot be made (the lock's Error() says why; nobody waits for that).
 // With `restart` it waits (through `waitOneSecond`) and tries again, at most kRestartRetries
 // times.
 bool anotherInstanceRuns(SingleInstanceLock& lock, bool restart, const std::function<void()>& waitOneSecond);
@@ -35,13 +36,17 @@ bool anotherInstanceRuns(SingleInstanceLock& lock, bool restart, const std::func
 unsigned restrictUmask();
 
 // The QML disk cache, whose files the next start loads as code: made owner-only (0700, its
-// files 0600), and anything in it that is not a file of this account's own is removed.
+// files 0600), and anything in it that is not a file of this account's own, or that group
+// or others could write, is removed.
 // When the folder itself belongs to another account, the disk cache is switched off.
 void secureQmlDiskCache();
 
 // Loads "qrc:/Qml/View/AlreadyRunningDialog.qml" and runs the event loop until it closes;
 // -1 when it cannot be loaded.
 int runAlreadyRunningDialog();
+// The same dialog, saying that the lock file `lockPath` cannot be made so the program does
+// not start.
+int runLockFailedDialog(const QString& lockPath);
 
 // The start banner, to the default logger.
 void writeStartBanner(bool restart, bool disableFileLog);
@@ -54,6 +59,7 @@ int runProgram(int& argc, char** argv);
 
 } // namespace Vantora::Viewer
 
-// True when another instance holds the lock; otherwise this one takes it. The lock ends with
-// the process that holds it, so an instance that was killed never blocks a start.
+// True when another instance holds the lock, or when it cannot be made; otherwise this one
+// takes it. The lock ends with the process that holds it, so an instance that was killed never
+// blocks a start.
 bool checkRunning(Vantora::Viewer::SingleInstanceLock& lock);

@@ -4,17 +4,20 @@
 
 namespace Vantora::Viewer {
 
-// The single-instance rule of one account: an exclusive advisory lock (flock) on a file in a
-// folder that only the account can write. The kernel lets go of the lock when its process
-// ends, however it ends, so a killed instance leaves nothing that blocks the next start, and
-// another account neither sees the lock nor can plant one in its place.
+// The single-instance rule guards the data folder: an exclusive advisory lock (flock) on one
+// file inside it, whatever the environment of the start says (runtime or temporary folder),
+// so two starts on one data folder always meet and starts on other data folders, another
+// account's among them, never do. The kernel lets go of the lock when its process ends,
+// however it ends, so a killed instance leaves nothing that blocks the next start.
 class SingleInstanceLock {
 public:
-    // The lock file of the account running this process:
-    //  1. its runtime folder ($XDG_RUNTIME_DIR) when that is a folder of its own that nobody
-    //     else may write;
-    //  2. otherwise "vantora-<uid>" in the temporary folder, made owner-only;
-    //  3. when another account has taken that name: the application-local data folder.
+    enum class Outcome {
+        Taken,         // this object holds the lock
+        HeldByAnother, // another open of the file, in this or another process, holds it
+        Failed,        // the lock file cannot be made, opened or locked: see Error()
+    };
+
+    // The lock file in the application-local data folder of this start.
     static QString DefaultPath();
 
     explicit SingleInstanceLock(QString path);
@@ -22,16 +25,17 @@ public:
     SingleInstanceLock(const SingleInstanceLock&) = delete;
     SingleInstanceLock& operator=(const SingleInstanceLock&) = delete;
 
-    // True when this object holds the lock now (taken here or before). False when another
-    // open of the file, in this or another process, holds it. A file that cannot be opened
-    // or locked at all (a folder gone read-only, say) is logged and counts as taken: it
-    // must not keep the account's only instance from starting.
-    bool TryLock();
+    // Makes the lock's folder owner-only when missing, then opens the file (never through a
+    // link, only a regular file) and takes the lock. Taken again while held here.
+    Outcome TryLock();
     void Release();
     const QString& Path() const { return m_path; }
+    // Why the last TryLock failed; empty unless it did.
+    const QString& Error() const { return m_error; }
 
 private:
     QString m_path;
+    QString m_error;
     int m_fd = -1;
 };
 

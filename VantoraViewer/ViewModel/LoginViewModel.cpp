@@ -37,14 +37,6 @@ void LoginViewModel::setPassword(const QString& password) {
 void LoginViewModel::setSavePasswordChecked(bool checked) {
     m_savePasswordChecked = checked;
     emit savePasswordCheckedChanged(checked);
-    if (!checked) {
-        QLocalSettings* local = settings();
-        local->setId(QString());
-        local->setPassword(QString());
-        local->setSavePassword(false);
-        local->setAutoLogin(false);
-        local->saveSetting();
-    }
 }
 
 void LoginViewModel::setAutologinChecked(bool checked) {
@@ -77,20 +69,15 @@ void LoginViewModel::loginExecute() {
     QLocalSettings* local = settings();
     local->setLoginId(m_id);
     emit loginIdChanged();
-    // The ID and both boxes are written now; a password typed here is kept only once the
-    // service has accepted it, so a mistyped one never replaces the saved one.
+    // The form as it stands is written now, before the service answers, and stays so when the
+    // login fails; the settings object seals the password.
     local->setId(m_savePasswordChecked ? m_id : QString());
-    if (!m_savePasswordChecked) {
-        local->setPassword(QString());
-    }
+    local->setPassword(m_savePasswordChecked ? m_password : QString());
     local->setSavePassword(m_savePasswordChecked);
     local->setAutoLogin(m_autologinChecked);
     local->saveSetting();
 
-    const QString id = m_id;
-    const QString password = m_password;
-    const bool save = m_savePasswordChecked;
-    QCoreServiceManager::Instance()->Login(id, password, this, [this, id, password, save](const QCoreServiceReplyPtr& reply) {
+    QCoreServiceManager::Instance()->Login(m_id, m_password, this, [this](const QCoreServiceReplyPtr& reply) {
         // The login operation answers with a LoginResponse only.
         const auto response = reply ? std::static_pointer_cast<Vantora::Core::LoginResponse>(reply->responseData) : nullptr;
         const Vantora::ErrorCode code = response ? response->errorCode : Vantora::ErrorCode::AuthenticationFailed;
@@ -105,12 +92,6 @@ void LoginViewModel::loginExecute() {
         if (code != Vantora::ErrorCode::NoError) {
             emit openErrorMessageDialog(VantoraLoginErrorCode::InvalidIdOrPassword, 0);
             return;
-        }
-        // Saved only if the box is still ticked and the saved ID is still this login's.
-        QLocalSettings* local = settings();
-        if (save && local->savePassword() && local->id() == id) {
-            local->setPassword(password);
-            local->saveSetting();
         }
         emit SendRequest(VantoraViewerDefine::makeViewerRequest(VantoraViewerDefine::ViewerRequest::LoggedIn));
     });

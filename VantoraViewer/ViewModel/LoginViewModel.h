@@ -24,7 +24,7 @@ public:
     QString password() const { return m_password; }
     void setPassword(const QString& password);
     bool savePasswordChecked() const { return m_savePasswordChecked; }
-    // Unticking the box forgets the saved login at once, not at the next login.
+    // The box on the form only: the settings file follows at the next login.
     void setSavePasswordChecked(bool checked);
     bool autologinChecked() const { return m_autologinChecked; }
     void setAutologinChecked(bool checked);

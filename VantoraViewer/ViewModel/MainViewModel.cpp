@@ -71,12 +71,14 @@ void MainViewModel::setLicenseAgreed() {
 
 void MainViewModel::setScreen(QStringList info) { m_screens = std::move(info); }
 
-void MainViewModel::setWindowPosition(int x, int y, int viewerMode) {
+void MainViewModel::setWindowPosition(int x, int y, int viewerMode, int fullScreenReturnMode) {
     VLOG_DEBUG(kTag, "MainViewModel::setWindowPosition() {} {}", x, y);
     m_x = x;
     m_y = y;
     // The window manager only reads the mode here; the window already is in it.
     m_viewerMode = static_cast<ViewerMode>(viewerMode);
+    // Full screen returns to a window's own mode, never to full screen or an icon.
+    m_fullScreenReturnMode = fullScreenReturnMode == Maximized ? Maximized : Windowed;
 }
 
 void MainViewModel::openManual() {

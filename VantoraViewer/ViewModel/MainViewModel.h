@@ -33,12 +33,16 @@ public:
     QStringList screenList() const { return m_screens; }
     int x() const { return m_x; }
     int y() const { return m_y; }
+    // In full screen, the mode it was entered from, which leaving it returns to.
+    ViewerMode fullScreenReturnMode() const { return m_fullScreenReturnMode; }
 
 public slots:
     void getServiceInformation();
     void setLicenseAgreed();
     void setScreen(QStringList info);
-    void setWindowPosition(int x, int y, int viewerMode);
+    // In full screen `x`, `y` are where the window returns to on leaving it, in
+    // `fullScreenReturnMode`.
+    void setWindowPosition(int x, int y, int viewerMode, int fullScreenReturnMode = Windowed);
     void openManual();
 
 signals:
@@ -61,4 +65,5 @@ private:
     QStringList m_screens;
     int m_x = 0;
     int m_y = 0;
+    ViewerMode m_fullScreenReturnMode = Windowed;
 };

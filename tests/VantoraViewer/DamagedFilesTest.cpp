@@ -5,7 +5,6 @@
 // it drops, silent about the log settings), and logs in as on a new installation; the logout
 // leaves sound values in the file.
 #include "FirstStepsWalk.h"
-#include "LogCapture.h"
 
 #include "ProgramStart.h"
 
@@ -68,19 +67,16 @@ TEST(DamagedFiles, TheProgramStartsAndLogsInWithTheDefaultsForWhatItCannotRead) 
          }},
         {"logged out", [] { return pageShown("loginView"); }, [] { click("closeButton"); }},
     };
-    // The settings are read before the loggers are set up: those lines go to the first logger.
-    auto beforeLogging = std::make_unique<Vantora::Test::LogCapture>();
     const int exitCode = run(steps, "VantoraViewerDamagedFilesTests", std::chrono::seconds(240));
     expectCleanEnd(exitCode, steps);
-    for (const char* key : {"Layout/admin", "Login/AutoLogin", "Login/SavePassword", "Main/Language"}) {
-        EXPECT_TRUE(beforeLogging->Contains(std::string("viewer settings: the value of ") + key +
-                                            " cannot be read and is dropped"))
-            << key;
-    }
-    beforeLogging.reset();
 
     spdlog::apply_all([](const std::shared_ptr<spdlog::logger>& logger) { logger->flush(); });
     const QByteArray log = contents(Vantora::Viewer::logFolder() + QStringLiteral("/app.log"));
+    // Most settings are read before the loggers are set up: those lines reach app.log too.
+    for (const char* key : {"Layout/admin", "Login/AutoLogin", "Login/SavePassword", "Main/Language"}) {
+        EXPECT_TRUE(log.contains(QByteArray("viewer settings: the value of ") + key + " cannot be read and is dropped"))
+            << key;
+    }
     // The damaged log settings leave the values before reading and nothing in the log.
     EXPECT_FALSE(log.contains("log_settings")) << log.toStdString();
     EXPECT_FALSE(log.contains("the file is not valid UTF-8"));

@@ -1,7 +1,6 @@
-// The built program as a person starts it: processes on an Xvfb display of the test's own,
-// each with its own HOME and data folder; the runtime folder, which holds the account's
-// single-instance lock, and TMPDIR are shared by the instances of one test and by no other
-// test.
+// The built program as a person starts it: processes on an Xvfb display of the test's own.
+// The instances of one test share its HOME, and so its data folder, which holds the
+// single-instance lock, unless a test gives one a home of its own; no other test shares them.
 #include "LogSettings.h"
 #include "ProgramStart.h"
 #include "WaitUntil.h"
@@ -51,38 +50,44 @@ bool GiveTo(const QString& path, const Account& account, mode_t mode) {
     return ::chown(file.constData(), account.uid, account.gid) == 0 && ::chmod(file.constData(), mode) == 0;
 }
 
+// Where an instance looks for its runtime and temporary folders; an empty runtime folder is
+// none at all.
+struct Folders {
+    QString runtime;
+    QString tmp;
+};
+
 class Instance {
 public:
-    // `runtimeDir` empty: the instance has none. `homes` is the folder its home is made in
-    // (default: the temporary folder).
-    Instance(const std::string& display, const QString& tmpDir, const QString& runtimeDir,
-             std::optional<Account> account = std::nullopt, const QString& homes = QString())
-        : m_home(homes.isEmpty() ? QDir::tempPath() + "/home-XXXXXX" : homes + "/home-XXXXXX"),
+    // Runs in `home` (made by the caller), as `account` when one is given.
+    Instance(const std::string& display, const QString& home, const Folders& folders,
+             std::optional<Account> account = std::nullopt)
+        : m_home(home),
           m_account(account) {
-        m_home.setAutoRemove(true);
+        m_output.setAutoRemove(true);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        const QString home = m_home.path();
         if (m_account) {
             GiveTo(home, *m_account, 0700);
+            GiveTo(m_output.path(), *m_account, 0700);
         }
         env.insert("HOME", home);
         env.insert("XDG_DATA_HOME", home + "/data");
         env.insert("XDG_CONFIG_HOME", home + "/config");
         env.insert("XDG_CACHE_HOME", home + "/cache");
-        if (runtimeDir.isEmpty()) {
+        if (folders.runtime.isEmpty()) {
             env.remove("XDG_RUNTIME_DIR");
         } else {
-            env.insert("XDG_RUNTIME_DIR", runtimeDir);
+            env.insert("XDG_RUNTIME_DIR", folders.runtime);
         }
-        env.insert("TMPDIR", tmpDir);
+        env.insert("TMPDIR", folders.tmp);
         env.insert("DISPLAY", QString::fromStdString(display));
         env.insert("QT_QPA_PLATFORM", "xcb");
         // The instances end by signal, so leak checks would not run; libxkbcommon's bounded
         // strndup over unterminated names trips strict string checks.
         env.insert("ASAN_OPTIONS", "detect_leaks=0:abort_on_error=0:strict_string_checks=0");
         m_process.setProcessEnvironment(env);
-        m_process.setStandardOutputFile(home + "/stdout.txt");
-        m_process.setStandardErrorFile(home + "/stderr.txt");
+        m_process.setStandardOutputFile(m_output.path() + "/stdout.txt");
+        m_process.setStandardErrorFile(m_output.path() + "/stderr.txt");
         m_logs = home + "/data/Marqen Stavlor/VantoraViewer/logs";
     }
     ~Instance() {
@@ -106,9 +111,9 @@ public:
     }
     QString log(const char* name = "app.log") const { return readText(m_logs + "/" + name); }
     QString logs() const { return m_logs; }
-    QString home() const { return m_home.path(); }
-    QString output() const { return readText(m_home.path() + "/stdout.txt"); }
-    QString errors() const { return readText(m_home.path() + "/stderr.txt"); }
+    QString home() const { return m_home; }
+    QString output() const { return readText(m_output.path() + "/stdout.txt"); }
+    QString errors() const { return readText(m_output.path() + "/stderr.txt"); }
     // Until the app.log (or the console, with disable-flog) holds `text` at least `count` times.
     bool waitFor(const QString& text, int count = 1, bool console = false) {
         return WaitUntil(
@@ -118,13 +123,16 @@ public:
     bool running() const { return m_process.state() == QProcess::Running; }
     bool waitForEnd() { return m_process.waitForFinished(static_cast<int>(kStartBound.count() * 1000)); }
     int exitCode() const { return m_process.exitCode(); }
+    qint64 pid() const { return m_process.processId(); }
     void killHard() {
         ::kill(static_cast<pid_t>(m_process.processId()), SIGKILL);
         m_process.waitForFinished(10000);
     }
 
 private:
-    QTemporaryDir m_home;
+    QString m_home;
+    // The instance's standard output and error, beside its home.
+    QTemporaryDir m_output;
     std::optional<Account> m_account;
     QProcess m_process;
     QString m_logs;
@@ -136,17 +144,29 @@ protected:
         VANTORA_REQUIRE_PROGRAM("Xvfb", "xvfb");
         ASSERT_TRUE(m_display.Start()) << m_display.error();
         ASSERT_TRUE(m_tmp.isValid());
+        m_home = freshHome();
     }
-    // The test's own account; its instances share one runtime folder, as one login's do.
-    std::unique_ptr<Instance> instance() {
+    // A home no instance has used yet.
+    QString freshHome() {
+        const QString home = m_tmp.path() + QStringLiteral("/home-%1").arg(m_homes++);
+        QDir().mkpath(home);
+        ::chmod(QFile::encodeName(home).constData(), 0700);
+        return home;
+    }
+    // An instance of the test's own account in the test's home (or `home`); its instances
+    // share one runtime folder, as one login's do.
+    std::unique_ptr<Instance> instance(const QString& home = QString()) {
         const QString runtime = m_tmp.path() + "/run";
         QDir().mkpath(runtime);
         ::chmod(QFile::encodeName(runtime).constData(), 0700);
-        return std::make_unique<Instance>(m_display.display(), m_tmp.path(), runtime);
+        return std::make_unique<Instance>(m_display.display(), home.isEmpty() ? m_home : home,
+                                          Folders{runtime, m_tmp.path()});
     }
 
     Vantora::Test::XvfbDisplay m_display;
     QTemporaryDir m_tmp;
+    QString m_home;
+    int m_homes = 0;
 };
 
 const char* const kBanner = "START VANTORA VIEWER BY MARQEN STAVLOR";
@@ -185,13 +205,30 @@ TEST_F(Program, AFirstStartWritesTheDefaultLoggingFileTheBannerAndStartsTheServi
     EXPECT_FALSE(first->errors().contains(".qml")) << first->errors().toStdString();
 }
 
+// The parser's text is all it says: none of what the steps before the command line log, on
+// the console or anywhere else; and it writes none of the program's files.
 TEST_F(Program, AnUndefinedOptionEndsWithStatusOneAndLogsNothing) {
     auto first = instance();
     first->start({"-no-such-option"});
     ASSERT_TRUE(first->waitForEnd());
     EXPECT_EQ(first->exitCode(), 1);
-    EXPECT_TRUE(first->errors().contains("Unknown option 'no-such-option'")) << first->errors().toStdString();
-    EXPECT_FALSE(QFile::exists(first->logs() + "/app.log"));
+    EXPECT_EQ(first->errors().toStdString(), "VantoraViewer: Unknown option 'no-such-option'.\n");
+    EXPECT_EQ(first->output().toStdString(), "");
+    // No log, settings or data file (the graphics driver's shader cache is none of them).
+    EXPECT_FALSE(QFileInfo::exists(first->home() + "/data"));
+    EXPECT_FALSE(QFileInfo::exists(first->home() + "/config"));
+}
+
+// What the steps before the command line log is not lost on a start: it reaches app.log.
+TEST_F(Program, WhatTheStartSaysBeforeItsCommandLineIsKnownReachesTheLog) {
+    auto first = instance();
+    first->start();
+    ASSERT_TRUE(first->waitFor(kStarted)) << first->log().toStdString();
+    const QString log = first->log();
+    // The local settings are loaded (step 4) before the command line is parsed (step 6).
+    const int loaded = log.indexOf("QLocalSettings::LoadSetting() Main: language=");
+    EXPECT_GE(loaded, 0) << log.toStdString();
+    EXPECT_LT(loaded, log.indexOf("Log initialize, flag=false"));
 }
 
 TEST_F(Program, DisableFlogLogsToTheConsoleOnlyWithSourceLocations) {
@@ -206,19 +243,26 @@ TEST_F(Program, DisableFlogLogsToTheConsoleOnlyWithSourceLocations) {
     EXPECT_FALSE(QFile::exists(first->logs() + "/stat.log"));
 }
 
+// The instances of one test share their data folder, and so its app.log: a line of the
+// second is told by its process id, and what only a start writes is counted.
+QString alreadyRunningLine(const Instance& instance) {
+    return QStringLiteral("%1, PID=%2,").arg(QLatin1String(kAlreadyRunning)).arg(instance.pid());
+}
+
 TEST_F(Program, ASecondStartShowsTheDialogAndLeavesTheFirstRunning) {
     auto first = instance();
     first->start();
     ASSERT_TRUE(first->waitFor(kStarted)) << first->log().toStdString();
     auto second = instance();
     second->start();
-    ASSERT_TRUE(second->waitFor(kAlreadyRunning)) << second->log().toStdString();
+    ASSERT_TRUE(second->waitFor(alreadyRunningLine(*second))) << second->log().toStdString();
     // The dialog holds the second open; it never started the service.
     EXPECT_TRUE(second->running());
-    EXPECT_FALSE(second->log().contains(kBanner));
-    EXPECT_FALSE(second->log().contains(kStarted));
-    EXPECT_FALSE(second->log().contains("engine load failed"));
-    EXPECT_EQ(second->log().count(kStillRunning), 0);
+    const QString log = second->log();
+    EXPECT_EQ(log.count(kBanner), 1);
+    EXPECT_EQ(log.count(kStarted), 1);
+    EXPECT_FALSE(log.contains("engine load failed"));
+    EXPECT_EQ(log.count(kStillRunning), 0);
     EXPECT_FALSE(second->errors().contains(".qml")) << second->errors().toStdString();
     second->killHard();
     EXPECT_TRUE(first->running());
@@ -231,9 +275,9 @@ TEST_F(Program, RestartTriesSevenTimesWhileTheFirstRunsOnThenShowsTheDialog) {
     ASSERT_TRUE(first->waitFor(kStarted)) << first->log().toStdString();
     auto second = instance();
     second->start({"--restart"});
-    ASSERT_TRUE(second->waitFor(kAlreadyRunning)) << second->log().toStdString();
+    ASSERT_TRUE(second->waitFor(alreadyRunningLine(*second))) << second->log().toStdString();
     EXPECT_EQ(second->log().count(kStillRunning), 7);
-    EXPECT_FALSE(second->log().contains(kStarted));
+    EXPECT_EQ(second->log().count(kStarted), 1);
     EXPECT_TRUE(first->running());
 }
 
@@ -245,7 +289,7 @@ TEST_F(Program, SingleDashRestartStartsOnceTheFirstHasEnded) {
     second->start({"-restart"});
     ASSERT_TRUE(second->waitFor(kStillRunning)) << second->log().toStdString();
     first->killHard();
-    ASSERT_TRUE(second->waitFor(kStarted)) << second->log().toStdString();
+    ASSERT_TRUE(second->waitFor(kStarted, 2)) << second->log().toStdString();
     const QString log = second->log();
     EXPECT_TRUE(log.contains("RESTART=true"));
     EXPECT_LE(log.count(kStillRunning), 7);
@@ -259,10 +303,98 @@ TEST_F(Program, ALockLeftByAKilledInstanceDoesNotBlockAStart) {
     first->killHard();
     auto second = instance();
     second->start();
-    ASSERT_TRUE(second->waitFor(kStarted)) << second->log().toStdString();
+    ASSERT_TRUE(second->waitFor(kStarted, 2)) << second->log().toStdString();
     const QString log = second->log();
-    EXPECT_TRUE(log.contains("single-instance lock taken"));
+    EXPECT_EQ(log.count("single-instance lock taken"), 2);
     EXPECT_FALSE(log.contains(kAlreadyRunning));
+}
+
+// What is guarded is the data folder: two starts on one meet whatever runtime and temporary
+// folders each was given, a runtime folder it cannot write among them. They run as another
+// account under root, for which no folder is unwritable.
+TEST_F(Program, TwoStartsOnOneDataFolderMeetWhateverTheirRuntimeAndTemporaryFolders) {
+    std::optional<Account> account;
+    if (::geteuid() == 0) {
+        account = Account{1, 1};
+    }
+    QTemporaryDir base(QDir::tempPath() + QStringLiteral("/vantora-folders-XXXXXX"));
+    ASSERT_TRUE(base.isValid());
+    ASSERT_EQ(::chmod(QFile::encodeName(base.path()).constData(), 0711), 0);
+    const auto folder = [&](const QString& name, mode_t mode) {
+        const QString path = base.path() + "/" + name;
+        QDir().mkpath(path);
+        if (account) {
+            GiveTo(path, *account, mode);
+        } else {
+            ::chmod(QFile::encodeName(path).constData(), mode);
+        }
+        return path;
+    };
+    const QString runA = folder("run-a", 0700);
+    const QString runB = folder("run-b", 0700);
+    const QString runLocked = folder("run-locked", 0500);
+    const QString tmpA = folder("tmp-a", 0700);
+    const QString tmpB = folder("tmp-b", 0700);
+    struct Case {
+        const char* what;
+        Folders first;
+        Folders second;
+    };
+    const Case cases[] = {
+        {"a runtime folder, then none", {runA, tmpA}, {QString(), tmpA}},
+        {"no runtime folder and two temporary folders", {QString(), tmpA}, {QString(), tmpB}},
+        {"two runtime folders and two temporary folders", {runA, tmpA}, {runB, tmpB}},
+        {"first a runtime folder it cannot write", {runLocked, tmpA}, {runA, tmpA}},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString home = folder(QStringLiteral("home-%1").arg(index++), 0700);
+        auto first = std::make_unique<Instance>(m_display.display(), home, c.first, account);
+        first->start();
+        ASSERT_TRUE(first->waitFor(kStarted)) << first->log().toStdString() << first->errors().toStdString();
+        auto second = std::make_unique<Instance>(m_display.display(), home, c.second, account);
+        second->start();
+        ASSERT_TRUE(second->waitFor(alreadyRunningLine(*second))) << second->log().toStdString();
+        EXPECT_TRUE(second->running()) << "the dialog holds it open";
+        EXPECT_EQ(second->log().count(kStarted), 1);
+        EXPECT_EQ(second->log().count(kBanner), 1);
+        EXPECT_TRUE(first->running());
+        second->killHard();
+        first->killHard();
+    }
+}
+
+// A link planted at the lock's name is neither followed nor replaced: the start says that it
+// cannot be guarded, in the log and in its dialog, and does not run on the data. So does
+// every further start, while the link stands.
+TEST_F(Program, ALinkAtTheLocksNameKeepsEveryStartFromRunningOnTheData) {
+    const QString data = m_home + QStringLiteral("/data/Marqen Stavlor/VantoraViewer");
+    ASSERT_TRUE(QDir().mkpath(data));
+    const QString lock = data + QStringLiteral("/VantoraViewer-%1.lock").arg(QLatin1String(kSingleInstanceKey));
+    const QString target = m_tmp.path() + "/planted-target";
+    ASSERT_TRUE(QFile::link(target, lock));
+    const QString refused =
+        QStringLiteral("The single-instance lock %1 cannot be made (it cannot be opened: ").arg(lock);
+    auto first = instance();
+    first->start();
+    ASSERT_TRUE(first->waitFor(refused)) << first->log().toStdString() << first->errors().toStdString();
+    auto second = instance();
+    second->start();
+    ASSERT_TRUE(second->waitFor(refused, 2)) << second->log().toStdString();
+    // Each holds its dialog open and started nothing.
+    EXPECT_TRUE(first->running());
+    EXPECT_TRUE(second->running());
+    const QString log = second->log();
+    EXPECT_FALSE(log.contains(kBanner));
+    EXPECT_FALSE(log.contains(kStarted));
+    EXPECT_FALSE(log.contains(kAlreadyRunning));
+    EXPECT_FALSE(second->errors().contains(".qml")) << second->errors().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(target)) << "nothing was made through the link";
+    EXPECT_TRUE(QFileInfo(lock).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(data + "/management.sqlite"));
+    first->killHard();
+    second->killHard();
 }
 
 // Two operators with accounts of their own on one computer: each account runs its own
@@ -293,9 +425,15 @@ TEST_F(Program, EachAccountRunsItsOwnInstanceWhileAndAfterAnothersRuns) {
             GiveTo(folder, account, 0700);
             return folder;
         };
+        // One home, and so one data folder, per account.
+        const auto homeOf = [&](const Account& account) {
+            const QString home = base.path() + "/home-" + QString::number(account.uid);
+            QDir().mkpath(home);
+            return home;
+        };
         const auto start = [&](const Account& account) {
-            auto started = std::make_unique<Instance>(m_display.display(), shared, runtimeOf(account), account,
-                                                      base.path());
+            auto started = std::make_unique<Instance>(m_display.display(), homeOf(account),
+                                                      Folders{runtimeOf(account), shared}, account);
             started->start();
             return started;
         };
@@ -307,15 +445,15 @@ TEST_F(Program, EachAccountRunsItsOwnInstanceWhileAndAfterAnothersRuns) {
         EXPECT_TRUE(a->running());
         a->killHard();
         b->killHard();
-        // After both were killed, in the other order.
+        // After both were killed, in the other order (each account's log holds its starts).
         auto b2 = start(second);
-        ASSERT_TRUE(b2->waitFor(kStarted)) << b2->log().toStdString();
+        ASSERT_TRUE(b2->waitFor(kStarted, 2)) << b2->log().toStdString();
         auto a2 = start(first);
-        ASSERT_TRUE(a2->waitFor(kStarted)) << a2->log().toStdString();
+        ASSERT_TRUE(a2->waitFor(kStarted, 2)) << a2->log().toStdString();
         EXPECT_FALSE(a2->log().contains(kAlreadyRunning));
         // The account's own second start is still refused.
         auto a3 = start(first);
-        ASSERT_TRUE(a3->waitFor(kAlreadyRunning)) << a3->log().toStdString();
+        ASSERT_TRUE(a3->waitFor(alreadyRunningLine(*a3))) << a3->log().toStdString();
         a3->killHard();
         a2->killHard();
         b2->killHard();
@@ -327,7 +465,7 @@ TEST_F(Program, EachAccountRunsItsOwnInstanceWhileAndAfterAnothersRuns) {
 TEST_F(Program, AFirstStartLeavesTheDataFolderAndEveryFileInItOwnerOnlyWhateverTheUmask) {
     for (const mode_t mask : {mode_t(022), mode_t(0)}) {
         SCOPED_TRACE(mask);
-        auto first = instance();
+        auto first = instance(freshHome());
         const mode_t previous = ::umask(mask);
         first->start();
         ::umask(previous);
@@ -362,7 +500,7 @@ TEST_F(Program, AFirstStartLeavesTheDataFolderAndEveryFileInItOwnerOnlyWhateverT
 TEST_F(Program, EverythingAStartWritesIsOwnerOnlyWhateverTheUmaskTheQmlCacheIncluded) {
     for (const mode_t mask : {mode_t(022), mode_t(0)}) {
         SCOPED_TRACE(mask);
-        auto first = instance();
+        auto first = instance(freshHome());
         // A cache as an earlier start under no umask left it, with what others put there.
         const QString qmlCache = first->home() + "/cache/Marqen Stavlor/VantoraViewer/qmlcache";
         ASSERT_TRUE(QDir().mkpath(qmlCache));
@@ -376,7 +514,9 @@ TEST_F(Program, EverythingAStartWritesIsOwnerOnlyWhateverTheUmaskTheQmlCacheIncl
             return file.open(QIODevice::WriteOnly) && file.write("planted") == 7 &&
                    ::chmod(QFile::encodeName(file.fileName()).constData(), mode) == 0;
         };
+        // The account's own, but open to anyone's bytes; and one nobody else could write.
         ASSERT_TRUE(plant("stale.qmlc", 0666));
+        ASSERT_TRUE(plant("kept.qmlc", 0644));
         ASSERT_TRUE(QFile::link(first->home() + "/elsewhere.qmlc", qmlCache + "/link.qmlc"));
         if (::geteuid() == 0) {
             ASSERT_TRUE(plant("foreign.qmlc", 0666));
@@ -392,15 +532,14 @@ TEST_F(Program, EverythingAStartWritesIsOwnerOnlyWhateverTheUmaskTheQmlCacheIncl
         };
         ASSERT_TRUE(WaitUntil(cached, kStartBound)) << QDir(qmlCache).entryList().join(' ').toStdString();
         EXPECT_FALSE(QFileInfo::exists(qmlCache + "/foreign.qmlc"));
+        EXPECT_FALSE(QFileInfo::exists(qmlCache + "/stale.qmlc"));
+        EXPECT_EQ(readText(qmlCache + "/kept.qmlc"), QStringLiteral("planted"));
         EXPECT_FALSE(QFileInfo(qmlCache + "/link.qmlc").isSymLink());
         QStringList paths;
         QDirIterator entries(first->home(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                              QDirIterator::Subdirectories);
         while (entries.hasNext()) {
-            const QString path = entries.next();
-            if (QFileInfo(path).fileName() != "stdout.txt" && QFileInfo(path).fileName() != "stderr.txt") {
-                paths << path; // the test's own
-            }
+            paths << entries.next();
         }
         EXPECT_GE(paths.filter("/qmlcache/").size(), 2);
         EXPECT_FALSE(paths.filter("/data/Marqen Stavlor/VantoraViewer/").isEmpty());

@@ -133,11 +133,16 @@ void releaseRecorders() {
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QTemporaryDir home;
-    if (!Vantora::Test::UseTemporaryHome(home)) {
+    // A walk across a restart runs this program once per start, on the home it hands on.
+    const QByteArray handedOn = qgetenv(Vantora::Test::Walk::kHomeVariable);
+    if (!handedOn.isEmpty()) {
+        Vantora::Test::UseHome(handedOn);
+    } else if (!Vantora::Test::UseTemporaryHome(home)) {
         return 2;
     }
-    // The temporary folder is this run's own (the single-instance lock is in its runtime folder).
-    const QByteArray tmp = home.path().toUtf8() + "/tmp";
+    const QByteArray root = handedOn.isEmpty() ? home.path().toUtf8() : handedOn;
+    // The temporary folder is this run's own.
+    const QByteArray tmp = root + "/tmp";
     QDir().mkpath(QString::fromUtf8(tmp));
     ::setenv("TMPDIR", tmp.constData(), 1);
     if (::testing::GTEST_FLAG(list_tests)) {

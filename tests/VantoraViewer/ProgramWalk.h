@@ -24,6 +24,10 @@ struct Step {
     std::function<void()> act;
 };
 
+// The home a walk across a restart hands from one run of its program to the next; unset, a
+// run makes a temporary home of its own.
+inline constexpr const char* kHomeVariable = "VANTORA_WALK_HOME";
+
 // The shown window with this object name, or null.
 QQuickWindow* window(const char* objectName);
 QQuickWindow* mainWindow();

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include <signal.h>
@@ -92,52 +93,147 @@ TEST(CheckRunning, ALockHeldByAKilledProcessGoesWithIt) {
     EXPECT_FALSE(checkRunning(lock));
 }
 
-// The lock file's folder: the account's runtime folder when it is truly its own, else a
-// folder of its own in the temporary folder; never one that someone else could write.
-TEST(SingleInstanceLock, LivesInAFolderOnlyTheAccountCanWrite) {
+// The lock guards the data folder: it lives in it whatever the runtime and temporary folders
+// of the start are, so two starts on one data folder always meet.
+TEST(SingleInstanceLock, LivesInTheDataFolderWhateverTheEnvironment) {
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
     const QString own = root.path() + "/run-own";
     const QString loose = root.path() + "/run-loose";
-    const QString link = root.path() + "/run-link";
-    const QString tmp = root.path() + "/tmp";
-    ASSERT_TRUE(QDir().mkpath(own) && QDir().mkpath(loose) && QDir().mkpath(tmp));
+    ASSERT_TRUE(QDir().mkpath(own) && QDir().mkpath(loose));
     ASSERT_EQ(::chmod(QFile::encodeName(own).constData(), 0700), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(loose).constData(), 0777), 0);
-    ASSERT_TRUE(QFile::link(own, link));
-    const QString inTmp = tmp + QStringLiteral("/vantora-%1").arg(::geteuid());
+    ASSERT_EQ(::chmod(QFile::encodeName(loose).constData(), 0555), 0);
+    ScopedEnv data("XDG_DATA_HOME", QFile::encodeName(root.path() + "/data"));
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    ASSERT_TRUE(folder.startsWith(root.path() + "/data/"));
     struct Case {
         const char* what;
         std::optional<QByteArray> runtime;
-        QString folder;
+        std::optional<QByteArray> tmp;
     };
     const Case cases[] = {
-        {"its own runtime folder", QFile::encodeName(own), own},
-        {"a runtime folder others may write", QFile::encodeName(loose), inTmp},
-        {"a runtime folder that is a link", QFile::encodeName(link), inTmp},
-        {"a relative runtime folder", QByteArray("run-own"), inTmp},
-        {"no runtime folder", std::nullopt, inTmp},
+        {"its own runtime folder", QFile::encodeName(own), QFile::encodeName(root.path())},
+        {"a runtime folder nobody may write", QFile::encodeName(loose), QFile::encodeName(root.path())},
+        {"no runtime folder", std::nullopt, QFile::encodeName(root.path())},
+        {"no runtime folder, another temporary folder", std::nullopt, QFile::encodeName(own)},
+        {"neither", std::nullopt, std::nullopt},
     };
-    ScopedEnv tmpDir("TMPDIR", QFile::encodeName(tmp));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ScopedEnv runtime("XDG_RUNTIME_DIR", c.runtime);
+        ScopedEnv tmp("TMPDIR", c.tmp);
         const QString path = SingleInstanceLock::DefaultPath();
-        EXPECT_EQ(QFileInfo(path).absolutePath(), c.folder);
+        EXPECT_EQ(QFileInfo(path).absolutePath(), folder);
         EXPECT_TRUE(QFileInfo(path).fileName().contains(QLatin1String(kSingleInstanceKey)));
-        EXPECT_EQ(ModeOf(c.folder), 0700u);
     }
-    if (::geteuid() != 0) {
-        return; // handing the temporary folder's name to another account needs root
+    // The first start makes the data folder owner-only, with the lock in it.
+    SingleInstanceLock lock(SingleInstanceLock::DefaultPath());
+    EXPECT_EQ(lock.TryLock(), SingleInstanceLock::Outcome::Taken);
+    EXPECT_EQ(ModeOf(folder), 0700u);
+    EXPECT_EQ(ModeOf(lock.Path()), 0600u);
+}
+
+// Whatever else stands at the lock's name is neither followed, locked nor removed: the start
+// is told it cannot be guarded, and says why. A second start is refused as long as it stands.
+TEST(SingleInstanceLock, ALockThatCannotBeMadeFailsAndSaysWhy) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString target = root.path() + "/elsewhere";
+    struct Case {
+        const char* what;
+        std::function<bool(const QString&)> plant;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"a link to a file that is not there", [&](const QString& at) { return QFile::link(target, at); },
+         "it cannot be opened"},
+        {"a link to a file",
+         [&](const QString& at) {
+             QFile file(target);
+             return file.open(QIODevice::WriteOnly) && QFile::link(target, at);
+         },
+         "it cannot be opened"},
+        {"a folder", [](const QString& at) { return QDir().mkpath(at); }, "it cannot be opened"},
+        {"a pipe", [](const QString& at) { return ::mkfifo(QFile::encodeName(at).constData(), 0600) == 0; },
+         "it is not a regular file"},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(target);
+        const QString path = root.path() + QStringLiteral("/data%1/instance.lock").arg(index++);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        ASSERT_TRUE(c.plant(path));
+        const bool targetBefore = QFileInfo::exists(target);
+        SingleInstanceLock lock(path);
+        Vantora::Test::LogCapture log;
+        EXPECT_EQ(lock.TryLock(), SingleInstanceLock::Outcome::Failed);
+        EXPECT_TRUE(lock.Error().startsWith(QLatin1String(c.error))) << lock.Error().toStdString();
+        EXPECT_TRUE(checkRunning(lock));
+        EXPECT_TRUE(log.Contains("single-instance lock cannot be made: " + lock.Error().toStdString()));
+        // Not waited for, with "restart" neither.
+        int waits = 0;
+        EXPECT_TRUE(anotherInstanceRuns(lock, true, [&] { ++waits; }));
+        EXPECT_EQ(waits, 0);
+        EXPECT_EQ(log.Count("Program is still running"), 0);
+        EXPECT_EQ(QFileInfo::exists(target), targetBefore) << "nothing made through the link";
+        EXPECT_TRUE(QFileInfo(path).isSymLink() || QFileInfo(path).exists()) << "what stood there stays";
     }
-    // Another account made "vantora-<uid>" first: the data folder, which is the account's own.
-    ASSERT_TRUE(QDir(inTmp).removeRecursively() && QDir().mkpath(inTmp));
-    ASSERT_EQ(::chown(QFile::encodeName(inTmp).constData(), 1, 1), 0);
-    ScopedEnv runtime("XDG_RUNTIME_DIR", std::nullopt);
+    if (::geteuid() == 0) {
+        return; // root writes into any folder
+    }
+    // A data folder the account may not write.
+    const QString locked = root.path() + "/read-only";
+    ASSERT_TRUE(QDir().mkpath(locked));
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0500), 0);
+    SingleInstanceLock lock(locked + "/instance.lock");
+    EXPECT_EQ(lock.TryLock(), SingleInstanceLock::Outcome::Failed);
+    ::chmod(QFile::encodeName(locked).constData(), 0700);
+}
+
+// The QML disk cache is code the next start loads: what is not the account's own regular file,
+// or what group or others could have written, goes; the account's own files stay, owner-only.
+TEST(QmlDiskCache, KeepsOnlyTheAccountsOwnFilesNobodyElseCouldWrite) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    ScopedEnv cacheHome("XDG_CACHE_HOME", QFile::encodeName(root.path()));
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/qmlcache";
+    ASSERT_TRUE(cache.startsWith(root.path()));
+    ASSERT_TRUE(QDir().mkpath(cache));
+    ASSERT_EQ(::chmod(QFile::encodeName(cache).constData(), 0777), 0);
+    struct Entry {
+        const char* name;
+        mode_t mode;
+        bool stays;
+    };
+    const Entry files[] = {
+        {"own.qmlc", 0600, true},
+        {"readable.qmlc", 0644, true},
+        {"world-writable.qmlc", 0666, false},
+        {"group-writable.qmlc", 0620, false},
+        {"others-write-only.qmlc", 0602, false},
+    };
+    for (const Entry& e : files) {
+        QFile file(cache + "/" + e.name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("cached") == 6);
+        file.close();
+        ASSERT_EQ(::chmod(QFile::encodeName(file.fileName()).constData(), e.mode), 0);
+    }
+    ASSERT_TRUE(QFile::link(root.path() + "/elsewhere.qmlc", cache + "/link.qmlc"));
+    ASSERT_TRUE(QDir().mkpath(cache + "/folder"));
     Vantora::Test::LogCapture log;
-    const QString path = SingleInstanceLock::DefaultPath();
-    EXPECT_EQ(QFileInfo(path).absolutePath(), QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
-    EXPECT_TRUE(log.Contains("belongs to another account"));
+    secureQmlDiskCache();
+    EXPECT_EQ(ModeOf(cache), 0700u);
+    for (const Entry& e : files) {
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(QFileInfo::exists(cache + "/" + e.name), e.stays);
+        if (e.stays) {
+            EXPECT_EQ(ModeOf(cache + "/" + e.name), 0600u);
+        }
+    }
+    EXPECT_FALSE(QFileInfo(cache + "/link.qmlc").isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(cache + "/folder"));
+    EXPECT_TRUE(log.Contains("5 entries that were not this account's own files, or that others could write, left"));
 }
 
 struct RestartCase {
@@ -155,7 +251,7 @@ TEST_P(SingleInstanceRule, WaitsOnlyWithRestartAndAtMostSixTimes) {
     const RestartCase& c = GetParam();
     LockFolder folder;
     SingleInstanceLock holder(folder.file());
-    ASSERT_TRUE(holder.TryLock());
+    ASSERT_EQ(holder.TryLock(), SingleInstanceLock::Outcome::Taken);
     SingleInstanceLock lock(folder.file());
     Vantora::Test::LogCapture log;
     int waits = 0;

@@ -1,5 +1,6 @@
 // The program as a person meets it on a new installation: runProgram in this process, over
 // the real bridge and service on an empty data folder, driven through its windows on Xvfb.
+#include "FirstStepsWalk.h"
 #include "ProgramWalk.h"
 
 #include "ProgramStart.h"
@@ -82,6 +83,31 @@ void login(const QString& password) {
     click("loginButton");
 }
 
+// The display's keyboard and pointer, one xdotool command at a time.
+QProcess g_hands;
+
+bool passwordFieldTakesKeys() {
+    QObject* field = find("passwordField");
+    auto* input = field ? field->property("textField").value<QQuickItem*>() : nullptr;
+    return input && input->hasActiveFocus() && mainWindow()->isActive();
+}
+
+// The error dialog has the keyboard, as the window manager gave it when it opened.
+bool errorDialogTakesKeys() {
+    auto* dialog = qobject_cast<QWindow*>(errorDialog());
+    if (!dialog || !dialog->isVisible() || !dialog->isExposed()) {
+        return false;
+    }
+    QProcess active;
+    active.start(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
+    active.waitForFinished(10000);
+    return active.readAllStandardOutput().trimmed().toULongLong() == dialog->winId();
+}
+
+bool saveBoxTicked() {
+    return find("savePasswordCheck")->property("checked").toBool();
+}
+
 int g_failedLogins = 0;
 QByteArray g_beforeExit;
 
@@ -133,21 +159,61 @@ TEST(Startup, LicenceFirstRunLoginMonitoringLogoutThenWrongPasswordsUntilTheLock
                  EXPECT_TRUE(QSettings(settingsFile(), QSettings::IniFormat).contains(QLatin1String(key))) << key;
              }
              EXPECT_EQ(text("idField"), QStringLiteral("admin"));
-             login(kWrongPassword);
+             xdotool(g_hands, clickOn(item("passwordField")));
          }},
-        {"wrong password", [] { return errorShown(); },
+        // A wrong password typed and sent by Return.
+        {"password field", [] { return idle(g_hands) && passwordFieldTakesKeys(); },
+         [] {
+             xdotool(g_hands, {"key", "ctrl+a"});
+             xdotool(g_hands, {"type", "--delay", "60", kWrongPassword});
+             xdotool(g_hands, {"key", "Return"});
+         }},
+        {"wrong password", [] { return idle(g_hands) && errorShown() && errorDialogTakesKeys(); },
          [] {
              EXPECT_EQ(errorDialog()->property("message").toString(), QStringLiteral("Invalid ID or password."));
-             // A refused password never replaces the saved one.
-             EXPECT_EQ(savedPassword(), kPassword);
+             // The form was saved as it was sent, and stays so although the login failed;
+             // sealed, never in the clear.
+             EXPECT_EQ(setting("Login/ID").toString(), QStringLiteral("admin"));
+             EXPECT_EQ(savedPassword(), kWrongPassword);
              EXPECT_FALSE(settingsText().contains(kWrongPassword.toUtf8()));
+             const QImage image = qobject_cast<QQuickWindow*>(errorDialog())->grabWindow();
+             image.save(QStringLiteral(VANTORA_BINARY_DIR "/screenshots/startup-login-refused.png"));
              ++g_failedLogins;
-             closeErrorDialog();
+             // Return only closes the dialog: no further login is sent (the lock below comes
+             // at the sixth attempt, not earlier).
+             xdotool(g_hands, {"key", "Return"});
+         }},
+        {"closed by Return", [] { return idle(g_hands) && !errorShown(); },
+         [] {
+             g_beforeExit = settingsText();
+             xdotool(g_hands, clickOn(item("savePasswordCheck")));
+         }},
+        // Unticked by the pointer: the form changes, the file does not until a login.
+        {"unticked", [] { return idle(g_hands) && !saveBoxTicked(); },
+         [] {
+             EXPECT_FALSE(find("autoLoginCheck")->property("checked").toBool());
+             EXPECT_EQ(settingsText(), g_beforeExit);
+             EXPECT_TRUE(setting("Login/SavePassword").toBool());
+             xdotool(g_hands, clickOn(item("passwordField")));
+         }},
+        {"password field again", [] { return idle(g_hands) && passwordFieldTakesKeys(); },
+         [] {
+             EXPECT_EQ(settingsText(), g_beforeExit);
+             xdotool(g_hands, {"key", "Return"});
+         }},
+        {"refused unticked", [] { return idle(g_hands) && errorShown() && errorDialogTakesKeys(); },
+         [] {
+             // That login wrote the unticked form: no ID, no password.
+             EXPECT_EQ(setting("Login/ID").toString(), QString());
+             EXPECT_FALSE(setting("Login/SavePassword").toBool());
+             EXPECT_EQ(savedPassword(), QString());
+             ++g_failedLogins;
+             xdotool(g_hands, {"key", "KP_Enter"});
          }},
     };
-    // Four more refusals reach the limit; the next attempt meets the lock.
-    for (int i = 0; i < 5; ++i) {
-        steps.push_back({"retry", [] { return !errorShown(); }, [] { login(kWrongPassword); }});
+    // Three more refusals reach the limit; the next attempt meets the lock.
+    for (int i = 0; i < 4; ++i) {
+        steps.push_back({"retry", [] { return idle(g_hands) && !errorShown(); }, [] { login(kWrongPassword); }});
         steps.push_back({"refused", [] { return errorShown(); },
                          [] {
                              const QString message = errorDialog()->property("message").toString();

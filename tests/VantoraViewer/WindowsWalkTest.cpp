@@ -18,7 +18,9 @@
 
 #include "QCoreServiceManager.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
@@ -335,6 +337,172 @@ TEST(WindowsWalk, TheWindowsOpenMoveResizeMaximiseMinimiseAndCloseAsAPersonExpec
     QSettings settings(settingsFile, QSettings::IniFormat);
     EXPECT_EQ(settings.value(QStringLiteral("WindowPosition/admin")).toStringList(),
               QStringList({QStringLiteral("470:280:0"), QStringLiteral("320:320:0")}));
+}
+
+// Full screen across a restart, walked in three runs of this program on one home: the first
+// moves its window, enters full screen by its key and quits in it by the window manager's
+// close; the second, after its login, is in full screen as the monitoring view makes it
+// (header, borders, panels and media controller hidden), leaves it by Escape to the windowed
+// place it was entered from, maximises, enters full screen again and quits; the third leaves
+// full screen by its key to the maximised window.
+constexpr const char* kStageVariable = "VANTORA_WALK_STAGE";
+
+QObject* monitoringOf(QWindow* window) {
+    return window->findChild<QObject*>(QStringLiteral("monitoringView"));
+}
+
+// The panels and the media controller have ended their folding or unfolding.
+bool panelsSettled(QWindow* window) {
+    QObject* monitoring = monitoringOf(window);
+    QObject* controller = window->findChild<QObject*>(QStringLiteral("mediaControllerView"));
+    const auto settled = [&](const char* panel, const char* state, const char* widthBefore) {
+        const qreal width = monitoring->findChild<QObject*>(QLatin1String(panel))->property("width").toReal();
+        return monitoring->property(state) == "HIDE" ? width == 0 : width == monitoring->property(widthBefore).toReal();
+    };
+    const qreal height = controller->property("height").toReal();
+    return settled("leftView", "leftViewState", "leftViewWidthBeforeHide") &&
+           settled("rightView", "rightViewState", "rightViewWidthBeforeHide") &&
+           (controller->property("state") == "hide" ? height == 0
+                                                    : height == controller->property("fullHeight").toReal());
+}
+
+// Full screen as the monitoring view's own: the screen covered, nothing but the tiles shown.
+bool inFullScreen(QQuickWindow* window) {
+    QObject* monitoring = monitoringOf(window);
+    QObject* controller = window->findChild<QObject*>(QStringLiteral("mediaControllerView"));
+    return monitoring && controller && displayGeometry(window) == kScreen && window->geometry() == kScreen &&
+           window->property("viewerMode").toInt() == 3 && in(window, "header") == nullptr &&
+           in(window, "windowResizeBorders") == nullptr && monitoring->property("leftViewState") == "HIDE" &&
+           monitoring->property("rightViewState") == "HIDE" && controller->property("state") == "hide" &&
+           panelsSettled(window);
+}
+
+// Out of full screen: the header, the panels and the media controller back.
+bool outOfFullScreen(QQuickWindow* window, const QRect& frame, int mode) {
+    QObject* monitoring = monitoringOf(window);
+    QObject* controller = window->findChild<QObject*>(QStringLiteral("mediaControllerView"));
+    return monitoring && controller && displayGeometry(window) == frame && window->geometry() == frame &&
+           window->property("viewerMode").toInt() == mode && in(window, "header") != nullptr &&
+           monitoring->property("leftViewState") == "OPEN" && monitoring->property("rightViewState") == "OPEN" &&
+           controller->property("state") == "show" && panelsSettled(window);
+}
+
+// Logged in, with the monitoring view (whose panels full screen hides) and its grid.
+bool monitoringShown() {
+    QObject* monitoring = mainWindow() ? monitoringOf(mainWindow()) : nullptr;
+    return !pageShown("loginView") && monitoring && monitoring->property("visible").toBool() &&
+           selectedGrid() != nullptr;
+}
+
+TEST(WindowsWalk, DISABLED_FullScreenStage) {
+    const QByteArray stage = qgetenv(kStageVariable);
+    ASSERT_FALSE(stage.isEmpty()) << "run by FullScreenAcrossARestart";
+    const Vantora::Test::RecorderSimProcess noRecorder;
+    FirstStepsState state;
+    QProcess& pointer = state.pointer;
+    QProcess keyboard;
+    std::vector<Step> steps;
+    if (stage == "enter") {
+        steps = firstSteps(noRecorder, state, QStringLiteral("full-screen-walk"));
+        steps.resize(3);
+    } else {
+        steps = {{"login", [] { return pageShown("loginView"); }, [] { logIn(); }}};
+    }
+    QQuickWindow* first = nullptr;
+    const auto quit = [&] {
+        // The window manager's close: with one window the program ends, saving where it was.
+        xdotool(keyboard, {"key", "alt+F4"});
+    };
+    std::vector<Step> own;
+    if (stage == "enter") {
+        own = {
+            {"monitoring",
+             [&] { return monitoringShown() && (first = mainWindow()) && displayGeometry(first) == kCentred; },
+             [&] { pointerDrag(pointer, headerSpot(first), headerSpot(first) + kMove); }},
+            {"moved", [&] { return idle(pointer) && displayGeometry(first) == kMoved && first->geometry() == kMoved; },
+             [&] {
+                 xdotool(keyboard, {"key", "F11"});
+             }},
+            {"full screen", [&] { return idle(keyboard) && inFullScreen(first); },
+             [&] {
+                 saveStage(first, "full-screen-entered");
+                 quit();
+             }},
+        };
+    } else if (stage == "restart-windowed") {
+        own = {
+            {"full screen after the restart",
+             [&] { return monitoringShown() && (first = mainWindow()) && inFullScreen(first); },
+             [&] {
+                 saveStage(first, "full-screen-restored");
+                 // The grid has the keyboard, as after the monitoring view's own full screen.
+                 xdotool(keyboard, {"key", "Escape"});
+             }},
+            {"windowed where it was", [&] { return idle(keyboard) && outOfFullScreen(first, kMoved, 0); },
+             [&] {
+                 EXPECT_NE(in(first, "windowResizeBorders"), nullptr);
+                 saveStage(first, "full-screen-left-windowed");
+                 pointerClick(pointer, centreIn(first, "maximizeButton"), 1);
+             }},
+            {"maximised", [&] { return idle(pointer) && outOfFullScreen(first, kScreen, 1); },
+             [&] {
+                 xdotool(keyboard, {"key", "F11"});
+             }},
+            {"full screen from maximised", [&] { return idle(keyboard) && inFullScreen(first); }, [&] { quit(); }},
+        };
+    } else {
+        own = {
+            {"full screen after the second restart",
+             [&] { return monitoringShown() && (first = mainWindow()) && inFullScreen(first); },
+             [&] {
+                 xdotool(keyboard, {"key", "F11"});
+             }},
+            {"maximised again", [&] { return idle(keyboard) && outOfFullScreen(first, kScreen, 1); },
+             [&] {
+                 EXPECT_EQ(in(first, "windowResizeBorders"), nullptr) << "no borders on a maximised window";
+                 saveStage(first, "full-screen-left-maximised");
+                 quit();
+             }},
+        };
+    }
+    steps.insert(steps.end(), own.begin(), own.end());
+    const int exitCode = run(steps, "VantoraViewerWindowsWalkTests", std::chrono::seconds(240));
+    expectCleanEnd(exitCode, steps);
+}
+
+TEST(WindowsWalk, FullScreenAcrossARestartLooksAndEndsAsTheMonitoringViewsOwn) {
+    VANTORA_REQUIRE_PROGRAM("xdotool", "xdotool");
+    Vantora::Test::TempDir home;
+    const QString self = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    const QString settingsFile =
+        QString::fromStdString(home.path()) + QStringLiteral("/data/Marqen Stavlor/VantoraViewer/viewer_settings.ini");
+    struct Stage {
+        const char* name;
+        const char* savedPosition;
+    };
+    // Where each run left the window: full screen saves the place and the mode it returns to.
+    const Stage stages[] = {
+        {"enter", "470:280:3:0"},
+        {"restart-windowed", "0:0:3:1"},
+        {"restart-maximized", "0:0:1"},
+    };
+    for (const Stage& stage : stages) {
+        SCOPED_TRACE(stage.name);
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kHomeVariable), QString::fromStdString(home.path()));
+        environment.insert(QString::fromLatin1(kStageVariable), QString::fromLatin1(stage.name));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(self, {"--gtest_also_run_disabled_tests", "--gtest_filter=WindowsWalk.DISABLED_FullScreenStage"});
+        ASSERT_TRUE(child.waitForFinished(280000));
+        const QString out = QString::fromLocal8Bit(child.readAll());
+        ASSERT_EQ(child.exitCode(), 0) << out.toStdString();
+        ASSERT_TRUE(out.contains(QStringLiteral("[  PASSED  ] 1 test"))) << out.toStdString();
+        QSettings settings(settingsFile, QSettings::IniFormat);
+        EXPECT_EQ(settings.value(QStringLiteral("WindowPosition/admin")).toStringList(),
+                  QStringList{QString::fromLatin1(stage.savedPosition)});
+    }
 }
 
 } // namespace

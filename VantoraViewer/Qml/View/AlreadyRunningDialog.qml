@@ -2,12 +2,16 @@ import QtQuick 2.15
 import VantoraStyle 1.0
 import VantoraLanguage 1.0
 
-// Shown by a second copy of the program instead of its window; closing it ends that copy.
+// Shown by a second copy of the program instead of its window, and by a start whose data
+// folder's lock file cannot be made; closing it ends that copy.
 VantoraMessageDialog {
     id: dialog
     objectName: "alreadyRunningDialog"
+    // The lock file that cannot be made; empty while another copy runs.
+    property string lockFailedPath: ""
     visible: true
-    message: VantoraLinguist.alreadyRunningMessage
+    message: lockFailedPath === "" ? VantoraLinguist.alreadyRunningMessage
+                                   : VantoraLinguist.instanceLockFailedMessage.arg(lockFailedPath)
     applyButtonVisible: false
     cancelButtonText: VantoraLinguist.close
 

@@ -40,6 +40,9 @@ Window {
     property int lastViewerMode: MainViewModel.Windowed
     // Full screen hides the header and the resize borders until it ends.
     property bool fullScreenShown: false
+    // Where the window was when full screen began: where leaving it returns to, and what a
+    // logout or exit in full screen saves.
+    property point fullScreenReturnPosition: Qt.point(0, 0)
     // Set while the program itself closes this window; any other close asks first.
     property bool closedByProgram: false
 
@@ -347,16 +350,26 @@ Window {
             mainViewModel.setScreen(list)
         }
         function onRefreshWindowPosition() {
-            mainViewModel.setWindowPosition(mainWindow.x, mainWindow.y, mainWindow.viewerMode)
+            if (mainWindow.viewerMode === MainViewModel.FullScreen)
+                mainViewModel.setWindowPosition(mainWindow.fullScreenReturnPosition.x, mainWindow.fullScreenReturnPosition.y,
+                                                mainWindow.viewerMode, mainWindow.lastViewerMode)
+            else
+                mainViewModel.setWindowPosition(mainWindow.x, mainWindow.y, mainWindow.viewerMode)
         }
         function onSetPosition(x, y) {
             mainWindow.x = x
             mainWindow.y = y
         }
         function onViewerModeChanged(mode) {
+            if (mode === MainViewModel.FullScreen && mainWindow.viewerMode !== MainViewModel.FullScreen)
+                mainWindow.fullScreenReturnPosition = Qt.point(mainWindow.x, mainWindow.y)
             mainWindow.lastViewerMode = mainWindow.viewerMode
             mainWindow.viewerMode = mode
             mainWindow.applyViewerMode(mode)
+            // Full screen the window manager restores after a login looks and ends as the
+            // monitoring view's own: header, borders, panels and media controller hidden.
+            if (mode === MainViewModel.FullScreen && !mainWindow.fullScreenShown)
+                monitoringView.changeFullScreenMode(true)
         }
         function onInitializeTree() {
             if (mainWindow.eventSearchWindow)

@@ -243,6 +243,50 @@ TEST_F(WindowManager, TheNextLoginReopensTheSavedWindowsAndMovesThemOnTheSameScr
     }
 }
 
+// A window saved in full screen is put into the mode full screen was entered from and then
+// into full screen, as a person got there, so that leaving it returns to that mode; an entry
+// of three fields returns to the windowed mode.
+TEST_F(WindowManager, AWindowSavedInFullScreenEntersItFromTheModeItReturnsTo) {
+    struct Case {
+        const char* saved;
+        QList<int> modes;
+        const char* savedAgain;
+    };
+    const Case cases[] = {
+        {"300:200:3:1", {1, 3}, "300:200:3:1"},
+        {"300:200:3:0", {3}, "300:200:3:0"},
+        {"300:200:3", {3}, "300:200:3:0"},
+    };
+    QLocalSettings* settings = QCoreServiceManager::Instance()->Settings();
+    settings->setLoginId(QStringLiteral("operator"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        settings->saveLayouts(QStringLiteral("operator"), {QStringList()});
+        settings->saveScreen(QStringLiteral("operator"), screens());
+        settings->saveWindowPosition(QStringLiteral("operator"), {QString::fromLatin1(c.saved)});
+        MultiWindow* window = openWindows(1).first();
+        QSignalSpy modes(window->mainViewModel(), &MainViewModel::viewerModeChanged);
+        auto event = QCoreServiceEventPtr::create();
+        event->eventData = std::make_shared<Vantora::Core::LoadLatestSettingsEvent>();
+        emit QCoreServiceManager::Instance()->coreServiceEventTriggered(event);
+        ASSERT_TRUE(Vantora::Test::WaitUntil([&] {
+            runPosted();
+            return window->mainViewModel()->viewerMode() == MainViewModel::FullScreen;
+        }));
+        QList<int> seen;
+        for (const QList<QVariant>& signal : modes) {
+            seen << signal.at(0).toInt();
+        }
+        EXPECT_EQ(seen, c.modes);
+        QObject* root = window->engine()->rootObjects().first();
+        EXPECT_TRUE(root->property("fullScreenShown").toBool()) << "the header and the borders hidden";
+        // Saved again where it returns to, with the mode it returns to.
+        EXPECT_EQ(positionOf(window).toStdString(), c.savedAgain);
+        m_handler->exitProgram();
+        runPosted();
+    }
+}
+
 TEST_F(WindowManager, ExitWhileLoggedOutSavesNothing) {
     QCoreServiceManager::Instance()->Settings()->setLoginId(QStringLiteral("operator"));
     openWindows(2);
@@ -279,13 +323,18 @@ struct LoginCase {
     const char* savedPassword;  // what a later start reads back
 };
 
-TEST_F(WindowManager, ALoginReplyShowsItsMessageAndOnlyAnAcceptedPasswordIsStored) {
+// The form is saved as it stands when the login is sent, before the answer, so a failed login
+// keeps the ID and password it was tried with; unticked, the saved login is emptied.
+TEST_F(WindowManager, ALoginReplyShowsItsMessageAndTheFormWasSavedBeforeIt) {
     using Code = VantoraViewerDefine::VantoraLoginErrorCode;
     const LoginCase cases[] = {
-        {"locked", Vantora::AccountBlocked, 42, true, Code::AccountBlocked, 42, "admin", "saved-before"},
-        {"wrong password", Vantora::AuthenticationFailed, 0, true, Code::InvalidIdOrPassword, 0, "admin", "saved-before"},
-        {"other error", Vantora::ErrorCode(14), 9, true, Code::InvalidIdOrPassword, 0, "admin", "saved-before"},
-        {"storage failure", Vantora::ManagementDatabaseError, 0, true, Code::ManagementDatabaseError, 0, "admin", "saved-before"},
+        {"locked", Vantora::AccountBlocked, 42, true, Code::AccountBlocked, 42, "admin", "typed-secret"},
+        {"wrong password", Vantora::AuthenticationFailed, 0, true, Code::InvalidIdOrPassword, 0, "admin",
+         "typed-secret"},
+        {"other error", Vantora::ErrorCode(14), 9, true, Code::InvalidIdOrPassword, 0, "admin", "typed-secret"},
+        {"storage failure", Vantora::ManagementDatabaseError, 0, true, Code::ManagementDatabaseError, 0, "admin",
+         "typed-secret"},
+        {"wrong password, box unticked", Vantora::AuthenticationFailed, 0, false, Code::InvalidIdOrPassword, 0, "", ""},
         {"accepted", Vantora::NoError, 0, true, -1, 0, "admin", "typed-secret"},
         {"accepted, box unticked", Vantora::NoError, 0, false, -1, 0, "", ""},
     };
@@ -313,6 +362,11 @@ TEST_F(WindowManager, ALoginReplyShowsItsMessageAndOnlyAnAcceptedPasswordIsStore
         {
             AllMessages messages;
             login->loginExecute();
+            // Written when the login is sent, before the service has answered.
+            QLocalSettings sent(settingsFile(), QSettings::IniFormat, nullptr);
+            sent.loadSetting();
+            EXPECT_EQ(sent.password(), QString::fromLatin1(c.savedPassword));
+            EXPECT_EQ(dialogs.count() + requests.count(), 0);
             ASSERT_TRUE(Vantora::Test::WaitUntil([&] {
                 runPosted();
                 return dialogs.count() + requests.count() > 0;
@@ -343,17 +397,44 @@ TEST_F(WindowManager, ALoginReplyShowsItsMessageAndOnlyAnAcceptedPasswordIsStore
     }
 }
 
-TEST_F(WindowManager, UntickingSaveIdPasswordForgetsTheSavedLoginAtOnce) {
+// The box changes the form only: the saved login stays until the next login writes the form.
+TEST_F(WindowManager, UntickingSaveIdPasswordWritesNothingUntilALogin) {
     QLocalSettings* settings = QCoreServiceManager::Instance()->Settings();
     settings->setId(QStringLiteral("admin"));
     settings->setPassword(QStringLiteral("kept"));
     settings->setSavePassword(true);
     settings->setAutoLogin(true);
     settings->saveSetting();
+    QFile file(settingsFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
     LoginViewModel login;
     EXPECT_EQ(login.id(), QStringLiteral("admin"));
     EXPECT_EQ(login.password(), QStringLiteral("kept"));
     login.setSavePasswordChecked(false);
+    login.setAutologinChecked(false);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    file.close();
+    {
+        QLocalSettings stored(settingsFile(), QSettings::IniFormat, nullptr);
+        stored.loadSetting();
+        EXPECT_EQ(stored.password(), QStringLiteral("kept"));
+        EXPECT_TRUE(stored.savePassword());
+        EXPECT_TRUE(stored.autoLogin());
+    }
+    s_service->Answer("Login", [](const std::shared_ptr<Vantora::RequestBase>&) {
+        auto response = std::make_shared<Vantora::Core::LoginResponse>();
+        response->errorCode = Vantora::AuthenticationFailed;
+        return std::vector<std::shared_ptr<Vantora::ResponseBase>>{response};
+    });
+    QSignalSpy refused(&login, &LoginViewModel::openErrorMessageDialog);
+    login.loginExecute();
+    ASSERT_TRUE(Vantora::Test::WaitUntil([&] {
+        runPosted();
+        return refused.count() == 1;
+    }));
     QLocalSettings stored(settingsFile(), QSettings::IniFormat, nullptr);
     stored.loadSetting();
     EXPECT_EQ(stored.id(), QString());

@@ -123,6 +123,46 @@ TEST_F(Windows, AlreadyRunningDialogShowsItsMessageAndOneCloseButtonAndEndsWhenC
     EXPECT_TRUE(m_warnings.list().isEmpty()) << m_warnings.list().join('\n').toStdString();
 }
 
+// A start whose lock cannot be made says so in the same dialog, naming the lock file, and in
+// the operator's language.
+TEST_F(Windows, ALockThatCannotBeMadeIsToldInTheDialogWithItsFile) {
+    const QString path = QStringLiteral("/home/operator/.local/share/Marqen Stavlor/VantoraViewer/VantoraViewer.lock");
+    struct Case {
+        int language;
+        const char* message;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {1, "Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.",
+         "lock-failed-dialog"},
+        {8,
+         "Vantora Viewer ne peut pas démarrer : le fichier de verrouillage %1 de son dossier de données ne peut être ni "
+         "créé ni verrouillé.",
+         "lock-failed-dialog-fr"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        m_language.setLanguage(c.language);
+        bool checked = false;
+        whenShown("alreadyRunningDialog", [&](QQuickWindow* dialog) {
+            grabAndSave(dialog, QLatin1String(c.picture));
+            auto* message = child<QQuickItem>(dialog, "messageText");
+            ASSERT_NE(message, nullptr);
+            EXPECT_EQ(message->property("text").toString(), QString::fromUtf8(c.message).arg(path));
+            // The whole path is shown, wrapped inside the dialog.
+            EXPECT_LE(message->property("contentHeight").toReal(), message->height());
+            EXPECT_FALSE(child<QQuickItem>(dialog, "applyButton")->isVisible());
+            checked = true;
+            QMetaObject::invokeMethod(child<QQuickItem>(dialog, "cancelButton"), "clicked");
+        });
+        QTimer::singleShot(30000, [] { QCoreApplication::exit(99); });
+        EXPECT_EQ(runLockFailedDialog(path), 0);
+        EXPECT_TRUE(checked);
+    }
+    m_language.setLanguage(1);
+    EXPECT_TRUE(m_warnings.list().isEmpty()) << m_warnings.list().join('\n').toStdString();
+}
+
 TEST_F(Windows, TheFirstWindowIsFramelessTitledAndNeverSmallerThan1280By720) {
     auto viewer = std::make_unique<VantoraViewer>(&m_language);
     ASSERT_NE(viewer->window(), nullptr);

@@ -101,5 +101,13 @@ Rectangle {
         objectName: "loginErrorDialog"
         applyButtonVisible: false
         cancelButtonText: VantoraLinguist.close
+
+        // Open, the dialog has the keyboard: the Return that would have gone to the fields
+        // closes it here.
+        Shortcut {
+            objectName: "loginErrorReturn"
+            sequences: ["Return", "Enter"]
+            onActivated: errorDialog.close()
+        }
     }
 }
