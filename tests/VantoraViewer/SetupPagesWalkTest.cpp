@@ -249,7 +249,8 @@ protected:
         steps.push_back({"the editor",
                          [this] { return m_hands.idle() && firstShown(panel("triggerPanel"), "addEntryButton"); },
                          [this, name] {
-                             m_hands.act({Hands::click(inWindow(editor(), "ruleNameField")), Hands::type(name)});
+                             QQuickItem* field = inWindow(editor(), "ruleNameField");
+                             m_hands.act({Hands::click(field), Hands::type(field, name)});
                          }});
         return steps;
     }
@@ -315,7 +316,8 @@ TEST_F(SetupPagesWalk, AnAlertRuleKeepsItsBandOnItsTickAndGoesThroughTheAskDialo
           [this, alertTree] {
               EXPECT_TRUE(banded(alertTree(), treeRow(alertTree(), channelName(2))));
               keep(editor(), "alert-ticked");
-              m_hands.act({Hands::click(firstShown(alertTree(), "treeSearchBox")), Hands::type(channelName(4))});
+              QQuickItem* search = firstShown(alertTree(), "treeSearchBox");
+              m_hands.act({Hands::click(search), Hands::type(search, channelName(4))});
           }},
          {"searched",
           [this, alertTree] {
@@ -329,7 +331,8 @@ TEST_F(SetupPagesWalk, AnAlertRuleKeepsItsBandOnItsTickAndGoesThroughTheAskDialo
               EXPECT_FALSE(banded(tree, treeRow(tree, channelName(4)))) << "the band on a channel not ticked";
               EXPECT_FALSE(banded(tree, treeRow(tree, deviceRowText())));
               keep(editor(), "alert-searched");
-              m_hands.act({Hands::click(firstShown(tree, "treeSearchBox")), Hands::keys({"ctrl+a", "BackSpace"})});
+              QQuickItem* search = firstShown(tree, "treeSearchBox");
+              m_hands.act({Hands::click(search), Hands::clear(search)});
           }},
          {"search cleared",
           [this, alertTree] {
@@ -564,14 +567,17 @@ TEST_F(SetupPagesWalk, AnotherAdministratorEditsTheOwnerWithThePasswordTypedTwic
     const auto page = [] { return setupPage("userListPage"); };
     const auto dialog = [] { return window("addUserView"); };
     const auto typeLogin = [this](const QString& id, const QString& password) {
-        m_hands.act({Hands::click(item("idField")), Hands::keys({"ctrl+a", "BackSpace"}), Hands::type(id),
-                     Hands::click(item("passwordField")), Hands::keys({"ctrl+a", "BackSpace"}), Hands::type(password),
+        QQuickItem* idField = item("idField");
+        QQuickItem* passwordField = item("passwordField");
+        m_hands.act({Hands::click(idField), Hands::clear(idField), Hands::type(idField, id),
+                     Hands::click(passwordField), Hands::clear(passwordField), Hands::type(passwordField, password),
                      Hands::click(item("loginButton"))});
     };
     const auto typePassword = [this, dialog](const QString& password) {
-        m_hands.act({Hands::click(inWindow(dialog(), "passwordBox")), Hands::keys({"ctrl+a", "BackSpace"}),
-                     Hands::type(password), Hands::click(inWindow(dialog(), "confirmPasswordBox")),
-                     Hands::keys({"ctrl+a", "BackSpace"}), Hands::type(password),
+        QQuickItem* first = inWindow(dialog(), "passwordBox");
+        QQuickItem* again = inWindow(dialog(), "confirmPasswordBox");
+        m_hands.act({Hands::click(first), Hands::clear(first), Hands::type(first, password), Hands::click(again),
+                     Hands::clear(again), Hands::type(again, password),
                      Hands::click(inWindow(dialog(), "applyButton"))});
     };
     const auto logOut = [this] {

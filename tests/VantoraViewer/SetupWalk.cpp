@@ -1,21 +1,22 @@
 #include "SetupWalk.h"
 
+#include "RecorderSimSetup.h"
+
 #include <QApplication>
 #include <QFileDialog>
-#include <QLineEdit>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace Vantora::Test::Walk {
 namespace {
-
-QString quoted(QString word) {
-    return QLatin1Char('\'') + word.replace(QLatin1Char('\''), QStringLiteral("'\\''")) + QLatin1Char('\'');
-}
 
 QStringList clickLine(QPoint at, int count) {
     return {"mousemove", QString::number(at.x()), QString::number(at.y()), "sleep", "0.2", "click", "--repeat",
@@ -31,23 +32,102 @@ void collectAll(QQuickItem* root, const char* name, QList<QQuickItem*>& found) {
     }
 }
 
+// The line that sends `words` to the field once it takes keys, and then waits until it shows
+// what `expected` said, as the field was just before the keys.
+Hands::Line keysInto(QObject* field, const QStringList& words, std::function<QString(QObject*)> expected) {
+    const QPointer<QObject> target(field);
+    const auto wanted = std::make_shared<QString>();
+    const QString name = field ? field->objectName() : QStringLiteral("(none)");
+    Hands::Line line(words);
+    line.ready = [target, wanted, expected] {
+        if (!takesKeys(target)) {
+            return false;
+        }
+        *wanted = expected(target);
+        return true;
+    };
+    line.done = [target, wanted] { return target && fieldText(target) == *wanted; };
+    line.waitsFor = [target, wanted, name] {
+        if (!takesKeys(target)) {
+            return name + QStringLiteral(" to take keys");
+        }
+        return name + QStringLiteral(" to show \"") + *wanted + QStringLiteral("\", not \"") + fieldText(target) +
+               QLatin1Char('"');
+    };
+    return line;
+}
+
 } // namespace
 
 Hands::~Hands() {
+    delete m_poll;
     m_process.waitForFinished(10000);
 }
 
-void Hands::act(const QList<QStringList>& lines) {
-    QStringList script;
-    for (const QStringList& line : lines) {
-        QStringList words{QStringLiteral("xdotool")};
-        for (const QString& word : line) {
-            words << quoted(word);
-        }
-        script << words.join(QLatin1Char(' '));
+void Hands::act(const QList<Line>& lines) {
+    m_lines << lines;
+    if (m_poll == nullptr) {
+        // The program's, which goes with it; the hands outlive it.
+        m_poll = new QTimer(qApp);
+        m_poll->setInterval(20);
+        QObject::connect(m_poll, &QTimer::timeout, [this] { advance(); });
     }
-    m_process.waitForFinished(10000);
-    m_process.start(QStringLiteral("sh"), {QStringLiteral("-c"), script.join(QStringLiteral(" && "))});
+    m_poll->start();
+    advance();
+}
+
+bool Hands::idle() const {
+    return m_stage == Stage::None && m_lines.isEmpty() && m_process.state() == QProcess::NotRunning;
+}
+
+void Hands::advance() {
+    // A wait on the field has a bound of its own, well inside the walk's, that says what failed.
+    constexpr auto kBound = std::chrono::seconds(30);
+    const auto now = std::chrono::steady_clock::now();
+    while (true) {
+        if (m_stage == Stage::None) {
+            if (m_lines.isEmpty()) {
+                m_poll->stop();
+                return;
+            }
+            m_stage = Stage::Ready;
+            m_deadline = now + kBound;
+        }
+        const Line& line = m_lines.first();
+        if (m_stage == Stage::Ready) {
+            if (line.ready && !line.ready()) {
+                break;
+            }
+            m_process.start(QStringLiteral("xdotool"), line.words);
+            m_stage = Stage::Sent;
+        }
+        if (m_stage == Stage::Sent) {
+            if (m_process.state() != QProcess::NotRunning) {
+                return;
+            }
+            if (m_process.exitStatus() != QProcess::NormalExit || m_process.exitCode() != 0) {
+                ADD_FAILURE() << "xdotool " << line.words.join(' ').toStdString() << ": "
+                              << m_process.readAllStandardError().toStdString();
+                m_lines.clear();
+                m_stage = Stage::None;
+                return;
+            }
+            m_stage = Stage::Done;
+            m_deadline = now + kBound;
+        }
+        if (line.done && !line.done()) {
+            break;
+        }
+        m_lines.removeFirst();
+        m_stage = Stage::None;
+    }
+    if (now > m_deadline) {
+        const Line& line = m_lines.first();
+        ADD_FAILURE() << "the keys of xdotool " << line.words.join(' ').toStdString() << " were still waiting for "
+                      << (line.waitsFor ? line.waitsFor().toStdString() : std::string("their field"));
+        m_lines.clear();
+        m_stage = Stage::None;
+    }
 }
 
 QStringList Hands::click(QPoint at, int count) { return clickLine(at, count); }
@@ -63,7 +143,14 @@ QStringList Hands::keys(const QStringList& names) {
     return line + names;
 }
 
-QStringList Hands::type(const QString& text) { return {"type", "--delay", "40", text}; }
+Hands::Line Hands::type(QObject* field, const QString& text) {
+    return keysInto(field, {"type", "--delay", "40", text},
+                    [text](QObject* shown) { return textAfterTyping(shown, text); });
+}
+
+Hands::Line Hands::clear(QObject* field) {
+    return keysInto(field, keys({"ctrl+a", "BackSpace"}), [](QObject*) { return QString(); });
+}
 
 QQuickWindow* setupWindow() { return window("setupWindow"); }
 
@@ -100,31 +187,10 @@ QQuickItem* setupPage(const char* name) {
     return page && page->isVisible() ? page : nullptr;
 }
 
-QFileDialog* shownFileDialog() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
-            return dialog;
-        }
-    }
-    return nullptr;
-}
-
-QWidget* pathBox(QFileDialog* dialog) {
-    return dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
-}
-
-bool widgetPopupShown() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->windowType() == Qt::Popup) {
-            return true;
-        }
-    }
-    return false;
-}
-
-QList<QStringList> typePathAndReturn(QFileDialog* dialog, const QString& path) {
-    return {Hands::click(pathBox(dialog)), Hands::keys({"ctrl+a", "BackSpace"}), Hands::type(path),
-            {"sleep", "0.5"}, Hands::keys({"Return"})};
+QList<Hands::Line> typePathAndReturn(QFileDialog* dialog, const QString& path) {
+    QWidget* box = pathBox(dialog);
+    return {Hands::click(box), Hands::clear(box), Hands::type(box, path), QStringList{"sleep", "0.5"},
+            Hands::keys({"Return"})};
 }
 
 QString sql(const char* database, const QString& query) {

@@ -4,38 +4,67 @@
 // pages reached through its tree, Qt's own widget dialogs, and the service's databases read
 // with Debian's sqlite3 behind the program's back.
 #include "FirstStepsWalk.h"
+#include "RecorderSimProcess.h"
+#include "TestPaths.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <utility>
 #include <vector>
-
-class QFileDialog;
-class QWidget;
 
 namespace Vantora::Test::Walk {
 
-// The display's pointer and keyboard: each act is one or more xdotool command lines, run one
-// after the other once the previous act has ended.
+// The display's pointer and keyboard: each act is one or more lines, each an xdotool command
+// run once the line before it has ended, after what the previous act asked. Typing waits on
+// its field (see type); a wait that its bound ends fails the test and drops the rest of the act.
 class Hands {
 public:
+    // xdotool's words, sent once `ready` holds; the next line waits until `done` holds.
+    struct Line {
+        Line(QStringList words) : words(std::move(words)) {}
+        QStringList words;
+        std::function<bool()> ready;
+        std::function<bool()> done;
+        // What the line waits for, for the failure its bound gives.
+        std::function<QString()> waitsFor;
+    };
+
     ~Hands();
-    void act(const QList<QStringList>& lines);
-    bool idle() const { return m_process.state() == QProcess::NotRunning; }
+    void act(const QList<Line>& lines);
+    bool idle() const;
 
     static QStringList click(QPoint at, int count = 1);
     static QStringList click(QQuickItem* item, int count = 1);
     static QStringList click(QWidget* widget);
     // Keys by xdotool's names ("ctrl+a", "Return"), pressed one after the other.
     static QStringList keys(const QStringList& names);
-    static QStringList type(const QString& text);
+    // Types `text` where the field's cursor is, once the field takes keys (its click may not
+    // have given it the keyboard yet); the next line waits until the field shows the text
+    // (xdotool ends before the program has taken its last key).
+    static Line type(QObject* field, const QString& text);
+    // Empties the field by its keys (ctrl+a, BackSpace) as `type` types.
+    static Line clear(QObject* field);
 
 private:
+    void advance();
+
     QProcess m_process;
+    QPointer<QTimer> m_poll;
+    QList<Line> m_lines;
+    // The line under way: waiting to be sent, sent, or waiting for its outcome.
+    enum class Stage { None, Ready, Sent, Done } m_stage = Stage::None;
+    std::chrono::steady_clock::time_point m_deadline;
 };
 
 // The shown setup window, and the first shown item of the name in it.
@@ -49,13 +78,8 @@ QQuickItem* setupTreeRow(const QString& text, int nth = 0);
 // The shown page of the setup window's page stack with that object name, or null.
 QQuickItem* setupPage(const char* name);
 
-// Qt's widget dialog shown now, its path box, and whether a popup list of Qt's widgets is
-// on screen (a completer's, a combo box's).
-QFileDialog* shownFileDialog();
-QWidget* pathBox(QFileDialog* dialog);
-bool widgetPopupShown();
 // Types `path` into the shown widget dialog's path box, as a person does, and presses Return.
-QList<QStringList> typePathAndReturn(QFileDialog* dialog, const QString& path);
+QList<Hands::Line> typePathAndReturn(QFileDialog* dialog, const QString& path);
 
 // Rows of a query on the service's database ("management" or "log"), "|" between the
 // columns and "\n" between the rows.

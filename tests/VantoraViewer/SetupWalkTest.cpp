@@ -163,13 +163,15 @@ TEST_F(SetupWalk, AUserGroupKeepsItsChannelsAndLayoutsAndItsUserSeesOnlyThose) {
           [this] {
               QQuickWindow* shown = window("addUserGroupView");
               QQuickItem* channels = inWindow(shown, "channelTree");
-              QList<QStringList> lines = {Hands::click(inWindow(shown, "groupNameBox")), Hands::type("Guards"),
+              QQuickItem* name = inWindow(shown, "groupNameBox");
+              QQuickItem* search = firstShown(channels, "treeSearchBox");
+              QList<Hands::Line> lines = {Hands::click(name), Hands::type(name, "Guards"),
                                           Hands::click(inWindow(shown, "ptzControlBox"))};
               for (int channel = 1; channel <= 3; ++channel) {
                   lines << Hands::click(treeRow(channels, channelName(channel)));
               }
-              lines << Hands::click(treeRow(inWindow(shown, "layoutTree"), "Lobby"))
-                    << Hands::click(firstShown(channels, "treeSearchBox")) << Hands::type(channelName(4));
+              lines << Hands::click(treeRow(inWindow(shown, "layoutTree"), "Lobby")) << Hands::click(search)
+                    << Hands::type(search, channelName(4));
               m_hands.act(lines);
           }},
          {"searched",
@@ -183,8 +185,9 @@ TEST_F(SetupWalk, AUserGroupKeepsItsChannelsAndLayoutsAndItsUserSeesOnlyThose) {
               EXPECT_EQ(component->property("selectionType").toInt(), 2) << "the hidden ticks still count";
               EXPECT_FALSE(channels->property("allDevice").toBool());
               keep(window("addUserGroupView"), "searched");
-              m_hands.act({Hands::click(treeRow(channels, channelName(4))),
-                           Hands::click(firstShown(channels, "treeSearchBox")), Hands::keys({"ctrl+a", "BackSpace"})});
+              QQuickItem* search = firstShown(channels, "treeSearchBox");
+              m_hands.act(
+                  {Hands::click(treeRow(channels, channelName(4))), Hands::click(search), Hands::clear(search)});
           }},
          {"ticked",
           [this, &component] {
@@ -211,8 +214,11 @@ TEST_F(SetupWalk, AUserGroupKeepsItsChannelsAndLayoutsAndItsUserSeesOnlyThose) {
               EXPECT_EQ(resources(), stored);
           }},
          // Opened again from its row: the stored ticks, and an OK that keeps them.
-         {"the row", [this] { return m_hands.idle() && !textItems(setupPage("userGroupPage"), "cellText", "Guards").isEmpty(); },
-          [this] { m_hands.act({Hands::click(textItems(setupPage("userGroupPage"), "cellText", "Guards").first(), 2)}); }},
+         {"the row",
+          [this] { return m_hands.idle() && !textItems(setupPage("userGroupPage"), "cellText", "Guards").isEmpty(); },
+          [this] {
+              m_hands.act({Hands::click(textItems(setupPage("userGroupPage"), "cellText", "Guards").first(), 2)});
+          }},
          {"reopened",
           [this, &component] {
               return m_hands.idle() && window("addUserGroupView") &&
@@ -252,9 +258,10 @@ TEST_F(SetupWalk, AUserGroupKeepsItsChannelsAndLayoutsAndItsUserSeesOnlyThose) {
           [this] { m_hands.act({Hands::click(item("logoutMenuItem"))}); }},
          {"log in as the guard", [this] { return m_hands.idle() && pageShown("loginView") && shown("idField"); },
           [this, password] {
-              m_hands.act({Hands::click(item("idField")), Hands::keys({"ctrl+a", "BackSpace"}), Hands::type("guard"),
-                           Hands::click(item("passwordField")), Hands::keys({"ctrl+a", "BackSpace"}),
-                           Hands::type(password), Hands::keys({"Return"})});
+              QQuickItem* id = item("idField");
+              QQuickItem* secret = item("passwordField");
+              m_hands.act({Hands::click(id), Hands::clear(id), Hands::type(id, "guard"), Hands::click(secret),
+                           Hands::clear(secret), Hands::type(secret, password), Hands::keys({"Return"})});
           }},
          {"the guard's resources",
           [this] {
@@ -388,7 +395,8 @@ TEST_F(SetupWalk, AnEventRuleComesBackAsItWasSaved) {
           [this] { m_hands.act({Hands::click(firstShown(setupPage("eventRulesPage"), "addRuleButton"))}); }},
          {"the editor", [this, panel] { return m_hands.idle() && firstShown(panel("triggerPanel"), "addEntryButton"); },
           [this, editor, panel] {
-              m_hands.act({Hands::click(inWindow(editor(), "ruleNameField")), Hands::type("Yard motion"),
+              QQuickItem* name = inWindow(editor(), "ruleNameField");
+              m_hands.act({Hands::click(name), Hands::type(name, "Yard motion"),
                            Hands::click(firstShown(panel("triggerPanel"), "addEntryButton"))});
           }},
          {"the triggers offered", [this, offered] { return m_hands.idle() && offered("triggerPanel"); },
@@ -474,7 +482,8 @@ TEST_F(SetupWalk, AnEventRuleComesBackAsItWasSaved) {
               EXPECT_FALSE(entryTree(panel("triggerPanel"))->property("allDevice").toBool());
               EXPECT_EQ(inWindow(editor(), "ruleNameField")->property("text").toString(), "Yard motion");
               keep(editor(), "reopened");
-              m_hands.act({Hands::click(firstShown(triggerTree(), "treeSearchBox")), Hands::type(channelName(4))});
+              QQuickItem* search = firstShown(triggerTree(), "treeSearchBox");
+              m_hands.act({Hands::click(search), Hands::type(search, channelName(4))});
           }},
          // Channel 4 ticked in a search that hides channel 2, the search cleared by keys.
          {"searched",
@@ -486,8 +495,9 @@ TEST_F(SetupWalk, AnEventRuleComesBackAsItWasSaved) {
           [this, editor, triggerTree] {
               EXPECT_FALSE(triggerTree()->property("allDevice").toBool());
               keep(editor(), "searched");
-              m_hands.act({Hands::click(treeRow(triggerTree(), channelName(4))),
-                           Hands::click(firstShown(triggerTree(), "treeSearchBox")), Hands::keys({"ctrl+a", "BackSpace"})});
+              QQuickItem* search = firstShown(triggerTree(), "treeSearchBox");
+              m_hands.act(
+                  {Hands::click(treeRow(triggerTree(), channelName(4))), Hands::click(search), Hands::clear(search)});
           }},
          {"search cleared",
           [this, panel, triggerTree] {
@@ -689,7 +699,7 @@ TEST_F(SetupWalk, TheDeviceBackupAsksForADeviceThenWritesIntoTheTypedFolder) {
 
 // Ticks the recorder's row of a maintenance tab (the check cell level with its model cell) and
 // presses the tab's accept button.
-QList<QStringList> tickRecorderAndAccept(QQuickItem* tab, const QString& model) {
+QList<Hands::Line> tickRecorderAndAccept(QQuickItem* tab, const QString& model) {
     const QList<QQuickItem*> cells = textItems(tab, "cellText", model);
     if (cells.isEmpty()) {
         ADD_FAILURE() << "no row of " << model.toStdString();
@@ -825,7 +835,8 @@ TEST_F(SetupWalk, TheRecorderAndAChannelKeepTheNamesTypedInTheirPanes) {
         return static_cast<QQuickItem*>(nullptr);
     };
     const auto rename = [this](QQuickItem* pane, const char* box, const QString& name) {
-        m_hands.act({Hands::click(firstShown(pane, box)), Hands::keys({"ctrl+a", "BackSpace"}), Hands::type(name),
+        QQuickItem* field = firstShown(pane, box);
+        m_hands.act({Hands::click(field), Hands::clear(field), Hands::type(field, name),
                      Hands::click(firstShown(pane, "applyButton"))});
     };
     add(openSetupPage(m_hands, QStringLiteral("Device List"), 0, "deviceListPage"));
@@ -1017,8 +1028,9 @@ TEST_F(SetupWalk, AfterApplyTheTreeThePaneAndDeleteAgreeAndTheRecorderComesBack)
                                    }
                                });
               QQuickItem* pane = firstShown(page(), "devicePane");
-              m_hands.act({Hands::click(firstShown(pane, "deviceNameBox")), Hands::keys({"ctrl+a", "BackSpace"}),
-                           Hands::type("North gate"), Hands::click(firstShown(pane, "applyButton"))});
+              QQuickItem* name = firstShown(pane, "deviceNameBox");
+              m_hands.act({Hands::click(name), Hands::clear(name), Hands::type(name, "North gate"),
+                           Hands::click(firstShown(pane, "applyButton"))});
           }},
          {"saved", [this] { return m_hands.idle() && sql("management", "SELECT NAME FROM T_DEVICE") == "North gate"; },
           [] {}},
@@ -1068,19 +1080,30 @@ TEST_F(SetupWalk, AUserAddedInTheDialogIsStoredAndOpensAgainFromItsRow) {
     add(openSetupPage(m_hands, QStringLiteral("User List"), 0, "userListPage"));
     add({{"add", [this, page] { return m_hands.idle() && firstShown(page(), "addButton"); },
           [this, page] { m_hands.act({Hands::click(firstShown(page(), "addButton"))}); }},
-         {"the dialog", [this, dialog] { return m_hands.idle() && inWindow(dialog(), "idBox") && inWindow(dialog(), "groupNameBox"); },
+         {"the dialog",
           [this, dialog] {
-              m_hands.act({Hands::click(inWindow(dialog(), "idBox")), Hands::type("oper"),
-                           Hands::click(inWindow(dialog(), "passwordBox")), Hands::type("Oper#Pass-42"),
-                           Hands::click(inWindow(dialog(), "confirmPasswordBox")), Hands::type("Oper#Pass-42"),
-                           Hands::click(inWindow(dialog(), "nameBox")), Hands::type("Night operator")});
+              return m_hands.idle() && inWindow(dialog(), "idBox") && inWindow(dialog(), "groupNameBox");
+          },
+          [this, dialog] {
+              QList<Hands::Line> lines;
+              for (const auto& [box, text] : {std::pair<const char*, QString>{"idBox", "oper"},
+                                              {"passwordBox", "Oper#Pass-42"},
+                                              {"confirmPasswordBox", "Oper#Pass-42"},
+                                              {"nameBox", "Night operator"}}) {
+                  QQuickItem* field = inWindow(dialog(), box);
+                  lines << Hands::click(field) << Hands::type(field, text);
+              }
+              m_hands.act(lines);
           }},
          {"typed", [this, dialog] { return m_hands.idle(); },
           [this, dialog] {
               keep(dialog(), "typed");
               m_hands.act({Hands::click(inWindow(dialog(), "applyButton"))});
           }},
-         {"saved", [this, dialog] { return m_hands.idle() && dialog() == nullptr && pageText("userListPage", "resultIndicator") == "Success"; },
+         {"saved",
+          [this, dialog] {
+              return m_hands.idle() && dialog() == nullptr && pageText("userListPage", "resultIndicator") == "Success";
+          },
           [] {
               EXPECT_EQ(sql("management", "SELECT NAME,USER_TYPE FROM T_USER WHERE LOGIN_ID='oper'"), "Night operator|1");
               EXPECT_EQ(sql("management", "SELECT G.NAME FROM T_USER U JOIN T_USER_GROUP G ON U.USER_GROUP_ID=G.USER_GROUP_ID "

@@ -319,13 +319,18 @@ TEST(TilesWalk, SearchSoundLivePlaybackBookmarkCaptureAndMenus) {
              secondChannel = rows[1]->property("text").toString();
              QMetaObject::invokeMethod(find("resourceView"), "collapseAll");
              pointerClick(pointer, centreOf(item("resourceSearchBox")), 1);
+         }},
+        // The name of a channel not known before the walk: typed once the box takes keys, and
+        // read only once it shows the whole name.
+        {"search box takes keys", [&pointer] { return idle(pointer) && takesKeys(item("resourceSearchBox")); },
+         [&pointer, &wanted] {
              xdotool(pointer, {"type", "--delay", "40", wanted});
          }},
         {"search result",
          // The folded tree unfolds to the one channel that holds the name.
          [&pointer, &wanted] {
-             return idle(pointer) && resourceFilter()->property("filterText").toString() == wanted &&
-                    shownChannelRows().size() == 1;
+             return idle(pointer) && fieldText(item("resourceSearchBox")) == wanted &&
+                    resourceFilter()->property("filterText").toString() == wanted && shownChannelRows().size() == 1;
          },
          [&pointer, &wanted] {
              const QList<QQuickItem*> rows = shownChannelRows();
@@ -347,8 +352,11 @@ TEST(TilesWalk, SearchSoundLivePlaybackBookmarkCaptureAndMenus) {
         // ---- sound ------------------------------------------------------------------------
         {"volume popup", [&pointer] { return idle(pointer) && shown("volumeSpeakerButton"); },
          [&pointer] { pointerClick(pointer, centreOf(item("volumeSpeakerButton")), 1); }},
-        {"sound on", [&pointer] { return idle(pointer) && find("volumeControlView")->property("audioEnabled").toBool(); },
-         [&pointer] { xdotool(pointer, {"key", "Escape"}); }},
+        {"sound on",
+         [&pointer] { return idle(pointer) && find("volumeControlView")->property("audioEnabled").toBool(); },
+         [&pointer] {
+             xdotool(pointer, {"key", "Escape"});
+         }},
         {"focus the first tile", [&pointer] { return idle(pointer) && !shown("volumeSpeakerButton"); },
          [&pointer, &state] { pointerClick(pointer, centreOf(state.tile), 1); }},
         {"first tile sounds",
@@ -362,7 +370,8 @@ TEST(TilesWalk, SearchSoundLivePlaybackBookmarkCaptureAndMenus) {
              saveStage(mainWindow(), "sound");
              dragRowToGrid(pointer, shownRow(secondChannel));
          }},
-        {"second tile", [&second] {
+        {"second tile",
+         [&second] {
              const QList<QQuickItem*> tiles = gridTiles(selectedGrid());
              second = tiles.size() == 2 ? tiles.last() : nullptr;
              return second && loaded(second) && settled();
@@ -404,7 +413,9 @@ TEST(TilesWalk, SearchSoundLivePlaybackBookmarkCaptureAndMenus) {
          }},
         // ---- bookmark ---------------------------------------------------------------------
         {"names shown",
-         [&pointer, &second] { return idle(pointer) && second->property("topControl").value<QQuickItem*>()->isVisible(); },
+         [&pointer, &second] {
+             return idle(pointer) && second->property("topControl").value<QQuickItem*>()->isVisible();
+         },
          [&pointer, &bookmarksBefore] {
              bookmarksBefore = find("bookmarkList")->property("count").toInt();
              pointerClick(pointer, centreOf(item("timelineControlView")), 3);
@@ -491,7 +502,8 @@ TEST(TilesWalk, SearchSoundLivePlaybackBookmarkCaptureAndMenus) {
         {"event search closed", [&pointer] { return idle(pointer) && window("eventSearchWindow") == nullptr; },
          [&pointer] { pointerClick(pointer, centreOf(item("newTabButton")), 1); }},
         // ---- capture on a 4x4 layout ------------------------------------------------------
-        {"new tab", [&lockedGrid] { return selectedGrid() != lockedGrid && selectedGrid()->property("itemCount").toInt() == 0; },
+        {"new tab",
+         [&lockedGrid] { return selectedGrid() != lockedGrid && selectedGrid()->property("itemCount").toInt() == 0; },
          [&pointer, &snapshots] {
              QCoreServiceManager::Instance()->Settings()->setLocalRecordingPath(snapshots);
              QList<QQuickItem*> rows;
