@@ -233,4 +233,108 @@ Step closeSetup(Hands& hands) {
             [&hands] { hands.act({Hands::click(inSetup("setupCloseButton"))}); }};
 }
 
+QQuickItem* treeRow(QQuickItem* tree, const QString& text) {
+    const QList<QQuickItem*> rows = textItems(tree, "rowText", text);
+    return rows.isEmpty() ? nullptr : rows.first();
+}
+
+QString pageText(const char* page, const char* name) {
+    QQuickItem* shown = setupPage(page);
+    QObject* found = shown ? shown->findChild<QObject*>(QString::fromLatin1(name)) : nullptr;
+    return found ? found->property("text").toString() : QString();
+}
+
+QString entries(QQuickItem* panel) {
+    QVariant result;
+    QMetaObject::invokeMethod(panel, "collect", Q_RETURN_ARG(QVariant, result));
+    QStringList shown;
+    for (const QVariant& entry : result.toList()) {
+        const QVariantMap e = entry.toMap();
+        shown << e.value("name").toString() + ":" + e.value("keys").toStringList().join('|') +
+                     (e.value("isAll").toBool() ? ":all" : "");
+    }
+    return shown.join(' ');
+}
+
+bool restoring(QQuickItem* panel) {
+    auto* repeater = panel->property("entryRepeater").value<QObject*>();
+    for (int i = 0; repeater && i < repeater->property("count").toInt(); ++i) {
+        QQuickItem* entry = nullptr;
+        QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, i));
+        if (!entry || entry->property("restoring").toBool()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QQuickItem* inRuleRow(const QString& rule, const char* name) {
+    QQuickItem* page = setupPage("eventRulesPage");
+    const QList<QQuickItem*> names = textItems(page, "ruleName", rule);
+    if (names.isEmpty()) {
+        return nullptr;
+    }
+    const qreal y = names.first()->mapToScene(QPointF(0, names.first()->height() / 2)).y();
+    QList<QQuickItem*> found;
+    collect(page, QString::fromLatin1(name), found);
+    for (QQuickItem* shown : found) {
+        const QRectF area = shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height()));
+        if (shown->isVisible() && area.top() <= y && area.bottom() >= y) {
+            return shown;
+        }
+    }
+    return nullptr;
+}
+
+void SetupWalkFixture::SetUp() {
+    VANTORA_REQUIRE_PROGRAM("xdotool", "xdotool");
+    VANTORA_REQUIRE_PROGRAM("sqlite3", "sqlite3");
+}
+
+void SetupWalkFixture::start(const QString& walk, int channels, bool registerRecorder) {
+    m_walk = walk;
+    m_channels = channels;
+    RecorderSimSetup::Options options;
+    options.channels = channels;
+    std::string error;
+    ASSERT_TRUE(RecorderSimSetup::StartRecorder(m_recorder, m_dir, options, error)) << error;
+    if (registerRecorder) {
+        m_steps = setupPrefix(m_recorder, m_first, m_shots + walk);
+    } else {
+        m_steps = firstSteps(m_recorder, m_first, m_shots + walk);
+        const auto login =
+            std::find_if(m_steps.begin(), m_steps.end(), [](const Step& s) { return std::string(s.name) == "login"; });
+        m_steps.erase(login + 1, m_steps.end());
+        m_steps.push_back({"monitoring", [] { return !pageShown("loginView") && shown("shortcutBoxView"); }, [] {}});
+    }
+    // A walk that stops short keeps what its windows showed just before its bound.
+    m_steps.insert(m_steps.begin(),
+                   Step{"watch", [] { return true; },
+                        [this] {
+                            QTimer::singleShot(kBound - std::chrono::seconds(5), qApp, [this] {
+                                for (QWindow* shown : QGuiApplication::topLevelWindows()) {
+                                    if (auto* quick = qobject_cast<QQuickWindow*>(shown); quick && quick->isExposed()) {
+                                        keep(quick, ("stuck-" + quick->objectName()).toUtf8().constData());
+                                    }
+                                }
+                            });
+                        }});
+}
+
+void SetupWalkFixture::walk() {
+    add({{"end", [this] { return m_hands.idle(); },
+          [] { QMetaObject::invokeMethod(find("closeButton"), "clicked"); }}});
+    const int exitCode = run(m_steps, m_program, kBound);
+    expectCleanEnd(exitCode, m_steps);
+}
+
+void SetupWalkFixture::keep(QQuickWindow* window, const char* stage) {
+    ASSERT_NE(window, nullptr) << stage;
+    save(window, m_shots + m_walk + QLatin1Char('-') + QLatin1String(stage) + QStringLiteral(".png"));
+}
+
+QString SetupWalkFixture::channelName(int channel) const {
+    return model() + QStringLiteral("-%1").arg(channel, QString::number(m_channels).size(), 10, QLatin1Char('0'));
+}
+
 } // namespace Vantora::Test::Walk

@@ -93,4 +93,55 @@ std::vector<Step> openSetupPage(Hands& hands, const QString& rowText, int nth, c
 // Closes the setup window by its own close button.
 Step closeSetup(Hands& hands);
 
+// What the pages' trees and rule editor show.
+// A selection tree's shown row of that text.
+QQuickItem* treeRow(QQuickItem* tree, const QString& text);
+// The text of a named item of a setup page, shown or not (a result fades out).
+QString pageText(const char* page, const char* name);
+// A panel's entries as `collect` gives them: name, its ticked keys, and ":all" for a trigger
+// on every item.
+QString entries(QQuickItem* panel);
+// Whether an entry of the panel is still restoring what it holds.
+bool restoring(QQuickItem* panel);
+// The shown item of that name in the row of the rule's name on the event-rule page.
+QQuickItem* inRuleRow(const QString& rule, const char* name);
+
+// A setup walk that is a test (and a process) of its own: the recorder simulator, the first
+// steps, the hands and the steps so far. `program` is the walk's program; its screenshots are
+// <shots><walk>-<stage>.png.
+class SetupWalkFixture : public ::testing::Test {
+protected:
+    SetupWalkFixture(const char* program, const char* shots) : m_program(program), m_shots(shots) {}
+    void SetUp() override;
+    // Starts a recorder of `channels` channels and the steps to the monitoring screen: the
+    // recorder registered from the Add-Device window, or, without `registerRecorder`, the
+    // login alone.
+    void start(const QString& walk, int channels = 4, bool registerRecorder = true);
+    void add(const std::vector<Step>& steps) { m_steps.insert(m_steps.end(), steps.begin(), steps.end()); }
+    // Ends the steps by the main window's close button, runs them and checks the clean end.
+    void walk();
+    void keep(QQuickWindow* window, const char* stage);
+    // The simulator's recorder names its model after its channel count, and its channels
+    // with numbers as wide as that count.
+    QString model() const { return QStringLiteral("SIM-NVR%1").arg(m_channels); }
+    QString channelName(int channel) const;
+    // The recorder's device id, as the service stored it.
+    QString deviceId() const { return sql("management", QStringLiteral("SELECT DEVICE_ID FROM T_DEVICE")); }
+
+    // The walk's bound.
+    static constexpr std::chrono::seconds kBound{240};
+
+    Vantora::Test::RecorderSimProcess m_recorder;
+    Vantora::Test::TempDir m_dir;
+    FirstStepsState m_first;
+    Hands m_hands;
+    std::vector<Step> m_steps;
+    QString m_walk;
+    int m_channels = 4;
+
+private:
+    const char* m_program;
+    QString m_shots;
+};
+
 } // namespace Vantora::Test::Walk

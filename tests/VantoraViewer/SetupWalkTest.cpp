@@ -42,8 +42,6 @@ namespace Setup = Vantora::Test::RecorderSimSetup;
 
 namespace {
 
-constexpr auto kBound = std::chrono::seconds(240);
-
 QString home(const QString& below) { return QDir::homePath() + below; }
 
 void shot(QQuickWindow* window, const QString& page, const char* stage) {
@@ -52,70 +50,10 @@ void shot(QQuickWindow* window, const QString& page, const char* stage) {
 }
 
 // The walk of one page: the recorder simulator, the shared first steps and the pointer.
-class SetupWalk : public ::testing::Test {
+class SetupWalk : public SetupWalkFixture {
 protected:
-    void SetUp() override {
-        VANTORA_REQUIRE_PROGRAM("xdotool", "xdotool");
-        VANTORA_REQUIRE_PROGRAM("sqlite3", "sqlite3");
-    }
-    // Starts the recorder and the program's first steps; `page` names the screenshots.
-    void start(const QString& page, int channels = 4) {
-        m_page = page;
-        m_channels = channels;
-        Setup::Options options;
-        options.channels = channels;
-        std::string error;
-        ASSERT_TRUE(Setup::StartRecorder(m_recorder, m_dir, options, error)) << error;
-        m_steps = setupPrefix(m_recorder, m_first, QStringLiteral("setup-walk-") + page);
-        // A walk that stops short keeps what its windows showed just before its bound.
-        m_steps.insert(m_steps.begin(), Step{"watch", [] { return true; }, [page] {
-            QTimer::singleShot(kBound - std::chrono::seconds(5), qApp, [page] {
-                for (QWindow* shown : QGuiApplication::topLevelWindows()) {
-                    if (auto* quick = qobject_cast<QQuickWindow*>(shown); quick && quick->isExposed()) {
-                        shot(quick, page, ("stuck-" + quick->objectName()).toUtf8().constData());
-                    }
-                }
-            });
-        }});
-    }
-    void add(const std::vector<Step>& steps) { m_steps.insert(m_steps.end(), steps.begin(), steps.end()); }
-    void walk() {
-        add({{"end", [this] { return m_hands.idle(); },
-              [] { QMetaObject::invokeMethod(find("closeButton"), "clicked"); }}});
-        const int exitCode = run(m_steps, "VantoraViewerSetupWalkTests", kBound);
-        expectCleanEnd(exitCode, m_steps);
-    }
-    void keep(QQuickWindow* window, const char* stage) { shot(window, m_page, stage); }
-    // The simulator's recorder names its model after its channel count, and its channels
-    // with numbers as wide as that count.
-    QString model() const { return QStringLiteral("SIM-NVR%1").arg(m_channels); }
-    QString channelName(int channel) const {
-        return model() + QStringLiteral("-%1").arg(channel, QString::number(m_channels).size(), 10, QLatin1Char('0'));
-    }
-    // The recorder's device id, as the service stored it.
-    QString deviceId() const { return sql("management", QStringLiteral("SELECT DEVICE_ID FROM T_DEVICE")); }
-
-    Vantora::Test::RecorderSimProcess m_recorder;
-    Vantora::Test::TempDir m_dir;
-    FirstStepsState m_first;
-    Hands m_hands;
-    std::vector<Step> m_steps;
-    QString m_page;
-    int m_channels = 4;
+    SetupWalk() : SetupWalkFixture("VantoraViewerSetupWalkTests", "setup-walk-") {}
 };
-
-// A selection tree's shown row of that text.
-QQuickItem* treeRow(QQuickItem* tree, const QString& text) {
-    const QList<QQuickItem*> rows = textItems(tree, "rowText", text);
-    return rows.isEmpty() ? nullptr : rows.first();
-}
-
-// The text of a named item of a setup page, shown or not (a result fades out).
-QString pageText(const char* page, const char* name) {
-    QQuickItem* shown = setupPage(page);
-    QObject* found = shown ? shown->findChild<QObject*>(QString::fromLatin1(name)) : nullptr;
-    return found ? found->property("text").toString() : QString();
-}
 
 QObject* child(QObject* parent, const char* property) { return parent ? parent->property(property).value<QObject*>() : nullptr; }
 
@@ -317,49 +255,9 @@ QQuickItem* entryTree(QQuickItem* panel) {
     return view ? view->parentItem() : nullptr;
 }
 
-// A panel's entries as `collect` gives them: name, its ticked keys, and ":all" for a trigger
-// on every item.
-QString entries(QQuickItem* panel) {
-    QVariant result;
-    QMetaObject::invokeMethod(panel, "collect", Q_RETURN_ARG(QVariant, result));
-    QStringList shown;
-    for (const QVariant& entry : result.toList()) {
-        const QVariantMap e = entry.toMap();
-        shown << e.value("name").toString() + ":" + e.value("keys").toStringList().join('|') +
-                     (e.value("isAll").toBool() ? ":all" : "");
-    }
-    return shown.join(' ');
-}
-
-bool restoring(QQuickItem* panel) {
-    auto* repeater = panel->property("entryRepeater").value<QObject*>();
-    for (int i = 0; repeater && i < repeater->property("count").toInt(); ++i) {
-        QQuickItem* entry = nullptr;
-        QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, i));
-        if (!entry || entry->property("restoring").toBool()) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The shown "use" switch in the row of the rule's name on the event-rule page.
 QQuickItem* useSwitchOf(const QString& rule) {
-    QQuickItem* page = setupPage("eventRulesPage");
-    const QList<QQuickItem*> names = textItems(page, "ruleName", rule);
-    if (names.isEmpty()) {
-        return nullptr;
-    }
-    const qreal y = names.first()->mapToScene(QPointF(0, names.first()->height() / 2)).y();
-    QList<QQuickItem*> switches;
-    collect(page, QStringLiteral("useSwitch"), switches);
-    for (QQuickItem* shown : switches) {
-        const QRectF area = shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height()));
-        if (shown->isVisible() && area.top() <= y && area.bottom() >= y) {
-            return shown;
-        }
-    }
-    return nullptr;
+    return inRuleRow(rule, "useSwitch");
 }
 
 // A rule of Motion detection on channel 2 with a priority alarm on channel 2, saved and opened
@@ -556,7 +454,7 @@ TEST_F(SetupWalk, TheRecordingFolderIsTheOneTypedIntoTheFolderDialog) {
           [this, folderText, chosen] {
               QFileDialog* dialog = shownFileDialog();
               EXPECT_EQ(folderOf(dialog), QDir::cleanPath(folderText())) << "opens at the stored folder";
-              keepWidget(dialog, m_page, "dialog");
+              keepWidget(dialog, m_walk, "dialog");
               m_hands.act(typePathAndReturn(dialog, chosen));
           }},
          {"chosen", [this] { return m_hands.idle() && shownFileDialog() == nullptr; },
@@ -617,7 +515,7 @@ TEST_F(SetupWalk, TheServiceBackupIsWrittenIntoTheFolderTypedIntoTheDialog) {
               QFileDialog* dialog = shownFileDialog();
               EXPECT_EQ(folderOf(dialog), home("/Documents"));
               EXPECT_EQ(dialog->windowTitle(), "Backup");
-              keepWidget(dialog, m_page, "dialog");
+              keepWidget(dialog, m_walk, "dialog");
               m_hands.act(typePathAndReturn(dialog, chosen));
           }},
          {"the answer", [this] { return m_hands.idle() && window("maintenanceResult"); },
@@ -749,7 +647,7 @@ TEST_F(SetupWalk, TheDeviceBackupStartsInTheDocumentsFolderAndASecondKeepsTheFir
               QFileDialog* dialog = shownFileDialog();
               EXPECT_TRUE(QFileInfo(documents).isDir()) << "the documents folder was not made";
               EXPECT_EQ(folderOf(dialog), QDir::cleanPath(documents));
-              keepWidget(dialog, m_page, "dialog");
+              keepWidget(dialog, m_walk, "dialog");
               m_hands.act(typePathAndReturn(dialog, documents));
           }},
          {"backed up",
@@ -1190,8 +1088,9 @@ TEST_F(SetupWalk, TheEventLogShowsAndExportsTheRecordersMotion) {
     add({{"a motion", [] { return true; }, [this] { ASSERT_TRUE(m_recorder.PushEvent("MotionDetection", 1, true)); }}});
     add(logSteps(m_hands,
                  {"Event log", "eventLogPage", "events.csv", "Motion detection",
-                  "SELECT EVENT_LOG_ID FROM T_EVENT_LOG WHERE TYPE='MotionDetection'", "SELECT COUNT(*) FROM T_EVENT_LOG"},
-                 m_page));
+                  "SELECT EVENT_LOG_ID FROM T_EVENT_LOG WHERE TYPE='MotionDetection'",
+                  "SELECT COUNT(*) FROM T_EVENT_LOG"},
+                 m_walk));
     walk();
 }
 
@@ -1202,7 +1101,7 @@ TEST_F(SetupWalk, TheSystemLogShowsAndExportsTheRecordersFanError) {
                  {"System log", "systemLogPage", "system.csv", "Fan error",
                   "SELECT SYSTEM_LOG_ID FROM T_SYSTEM_LOG WHERE TYPE='SystemEvent.FanError'",
                   "SELECT COUNT(*) FROM T_SYSTEM_LOG"},
-                 m_page));
+                 m_walk));
     walk();
 }
 
@@ -1212,7 +1111,7 @@ TEST_F(SetupWalk, TheAuditLogShowsAndExportsTheAdministratorsLogin) {
                  {"Audit log", "auditLogPage", "audit.csv", "User login",
                   "SELECT AUDIT_LOG_ID FROM T_AUDIT_LOG WHERE ACTION_TYPE='User Login' AND USERNAME='admin'",
                   "SELECT COUNT(*) FROM T_AUDIT_LOG"},
-                 m_page));
+                 m_walk));
     walk();
 }
 
