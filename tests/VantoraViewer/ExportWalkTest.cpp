@@ -157,7 +157,7 @@ std::vector<Step> openExportDialog(FirstStepsState& state, const char* stage) {
              const QPoint at = centreOf(timeline());
              xdotool(state.pointer, {"mousemove", QString::number(at.x()), QString::number(at.y()), "sleep", "0.2", "click", "3"});
          }},
-        {"export entry", [&pointer] { return idle(pointer) && timelineEntry("exportVideo"); },
+        {"export entry", [&pointer] { return idle(pointer) && standsStill(timelineEntry("exportVideo")); },
          [&pointer] { xdotool(pointer, clickOn(timelineEntry("exportVideo"))); }},
         {"export dialog", [] { return popupItem("toTime") != nullptr && previewVariance() > 100.0; },
          [stage] { saveStage(popup(), stage); }},

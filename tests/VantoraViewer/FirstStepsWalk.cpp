@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHash>
 #include <QJSValue>
+#include <QPointer>
 #include <QLineEdit>
 #include <QStringList>
 #include <QWidget>
@@ -171,6 +173,38 @@ QPoint centreOfField(QObject* field) {
 }
 
 } // namespace
+
+bool standsStill(QQuickItem* item) {
+    QQuickWindow* shown = item ? item->window() : nullptr;
+    if (shown == nullptr) {
+        return false;
+    }
+    // Frames shown per window, counted in this thread (the render loop may swap in its own).
+    static QHash<QQuickWindow*, quint64> frames;
+    if (!frames.contains(shown)) {
+        frames.insert(shown, 0);
+        QObject::connect(shown, &QQuickWindow::frameSwapped, shown, [shown] { ++frames[shown]; });
+        QObject::connect(shown, &QObject::destroyed, [shown] { frames.remove(shown); });
+    }
+    struct Seen {
+        QPointer<QQuickItem> item;
+        QRectF place;
+        quint64 frame = 0;
+    };
+    static QHash<QQuickItem*, Seen> seen;
+    const QRectF place = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const quint64 frame = frames.value(shown);
+    Seen& last = seen[item];
+    if (last.item != item || last.place != place) {
+        last = {item, place, frame};
+    }
+    // One whole frame laid out and shown since the item was last seen to move.
+    if (frame >= last.frame + 2) {
+        return true;
+    }
+    shown->update();
+    return false;
+}
 
 bool takesKeys(QObject* field) {
     QObject* target = keyTarget(field);

@@ -76,6 +76,10 @@ QWidget* pathBox(QFileDialog* dialog);
 // Saves the widget's grab as <screenshots>/<fileName>.
 void saveWidget(QWidget* widget, const QString& fileName);
 QQuickItem* timeline();
+// Whether the item stands where it stood when its window last showed a frame. A menu that has
+// just opened can still be laying its entries out: a click at where one stood a moment before
+// reaches its neighbour. Asks the window for frames while the item is not settled.
+bool standsStill(QQuickItem* item);
 // An entry of the timeline's right-click menu once the menu shows it.
 QQuickItem* timelineEntry(const char* name);
 // The export dialog while it shows, and its shown item of the name.

@@ -179,7 +179,7 @@ TEST(RecordingsWalk, RecordingsTimelineExportAndPtzOnAFreshAccountInGerman) {
              const QPoint at = centreOf(timeline());
              xdotool(pointer, {"mousemove", QString::number(at.x()), QString::number(at.y()), "sleep", "0.2", "click", "3"});
          }},
-        {"export entry", [&pointer] { return idle(pointer) && timelineEntry("exportVideo"); },
+        {"export entry", [&pointer] { return idle(pointer) && standsStill(timelineEntry("exportVideo")); },
          [&pointer] { xdotool(pointer, clickOn(timelineEntry("exportVideo"))); }},
         {"export dialog", [&pointer] { return idle(pointer) && exportPopupItem("applyButton") != nullptr; },
          [&pointer] {

@@ -127,14 +127,6 @@ QQuickItem* gridMenuEntry(const char* name) {
     auto* entry = grid ? grid->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
     return entry && entry->isVisible() && entry->width() > 0 && entry->height() > 0 ? entry : nullptr;
 }
-QQuickItem* timelineEntry(const char* name) {
-    QObject* menu = find("timelineContextMenu");
-    if (menu == nullptr || !menu->property("visible").toBool()) {
-        return nullptr;
-    }
-    auto* entry = menu->findChild<QQuickItem*>(QString::fromLatin1(name));
-    return entry && entry->isVisible() && entry->width() > 0 ? entry : nullptr;
-}
 QQuickItem* snapshotButton(QQuickItem* tile) {
     auto* bar = tile ? tile->property("bottomBar").value<QQuickItem*>() : nullptr;
     auto* button = bar ? bar->findChild<QQuickItem*>(QStringLiteral("snapshotButton")) : nullptr;
@@ -395,7 +387,7 @@ TEST(TilesWalk, SearchSoundLivePlaybackBookmarkCaptureAndMenus) {
              const double above = state.tile->mapToGlobal(QPointF(0, 0)).y() - gridPoint().y() - 30;
              pointerClick(pointer, gridPoint(above), 3);
          }},
-        {"lock entry", [&pointer] { return idle(pointer) && gridMenuEntry("lock"); },
+        {"lock entry", [&pointer] { return idle(pointer) && standsStill(gridMenuEntry("lock")); },
          [&pointer] { pointerClick(pointer, centreOf(gridMenuEntry("lock")), 1); }},
         {"locked", [&pointer] { return idle(pointer) && selectedGrid()->property("isLocked").toBool(); },
          [&pointer, &lockedGrid] {
@@ -420,7 +412,7 @@ TEST(TilesWalk, SearchSoundLivePlaybackBookmarkCaptureAndMenus) {
              bookmarksBefore = find("bookmarkList")->property("count").toInt();
              pointerClick(pointer, centreOf(item("timelineControlView")), 3);
          }},
-        {"bookmark menu", [&pointer] { return idle(pointer) && timelineEntry("addBookmark"); },
+        {"bookmark menu", [&pointer] { return idle(pointer) && standsStill(timelineEntry("addBookmark")); },
          [&pointer] { pointerClick(pointer, centreOf(timelineEntry("addBookmark")), 1); }},
         {"bookmark picture taken",
          [] {
@@ -567,7 +559,7 @@ TEST(TilesWalk, SearchSoundLivePlaybackBookmarkCaptureAndMenus) {
              language->setProperty("language", kGerman);
              pointerClick(pointer, centreOf(gridTiles(selectedGrid()).first()), 3);
          }},
-        {"German video menu", [&pointer] { return idle(pointer) && gridMenuEntry("ptzPreset"); },
+        {"German video menu", [&pointer] { return idle(pointer) && standsStill(gridMenuEntry("ptzPreset")); },
          [&pointer] {
              QObject* menu = gridMenuEntry("ptzPreset")->parent();
              while (menu && !menu->inherits("QQuickMenu")) {
