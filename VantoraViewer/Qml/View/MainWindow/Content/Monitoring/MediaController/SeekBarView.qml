@@ -53,6 +53,8 @@ Item {
             id: handleArea
             anchors.fill: parent
             anchors.margins: -3
+            // The bubble shows while the pointer rests on the handle.
+            hoverEnabled: true
             preventStealing: true
             property real pressX: 0
             onPressed: pressX = mouse.x

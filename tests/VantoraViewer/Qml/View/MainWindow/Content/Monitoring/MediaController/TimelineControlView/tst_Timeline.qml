@@ -824,6 +824,25 @@ TestCase {
         compare(panel.seekRequests.length, 0)
     }
 
+    // The pointer resting on the handle shows the bubble, without a button held; leaving the
+    // handle hides it.
+    function test_theSeekBubbleShowsWhileThePointerRestsOnTheHandle() {
+        load()
+        view.tooltipLayer = fixture
+        show(morning, hour)
+        panel.focusedViewingGridItem = createTemporaryObject(playerComponent, testCase)
+        panel.focusedMediaPlayPosition = morning + hour / 2
+        var bubble = view.seekBar.bubble
+        mouseMove(view.pointerArea, 300, view.dateHeight)
+        verify(!bubble.visible)
+        mouseMove(view.pointerArea, 500, view.dateHeight)
+        tryVerify(function() { return bubble.visible })
+        compare(bubble.time, morning + hour / 2)
+        mouseMove(view.pointerArea, 700, view.dateHeight)
+        tryVerify(function() { return !bubble.visible })
+        compare(panel.seekRequests.length, 0)
+    }
+
     function test_timelineScreenshot() {
         var d = function(h, m) { return new Date(2026, 5, 15, h, m).getTime() }
         load([[d(9, 40), d(10, 50), 0x1], [d(10, 50), d(11, 20), 0x4], [d(11, 40), d(12, 30), 0x400],
