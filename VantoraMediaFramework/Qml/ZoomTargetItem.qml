@@ -65,9 +65,10 @@ GridItemBase {
         player.setRefSourceType(sourceTile && sourceTile.mediaSource ? sourceTile.mediaSource : null)
     }
 
-    // A new zoom area changes this tile's view port at once.
+    // A new zoom area changes this tile's view port, and the picture shows it at once.
     function setViewPort(region) {
         itemModel.viewPort = region
+        player.updateSurfaceViewPort(region)
         if (zoomArea) zoomArea.region = region
         modelPropertyChanged(tile)
     }
