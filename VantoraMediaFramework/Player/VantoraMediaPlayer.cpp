@@ -707,6 +707,9 @@ void VantoraMediaPlayer::setViewPort(const QRectF& rect) {
     }
     m_viewPort = rect;
     emit viewPortChanged();
+    // A zoom tile shows a new region at once, whoever sets it (the binding to its item's view
+    // port, a merge of the stored layout), not only from the picture's next format change.
+    applySurfaceViewPort();
 }
 
 void VantoraMediaPlayer::updateSurfaceViewPort(QRectF normalizedRect) {
@@ -714,11 +717,20 @@ void VantoraMediaPlayer::updateSurfaceViewPort(QRectF normalizedRect) {
         return;
     }
     setViewPort(normalizedRect);
-    if (!m_surface || !m_surface->isActive() || !m_lastRefFrame.isValid()) {
+    applySurfaceViewPort();
+}
+
+void VantoraMediaPlayer::applySurfaceViewPort() {
+    if (m_mediaParam->sourceType() != VantoraMediaParam::RefSource || !m_surface || !m_surface->isActive() ||
+        !m_lastRefFrame.isValid()) {
+        return;
+    }
+    const QRect pixels = viewPortPixels(m_lastRefFrame.size());
+    if (m_surfaceFormat.viewport() == pixels) {
         return;
     }
     m_surface->stop();
-    m_surfaceFormat.setViewport(viewPortPixels(m_lastRefFrame.size()));
+    m_surfaceFormat.setViewport(pixels);
     m_surface->start(m_surfaceFormat);
     m_surface->present(m_lastRefFrame);
     emit requestVideoOutputUpdate();
