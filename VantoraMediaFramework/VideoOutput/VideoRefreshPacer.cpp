@@ -52,8 +52,8 @@ bool VideoRefreshPacer::hold(QObject* owner, const Picture& picture, double spee
             entry = Entry{};
             entry.guard = owner;
         }
-        learnInterval(entry, picture.timeMsec, speed, now);
         collides = entry.waiting;
+        learnPace(entry, picture.timeMsec, speed, now, collides);
     }
     ++m_held;
     if (collides) {
@@ -153,8 +153,8 @@ VideoRefreshPacer::Duration VideoRefreshPacer::period() const {
     Duration fastest = display;
     bool known = false;
     for (const Entry& entry : m_entries) {
-        if (entry.intervalMs > 0 && now - entry.lastSeen <= kStreamGone && !entry.guard.isNull()) {
-            const Duration needed(entry.intervalMs - 2 * entry.jitterMs);
+        if (entry.paceMs > 0 && now - entry.lastSeen <= kStreamGone && !entry.guard.isNull()) {
+            const Duration needed(entry.paceMs);
             fastest = known ? std::min(fastest, needed) : needed;
             known = true;
         }
@@ -162,15 +162,21 @@ VideoRefreshPacer::Duration VideoRefreshPacer::period() const {
     return std::max(display, std::min(fastest, kLongestWait));
 }
 
-void VideoRefreshPacer::learnInterval(Entry& entry, qint64 timeMsec, double speed, MediaClock::TimePoint now) {
+void VideoRefreshPacer::learnPace(Entry& entry, qint64 timeMsec, double speed, MediaClock::TimePoint now,
+                                  bool collides) {
     if (entry.hasLastTime && speed != 0) {
         const double step = std::abs(double(timeMsec - entry.lastTimeMsec)) / std::abs(speed);
         if (step > 0 && step <= kLongestStepMs) {
-            const double arrived = Duration(now - entry.lastSeen).count();
-            // Both smoothed, so that one late or early picture does not move the pace much.
+            // Smoothed, so that one late or early picture does not move the pace much.
             entry.intervalMs = entry.intervalMs > 0 ? entry.intervalMs + (step - entry.intervalMs) / 8 : step;
-            entry.jitterMs += (std::abs(arrived - step) - entry.jitterMs) / 8;
+            entry.paceMs = entry.paceMs > 0 ? entry.paceMs + (entry.intervalMs - entry.paceMs) / 8 : entry.intervalMs;
         }
+    }
+    if (collides && entry.paceMs > 0) {
+        // Its pictures came closer than the refreshes: refresh as soon after each other as they
+        // came, for a while. A burst after a stall halves the pace at most.
+        const double came = Duration(now - entry.lastSeen).count();
+        entry.paceMs = std::min(entry.paceMs, std::max(came, entry.intervalMs / 2));
     }
     entry.lastTimeMsec = timeMsec;
     entry.hasLastTime = true;

@@ -19,15 +19,14 @@ namespace Vantora::Media {
 // unsynchronised streams of 25 frames a second would have it drawn several hundred times a
 // second, or as often as the rasteriser manages. Here a window draws once per refresh, and
 // refreshes come no faster than the display refreshes and the fastest stream shown brings
-// new pictures: its frame interval, from the pictures' own times and the playing speed, less
-// twice the jitter of their arrivals, so that two pictures of one stream seldom fall between
-// the same two refreshes.
+// new pictures: its frame interval, from the pictures' own times and the playing speed.
 //
 // A picture waits at most one refresh, and never longer than kLongestWait; a picture that
 // arrives after a quiet spell longer than a refresh is shown at once. Each owner keeps only
 // its newest picture, but a picture is never dropped for a newer one: when an owner's next
-// picture comes before its held one was shown, everything held is shown at once. Lives on
-// the GUI thread; nothing in it waits.
+// picture comes before its held one was shown, everything held is shown at once, and that
+// stream sets the pace for a while by how soon its picture came, so that its pictures stop
+// falling between the same two refreshes. Lives on the GUI thread; nothing in it waits.
 class VideoRefreshPacer : public QObject {
     Q_OBJECT
 public:
@@ -82,12 +81,12 @@ private:
         qint64 lastTimeMsec = 0;
         bool hasLastTime = false;
         double intervalMs = 0; // the stream's frame interval, smoothed; 0 while unknown
-        double jitterMs = 0;   // how far its pictures' arrivals stray from that, smoothed
+        double paceMs = 0;     // the refresh it needs: the interval, or less after a collision
         MediaClock::TimePoint lastSeen;
     };
 
     Duration displayInterval() const;
-    static void learnInterval(Entry& entry, qint64 timeMsec, double speed, MediaClock::TimePoint now);
+    static void learnPace(Entry& entry, qint64 timeMsec, double speed, MediaClock::TimePoint now, bool collides);
     void showWaiting();
     void prune(MediaClock::TimePoint now);
 

@@ -109,12 +109,12 @@ TEST_F(Pacing, SixteenStreamsShareOneRefreshPerFrameOfTheFastest) {
         last[s.owner] = s.timeMsec;
         EXPECT_LE(s.shown - s.arrived, 40ms) << s.owner << " " << s.timeMsec;
     }
-    // 4 s of 25 frames a second: about 100 refreshes, a few more since they come a little
-    // faster than the streams' frames, by their jitter; 1,600 shown on their own before.
+    // 4 s of 25 frames a second: about 100 refreshes, a few more for the streams whose
+    // pictures came close to the refreshes; 1,600 shown on their own before.
     EXPECT_GE(pacer.refreshes(), kFrames - 1);
     EXPECT_LE(pacer.refreshes(), kFrames * 5 / 4);
-    // A little under the streams' 40 ms, by the jitter of their arrivals.
-    EXPECT_LT(pacer.period().count(), 40.0);
+    // At most the streams' 40 ms, a little under it after a picture came too soon.
+    EXPECT_LE(pacer.period().count(), 40.0);
     EXPECT_GT(pacer.period().count(), 30.0);
 }
 
@@ -160,6 +160,40 @@ TEST_F(Pacing, APictureIsNeverDroppedForItsSuccessor) {
     ASSERT_EQ(shown.size(), 4u);
     EXPECT_EQ(shown[3].timeMsec, 1080);
     EXPECT_LT(shown[3].shown, 17ms);
+    EXPECT_EQ(pacer.shown(), pacer.held());
+}
+
+// Two streams of 25 frames a second, the second's pictures coming just after the refreshes;
+// one of them comes a millisecond early, before the refresh that would show its predecessor.
+TEST_F(Pacing, AStreamWhosePictureCameTooSoonSetsAShorterPaceForAWhile) {
+    const auto at = [](int ms) { return std::chrono::milliseconds(ms); };
+    for (int k = 0; k < 5; ++k) {
+        runTo(at(40 * k));
+        deliver(0, 40 * k);
+        runTo(at(40 * k + 20));
+        deliver(1, 40 * k);
+    }
+    EXPECT_NEAR(pacer.period().count(), 40, 0.01);
+    runTo(at(200));
+    deliver(0, 200);
+    runTo(at(219));
+    const size_t before = shown.size();
+    deliver(1, 200);
+    // Its predecessor is shown now, with the other stream's picture, rather than lost.
+    ASSERT_EQ(shown.size(), before + 2);
+    EXPECT_EQ(shown[before].owner, 1);
+    EXPECT_EQ(shown[before].timeMsec, 160);
+    EXPECT_EQ(shown[before].shown, at(219));
+    EXPECT_NEAR(pacer.period().count(), 39, 0.01);
+    // Pictures on time again bring the pace back to the streams' interval.
+    for (int k = 6; k < 30; ++k) {
+        runTo(at(40 * k));
+        deliver(0, 40 * k);
+        runTo(at(40 * k + 20));
+        deliver(1, 40 * k);
+    }
+    EXPECT_GT(pacer.period().count(), 39.9);
+    runTo(at(1300));
     EXPECT_EQ(pacer.shown(), pacer.held());
 }
 
