@@ -22,8 +22,8 @@ namespace Vantora::Media {
 // new pictures: its frame interval, from the pictures' own times and the playing speed.
 //
 // A picture waits at most one refresh, and never longer than kLongestWait; a picture that
-// arrives after a quiet spell longer than a refresh is shown at once. Each owner keeps only
-// its newest picture, but a picture is never dropped for a newer one: when an owner's next
+// arrives after a quiet spell longer than a refresh is shown at once. An owner has one
+// picture waiting at most, and a newer one never replaces it unseen: when an owner's next
 // picture comes before its held one was shown, everything held is shown at once, and that
 // stream sets the pace for a while by how soon its picture came, so that its pictures stop
 // falling between the same two refreshes. Lives on the GUI thread; nothing in it waits.
