@@ -11,6 +11,7 @@
 #include "Qml/GridQmlTypes.h"
 #include "ViewModel/PtzPresetItemModel.h"
 #include "ViewModel/WebTileGuard.h"
+#include "VideoOutput/VideoRefreshPacer.h"
 
 #include "QCoreServiceManager.h"
 #include "QLocaleManager.h"
@@ -396,6 +397,9 @@ void VantoraMediaPlayer::close() {
     delete control;
     emit statusChanged();
     emit closed();
+    if (VideoRefreshPacer* pacer = VideoRefreshPacer::instance()) {
+        pacer->forget(this);
+    }
     if (m_surface) {
         m_surface->stop();
     }
@@ -652,6 +656,15 @@ QRect VantoraMediaPlayer::viewPortPixels(const QSize& size) const {
 
 void VantoraMediaPlayer::onNewVideoFrame(QVideoFrame frame, qlonglong playbackTimeMsec, bool jpegColorSpace) {
     if (!m_surface) {
+        return;
+    }
+    // A tile of a Qt Quick scene shows its picture at the next refresh, with the other tiles'
+    // pictures: one window frame for all of them rather than one each. The pacer calls back here.
+    VideoRefreshPacer* pacer = qmlContext(this) != nullptr ? VideoRefreshPacer::instance() : nullptr;
+    if (pacer != nullptr && pacer->hold(this, {frame, playbackTimeMsec, jpegColorSpace}, speed(),
+                                        [this](const VideoRefreshPacer::Picture& p) {
+                                            onNewVideoFrame(p.frame, p.timeMsec, p.jpegColorSpace);
+                                        })) {
         return;
     }
     if (playbackTimeMsec != m_position) {
