@@ -100,7 +100,7 @@
         <translation>Zařízení</translation>
     </message>
     <message>
-        <source>Layout</source>
+        <source>Layouts</source>
         <translation>Rozvržení</translation>
     </message>
     <message>
@@ -1374,7 +1374,7 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
     </message>
     <message>
         <source>Group</source>
-        <translation>Seskupit</translation>
+        <translation>Skupina</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1425,11 +1425,11 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
         <translation>Poslední den</translation>
     </message>
     <message>
-        <source>Last7 days</source>
+        <source>Last 7 days</source>
         <translation>Posledních 7 dní</translation>
     </message>
     <message>
-        <source>Last30 days</source>
+        <source>Last 30 days</source>
         <translation>Posledních 30 dní</translation>
     </message>
     <message>
@@ -3025,10 +3025,6 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
         <translation>Exportován záznam od %1 do %2.</translation>
     </message>
     <message>
-        <source>Layouts</source>
-        <translation>Rozvržení</translation>
-    </message>
-    <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
         <translation>Chcete změnit jazyk? Po změně jazyka se program restartuje.</translation>
     </message>
@@ -3327,6 +3323,79 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
     <message>
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVR přestal odesílat data před koncem: soubor obsahuje jen část rozsahu.</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Rozvržení</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 rozvržení</numerusform>
+            <numerusform>%1 rozvržení</numerusform>
+            <numerusform>%1 rozvržení</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>Uživatelský účet byl uzamčen. Zkuste to znovu za %1 sekundu.</numerusform>
+            <numerusform>Uživatelský účet byl uzamčen. Zkuste to znovu za %1 sekundy.</numerusform>
+            <numerusform>Uživatelský účet byl uzamčen. Zkuste to znovu za %1 sekund.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Seskupit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 kanál</numerusform>
+            <numerusform>%1 kanály</numerusform>
+            <numerusform>%1 kanálů</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 výsledek</numerusform>
+            <numerusform>%1 výsledky</numerusform>
+            <numerusform>%1 výsledků</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Bzučák</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Alarmový výstup</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>Počet zařízení, která vyžadují nastavení počátečního hesla: %1.</numerusform>
+            <numerusform>Počet zařízení, která vyžadují nastavení počátečního hesla: %1.</numerusform>
+            <numerusform>Počet zařízení, která vyžadují nastavení počátečního hesla: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>Počet zařízení s konfliktem adres IP: %1.</numerusform>
+            <numerusform>Počet zařízení s konfliktem adres IP: %1.</numerusform>
+            <numerusform>Počet zařízení s konfliktem adres IP: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Vyberte akci</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Další události</translation>
     </message>
 </context>
 </TS>

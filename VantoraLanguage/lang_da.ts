@@ -100,7 +100,7 @@
         <translation>Enheder</translation>
     </message>
     <message>
-        <source>Layout</source>
+        <source>Layouts</source>
         <translation>Layout</translation>
     </message>
     <message>
@@ -1374,7 +1374,7 @@ Du skal acceptere betingelserne i denne aftale, før du fortsætter med dette pr
     </message>
     <message>
         <source>Group</source>
-        <translation>Gruppér</translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1425,11 +1425,11 @@ Du skal acceptere betingelserne i denne aftale, før du fortsætter med dette pr
         <translation>Seneste døgn</translation>
     </message>
     <message>
-        <source>Last7 days</source>
+        <source>Last 7 days</source>
         <translation>Seneste 7 dage</translation>
     </message>
     <message>
-        <source>Last30 days</source>
+        <source>Last 30 days</source>
         <translation>Seneste 30 dage</translation>
     </message>
     <message>
@@ -3025,10 +3025,6 @@ Du skal acceptere betingelserne i denne aftale, før du fortsætter med dette pr
         <translation>Eksporteret fra %1 til %2.</translation>
     </message>
     <message>
-        <source>Layouts</source>
-        <translation>Layout</translation>
-    </message>
-    <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
         <translation>Vil du skifte sprog? Når sproget er skiftet, genstarter programmet.</translation>
     </message>
@@ -3327,6 +3323,73 @@ Du skal acceptere betingelserne i denne aftale, før du fortsætter med dette pr
     <message>
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVR&apos;en holdt op med at sende data før slutningen: filen indeholder kun en del af perioden.</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 layout</numerusform>
+            <numerusform>%1 layouts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>Brugerkontoen er blevet låst. Prøv igen om %1 sekund.</numerusform>
+            <numerusform>Brugerkontoen er blevet låst. Prøv igen om %1 sekunder.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Gruppér</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 kanal</numerusform>
+            <numerusform>%1 kanaler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 resultat</numerusform>
+            <numerusform>%1 resultater</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Summer</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Alarmudgang</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>Der er %1 enhed, der skal have angivet en startadgangskode.</numerusform>
+            <numerusform>Der er %1 enheder, der skal have angivet en startadgangskode.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>Der er %1 enhed med IP-konflikt.</numerusform>
+            <numerusform>Der er %1 enheder med IP-konflikt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Vælg handling</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Andre hændelser</translation>
     </message>
 </context>
 </TS>

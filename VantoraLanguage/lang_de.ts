@@ -100,7 +100,7 @@
         <translation>Geräte</translation>
     </message>
     <message>
-        <source>Layout</source>
+        <source>Layouts</source>
         <translation>Layout</translation>
     </message>
     <message>
@@ -1374,7 +1374,7 @@ Sie müssen den Bedingungen dieser Vereinbarung zustimmen, bevor Sie mit diesem 
     </message>
     <message>
         <source>Group</source>
-        <translation>Gruppieren</translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1425,11 +1425,11 @@ Sie müssen den Bedingungen dieser Vereinbarung zustimmen, bevor Sie mit diesem 
         <translation>Letzter Tag</translation>
     </message>
     <message>
-        <source>Last7 days</source>
+        <source>Last 7 days</source>
         <translation>Letzte 7 Tage</translation>
     </message>
     <message>
-        <source>Last30 days</source>
+        <source>Last 30 days</source>
         <translation>Letzte 30 Tage</translation>
     </message>
     <message>
@@ -3025,10 +3025,6 @@ Sie müssen den Bedingungen dieser Vereinbarung zustimmen, bevor Sie mit diesem 
         <translation>Von %1 bis %2 exportiert.</translation>
     </message>
     <message>
-        <source>Layouts</source>
-        <translation>Layout</translation>
-    </message>
-    <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
         <translation>Möchten Sie die Sprache ändern? Nach dem Ändern der Sprache wird das Programm neu gestartet.</translation>
     </message>
@@ -3327,6 +3323,73 @@ Sie müssen den Bedingungen dieser Vereinbarung zustimmen, bevor Sie mit diesem 
     <message>
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>Der NVR hat die Übertragung vor dem Ende abgebrochen: Die Datei enthält nur einen Teil des Zeitraums.</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 Layout</numerusform>
+            <numerusform>%1 Layouts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>Das Benutzerkonto wurde gesperrt. Bitte versuchen Sie es in %1 Sekunde erneut.</numerusform>
+            <numerusform>Das Benutzerkonto wurde gesperrt. Bitte versuchen Sie es in %1 Sekunden erneut.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Gruppieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 Kanal</numerusform>
+            <numerusform>%1 Kanäle</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 Ergebnis</numerusform>
+            <numerusform>%1 Ergebnisse</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Summer</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Alarmausgang</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>Für %1 Gerät muss ein Initialpasswort festgelegt werden.</numerusform>
+            <numerusform>Für %1 Geräte muss ein Initialpasswort festgelegt werden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>Bei %1 Gerät liegt ein IP-Konflikt vor.</numerusform>
+            <numerusform>Bei %1 Geräten liegt ein IP-Konflikt vor.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Aktion auswählen</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Weitere Ereignisse</translation>
     </message>
 </context>
 </TS>

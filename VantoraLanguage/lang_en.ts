@@ -100,7 +100,7 @@
         <translation>Devices</translation>
     </message>
     <message>
-        <source>Layout</source>
+        <source>Layouts</source>
         <translation>Layout</translation>
     </message>
     <message>
@@ -1425,12 +1425,12 @@ You must accept the terms cotained in this agreement before continuing with this
         <translation>Last day</translation>
     </message>
     <message>
-        <source>Last7 days</source>
-        <translation>Last7 days</translation>
+        <source>Last 7 days</source>
+        <translation>Last 7 days</translation>
     </message>
     <message>
-        <source>Last30 days</source>
-        <translation>Last30 days</translation>
+        <source>Last 30 days</source>
+        <translation>Last 30 days</translation>
     </message>
     <message>
         <source>Selected on timeline</source>
@@ -3025,10 +3025,6 @@ You must accept the terms cotained in this agreement before continuing with this
         <translation>Exported from %1 to %2.</translation>
     </message>
     <message>
-        <source>Layouts</source>
-        <translation>Layout</translation>
-    </message>
-    <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
         <translation>Do you want to change language? After change language, the program will restart.</translation>
     </message>
@@ -3327,6 +3323,73 @@ You must accept the terms cotained in this agreement before continuing with this
     <message>
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>The recorder stopped sending before the end: the file holds only part of the range.</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 layout</numerusform>
+            <numerusform>%1 layouts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>The user account has been locked. Please try again in %1 second.</numerusform>
+            <numerusform>The user account has been locked. Please try again in %1 seconds.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Group</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 channel</numerusform>
+            <numerusform>%1 channels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 result</numerusform>
+            <numerusform>%1 results</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Beep</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>AlarmOut</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>There is %1 device that requires initial password setting.</numerusform>
+            <numerusform>There are %1 devices that require initial password setting.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>There is %1 device with conflict IP</numerusform>
+            <numerusform>There are %1 devices with conflict IPs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Select action</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Other events</translation>
     </message>
 </context>
 </TS>

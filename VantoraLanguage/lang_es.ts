@@ -100,7 +100,7 @@
         <translation>Dispositivos</translation>
     </message>
     <message>
-        <source>Layout</source>
+        <source>Layouts</source>
         <translation>Diseños</translation>
     </message>
     <message>
@@ -1374,7 +1374,7 @@ Debe aceptar los términos de este contrato antes de continuar con este programa
     </message>
     <message>
         <source>Group</source>
-        <translation>Agrupar</translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1425,11 +1425,11 @@ Debe aceptar los términos de este contrato antes de continuar con este programa
         <translation>Último día</translation>
     </message>
     <message>
-        <source>Last7 days</source>
+        <source>Last 7 days</source>
         <translation>Últimos 7 días</translation>
     </message>
     <message>
-        <source>Last30 days</source>
+        <source>Last 30 days</source>
         <translation>Últimos 30 días</translation>
     </message>
     <message>
@@ -3025,10 +3025,6 @@ Debe aceptar los términos de este contrato antes de continuar con este programa
         <translation>Exportado desde %1 hasta %2.</translation>
     </message>
     <message>
-        <source>Layouts</source>
-        <translation>Diseño</translation>
-    </message>
-    <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
         <translation>¿Desea cambiar el idioma? Después del cambio de idioma, el programa se reiniciará.</translation>
     </message>
@@ -3327,6 +3323,73 @@ Debe aceptar los términos de este contrato antes de continuar con este programa
     <message>
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>El NVR ha dejado de enviar datos antes del final: el archivo contiene solo una parte del intervalo.</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Diseño</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 diseño</numerusform>
+            <numerusform>%1 diseños</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>La cuenta de usuario se ha bloqueado. Vuelva a intentarlo dentro de %1 segundo.</numerusform>
+            <numerusform>La cuenta de usuario se ha bloqueado. Vuelva a intentarlo dentro de %1 segundos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Agrupar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 canal</numerusform>
+            <numerusform>%1 canales</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 resultado</numerusform>
+            <numerusform>%1 resultados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Zumbador</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Salida de alarma</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>Hay %1 dispositivo que requiere configurar la contraseña inicial.</numerusform>
+            <numerusform>Hay %1 dispositivos que requieren configurar la contraseña inicial.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>Hay %1 dispositivo con conflicto de direcciones IP.</numerusform>
+            <numerusform>Hay %1 dispositivos con conflicto de direcciones IP.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Seleccione una acción</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Otros eventos</translation>
     </message>
 </context>
 </TS>

@@ -100,7 +100,7 @@
         <translation>Périphériques</translation>
     </message>
     <message>
-        <source>Layout</source>
+        <source>Layouts</source>
         <translation>Dispositions</translation>
     </message>
     <message>
@@ -1374,7 +1374,7 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>Group</source>
-        <translation>Grouper</translation>
+        <translation>Groupe</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1425,11 +1425,11 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
         <translation>Dernier jour</translation>
     </message>
     <message>
-        <source>Last7 days</source>
+        <source>Last 7 days</source>
         <translation>7 derniers jours</translation>
     </message>
     <message>
-        <source>Last30 days</source>
+        <source>Last 30 days</source>
         <translation>30 derniers jours</translation>
     </message>
     <message>
@@ -3025,10 +3025,6 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
         <translation>Exportation de %1 à %2.</translation>
     </message>
     <message>
-        <source>Layouts</source>
-        <translation>Disposition</translation>
-    </message>
-    <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
         <translation>Voulez-vous changer de langue&#xa0;? Après le changement de langue, le programme redémarrera.</translation>
     </message>
@@ -3327,6 +3323,73 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     <message>
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>Le NVR a cessé d&apos;envoyer les données avant la fin : le fichier ne contient qu&apos;une partie de la plage.</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Disposition</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 disposition</numerusform>
+            <numerusform>%1 dispositions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>Le compte utilisateur a été verrouillé. Réessayez dans %1 seconde.</numerusform>
+            <numerusform>Le compte utilisateur a été verrouillé. Réessayez dans %1 secondes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Grouper</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 canal</numerusform>
+            <numerusform>%1 canaux</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 résultat</numerusform>
+            <numerusform>%1 résultats</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Buzzer</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Sortie d&apos;alarme</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>%1 périphérique nécessite la définition d&apos;un mot de passe initial.</numerusform>
+            <numerusform>%1 périphériques nécessitent la définition d&apos;un mot de passe initial.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>%1 périphérique présente un conflit d&apos;adresse IP.</numerusform>
+            <numerusform>%1 périphériques présentent un conflit d&apos;adresses IP.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Sélectionnez une action</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Autres événements</translation>
     </message>
 </context>
 </TS>

@@ -100,7 +100,7 @@
         <translation>Uređaji</translation>
     </message>
     <message>
-        <source>Layout</source>
+        <source>Layouts</source>
         <translation>Rasporedi</translation>
     </message>
     <message>
@@ -1374,7 +1374,7 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
     </message>
     <message>
         <source>Group</source>
-        <translation>Grupiraj</translation>
+        <translation>Grupa</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1425,11 +1425,11 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
         <translation>Posljednji dan</translation>
     </message>
     <message>
-        <source>Last7 days</source>
+        <source>Last 7 days</source>
         <translation>Posljednjih 7 dana</translation>
     </message>
     <message>
-        <source>Last30 days</source>
+        <source>Last 30 days</source>
         <translation>Posljednjih 30 dana</translation>
     </message>
     <message>
@@ -3025,10 +3025,6 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
         <translation>Izvezeno od %1 do %2.</translation>
     </message>
     <message>
-        <source>Layouts</source>
-        <translation>Raspored</translation>
-    </message>
-    <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
         <translation>Želite li promijeniti jezik? Nakon promjene jezika program će se ponovno pokrenuti.</translation>
     </message>
@@ -3327,6 +3323,79 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
     <message>
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVR je prestao slati podatke prije kraja: datoteka sadrži samo dio raspona.</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Raspored</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 raspored</numerusform>
+            <numerusform>%1 rasporeda</numerusform>
+            <numerusform>%1 rasporeda</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>Korisnički račun je zaključan. Pokušajte ponovno za %1 sekundu.</numerusform>
+            <numerusform>Korisnički račun je zaključan. Pokušajte ponovno za %1 sekunde.</numerusform>
+            <numerusform>Korisnički račun je zaključan. Pokušajte ponovno za %1 sekundi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Grupiraj</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 kanal</numerusform>
+            <numerusform>%1 kanala</numerusform>
+            <numerusform>%1 kanala</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 rezultat</numerusform>
+            <numerusform>%1 rezultata</numerusform>
+            <numerusform>%1 rezultata</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Zujalica</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Alarmni izlaz</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>Broj uređaja kojima treba postaviti početnu lozinku: %1.</numerusform>
+            <numerusform>Broj uređaja kojima treba postaviti početnu lozinku: %1.</numerusform>
+            <numerusform>Broj uređaja kojima treba postaviti početnu lozinku: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>Broj uređaja sa sukobom IP adresa: %1.</numerusform>
+            <numerusform>Broj uređaja sa sukobom IP adresa: %1.</numerusform>
+            <numerusform>Broj uređaja sa sukobom IP adresa: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Odaberite radnju</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Ostali događaji</translation>
     </message>
 </context>
 </TS>

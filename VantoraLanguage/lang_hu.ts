@@ -100,7 +100,7 @@
         <translation>Eszközök</translation>
     </message>
     <message>
-        <source>Layout</source>
+        <source>Layouts</source>
         <translation>Elrendezések</translation>
     </message>
     <message>
@@ -1374,7 +1374,7 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
     </message>
     <message>
         <source>Group</source>
-        <translation>Csoportosítás</translation>
+        <translation>Csoport</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1425,11 +1425,11 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
         <translation>Utolsó nap</translation>
     </message>
     <message>
-        <source>Last7 days</source>
+        <source>Last 7 days</source>
         <translation>Utolsó 7 nap</translation>
     </message>
     <message>
-        <source>Last30 days</source>
+        <source>Last 30 days</source>
         <translation>Utolsó 30 nap</translation>
     </message>
     <message>
@@ -3025,10 +3025,6 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
         <translation>Exportálva %1 és %2 között.</translation>
     </message>
     <message>
-        <source>Layouts</source>
-        <translation>Elrendezés</translation>
-    </message>
-    <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
         <translation>Módosítja a nyelvet? A nyelv módosítása után a program újraindul.</translation>
     </message>
@@ -3327,6 +3323,67 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
     <message>
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>Az NVR a vége előtt leállította az adatküldést: a fájl csak a tartomány egy részét tartalmazza.</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Elrendezés</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 elrendezés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>A felhasználói fiók zárolva lett. Próbálja újra %1 másodperc múlva.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Csoportosítás</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 csatorna</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 találat</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Hangjelző</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Riasztási kimenet</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>%1 eszköznél kezdeti jelszót kell beállítani.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>%1 eszköz IP-címe ütközik.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Válasszon műveletet</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Egyéb események</translation>
     </message>
 </context>
 </TS>

@@ -100,7 +100,7 @@
         <translation>Dispositivi</translation>
     </message>
     <message>
-        <source>Layout</source>
+        <source>Layouts</source>
         <translation>Layout</translation>
     </message>
     <message>
@@ -1374,7 +1374,7 @@
     </message>
     <message>
         <source>Group</source>
-        <translation>Raggruppa</translation>
+        <translation>Gruppo</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1425,11 +1425,11 @@
         <translation>Ultimo giorno</translation>
     </message>
     <message>
-        <source>Last7 days</source>
+        <source>Last 7 days</source>
         <translation>Ultimi 7 giorni</translation>
     </message>
     <message>
-        <source>Last30 days</source>
+        <source>Last 30 days</source>
         <translation>Ultimi 30 giorni</translation>
     </message>
     <message>
@@ -3025,10 +3025,6 @@
         <translation>Esportazione da %1 a %2.</translation>
     </message>
     <message>
-        <source>Layouts</source>
-        <translation>Layout</translation>
-    </message>
-    <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
         <translation>Cambiare la lingua? Dopo il cambio della lingua il programma verrà riavviato.</translation>
     </message>
@@ -3327,6 +3323,73 @@
     <message>
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>L&apos;NVR ha interrotto l&apos;invio dei dati prima della fine: il file contiene solo una parte dell&apos;intervallo.</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 layout</numerusform>
+            <numerusform>%1 layout</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>L&apos;account utente è stato bloccato. Riprovare tra %1 secondo.</numerusform>
+            <numerusform>L&apos;account utente è stato bloccato. Riprovare tra %1 secondi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Raggruppa</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 canale</numerusform>
+            <numerusform>%1 canali</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 risultato</numerusform>
+            <numerusform>%1 risultati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Cicalino</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Uscita allarme</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>%1 dispositivo richiede l&apos;impostazione della password iniziale.</numerusform>
+            <numerusform>%1 dispositivi richiedono l&apos;impostazione della password iniziale.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>%1 dispositivo presenta un conflitto di indirizzi IP.</numerusform>
+            <numerusform>%1 dispositivi presentano un conflitto di indirizzi IP.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Selezionare un&apos;azione</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Altri eventi</translation>
     </message>
 </context>
 </TS>

@@ -100,7 +100,7 @@
         <translation>デバイス</translation>
     </message>
     <message>
-        <source>Layout</source>
+        <source>Layouts</source>
         <translation>レイアウト</translation>
     </message>
     <message>
@@ -1374,7 +1374,7 @@
     </message>
     <message>
         <source>Group</source>
-        <translation>グループ化</translation>
+        <translation>グループ</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1425,11 +1425,11 @@
         <translation>過去1日</translation>
     </message>
     <message>
-        <source>Last7 days</source>
+        <source>Last 7 days</source>
         <translation>過去7日間</translation>
     </message>
     <message>
-        <source>Last30 days</source>
+        <source>Last 30 days</source>
         <translation>過去30日間</translation>
     </message>
     <message>
@@ -3025,10 +3025,6 @@
         <translation>%1から%2までの映像をエクスポートしました。</translation>
     </message>
     <message>
-        <source>Layouts</source>
-        <translation>レイアウト</translation>
-    </message>
-    <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
         <translation>言語を変更しますか？変更後、プログラムが再起動します。</translation>
     </message>
@@ -3327,6 +3323,67 @@
     <message>
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVRが終了前にデータの送信を停止しました。ファイルには範囲の一部のみが含まれます。</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>レイアウト</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 個のレイアウト</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>ユーザーアカウントがロックされました。%1 秒後にもう一度お試しください。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>グループ化</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 チャンネル</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 件の結果</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>ブザー</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>アラーム出力</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>初期パスワードの設定が必要なデバイスが%1台あります。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>IPアドレスが競合しているデバイスが%1台あります。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>アクションを選択</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>その他のイベント</translation>
     </message>
 </context>
 </TS>

@@ -100,7 +100,7 @@
         <translation>장치</translation>
     </message>
     <message>
-        <source>Layout</source>
+        <source>Layouts</source>
         <translation>레이아웃</translation>
     </message>
     <message>
@@ -1374,7 +1374,7 @@
     </message>
     <message>
         <source>Group</source>
-        <translation>그룹화</translation>
+        <translation>그룹</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1425,11 +1425,11 @@
         <translation>최근 1일</translation>
     </message>
     <message>
-        <source>Last7 days</source>
+        <source>Last 7 days</source>
         <translation>최근 7일</translation>
     </message>
     <message>
-        <source>Last30 days</source>
+        <source>Last 30 days</source>
         <translation>최근 30일</translation>
     </message>
     <message>
@@ -3025,10 +3025,6 @@
         <translation>%1부터 %2까지의 영상을 내보냈습니다.</translation>
     </message>
     <message>
-        <source>Layouts</source>
-        <translation>레이아웃</translation>
-    </message>
-    <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
         <translation>언어를 변경하시겠습니까? 변경 후 프로그램이 다시 시작됩니다.</translation>
     </message>
@@ -3327,6 +3323,67 @@
     <message>
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVR이 끝나기 전에 데이터 전송을 중단했습니다. 파일에는 범위의 일부만 포함되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>레이아웃</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>레이아웃 %1개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>사용자 계정이 잠겼습니다. %1초 후에 다시 시도하십시오.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>그룹화</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>채널 %1개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>결과 %1개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>부저</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>알람 출력</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>초기 비밀번호 설정이 필요한 장치가 %1대 있습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>IP 주소가 충돌하는 장치가 %1대 있습니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>동작 선택</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>기타 이벤트</translation>
     </message>
 </context>
 </TS>

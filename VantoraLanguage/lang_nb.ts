@@ -100,7 +100,7 @@
         <translation>Enheter</translation>
     </message>
     <message>
-        <source>Layout</source>
+        <source>Layouts</source>
         <translation>Oppsett</translation>
     </message>
     <message>
@@ -1374,7 +1374,7 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
     </message>
     <message>
         <source>Group</source>
-        <translation>Grupper</translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1425,11 +1425,11 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
         <translation>Siste døgn</translation>
     </message>
     <message>
-        <source>Last7 days</source>
+        <source>Last 7 days</source>
         <translation>Siste 7 dager</translation>
     </message>
     <message>
-        <source>Last30 days</source>
+        <source>Last 30 days</source>
         <translation>Siste 30 dager</translation>
     </message>
     <message>
@@ -3025,10 +3025,6 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
         <translation>Eksportert fra %1 til %2.</translation>
     </message>
     <message>
-        <source>Layouts</source>
-        <translation>Oppsett</translation>
-    </message>
-    <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
         <translation>Vil du endre språk? Programmet starter på nytt etter endringen.</translation>
     </message>
@@ -3327,6 +3323,73 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
     <message>
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVR-en sluttet å sende data før slutten: filen inneholder bare en del av perioden.</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Oppsett</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 oppsett</numerusform>
+            <numerusform>%1 oppsett</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>Brukerkontoen er låst. Prøv igjen om %1 sekund.</numerusform>
+            <numerusform>Brukerkontoen er låst. Prøv igjen om %1 sekunder.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Grupper</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 kanal</numerusform>
+            <numerusform>%1 kanaler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 resultat</numerusform>
+            <numerusform>%1 resultater</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Summer</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Alarmutgang</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>Det er %1 enhet som må få angitt startpassord.</numerusform>
+            <numerusform>Det er %1 enheter som må få angitt startpassord.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>Det er %1 enhet med IP-konflikt.</numerusform>
+            <numerusform>Det er %1 enheter med IP-konflikt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Velg handling</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Andre hendelser</translation>
     </message>
 </context>
 </TS>

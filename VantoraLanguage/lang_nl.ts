@@ -100,7 +100,7 @@
         <translation>Apparaten</translation>
     </message>
     <message>
-        <source>Layout</source>
+        <source>Layouts</source>
         <translation>Lay-out</translation>
     </message>
     <message>
@@ -1374,7 +1374,7 @@ U moet de voorwaarden van deze overeenkomst accepteren voordat u verdergaat met 
     </message>
     <message>
         <source>Group</source>
-        <translation>Groeperen</translation>
+        <translation>Groep</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1425,11 +1425,11 @@ U moet de voorwaarden van deze overeenkomst accepteren voordat u verdergaat met 
         <translation>Afgelopen dag</translation>
     </message>
     <message>
-        <source>Last7 days</source>
+        <source>Last 7 days</source>
         <translation>Afgelopen 7 dagen</translation>
     </message>
     <message>
-        <source>Last30 days</source>
+        <source>Last 30 days</source>
         <translation>Afgelopen 30 dagen</translation>
     </message>
     <message>
@@ -3025,10 +3025,6 @@ U moet de voorwaarden van deze overeenkomst accepteren voordat u verdergaat met 
         <translation>Geëxporteerd van %1 tot %2.</translation>
     </message>
     <message>
-        <source>Layouts</source>
-        <translation>Lay-out</translation>
-    </message>
-    <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
         <translation>Wilt u de taal wijzigen? Na het wijzigen van de taal wordt het programma opnieuw opgestart.</translation>
     </message>
@@ -3327,6 +3323,73 @@ U moet de voorwaarden van deze overeenkomst accepteren voordat u verdergaat met 
     <message>
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>De NVR is vóór het einde gestopt met het verzenden van gegevens: het bestand bevat slechts een deel van het bereik.</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Lay-out</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 lay-out</numerusform>
+            <numerusform>%1 lay-outs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>Het gebruikersaccount is vergrendeld. Probeer het over %1 seconde opnieuw.</numerusform>
+            <numerusform>Het gebruikersaccount is vergrendeld. Probeer het over %1 seconden opnieuw.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Groeperen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 kanaal</numerusform>
+            <numerusform>%1 kanalen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 resultaat</numerusform>
+            <numerusform>%1 resultaten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Zoemer</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Alarmuitgang</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>Voor %1 apparaat moet een beginwachtwoord worden ingesteld.</numerusform>
+            <numerusform>Voor %1 apparaten moet een beginwachtwoord worden ingesteld.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>Er is %1 apparaat met een IP-conflict.</numerusform>
+            <numerusform>Er zijn %1 apparaten met een IP-conflict.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Actie selecteren</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Overige gebeurtenissen</translation>
     </message>
 </context>
 </TS>

@@ -100,7 +100,7 @@
         <translation>Urządzenia</translation>
     </message>
     <message>
-        <source>Layout</source>
+        <source>Layouts</source>
         <translation>Układy</translation>
     </message>
     <message>
@@ -1374,7 +1374,7 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     </message>
     <message>
         <source>Group</source>
-        <translation>Grupuj</translation>
+        <translation>Grupa</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1425,11 +1425,11 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
         <translation>Ostatnia doba</translation>
     </message>
     <message>
-        <source>Last7 days</source>
+        <source>Last 7 days</source>
         <translation>Ostatnie 7 dni</translation>
     </message>
     <message>
-        <source>Last30 days</source>
+        <source>Last 30 days</source>
         <translation>Ostatnie 30 dni</translation>
     </message>
     <message>
@@ -3025,10 +3025,6 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
         <translation>Wyeksportowano nagranie od %1 do %2.</translation>
     </message>
     <message>
-        <source>Layouts</source>
-        <translation>Układ</translation>
-    </message>
-    <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
         <translation>Czy chcesz zmienić język? Po zmianie języka program zostanie ponownie uruchomiony.</translation>
     </message>
@@ -3327,6 +3323,79 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     <message>
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVR przestał wysyłać dane przed końcem: plik zawiera tylko część zakresu.</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Układ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 układ</numerusform>
+            <numerusform>%1 układy</numerusform>
+            <numerusform>%1 układów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>Konto użytkownika zostało zablokowane. Spróbuj ponownie za %1 sekundę.</numerusform>
+            <numerusform>Konto użytkownika zostało zablokowane. Spróbuj ponownie za %1 sekundy.</numerusform>
+            <numerusform>Konto użytkownika zostało zablokowane. Spróbuj ponownie za %1 sekund.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Grupuj</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 kanał</numerusform>
+            <numerusform>%1 kanały</numerusform>
+            <numerusform>%1 kanałów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 wynik</numerusform>
+            <numerusform>%1 wyniki</numerusform>
+            <numerusform>%1 wyników</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Brzęczyk</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Wyjście alarmowe</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>Liczba urządzeń wymagających ustawienia hasła początkowego: %1.</numerusform>
+            <numerusform>Liczba urządzeń wymagających ustawienia hasła początkowego: %1.</numerusform>
+            <numerusform>Liczba urządzeń wymagających ustawienia hasła początkowego: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>Liczba urządzeń z konfliktem adresów IP: %1.</numerusform>
+            <numerusform>Liczba urządzeń z konfliktem adresów IP: %1.</numerusform>
+            <numerusform>Liczba urządzeń z konfliktem adresów IP: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Wybierz akcję</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Inne zdarzenia</translation>
     </message>
 </context>
 </TS>

@@ -100,7 +100,7 @@
         <translation>Dispositivos</translation>
     </message>
     <message>
-        <source>Layout</source>
+        <source>Layouts</source>
         <translation>Layouts</translation>
     </message>
     <message>
@@ -1374,7 +1374,7 @@ Você precisa aceitar os termos deste contrato antes de continuar com este progr
     </message>
     <message>
         <source>Group</source>
-        <translation>Agrupar</translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1425,11 +1425,11 @@ Você precisa aceitar os termos deste contrato antes de continuar com este progr
         <translation>Último dia</translation>
     </message>
     <message>
-        <source>Last7 days</source>
+        <source>Last 7 days</source>
         <translation>Últimos 7 dias</translation>
     </message>
     <message>
-        <source>Last30 days</source>
+        <source>Last 30 days</source>
         <translation>Últimos 30 dias</translation>
     </message>
     <message>
@@ -3025,10 +3025,6 @@ Você precisa aceitar os termos deste contrato antes de continuar com este progr
         <translation>Exportado de %1 a %2.</translation>
     </message>
     <message>
-        <source>Layouts</source>
-        <translation>Layout</translation>
-    </message>
-    <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
         <translation>Deseja alterar o idioma? Após a alteração, o programa será reiniciado.</translation>
     </message>
@@ -3327,6 +3323,73 @@ Você precisa aceitar os termos deste contrato antes de continuar com este progr
     <message>
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>O NVR parou de enviar dados antes do fim: o arquivo contém apenas parte do intervalo.</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 layout</numerusform>
+            <numerusform>%1 layouts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>A conta de usuário foi bloqueada. Tente novamente em %1 segundo.</numerusform>
+            <numerusform>A conta de usuário foi bloqueada. Tente novamente em %1 segundos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Agrupar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 canal</numerusform>
+            <numerusform>%1 canais</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 resultado</numerusform>
+            <numerusform>%1 resultados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Bipe</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Saída de alarme</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>Há %1 dispositivo que precisa de uma senha inicial.</numerusform>
+            <numerusform>Há %1 dispositivos que precisam de uma senha inicial.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>Há %1 dispositivo com conflito de IP.</numerusform>
+            <numerusform>Há %1 dispositivos com conflito de IP.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Selecionar ação</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Outros eventos</translation>
     </message>
 </context>
 </TS>

@@ -100,7 +100,7 @@
         <translation>Dispozitive</translation>
     </message>
     <message>
-        <source>Layout</source>
+        <source>Layouts</source>
         <translation>Aranjamente</translation>
     </message>
     <message>
@@ -1374,7 +1374,7 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
     </message>
     <message>
         <source>Group</source>
-        <translation>Grupare</translation>
+        <translation>Grup</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1425,11 +1425,11 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
         <translation>Ultima zi</translation>
     </message>
     <message>
-        <source>Last7 days</source>
+        <source>Last 7 days</source>
         <translation>Ultimele 7 zile</translation>
     </message>
     <message>
-        <source>Last30 days</source>
+        <source>Last 30 days</source>
         <translation>Ultimele 30 de zile</translation>
     </message>
     <message>
@@ -3025,10 +3025,6 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
         <translation>Exportat de la %1 până la %2.</translation>
     </message>
     <message>
-        <source>Layouts</source>
-        <translation>Aranjament</translation>
-    </message>
-    <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
         <translation>Doriți să schimbați limba? După schimbarea limbii, programul va reporni.</translation>
     </message>
@@ -3327,6 +3323,79 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
     <message>
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVR-ul a oprit trimiterea datelor înainte de final: fișierul conține doar o parte din interval.</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Aranjament</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 aranjament</numerusform>
+            <numerusform>%1 aranjamente</numerusform>
+            <numerusform>%1 de aranjamente</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>Contul de utilizator a fost blocat. Încercați din nou peste %1 secundă.</numerusform>
+            <numerusform>Contul de utilizator a fost blocat. Încercați din nou peste %1 secunde.</numerusform>
+            <numerusform>Contul de utilizator a fost blocat. Încercați din nou peste %1 de secunde.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Grupare</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 canal</numerusform>
+            <numerusform>%1 canale</numerusform>
+            <numerusform>%1 de canale</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 rezultat</numerusform>
+            <numerusform>%1 rezultate</numerusform>
+            <numerusform>%1 de rezultate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Buzzer</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Ieșire alarmă</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>Există %1 dispozitiv care necesită setarea parolei inițiale.</numerusform>
+            <numerusform>Există %1 dispozitive care necesită setarea parolei inițiale.</numerusform>
+            <numerusform>Există %1 de dispozitive care necesită setarea parolei inițiale.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>Există %1 dispozitiv cu conflict de IP.</numerusform>
+            <numerusform>Există %1 dispozitive cu conflicte de IP.</numerusform>
+            <numerusform>Există %1 de dispozitive cu conflicte de IP.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Selectare acțiune</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Alte evenimente</translation>
     </message>
 </context>
 </TS>

@@ -100,7 +100,7 @@
         <translation>Устройства</translation>
     </message>
     <message>
-        <source>Layout</source>
+        <source>Layouts</source>
         <translation>Раскладки</translation>
     </message>
     <message>
@@ -1374,7 +1374,7 @@
     </message>
     <message>
         <source>Group</source>
-        <translation>Сгруппировать</translation>
+        <translation>Группа</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1425,11 +1425,11 @@
         <translation>Последние сутки</translation>
     </message>
     <message>
-        <source>Last7 days</source>
+        <source>Last 7 days</source>
         <translation>Последние 7 дней</translation>
     </message>
     <message>
-        <source>Last30 days</source>
+        <source>Last 30 days</source>
         <translation>Последние 30 дней</translation>
     </message>
     <message>
@@ -3025,10 +3025,6 @@
         <translation>Экспортирован фрагмент с %1 по %2.</translation>
     </message>
     <message>
-        <source>Layouts</source>
-        <translation>Раскладка</translation>
-    </message>
-    <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
         <translation>Изменить язык? После смены языка программа будет перезапущена.</translation>
     </message>
@@ -3327,6 +3323,79 @@
     <message>
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVR прекратил передачу данных до окончания: файл содержит только часть диапазона.</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Раскладка</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 раскладка</numerusform>
+            <numerusform>%1 раскладки</numerusform>
+            <numerusform>%1 раскладок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>Учётная запись пользователя заблокирована. Повторите попытку через %1 секунду.</numerusform>
+            <numerusform>Учётная запись пользователя заблокирована. Повторите попытку через %1 секунды.</numerusform>
+            <numerusform>Учётная запись пользователя заблокирована. Повторите попытку через %1 секунд.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Сгруппировать</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 канал</numerusform>
+            <numerusform>%1 канала</numerusform>
+            <numerusform>%1 каналов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 результат</numerusform>
+            <numerusform>%1 результата</numerusform>
+            <numerusform>%1 результатов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Зуммер</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Тревожный выход</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>Устройств, для которых требуется установить начальный пароль: %1.</numerusform>
+            <numerusform>Устройств, для которых требуется установить начальный пароль: %1.</numerusform>
+            <numerusform>Устройств, для которых требуется установить начальный пароль: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>Устройств с конфликтом IP-адресов: %1.</numerusform>
+            <numerusform>Устройств с конфликтом IP-адресов: %1.</numerusform>
+            <numerusform>Устройств с конфликтом IP-адресов: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Выберите действие</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Другие события</translation>
     </message>
 </context>
 </TS>

@@ -100,7 +100,7 @@
         <translation>Уређаји</translation>
     </message>
     <message>
-        <source>Layout</source>
+        <source>Layouts</source>
         <translation>Распореди</translation>
     </message>
     <message>
@@ -1374,7 +1374,7 @@
     </message>
     <message>
         <source>Group</source>
-        <translation>Групиши</translation>
+        <translation>Група</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1425,11 +1425,11 @@
         <translation>Последњи дан</translation>
     </message>
     <message>
-        <source>Last7 days</source>
+        <source>Last 7 days</source>
         <translation>Последњих 7 дана</translation>
     </message>
     <message>
-        <source>Last30 days</source>
+        <source>Last 30 days</source>
         <translation>Последњих 30 дана</translation>
     </message>
     <message>
@@ -3025,10 +3025,6 @@
         <translation>Извезено од %1 до %2.</translation>
     </message>
     <message>
-        <source>Layouts</source>
-        <translation>Распоред</translation>
-    </message>
-    <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
         <translation>Да ли желите да промените језик? Након промене језика програм ће се поново покренути.</translation>
     </message>
@@ -3327,6 +3323,79 @@
     <message>
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVR је престао да шаље податке пре краја: датотека садржи само део опсега.</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Распоред</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 распоред</numerusform>
+            <numerusform>%1 распореда</numerusform>
+            <numerusform>%1 распореда</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>Кориснички налог је закључан. Покушајте поново за %1 секунду.</numerusform>
+            <numerusform>Кориснички налог је закључан. Покушајте поново за %1 секунде.</numerusform>
+            <numerusform>Кориснички налог је закључан. Покушајте поново за %1 секунди.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Групиши</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 канал</numerusform>
+            <numerusform>%1 канала</numerusform>
+            <numerusform>%1 канала</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 резултат</numerusform>
+            <numerusform>%1 резултата</numerusform>
+            <numerusform>%1 резултата</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Зујалица</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Алармни излаз</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>Број уређаја којима треба подесити почетну лозинку: %1.</numerusform>
+            <numerusform>Број уређаја којима треба подесити почетну лозинку: %1.</numerusform>
+            <numerusform>Број уређаја којима треба подесити почетну лозинку: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>Број уређаја са конфликтом IP адреса: %1.</numerusform>
+            <numerusform>Број уређаја са конфликтом IP адреса: %1.</numerusform>
+            <numerusform>Број уређаја са конфликтом IP адреса: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Изаберите радњу</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Остали догађаји</translation>
     </message>
 </context>
 </TS>

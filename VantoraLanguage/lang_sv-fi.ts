@@ -100,7 +100,7 @@
         <translation>Enheter</translation>
     </message>
     <message>
-        <source>Layout</source>
+        <source>Layouts</source>
         <translation>Layouter</translation>
     </message>
     <message>
@@ -1374,7 +1374,7 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
     </message>
     <message>
         <source>Group</source>
-        <translation>Gruppera</translation>
+        <translation>Grupp</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1425,11 +1425,11 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
         <translation>Senaste dygnet</translation>
     </message>
     <message>
-        <source>Last7 days</source>
+        <source>Last 7 days</source>
         <translation>Senaste 7 dagarna</translation>
     </message>
     <message>
-        <source>Last30 days</source>
+        <source>Last 30 days</source>
         <translation>Senaste 30 dagarna</translation>
     </message>
     <message>
@@ -3025,10 +3025,6 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
         <translation>Exporterat från %1 till %2.</translation>
     </message>
     <message>
-        <source>Layouts</source>
-        <translation>Layouter</translation>
-    </message>
-    <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
         <translation>Vill du byta språk? Programmet startas om efter bytet.</translation>
     </message>
@@ -3327,6 +3323,73 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
     <message>
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVR:en slutade skicka data före slutet: filen innehåller bara en del av intervallet.</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 layout</numerusform>
+            <numerusform>%1 layouter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>Användarkontot har låsts. Försök igen om %1 sekund.</numerusform>
+            <numerusform>Användarkontot har låsts. Försök igen om %1 sekunder.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Gruppera</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 kanal</numerusform>
+            <numerusform>%1 kanaler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 resultat</numerusform>
+            <numerusform>%1 resultat</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Summer</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Larmutgång</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>Det finns %1 enhet som kräver att ett initialt lösenord anges.</numerusform>
+            <numerusform>Det finns %1 enheter som kräver att ett initialt lösenord anges.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>Det finns %1 enhet med IP-konflikt.</numerusform>
+            <numerusform>Det finns %1 enheter med IP-konflikt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Välj åtgärd</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Övriga händelser</translation>
     </message>
 </context>
 </TS>

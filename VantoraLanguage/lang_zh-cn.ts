@@ -100,7 +100,7 @@
         <translation>设备</translation>
     </message>
     <message>
-        <source>Layout</source>
+        <source>Layouts</source>
         <translation>布局</translation>
     </message>
     <message>
@@ -1374,7 +1374,7 @@
     </message>
     <message>
         <source>Group</source>
-        <translation>分组</translation>
+        <translation>组</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1425,11 +1425,11 @@
         <translation>最近 1 天</translation>
     </message>
     <message>
-        <source>Last7 days</source>
+        <source>Last 7 days</source>
         <translation>最近 7 天</translation>
     </message>
     <message>
-        <source>Last30 days</source>
+        <source>Last 30 days</source>
         <translation>最近 30 天</translation>
     </message>
     <message>
@@ -3025,10 +3025,6 @@
         <translation>已导出 %1 到 %2 的视频。</translation>
     </message>
     <message>
-        <source>Layouts</source>
-        <translation>布局</translation>
-    </message>
-    <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
         <translation>确定要更改语言吗？更改语言后，程序将重新启动。</translation>
     </message>
@@ -3327,6 +3323,67 @@
     <message>
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVR 在结束前停止了数据发送：文件仅包含该时间段的一部分。</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>布局</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 个布局</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>用户帐户已被锁定。请在 %1 秒后重试。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>分组</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 个通道</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 个结果</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>蜂鸣器</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>报警输出</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>有 %1 台设备需要设置初始密码。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>有 %1 台设备 IP 冲突。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>选择动作</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>其他事件</translation>
     </message>
 </context>
 </TS>

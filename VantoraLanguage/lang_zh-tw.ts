@@ -100,7 +100,7 @@
         <translation>裝置</translation>
     </message>
     <message>
-        <source>Layout</source>
+        <source>Layouts</source>
         <translation>版面配置</translation>
     </message>
     <message>
@@ -1374,7 +1374,7 @@
     </message>
     <message>
         <source>Group</source>
-        <translation>組成群組</translation>
+        <translation>群組</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1425,11 +1425,11 @@
         <translation>最近 1 天</translation>
     </message>
     <message>
-        <source>Last7 days</source>
+        <source>Last 7 days</source>
         <translation>最近 7 天</translation>
     </message>
     <message>
-        <source>Last30 days</source>
+        <source>Last 30 days</source>
         <translation>最近 30 天</translation>
     </message>
     <message>
@@ -3025,10 +3025,6 @@
         <translation>已匯出 %1 到 %2 的影片。</translation>
     </message>
     <message>
-        <source>Layouts</source>
-        <translation>版面配置</translation>
-    </message>
-    <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
         <translation>確定要變更語言嗎？變更語言後，程式將重新啟動。</translation>
     </message>
@@ -3327,6 +3323,67 @@
     <message>
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
         <translation>NVR 在結束前停止了資料傳送：檔案僅包含該時間範圍的一部分。</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>版面配置</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 個版面配置</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>使用者帳戶已被鎖定。請在 %1 秒後再試一次。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>組成群組</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 個頻道</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 個結果</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>蜂鳴器</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>警報輸出</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>有 %1 台裝置需要設定初始密碼。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>有 %1 台裝置的 IP 發生衝突。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>選擇動作</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>其他事件</translation>
     </message>
 </context>
 </TS>
