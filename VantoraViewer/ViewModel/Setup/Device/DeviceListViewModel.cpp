@@ -350,7 +350,7 @@ void DeviceListViewModel::connectDevice(const QSet<QString>& ids) {
 
 void DeviceListViewModel::deleteDevices() {
     if (m_deviceGuidList.isEmpty()) {
-        emit resultMessage(false, linguist("Please select device"));
+        emit resultMessage(false, linguist("Please select device."));
         return;
     }
     auto request = std::make_shared<RemoveDevicesRequest>();

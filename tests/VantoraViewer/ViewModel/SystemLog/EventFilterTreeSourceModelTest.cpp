@@ -96,20 +96,27 @@ struct TreeCase {
 
 const TreeCase kTrees[] = {
     {"EmptySetNoRowsNoDynamicGroup", {}, ""},
-    {"TamperingOpensVideoAnalytics", {"Tampering"}, "VideoAnalytics | Video analytics | -\n"
-                                                    "  Tampering | Tampering detection | S\n"},
+    {"TamperingOpensVideoAnalytics",
+     {"Tampering"},
+     "VideoAnalytics | Video analytics | -\n"
+     "  Tampering | Tampering detection | S\n"},
     {"BareGroupNameIsAChildlessSelectableGroup", {"VideoAnalytics"}, "VideoAnalytics | Video analytics | S\n"},
-    {"BareTrackingIsADynamicLeaf", {"Tracking"}, "DynamicEvent | DynamicEvent | -\n"
-                                                 "  Tracking | Auto tracking | S\n"},
-    {"TrackingWithAMemberIsTheGroup", {"Tracking", "Tracking.End"}, "Tracking | Auto tracking | -\n"
-                                                                    "  Tracking.End | End auto tracking | S\n"},
+    {"BareTrackingIsADynamicLeaf",
+     {"Tracking"},
+     "DynamicEvent | Other events | -\n"
+     "  Tracking | Auto tracking | S\n"},
+    {"TrackingWithAMemberIsTheGroup",
+     {"Tracking", "Tracking.End"},
+     "Tracking | Auto tracking | -\n"
+     "  Tracking.End | End auto tracking | S\n"},
     {"DisconnectReasonsMergeIntoOneLeaf",
-     {"SystemEvent.CoreService.DeviceDisconnectedWithError", "SystemEvent.CoreService.DeviceDisconnectedWithUnauthorized"},
+     {"SystemEvent.CoreService.DeviceDisconnectedWithError",
+      "SystemEvent.CoreService.DeviceDisconnectedWithUnauthorized"},
      "SystemEvent.CoreService.DeviceDisconnectedByService | Disconnected | S\n"},
     {"NamesOutsideTheCatalogueAreDynamic",
      {"AlarmInput", "SystemEvent.ConfigChange", "Vendor.LineCross", "MotionDetection"},
      "MotionDetection | Motion detection | S\n"
-     "DynamicEvent | DynamicEvent | -\n"
+     "DynamicEvent | Other events | -\n"
      "  AlarmInput | Alarm input | S\n"
      "  SystemEvent.ConfigChange | SystemEvent.ConfigChange | S\n"
      "  Vendor.LineCross | Vendor.LineCross | S\n"},
@@ -168,7 +175,7 @@ TEST_F(EventFilterTreeTest, ALaterGroupStepAddsToTheGroupAlreadyShown) {
     EXPECT_EQ(Dump(m_model), "Tracking | Auto tracking | -\n"
                              "  Tracking.Start | Start auto tracking | S\n"
                              "  Tracking.End | End auto tracking | S\n"
-                             "DynamicEvent | DynamicEvent | -\n"
+                             "DynamicEvent | Other events | -\n"
                              "  Vendor.A | Vendor.A | S\n"
                              "  Vendor.B | Vendor.B | S\n");
 }
@@ -204,7 +211,7 @@ TEST_F(EventFilterTreeTest, DeviceEventNamesComeAndGoUnderOneDynamicGroup) {
     EXPECT_EQ(Dump(m_model), before) << "a model not connected waits for its page";
     EXPECT_EQ(TopLevel(connected).last(), "DynamicEvent");
     ScriptedBridge::Send(DeviceWithEvents("d2", {"Vendor.B", "Vendor.C"}));
-    const std::string three = before + "DynamicEvent | DynamicEvent | -\n"
+    const std::string three = before + "DynamicEvent | Other events | -\n"
                                        "  Vendor.A | Vendor.A | S\n"
                                        "  Vendor.B | Vendor.B | S\n"
                                        "  Vendor.C | Vendor.C | S\n";
@@ -228,7 +235,7 @@ TEST_F(EventFilterTreeTest, DeviceEventNamesComeAndGoUnderOneDynamicGroup) {
     }
 
     RemoveDevices({"d1"});
-    EXPECT_EQ(Dump(connected), before + "DynamicEvent | DynamicEvent | -\n"
+    EXPECT_EQ(Dump(connected), before + "DynamicEvent | Other events | -\n"
                                         "  Vendor.B | Vendor.B | S\n"
                                         "  Vendor.C | Vendor.C | S\n");
     RemoveDevices({"d2"});
