@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Resources</source>
-        <translation>Ressource</translation>
+        <translation>Ressourcen</translation>
     </message>
     <message>
         <source>Root</source>
@@ -1166,7 +1166,7 @@ Sie müssen den Bedingungen dieser Vereinbarung zustimmen, bevor Sie mit diesem 
     </message>
     <message>
         <source>Click</source>
-        <translation>Klicken</translation>
+        <translation>Klick</translation>
     </message>
     <message>
         <source>Clear selection</source>
@@ -1414,7 +1414,7 @@ Sie müssen den Bedingungen dieser Vereinbarung zustimmen, bevor Sie mit diesem 
     </message>
     <message>
         <source>Time</source>
-        <translation>Zeit</translation>
+        <translation>Zeitraum</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -1638,7 +1638,7 @@ Sie müssen den Bedingungen dieser Vereinbarung zustimmen, bevor Sie mit diesem 
     </message>
     <message>
         <source>Authorization</source>
-        <translation>Autorisierung</translation>
+        <translation>Authentifizierung</translation>
     </message>
     <message>
         <source>Change</source>
@@ -1646,7 +1646,7 @@ Sie müssen den Bedingungen dieser Vereinbarung zustimmen, bevor Sie mit diesem 
     </message>
     <message>
         <source>Web viewer</source>
-        <translation>Web-Viewer</translation>
+        <translation>Weboberfläche</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1890,7 +1890,7 @@ Sie müssen den Bedingungen dieser Vereinbarung zustimmen, bevor Sie mit diesem 
     </message>
     <message>
         <source>Backup</source>
-        <translation>Sicherung</translation>
+        <translation>Sichern</translation>
     </message>
     <message>
         <source>Password change</source>
@@ -1918,7 +1918,7 @@ Sie müssen den Bedingungen dieser Vereinbarung zustimmen, bevor Sie mit diesem 
     </message>
     <message>
         <source>Apply to same model</source>
-        <translation>Auf gleiches Modell anwenden</translation>
+        <translation>Auf Geräte desselben Modells anwenden</translation>
     </message>
     <message>
         <source>Update complete</source>
@@ -1930,7 +1930,7 @@ Sie müssen den Bedingungen dieser Vereinbarung zustimmen, bevor Sie mit diesem 
     </message>
     <message>
         <source>Update</source>
-        <translation>Update</translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Upload</source>
@@ -1938,7 +1938,7 @@ Sie müssen den Bedingungen dieser Vereinbarung zustimmen, bevor Sie mit diesem 
     </message>
     <message>
         <source>The system restarts</source>
-        <translation>Das System wird neu gestartet.</translation>
+        <translation>Das Programm wird neu gestartet.</translation>
     </message>
     <message>
         <source>Local settings changed</source>

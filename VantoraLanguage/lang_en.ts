@@ -166,7 +166,7 @@ You must accept the terms cotained in this agreement before continuing with this
     </message>
     <message>
         <source>If the password is 8 to 9 characters long, it must include at least 3 of the following character types: English uppercase letters, English lowercase letters, numbers, and special characters.</source>
-        <translation>If the password is 8 to 9 characters long, it must include at least 3 of the following character types: English uppercase letters, English lowercase letters, numbers, and special characters.</translation>
+        <translation>If the password is 8-9 characters long, it must include at least 3 of the following character types: English uppercase letters, English lowercase letters, numbers, and special characters.</translation>
     </message>
     <message>
         <source>Password rule over ten</source>
@@ -174,7 +174,7 @@ You must accept the terms cotained in this agreement before continuing with this
     </message>
     <message>
         <source>Do not use identical password with the ID.</source>
-        <translation>Do not use identical password with the ID.</translation>
+        <translation>The password and ID cannot be identical.</translation>
     </message>
     <message>
         <source>Password rule special characters</source>
@@ -182,11 +182,11 @@ You must accept the terms cotained in this agreement before continuing with this
     </message>
     <message>
         <source>Don&apos;t use 4 or more characters consecutive together. (examples : 1234, abcd).</source>
-        <translation>Don&apos;t use 4 or more characters consecutive together. (examples : 1234, abcd).</translation>
+        <translation>Do not use 4 or more consecutive characters together (e.g., 1234, abcd).</translation>
     </message>
     <message>
         <source>Don&apos;t use 4 or more characters repeated. (examples : !!!!, 1111, aaaa).</source>
-        <translation>Don&apos;t use 4 or more characters repeated. (examples : !!!!, 1111, aaaa).</translation>
+        <translation>Don&apos;t use 4 or more characters repeated (e.g., !!!!, 1111, aaaa).</translation>
     </message>
     <message>
         <source>Password warning same with id</source>
@@ -682,11 +682,11 @@ You must accept the terms cotained in this agreement before continuing with this
     </message>
     <message>
         <source>Videoloss start</source>
-        <translation>Videoloss start</translation>
+        <translation>Video loss start</translation>
     </message>
     <message>
         <source>Videoloss end</source>
-        <translation>Videoloss end</translation>
+        <translation>Video loss end</translation>
     </message>
     <message>
         <source>Auto tracking start</source>

@@ -1414,7 +1414,7 @@ Debe aceptar los términos de este contrato antes de continuar con este programa
     </message>
     <message>
         <source>Time</source>
-        <translation>Hora</translation>
+        <translation>Periodo</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -1638,7 +1638,7 @@ Debe aceptar los términos de este contrato antes de continuar con este programa
     </message>
     <message>
         <source>Authorization</source>
-        <translation>Autorización</translation>
+        <translation>Autenticación</translation>
     </message>
     <message>
         <source>Change</source>
@@ -1646,7 +1646,7 @@ Debe aceptar los términos de este contrato antes de continuar con este programa
     </message>
     <message>
         <source>Web viewer</source>
-        <translation>Visor web</translation>
+        <translation>Interfaz web</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1918,7 +1918,7 @@ Debe aceptar los términos de este contrato antes de continuar con este programa
     </message>
     <message>
         <source>Apply to same model</source>
-        <translation>Aplicar al mismo modelo</translation>
+        <translation>Aplicar a los dispositivos del mismo modelo</translation>
     </message>
     <message>
         <source>Update complete</source>
@@ -1938,7 +1938,7 @@ Debe aceptar los términos de este contrato antes de continuar con este programa
     </message>
     <message>
         <source>The system restarts</source>
-        <translation>El sistema se está reiniciando.</translation>
+        <translation>El programa se reiniciará.</translation>
     </message>
     <message>
         <source>Local settings changed</source>
@@ -1966,11 +1966,11 @@ Debe aceptar los términos de este contrato antes de continuar con este programa
     </message>
     <message>
         <source>Minute</source>
-        <translation>Minuto</translation>
+        <translation>minuto</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Minutos</translation>
+        <translation>minutos</translation>
     </message>
     <message>
         <source>Current version</source>
@@ -1994,7 +1994,7 @@ Debe aceptar los términos de este contrato antes de continuar con este programa
     </message>
     <message>
         <source>View</source>
-        <translation>Visualización</translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>Local recording</source>

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Success</source>
-        <translation>Réussite</translation>
+        <translation>Opération réussie</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Close all but this</source>
-        <translation>Fermer tout sauf celui-ci</translation>
+        <translation>Fermer les autres onglets</translation>
     </message>
     <message>
         <source>Enter name message</source>
@@ -133,11 +133,11 @@
     </message>
     <message>
         <source>Save password</source>
-        <translation>Enregistrer le mot de passe</translation>
+        <translation>Mémoriser le mot de passe</translation>
     </message>
     <message>
         <source>Save ID/password</source>
-        <translation>Enregistrer l&apos;ID et le mot de passe</translation>
+        <translation>Mémoriser l&apos;ID et le mot de passe</translation>
     </message>
     <message>
         <source>Auto login</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Invalid idor password</source>
-        <translation>ID ou mot de passe non valide.</translation>
+        <translation>ID ou mot de passe incorrect.</translation>
     </message>
     <message>
         <source>Login locked</source>
@@ -190,7 +190,7 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>Password warning same with id</source>
-        <translation>Le mot de passe ne doit pas être identique à l&apos;ID.</translation>
+        <translation>Ce mot de passe est identique à l&apos;ID.</translation>
     </message>
     <message>
         <source>Password warning empty</source>
@@ -1382,11 +1382,11 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>Auto register</source>
-        <translation>Inscription automatique</translation>
+        <translation>Ajout automatique</translation>
     </message>
     <message>
         <source>DDNS &amp; P2P register</source>
-        <translation>Inscription DDNS et P2P</translation>
+        <translation>Ajout par DDNS et P2P</translation>
     </message>
     <message>
         <source>Expand all</source>
@@ -1414,7 +1414,7 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>Time</source>
-        <translation>Heure</translation>
+        <translation>Période</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -1638,7 +1638,7 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>Authorization</source>
-        <translation>Autorisation</translation>
+        <translation>Authentification</translation>
     </message>
     <message>
         <source>Change</source>
@@ -1646,7 +1646,7 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>Web viewer</source>
-        <translation>Visionneuse web</translation>
+        <translation>Interface web</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1666,7 +1666,7 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>Registering</source>
-        <translation>Inscription en cours…</translation>
+        <translation>Ajout en cours…</translation>
     </message>
     <message>
         <source>Connection failed</source>
@@ -1722,7 +1722,7 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>Register</source>
-        <translation>Inscrire</translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Ip Configuration</source>
@@ -1730,7 +1730,7 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>Registered</source>
-        <translation>Inscrit</translation>
+        <translation>Ajouté</translation>
     </message>
     <message>
         <source>Subnet mask</source>
@@ -1770,7 +1770,7 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>Already Registered</source>
-        <translation>Déjà inscrit</translation>
+        <translation>Déjà ajouté</translation>
     </message>
     <message>
         <source>Channel number</source>
@@ -1890,7 +1890,7 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>Backup</source>
-        <translation>Sauvegarde</translation>
+        <translation>Sauvegarder</translation>
     </message>
     <message>
         <source>Password change</source>
@@ -1918,7 +1918,7 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>Apply to same model</source>
-        <translation>Appliquer au même modèle</translation>
+        <translation>Appliquer aux périphériques du même modèle</translation>
     </message>
     <message>
         <source>Update complete</source>
@@ -1938,7 +1938,7 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>The system restarts</source>
-        <translation>Le système redémarre.</translation>
+        <translation>Le programme va redémarrer.</translation>
     </message>
     <message>
         <source>Local settings changed</source>
@@ -1966,11 +1966,11 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>Minute</source>
-        <translation>Minute</translation>
+        <translation>minute</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Minutes</translation>
+        <translation>minutes</translation>
     </message>
     <message>
         <source>Current version</source>
@@ -1986,7 +1986,7 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>Configurations reset</source>
-        <translation>Réinitialisation de la configuration</translation>
+        <translation>Réinitialiser la configuration</translation>
     </message>
     <message>
         <source>Opensource license</source>
@@ -1994,7 +1994,7 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>View</source>
-        <translation>Affichage</translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Local recording</source>
@@ -2106,7 +2106,7 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>Saved authentication message</source>
-        <translation>L&apos;ID et le mot de passe enregistrés servent à inscrire automatiquement les périphériques.</translation>
+        <translation>L&apos;ID et le mot de passe enregistrés servent à ajouter automatiquement les périphériques.</translation>
     </message>
     <message>
         <source>There are %1 devices that require initial password setting.</source>
@@ -2138,7 +2138,7 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>Check exist unregister device message</source>
-        <translation>Certains périphériques n&apos;ont pas pu être inscrits.</translation>
+        <translation>Certains périphériques n&apos;ont pas pu être ajoutés.</translation>
     </message>
     <message>
         <source>Auto fit</source>
@@ -3022,7 +3022,7 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>Exported from %1 to %2.</source>
-        <translation>Exportation de %1 à %2.</translation>
+        <translation>Vidéo exportée de %1 à %2.</translation>
     </message>
     <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
@@ -3202,7 +3202,7 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>DDNS/P2P register</source>
-        <translation>Inscription DDNS/P2P</translation>
+        <translation>Ajout par DDNS/P2P</translation>
     </message>
     <message>
         <source>Product ID</source>
@@ -3306,7 +3306,7 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>use</source>
-        <translation>Utiliser</translation>
+        <translation>Activée</translation>
     </message>
     <message>
         <source>Please input user group name.</source>

@@ -1382,11 +1382,11 @@
     </message>
     <message>
         <source>Auto register</source>
-        <translation>Registrazione automatica dispositivi</translation>
+        <translation>Aggiunta automatica</translation>
     </message>
     <message>
         <source>DDNS &amp; P2P register</source>
-        <translation>Registrazione DDNS e P2P</translation>
+        <translation>Aggiunta tramite DDNS e P2P</translation>
     </message>
     <message>
         <source>Expand all</source>
@@ -1414,7 +1414,7 @@
     </message>
     <message>
         <source>Time</source>
-        <translation>Ora</translation>
+        <translation>Periodo</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -1638,7 +1638,7 @@
     </message>
     <message>
         <source>Authorization</source>
-        <translation>Autorizzazione</translation>
+        <translation>Autenticazione</translation>
     </message>
     <message>
         <source>Change</source>
@@ -1646,7 +1646,7 @@
     </message>
     <message>
         <source>Web viewer</source>
-        <translation>Visualizzatore web</translation>
+        <translation>Interfaccia web</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1666,7 +1666,7 @@
     </message>
     <message>
         <source>Registering</source>
-        <translation>Registrazione dispositivo in corso…</translation>
+        <translation>Aggiunta in corso…</translation>
     </message>
     <message>
         <source>Connection failed</source>
@@ -1722,7 +1722,7 @@
     </message>
     <message>
         <source>Register</source>
-        <translation>Registra</translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Ip Configuration</source>
@@ -1730,7 +1730,7 @@
     </message>
     <message>
         <source>Registered</source>
-        <translation>Registrato</translation>
+        <translation>Aggiunto</translation>
     </message>
     <message>
         <source>Subnet mask</source>
@@ -1770,7 +1770,7 @@
     </message>
     <message>
         <source>Already Registered</source>
-        <translation>Già registrato</translation>
+        <translation>Già aggiunto</translation>
     </message>
     <message>
         <source>Channel number</source>
@@ -1918,7 +1918,7 @@
     </message>
     <message>
         <source>Apply to same model</source>
-        <translation>Applica allo stesso modello</translation>
+        <translation>Applica ai dispositivi dello stesso modello</translation>
     </message>
     <message>
         <source>Update complete</source>
@@ -1938,7 +1938,7 @@
     </message>
     <message>
         <source>The system restarts</source>
-        <translation>Il sistema si sta riavviando.</translation>
+        <translation>Il programma verrà riavviato.</translation>
     </message>
     <message>
         <source>Local settings changed</source>
@@ -1966,11 +1966,11 @@
     </message>
     <message>
         <source>Minute</source>
-        <translation>Minuto</translation>
+        <translation>minuto</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Minuti</translation>
+        <translation>minuti</translation>
     </message>
     <message>
         <source>Current version</source>
@@ -1994,7 +1994,7 @@
     </message>
     <message>
         <source>View</source>
-        <translation>Visualizzazione</translation>
+        <translation>Visualizza</translation>
     </message>
     <message>
         <source>Local recording</source>
@@ -2106,7 +2106,7 @@
     </message>
     <message>
         <source>Saved authentication message</source>
-        <translation>L&apos;ID e la password salvati vengono utilizzati per registrare automaticamente i dispositivi.</translation>
+        <translation>L&apos;ID e la password salvati vengono utilizzati per aggiungere automaticamente i dispositivi.</translation>
     </message>
     <message>
         <source>There are %1 devices that require initial password setting.</source>
@@ -2138,7 +2138,7 @@
     </message>
     <message>
         <source>Check exist unregister device message</source>
-        <translation>Non è stato possibile registrare alcuni dispositivi.</translation>
+        <translation>Non è stato possibile aggiungere alcuni dispositivi.</translation>
     </message>
     <message>
         <source>Auto fit</source>
@@ -3202,7 +3202,7 @@
     </message>
     <message>
         <source>DDNS/P2P register</source>
-        <translation>Registrazione DDNS/P2P</translation>
+        <translation>Aggiunta tramite DDNS/P2P</translation>
     </message>
     <message>
         <source>Product ID</source>

@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Resources</source>
-        <translation>Bron</translation>
+        <translation>Bronnen</translation>
     </message>
     <message>
         <source>Root</source>
@@ -1166,7 +1166,7 @@ U moet de voorwaarden van deze overeenkomst accepteren voordat u verdergaat met 
     </message>
     <message>
         <source>Click</source>
-        <translation>Klikken</translation>
+        <translation>Klik</translation>
     </message>
     <message>
         <source>Clear selection</source>
@@ -1414,7 +1414,7 @@ U moet de voorwaarden van deze overeenkomst accepteren voordat u verdergaat met 
     </message>
     <message>
         <source>Time</source>
-        <translation>Tijd</translation>
+        <translation>Periode</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -1638,7 +1638,7 @@ U moet de voorwaarden van deze overeenkomst accepteren voordat u verdergaat met 
     </message>
     <message>
         <source>Authorization</source>
-        <translation>Autorisatie</translation>
+        <translation>Verificatie</translation>
     </message>
     <message>
         <source>Change</source>
@@ -1646,7 +1646,7 @@ U moet de voorwaarden van deze overeenkomst accepteren voordat u verdergaat met 
     </message>
     <message>
         <source>Web viewer</source>
-        <translation>Webviewer</translation>
+        <translation>Webinterface</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1918,7 +1918,7 @@ U moet de voorwaarden van deze overeenkomst accepteren voordat u verdergaat met 
     </message>
     <message>
         <source>Apply to same model</source>
-        <translation>Toepassen op hetzelfde model</translation>
+        <translation>Toepassen op apparaten van hetzelfde model</translation>
     </message>
     <message>
         <source>Update complete</source>
@@ -1938,7 +1938,7 @@ U moet de voorwaarden van deze overeenkomst accepteren voordat u verdergaat met 
     </message>
     <message>
         <source>The system restarts</source>
-        <translation>Het systeem wordt opnieuw opgestart.</translation>
+        <translation>Het programma wordt opnieuw gestart.</translation>
     </message>
     <message>
         <source>Local settings changed</source>
@@ -1966,11 +1966,11 @@ U moet de voorwaarden van deze overeenkomst accepteren voordat u verdergaat met 
     </message>
     <message>
         <source>Minute</source>
-        <translation>Minuut</translation>
+        <translation>minuut</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Minuten</translation>
+        <translation>minuten</translation>
     </message>
     <message>
         <source>Current version</source>

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Success</source>
-        <translation>Sucesso</translation>
+        <translation>Operação concluída</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -1414,7 +1414,7 @@ Você precisa aceitar os termos deste contrato antes de continuar com este progr
     </message>
     <message>
         <source>Time</source>
-        <translation>Horário</translation>
+        <translation>Período</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -1646,7 +1646,7 @@ Você precisa aceitar os termos deste contrato antes de continuar com este progr
     </message>
     <message>
         <source>Web viewer</source>
-        <translation>Visualizador web</translation>
+        <translation>Interface web</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1666,7 +1666,7 @@ Você precisa aceitar os termos deste contrato antes de continuar com este progr
     </message>
     <message>
         <source>Registering</source>
-        <translation>Registrando</translation>
+        <translation>Registrando…</translation>
     </message>
     <message>
         <source>Connection failed</source>
@@ -1918,7 +1918,7 @@ Você precisa aceitar os termos deste contrato antes de continuar com este progr
     </message>
     <message>
         <source>Apply to same model</source>
-        <translation>Aplicar ao mesmo modelo</translation>
+        <translation>Aplicar aos dispositivos do mesmo modelo</translation>
     </message>
     <message>
         <source>Update complete</source>
@@ -1938,7 +1938,7 @@ Você precisa aceitar os termos deste contrato antes de continuar com este progr
     </message>
     <message>
         <source>The system restarts</source>
-        <translation>O sistema será reiniciado.</translation>
+        <translation>O programa será reiniciado.</translation>
     </message>
     <message>
         <source>Local settings changed</source>
@@ -1966,11 +1966,11 @@ Você precisa aceitar os termos deste contrato antes de continuar com este progr
     </message>
     <message>
         <source>Minute</source>
-        <translation>Minuto</translation>
+        <translation>minuto</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Minutos</translation>
+        <translation>minutos</translation>
     </message>
     <message>
         <source>Current version</source>

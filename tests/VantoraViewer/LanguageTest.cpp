@@ -208,14 +208,14 @@ TEST_F(Languages, QuotedTextIdsShowTheirEnglishWordingAndEveryLanguageTranslates
          true},
         {"passwordWarningConsecutive", "The string uses four or more consecutive characters (e.g. 1234, abcd).", true},
         {"passwordHighSecurity", "This password is available.", true},
+        // The English wordings of the pages' rule lines, whose sources the pages quote.
         {"passwordRuleUnderTen",
-         "If the password is 8 to 9 characters long, it must include at least 3 of the following character types: "
+         "If the password is 8-9 characters long, it must include at least 3 of the following character types: "
          "English uppercase letters, English lowercase letters, numbers, and special characters.",
-         false},
-        {"passwordRuleId", "Do not use identical password with the ID.", false},
-        {"passwordRuleConsecutive", "Don't use 4 or more characters consecutive together. (examples : 1234, abcd).",
-         false},
-        {"passwordRuleRepeated", "Don't use 4 or more characters repeated. (examples : !!!!, 1111, aaaa).", false},
+         true},
+        {"passwordRuleId", "The password and ID cannot be identical.", true},
+        {"passwordRuleConsecutive", "Do not use 4 or more consecutive characters together (e.g., 1234, abcd).", true},
+        {"passwordRuleRepeated", "Don't use 4 or more characters repeated (e.g., !!!!, 1111, aaaa).", true},
         {"invalidIdorPassword", "Invalid ID or password.", true},
         {"loginLocked", "The user account has been locked. Please try again in %1 second(s).", true},
         {"licenseAgreement", "License agreement", false},
