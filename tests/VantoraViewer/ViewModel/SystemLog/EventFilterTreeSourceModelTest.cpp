@@ -7,7 +7,9 @@
 #include "ViewModel/FilterTree/EventFilterTreeSourceModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -313,6 +315,20 @@ TEST_F(EventFilterTreeTest, RootAndRolesAsTheViewsExpect) {
     EXPECT_EQ(info->parent(), &m_model);
     EXPECT_EQ(m_model.data(m_model.parent(leaf), BaseTreeModel::kDisplayRole).value<BaseTreeItemInfo*>()->itemType(),
               ItemType::EventGroup);
+}
+
+// The group of the names outside the catalogue is named in the operator's language, never by
+// its key.
+TEST_F(EventFilterTreeTest, TheGroupOfOtherNamesReadsInTheInstalledLanguage) {
+    QTranslator french;
+    ASSERT_TRUE(french.load(QStringLiteral(":/VantoraLanguage/lang_fr.qm")));
+    QCoreApplication::installTranslator(&french);
+    m_model.setEventData({"Vendor.LineCross"});
+    const QModelIndex group = m_model.getIndexByValue("DynamicEvent");
+    ASSERT_TRUE(group.isValid());
+    EXPECT_EQ(m_model.data(group, BaseTreeModel::kDisplayRole).value<BaseTreeItemInfo*>()->displayName(),
+              QStringLiteral("Autres événements"));
+    QCoreApplication::removeTranslator(&french);
 }
 
 } // namespace
