@@ -1374,7 +1374,7 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
     </message>
     <message>
         <source>Group</source>
-        <translation>Seskupit</translation>
+        <translation>Skupina</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1423,14 +1423,6 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
     <message>
         <source>Last day</source>
         <translation>Poslední den</translation>
-    </message>
-    <message>
-        <source>Last7 days</source>
-        <translation>Posledních 7 dní</translation>
-    </message>
-    <message>
-        <source>Last30 days</source>
-        <translation>Posledních 30 dní</translation>
     </message>
     <message>
         <source>Selected on timeline</source>
@@ -3335,6 +3327,83 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
     <message>
         <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
         <translation>Vantora Viewer nelze spustit: zamykací soubor %1 v jeho datové složce nelze vytvořit ani uzamknout.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 rozvržení</numerusform>
+            <numerusform>%1 rozvržení</numerusform>
+            <numerusform>%1 rozvržení</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>Uživatelský účet byl uzamčen. Zkuste to znovu za %1 sekundu.</numerusform>
+            <numerusform>Uživatelský účet byl uzamčen. Zkuste to znovu za %1 sekundy.</numerusform>
+            <numerusform>Uživatelský účet byl uzamčen. Zkuste to znovu za %1 sekund.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Seskupit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 kanál</numerusform>
+            <numerusform>%1 kanály</numerusform>
+            <numerusform>%1 kanálů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Posledních 7 dní</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Posledních 30 dní</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 výsledek</numerusform>
+            <numerusform>%1 výsledky</numerusform>
+            <numerusform>%1 výsledků</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Bzučák</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Alarmový výstup</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>Počet zařízení, která vyžadují nastavení počátečního hesla: %1.</numerusform>
+            <numerusform>Počet zařízení, která vyžadují nastavení počátečního hesla: %1.</numerusform>
+            <numerusform>Počet zařízení, která vyžadují nastavení počátečního hesla: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>Počet zařízení s konfliktem adres IP: %1.</numerusform>
+            <numerusform>Počet zařízení s konfliktem adres IP: %1.</numerusform>
+            <numerusform>Počet zařízení s konfliktem adres IP: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Vyberte akci</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Další události</translation>
     </message>
 </context>
 </TS>

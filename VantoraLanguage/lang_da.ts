@@ -1374,7 +1374,7 @@ Du skal acceptere betingelserne i denne aftale, før du fortsætter med dette pr
     </message>
     <message>
         <source>Group</source>
-        <translation>Gruppér</translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1423,14 +1423,6 @@ Du skal acceptere betingelserne i denne aftale, før du fortsætter med dette pr
     <message>
         <source>Last day</source>
         <translation>Seneste døgn</translation>
-    </message>
-    <message>
-        <source>Last7 days</source>
-        <translation>Seneste 7 dage</translation>
-    </message>
-    <message>
-        <source>Last30 days</source>
-        <translation>Seneste 30 dage</translation>
     </message>
     <message>
         <source>Selected on timeline</source>
@@ -3335,6 +3327,77 @@ Du skal acceptere betingelserne i denne aftale, før du fortsætter med dette pr
     <message>
         <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
         <translation>Vantora Viewer kan ikke starte: låsefilen %1 i programmets datamappe kan ikke oprettes eller låses.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 layout</numerusform>
+            <numerusform>%1 layouts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>Brugerkontoen er blevet låst. Prøv igen om %1 sekund.</numerusform>
+            <numerusform>Brugerkontoen er blevet låst. Prøv igen om %1 sekunder.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Gruppér</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 kanal</numerusform>
+            <numerusform>%1 kanaler</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Seneste 7 dage</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Seneste 30 dage</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 resultat</numerusform>
+            <numerusform>%1 resultater</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Summer</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Alarmudgang</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>Der er %1 enhed, der skal have angivet en startadgangskode.</numerusform>
+            <numerusform>Der er %1 enheder, der skal have angivet en startadgangskode.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>Der er %1 enhed med IP-konflikt.</numerusform>
+            <numerusform>Der er %1 enheder med IP-konflikt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Vælg handling</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Andre hændelser</translation>
     </message>
 </context>
 </TS>

@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Layout</source>
-        <translation>Διατάξεις</translation>
+        <translation>Διάταξη</translation>
     </message>
     <message>
         <source>Sequence</source>
@@ -1374,7 +1374,7 @@
     </message>
     <message>
         <source>Group</source>
-        <translation>Ομαδοποίηση</translation>
+        <translation>Ομάδα</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1423,14 +1423,6 @@
     <message>
         <source>Last day</source>
         <translation>Τελευταία ημέρα</translation>
-    </message>
-    <message>
-        <source>Last7 days</source>
-        <translation>Τελευταίες 7 ημέρες</translation>
-    </message>
-    <message>
-        <source>Last30 days</source>
-        <translation>Τελευταίες 30 ημέρες</translation>
     </message>
     <message>
         <source>Selected on timeline</source>
@@ -3026,7 +3018,7 @@
     </message>
     <message>
         <source>Layouts</source>
-        <translation>Διάταξη</translation>
+        <translation>Διατάξεις</translation>
     </message>
     <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
@@ -3335,6 +3327,77 @@
     <message>
         <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
         <translation>Το Vantora Viewer δεν μπορεί να ξεκινήσει: το αρχείο κλειδώματος %1 του φακέλου δεδομένων του δεν μπορεί να δημιουργηθεί ή να κλειδωθεί.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 διάταξη</numerusform>
+            <numerusform>%1 διατάξεις</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>Ο λογαριασμός χρήστη κλειδώθηκε. Δοκιμάστε ξανά σε %1 δευτερόλεπτο.</numerusform>
+            <numerusform>Ο λογαριασμός χρήστη κλειδώθηκε. Δοκιμάστε ξανά σε %1 δευτερόλεπτα.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Ομαδοποίηση</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 κανάλι</numerusform>
+            <numerusform>%1 κανάλια</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Τελευταίες 7 ημέρες</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Τελευταίες 30 ημέρες</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 αποτέλεσμα</numerusform>
+            <numerusform>%1 αποτελέσματα</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Βομβητής</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Έξοδος συναγερμού</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>Υπάρχει %1 συσκευή που απαιτεί ορισμό αρχικού κωδικού πρόσβασης.</numerusform>
+            <numerusform>Υπάρχουν %1 συσκευές που απαιτούν ορισμό αρχικού κωδικού πρόσβασης.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>Υπάρχει %1 συσκευή με διένεξη IP.</numerusform>
+            <numerusform>Υπάρχουν %1 συσκευές με διένεξη IP.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Επιλογή ενέργειας</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Άλλα συμβάντα</translation>
     </message>
 </context>
 </TS>

@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Layout</source>
-        <translation>Rasporedi</translation>
+        <translation>Raspored</translation>
     </message>
     <message>
         <source>Sequence</source>
@@ -1374,7 +1374,7 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
     </message>
     <message>
         <source>Group</source>
-        <translation>Grupiraj</translation>
+        <translation>Grupa</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1423,14 +1423,6 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
     <message>
         <source>Last day</source>
         <translation>Posljednji dan</translation>
-    </message>
-    <message>
-        <source>Last7 days</source>
-        <translation>Posljednjih 7 dana</translation>
-    </message>
-    <message>
-        <source>Last30 days</source>
-        <translation>Posljednjih 30 dana</translation>
     </message>
     <message>
         <source>Selected on timeline</source>
@@ -3026,7 +3018,7 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
     </message>
     <message>
         <source>Layouts</source>
-        <translation>Raspored</translation>
+        <translation>Rasporedi</translation>
     </message>
     <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
@@ -3335,6 +3327,83 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
     <message>
         <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
         <translation>Vantora Viewer ne može se pokrenuti: datoteka zaključavanja %1 u njegovoj mapi podataka ne može se stvoriti ni zaključati.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 raspored</numerusform>
+            <numerusform>%1 rasporeda</numerusform>
+            <numerusform>%1 rasporeda</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>Korisnički račun je zaključan. Pokušajte ponovno za %1 sekundu.</numerusform>
+            <numerusform>Korisnički račun je zaključan. Pokušajte ponovno za %1 sekunde.</numerusform>
+            <numerusform>Korisnički račun je zaključan. Pokušajte ponovno za %1 sekundi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Grupiraj</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 kanal</numerusform>
+            <numerusform>%1 kanala</numerusform>
+            <numerusform>%1 kanala</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Posljednjih 7 dana</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Posljednjih 30 dana</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 rezultat</numerusform>
+            <numerusform>%1 rezultata</numerusform>
+            <numerusform>%1 rezultata</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Zujalica</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Alarmni izlaz</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>Broj uređaja kojima treba postaviti početnu lozinku: %1.</numerusform>
+            <numerusform>Broj uređaja kojima treba postaviti početnu lozinku: %1.</numerusform>
+            <numerusform>Broj uređaja kojima treba postaviti početnu lozinku: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>Broj uređaja sa sukobom IP adresa: %1.</numerusform>
+            <numerusform>Broj uređaja sa sukobom IP adresa: %1.</numerusform>
+            <numerusform>Broj uređaja sa sukobom IP adresa: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Odaberite radnju</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Ostali događaji</translation>
     </message>
 </context>
 </TS>

@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Layout</source>
-        <translation>Elrendezések</translation>
+        <translation>Elrendezés</translation>
     </message>
     <message>
         <source>Sequence</source>
@@ -1374,7 +1374,7 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
     </message>
     <message>
         <source>Group</source>
-        <translation>Csoportosítás</translation>
+        <translation>Csoport</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1423,14 +1423,6 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
     <message>
         <source>Last day</source>
         <translation>Utolsó nap</translation>
-    </message>
-    <message>
-        <source>Last7 days</source>
-        <translation>Utolsó 7 nap</translation>
-    </message>
-    <message>
-        <source>Last30 days</source>
-        <translation>Utolsó 30 nap</translation>
     </message>
     <message>
         <source>Selected on timeline</source>
@@ -3026,7 +3018,7 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
     </message>
     <message>
         <source>Layouts</source>
-        <translation>Elrendezés</translation>
+        <translation>Elrendezések</translation>
     </message>
     <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
@@ -3335,6 +3327,71 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
     <message>
         <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
         <translation>A Vantora Viewer nem indítható: az adatmappájában lévő %1 zárolófájl nem hozható létre vagy nem zárolható.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 elrendezés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>A felhasználói fiók zárolva lett. Próbálja újra %1 másodperc múlva.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Csoportosítás</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 csatorna</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Utolsó 7 nap</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Utolsó 30 nap</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 találat</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Hangjelző</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Riasztási kimenet</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>%1 eszköznél kezdeti jelszót kell beállítani.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>%1 eszköz IP-címe ütközik.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Válasszon műveletet</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Egyéb események</translation>
     </message>
 </context>
 </TS>

@@ -1374,7 +1374,7 @@
     </message>
     <message>
         <source>Group</source>
-        <translation>グループ化</translation>
+        <translation>グループ</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1423,14 +1423,6 @@
     <message>
         <source>Last day</source>
         <translation>過去1日</translation>
-    </message>
-    <message>
-        <source>Last7 days</source>
-        <translation>過去7日間</translation>
-    </message>
-    <message>
-        <source>Last30 days</source>
-        <translation>過去30日間</translation>
     </message>
     <message>
         <source>Selected on timeline</source>
@@ -3335,6 +3327,71 @@
     <message>
         <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
         <translation>Vantora Viewerを起動できません: データフォルダーのロックファイル %1 を作成またはロックできません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 個のレイアウト</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>ユーザーアカウントがロックされました。%1 秒後にもう一度お試しください。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>グループ化</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 チャンネル</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>過去7日間</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>過去30日間</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 件の結果</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>ブザー</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>アラーム出力</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>初期パスワードの設定が必要なデバイスが%1台あります。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>IPアドレスが競合しているデバイスが%1台あります。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>アクションを選択</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>その他のイベント</translation>
     </message>
 </context>
 </TS>

@@ -1374,7 +1374,7 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
     </message>
     <message>
         <source>Group</source>
-        <translation>Grupper</translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1423,14 +1423,6 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
     <message>
         <source>Last day</source>
         <translation>Siste døgn</translation>
-    </message>
-    <message>
-        <source>Last7 days</source>
-        <translation>Siste 7 dager</translation>
-    </message>
-    <message>
-        <source>Last30 days</source>
-        <translation>Siste 30 dager</translation>
     </message>
     <message>
         <source>Selected on timeline</source>
@@ -3335,6 +3327,77 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
     <message>
         <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
         <translation>Vantora Viewer kan ikke starte: låsefilen %1 i datamappen kan ikke opprettes eller låses.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 oppsett</numerusform>
+            <numerusform>%1 oppsett</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>Brukerkontoen er låst. Prøv igjen om %1 sekund.</numerusform>
+            <numerusform>Brukerkontoen er låst. Prøv igjen om %1 sekunder.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Grupper</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 kanal</numerusform>
+            <numerusform>%1 kanaler</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Siste 7 dager</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Siste 30 dager</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 resultat</numerusform>
+            <numerusform>%1 resultater</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Summer</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Alarmutgang</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>Det er %1 enhet som må få angitt startpassord.</numerusform>
+            <numerusform>Det er %1 enheter som må få angitt startpassord.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>Det er %1 enhet med IP-konflikt.</numerusform>
+            <numerusform>Det er %1 enheter med IP-konflikt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Velg handling</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Andre hendelser</translation>
     </message>
 </context>
 </TS>

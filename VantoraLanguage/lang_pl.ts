@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Layout</source>
-        <translation>Układy</translation>
+        <translation>Układ</translation>
     </message>
     <message>
         <source>Sequence</source>
@@ -1374,7 +1374,7 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     </message>
     <message>
         <source>Group</source>
-        <translation>Grupuj</translation>
+        <translation>Grupa</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1423,14 +1423,6 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     <message>
         <source>Last day</source>
         <translation>Ostatnia doba</translation>
-    </message>
-    <message>
-        <source>Last7 days</source>
-        <translation>Ostatnie 7 dni</translation>
-    </message>
-    <message>
-        <source>Last30 days</source>
-        <translation>Ostatnie 30 dni</translation>
     </message>
     <message>
         <source>Selected on timeline</source>
@@ -3026,7 +3018,7 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     </message>
     <message>
         <source>Layouts</source>
-        <translation>Układ</translation>
+        <translation>Układy</translation>
     </message>
     <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
@@ -3335,6 +3327,83 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     <message>
         <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
         <translation>Nie można uruchomić programu Vantora Viewer: nie można utworzyć ani zablokować pliku blokady %1 w jego folderze danych.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 układ</numerusform>
+            <numerusform>%1 układy</numerusform>
+            <numerusform>%1 układów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>Konto użytkownika zostało zablokowane. Spróbuj ponownie za %1 sekundę.</numerusform>
+            <numerusform>Konto użytkownika zostało zablokowane. Spróbuj ponownie za %1 sekundy.</numerusform>
+            <numerusform>Konto użytkownika zostało zablokowane. Spróbuj ponownie za %1 sekund.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Grupuj</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 kanał</numerusform>
+            <numerusform>%1 kanały</numerusform>
+            <numerusform>%1 kanałów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Ostatnie 7 dni</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Ostatnie 30 dni</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 wynik</numerusform>
+            <numerusform>%1 wyniki</numerusform>
+            <numerusform>%1 wyników</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Brzęczyk</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Wyjście alarmowe</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>Liczba urządzeń wymagających ustawienia hasła początkowego: %1.</numerusform>
+            <numerusform>Liczba urządzeń wymagających ustawienia hasła początkowego: %1.</numerusform>
+            <numerusform>Liczba urządzeń wymagających ustawienia hasła początkowego: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>Liczba urządzeń z konfliktem adresów IP: %1.</numerusform>
+            <numerusform>Liczba urządzeń z konfliktem adresów IP: %1.</numerusform>
+            <numerusform>Liczba urządzeń z konfliktem adresów IP: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Wybierz akcję</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Inne zdarzenia</translation>
     </message>
 </context>
 </TS>

@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Layout</source>
-        <translation>Aranjamente</translation>
+        <translation>Aranjament</translation>
     </message>
     <message>
         <source>Sequence</source>
@@ -1374,7 +1374,7 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
     </message>
     <message>
         <source>Group</source>
-        <translation>Grupare</translation>
+        <translation>Grup</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1423,14 +1423,6 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
     <message>
         <source>Last day</source>
         <translation>Ultima zi</translation>
-    </message>
-    <message>
-        <source>Last7 days</source>
-        <translation>Ultimele 7 zile</translation>
-    </message>
-    <message>
-        <source>Last30 days</source>
-        <translation>Ultimele 30 de zile</translation>
     </message>
     <message>
         <source>Selected on timeline</source>
@@ -3026,7 +3018,7 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
     </message>
     <message>
         <source>Layouts</source>
-        <translation>Aranjament</translation>
+        <translation>Aranjamente</translation>
     </message>
     <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
@@ -3335,6 +3327,83 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
     <message>
         <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
         <translation>Vantora Viewer nu poate porni: fișierul de blocare %1 din dosarul său de date nu poate fi creat sau blocat.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 aranjament</numerusform>
+            <numerusform>%1 aranjamente</numerusform>
+            <numerusform>%1 de aranjamente</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>Contul de utilizator a fost blocat. Încercați din nou peste %1 secundă.</numerusform>
+            <numerusform>Contul de utilizator a fost blocat. Încercați din nou peste %1 secunde.</numerusform>
+            <numerusform>Contul de utilizator a fost blocat. Încercați din nou peste %1 de secunde.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Grupare</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 canal</numerusform>
+            <numerusform>%1 canale</numerusform>
+            <numerusform>%1 de canale</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Ultimele 7 zile</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Ultimele 30 de zile</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 rezultat</numerusform>
+            <numerusform>%1 rezultate</numerusform>
+            <numerusform>%1 de rezultate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Buzzer</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Ieșire alarmă</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>Există %1 dispozitiv care necesită setarea parolei inițiale.</numerusform>
+            <numerusform>Există %1 dispozitive care necesită setarea parolei inițiale.</numerusform>
+            <numerusform>Există %1 de dispozitive care necesită setarea parolei inițiale.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>Există %1 dispozitiv cu conflict de IP.</numerusform>
+            <numerusform>Există %1 dispozitive cu conflicte de IP.</numerusform>
+            <numerusform>Există %1 de dispozitive cu conflicte de IP.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Selectare acțiune</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Alte evenimente</translation>
     </message>
 </context>
 </TS>

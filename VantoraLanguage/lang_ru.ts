@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Layout</source>
-        <translation>Раскладки</translation>
+        <translation>Раскладка</translation>
     </message>
     <message>
         <source>Sequence</source>
@@ -1374,7 +1374,7 @@
     </message>
     <message>
         <source>Group</source>
-        <translation>Сгруппировать</translation>
+        <translation>Группа</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1423,14 +1423,6 @@
     <message>
         <source>Last day</source>
         <translation>Последние сутки</translation>
-    </message>
-    <message>
-        <source>Last7 days</source>
-        <translation>Последние 7 дней</translation>
-    </message>
-    <message>
-        <source>Last30 days</source>
-        <translation>Последние 30 дней</translation>
     </message>
     <message>
         <source>Selected on timeline</source>
@@ -3026,7 +3018,7 @@
     </message>
     <message>
         <source>Layouts</source>
-        <translation>Раскладка</translation>
+        <translation>Раскладки</translation>
     </message>
     <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
@@ -3335,6 +3327,83 @@
     <message>
         <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
         <translation>Не удаётся запустить Vantora Viewer: файл блокировки %1 в папке данных программы невозможно создать или заблокировать.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 раскладка</numerusform>
+            <numerusform>%1 раскладки</numerusform>
+            <numerusform>%1 раскладок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>Учётная запись пользователя заблокирована. Повторите попытку через %1 секунду.</numerusform>
+            <numerusform>Учётная запись пользователя заблокирована. Повторите попытку через %1 секунды.</numerusform>
+            <numerusform>Учётная запись пользователя заблокирована. Повторите попытку через %1 секунд.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Сгруппировать</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 канал</numerusform>
+            <numerusform>%1 канала</numerusform>
+            <numerusform>%1 каналов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Последние 7 дней</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Последние 30 дней</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 результат</numerusform>
+            <numerusform>%1 результата</numerusform>
+            <numerusform>%1 результатов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Зуммер</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Тревожный выход</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>Устройств, для которых требуется установить начальный пароль: %1.</numerusform>
+            <numerusform>Устройств, для которых требуется установить начальный пароль: %1.</numerusform>
+            <numerusform>Устройств, для которых требуется установить начальный пароль: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>Устройств с конфликтом IP-адресов: %1.</numerusform>
+            <numerusform>Устройств с конфликтом IP-адресов: %1.</numerusform>
+            <numerusform>Устройств с конфликтом IP-адресов: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Выберите действие</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Другие события</translation>
     </message>
 </context>
 </TS>

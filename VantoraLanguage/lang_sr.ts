@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Layout</source>
-        <translation>Распореди</translation>
+        <translation>Распоред</translation>
     </message>
     <message>
         <source>Sequence</source>
@@ -1374,7 +1374,7 @@
     </message>
     <message>
         <source>Group</source>
-        <translation>Групиши</translation>
+        <translation>Група</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1423,14 +1423,6 @@
     <message>
         <source>Last day</source>
         <translation>Последњи дан</translation>
-    </message>
-    <message>
-        <source>Last7 days</source>
-        <translation>Последњих 7 дана</translation>
-    </message>
-    <message>
-        <source>Last30 days</source>
-        <translation>Последњих 30 дана</translation>
     </message>
     <message>
         <source>Selected on timeline</source>
@@ -3026,7 +3018,7 @@
     </message>
     <message>
         <source>Layouts</source>
-        <translation>Распоред</translation>
+        <translation>Распореди</translation>
     </message>
     <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
@@ -3335,6 +3327,83 @@
     <message>
         <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
         <translation>Vantora Viewer не може да се покрене: датотека за закључавање %1 у његовој фасцикли података не може да се направи ни закључа.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 распоред</numerusform>
+            <numerusform>%1 распореда</numerusform>
+            <numerusform>%1 распореда</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>Кориснички налог је закључан. Покушајте поново за %1 секунду.</numerusform>
+            <numerusform>Кориснички налог је закључан. Покушајте поново за %1 секунде.</numerusform>
+            <numerusform>Кориснички налог је закључан. Покушајте поново за %1 секунди.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Групиши</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 канал</numerusform>
+            <numerusform>%1 канала</numerusform>
+            <numerusform>%1 канала</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Последњих 7 дана</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Последњих 30 дана</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 резултат</numerusform>
+            <numerusform>%1 резултата</numerusform>
+            <numerusform>%1 резултата</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Зујалица</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Алармни излаз</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>Број уређаја којима треба подесити почетну лозинку: %1.</numerusform>
+            <numerusform>Број уређаја којима треба подесити почетну лозинку: %1.</numerusform>
+            <numerusform>Број уређаја којима треба подесити почетну лозинку: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>Број уређаја са конфликтом IP адреса: %1.</numerusform>
+            <numerusform>Број уређаја са конфликтом IP адреса: %1.</numerusform>
+            <numerusform>Број уређаја са конфликтом IP адреса: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Изаберите радњу</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Остали догађаји</translation>
     </message>
 </context>
 </TS>

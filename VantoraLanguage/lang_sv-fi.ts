@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Layout</source>
-        <translation>Layouter</translation>
+        <translation>Layout</translation>
     </message>
     <message>
         <source>Sequence</source>
@@ -1374,7 +1374,7 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
     </message>
     <message>
         <source>Group</source>
-        <translation>Gruppera</translation>
+        <translation>Grupp</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1423,14 +1423,6 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
     <message>
         <source>Last day</source>
         <translation>Senaste dygnet</translation>
-    </message>
-    <message>
-        <source>Last7 days</source>
-        <translation>Senaste 7 dagarna</translation>
-    </message>
-    <message>
-        <source>Last30 days</source>
-        <translation>Senaste 30 dagarna</translation>
     </message>
     <message>
         <source>Selected on timeline</source>
@@ -3335,6 +3327,77 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
     <message>
         <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
         <translation>Vantora Viewer kan inte starta: låsfilen %1 i programmets datamapp kan inte skapas eller låsas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 layout</numerusform>
+            <numerusform>%1 layouter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>Användarkontot har låsts. Försök igen om %1 sekund.</numerusform>
+            <numerusform>Användarkontot har låsts. Försök igen om %1 sekunder.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Gruppera</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 kanal</numerusform>
+            <numerusform>%1 kanaler</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Senaste 7 dagarna</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Senaste 30 dagarna</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 resultat</numerusform>
+            <numerusform>%1 resultat</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Summer</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Larmutgång</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>Det finns %1 enhet som kräver att ett initialt lösenord anges.</numerusform>
+            <numerusform>Det finns %1 enheter som kräver att ett initialt lösenord anges.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>Det finns %1 enhet med IP-konflikt.</numerusform>
+            <numerusform>Det finns %1 enheter med IP-konflikt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Välj åtgärd</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Övriga händelser</translation>
     </message>
 </context>
 </TS>
