@@ -157,7 +157,8 @@
     </message>
     <message>
         <source>License warn</source>
-        <translation>Please read the following license agreement.</translation>
+        <translation>Please read the following license agreement.<byte value="xd"/>
+You must accept the terms cotained in this agreement before continuing with this program.</translation>
     </message>
     <message>
         <source>License accept</source>
