@@ -45,11 +45,11 @@
     </message>
     <message>
         <source>Success</source>
-        <translation>Úspěch</translation>
+        <translation>Hotovo</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation>Nezdařilo se</translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>New layout</source>
@@ -978,7 +978,7 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
     </message>
     <message>
         <source>Log Type</source>
-        <translation>Typ protokolu</translation>
+        <translation>Typ položky</translation>
     </message>
     <message>
         <source>Log login</source>
@@ -1166,7 +1166,7 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
     </message>
     <message>
         <source>Click</source>
-        <translation>Kliknutí</translation>
+        <translation>kliknutí</translation>
     </message>
     <message>
         <source>Clear selection</source>
@@ -1182,7 +1182,7 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
     </message>
     <message>
         <source>Export video</source>
-        <translation>Exportovat video</translation>
+        <translation>Export videa</translation>
     </message>
     <message>
         <source>Record type filter</source>
@@ -1326,11 +1326,11 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
     </message>
     <message>
         <source>The recorder refused the export.</source>
-        <translation>NVR odmítl export.</translation>
+        <translation>Rekordér odmítl export.</translation>
     </message>
     <message>
         <source>The recorder stopped sending before the end.</source>
-        <translation>NVR přestal odesílat data před koncem.</translation>
+        <translation>Rekordér přestal odesílat data před koncem.</translation>
     </message>
     <message>
         <source>The file name needs the extension .mkv or .vzm.</source>
@@ -1482,7 +1482,7 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
     </message>
     <message>
         <source>Duration</source>
-        <translation>Doba trvání</translation>
+        <translation>Trvání</translation>
     </message>
     <message>
         <source>Add action</source>
@@ -1962,7 +1962,7 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Minuty</translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Current version</source>
@@ -1986,7 +1986,7 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
     </message>
     <message>
         <source>View</source>
-        <translation>Zobrazení</translation>
+        <translation>Zobrazit</translation>
     </message>
     <message>
         <source>Local recording</source>
@@ -2034,7 +2034,7 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
     </message>
     <message>
         <source>Shared layout</source>
-        <translation>Sdílené rozvržení</translation>
+        <translation>Sdílená rozvržení</translation>
     </message>
     <message>
         <source>Add user group</source>
@@ -2310,7 +2310,7 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
     </message>
     <message>
         <source>No</source>
-        <translation>Č.</translation>
+        <translation>Č</translation>
     </message>
     <message>
         <source>Number</source>
@@ -3302,7 +3302,7 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
     </message>
     <message>
         <source>use</source>
-        <translation>Používat</translation>
+        <translation>Aktivní</translation>
     </message>
     <message>
         <source>Please input user group name.</source>
@@ -3318,7 +3318,7 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
     </message>
     <message>
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
-        <translation>NVR přestal odesílat data před koncem: soubor obsahuje jen část rozsahu.</translation>
+        <translation>Rekordér přestal odesílat data před koncem: soubor obsahuje jen část rozsahu.</translation>
     </message>
     <message>
         <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Success</source>
-        <translation>Uspjeh</translation>
+        <translation>Uspješno</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -970,7 +970,7 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
     </message>
     <message>
         <source>Service</source>
-        <translation>Servis</translation>
+        <translation>Usluga</translation>
     </message>
     <message>
         <source>All users</source>
@@ -1262,7 +1262,7 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
     </message>
     <message>
         <source>Play filtered section</source>
-        <translation>Reproduciraj filtrirani odsječak</translation>
+        <translation>Samo odabrane vrste</translation>
     </message>
     <message>
         <source>Encryption</source>
@@ -1286,7 +1286,7 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
     </message>
     <message>
         <source>Pause</source>
-        <translation>Pauza</translation>
+        <translation>Pauziraj</translation>
     </message>
     <message>
         <source>exportCancelWarn?</source>
@@ -1326,11 +1326,11 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
     </message>
     <message>
         <source>The recorder refused the export.</source>
-        <translation>NVR je odbio izvoz.</translation>
+        <translation>Snimač je odbio izvoz.</translation>
     </message>
     <message>
         <source>The recorder stopped sending before the end.</source>
-        <translation>NVR je prestao slati podatke prije kraja.</translation>
+        <translation>Snimač je prestao slati podatke prije kraja.</translation>
     </message>
     <message>
         <source>The file name needs the extension .mkv or .vzm.</source>
@@ -1506,11 +1506,11 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
     </message>
     <message>
         <source>On</source>
-        <translation>Uključeno</translation>
+        <translation>Uklj.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Isključeno</translation>
+        <translation>Isklj.</translation>
     </message>
     <message>
         <source>Setup</source>
@@ -1962,7 +1962,7 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Minute</translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Current version</source>
@@ -1986,7 +1986,7 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
     </message>
     <message>
         <source>View</source>
-        <translation>Prikaz</translation>
+        <translation>Prikaži</translation>
     </message>
     <message>
         <source>Local recording</source>
@@ -2034,7 +2034,7 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
     </message>
     <message>
         <source>Shared layout</source>
-        <translation>Zajednički raspored</translation>
+        <translation>Zajednički rasporedi</translation>
     </message>
     <message>
         <source>Add user group</source>
@@ -2310,7 +2310,7 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
     </message>
     <message>
         <source>No</source>
-        <translation>Br.</translation>
+        <translation>Br</translation>
     </message>
     <message>
         <source>Number</source>
@@ -2330,11 +2330,11 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
     </message>
     <message>
         <source>Warning_max videoitem on layout</source>
-        <translation>Na raspored je moguće dodati najviše %1 videozapisa.</translation>
+        <translation>Najveći broj videozapisa u rasporedu: %1.</translation>
     </message>
     <message>
         <source>Warning_max webitem on layout</source>
-        <translation>Na raspored je moguće dodati najviše %1 web-stranica.</translation>
+        <translation>Najveći broj web-stranica u rasporedu: %1.</translation>
     </message>
     <message>
         <source>Warning_shared layout</source>
@@ -3302,7 +3302,7 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
     </message>
     <message>
         <source>use</source>
-        <translation>Koristi</translation>
+        <translation>Aktivno</translation>
     </message>
     <message>
         <source>Please input user group name.</source>
@@ -3314,11 +3314,11 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
     </message>
     <message>
         <source>sec</source>
-        <translation>sek</translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
-        <translation>NVR je prestao slati podatke prije kraja: datoteka sadrži samo dio raspona.</translation>
+        <translation>Snimač je prestao slati podatke prije kraja: datoteka sadrži samo dio raspona.</translation>
     </message>
     <message>
         <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>

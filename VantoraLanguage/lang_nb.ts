@@ -1182,7 +1182,7 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
     </message>
     <message>
         <source>Export video</source>
-        <translation>Eksporter video</translation>
+        <translation>Videoeksport</translation>
     </message>
     <message>
         <source>Record type filter</source>
@@ -1326,11 +1326,11 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
     </message>
     <message>
         <source>The recorder refused the export.</source>
-        <translation>NVR-en avviste eksporten.</translation>
+        <translation>Opptakeren avviste eksporten.</translation>
     </message>
     <message>
         <source>The recorder stopped sending before the end.</source>
-        <translation>NVR-en sluttet å sende data før slutten.</translation>
+        <translation>Opptakeren sluttet å sende data før slutten.</translation>
     </message>
     <message>
         <source>The file name needs the extension .mkv or .vzm.</source>
@@ -1514,7 +1514,7 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
     </message>
     <message>
         <source>Setup</source>
-        <translation>Konfigurer</translation>
+        <translation>Konfigurasjon</translation>
     </message>
     <message>
         <source>Please select device.</source>
@@ -1962,7 +1962,7 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Minutter</translation>
+        <translation>minutter</translation>
     </message>
     <message>
         <source>Current version</source>
@@ -2002,7 +2002,7 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
     </message>
     <message>
         <source>Permission</source>
-        <translation>Rettighet</translation>
+        <translation>Rettigheter</translation>
     </message>
     <message>
         <source>Device control</source>
@@ -2034,7 +2034,7 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
     </message>
     <message>
         <source>Shared layout</source>
-        <translation>Delt oppsett</translation>
+        <translation>Delte oppsett</translation>
     </message>
     <message>
         <source>Add user group</source>
@@ -2310,7 +2310,7 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
     </message>
     <message>
         <source>No</source>
-        <translation>Nr.</translation>
+        <translation>Nr</translation>
     </message>
     <message>
         <source>Number</source>
@@ -3318,7 +3318,7 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
     </message>
     <message>
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
-        <translation>NVR-en sluttet å sende data før slutten: filen inneholder bare en del av perioden.</translation>
+        <translation>Opptakeren sluttet å sende data før slutten: filen inneholder bare en del av perioden.</translation>
     </message>
     <message>
         <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>

@@ -45,11 +45,11 @@
     </message>
     <message>
         <source>Success</source>
-        <translation>Powodzenie</translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation>Niepowodzenie</translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>New layout</source>
@@ -978,7 +978,7 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     </message>
     <message>
         <source>Log Type</source>
-        <translation>Typ dziennika</translation>
+        <translation>Typ wpisu</translation>
     </message>
     <message>
         <source>Log login</source>
@@ -1166,7 +1166,7 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     </message>
     <message>
         <source>Click</source>
-        <translation>Kliknięcie</translation>
+        <translation>kliknięcie</translation>
     </message>
     <message>
         <source>Clear selection</source>
@@ -1182,7 +1182,7 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     </message>
     <message>
         <source>Export video</source>
-        <translation>Eksportuj wideo</translation>
+        <translation>Eksport wideo</translation>
     </message>
     <message>
         <source>Record type filter</source>
@@ -1262,7 +1262,7 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     </message>
     <message>
         <source>Play filtered section</source>
-        <translation>Odtwarzaj przefiltrowane fragmenty</translation>
+        <translation>Odtwarzaj tylko wybrane</translation>
     </message>
     <message>
         <source>Encryption</source>
@@ -1286,7 +1286,7 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     </message>
     <message>
         <source>Pause</source>
-        <translation>Pauza</translation>
+        <translation>Wstrzymaj</translation>
     </message>
     <message>
         <source>exportCancelWarn?</source>
@@ -1326,11 +1326,11 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     </message>
     <message>
         <source>The recorder refused the export.</source>
-        <translation>NVR odrzucił eksport.</translation>
+        <translation>Rejestrator odrzucił eksport.</translation>
     </message>
     <message>
         <source>The recorder stopped sending before the end.</source>
-        <translation>NVR przestał wysyłać dane przed końcem.</translation>
+        <translation>Rejestrator przestał wysyłać dane przed końcem.</translation>
     </message>
     <message>
         <source>The file name needs the extension .mkv or .vzm.</source>
@@ -1482,7 +1482,7 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     </message>
     <message>
         <source>Duration</source>
-        <translation>Czas trwania</translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <source>Add action</source>
@@ -1762,7 +1762,7 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     </message>
     <message>
         <source>Already Registered</source>
-        <translation>Już zarejestrowano</translation>
+        <translation>Już zarejestrowane</translation>
     </message>
     <message>
         <source>Channel number</source>
@@ -1962,7 +1962,7 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Minuty</translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Current version</source>
@@ -1986,7 +1986,7 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     </message>
     <message>
         <source>View</source>
-        <translation>Widok</translation>
+        <translation>Wyświetl</translation>
     </message>
     <message>
         <source>Local recording</source>
@@ -2034,7 +2034,7 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     </message>
     <message>
         <source>Shared layout</source>
-        <translation>Układ udostępniony</translation>
+        <translation>Udostępnione układy</translation>
     </message>
     <message>
         <source>Add user group</source>
@@ -2890,7 +2890,7 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     </message>
     <message>
         <source>User login. StartTime: %1 , EndTime: %2</source>
-        <translation>Logowanie użytkownika. Czas zalogowania: (%1), czas wylogowania: (%2)</translation>
+        <translation>Logowanie użytkownika. Zalogowanie: (%1), wylogowanie: (%2)</translation>
     </message>
     <message>
         <source>User login failed.</source>
@@ -3302,7 +3302,7 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     </message>
     <message>
         <source>use</source>
-        <translation>Używaj</translation>
+        <translation>Aktywna</translation>
     </message>
     <message>
         <source>Please input user group name.</source>
@@ -3318,7 +3318,7 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     </message>
     <message>
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
-        <translation>NVR przestał wysyłać dane przed końcem: plik zawiera tylko część zakresu.</translation>
+        <translation>Rejestrator przestał wysyłać dane przed końcem: plik zawiera tylko część zakresu.</translation>
     </message>
     <message>
         <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
