@@ -1425,11 +1425,11 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
         <translation>Poslední den</translation>
     </message>
     <message>
-        <source>Last7 days</source>
+        <source>Last 7 days</source>
         <translation>Posledních 7 dní</translation>
     </message>
     <message>
-        <source>Last30 days</source>
+        <source>Last 30 days</source>
         <translation>Posledních 30 dní</translation>
     </message>
     <message>

@@ -1425,11 +1425,11 @@ Du skal acceptere betingelserne i denne aftale, før du fortsætter med dette pr
         <translation>Seneste døgn</translation>
     </message>
     <message>
-        <source>Last7 days</source>
+        <source>Last 7 days</source>
         <translation>Seneste 7 dage</translation>
     </message>
     <message>
-        <source>Last30 days</source>
+        <source>Last 30 days</source>
         <translation>Seneste 30 dage</translation>
     </message>
     <message>

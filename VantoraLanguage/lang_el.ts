@@ -1425,11 +1425,11 @@
         <translation>Τελευταία ημέρα</translation>
     </message>
     <message>
-        <source>Last7 days</source>
+        <source>Last 7 days</source>
         <translation>Τελευταίες 7 ημέρες</translation>
     </message>
     <message>
-        <source>Last30 days</source>
+        <source>Last 30 days</source>
         <translation>Τελευταίες 30 ημέρες</translation>
     </message>
     <message>

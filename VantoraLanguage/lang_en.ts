@@ -1424,12 +1424,12 @@
         <translation>Last day</translation>
     </message>
     <message>
-        <source>Last7 days</source>
-        <translation>Last7 days</translation>
+        <source>Last 7 days</source>
+        <translation>Last 7 days</translation>
     </message>
     <message>
-        <source>Last30 days</source>
-        <translation>Last30 days</translation>
+        <source>Last 30 days</source>
+        <translation>Last 30 days</translation>
     </message>
     <message>
         <source>Selected on timeline</source>

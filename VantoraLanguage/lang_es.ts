@@ -1425,11 +1425,11 @@ Debe aceptar los términos de este contrato antes de continuar con este programa
         <translation>Último día</translation>
     </message>
     <message>
-        <source>Last7 days</source>
+        <source>Last 7 days</source>
         <translation>Últimos 7 días</translation>
     </message>
     <message>
-        <source>Last30 days</source>
+        <source>Last 30 days</source>
         <translation>Últimos 30 días</translation>
     </message>
     <message>

@@ -1425,11 +1425,11 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
         <translation>Dernier jour</translation>
     </message>
     <message>
-        <source>Last7 days</source>
+        <source>Last 7 days</source>
         <translation>7 derniers jours</translation>
     </message>
     <message>
-        <source>Last30 days</source>
+        <source>Last 30 days</source>
         <translation>30 derniers jours</translation>
     </message>
     <message>

@@ -1425,11 +1425,11 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
         <translation>Utolsó nap</translation>
     </message>
     <message>
-        <source>Last7 days</source>
+        <source>Last 7 days</source>
         <translation>Utolsó 7 nap</translation>
     </message>
     <message>
-        <source>Last30 days</source>
+        <source>Last 30 days</source>
         <translation>Utolsó 30 nap</translation>
     </message>
     <message>

@@ -1425,11 +1425,11 @@
         <translation>Ultimo giorno</translation>
     </message>
     <message>
-        <source>Last7 days</source>
+        <source>Last 7 days</source>
         <translation>Ultimi 7 giorni</translation>
     </message>
     <message>
-        <source>Last30 days</source>
+        <source>Last 30 days</source>
         <translation>Ultimi 30 giorni</translation>
     </message>
     <message>

@@ -1425,11 +1425,11 @@
         <translation>過去1日</translation>
     </message>
     <message>
-        <source>Last7 days</source>
+        <source>Last 7 days</source>
         <translation>過去7日間</translation>
     </message>
     <message>
-        <source>Last30 days</source>
+        <source>Last 30 days</source>
         <translation>過去30日間</translation>
     </message>
     <message>

@@ -1425,11 +1425,11 @@
         <translation>최근 1일</translation>
     </message>
     <message>
-        <source>Last7 days</source>
+        <source>Last 7 days</source>
         <translation>최근 7일</translation>
     </message>
     <message>
-        <source>Last30 days</source>
+        <source>Last 30 days</source>
         <translation>최근 30일</translation>
     </message>
     <message>

@@ -1425,11 +1425,11 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
         <translation>Siste døgn</translation>
     </message>
     <message>
-        <source>Last7 days</source>
+        <source>Last 7 days</source>
         <translation>Siste 7 dager</translation>
     </message>
     <message>
-        <source>Last30 days</source>
+        <source>Last 30 days</source>
         <translation>Siste 30 dager</translation>
     </message>
     <message>

@@ -1425,11 +1425,11 @@ U moet de voorwaarden van deze overeenkomst accepteren voordat u verdergaat met 
         <translation>Afgelopen dag</translation>
     </message>
     <message>
-        <source>Last7 days</source>
+        <source>Last 7 days</source>
         <translation>Afgelopen 7 dagen</translation>
     </message>
     <message>
-        <source>Last30 days</source>
+        <source>Last 30 days</source>
         <translation>Afgelopen 30 dagen</translation>
     </message>
     <message>

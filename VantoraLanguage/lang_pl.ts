@@ -1425,11 +1425,11 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
         <translation>Ostatnia doba</translation>
     </message>
     <message>
-        <source>Last7 days</source>
+        <source>Last 7 days</source>
         <translation>Ostatnie 7 dni</translation>
     </message>
     <message>
-        <source>Last30 days</source>
+        <source>Last 30 days</source>
         <translation>Ostatnie 30 dni</translation>
     </message>
     <message>

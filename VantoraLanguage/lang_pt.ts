@@ -1425,11 +1425,11 @@ Você precisa aceitar os termos deste contrato antes de continuar com este progr
         <translation>Último dia</translation>
     </message>
     <message>
-        <source>Last7 days</source>
+        <source>Last 7 days</source>
         <translation>Últimos 7 dias</translation>
     </message>
     <message>
-        <source>Last30 days</source>
+        <source>Last 30 days</source>
         <translation>Últimos 30 dias</translation>
     </message>
     <message>

@@ -1425,11 +1425,11 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
         <translation>Ultima zi</translation>
     </message>
     <message>
-        <source>Last7 days</source>
+        <source>Last 7 days</source>
         <translation>Ultimele 7 zile</translation>
     </message>
     <message>
-        <source>Last30 days</source>
+        <source>Last 30 days</source>
         <translation>Ultimele 30 de zile</translation>
     </message>
     <message>

@@ -1425,11 +1425,11 @@
         <translation>Последние сутки</translation>
     </message>
     <message>
-        <source>Last7 days</source>
+        <source>Last 7 days</source>
         <translation>Последние 7 дней</translation>
     </message>
     <message>
-        <source>Last30 days</source>
+        <source>Last 30 days</source>
         <translation>Последние 30 дней</translation>
     </message>
     <message>

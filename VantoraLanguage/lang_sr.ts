@@ -1425,11 +1425,11 @@
         <translation>Последњи дан</translation>
     </message>
     <message>
-        <source>Last7 days</source>
+        <source>Last 7 days</source>
         <translation>Последњих 7 дана</translation>
     </message>
     <message>
-        <source>Last30 days</source>
+        <source>Last 30 days</source>
         <translation>Последњих 30 дана</translation>
     </message>
     <message>

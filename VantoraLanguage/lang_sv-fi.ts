@@ -1425,11 +1425,11 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
         <translation>Senaste dygnet</translation>
     </message>
     <message>
-        <source>Last7 days</source>
+        <source>Last 7 days</source>
         <translation>Senaste 7 dagarna</translation>
     </message>
     <message>
-        <source>Last30 days</source>
+        <source>Last 30 days</source>
         <translation>Senaste 30 dagarna</translation>
     </message>
     <message>

@@ -1425,11 +1425,11 @@ Bu programa devam etmeden önce bu sözleşmenin koşullarını kabul etmelisini
         <translation>Son gün</translation>
     </message>
     <message>
-        <source>Last7 days</source>
+        <source>Last 7 days</source>
         <translation>Son 7 gün</translation>
     </message>
     <message>
-        <source>Last30 days</source>
+        <source>Last 30 days</source>
         <translation>Son 30 gün</translation>
     </message>
     <message>
