@@ -59,6 +59,9 @@ Item {
             property real pressX: 0
             onPressed: pressX = mouse.x
             onPositionChanged: {
+                // Hovering reports moves too; only a held button drags the handle.
+                if (!pressed)
+                    return
                 var x = mapToItem(seekBar, mouse.x, 0).x
                 if (!seekBar.dragging && Math.abs(mouse.x - pressX) < 1)
                     return

@@ -657,8 +657,9 @@ TestCase {
         for (var i = 0; i < data.text.length; ++i)
             keyClick(data.text.charAt(i))
         tryCompare(tree.model, "filterText", data.text, 3000)
-        tryVerify(function() { return shownRowNames(tree).indexOf(data.kept) >= 0 }, 3000)
-        verify(shownRowNames(tree).indexOf(data.gone) < 0, shownRowNames(tree))
+        // The view lays its rows out again at its next frame, not as the filter changes.
+        tryVerify(function() { return shownRowNames(tree).indexOf(data.gone) < 0 }, 3000, String(shownRowNames(tree)))
+        verify(shownRowNames(tree).indexOf(data.kept) >= 0, shownRowNames(tree))
         if (data.tree === "layout") {
             waitForRendering(testCase)
             grabImage(testCase).save(RestreeProbe.screenshotPath("layout-tree-search.png"))
