@@ -45,11 +45,11 @@
     </message>
     <message>
         <source>Success</source>
-        <translation>Úspěch</translation>
+        <translation>Hotovo</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation>Nezdařilo se</translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>New layout</source>
@@ -978,7 +978,7 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
     </message>
     <message>
         <source>Log Type</source>
-        <translation>Typ protokolu</translation>
+        <translation>Typ položky</translation>
     </message>
     <message>
         <source>Log login</source>
@@ -1166,7 +1166,7 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
     </message>
     <message>
         <source>Click</source>
-        <translation>Kliknutí</translation>
+        <translation>kliknutí</translation>
     </message>
     <message>
         <source>Clear selection</source>
@@ -1182,7 +1182,7 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
     </message>
     <message>
         <source>Export video</source>
-        <translation>Exportovat video</translation>
+        <translation>Export videa</translation>
     </message>
     <message>
         <source>Record type filter</source>
@@ -1326,11 +1326,11 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
     </message>
     <message>
         <source>The recorder refused the export.</source>
-        <translation>NVR odmítl export.</translation>
+        <translation>Rekordér odmítl export.</translation>
     </message>
     <message>
         <source>The recorder stopped sending before the end.</source>
-        <translation>NVR přestal odesílat data před koncem.</translation>
+        <translation>Rekordér přestal odesílat data před koncem.</translation>
     </message>
     <message>
         <source>The file name needs the extension .mkv or .vzm.</source>
@@ -1374,7 +1374,7 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
     </message>
     <message>
         <source>Group</source>
-        <translation>Seskupit</translation>
+        <translation>Skupina</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1423,14 +1423,6 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
     <message>
         <source>Last day</source>
         <translation>Poslední den</translation>
-    </message>
-    <message>
-        <source>Last7 days</source>
-        <translation>Posledních 7 dní</translation>
-    </message>
-    <message>
-        <source>Last30 days</source>
-        <translation>Posledních 30 dní</translation>
     </message>
     <message>
         <source>Selected on timeline</source>
@@ -1490,7 +1482,7 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
     </message>
     <message>
         <source>Duration</source>
-        <translation>Doba trvání</translation>
+        <translation>Trvání</translation>
     </message>
     <message>
         <source>Add action</source>
@@ -1970,7 +1962,7 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Minuty</translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Current version</source>
@@ -1994,7 +1986,7 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
     </message>
     <message>
         <source>View</source>
-        <translation>Zobrazení</translation>
+        <translation>Zobrazit</translation>
     </message>
     <message>
         <source>Local recording</source>
@@ -2042,7 +2034,7 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
     </message>
     <message>
         <source>Shared layout</source>
-        <translation>Sdílené rozvržení</translation>
+        <translation>Sdílená rozvržení</translation>
     </message>
     <message>
         <source>Add user group</source>
@@ -2318,7 +2310,7 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
     </message>
     <message>
         <source>No</source>
-        <translation>Č.</translation>
+        <translation>Č</translation>
     </message>
     <message>
         <source>Number</source>
@@ -3310,7 +3302,7 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
     </message>
     <message>
         <source>use</source>
-        <translation>Používat</translation>
+        <translation>Aktivní</translation>
     </message>
     <message>
         <source>Please input user group name.</source>
@@ -3326,7 +3318,7 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
     </message>
     <message>
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
-        <translation>NVR přestal odesílat data před koncem: soubor obsahuje jen část rozsahu.</translation>
+        <translation>Rekordér přestal odesílat data před koncem: soubor obsahuje jen část rozsahu.</translation>
     </message>
     <message>
         <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
@@ -3335,6 +3327,83 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
     <message>
         <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
         <translation>Vantora Viewer nelze spustit: zamykací soubor %1 v jeho datové složce nelze vytvořit ani uzamknout.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 rozvržení</numerusform>
+            <numerusform>%1 rozvržení</numerusform>
+            <numerusform>%1 rozvržení</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>Uživatelský účet byl uzamčen. Zkuste to znovu za %1 sekundu.</numerusform>
+            <numerusform>Uživatelský účet byl uzamčen. Zkuste to znovu za %1 sekundy.</numerusform>
+            <numerusform>Uživatelský účet byl uzamčen. Zkuste to znovu za %1 sekund.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Seskupit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 kanál</numerusform>
+            <numerusform>%1 kanály</numerusform>
+            <numerusform>%1 kanálů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Posledních 7 dní</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Posledních 30 dní</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 výsledek</numerusform>
+            <numerusform>%1 výsledky</numerusform>
+            <numerusform>%1 výsledků</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Bzučák</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Alarmový výstup</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>Počet zařízení, která vyžadují nastavení počátečního hesla: %1.</numerusform>
+            <numerusform>Počet zařízení, která vyžadují nastavení počátečního hesla: %1.</numerusform>
+            <numerusform>Počet zařízení, která vyžadují nastavení počátečního hesla: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>Počet zařízení s konfliktem adres IP: %1.</numerusform>
+            <numerusform>Počet zařízení s konfliktem adres IP: %1.</numerusform>
+            <numerusform>Počet zařízení s konfliktem adres IP: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Vyberte akci</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Další události</translation>
     </message>
 </context>
 </TS>

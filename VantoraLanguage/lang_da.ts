@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Failed</source>
-        <translation>Mislykkedes</translation>
+        <translation>Fejlet</translation>
     </message>
     <message>
         <source>New layout</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Resources</source>
-        <translation>Ressource</translation>
+        <translation>Ressourcer</translation>
     </message>
     <message>
         <source>Root</source>
@@ -105,11 +105,11 @@
     </message>
     <message>
         <source>Sequence</source>
-        <translation>Sekvens</translation>
+        <translation>Sekvenser</translation>
     </message>
     <message>
         <source>Web page</source>
-        <translation>Webside</translation>
+        <translation>Websider</translation>
     </message>
     <message>
         <source>Users</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Media file</source>
-        <translation>Mediefil</translation>
+        <translation>Mediefiler</translation>
     </message>
     <message>
         <source>Add group</source>
@@ -1158,11 +1158,11 @@ Du skal acceptere betingelserne i denne aftale, før du fortsætter med dette pr
     </message>
     <message>
         <source>Mark selection start</source>
-        <translation>Markér start på markering</translation>
+        <translation>Angiv start på markering</translation>
     </message>
     <message>
         <source>Mark selection end</source>
-        <translation>Markér slut på markering</translation>
+        <translation>Angiv slut på markering</translation>
     </message>
     <message>
         <source>Click</source>
@@ -1182,7 +1182,7 @@ Du skal acceptere betingelserne i denne aftale, før du fortsætter med dette pr
     </message>
     <message>
         <source>Export video</source>
-        <translation>Eksportér video</translation>
+        <translation>Videoeksport</translation>
     </message>
     <message>
         <source>Record type filter</source>
@@ -1326,11 +1326,11 @@ Du skal acceptere betingelserne i denne aftale, før du fortsætter med dette pr
     </message>
     <message>
         <source>The recorder refused the export.</source>
-        <translation>NVR&apos;en afviste eksporten.</translation>
+        <translation>Optageren afviste eksporten.</translation>
     </message>
     <message>
         <source>The recorder stopped sending before the end.</source>
-        <translation>NVR&apos;en holdt op med at sende data før slutningen.</translation>
+        <translation>Optageren holdt op med at sende data før slutningen.</translation>
     </message>
     <message>
         <source>The file name needs the extension .mkv or .vzm.</source>
@@ -1374,7 +1374,7 @@ Du skal acceptere betingelserne i denne aftale, før du fortsætter med dette pr
     </message>
     <message>
         <source>Group</source>
-        <translation>Gruppér</translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1423,14 +1423,6 @@ Du skal acceptere betingelserne i denne aftale, før du fortsætter med dette pr
     <message>
         <source>Last day</source>
         <translation>Seneste døgn</translation>
-    </message>
-    <message>
-        <source>Last7 days</source>
-        <translation>Seneste 7 dage</translation>
-    </message>
-    <message>
-        <source>Last30 days</source>
-        <translation>Seneste 30 dage</translation>
     </message>
     <message>
         <source>Selected on timeline</source>
@@ -1970,7 +1962,7 @@ Du skal acceptere betingelserne i denne aftale, før du fortsætter med dette pr
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Minutter</translation>
+        <translation>minutter</translation>
     </message>
     <message>
         <source>Current version</source>
@@ -1990,7 +1982,7 @@ Du skal acceptere betingelserne i denne aftale, før du fortsætter med dette pr
     </message>
     <message>
         <source>Opensource license</source>
-        <translation>Open source-licens</translation>
+        <translation>Open source-licenser</translation>
     </message>
     <message>
         <source>View</source>
@@ -2010,7 +2002,7 @@ Du skal acceptere betingelserne i denne aftale, før du fortsætter med dette pr
     </message>
     <message>
         <source>Permission</source>
-        <translation>Tilladelse</translation>
+        <translation>Tilladelser</translation>
     </message>
     <message>
         <source>Device control</source>
@@ -2042,7 +2034,7 @@ Du skal acceptere betingelserne i denne aftale, før du fortsætter med dette pr
     </message>
     <message>
         <source>Shared layout</source>
-        <translation>Delt layout</translation>
+        <translation>Delte layouts</translation>
     </message>
     <message>
         <source>Add user group</source>
@@ -2318,7 +2310,7 @@ Du skal acceptere betingelserne i denne aftale, før du fortsætter med dette pr
     </message>
     <message>
         <source>No</source>
-        <translation>Nr.</translation>
+        <translation>Nr</translation>
     </message>
     <message>
         <source>Number</source>
@@ -3026,7 +3018,7 @@ Du skal acceptere betingelserne i denne aftale, før du fortsætter med dette pr
     </message>
     <message>
         <source>Layouts</source>
-        <translation>Layout</translation>
+        <translation>Layouts</translation>
     </message>
     <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
@@ -3310,7 +3302,7 @@ Du skal acceptere betingelserne i denne aftale, før du fortsætter med dette pr
     </message>
     <message>
         <source>use</source>
-        <translation>Brug</translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Please input user group name.</source>
@@ -3326,7 +3318,7 @@ Du skal acceptere betingelserne i denne aftale, før du fortsætter med dette pr
     </message>
     <message>
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
-        <translation>NVR&apos;en holdt op med at sende data før slutningen: filen indeholder kun en del af perioden.</translation>
+        <translation>Optageren holdt op med at sende data før slutningen: filen indeholder kun en del af perioden.</translation>
     </message>
     <message>
         <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
@@ -3335,6 +3327,77 @@ Du skal acceptere betingelserne i denne aftale, før du fortsætter med dette pr
     <message>
         <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
         <translation>Vantora Viewer kan ikke starte: låsefilen %1 i programmets datamappe kan ikke oprettes eller låses.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 layout</numerusform>
+            <numerusform>%1 layouts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>Brugerkontoen er blevet låst. Prøv igen om %1 sekund.</numerusform>
+            <numerusform>Brugerkontoen er blevet låst. Prøv igen om %1 sekunder.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Gruppér</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 kanal</numerusform>
+            <numerusform>%1 kanaler</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Seneste 7 dage</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Seneste 30 dage</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 resultat</numerusform>
+            <numerusform>%1 resultater</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Summer</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Alarmudgang</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>Der er %1 enhed, der skal have angivet en startadgangskode.</numerusform>
+            <numerusform>Der er %1 enheder, der skal have angivet en startadgangskode.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>Der er %1 enhed med IP-konflikt.</numerusform>
+            <numerusform>Der er %1 enheder med IP-konflikt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Vælg handling</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Andre hændelser</translation>
     </message>
 </context>
 </TS>

@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Resources</source>
-        <translation>Ressource</translation>
+        <translation>Ressourcen</translation>
     </message>
     <message>
         <source>Root</source>
@@ -1166,7 +1166,7 @@ Sie müssen den Bedingungen dieser Vereinbarung zustimmen, bevor Sie mit diesem 
     </message>
     <message>
         <source>Click</source>
-        <translation>Klicken</translation>
+        <translation>Klick</translation>
     </message>
     <message>
         <source>Clear selection</source>
@@ -1374,7 +1374,7 @@ Sie müssen den Bedingungen dieser Vereinbarung zustimmen, bevor Sie mit diesem 
     </message>
     <message>
         <source>Group</source>
-        <translation>Gruppieren</translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1414,7 +1414,7 @@ Sie müssen den Bedingungen dieser Vereinbarung zustimmen, bevor Sie mit diesem 
     </message>
     <message>
         <source>Time</source>
-        <translation>Zeit</translation>
+        <translation>Zeitraum</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -1423,14 +1423,6 @@ Sie müssen den Bedingungen dieser Vereinbarung zustimmen, bevor Sie mit diesem 
     <message>
         <source>Last day</source>
         <translation>Letzter Tag</translation>
-    </message>
-    <message>
-        <source>Last7 days</source>
-        <translation>Letzte 7 Tage</translation>
-    </message>
-    <message>
-        <source>Last30 days</source>
-        <translation>Letzte 30 Tage</translation>
     </message>
     <message>
         <source>Selected on timeline</source>
@@ -1638,7 +1630,7 @@ Sie müssen den Bedingungen dieser Vereinbarung zustimmen, bevor Sie mit diesem 
     </message>
     <message>
         <source>Authorization</source>
-        <translation>Autorisierung</translation>
+        <translation>Authentifizierung</translation>
     </message>
     <message>
         <source>Change</source>
@@ -1646,7 +1638,7 @@ Sie müssen den Bedingungen dieser Vereinbarung zustimmen, bevor Sie mit diesem 
     </message>
     <message>
         <source>Web viewer</source>
-        <translation>Web-Viewer</translation>
+        <translation>Weboberfläche</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1890,7 +1882,7 @@ Sie müssen den Bedingungen dieser Vereinbarung zustimmen, bevor Sie mit diesem 
     </message>
     <message>
         <source>Backup</source>
-        <translation>Sicherung</translation>
+        <translation>Sichern</translation>
     </message>
     <message>
         <source>Password change</source>
@@ -1918,7 +1910,7 @@ Sie müssen den Bedingungen dieser Vereinbarung zustimmen, bevor Sie mit diesem 
     </message>
     <message>
         <source>Apply to same model</source>
-        <translation>Auf gleiches Modell anwenden</translation>
+        <translation>Auf Geräte desselben Modells anwenden</translation>
     </message>
     <message>
         <source>Update complete</source>
@@ -1930,7 +1922,7 @@ Sie müssen den Bedingungen dieser Vereinbarung zustimmen, bevor Sie mit diesem 
     </message>
     <message>
         <source>Update</source>
-        <translation>Update</translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Upload</source>
@@ -1938,7 +1930,7 @@ Sie müssen den Bedingungen dieser Vereinbarung zustimmen, bevor Sie mit diesem 
     </message>
     <message>
         <source>The system restarts</source>
-        <translation>Das System wird neu gestartet.</translation>
+        <translation>Das Programm wird neu gestartet.</translation>
     </message>
     <message>
         <source>Local settings changed</source>
@@ -3335,6 +3327,77 @@ Sie müssen den Bedingungen dieser Vereinbarung zustimmen, bevor Sie mit diesem 
     <message>
         <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
         <translation>Vantora Viewer kann nicht starten: Die Sperrdatei %1 im Datenordner kann nicht erstellt oder gesperrt werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 Layout</numerusform>
+            <numerusform>%1 Layouts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>Das Benutzerkonto wurde gesperrt. Bitte versuchen Sie es in %1 Sekunde erneut.</numerusform>
+            <numerusform>Das Benutzerkonto wurde gesperrt. Bitte versuchen Sie es in %1 Sekunden erneut.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Gruppieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 Kanal</numerusform>
+            <numerusform>%1 Kanäle</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Letzte 7 Tage</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Letzte 30 Tage</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 Ergebnis</numerusform>
+            <numerusform>%1 Ergebnisse</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Summer</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Alarmausgang</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>Für %1 Gerät muss ein Initialpasswort festgelegt werden.</numerusform>
+            <numerusform>Für %1 Geräte muss ein Initialpasswort festgelegt werden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>Bei %1 Gerät liegt ein IP-Konflikt vor.</numerusform>
+            <numerusform>Bei %1 Geräten liegt ein IP-Konflikt vor.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Aktion auswählen</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Weitere Ereignisse</translation>
     </message>
 </context>
 </TS>

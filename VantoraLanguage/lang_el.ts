@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Layout</source>
-        <translation>Διατάξεις</translation>
+        <translation>Διάταξη</translation>
     </message>
     <message>
         <source>Sequence</source>
@@ -750,31 +750,31 @@
     </message>
     <message>
         <source>Video analytics (Passing)</source>
-        <translation>Ανάλυση βίντεο (Διέλευση)</translation>
+        <translation>Ανάλυση βίντεο (διέλευση)</translation>
     </message>
     <message>
         <source>Video analytics (Intrusion)</source>
-        <translation>Ανάλυση βίντεο (Εισβολή)</translation>
+        <translation>Ανάλυση βίντεο (εισβολή)</translation>
     </message>
     <message>
         <source>Video analytics (Entering)</source>
-        <translation>Ανάλυση βίντεο (Είσοδος)</translation>
+        <translation>Ανάλυση βίντεο (είσοδος)</translation>
     </message>
     <message>
         <source>Video analytics  (Exiting)</source>
-        <translation>Ανάλυση βίντεο (Έξοδος)</translation>
+        <translation>Ανάλυση βίντεο (έξοδος)</translation>
     </message>
     <message>
         <source>Video analytics (Appearing)</source>
-        <translation>Ανάλυση βίντεο (Εμφάνιση)</translation>
+        <translation>Ανάλυση βίντεο (εμφάνιση)</translation>
     </message>
     <message>
         <source>Video analytics (Disappearing)</source>
-        <translation>Ανάλυση βίντεο (Εξαφάνιση)</translation>
+        <translation>Ανάλυση βίντεο (εξαφάνιση)</translation>
     </message>
     <message>
         <source>Video analytics (Loitering)</source>
-        <translation>Ανάλυση βίντεο (Περιπλάνηση)</translation>
+        <translation>Ανάλυση βίντεο (περιπλάνηση)</translation>
     </message>
     <message>
         <source>Start auto tracking</source>
@@ -786,19 +786,19 @@
     </message>
     <message>
         <source>Audio analytics (Scream)</source>
-        <translation>Ανάλυση ήχου (Κραυγή)</translation>
+        <translation>Ανάλυση ήχου (κραυγή)</translation>
     </message>
     <message>
         <source>Audio analytics (Gunshot)</source>
-        <translation>Ανάλυση ήχου (Πυροβολισμός)</translation>
+        <translation>Ανάλυση ήχου (πυροβολισμός)</translation>
     </message>
     <message>
         <source>Audio analytics (Explosion)</source>
-        <translation>Ανάλυση ήχου (Έκρηξη)</translation>
+        <translation>Ανάλυση ήχου (έκρηξη)</translation>
     </message>
     <message>
         <source>Audio analytics (Crashing glass)</source>
-        <translation>Ανάλυση ήχου (Θραύση γυαλιού)</translation>
+        <translation>Ανάλυση ήχου (θραύση γυαλιού)</translation>
     </message>
     <message>
         <source>Alarm in (Camera)</source>
@@ -914,7 +914,7 @@
     </message>
     <message>
         <source>Restore settings audit type</source>
-        <translation>Επαναφορά ρυθμίσεων</translation>
+        <translation>Ανάκτηση ρυθμίσεων</translation>
     </message>
     <message>
         <source>Initialize settings audit type</source>
@@ -998,11 +998,11 @@
     </message>
     <message>
         <source>Log restore settings</source>
-        <translation>Επαναφορά ρυθμίσεων</translation>
+        <translation>Ανάκτηση ρυθμίσεων</translation>
     </message>
     <message>
         <source>Log restore settings fail</source>
-        <translation>Αποτυχία επαναφοράς ρυθμίσεων</translation>
+        <translation>Αποτυχία ανάκτησης ρυθμίσεων</translation>
     </message>
     <message>
         <source>Log initialize settings</source>
@@ -1262,7 +1262,7 @@
     </message>
     <message>
         <source>Play filtered section</source>
-        <translation>Αναπαραγωγή φιλτραρισμένου τμήματος</translation>
+        <translation>Μόνο τα επιλεγμένα</translation>
     </message>
     <message>
         <source>Encryption</source>
@@ -1326,11 +1326,11 @@
     </message>
     <message>
         <source>The recorder refused the export.</source>
-        <translation>Το NVR απέρριψε την εξαγωγή.</translation>
+        <translation>Το καταγραφικό απέρριψε την εξαγωγή.</translation>
     </message>
     <message>
         <source>The recorder stopped sending before the end.</source>
-        <translation>Το NVR σταμάτησε την αποστολή δεδομένων πριν από το τέλος.</translation>
+        <translation>Το καταγραφικό σταμάτησε την αποστολή δεδομένων πριν από το τέλος.</translation>
     </message>
     <message>
         <source>The file name needs the extension .mkv or .vzm.</source>
@@ -1374,7 +1374,7 @@
     </message>
     <message>
         <source>Group</source>
-        <translation>Ομαδοποίηση</translation>
+        <translation>Ομάδα</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1414,7 +1414,7 @@
     </message>
     <message>
         <source>Time</source>
-        <translation>Ώρα</translation>
+        <translation>Χρόνος</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -1423,14 +1423,6 @@
     <message>
         <source>Last day</source>
         <translation>Τελευταία ημέρα</translation>
-    </message>
-    <message>
-        <source>Last7 days</source>
-        <translation>Τελευταίες 7 ημέρες</translation>
-    </message>
-    <message>
-        <source>Last30 days</source>
-        <translation>Τελευταίες 30 ημέρες</translation>
     </message>
     <message>
         <source>Selected on timeline</source>
@@ -1514,11 +1506,11 @@
     </message>
     <message>
         <source>On</source>
-        <translation>Ενεργό</translation>
+        <translation>Ναι</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Ανενεργό</translation>
+        <translation>Όχι</translation>
     </message>
     <message>
         <source>Setup</source>
@@ -1646,7 +1638,7 @@
     </message>
     <message>
         <source>Web viewer</source>
-        <translation>Πρόγραμμα προβολής web</translation>
+        <translation>Διεπαφή web</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1654,7 +1646,7 @@
     </message>
     <message>
         <source>Confirm password</source>
-        <translation>Επιβεβαίωση κωδικού πρόσβασης</translation>
+        <translation>Επιβεβαίωση κωδικού</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -1854,7 +1846,7 @@
     </message>
     <message>
         <source>Restore Service Error</source>
-        <translation>Σφάλμα υπηρεσίας επαναφοράς</translation>
+        <translation>Σφάλμα υπηρεσίας ανάκτησης</translation>
     </message>
     <message>
         <source>Reset Service Error</source>
@@ -1886,7 +1878,7 @@
     </message>
     <message>
         <source>Restore</source>
-        <translation>Επαναφορά</translation>
+        <translation>Ανάκτηση</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -1950,7 +1942,7 @@
     </message>
     <message>
         <source>Maximum live buffer length</source>
-        <translation>Μέγιστο μέγεθος προσωρινής μνήμης ζωντανής προβολής</translation>
+        <translation>Μέγιστη διάρκεια προσωρινής μνήμης ζωντανής προβολής</translation>
     </message>
     <message>
         <source>Media file folder</source>
@@ -1970,7 +1962,7 @@
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Λεπτά</translation>
+        <translation>λεπτά</translation>
     </message>
     <message>
         <source>Current version</source>
@@ -1982,7 +1974,7 @@
     </message>
     <message>
         <source>Restore from backup</source>
-        <translation>Επαναφορά από αντίγραφο ασφαλείας</translation>
+        <translation>Ανάκτηση από αντίγραφο ασφαλείας</translation>
     </message>
     <message>
         <source>Configurations reset</source>
@@ -1990,7 +1982,7 @@
     </message>
     <message>
         <source>Opensource license</source>
-        <translation>Άδεια ανοιχτού κώδικα</translation>
+        <translation>Άδειες ανοιχτού κώδικα</translation>
     </message>
     <message>
         <source>View</source>
@@ -2042,7 +2034,7 @@
     </message>
     <message>
         <source>Shared layout</source>
-        <translation>Κοινόχρηστη διάταξη</translation>
+        <translation>Κοινόχρηστες διατάξεις</translation>
     </message>
     <message>
         <source>Add user group</source>
@@ -2130,7 +2122,7 @@
     </message>
     <message>
         <source>Restore confirm message</source>
-        <translation>Είστε βέβαιοι ότι θέλετε να επαναφέρετε τη διαμόρφωση από το αντίγραφο ασφαλείας;</translation>
+        <translation>Είστε βέβαιοι ότι θέλετε να ανακτήσετε τη διαμόρφωση από το αντίγραφο ασφαλείας;</translation>
     </message>
     <message>
         <source>Language change confirm message</source>
@@ -2318,7 +2310,7 @@
     </message>
     <message>
         <source>No</source>
-        <translation>Αρ.</translation>
+        <translation>Αρ</translation>
     </message>
     <message>
         <source>Number</source>
@@ -2566,31 +2558,31 @@
     </message>
     <message>
         <source>VideoAnalytics.Passing</source>
-        <translation>Ανάλυση βίντεο (Διέλευση)</translation>
+        <translation>Ανάλυση βίντεο (διέλευση)</translation>
     </message>
     <message>
         <source>VideoAnalytics.Intrusion</source>
-        <translation>Ανάλυση βίντεο (Εισβολή)</translation>
+        <translation>Ανάλυση βίντεο (εισβολή)</translation>
     </message>
     <message>
         <source>VideoAnalytics.Entering</source>
-        <translation>Ανάλυση βίντεο (Είσοδος)</translation>
+        <translation>Ανάλυση βίντεο (είσοδος)</translation>
     </message>
     <message>
         <source>VideoAnalytics.Exiting</source>
-        <translation>Ανάλυση βίντεο (Έξοδος)</translation>
+        <translation>Ανάλυση βίντεο (έξοδος)</translation>
     </message>
     <message>
         <source>VideoAnalytics.Appearing</source>
-        <translation>Ανάλυση βίντεο (Εμφάνιση)</translation>
+        <translation>Ανάλυση βίντεο (εμφάνιση)</translation>
     </message>
     <message>
         <source>VideoAnalytics.Disappearing</source>
-        <translation>Ανάλυση βίντεο (Εξαφάνιση)</translation>
+        <translation>Ανάλυση βίντεο (εξαφάνιση)</translation>
     </message>
     <message>
         <source>VideoAnalytics.Loitering</source>
-        <translation>Ανάλυση βίντεο (Περιπλάνηση)</translation>
+        <translation>Ανάλυση βίντεο (περιπλάνηση)</translation>
     </message>
     <message>
         <source>Tracking.Start</source>
@@ -2610,19 +2602,19 @@
     </message>
     <message>
         <source>AudioAnalytics.Scream</source>
-        <translation>Ανάλυση ήχου (Κραυγή)</translation>
+        <translation>Ανάλυση ήχου (κραυγή)</translation>
     </message>
     <message>
         <source>AudioAnalytics.Gunshot</source>
-        <translation>Ανάλυση ήχου (Πυροβολισμός)</translation>
+        <translation>Ανάλυση ήχου (πυροβολισμός)</translation>
     </message>
     <message>
         <source>AudioAnalytics.Explosion</source>
-        <translation>Ανάλυση ήχου (Έκρηξη)</translation>
+        <translation>Ανάλυση ήχου (έκρηξη)</translation>
     </message>
     <message>
         <source>AudioAnalytics.GlassBreak</source>
-        <translation>Ανάλυση ήχου (Θραύση γυαλιού)</translation>
+        <translation>Ανάλυση ήχου (θραύση γυαλιού)</translation>
     </message>
     <message>
         <source>NetworkAlarmInput</source>
@@ -2914,11 +2906,11 @@
     </message>
     <message>
         <source>System configuration has been restored.</source>
-        <translation>Η διαμόρφωση συστήματος επαναφέρθηκε.</translation>
+        <translation>Η διαμόρφωση συστήματος ανακτήθηκε.</translation>
     </message>
     <message>
         <source>System configuration failed to restore.</source>
-        <translation>Η επαναφορά της διαμόρφωσης συστήματος απέτυχε.</translation>
+        <translation>Η ανάκτηση της διαμόρφωσης συστήματος απέτυχε.</translation>
     </message>
     <message>
         <source>System configuration has been reset.</source>
@@ -3026,7 +3018,7 @@
     </message>
     <message>
         <source>Layouts</source>
-        <translation>Διάταξη</translation>
+        <translation>Διατάξεις</translation>
     </message>
     <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
@@ -3326,7 +3318,7 @@
     </message>
     <message>
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
-        <translation>Το NVR σταμάτησε την αποστολή δεδομένων πριν από το τέλος: το αρχείο περιέχει μόνο μέρος του διαστήματος.</translation>
+        <translation>Το καταγραφικό σταμάτησε την αποστολή δεδομένων πριν από το τέλος: το αρχείο περιέχει μόνο μέρος του διαστήματος.</translation>
     </message>
     <message>
         <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
@@ -3335,6 +3327,77 @@
     <message>
         <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
         <translation>Το Vantora Viewer δεν μπορεί να ξεκινήσει: το αρχείο κλειδώματος %1 του φακέλου δεδομένων του δεν μπορεί να δημιουργηθεί ή να κλειδωθεί.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 διάταξη</numerusform>
+            <numerusform>%1 διατάξεις</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>Ο λογαριασμός χρήστη κλειδώθηκε. Δοκιμάστε ξανά σε %1 δευτερόλεπτο.</numerusform>
+            <numerusform>Ο λογαριασμός χρήστη κλειδώθηκε. Δοκιμάστε ξανά σε %1 δευτερόλεπτα.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Ομαδοποίηση</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 κανάλι</numerusform>
+            <numerusform>%1 κανάλια</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Τελευταίες 7 ημέρες</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Τελευταίες 30 ημέρες</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 αποτέλεσμα</numerusform>
+            <numerusform>%1 αποτελέσματα</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Βομβητής</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Έξοδος συναγερμού</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>Υπάρχει %1 συσκευή που απαιτεί ορισμό αρχικού κωδικού πρόσβασης.</numerusform>
+            <numerusform>Υπάρχουν %1 συσκευές που απαιτούν ορισμό αρχικού κωδικού πρόσβασης.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>Υπάρχει %1 συσκευή με διένεξη IP.</numerusform>
+            <numerusform>Υπάρχουν %1 συσκευές με διένεξη IP.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Επιλογή ενέργειας</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Άλλα συμβάντα</translation>
     </message>
 </context>
 </TS>

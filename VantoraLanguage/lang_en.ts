@@ -157,7 +157,8 @@
     </message>
     <message>
         <source>License warn</source>
-        <translation>Please read the following license agreement.</translation>
+        <translation>Please read the following license agreement.<byte value="xd"/>
+You must accept the terms cotained in this agreement before continuing with this program.</translation>
     </message>
     <message>
         <source>License accept</source>
@@ -165,7 +166,7 @@
     </message>
     <message>
         <source>If the password is 8 to 9 characters long, it must include at least 3 of the following character types: English uppercase letters, English lowercase letters, numbers, and special characters.</source>
-        <translation>If the password is 8 to 9 characters long, it must include at least 3 of the following character types: English uppercase letters, English lowercase letters, numbers, and special characters.</translation>
+        <translation>If the password is 8-9 characters long, it must include at least 3 of the following character types: English uppercase letters, English lowercase letters, numbers, and special characters.</translation>
     </message>
     <message>
         <source>Password rule over ten</source>
@@ -173,7 +174,7 @@
     </message>
     <message>
         <source>Do not use identical password with the ID.</source>
-        <translation>Do not use identical password with the ID.</translation>
+        <translation>The password and ID cannot be identical.</translation>
     </message>
     <message>
         <source>Password rule special characters</source>
@@ -181,11 +182,11 @@
     </message>
     <message>
         <source>Don&apos;t use 4 or more characters consecutive together. (examples : 1234, abcd).</source>
-        <translation>Don&apos;t use 4 or more characters consecutive together. (examples : 1234, abcd).</translation>
+        <translation>Do not use 4 or more consecutive characters together (e.g., 1234, abcd).</translation>
     </message>
     <message>
         <source>Don&apos;t use 4 or more characters repeated. (examples : !!!!, 1111, aaaa).</source>
-        <translation>Don&apos;t use 4 or more characters repeated. (examples : !!!!, 1111, aaaa).</translation>
+        <translation>Don&apos;t use 4 or more characters repeated (e.g., !!!!, 1111, aaaa).</translation>
     </message>
     <message>
         <source>Password warning same with id</source>
@@ -681,11 +682,11 @@
     </message>
     <message>
         <source>Videoloss start</source>
-        <translation>Videoloss start</translation>
+        <translation>Video loss start</translation>
     </message>
     <message>
         <source>Videoloss end</source>
-        <translation>Videoloss end</translation>
+        <translation>Video loss end</translation>
     </message>
     <message>
         <source>Auto tracking start</source>
@@ -1422,14 +1423,6 @@
     <message>
         <source>Last day</source>
         <translation>Last day</translation>
-    </message>
-    <message>
-        <source>Last7 days</source>
-        <translation>Last7 days</translation>
-    </message>
-    <message>
-        <source>Last30 days</source>
-        <translation>Last30 days</translation>
     </message>
     <message>
         <source>Selected on timeline</source>
@@ -3334,6 +3327,77 @@
     <message>
         <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
         <translation>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 layout</numerusform>
+            <numerusform>%1 layouts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>The user account has been locked. Please try again in %1 second.</numerusform>
+            <numerusform>The user account has been locked. Please try again in %1 seconds.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Group</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 channel</numerusform>
+            <numerusform>%1 channels</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Last 7 days</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Last 30 days</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 result</numerusform>
+            <numerusform>%1 results</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Beep</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>AlarmOut</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>There is %1 device that requires initial password setting.</numerusform>
+            <numerusform>There are %1 devices that require initial password setting.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>There is %1 device with conflict IP</numerusform>
+            <numerusform>There are %1 devices with conflict IPs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Select action</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Other events</translation>
     </message>
 </context>
 </TS>

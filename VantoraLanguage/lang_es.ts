@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Layout</source>
-        <translation>Diseños</translation>
+        <translation>Diseño</translation>
     </message>
     <message>
         <source>Sequence</source>
@@ -1374,7 +1374,7 @@ Debe aceptar los términos de este contrato antes de continuar con este programa
     </message>
     <message>
         <source>Group</source>
-        <translation>Agrupar</translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1414,7 +1414,7 @@ Debe aceptar los términos de este contrato antes de continuar con este programa
     </message>
     <message>
         <source>Time</source>
-        <translation>Hora</translation>
+        <translation>Periodo</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -1423,14 +1423,6 @@ Debe aceptar los términos de este contrato antes de continuar con este programa
     <message>
         <source>Last day</source>
         <translation>Último día</translation>
-    </message>
-    <message>
-        <source>Last7 days</source>
-        <translation>Últimos 7 días</translation>
-    </message>
-    <message>
-        <source>Last30 days</source>
-        <translation>Últimos 30 días</translation>
     </message>
     <message>
         <source>Selected on timeline</source>
@@ -1638,7 +1630,7 @@ Debe aceptar los términos de este contrato antes de continuar con este programa
     </message>
     <message>
         <source>Authorization</source>
-        <translation>Autorización</translation>
+        <translation>Autenticación</translation>
     </message>
     <message>
         <source>Change</source>
@@ -1646,7 +1638,7 @@ Debe aceptar los términos de este contrato antes de continuar con este programa
     </message>
     <message>
         <source>Web viewer</source>
-        <translation>Visor web</translation>
+        <translation>Interfaz web</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1918,7 +1910,7 @@ Debe aceptar los términos de este contrato antes de continuar con este programa
     </message>
     <message>
         <source>Apply to same model</source>
-        <translation>Aplicar al mismo modelo</translation>
+        <translation>Aplicar a los dispositivos del mismo modelo</translation>
     </message>
     <message>
         <source>Update complete</source>
@@ -1938,7 +1930,7 @@ Debe aceptar los términos de este contrato antes de continuar con este programa
     </message>
     <message>
         <source>The system restarts</source>
-        <translation>El sistema se está reiniciando.</translation>
+        <translation>El programa se reiniciará.</translation>
     </message>
     <message>
         <source>Local settings changed</source>
@@ -1966,11 +1958,11 @@ Debe aceptar los términos de este contrato antes de continuar con este programa
     </message>
     <message>
         <source>Minute</source>
-        <translation>Minuto</translation>
+        <translation>minuto</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Minutos</translation>
+        <translation>minutos</translation>
     </message>
     <message>
         <source>Current version</source>
@@ -1994,7 +1986,7 @@ Debe aceptar los términos de este contrato antes de continuar con este programa
     </message>
     <message>
         <source>View</source>
-        <translation>Visualización</translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>Local recording</source>
@@ -3026,7 +3018,7 @@ Debe aceptar los términos de este contrato antes de continuar con este programa
     </message>
     <message>
         <source>Layouts</source>
-        <translation>Diseño</translation>
+        <translation>Diseños</translation>
     </message>
     <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
@@ -3335,6 +3327,77 @@ Debe aceptar los términos de este contrato antes de continuar con este programa
     <message>
         <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
         <translation>Vantora Viewer no puede iniciarse: no se puede crear ni bloquear el archivo de bloqueo %1 de su carpeta de datos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 diseño</numerusform>
+            <numerusform>%1 diseños</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>La cuenta de usuario se ha bloqueado. Vuelva a intentarlo dentro de %1 segundo.</numerusform>
+            <numerusform>La cuenta de usuario se ha bloqueado. Vuelva a intentarlo dentro de %1 segundos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Agrupar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 canal</numerusform>
+            <numerusform>%1 canales</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Últimos 7 días</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Últimos 30 días</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 resultado</numerusform>
+            <numerusform>%1 resultados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Zumbador</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Salida de alarma</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>Hay %1 dispositivo que requiere configurar la contraseña inicial.</numerusform>
+            <numerusform>Hay %1 dispositivos que requieren configurar la contraseña inicial.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>Hay %1 dispositivo con conflicto de direcciones IP.</numerusform>
+            <numerusform>Hay %1 dispositivos con conflicto de direcciones IP.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Seleccione una acción</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Otros eventos</translation>
     </message>
 </context>
 </TS>

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Success</source>
-        <translation>Réussite</translation>
+        <translation>Opération réussie</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Close all but this</source>
-        <translation>Fermer tout sauf celui-ci</translation>
+        <translation>Fermer les autres onglets</translation>
     </message>
     <message>
         <source>Enter name message</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Layout</source>
-        <translation>Dispositions</translation>
+        <translation>Disposition</translation>
     </message>
     <message>
         <source>Sequence</source>
@@ -133,11 +133,11 @@
     </message>
     <message>
         <source>Save password</source>
-        <translation>Enregistrer le mot de passe</translation>
+        <translation>Mémoriser le mot de passe</translation>
     </message>
     <message>
         <source>Save ID/password</source>
-        <translation>Enregistrer l&apos;ID et le mot de passe</translation>
+        <translation>Mémoriser l&apos;ID et le mot de passe</translation>
     </message>
     <message>
         <source>Auto login</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Invalid idor password</source>
-        <translation>ID ou mot de passe non valide.</translation>
+        <translation>ID ou mot de passe incorrect.</translation>
     </message>
     <message>
         <source>Login locked</source>
@@ -190,7 +190,7 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>Password warning same with id</source>
-        <translation>Le mot de passe ne doit pas être identique à l&apos;ID.</translation>
+        <translation>Ce mot de passe est identique à l&apos;ID.</translation>
     </message>
     <message>
         <source>Password warning empty</source>
@@ -1374,7 +1374,7 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>Group</source>
-        <translation>Grouper</translation>
+        <translation>Groupe</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1382,11 +1382,11 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>Auto register</source>
-        <translation>Inscription automatique</translation>
+        <translation>Ajout automatique</translation>
     </message>
     <message>
         <source>DDNS &amp; P2P register</source>
-        <translation>Inscription DDNS et P2P</translation>
+        <translation>Ajout par DDNS et P2P</translation>
     </message>
     <message>
         <source>Expand all</source>
@@ -1414,7 +1414,7 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>Time</source>
-        <translation>Heure</translation>
+        <translation>Période</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -1423,14 +1423,6 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     <message>
         <source>Last day</source>
         <translation>Dernier jour</translation>
-    </message>
-    <message>
-        <source>Last7 days</source>
-        <translation>7 derniers jours</translation>
-    </message>
-    <message>
-        <source>Last30 days</source>
-        <translation>30 derniers jours</translation>
     </message>
     <message>
         <source>Selected on timeline</source>
@@ -1638,7 +1630,7 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>Authorization</source>
-        <translation>Autorisation</translation>
+        <translation>Authentification</translation>
     </message>
     <message>
         <source>Change</source>
@@ -1646,7 +1638,7 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>Web viewer</source>
-        <translation>Visionneuse web</translation>
+        <translation>Interface web</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1666,7 +1658,7 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>Registering</source>
-        <translation>Inscription en cours…</translation>
+        <translation>Ajout en cours…</translation>
     </message>
     <message>
         <source>Connection failed</source>
@@ -1722,7 +1714,7 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>Register</source>
-        <translation>Inscrire</translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Ip Configuration</source>
@@ -1730,7 +1722,7 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>Registered</source>
-        <translation>Inscrit</translation>
+        <translation>Ajouté</translation>
     </message>
     <message>
         <source>Subnet mask</source>
@@ -1770,7 +1762,7 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>Already Registered</source>
-        <translation>Déjà inscrit</translation>
+        <translation>Déjà ajouté</translation>
     </message>
     <message>
         <source>Channel number</source>
@@ -1890,7 +1882,7 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>Backup</source>
-        <translation>Sauvegarde</translation>
+        <translation>Sauvegarder</translation>
     </message>
     <message>
         <source>Password change</source>
@@ -1918,7 +1910,7 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>Apply to same model</source>
-        <translation>Appliquer au même modèle</translation>
+        <translation>Appliquer aux périphériques du même modèle</translation>
     </message>
     <message>
         <source>Update complete</source>
@@ -1938,7 +1930,7 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>The system restarts</source>
-        <translation>Le système redémarre.</translation>
+        <translation>Le programme va redémarrer.</translation>
     </message>
     <message>
         <source>Local settings changed</source>
@@ -1966,11 +1958,11 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>Minute</source>
-        <translation>Minute</translation>
+        <translation>minute</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Minutes</translation>
+        <translation>minutes</translation>
     </message>
     <message>
         <source>Current version</source>
@@ -1986,7 +1978,7 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>Configurations reset</source>
-        <translation>Réinitialisation de la configuration</translation>
+        <translation>Réinitialiser la configuration</translation>
     </message>
     <message>
         <source>Opensource license</source>
@@ -1994,7 +1986,7 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>View</source>
-        <translation>Affichage</translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Local recording</source>
@@ -2106,7 +2098,7 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>Saved authentication message</source>
-        <translation>L&apos;ID et le mot de passe enregistrés servent à inscrire automatiquement les périphériques.</translation>
+        <translation>L&apos;ID et le mot de passe enregistrés servent à ajouter automatiquement les périphériques.</translation>
     </message>
     <message>
         <source>There are %1 devices that require initial password setting.</source>
@@ -2138,7 +2130,7 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>Check exist unregister device message</source>
-        <translation>Certains périphériques n&apos;ont pas pu être inscrits.</translation>
+        <translation>Certains périphériques n&apos;ont pas pu être ajoutés.</translation>
     </message>
     <message>
         <source>Auto fit</source>
@@ -3022,11 +3014,11 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>Exported from %1 to %2.</source>
-        <translation>Exportation de %1 à %2.</translation>
+        <translation>Vidéo exportée de %1 à %2.</translation>
     </message>
     <message>
         <source>Layouts</source>
-        <translation>Disposition</translation>
+        <translation>Dispositions</translation>
     </message>
     <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
@@ -3206,7 +3198,7 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>DDNS/P2P register</source>
-        <translation>Inscription DDNS/P2P</translation>
+        <translation>Ajout par DDNS/P2P</translation>
     </message>
     <message>
         <source>Product ID</source>
@@ -3310,7 +3302,7 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     </message>
     <message>
         <source>use</source>
-        <translation>Utiliser</translation>
+        <translation>Activée</translation>
     </message>
     <message>
         <source>Please input user group name.</source>
@@ -3335,6 +3327,77 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
     <message>
         <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
         <translation>Vantora Viewer ne peut pas démarrer : le fichier de verrouillage %1 de son dossier de données ne peut être ni créé ni verrouillé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 disposition</numerusform>
+            <numerusform>%1 dispositions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>Le compte utilisateur a été verrouillé. Réessayez dans %1 seconde.</numerusform>
+            <numerusform>Le compte utilisateur a été verrouillé. Réessayez dans %1 secondes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Grouper</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 canal</numerusform>
+            <numerusform>%1 canaux</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>7 derniers jours</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>30 derniers jours</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 résultat</numerusform>
+            <numerusform>%1 résultats</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Buzzer</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Sortie d&apos;alarme</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>%1 périphérique nécessite la définition d&apos;un mot de passe initial.</numerusform>
+            <numerusform>%1 périphériques nécessitent la définition d&apos;un mot de passe initial.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>%1 périphérique présente un conflit d&apos;adresse IP.</numerusform>
+            <numerusform>%1 périphériques présentent un conflit d&apos;adresses IP.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Sélectionnez une action</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Autres événements</translation>
     </message>
 </context>
 </TS>

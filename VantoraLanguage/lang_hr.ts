@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Success</source>
-        <translation>Uspjeh</translation>
+        <translation>Uspješno</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Layout</source>
-        <translation>Rasporedi</translation>
+        <translation>Raspored</translation>
     </message>
     <message>
         <source>Sequence</source>
@@ -970,7 +970,7 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
     </message>
     <message>
         <source>Service</source>
-        <translation>Servis</translation>
+        <translation>Usluga</translation>
     </message>
     <message>
         <source>All users</source>
@@ -1262,7 +1262,7 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
     </message>
     <message>
         <source>Play filtered section</source>
-        <translation>Reproduciraj filtrirani odsječak</translation>
+        <translation>Samo odabrane vrste</translation>
     </message>
     <message>
         <source>Encryption</source>
@@ -1286,7 +1286,7 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
     </message>
     <message>
         <source>Pause</source>
-        <translation>Pauza</translation>
+        <translation>Pauziraj</translation>
     </message>
     <message>
         <source>exportCancelWarn?</source>
@@ -1326,11 +1326,11 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
     </message>
     <message>
         <source>The recorder refused the export.</source>
-        <translation>NVR je odbio izvoz.</translation>
+        <translation>Snimač je odbio izvoz.</translation>
     </message>
     <message>
         <source>The recorder stopped sending before the end.</source>
-        <translation>NVR je prestao slati podatke prije kraja.</translation>
+        <translation>Snimač je prestao slati podatke prije kraja.</translation>
     </message>
     <message>
         <source>The file name needs the extension .mkv or .vzm.</source>
@@ -1374,7 +1374,7 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
     </message>
     <message>
         <source>Group</source>
-        <translation>Grupiraj</translation>
+        <translation>Grupa</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1423,14 +1423,6 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
     <message>
         <source>Last day</source>
         <translation>Posljednji dan</translation>
-    </message>
-    <message>
-        <source>Last7 days</source>
-        <translation>Posljednjih 7 dana</translation>
-    </message>
-    <message>
-        <source>Last30 days</source>
-        <translation>Posljednjih 30 dana</translation>
     </message>
     <message>
         <source>Selected on timeline</source>
@@ -1514,11 +1506,11 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
     </message>
     <message>
         <source>On</source>
-        <translation>Uključeno</translation>
+        <translation>Uklj.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Isključeno</translation>
+        <translation>Isklj.</translation>
     </message>
     <message>
         <source>Setup</source>
@@ -1970,7 +1962,7 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Minute</translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Current version</source>
@@ -1994,7 +1986,7 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
     </message>
     <message>
         <source>View</source>
-        <translation>Prikaz</translation>
+        <translation>Prikaži</translation>
     </message>
     <message>
         <source>Local recording</source>
@@ -2042,7 +2034,7 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
     </message>
     <message>
         <source>Shared layout</source>
-        <translation>Zajednički raspored</translation>
+        <translation>Zajednički rasporedi</translation>
     </message>
     <message>
         <source>Add user group</source>
@@ -2318,7 +2310,7 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
     </message>
     <message>
         <source>No</source>
-        <translation>Br.</translation>
+        <translation>Br</translation>
     </message>
     <message>
         <source>Number</source>
@@ -2338,11 +2330,11 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
     </message>
     <message>
         <source>Warning_max videoitem on layout</source>
-        <translation>Na raspored je moguće dodati najviše %1 videozapisa.</translation>
+        <translation>Najveći broj videozapisa u rasporedu: %1.</translation>
     </message>
     <message>
         <source>Warning_max webitem on layout</source>
-        <translation>Na raspored je moguće dodati najviše %1 web-stranica.</translation>
+        <translation>Najveći broj web-stranica u rasporedu: %1.</translation>
     </message>
     <message>
         <source>Warning_shared layout</source>
@@ -3026,7 +3018,7 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
     </message>
     <message>
         <source>Layouts</source>
-        <translation>Raspored</translation>
+        <translation>Rasporedi</translation>
     </message>
     <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
@@ -3310,7 +3302,7 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
     </message>
     <message>
         <source>use</source>
-        <translation>Koristi</translation>
+        <translation>Aktivno</translation>
     </message>
     <message>
         <source>Please input user group name.</source>
@@ -3322,11 +3314,11 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
     </message>
     <message>
         <source>sec</source>
-        <translation>sek</translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
-        <translation>NVR je prestao slati podatke prije kraja: datoteka sadrži samo dio raspona.</translation>
+        <translation>Snimač je prestao slati podatke prije kraja: datoteka sadrži samo dio raspona.</translation>
     </message>
     <message>
         <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
@@ -3335,6 +3327,83 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
     <message>
         <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
         <translation>Vantora Viewer ne može se pokrenuti: datoteka zaključavanja %1 u njegovoj mapi podataka ne može se stvoriti ni zaključati.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 raspored</numerusform>
+            <numerusform>%1 rasporeda</numerusform>
+            <numerusform>%1 rasporeda</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>Korisnički račun je zaključan. Pokušajte ponovno za %1 sekundu.</numerusform>
+            <numerusform>Korisnički račun je zaključan. Pokušajte ponovno za %1 sekunde.</numerusform>
+            <numerusform>Korisnički račun je zaključan. Pokušajte ponovno za %1 sekundi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Grupiraj</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 kanal</numerusform>
+            <numerusform>%1 kanala</numerusform>
+            <numerusform>%1 kanala</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Posljednjih 7 dana</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Posljednjih 30 dana</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 rezultat</numerusform>
+            <numerusform>%1 rezultata</numerusform>
+            <numerusform>%1 rezultata</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Zujalica</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Alarmni izlaz</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>Broj uređaja kojima treba postaviti početnu lozinku: %1.</numerusform>
+            <numerusform>Broj uređaja kojima treba postaviti početnu lozinku: %1.</numerusform>
+            <numerusform>Broj uređaja kojima treba postaviti početnu lozinku: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>Broj uređaja sa sukobom IP adresa: %1.</numerusform>
+            <numerusform>Broj uređaja sa sukobom IP adresa: %1.</numerusform>
+            <numerusform>Broj uređaja sa sukobom IP adresa: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Odaberite radnju</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Ostali događaji</translation>
     </message>
 </context>
 </TS>

@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Layout</source>
-        <translation>Elrendezések</translation>
+        <translation>Elrendezés</translation>
     </message>
     <message>
         <source>Sequence</source>
@@ -834,15 +834,15 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
     </message>
     <message>
         <source>Disk recording error</source>
-        <translation>Rögzítési hiba (lemez)</translation>
+        <translation>Felvételi hiba (lemez)</translation>
     </message>
     <message>
         <source>SD card recording error</source>
-        <translation>Rögzítési hiba (SD-kártya)</translation>
+        <translation>Felvételi hiba (SD-kártya)</translation>
     </message>
     <message>
         <source>NAS recording error</source>
-        <translation>Rögzítési hiba (NAS)</translation>
+        <translation>Felvételi hiba (NAS)</translation>
     </message>
     <message>
         <source>Disk error</source>
@@ -970,7 +970,7 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
     </message>
     <message>
         <source>Service</source>
-        <translation>Szerviz</translation>
+        <translation>Szolgáltatás</translation>
     </message>
     <message>
         <source>All users</source>
@@ -978,7 +978,7 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
     </message>
     <message>
         <source>Log Type</source>
-        <translation>Naplótípus</translation>
+        <translation>Bejegyzés típusa</translation>
     </message>
     <message>
         <source>Log login</source>
@@ -1158,15 +1158,15 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
     </message>
     <message>
         <source>Mark selection start</source>
-        <translation>Kijelölés kezdetének megjelölése</translation>
+        <translation>Kijelölés kezdete</translation>
     </message>
     <message>
         <source>Mark selection end</source>
-        <translation>Kijelölés végének megjelölése</translation>
+        <translation>Kijelölés vége</translation>
     </message>
     <message>
         <source>Click</source>
-        <translation>Kattintás</translation>
+        <translation>kattintás</translation>
     </message>
     <message>
         <source>Clear selection</source>
@@ -1254,7 +1254,7 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
     </message>
     <message>
         <source>Enable</source>
-        <translation>Engedélyezés</translation>
+        <translation>Engedélyezve</translation>
     </message>
     <message>
         <source>Export force stop</source>
@@ -1326,11 +1326,11 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
     </message>
     <message>
         <source>The recorder refused the export.</source>
-        <translation>Az NVR elutasította az exportálást.</translation>
+        <translation>A rögzítő elutasította az exportálást.</translation>
     </message>
     <message>
         <source>The recorder stopped sending before the end.</source>
-        <translation>Az NVR a vége előtt leállította az adatküldést.</translation>
+        <translation>A rögzítő a vége előtt leállította az adatküldést.</translation>
     </message>
     <message>
         <source>The file name needs the extension .mkv or .vzm.</source>
@@ -1366,7 +1366,7 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
     </message>
     <message>
         <source>Move to</source>
-        <translation>Áthelyezés ide</translation>
+        <translation>Áthelyezés csoportba</translation>
     </message>
     <message>
         <source>Ungroup</source>
@@ -1374,7 +1374,7 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
     </message>
     <message>
         <source>Group</source>
-        <translation>Csoportosítás</translation>
+        <translation>Csoport</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1423,14 +1423,6 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
     <message>
         <source>Last day</source>
         <translation>Utolsó nap</translation>
-    </message>
-    <message>
-        <source>Last7 days</source>
-        <translation>Utolsó 7 nap</translation>
-    </message>
-    <message>
-        <source>Last30 days</source>
-        <translation>Utolsó 30 nap</translation>
     </message>
     <message>
         <source>Selected on timeline</source>
@@ -1970,7 +1962,7 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Perc</translation>
+        <translation>perc</translation>
     </message>
     <message>
         <source>Current version</source>
@@ -1994,7 +1986,7 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
     </message>
     <message>
         <source>View</source>
-        <translation>Nézet</translation>
+        <translation>Megtekintés</translation>
     </message>
     <message>
         <source>Local recording</source>
@@ -2010,7 +2002,7 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
     </message>
     <message>
         <source>Permission</source>
-        <translation>Jogosultság</translation>
+        <translation>Jogosultságok</translation>
     </message>
     <message>
         <source>Device control</source>
@@ -2042,7 +2034,7 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
     </message>
     <message>
         <source>Shared layout</source>
-        <translation>Megosztott elrendezés</translation>
+        <translation>Megosztott elrendezések</translation>
     </message>
     <message>
         <source>Add user group</source>
@@ -2318,7 +2310,7 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
     </message>
     <message>
         <source>No</source>
-        <translation>Sz.</translation>
+        <translation>Sz</translation>
     </message>
     <message>
         <source>Number</source>
@@ -2698,19 +2690,19 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
     </message>
     <message>
         <source>SystemEvent.HDDFail</source>
-        <translation>Rögzítési hiba (lemez)</translation>
+        <translation>Felvételi hiba (lemez)</translation>
     </message>
     <message>
         <source>SystemEvent.SDFail</source>
-        <translation>Rögzítési hiba (SD-kártya)</translation>
+        <translation>Felvételi hiba (SD-kártya)</translation>
     </message>
     <message>
         <source>SystemEvent.NASFail</source>
-        <translation>Rögzítési hiba (NAS)</translation>
+        <translation>Felvételi hiba (NAS)</translation>
     </message>
     <message>
         <source>SDFail</source>
-        <translation>Rögzítési hiba (SD-kártya)</translation>
+        <translation>Felvételi hiba (SD-kártya)</translation>
     </message>
     <message>
         <source>SystemEvent.HDDError</source>
@@ -3026,7 +3018,7 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
     </message>
     <message>
         <source>Layouts</source>
-        <translation>Elrendezés</translation>
+        <translation>Elrendezések</translation>
     </message>
     <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
@@ -3326,7 +3318,7 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
     </message>
     <message>
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
-        <translation>Az NVR a vége előtt leállította az adatküldést: a fájl csak a tartomány egy részét tartalmazza.</translation>
+        <translation>A rögzítő a vége előtt leállította az adatküldést: a fájl csak a tartomány egy részét tartalmazza.</translation>
     </message>
     <message>
         <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
@@ -3335,6 +3327,71 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
     <message>
         <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
         <translation>A Vantora Viewer nem indítható: az adatmappájában lévő %1 zárolófájl nem hozható létre vagy nem zárolható.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 elrendezés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>A felhasználói fiók zárolva lett. Próbálja újra %1 másodperc múlva.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Csoportosítás</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 csatorna</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Utolsó 7 nap</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Utolsó 30 nap</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 találat</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Hangjelző</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Riasztási kimenet</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>%1 eszköznél kezdeti jelszót kell beállítani.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>%1 eszköz IP-címe ütközik.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Válasszon műveletet</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Egyéb események</translation>
     </message>
 </context>
 </TS>

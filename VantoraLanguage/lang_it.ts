@@ -1374,7 +1374,7 @@
     </message>
     <message>
         <source>Group</source>
-        <translation>Raggruppa</translation>
+        <translation>Gruppo</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1382,11 +1382,11 @@
     </message>
     <message>
         <source>Auto register</source>
-        <translation>Registrazione automatica dispositivi</translation>
+        <translation>Aggiunta automatica</translation>
     </message>
     <message>
         <source>DDNS &amp; P2P register</source>
-        <translation>Registrazione DDNS e P2P</translation>
+        <translation>Aggiunta tramite DDNS e P2P</translation>
     </message>
     <message>
         <source>Expand all</source>
@@ -1414,7 +1414,7 @@
     </message>
     <message>
         <source>Time</source>
-        <translation>Ora</translation>
+        <translation>Periodo</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -1423,14 +1423,6 @@
     <message>
         <source>Last day</source>
         <translation>Ultimo giorno</translation>
-    </message>
-    <message>
-        <source>Last7 days</source>
-        <translation>Ultimi 7 giorni</translation>
-    </message>
-    <message>
-        <source>Last30 days</source>
-        <translation>Ultimi 30 giorni</translation>
     </message>
     <message>
         <source>Selected on timeline</source>
@@ -1638,7 +1630,7 @@
     </message>
     <message>
         <source>Authorization</source>
-        <translation>Autorizzazione</translation>
+        <translation>Autenticazione</translation>
     </message>
     <message>
         <source>Change</source>
@@ -1646,7 +1638,7 @@
     </message>
     <message>
         <source>Web viewer</source>
-        <translation>Visualizzatore web</translation>
+        <translation>Interfaccia web</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1666,7 +1658,7 @@
     </message>
     <message>
         <source>Registering</source>
-        <translation>Registrazione dispositivo in corso…</translation>
+        <translation>Aggiunta in corso…</translation>
     </message>
     <message>
         <source>Connection failed</source>
@@ -1722,7 +1714,7 @@
     </message>
     <message>
         <source>Register</source>
-        <translation>Registra</translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Ip Configuration</source>
@@ -1730,7 +1722,7 @@
     </message>
     <message>
         <source>Registered</source>
-        <translation>Registrato</translation>
+        <translation>Aggiunto</translation>
     </message>
     <message>
         <source>Subnet mask</source>
@@ -1770,7 +1762,7 @@
     </message>
     <message>
         <source>Already Registered</source>
-        <translation>Già registrato</translation>
+        <translation>Già aggiunto</translation>
     </message>
     <message>
         <source>Channel number</source>
@@ -1918,7 +1910,7 @@
     </message>
     <message>
         <source>Apply to same model</source>
-        <translation>Applica allo stesso modello</translation>
+        <translation>Applica ai dispositivi dello stesso modello</translation>
     </message>
     <message>
         <source>Update complete</source>
@@ -1938,7 +1930,7 @@
     </message>
     <message>
         <source>The system restarts</source>
-        <translation>Il sistema si sta riavviando.</translation>
+        <translation>Il programma verrà riavviato.</translation>
     </message>
     <message>
         <source>Local settings changed</source>
@@ -1966,11 +1958,11 @@
     </message>
     <message>
         <source>Minute</source>
-        <translation>Minuto</translation>
+        <translation>minuto</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Minuti</translation>
+        <translation>minuti</translation>
     </message>
     <message>
         <source>Current version</source>
@@ -1994,7 +1986,7 @@
     </message>
     <message>
         <source>View</source>
-        <translation>Visualizzazione</translation>
+        <translation>Visualizza</translation>
     </message>
     <message>
         <source>Local recording</source>
@@ -2106,7 +2098,7 @@
     </message>
     <message>
         <source>Saved authentication message</source>
-        <translation>L&apos;ID e la password salvati vengono utilizzati per registrare automaticamente i dispositivi.</translation>
+        <translation>L&apos;ID e la password salvati vengono utilizzati per aggiungere automaticamente i dispositivi.</translation>
     </message>
     <message>
         <source>There are %1 devices that require initial password setting.</source>
@@ -2138,7 +2130,7 @@
     </message>
     <message>
         <source>Check exist unregister device message</source>
-        <translation>Non è stato possibile registrare alcuni dispositivi.</translation>
+        <translation>Non è stato possibile aggiungere alcuni dispositivi.</translation>
     </message>
     <message>
         <source>Auto fit</source>
@@ -3206,7 +3198,7 @@
     </message>
     <message>
         <source>DDNS/P2P register</source>
-        <translation>Registrazione DDNS/P2P</translation>
+        <translation>Aggiunta tramite DDNS/P2P</translation>
     </message>
     <message>
         <source>Product ID</source>
@@ -3335,6 +3327,77 @@
     <message>
         <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
         <translation>Vantora Viewer non può avviarsi: il file di blocco %1 della sua cartella dati non può essere creato né bloccato.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 layout</numerusform>
+            <numerusform>%1 layout</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>L&apos;account utente è stato bloccato. Riprovare tra %1 secondo.</numerusform>
+            <numerusform>L&apos;account utente è stato bloccato. Riprovare tra %1 secondi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Raggruppa</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 canale</numerusform>
+            <numerusform>%1 canali</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Ultimi 7 giorni</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Ultimi 30 giorni</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 risultato</numerusform>
+            <numerusform>%1 risultati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Cicalino</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Uscita allarme</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>%1 dispositivo richiede l&apos;impostazione della password iniziale.</numerusform>
+            <numerusform>%1 dispositivi richiedono l&apos;impostazione della password iniziale.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>%1 dispositivo presenta un conflitto di indirizzi IP.</numerusform>
+            <numerusform>%1 dispositivi presentano un conflitto di indirizzi IP.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Selezionare un&apos;azione</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Altri eventi</translation>
     </message>
 </context>
 </TS>

@@ -1358,7 +1358,7 @@
     </message>
     <message>
         <source>Remove</source>
-        <translation>삭제</translation>
+        <translation>제거</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -1374,7 +1374,7 @@
     </message>
     <message>
         <source>Group</source>
-        <translation>그룹화</translation>
+        <translation>그룹</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1423,14 +1423,6 @@
     <message>
         <source>Last day</source>
         <translation>최근 1일</translation>
-    </message>
-    <message>
-        <source>Last7 days</source>
-        <translation>최근 7일</translation>
-    </message>
-    <message>
-        <source>Last30 days</source>
-        <translation>최근 30일</translation>
     </message>
     <message>
         <source>Selected on timeline</source>
@@ -1514,11 +1506,11 @@
     </message>
     <message>
         <source>On</source>
-        <translation>켜기</translation>
+        <translation>켜짐</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>끄기</translation>
+        <translation>꺼짐</translation>
     </message>
     <message>
         <source>Setup</source>
@@ -3038,7 +3030,7 @@
     </message>
     <message>
         <source>Please choose a file</source>
-        <translation>파일을 선택하십시오.</translation>
+        <translation>파일 선택</translation>
     </message>
     <message>
         <source>SystemEvent.DualSMPSFail.Message</source>
@@ -3278,7 +3270,7 @@
     </message>
     <message>
         <source>No video file was saved: the recording stopped before its first key frame.</source>
-        <translation>영상 파일이 저장되지 않았습니다: 첫 키 프레임 전에 녹화가 멈췄습니다.</translation>
+        <translation>영상 파일이 저장되지 않았습니다. 첫 키 프레임 전에 녹화가 중지되었습니다.</translation>
     </message>
     <message>
         <source>The video file could not be written.</source>
@@ -3335,6 +3327,71 @@
     <message>
         <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
         <translation>Vantora Viewer를 시작할 수 없습니다: 데이터 폴더의 잠금 파일 %1을(를) 만들거나 잠글 수 없습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>레이아웃 %1개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>사용자 계정이 잠겼습니다. %1초 후에 다시 시도하십시오.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>그룹화</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>채널 %1개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>최근 7일</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>최근 30일</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>결과 %1개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>부저</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>알람 출력</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>초기 비밀번호 설정이 필요한 장치가 %1대 있습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>IP 주소가 충돌하는 장치가 %1대 있습니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>동작 선택</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>기타 이벤트</translation>
     </message>
 </context>
 </TS>

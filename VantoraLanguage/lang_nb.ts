@@ -1182,7 +1182,7 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
     </message>
     <message>
         <source>Export video</source>
-        <translation>Eksporter video</translation>
+        <translation>Videoeksport</translation>
     </message>
     <message>
         <source>Record type filter</source>
@@ -1326,11 +1326,11 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
     </message>
     <message>
         <source>The recorder refused the export.</source>
-        <translation>NVR-en avviste eksporten.</translation>
+        <translation>Opptakeren avviste eksporten.</translation>
     </message>
     <message>
         <source>The recorder stopped sending before the end.</source>
-        <translation>NVR-en sluttet å sende data før slutten.</translation>
+        <translation>Opptakeren sluttet å sende data før slutten.</translation>
     </message>
     <message>
         <source>The file name needs the extension .mkv or .vzm.</source>
@@ -1374,7 +1374,7 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
     </message>
     <message>
         <source>Group</source>
-        <translation>Grupper</translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1423,14 +1423,6 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
     <message>
         <source>Last day</source>
         <translation>Siste døgn</translation>
-    </message>
-    <message>
-        <source>Last7 days</source>
-        <translation>Siste 7 dager</translation>
-    </message>
-    <message>
-        <source>Last30 days</source>
-        <translation>Siste 30 dager</translation>
     </message>
     <message>
         <source>Selected on timeline</source>
@@ -1522,7 +1514,7 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
     </message>
     <message>
         <source>Setup</source>
-        <translation>Konfigurer</translation>
+        <translation>Konfigurasjon</translation>
     </message>
     <message>
         <source>Please select device.</source>
@@ -1970,7 +1962,7 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Minutter</translation>
+        <translation>minutter</translation>
     </message>
     <message>
         <source>Current version</source>
@@ -2010,7 +2002,7 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
     </message>
     <message>
         <source>Permission</source>
-        <translation>Rettighet</translation>
+        <translation>Rettigheter</translation>
     </message>
     <message>
         <source>Device control</source>
@@ -2042,7 +2034,7 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
     </message>
     <message>
         <source>Shared layout</source>
-        <translation>Delt oppsett</translation>
+        <translation>Delte oppsett</translation>
     </message>
     <message>
         <source>Add user group</source>
@@ -2318,7 +2310,7 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
     </message>
     <message>
         <source>No</source>
-        <translation>Nr.</translation>
+        <translation>Nr</translation>
     </message>
     <message>
         <source>Number</source>
@@ -3326,7 +3318,7 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
     </message>
     <message>
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
-        <translation>NVR-en sluttet å sende data før slutten: filen inneholder bare en del av perioden.</translation>
+        <translation>Opptakeren sluttet å sende data før slutten: filen inneholder bare en del av perioden.</translation>
     </message>
     <message>
         <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
@@ -3335,6 +3327,77 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
     <message>
         <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
         <translation>Vantora Viewer kan ikke starte: låsefilen %1 i datamappen kan ikke opprettes eller låses.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 oppsett</numerusform>
+            <numerusform>%1 oppsett</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>Brukerkontoen er låst. Prøv igjen om %1 sekund.</numerusform>
+            <numerusform>Brukerkontoen er låst. Prøv igjen om %1 sekunder.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Grupper</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 kanal</numerusform>
+            <numerusform>%1 kanaler</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Siste 7 dager</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Siste 30 dager</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 resultat</numerusform>
+            <numerusform>%1 resultater</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Summer</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Alarmutgang</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>Det er %1 enhet som må få angitt startpassord.</numerusform>
+            <numerusform>Det er %1 enheter som må få angitt startpassord.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>Det er %1 enhet med IP-konflikt.</numerusform>
+            <numerusform>Det er %1 enheter med IP-konflikt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Velg handling</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Andre hendelser</translation>
     </message>
 </context>
 </TS>

@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Resources</source>
-        <translation>Bron</translation>
+        <translation>Bronnen</translation>
     </message>
     <message>
         <source>Root</source>
@@ -1166,7 +1166,7 @@ U moet de voorwaarden van deze overeenkomst accepteren voordat u verdergaat met 
     </message>
     <message>
         <source>Click</source>
-        <translation>Klikken</translation>
+        <translation>Klik</translation>
     </message>
     <message>
         <source>Clear selection</source>
@@ -1374,7 +1374,7 @@ U moet de voorwaarden van deze overeenkomst accepteren voordat u verdergaat met 
     </message>
     <message>
         <source>Group</source>
-        <translation>Groeperen</translation>
+        <translation>Groep</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1414,7 +1414,7 @@ U moet de voorwaarden van deze overeenkomst accepteren voordat u verdergaat met 
     </message>
     <message>
         <source>Time</source>
-        <translation>Tijd</translation>
+        <translation>Periode</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -1423,14 +1423,6 @@ U moet de voorwaarden van deze overeenkomst accepteren voordat u verdergaat met 
     <message>
         <source>Last day</source>
         <translation>Afgelopen dag</translation>
-    </message>
-    <message>
-        <source>Last7 days</source>
-        <translation>Afgelopen 7 dagen</translation>
-    </message>
-    <message>
-        <source>Last30 days</source>
-        <translation>Afgelopen 30 dagen</translation>
     </message>
     <message>
         <source>Selected on timeline</source>
@@ -1638,7 +1630,7 @@ U moet de voorwaarden van deze overeenkomst accepteren voordat u verdergaat met 
     </message>
     <message>
         <source>Authorization</source>
-        <translation>Autorisatie</translation>
+        <translation>Verificatie</translation>
     </message>
     <message>
         <source>Change</source>
@@ -1646,7 +1638,7 @@ U moet de voorwaarden van deze overeenkomst accepteren voordat u verdergaat met 
     </message>
     <message>
         <source>Web viewer</source>
-        <translation>Webviewer</translation>
+        <translation>Webinterface</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1918,7 +1910,7 @@ U moet de voorwaarden van deze overeenkomst accepteren voordat u verdergaat met 
     </message>
     <message>
         <source>Apply to same model</source>
-        <translation>Toepassen op hetzelfde model</translation>
+        <translation>Toepassen op apparaten van hetzelfde model</translation>
     </message>
     <message>
         <source>Update complete</source>
@@ -1938,7 +1930,7 @@ U moet de voorwaarden van deze overeenkomst accepteren voordat u verdergaat met 
     </message>
     <message>
         <source>The system restarts</source>
-        <translation>Het systeem wordt opnieuw opgestart.</translation>
+        <translation>Het programma wordt opnieuw gestart.</translation>
     </message>
     <message>
         <source>Local settings changed</source>
@@ -1966,11 +1958,11 @@ U moet de voorwaarden van deze overeenkomst accepteren voordat u verdergaat met 
     </message>
     <message>
         <source>Minute</source>
-        <translation>Minuut</translation>
+        <translation>minuut</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Minuten</translation>
+        <translation>minuten</translation>
     </message>
     <message>
         <source>Current version</source>
@@ -3335,6 +3327,77 @@ U moet de voorwaarden van deze overeenkomst accepteren voordat u verdergaat met 
     <message>
         <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
         <translation>Vantora Viewer kan niet starten: het vergrendelingsbestand %1 in de gegevensmap kan niet worden gemaakt of vergrendeld.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 lay-out</numerusform>
+            <numerusform>%1 lay-outs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>Het gebruikersaccount is vergrendeld. Probeer het over %1 seconde opnieuw.</numerusform>
+            <numerusform>Het gebruikersaccount is vergrendeld. Probeer het over %1 seconden opnieuw.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Groeperen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 kanaal</numerusform>
+            <numerusform>%1 kanalen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Afgelopen 7 dagen</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Afgelopen 30 dagen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 resultaat</numerusform>
+            <numerusform>%1 resultaten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Zoemer</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Alarmuitgang</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>Voor %1 apparaat moet een beginwachtwoord worden ingesteld.</numerusform>
+            <numerusform>Voor %1 apparaten moet een beginwachtwoord worden ingesteld.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>Er is %1 apparaat met een IP-conflict.</numerusform>
+            <numerusform>Er zijn %1 apparaten met een IP-conflict.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Actie selecteren</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Overige gebeurtenissen</translation>
     </message>
 </context>
 </TS>

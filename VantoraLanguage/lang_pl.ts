@@ -45,11 +45,11 @@
     </message>
     <message>
         <source>Success</source>
-        <translation>Powodzenie</translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation>Niepowodzenie</translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>New layout</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Layout</source>
-        <translation>Układy</translation>
+        <translation>Układ</translation>
     </message>
     <message>
         <source>Sequence</source>
@@ -978,7 +978,7 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     </message>
     <message>
         <source>Log Type</source>
-        <translation>Typ dziennika</translation>
+        <translation>Typ wpisu</translation>
     </message>
     <message>
         <source>Log login</source>
@@ -1166,7 +1166,7 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     </message>
     <message>
         <source>Click</source>
-        <translation>Kliknięcie</translation>
+        <translation>kliknięcie</translation>
     </message>
     <message>
         <source>Clear selection</source>
@@ -1182,7 +1182,7 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     </message>
     <message>
         <source>Export video</source>
-        <translation>Eksportuj wideo</translation>
+        <translation>Eksport wideo</translation>
     </message>
     <message>
         <source>Record type filter</source>
@@ -1262,7 +1262,7 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     </message>
     <message>
         <source>Play filtered section</source>
-        <translation>Odtwarzaj przefiltrowane fragmenty</translation>
+        <translation>Odtwarzaj tylko wybrane</translation>
     </message>
     <message>
         <source>Encryption</source>
@@ -1286,7 +1286,7 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     </message>
     <message>
         <source>Pause</source>
-        <translation>Pauza</translation>
+        <translation>Wstrzymaj</translation>
     </message>
     <message>
         <source>exportCancelWarn?</source>
@@ -1326,11 +1326,11 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     </message>
     <message>
         <source>The recorder refused the export.</source>
-        <translation>NVR odrzucił eksport.</translation>
+        <translation>Rejestrator odrzucił eksport.</translation>
     </message>
     <message>
         <source>The recorder stopped sending before the end.</source>
-        <translation>NVR przestał wysyłać dane przed końcem.</translation>
+        <translation>Rejestrator przestał wysyłać dane przed końcem.</translation>
     </message>
     <message>
         <source>The file name needs the extension .mkv or .vzm.</source>
@@ -1374,7 +1374,7 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     </message>
     <message>
         <source>Group</source>
-        <translation>Grupuj</translation>
+        <translation>Grupa</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1423,14 +1423,6 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     <message>
         <source>Last day</source>
         <translation>Ostatnia doba</translation>
-    </message>
-    <message>
-        <source>Last7 days</source>
-        <translation>Ostatnie 7 dni</translation>
-    </message>
-    <message>
-        <source>Last30 days</source>
-        <translation>Ostatnie 30 dni</translation>
     </message>
     <message>
         <source>Selected on timeline</source>
@@ -1490,7 +1482,7 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     </message>
     <message>
         <source>Duration</source>
-        <translation>Czas trwania</translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <source>Add action</source>
@@ -1770,7 +1762,7 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     </message>
     <message>
         <source>Already Registered</source>
-        <translation>Już zarejestrowano</translation>
+        <translation>Już zarejestrowane</translation>
     </message>
     <message>
         <source>Channel number</source>
@@ -1970,7 +1962,7 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Minuty</translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Current version</source>
@@ -1994,7 +1986,7 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     </message>
     <message>
         <source>View</source>
-        <translation>Widok</translation>
+        <translation>Wyświetl</translation>
     </message>
     <message>
         <source>Local recording</source>
@@ -2042,7 +2034,7 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     </message>
     <message>
         <source>Shared layout</source>
-        <translation>Układ udostępniony</translation>
+        <translation>Udostępnione układy</translation>
     </message>
     <message>
         <source>Add user group</source>
@@ -2898,7 +2890,7 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     </message>
     <message>
         <source>User login. StartTime: %1 , EndTime: %2</source>
-        <translation>Logowanie użytkownika. Czas zalogowania: (%1), czas wylogowania: (%2)</translation>
+        <translation>Logowanie użytkownika. Zalogowanie: (%1), wylogowanie: (%2)</translation>
     </message>
     <message>
         <source>User login failed.</source>
@@ -3026,7 +3018,7 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     </message>
     <message>
         <source>Layouts</source>
-        <translation>Układ</translation>
+        <translation>Układy</translation>
     </message>
     <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
@@ -3310,7 +3302,7 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     </message>
     <message>
         <source>use</source>
-        <translation>Używaj</translation>
+        <translation>Aktywna</translation>
     </message>
     <message>
         <source>Please input user group name.</source>
@@ -3326,7 +3318,7 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     </message>
     <message>
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
-        <translation>NVR przestał wysyłać dane przed końcem: plik zawiera tylko część zakresu.</translation>
+        <translation>Rejestrator przestał wysyłać dane przed końcem: plik zawiera tylko część zakresu.</translation>
     </message>
     <message>
         <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
@@ -3335,6 +3327,83 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     <message>
         <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
         <translation>Nie można uruchomić programu Vantora Viewer: nie można utworzyć ani zablokować pliku blokady %1 w jego folderze danych.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 układ</numerusform>
+            <numerusform>%1 układy</numerusform>
+            <numerusform>%1 układów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>Konto użytkownika zostało zablokowane. Spróbuj ponownie za %1 sekundę.</numerusform>
+            <numerusform>Konto użytkownika zostało zablokowane. Spróbuj ponownie za %1 sekundy.</numerusform>
+            <numerusform>Konto użytkownika zostało zablokowane. Spróbuj ponownie za %1 sekund.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Grupuj</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 kanał</numerusform>
+            <numerusform>%1 kanały</numerusform>
+            <numerusform>%1 kanałów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Ostatnie 7 dni</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Ostatnie 30 dni</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 wynik</numerusform>
+            <numerusform>%1 wyniki</numerusform>
+            <numerusform>%1 wyników</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Brzęczyk</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Wyjście alarmowe</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>Liczba urządzeń wymagających ustawienia hasła początkowego: %1.</numerusform>
+            <numerusform>Liczba urządzeń wymagających ustawienia hasła początkowego: %1.</numerusform>
+            <numerusform>Liczba urządzeń wymagających ustawienia hasła początkowego: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>Liczba urządzeń z konfliktem adresów IP: %1.</numerusform>
+            <numerusform>Liczba urządzeń z konfliktem adresów IP: %1.</numerusform>
+            <numerusform>Liczba urządzeń z konfliktem adresów IP: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Wybierz akcję</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Inne zdarzenia</translation>
     </message>
 </context>
 </TS>

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Success</source>
-        <translation>Sucesso</translation>
+        <translation>Operação concluída</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Layout</source>
-        <translation>Layouts</translation>
+        <translation>Layout</translation>
     </message>
     <message>
         <source>Sequence</source>
@@ -1374,7 +1374,7 @@ Você precisa aceitar os termos deste contrato antes de continuar com este progr
     </message>
     <message>
         <source>Group</source>
-        <translation>Agrupar</translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1414,7 +1414,7 @@ Você precisa aceitar os termos deste contrato antes de continuar com este progr
     </message>
     <message>
         <source>Time</source>
-        <translation>Horário</translation>
+        <translation>Período</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -1423,14 +1423,6 @@ Você precisa aceitar os termos deste contrato antes de continuar com este progr
     <message>
         <source>Last day</source>
         <translation>Último dia</translation>
-    </message>
-    <message>
-        <source>Last7 days</source>
-        <translation>Últimos 7 dias</translation>
-    </message>
-    <message>
-        <source>Last30 days</source>
-        <translation>Últimos 30 dias</translation>
     </message>
     <message>
         <source>Selected on timeline</source>
@@ -1646,7 +1638,7 @@ Você precisa aceitar os termos deste contrato antes de continuar com este progr
     </message>
     <message>
         <source>Web viewer</source>
-        <translation>Visualizador web</translation>
+        <translation>Interface web</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1666,7 +1658,7 @@ Você precisa aceitar os termos deste contrato antes de continuar com este progr
     </message>
     <message>
         <source>Registering</source>
-        <translation>Registrando</translation>
+        <translation>Registrando…</translation>
     </message>
     <message>
         <source>Connection failed</source>
@@ -1918,7 +1910,7 @@ Você precisa aceitar os termos deste contrato antes de continuar com este progr
     </message>
     <message>
         <source>Apply to same model</source>
-        <translation>Aplicar ao mesmo modelo</translation>
+        <translation>Aplicar aos dispositivos do mesmo modelo</translation>
     </message>
     <message>
         <source>Update complete</source>
@@ -1938,7 +1930,7 @@ Você precisa aceitar os termos deste contrato antes de continuar com este progr
     </message>
     <message>
         <source>The system restarts</source>
-        <translation>O sistema será reiniciado.</translation>
+        <translation>O programa será reiniciado.</translation>
     </message>
     <message>
         <source>Local settings changed</source>
@@ -1966,11 +1958,11 @@ Você precisa aceitar os termos deste contrato antes de continuar com este progr
     </message>
     <message>
         <source>Minute</source>
-        <translation>Minuto</translation>
+        <translation>minuto</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Minutos</translation>
+        <translation>minutos</translation>
     </message>
     <message>
         <source>Current version</source>
@@ -3026,7 +3018,7 @@ Você precisa aceitar os termos deste contrato antes de continuar com este progr
     </message>
     <message>
         <source>Layouts</source>
-        <translation>Layout</translation>
+        <translation>Layouts</translation>
     </message>
     <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
@@ -3335,6 +3327,77 @@ Você precisa aceitar os termos deste contrato antes de continuar com este progr
     <message>
         <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
         <translation>O Vantora Viewer não pode iniciar: o arquivo de bloqueio %1 da sua pasta de dados não pode ser criado nem bloqueado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 layout</numerusform>
+            <numerusform>%1 layouts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>A conta de usuário foi bloqueada. Tente novamente em %1 segundo.</numerusform>
+            <numerusform>A conta de usuário foi bloqueada. Tente novamente em %1 segundos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Agrupar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 canal</numerusform>
+            <numerusform>%1 canais</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Últimos 7 dias</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Últimos 30 dias</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 resultado</numerusform>
+            <numerusform>%1 resultados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Bipe</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Saída de alarme</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>Há %1 dispositivo que precisa de uma senha inicial.</numerusform>
+            <numerusform>Há %1 dispositivos que precisam de uma senha inicial.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>Há %1 dispositivo com conflito de IP.</numerusform>
+            <numerusform>Há %1 dispositivos com conflito de IP.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Selecionar ação</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Outros eventos</translation>
     </message>
 </context>
 </TS>

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Success</source>
-        <translation>Succes</translation>
+        <translation>Reușit</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Close all but this</source>
-        <translation>Închidere toate celelalte</translation>
+        <translation>Închiderea celorlalte file</translation>
     </message>
     <message>
         <source>Enter name message</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Layout</source>
-        <translation>Aranjamente</translation>
+        <translation>Aranjament</translation>
     </message>
     <message>
         <source>Sequence</source>
@@ -750,31 +750,31 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
     </message>
     <message>
         <source>Video analytics (Passing)</source>
-        <translation>Analiză video (Traversare)</translation>
+        <translation>Analiză video (traversare)</translation>
     </message>
     <message>
         <source>Video analytics (Intrusion)</source>
-        <translation>Analiză video (Intruziune)</translation>
+        <translation>Analiză video (intruziune)</translation>
     </message>
     <message>
         <source>Video analytics (Entering)</source>
-        <translation>Analiză video (Intrare)</translation>
+        <translation>Analiză video (intrare)</translation>
     </message>
     <message>
         <source>Video analytics  (Exiting)</source>
-        <translation>Analiză video (Ieșire)</translation>
+        <translation>Analiză video (ieșire)</translation>
     </message>
     <message>
         <source>Video analytics (Appearing)</source>
-        <translation>Analiză video (Apariție)</translation>
+        <translation>Analiză video (apariție)</translation>
     </message>
     <message>
         <source>Video analytics (Disappearing)</source>
-        <translation>Analiză video (Dispariție)</translation>
+        <translation>Analiză video (dispariție)</translation>
     </message>
     <message>
         <source>Video analytics (Loitering)</source>
-        <translation>Analiză video (Staționare suspectă)</translation>
+        <translation>Analiză video (staționare suspectă)</translation>
     </message>
     <message>
         <source>Start auto tracking</source>
@@ -786,19 +786,19 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
     </message>
     <message>
         <source>Audio analytics (Scream)</source>
-        <translation>Analiză audio (Țipăt)</translation>
+        <translation>Analiză audio (țipăt)</translation>
     </message>
     <message>
         <source>Audio analytics (Gunshot)</source>
-        <translation>Analiză audio (Împușcătură)</translation>
+        <translation>Analiză audio (împușcătură)</translation>
     </message>
     <message>
         <source>Audio analytics (Explosion)</source>
-        <translation>Analiză audio (Explozie)</translation>
+        <translation>Analiză audio (explozie)</translation>
     </message>
     <message>
         <source>Audio analytics (Crashing glass)</source>
-        <translation>Analiză audio (Spargere geam)</translation>
+        <translation>Analiză audio (spargere geam)</translation>
     </message>
     <message>
         <source>Alarm in (Camera)</source>
@@ -1326,11 +1326,11 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
     </message>
     <message>
         <source>The recorder refused the export.</source>
-        <translation>NVR-ul a refuzat exportul.</translation>
+        <translation>Înregistratorul a refuzat exportul.</translation>
     </message>
     <message>
         <source>The recorder stopped sending before the end.</source>
-        <translation>NVR-ul a oprit trimiterea datelor înainte de final.</translation>
+        <translation>Înregistratorul a oprit trimiterea datelor înainte de final.</translation>
     </message>
     <message>
         <source>The file name needs the extension .mkv or .vzm.</source>
@@ -1374,7 +1374,7 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
     </message>
     <message>
         <source>Group</source>
-        <translation>Grupare</translation>
+        <translation>Grup</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1390,11 +1390,11 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
     </message>
     <message>
         <source>Expand all</source>
-        <translation>Extindere toate</translation>
+        <translation>Extinderea tuturor</translation>
     </message>
     <message>
         <source>Collapse all</source>
-        <translation>Restrângere toate</translation>
+        <translation>Restrângerea tuturor</translation>
     </message>
     <message>
         <source>All cameras</source>
@@ -1414,7 +1414,7 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
     </message>
     <message>
         <source>Time</source>
-        <translation>Oră</translation>
+        <translation>Timp</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -1423,14 +1423,6 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
     <message>
         <source>Last day</source>
         <translation>Ultima zi</translation>
-    </message>
-    <message>
-        <source>Last7 days</source>
-        <translation>Ultimele 7 zile</translation>
-    </message>
-    <message>
-        <source>Last30 days</source>
-        <translation>Ultimele 30 de zile</translation>
     </message>
     <message>
         <source>Selected on timeline</source>
@@ -1950,7 +1942,7 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
     </message>
     <message>
         <source>Maximum live buffer length</source>
-        <translation>Dimensiune maximă a bufferului live</translation>
+        <translation>Durată maximă a bufferului live</translation>
     </message>
     <message>
         <source>Media file folder</source>
@@ -1970,7 +1962,7 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Minute</translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Current version</source>
@@ -1990,7 +1982,7 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
     </message>
     <message>
         <source>Opensource license</source>
-        <translation>Licență open source</translation>
+        <translation>Licențe open source</translation>
     </message>
     <message>
         <source>View</source>
@@ -2042,7 +2034,7 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
     </message>
     <message>
         <source>Shared layout</source>
-        <translation>Aranjament partajat</translation>
+        <translation>Aranjamente partajate</translation>
     </message>
     <message>
         <source>Add user group</source>
@@ -2318,7 +2310,7 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
     </message>
     <message>
         <source>No</source>
-        <translation>Nr.</translation>
+        <translation>Nr</translation>
     </message>
     <message>
         <source>Number</source>
@@ -2338,11 +2330,11 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
     </message>
     <message>
         <source>Warning_max videoitem on layout</source>
-        <translation>Pot fi adăugate cel mult %1 videoclipuri într-un aranjament.</translation>
+        <translation>Numărul maxim de videoclipuri dintr-un aranjament: %1.</translation>
     </message>
     <message>
         <source>Warning_max webitem on layout</source>
-        <translation>Pot fi adăugate cel mult %1 pagini web într-un aranjament.</translation>
+        <translation>Numărul maxim de pagini web dintr-un aranjament: %1.</translation>
     </message>
     <message>
         <source>Warning_shared layout</source>
@@ -2382,7 +2374,7 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
     </message>
     <message>
         <source>Clear screen</source>
-        <translation>Eliminare toate videoclipurile</translation>
+        <translation>Eliminarea tuturor videoclipurilor</translation>
     </message>
     <message>
         <source>Self signed certificate</source>
@@ -2566,31 +2558,31 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
     </message>
     <message>
         <source>VideoAnalytics.Passing</source>
-        <translation>Analiză video (Traversare)</translation>
+        <translation>Analiză video (traversare)</translation>
     </message>
     <message>
         <source>VideoAnalytics.Intrusion</source>
-        <translation>Analiză video (Intruziune)</translation>
+        <translation>Analiză video (intruziune)</translation>
     </message>
     <message>
         <source>VideoAnalytics.Entering</source>
-        <translation>Analiză video (Intrare)</translation>
+        <translation>Analiză video (intrare)</translation>
     </message>
     <message>
         <source>VideoAnalytics.Exiting</source>
-        <translation>Analiză video (Ieșire)</translation>
+        <translation>Analiză video (ieșire)</translation>
     </message>
     <message>
         <source>VideoAnalytics.Appearing</source>
-        <translation>Analiză video (Apariție)</translation>
+        <translation>Analiză video (apariție)</translation>
     </message>
     <message>
         <source>VideoAnalytics.Disappearing</source>
-        <translation>Analiză video (Dispariție)</translation>
+        <translation>Analiză video (dispariție)</translation>
     </message>
     <message>
         <source>VideoAnalytics.Loitering</source>
-        <translation>Analiză video (Staționare suspectă)</translation>
+        <translation>Analiză video (staționare suspectă)</translation>
     </message>
     <message>
         <source>Tracking.Start</source>
@@ -2610,19 +2602,19 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
     </message>
     <message>
         <source>AudioAnalytics.Scream</source>
-        <translation>Analiză audio (Țipăt)</translation>
+        <translation>Analiză audio (țipăt)</translation>
     </message>
     <message>
         <source>AudioAnalytics.Gunshot</source>
-        <translation>Analiză audio (Împușcătură)</translation>
+        <translation>Analiză audio (împușcătură)</translation>
     </message>
     <message>
         <source>AudioAnalytics.Explosion</source>
-        <translation>Analiză audio (Explozie)</translation>
+        <translation>Analiză audio (explozie)</translation>
     </message>
     <message>
         <source>AudioAnalytics.GlassBreak</source>
-        <translation>Analiză audio (Spargere geam)</translation>
+        <translation>Analiză audio (spargere geam)</translation>
     </message>
     <message>
         <source>NetworkAlarmInput</source>
@@ -3026,7 +3018,7 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
     </message>
     <message>
         <source>Layouts</source>
-        <translation>Aranjament</translation>
+        <translation>Aranjamente</translation>
     </message>
     <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
@@ -3266,7 +3258,7 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
     </message>
     <message>
         <source>The folder %1 does not exist and cannot be made.</source>
-        <translation>Dosarul %1 nu există și nu poate fi creat.</translation>
+        <translation>Folderul %1 nu există și nu poate fi creat.</translation>
     </message>
     <message>
         <source>The recording held no complete picture: no file was written.</source>
@@ -3310,7 +3302,7 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
     </message>
     <message>
         <source>use</source>
-        <translation>Utilizare</translation>
+        <translation>Activ</translation>
     </message>
     <message>
         <source>Please input user group name.</source>
@@ -3326,7 +3318,7 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
     </message>
     <message>
         <source>The recorder stopped sending before the end: the file holds only part of the range.</source>
-        <translation>NVR-ul a oprit trimiterea datelor înainte de final: fișierul conține doar o parte din interval.</translation>
+        <translation>Înregistratorul a oprit trimiterea datelor înainte de final: fișierul conține doar o parte din interval.</translation>
     </message>
     <message>
         <source>A channel switched off loses its bookmarks, its tiles in layouts and the user groups&apos; rights to it. Switching it on again does not bring them back. Do you want to continue?</source>
@@ -3335,6 +3327,83 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
     <message>
         <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
         <translation>Vantora Viewer nu poate porni: fișierul de blocare %1 din dosarul său de date nu poate fi creat sau blocat.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 aranjament</numerusform>
+            <numerusform>%1 aranjamente</numerusform>
+            <numerusform>%1 de aranjamente</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>Contul de utilizator a fost blocat. Încercați din nou peste %1 secundă.</numerusform>
+            <numerusform>Contul de utilizator a fost blocat. Încercați din nou peste %1 secunde.</numerusform>
+            <numerusform>Contul de utilizator a fost blocat. Încercați din nou peste %1 de secunde.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Grupare</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 canal</numerusform>
+            <numerusform>%1 canale</numerusform>
+            <numerusform>%1 de canale</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Ultimele 7 zile</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Ultimele 30 de zile</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 rezultat</numerusform>
+            <numerusform>%1 rezultate</numerusform>
+            <numerusform>%1 de rezultate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Buzzer</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Ieșire alarmă</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>Există %1 dispozitiv care necesită setarea parolei inițiale.</numerusform>
+            <numerusform>Există %1 dispozitive care necesită setarea parolei inițiale.</numerusform>
+            <numerusform>Există %1 de dispozitive care necesită setarea parolei inițiale.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>Există %1 dispozitiv cu conflict de IP.</numerusform>
+            <numerusform>Există %1 dispozitive cu conflicte de IP.</numerusform>
+            <numerusform>Există %1 de dispozitive cu conflicte de IP.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Selectare acțiune</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Alte evenimente</translation>
     </message>
 </context>
 </TS>

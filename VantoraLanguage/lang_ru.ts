@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Layout</source>
-        <translation>Раскладки</translation>
+        <translation>Раскладка</translation>
     </message>
     <message>
         <source>Sequence</source>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Event</source>
-        <translation>Событие</translation>
+        <translation>События</translation>
     </message>
     <message>
         <source>EventRules</source>
@@ -958,7 +958,7 @@
     </message>
     <message>
         <source>Watching live audit type</source>
-        <translation>Просмотр в реальном времени</translation>
+        <translation>Просмотр живого видео</translation>
     </message>
     <message>
         <source>Watching playback audit type</source>
@@ -978,7 +978,7 @@
     </message>
     <message>
         <source>Log Type</source>
-        <translation>Тип журнала</translation>
+        <translation>Тип записи</translation>
     </message>
     <message>
         <source>Log login</source>
@@ -1102,7 +1102,7 @@
     </message>
     <message>
         <source>Log watching live</source>
-        <translation>Просмотр в реальном времени</translation>
+        <translation>Просмотр живого видео</translation>
     </message>
     <message>
         <source>Log watching play back</source>
@@ -1374,7 +1374,7 @@
     </message>
     <message>
         <source>Group</source>
-        <translation>Сгруппировать</translation>
+        <translation>Группа</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1418,23 +1418,15 @@
     </message>
     <message>
         <source>Any time</source>
-        <translation>Любое время</translation>
+        <translation>За всё время</translation>
     </message>
     <message>
         <source>Last day</source>
         <translation>Последние сутки</translation>
     </message>
     <message>
-        <source>Last7 days</source>
-        <translation>Последние 7 дней</translation>
-    </message>
-    <message>
-        <source>Last30 days</source>
-        <translation>Последние 30 дней</translation>
-    </message>
-    <message>
         <source>Selected on timeline</source>
-        <translation>Выбранное на шкале времени</translation>
+        <translation>Выделенное на шкале времени</translation>
     </message>
     <message>
         <source>Event Search</source>
@@ -1458,7 +1450,7 @@
     </message>
     <message>
         <source>None</source>
-        <translation>Нет</translation>
+        <translation>Не выбрано</translation>
     </message>
     <message>
         <source>All Devices</source>
@@ -1490,7 +1482,7 @@
     </message>
     <message>
         <source>Duration</source>
-        <translation>Длительность</translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Add action</source>
@@ -1562,7 +1554,7 @@
     </message>
     <message>
         <source>Mount</source>
-        <translation>Монтаж</translation>
+        <translation>Тип монтажа</translation>
     </message>
     <message>
         <source>Ceiling</source>
@@ -1630,7 +1622,7 @@
     </message>
     <message>
         <source>Streaming protocol</source>
-        <translation>Протокол потоковой передачи</translation>
+        <translation>Протокол потока</translation>
     </message>
     <message>
         <source>Connection</source>
@@ -1970,7 +1962,7 @@
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Минуты</translation>
+        <translation>мин</translation>
     </message>
     <message>
         <source>Current version</source>
@@ -1990,11 +1982,11 @@
     </message>
     <message>
         <source>Opensource license</source>
-        <translation>Лицензии ПО с открытым исходным кодом</translation>
+        <translation>Лицензии открытого ПО</translation>
     </message>
     <message>
         <source>View</source>
-        <translation>Просмотр</translation>
+        <translation>Просмотреть</translation>
     </message>
     <message>
         <source>Local recording</source>
@@ -2842,7 +2834,7 @@
     </message>
     <message>
         <source>Watching Live</source>
-        <translation>Просмотр в реальном времени</translation>
+        <translation>Просмотр живого видео</translation>
     </message>
     <message>
         <source>Watching Playback</source>
@@ -3014,7 +3006,7 @@
     </message>
     <message>
         <source>User watched live video from %1 to %2.</source>
-        <translation>Пользователь просматривал видео в реальном времени с %1 по %2.</translation>
+        <translation>Пользователь смотрел живое видео с %1 по %2.</translation>
     </message>
     <message>
         <source>User played video from %1 to %2.</source>
@@ -3026,7 +3018,7 @@
     </message>
     <message>
         <source>Layouts</source>
-        <translation>Раскладка</translation>
+        <translation>Раскладки</translation>
     </message>
     <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
@@ -3310,7 +3302,7 @@
     </message>
     <message>
         <source>use</source>
-        <translation>Использовать</translation>
+        <translation>Активно</translation>
     </message>
     <message>
         <source>Please input user group name.</source>
@@ -3335,6 +3327,83 @@
     <message>
         <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
         <translation>Не удаётся запустить Vantora Viewer: файл блокировки %1 в папке данных программы невозможно создать или заблокировать.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 раскладка</numerusform>
+            <numerusform>%1 раскладки</numerusform>
+            <numerusform>%1 раскладок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>Учётная запись пользователя заблокирована. Повторите попытку через %1 секунду.</numerusform>
+            <numerusform>Учётная запись пользователя заблокирована. Повторите попытку через %1 секунды.</numerusform>
+            <numerusform>Учётная запись пользователя заблокирована. Повторите попытку через %1 секунд.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Сгруппировать</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 канал</numerusform>
+            <numerusform>%1 канала</numerusform>
+            <numerusform>%1 каналов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Последние 7 дней</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Последние 30 дней</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 результат</numerusform>
+            <numerusform>%1 результата</numerusform>
+            <numerusform>%1 результатов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Зуммер</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Тревожный выход</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>Устройств, для которых требуется установить начальный пароль: %1.</numerusform>
+            <numerusform>Устройств, для которых требуется установить начальный пароль: %1.</numerusform>
+            <numerusform>Устройств, для которых требуется установить начальный пароль: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>Устройств с конфликтом IP-адресов: %1.</numerusform>
+            <numerusform>Устройств с конфликтом IP-адресов: %1.</numerusform>
+            <numerusform>Устройств с конфликтом IP-адресов: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Выберите действие</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Другие события</translation>
     </message>
 </context>
 </TS>

@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Layout</source>
-        <translation>Распореди</translation>
+        <translation>Распоред</translation>
     </message>
     <message>
         <source>Sequence</source>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Event</source>
-        <translation>Догађај</translation>
+        <translation>Догађаји</translation>
     </message>
     <message>
         <source>EventRules</source>
@@ -370,11 +370,11 @@
     </message>
     <message>
         <source>I scsi disconnect</source>
-        <translation>iSCSI је прекинут</translation>
+        <translation>iSCSI веза је прекинута</translation>
     </message>
     <message>
         <source>Nas disconnect</source>
-        <translation>NAS је прекинут</translation>
+        <translation>NAS веза је прекинута</translation>
     </message>
     <message>
         <source>Record filtering</source>
@@ -862,11 +862,11 @@
     </message>
     <message>
         <source>iSCSI disconnected</source>
-        <translation>iSCSI је прекинут</translation>
+        <translation>iSCSI веза је прекинута</translation>
     </message>
     <message>
         <source>NAS disconnected</source>
-        <translation>NAS је прекинут</translation>
+        <translation>NAS веза је прекинута</translation>
     </message>
     <message>
         <source>Allowed bitrate exceeded</source>
@@ -1374,7 +1374,7 @@
     </message>
     <message>
         <source>Group</source>
-        <translation>Групиши</translation>
+        <translation>Група</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1425,14 +1425,6 @@
         <translation>Последњи дан</translation>
     </message>
     <message>
-        <source>Last7 days</source>
-        <translation>Последњих 7 дана</translation>
-    </message>
-    <message>
-        <source>Last30 days</source>
-        <translation>Последњих 30 дана</translation>
-    </message>
-    <message>
         <source>Selected on timeline</source>
         <translation>Изабрано на временској линији</translation>
     </message>
@@ -1458,7 +1450,7 @@
     </message>
     <message>
         <source>None</source>
-        <translation>Ништа</translation>
+        <translation>Ниједан</translation>
     </message>
     <message>
         <source>All Devices</source>
@@ -1514,11 +1506,11 @@
     </message>
     <message>
         <source>On</source>
-        <translation>Укључено</translation>
+        <translation>Укљ.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Искључено</translation>
+        <translation>Искљ.</translation>
     </message>
     <message>
         <source>Setup</source>
@@ -1558,7 +1550,7 @@
     </message>
     <message>
         <source>Fisheye dewarping</source>
-        <translation>Исправљање fisheye слике</translation>
+        <translation>Исправљање слике рибљег ока</translation>
     </message>
     <message>
         <source>Mount</source>
@@ -1646,7 +1638,7 @@
     </message>
     <message>
         <source>Web viewer</source>
-        <translation>Веб-прегледач</translation>
+        <translation>Веб-интерфејс</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1970,7 +1962,7 @@
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Минута</translation>
+        <translation>мин</translation>
     </message>
     <message>
         <source>Current version</source>
@@ -1994,7 +1986,7 @@
     </message>
     <message>
         <source>View</source>
-        <translation>Приказ</translation>
+        <translation>Прикажи</translation>
     </message>
     <message>
         <source>Local recording</source>
@@ -2166,7 +2158,7 @@
     </message>
     <message>
         <source>Fisheye setup</source>
-        <translation>Подешавања fisheye приказа</translation>
+        <translation>Подешавања рибљег ока</translation>
     </message>
     <message>
         <source>Video profile</source>
@@ -2338,11 +2330,11 @@
     </message>
     <message>
         <source>Warning_max videoitem on layout</source>
-        <translation>На распоред је могуће додати највише %1 видео-снимака.</translation>
+        <translation>Највећи број видео-снимака на распореду је %1.</translation>
     </message>
     <message>
         <source>Warning_max webitem on layout</source>
-        <translation>На распоред је могуће додати највише %1 веб-страница.</translation>
+        <translation>Највећи број веб-страница на распореду је %1.</translation>
     </message>
     <message>
         <source>Warning_shared layout</source>
@@ -2730,11 +2722,11 @@
     </message>
     <message>
         <source>SystemEvent.iSCSIDisconnect</source>
-        <translation>iSCSI је прекинут</translation>
+        <translation>iSCSI веза је прекинута</translation>
     </message>
     <message>
         <source>SystemEvent.NASDisconnect</source>
-        <translation>NAS је прекинут</translation>
+        <translation>NAS веза је прекинута</translation>
     </message>
     <message>
         <source>SystemEvent.RecordFiltering</source>
@@ -3026,7 +3018,7 @@
     </message>
     <message>
         <source>Layouts</source>
-        <translation>Распоред</translation>
+        <translation>Распореди</translation>
     </message>
     <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
@@ -3310,7 +3302,7 @@
     </message>
     <message>
         <source>use</source>
-        <translation>Користи</translation>
+        <translation>Употреба</translation>
     </message>
     <message>
         <source>Please input user group name.</source>
@@ -3335,6 +3327,83 @@
     <message>
         <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
         <translation>Vantora Viewer не може да се покрене: датотека за закључавање %1 у његовој фасцикли података не може да се направи ни закључа.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 распоред</numerusform>
+            <numerusform>%1 распореда</numerusform>
+            <numerusform>%1 распореда</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>Кориснички налог је закључан. Покушајте поново за %1 секунду.</numerusform>
+            <numerusform>Кориснички налог је закључан. Покушајте поново за %1 секунде.</numerusform>
+            <numerusform>Кориснички налог је закључан. Покушајте поново за %1 секунди.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Групиши</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 канал</numerusform>
+            <numerusform>%1 канала</numerusform>
+            <numerusform>%1 канала</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Последњих 7 дана</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Последњих 30 дана</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 резултат</numerusform>
+            <numerusform>%1 резултата</numerusform>
+            <numerusform>%1 резултата</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Зујалица</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Алармни излаз</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>Број уређаја којима треба подесити почетну лозинку: %1.</numerusform>
+            <numerusform>Број уређаја којима треба подесити почетну лозинку: %1.</numerusform>
+            <numerusform>Број уређаја којима треба подесити почетну лозинку: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>Број уређаја са конфликтом IP адреса: %1.</numerusform>
+            <numerusform>Број уређаја са конфликтом IP адреса: %1.</numerusform>
+            <numerusform>Број уређаја са конфликтом IP адреса: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Изаберите радњу</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Остали догађаји</translation>
     </message>
 </context>
 </TS>

@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Layout</source>
-        <translation>Layouter</translation>
+        <translation>Layout</translation>
     </message>
     <message>
         <source>Sequence</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Login locked</source>
-        <translation>Användarkontot har låsts. Försök igen om %1 sekund(er).</translation>
+        <translation>Användarkontot har låsts. Försök igen om %1 s.</translation>
     </message>
     <message>
         <source>License agreement</source>
@@ -254,7 +254,7 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
     </message>
     <message>
         <source>Event</source>
-        <translation>Händelse</translation>
+        <translation>Händelser</translation>
     </message>
     <message>
         <source>EventRules</source>
@@ -1166,7 +1166,7 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
     </message>
     <message>
         <source>Click</source>
-        <translation>Klicka</translation>
+        <translation>klick</translation>
     </message>
     <message>
         <source>Clear selection</source>
@@ -1374,7 +1374,7 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
     </message>
     <message>
         <source>Group</source>
-        <translation>Gruppera</translation>
+        <translation>Grupp</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1418,23 +1418,15 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
     </message>
     <message>
         <source>Any time</source>
-        <translation>När som helst</translation>
+        <translation>Alla tider</translation>
     </message>
     <message>
         <source>Last day</source>
         <translation>Senaste dygnet</translation>
     </message>
     <message>
-        <source>Last7 days</source>
-        <translation>Senaste 7 dagarna</translation>
-    </message>
-    <message>
-        <source>Last30 days</source>
-        <translation>Senaste 30 dagarna</translation>
-    </message>
-    <message>
         <source>Selected on timeline</source>
-        <translation>Valt på tidslinjen</translation>
+        <translation>Urval på tidslinjen</translation>
     </message>
     <message>
         <source>Event Search</source>
@@ -1458,7 +1450,7 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
     </message>
     <message>
         <source>None</source>
-        <translation>Ingen</translation>
+        <translation>Inga</translation>
     </message>
     <message>
         <source>All Devices</source>
@@ -1490,7 +1482,7 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
     </message>
     <message>
         <source>Duration</source>
-        <translation>Varaktighet</translation>
+        <translation>Längd</translation>
     </message>
     <message>
         <source>Add action</source>
@@ -1522,7 +1514,7 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
     </message>
     <message>
         <source>Setup</source>
-        <translation>Konfigurera</translation>
+        <translation>Konfiguration</translation>
     </message>
     <message>
         <source>Please select device.</source>
@@ -1646,7 +1638,7 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
     </message>
     <message>
         <source>Web viewer</source>
-        <translation>Webbvisare</translation>
+        <translation>Webbgränssnitt</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1890,7 +1882,7 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
     </message>
     <message>
         <source>Backup</source>
-        <translation>Säkerhetskopia</translation>
+        <translation>Säkerhetskopiera</translation>
     </message>
     <message>
         <source>Password change</source>
@@ -1938,11 +1930,11 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
     </message>
     <message>
         <source>The system restarts</source>
-        <translation>Systemet startas om</translation>
+        <translation>Systemet startas om.</translation>
     </message>
     <message>
         <source>Local settings changed</source>
-        <translation>Lokala inställningar har ändrats</translation>
+        <translation>Lokala inställningar har ändrats.</translation>
     </message>
     <message>
         <source>Language</source>
@@ -1970,7 +1962,7 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Minuter</translation>
+        <translation>minuter</translation>
     </message>
     <message>
         <source>Current version</source>
@@ -2010,7 +2002,7 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
     </message>
     <message>
         <source>Permission</source>
-        <translation>Behörighet</translation>
+        <translation>Behörigheter</translation>
     </message>
     <message>
         <source>Device control</source>
@@ -2094,7 +2086,7 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
     </message>
     <message>
         <source>Device delete confirm message</source>
-        <translation>Vill du radera den valda enheten?</translation>
+        <translation>Vill du verkligen radera den valda enheten?</translation>
     </message>
     <message>
         <source>Check device network</source>
@@ -3335,6 +3327,77 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
     <message>
         <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
         <translation>Vantora Viewer kan inte starta: låsfilen %1 i programmets datamapp kan inte skapas eller låsas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 layout</numerusform>
+            <numerusform>%1 layouter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>Användarkontot har låsts. Försök igen om %1 sekund.</numerusform>
+            <numerusform>Användarkontot har låsts. Försök igen om %1 sekunder.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Gruppera</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 kanal</numerusform>
+            <numerusform>%1 kanaler</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Senaste 7 dagarna</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Senaste 30 dagarna</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 resultat</numerusform>
+            <numerusform>%1 resultat</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Summer</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Larmutgång</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>Det finns %1 enhet som kräver att ett initialt lösenord anges.</numerusform>
+            <numerusform>Det finns %1 enheter som kräver att ett initialt lösenord anges.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>Det finns %1 enhet med IP-konflikt.</numerusform>
+            <numerusform>Det finns %1 enheter med IP-konflikt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Välj åtgärd</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Övriga händelser</translation>
     </message>
 </context>
 </TS>

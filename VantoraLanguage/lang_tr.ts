@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Layout</source>
-        <translation>Düzenler</translation>
+        <translation>Düzen</translation>
     </message>
     <message>
         <source>Sequence</source>
@@ -254,7 +254,7 @@ Bu programa devam etmeden önce bu sözleşmenin koşullarını kabul etmelisini
     </message>
     <message>
         <source>Event</source>
-        <translation>Olay</translation>
+        <translation>Olaylar</translation>
     </message>
     <message>
         <source>EventRules</source>
@@ -1374,7 +1374,7 @@ Bu programa devam etmeden önce bu sözleşmenin koşullarını kabul etmelisini
     </message>
     <message>
         <source>Group</source>
-        <translation>Gruplandır</translation>
+        <translation>Grup</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1418,19 +1418,11 @@ Bu programa devam etmeden önce bu sözleşmenin koşullarını kabul etmelisini
     </message>
     <message>
         <source>Any time</source>
-        <translation>Herhangi bir zaman</translation>
+        <translation>Tüm zamanlar</translation>
     </message>
     <message>
         <source>Last day</source>
         <translation>Son gün</translation>
-    </message>
-    <message>
-        <source>Last7 days</source>
-        <translation>Son 7 gün</translation>
-    </message>
-    <message>
-        <source>Last30 days</source>
-        <translation>Son 30 gün</translation>
     </message>
     <message>
         <source>Selected on timeline</source>
@@ -1646,7 +1638,7 @@ Bu programa devam etmeden önce bu sözleşmenin koşullarını kabul etmelisini
     </message>
     <message>
         <source>Web viewer</source>
-        <translation>Web görüntüleyici</translation>
+        <translation>Web arayüzü</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1970,7 +1962,7 @@ Bu programa devam etmeden önce bu sözleşmenin koşullarını kabul etmelisini
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Dakika</translation>
+        <translation>dakika</translation>
     </message>
     <message>
         <source>Current version</source>
@@ -1994,7 +1986,7 @@ Bu programa devam etmeden önce bu sözleşmenin koşullarını kabul etmelisini
     </message>
     <message>
         <source>View</source>
-        <translation>Görüntüleme</translation>
+        <translation>Görüntüle</translation>
     </message>
     <message>
         <source>Local recording</source>
@@ -3026,7 +3018,7 @@ Bu programa devam etmeden önce bu sözleşmenin koşullarını kabul etmelisini
     </message>
     <message>
         <source>Layouts</source>
-        <translation>Düzen</translation>
+        <translation>Düzenler</translation>
     </message>
     <message>
         <source>Do you want to change language? After change language, the program will restart.</source>
@@ -3038,7 +3030,7 @@ Bu programa devam etmeden önce bu sözleşmenin koşullarını kabul etmelisini
     </message>
     <message>
         <source>Please choose a file</source>
-        <translation>Lütfen bir dosya seçin.</translation>
+        <translation>Bir dosya seçin</translation>
     </message>
     <message>
         <source>SystemEvent.DualSMPSFail.Message</source>
@@ -3310,7 +3302,7 @@ Bu programa devam etmeden önce bu sözleşmenin koşullarını kabul etmelisini
     </message>
     <message>
         <source>use</source>
-        <translation>Kullan</translation>
+        <translation>Kullanım</translation>
     </message>
     <message>
         <source>Please input user group name.</source>
@@ -3335,6 +3327,71 @@ Bu programa devam etmeden önce bu sözleşmenin koşullarını kabul etmelisini
     <message>
         <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
         <translation>Vantora Viewer başlatılamıyor: veri klasöründeki %1 kilit dosyası oluşturulamıyor veya kilitlenemiyor.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 düzen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>Kullanıcı hesabı kilitlendi. Lütfen %1 saniye sonra tekrar deneyin.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>Gruplandır</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 kanal</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Son 7 gün</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Son 30 gün</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 sonuç</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Sesli uyarı</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Alarm çıkışı</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>İlk parola ayarı gerektiren %1 cihaz var.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>IP çakışması olan %1 cihaz var.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Eylem seçin</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>Diğer olaylar</translation>
     </message>
 </context>
 </TS>

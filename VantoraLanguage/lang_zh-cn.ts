@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Login locked</source>
-        <translation>用户帐户已被锁定。请在 %1 秒后重试。</translation>
+        <translation>用户账户已被锁定。请在 %1 秒后重试。</translation>
     </message>
     <message>
         <source>License agreement</source>
@@ -1374,7 +1374,7 @@
     </message>
     <message>
         <source>Group</source>
-        <translation>分组</translation>
+        <translation>组</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1423,14 +1423,6 @@
     <message>
         <source>Last day</source>
         <translation>最近 1 天</translation>
-    </message>
-    <message>
-        <source>Last7 days</source>
-        <translation>最近 7 天</translation>
-    </message>
-    <message>
-        <source>Last30 days</source>
-        <translation>最近 30 天</translation>
     </message>
     <message>
         <source>Selected on timeline</source>
@@ -1582,7 +1574,7 @@
     </message>
     <message>
         <source>Codec</source>
-        <translation>编码</translation>
+        <translation>编码格式</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -3335,6 +3327,71 @@
     <message>
         <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
         <translation>无法启动 Vantora Viewer：无法创建或锁定其数据文件夹中的锁定文件 %1。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 个布局</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>用户账户已被锁定。请在 %1 秒后重试。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>分组</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 个通道</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>最近 7 天</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>最近 30 天</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 个结果</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>蜂鸣器</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>报警输出</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>有 %1 台设备需要设置初始密码。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>有 %1 台设备 IP 冲突。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>选择动作</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>其他事件</translation>
     </message>
 </context>
 </TS>

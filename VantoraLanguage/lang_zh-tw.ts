@@ -1374,7 +1374,7 @@
     </message>
     <message>
         <source>Group</source>
-        <translation>組成群組</translation>
+        <translation>群組</translation>
     </message>
     <message>
         <source>NVR settings</source>
@@ -1423,14 +1423,6 @@
     <message>
         <source>Last day</source>
         <translation>最近 1 天</translation>
-    </message>
-    <message>
-        <source>Last7 days</source>
-        <translation>最近 7 天</translation>
-    </message>
-    <message>
-        <source>Last30 days</source>
-        <translation>最近 30 天</translation>
     </message>
     <message>
         <source>Selected on timeline</source>
@@ -1582,7 +1574,7 @@
     </message>
     <message>
         <source>Codec</source>
-        <translation>編碼</translation>
+        <translation>編碼格式</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -3335,6 +3327,71 @@
     <message>
         <source>Vantora Viewer cannot start: the lock file %1 of its data folder cannot be created or locked.</source>
         <translation>無法啟動 Vantora Viewer：無法建立或鎖定其資料資料夾中的鎖定檔案 %1。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 layout(s)</source>
+        <translation>
+            <numerusform>%1 個版面配置</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The user account has been locked. Please try again in %1 second(s).</source>
+        <translation>
+            <numerusform>使用者帳戶已被鎖定。請在 %1 秒後再試一次。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>make a group of the selection</comment>
+        <translation>組成群組</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 個頻道</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>最近 7 天</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>最近 30 天</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 個結果</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>蜂鳴器</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>警報輸出</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) that require initial password setting.</source>
+        <translation>
+            <numerusform>有 %1 台裝置需要設定初始密碼。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %1 device(s) with conflict IPs</source>
+        <translation>
+            <numerusform>有 %1 台裝置的 IP 發生衝突。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>選擇動作</translation>
+    </message>
+    <message>
+        <source>DynamicEvent</source>
+        <translation>其他事件</translation>
     </message>
 </context>
 </TS>

@@ -34,7 +34,10 @@ Rectangle {
             months.push(m)
         return months
     }
-    readonly property int firstDayOfWeek: Qt.locale().firstDayOfWeek % 7
+    // The chosen language's locale, which each window gives its engine as the interface
+    // language; the system's only where none is given.
+    readonly property var calendarLocale: Qt.uiLanguage !== "" ? Qt.locale(Qt.uiLanguage) : Qt.locale()
+    readonly property int firstDayOfWeek: calendarLocale.firstDayOfWeek % 7
     readonly property date firstShownDay: {
         var first = new Date(visibleYear, visibleMonth, 1)
         var offset = (first.getDay() - firstDayOfWeek + 7) % 7
@@ -217,13 +220,15 @@ Rectangle {
 
     Row {
         id: weekDays
+        objectName: "weekDays"
         anchors { top: navigation.bottom; topMargin: 6; horizontalCenter: parent.horizontalCenter }
         Repeater {
             model: 7
             Text {
                 width: 38
                 horizontalAlignment: Text.AlignHCenter
-                text: Qt.locale().dayName((root.firstDayOfWeek + index) % 7, Locale.NarrowFormat)
+                objectName: "weekDayName"
+                text: root.calendarLocale.dayName((root.firstDayOfWeek + index) % 7, Locale.NarrowFormat)
                 font.pixelSize: 11
                 color: VantoraGui.contrast_06_grey
             }

@@ -39,7 +39,10 @@ Rectangle {
 
     TextField {
         id: field
-        anchors { left: icon.right; right: parent.right; top: parent.top; bottom: parent.bottom; leftMargin: 2 }
+        // Never lower than its own text: a placeholder laid out in a box of no height (a tree
+        // that shows its search later) would stay elided to nothing.
+        anchors { left: icon.right; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 2 }
+        height: Math.max(implicitHeight, root.height)
         placeholderText: VantoraLinguist.search
         font.pixelSize: 13
         color: VantoraGui.contrast_02_light_grey

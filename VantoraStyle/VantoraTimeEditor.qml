@@ -2,9 +2,10 @@ import QtQuick 2.15
 
 // Time entry hh:mm:ss. Typing clamps a field to its limit, leaving pads it; stepping
 // (keys or the optional buttons) acts on the field that last had the focus and never
-// wraps around. A field takes typed digits afresh once it holds two. An edit is finished
-// (editingFinished) at each step, at Return, Enter or Escape, and when the focus leaves the
-// editor after typing.
+// wraps around. A field filled by typing hands the focus on to the next, so that "233555"
+// typed into the hours reads 23:35:55; a full field left with the focus takes typed digits
+// afresh. An edit is finished (editingFinished) at each step, at Return, Enter or Escape,
+// and when the focus leaves the editor after typing.
 Item {
     id: root
 
@@ -54,6 +55,11 @@ Item {
     function finishEdit() {
         typed = false
         editingFinished()
+    }
+    // The next field takes the focus, its text selected, as Tab gives it.
+    function focusField(kind) {
+        fields[kind].forceActiveFocus()
+        fields[kind].selectAll()
     }
     // A digit typed into a full field without a selection starts it afresh.
     function typeDigit(input, digit) {
@@ -112,7 +118,11 @@ Item {
         validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
         activeFocusOnTab: false
         onTextChanged: if (activeFocus) owner.clampField(kind)
-        onTextEdited: owner.typed = true
+        onTextEdited: {
+            owner.typed = true
+            if (kind !== "s" && text.length === maximumLength && cursorPosition === text.length)
+                owner.focusField(nextKind)
+        }
         onActiveFocusChanged: {
             if (activeFocus) {
                 owner.lastFocused = kind
@@ -137,8 +147,7 @@ Item {
                 event.accepted = true
                 break
             case Qt.Key_Tab:
-                owner.fields[nextKind].forceActiveFocus()
-                owner.fields[nextKind].selectAll()
+                owner.focusField(nextKind)
                 event.accepted = true
                 break
             case Qt.Key_Return:

@@ -86,6 +86,9 @@ MultiWindow::MultiWindow(QString guid, WindowHost* handler, LanguageManager* lan
     context->setContextProperty(QStringLiteral("languageManager"), m_languageManager);
     context->setContextProperty(QStringLiteral("localeManager"), QLocaleManager::Instance());
     QLocaleManager::Instance()->setLocale(QCoreServiceManager::Instance()->Settings()->language());
+    // The views that name days themselves (the calendar's weekdays) read the chosen language's
+    // locale from the engine, as the locale manager's formats come from it.
+    m_engine->setUiLanguage(QLocaleManager::Instance()->locale().name());
     connect(m_languageManager, &LanguageManager::languageChanged, this, &MultiWindow::ApplyLanguage);
     context->setContextProperty(QStringLiteral("windowHandler"), m_handler);
     context->setContextProperty(QStringLiteral("windowGuid"), m_guid);

@@ -1,10 +1,14 @@
 #!/usr/bin/python3
-"""Writes VantoraLanguage/VantoraLinguist.qml from VantoraLanguage/texts.tsv (id, source text) and
-lets Qt's lupdate merge it into the 23 VantoraLanguage/lang_<code>.ts files: their translations
-stay, a new or changed source text comes in unfinished for the translators, and a text that is
-gone leaves. The English wordings are the English file's translations, edited like any other
-language's (Qt Linguist or the file itself). The build compiles the .ts files with lrelease."""
+"""Writes VantoraLanguage/VantoraLinguist.qml from VantoraLanguage/texts.tsv (id, source text and,
+where two texts share a source, a disambiguation) and lets Qt's lupdate merge it into the 23
+VantoraLanguage/lang_<code>.ts files: their translations stay, a new or changed source text comes
+in unfinished for the translators, and a text that is gone leaves. An id written "name(n)" is a
+count: it becomes the function name(n), whose text has one form per plural form of each language,
+chosen by n, with %1 left for the caller to fill with the number as it shows it. The English
+wordings are the English file's translations, edited like any other language's (Qt Linguist or the
+file itself). The build compiles the .ts files with lrelease."""
 import os
+import re
 import subprocess
 import sys
 
@@ -19,10 +23,14 @@ def read_rows():
             if line.startswith("#") or not line.strip():
                 continue
             fields = line.rstrip("\n").split("\t")
-            if len(fields) != 2 or not all(fields):
-                sys.exit("texts.tsv:%d: want id<TAB>source text" % number)
-            rows.append(tuple(fields))
-    ids = [ident for ident, _ in rows]
+            if len(fields) not in (2, 3) or not all(fields):
+                sys.exit("texts.tsv:%d: want id<TAB>source text[<TAB>disambiguation]" % number)
+            if not re.fullmatch(r"[a-z]\w*(\(n\))?", fields[0]):
+                sys.exit("texts.tsv:%d: an id is a name in lower camel case, a count's ends in (n)" % number)
+            if fields[0].endswith("(n)") and "%1" not in fields[1]:
+                sys.exit("texts.tsv:%d: a count's text takes its number as %%1" % number)
+            rows.append((fields[0], fields[1], fields[2] if len(fields) == 3 else ""))
+    ids = [ident.replace("(n)", "") for ident, _, _ in rows]
     if len(set(ids)) != len(ids):
         sys.exit("texts.tsv: an id stands twice")
     return rows
@@ -39,8 +47,15 @@ def main():
         f.write("pragma Singleton\nimport QtQml 2.15\n\n")
         f.write("// Written by scripts/update-translations.py from texts.tsv; edit the table, not this file.\n")
         f.write("QtObject {\n")
-        for ident, source in rows:
-            f.write("    readonly property string %s: qsTr(%s)\n" % (ident, qml_string(source)))
+        for ident, source, disambiguation in rows:
+            arguments = qml_string(source)
+            if ident.endswith("(n)"):
+                arguments += ", %s, n" % qml_string(disambiguation)
+                f.write("    function %s { return qsTr(%s) }\n" % (ident, arguments))
+                continue
+            if disambiguation:
+                arguments += ", " + qml_string(disambiguation)
+            f.write("    readonly property string %s: qsTr(%s)\n" % (ident, arguments))
         f.write("}\n")
     if not os.path.exists(LUPDATE):
         sys.exit("%s is missing: install the Debian package qttools5-dev-tools" % LUPDATE)

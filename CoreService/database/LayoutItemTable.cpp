@@ -15,6 +15,12 @@ constexpr int kColumns = 22;
 
 enum ItemType { Camera = 0, WebpageTile = 1, LocalResource = 2, ZoomTarget = 3, Image = 4 };
 
+// One value for each of the insert's placeholders, whatever the row holds.
+template <class... Values> void bindRow(QSqlQuery& query, const Values&... values) {
+    static_assert(sizeof...(Values) == kColumns, "a layout item row binds one value per column");
+    Sql::Bind(query, values...);
+}
+
 } // namespace
 
 LayoutItemTable::LayoutItemTable(DatabaseConnection& database) : m_database(database) {}
@@ -95,36 +101,44 @@ void LayoutItemTable::Get(const std::string& layoutID, std::vector<LayoutItem>& 
 }
 
 void LayoutItemTable::Add(const std::string& layoutID, const LayoutItem& item) {
-    DatabaseConnection::Use use(m_database);
-    QSqlQuery query(use.handle());
-    Sql::Prepare<Exception>(
-        query, QStringLiteral("INSERT INTO [T_LAYOUT_ITEM](LAYOUT_ITEM_ID,LAYOUT_ID,ITEM_TYPE,ITEM_ID,PARENT_ID,COLUMN,"
-                              "COLUMN_COUNT,ROW,ROW_COUNT,ROTATION,DISPLAY_INFO,ZOOM_TARGET_NX,ZOOM_TARGET_NY,"
-                              "ZOOM_TARGET_NWIDTH,ZOOM_TARGET_NHEIGHT,ZOOM_TARGET_ID,BRIGHTNESS,CONTRAST,IMAGE_BACKGROUND,"
-                              "IMAGE_OPACITY,FILL_MODE,STREAM_PROFILE) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    Sql::Bind(query, item.itemID, layoutID, static_cast<int>(item.itemType));
-    // A tile of an unknown type binds no resource: the placeholder count then does not
-    // match and the driver refuses the row.
+    const QString statement =
+        QStringLiteral("INSERT INTO [T_LAYOUT_ITEM](LAYOUT_ITEM_ID,LAYOUT_ID,ITEM_TYPE,ITEM_ID,PARENT_ID,COLUMN,"
+                       "COLUMN_COUNT,ROW,ROW_COUNT,ROTATION,DISPLAY_INFO,ZOOM_TARGET_NX,ZOOM_TARGET_NY,"
+                       "ZOOM_TARGET_NWIDTH,ZOOM_TARGET_NHEIGHT,ZOOM_TARGET_ID,BRIGHTNESS,CONTRAST,IMAGE_BACKGROUND,"
+                       "IMAGE_OPACITY,FILL_MODE,STREAM_PROFILE) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    // ITEM_ID and PARENT_ID mean something only for the five known types: a tile of another
+    // type is refused by name, before any value is bound, and never stored.
+    std::string resource;
+    std::string parent;
     switch (item.itemType) {
     case Camera:
     case ZoomTarget:
-        Sql::Bind(query, item.channelID, item.deviceID);
+        resource = item.channelID;
+        parent = item.deviceID;
         break;
     case WebpageTile:
-        Sql::Bind(query, item.webpageID, std::string());
+        resource = item.webpageID;
         break;
     case LocalResource:
     case Image:
-        Sql::Bind(query, item.localResource, std::string());
+        resource = item.localResource;
         break;
     default:
-        break;
+        throw Exception(statement.toStdString(),
+                        QSqlError(QString(),
+                                  QStringLiteral("layout item %1 has the unknown type %2")
+                                      .arg(Sql::In(item.itemID), QString::number(item.itemType)),
+                                  QSqlError::StatementError));
     }
-    Sql::Bind(query, static_cast<int>(item.column), static_cast<int>(item.columnCount), static_cast<int>(item.row),
-              static_cast<int>(item.rowCount), static_cast<int>(item.rotation), item.displayInfo, item.zoomNX,
-              item.zoomNY, item.zoomNWidth, item.zoomNHeight, item.zoomTargetID, item.brightness, item.contrast,
-              item.imageBackground, item.imageOpacity, static_cast<int>(item.fillMode), static_cast<int>(item.profile));
+    DatabaseConnection::Use use(m_database);
+    QSqlQuery query(use.handle());
+    Sql::Prepare<Exception>(query, statement);
+    bindRow(query, item.itemID, layoutID, static_cast<int>(item.itemType), resource, parent,
+            static_cast<int>(item.column), static_cast<int>(item.columnCount), static_cast<int>(item.row),
+            static_cast<int>(item.rowCount), static_cast<int>(item.rotation), item.displayInfo, item.zoomNX,
+            item.zoomNY, item.zoomNWidth, item.zoomNHeight, item.zoomTargetID, item.brightness, item.contrast,
+            item.imageBackground, item.imageOpacity, static_cast<int>(item.fillMode), static_cast<int>(item.profile));
     Sql::Exec<Exception>(query);
 }
 

@@ -29,8 +29,9 @@ public:
     virtual void setOutputParam(const VideoOutParam& param) { outParam = param; }
     // 0 on success, 3 on failure.
     virtual int openWithFFmpegCodecParam(const std::shared_ptr<FFmpegCodecParam>& params) = 0;
-    // 0 on success, with or without a picture in `out` (frames before a stream's first key
-    // frame are skipped so); 2 on failure, with its reason in `error`.
+    // 0 on success, with or without a picture in `out`; 2 on failure, with its reason in
+    // `error`, or with an empty `error` for a frame that waits for the stream's next key frame
+    // (the decoder is closed, or the frame no longer fits it).
     virtual int decodeStart(const std::shared_ptr<VideoSourceFrame>& frame, std::shared_ptr<VideoOutputFrame>& out,
                             bool lowDelay, std::string& error) = 0;
     virtual void release() = 0;

@@ -244,10 +244,11 @@ int VideoDecoder::decodeStart(const std::shared_ptr<VideoSourceFrame>& frame, st
                 error = "the decoder is not open for its codec parameters";
                 return 2;
             }
-            // A stream joined between key frames: nothing to decode yet, and nothing wrong.
+            // A stream joined between key frames: nothing can be decoded before the next one. The
+            // empty reason tells the callers it is only a wait.
             if (!keyFrame) {
                 VLOG_DEBUG(kTag, "Not ready to init with key frame.. skip it.");
-                return 0;
+                return 2;
             }
             if (const int ret = openInternal(frame, nullptr); ret != 0) {
                 error = openFailure(ret);
@@ -258,7 +259,7 @@ int VideoDecoder::decodeStart(const std::shared_ptr<VideoSourceFrame>& frame, st
             VLOG_INFO(kTag, "Video Frame is changed, reset decoder!, isKeyFrame={}", keyFrame);
             if (!keyFrame) {
                 release();  // this and the following frames wait for the new stream's key frame
-                return 0;
+                return 2;
             }
             if (const int ret = openInternal(frame, nullptr); ret != 0) {
                 error = openFailure(ret);

@@ -498,6 +498,9 @@ void CoreServiceFrameSource::checkVideo(TimePoint now, const std::shared_ptr<Vid
     std::string error;
     if (m_videoDecoder->decodeStart(frame, m_pendingPicture, lowDelay, error) != 0) {
         m_pendingPicture.reset();
+        if (error.empty()) {
+            return; // a frame before the next key frame: a wait, not a fault to log
+        }
         const std::string reason = DecodeFailureLog::Reason(error);
         if (m_decodeFailures.shouldLog(reason, now)) {
             VLOG_WARN(kTag, "video decode failed, name={}, msg={}", m_logName, reason);

@@ -299,6 +299,9 @@ void FFmpegFrameSource::checkVideo(TimePoint now) {
     std::shared_ptr<VideoOutputFrame> picture;
     std::string error;
     if (m_videoDecoder->decodeStart(frame, picture, lowDelay, error) != 0) {
+        if (error.empty()) {
+            return; // a frame before the next key frame: a wait, not a fault to log
+        }
         const std::string reason = DecodeFailureLog::Reason(error);
         if (m_decodeFailures.shouldLog(reason, now)) {
             VLOG_WARN(kTag, "video decode failed, name={}, msg={}", mediaNameStd, reason);

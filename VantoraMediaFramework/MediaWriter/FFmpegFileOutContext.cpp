@@ -205,38 +205,8 @@ void FFmpegFileOutContext::SetOutFileInfo(const QString& folder, const QString& 
     m_fileName = fileName;
 }
 
-bool FFmpegFileOutContext::audioRefused(const AudioSourceFrame& frame) {
-    const auto codec = static_cast<int32_t>(frame.codecType);
-    if (m_refusedAudioCodecs.count(codec) != 0) {
-        return true;
-    }
-    const AVCodecID id = audioCodecId(frame.codecType);
-    const char* why = nullptr;
-    if (id == AV_CODEC_ID_NONE) {
-        why = "no codec of the library";
-    } else if (avcodec_find_decoder(id) == nullptr) {
-        why = "no decoder";
-    } else if (m_avOutFormatContext != nullptr) {
-        // Matroska takes codecs without a native id of its own through their WAVE tag.
-        const AVOutputFormat* format = m_avOutFormatContext->oformat;
-        const bool tagged = format->codec_tag != nullptr && av_codec_get_tag(format->codec_tag, id) != 0;
-        if (avformat_query_codec(format, id, FF_COMPLIANCE_NORMAL) == 0 && !tagged) {
-            why = "not taken by the container";
-        }
-    }
-    if (why == nullptr) {
-        return false;
-    }
-    m_refusedAudioCodecs.insert(codec);
-    VLOG_WARN(kTag, "audio codec {} is left out of the file: {}", codec, why);
-    return true;
-}
-
 bool FFmpegFileOutContext::DoWrite(const std::shared_ptr<MediaSourceFrameBase>& frame) {
     if (!frame) {
-        return true;
-    }
-    if (frame->getMediaType() == MediaTypeAudio && audioRefused(static_cast<const AudioSourceFrame&>(*frame))) {
         return true;
     }
     if (!m_setupDone) {
@@ -338,12 +308,6 @@ bool FFmpegFileOutContext::QueueSetup() {
     }
     while (!m_waitingFrames.empty()) {
         auto frame = m_waitingFrames.front();
-        if (frame->getMediaType() == MediaTypeAudio &&
-            (m_audio.stream == nullptr ||
-             m_refusedAudioCodecs.count(static_cast<int32_t>(static_cast<const AudioSourceFrame&>(*frame).codecType)))) {
-            m_waitingFrames.pop_front();  // its codec was left out during set-up
-            continue;
-        }
         if (!WriteFile(frame)) {
             return false;
         }
@@ -371,9 +335,6 @@ bool FFmpegFileOutContext::SetupFirst() {
         }
         const int kind = frame->getMediaType();
         if ((kind == MediaTypeVideo && m_video.stream != nullptr) || (kind == MediaTypeAudio && m_audio.stream != nullptr)) {
-            continue;
-        }
-        if (kind == MediaTypeAudio && audioRefused(static_cast<const AudioSourceFrame&>(*frame))) {
             continue;
         }
         if (!GenericSetup(frame)) {

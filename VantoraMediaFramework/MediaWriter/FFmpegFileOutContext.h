@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <list>
 #include <memory>
-#include <set>
 #include <vector>
 
 struct AVCodecContext;
@@ -87,8 +86,6 @@ private:
     void WriteSubtitle(const MediaSourceFrameBase& frame);
     void ReleaseContext();
     bool split(const std::shared_ptr<MediaSourceFrameBase>& frame);
-    // Audio the container or the library cannot take is left out of the file.
-    bool audioRefused(const AudioSourceFrame& frame);
 
     std::shared_ptr<const MediaClock> m_clock;
     bool m_setupDone = false;
@@ -120,7 +117,6 @@ private:
     // take waits with it.
     bool m_splitPending = false;
     std::vector<std::shared_ptr<MediaSourceFrameBase>> m_heldFrames;
-    std::set<int32_t> m_refusedAudioCodecs;
     std::vector<QString> m_finishedFiles;
 };
 

@@ -11,6 +11,7 @@
 #include "Qml/GridQmlTypes.h"
 #include "ViewModel/PtzPresetItemModel.h"
 #include "ViewModel/WebTileGuard.h"
+#include "VideoOutput/VideoRefreshPacer.h"
 
 #include "QCoreServiceManager.h"
 #include "QLocaleManager.h"
@@ -396,6 +397,9 @@ void VantoraMediaPlayer::close() {
     delete control;
     emit statusChanged();
     emit closed();
+    if (VideoRefreshPacer* pacer = VideoRefreshPacer::instance()) {
+        pacer->forget(this);
+    }
     if (m_surface) {
         m_surface->stop();
     }
@@ -654,6 +658,15 @@ void VantoraMediaPlayer::onNewVideoFrame(QVideoFrame frame, qlonglong playbackTi
     if (!m_surface) {
         return;
     }
+    // A tile of a Qt Quick scene shows its picture at the next refresh, with the other tiles'
+    // pictures: one window frame for all of them rather than one each. The pacer calls back here.
+    VideoRefreshPacer* pacer = qmlContext(this) != nullptr ? VideoRefreshPacer::instance() : nullptr;
+    if (pacer != nullptr && pacer->hold(this, {frame, playbackTimeMsec, jpegColorSpace}, speed(),
+                                        [this](const VideoRefreshPacer::Picture& p) {
+                                            onNewVideoFrame(p.frame, p.timeMsec, p.jpegColorSpace);
+                                        })) {
+        return;
+    }
     if (playbackTimeMsec != m_position) {
         m_position = playbackTimeMsec;
         emit positionChanged();
@@ -707,6 +720,9 @@ void VantoraMediaPlayer::setViewPort(const QRectF& rect) {
     }
     m_viewPort = rect;
     emit viewPortChanged();
+    // A zoom tile shows a new region at once, whoever sets it (the binding to its item's view
+    // port, a merge of the stored layout), not only from the picture's next format change.
+    applySurfaceViewPort();
 }
 
 void VantoraMediaPlayer::updateSurfaceViewPort(QRectF normalizedRect) {
@@ -714,11 +730,20 @@ void VantoraMediaPlayer::updateSurfaceViewPort(QRectF normalizedRect) {
         return;
     }
     setViewPort(normalizedRect);
-    if (!m_surface || !m_surface->isActive() || !m_lastRefFrame.isValid()) {
+    applySurfaceViewPort();
+}
+
+void VantoraMediaPlayer::applySurfaceViewPort() {
+    if (m_mediaParam->sourceType() != VantoraMediaParam::RefSource || !m_surface || !m_surface->isActive() ||
+        !m_lastRefFrame.isValid()) {
+        return;
+    }
+    const QRect pixels = viewPortPixels(m_lastRefFrame.size());
+    if (m_surfaceFormat.viewport() == pixels) {
         return;
     }
     m_surface->stop();
-    m_surfaceFormat.setViewport(viewPortPixels(m_lastRefFrame.size()));
+    m_surfaceFormat.setViewport(pixels);
     m_surface->start(m_surfaceFormat);
     m_surface->present(m_lastRefFrame);
     emit requestVideoOutputUpdate();

@@ -329,6 +329,8 @@ private:
     void setSourceTypeParam(VantoraMediaParam::SourceType type);
     void pushOutputParam();
     QRect viewPortPixels(const QSize& frameSize) const;
+    // Restarts a zoom tile's surface on the held picture when its view port changed.
+    void applySurfaceViewPort();
 
     QPointer<QAbstractVideoSurface> m_surface;
     QVideoSurfaceFormat m_surfaceFormat{QSize(1, 1), QVideoFrame::Format_YUV420P};

@@ -14,7 +14,8 @@ VantoraMenuItem {
     visible: shown
     height: shown ? implicitHeight : 0
     leftPadding: 14
-    rightPadding: shortcutLabel.visible ? shortcutLabel.implicitWidth + 20 : 20
+    // A clear gap between the longest name and its shortcut, in every language.
+    rightPadding: shortcutLabel.visible ? shortcutLabel.implicitWidth + 36 : 20
 
     indicator: Text {
         x: 4

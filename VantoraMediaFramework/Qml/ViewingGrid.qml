@@ -134,7 +134,13 @@ Item {
             layoutModel.saveToCoreService()
     }
     function saveAsDialog() { saveDialog.openFor(true, VantoraLinguist.saveLayoutAs, layoutModel.name + "#") }
-    function openMediaDialog() { mediaDialogLoader.active = true; mediaDialogLoader.item.open() }
+    function openMediaDialog() {
+        mediaDialogLoader.active = true
+        var dialog = mediaDialogLoader.item
+        dialog.open()
+        // Qt's widget dialog takes its folder only once it exists, which is at its first open.
+        dialog.folder = dialog.shortcuts.home
+    }
     function addNewVideoChannel(deviceId, channelId, isPlayback, startTime, overlappedId) {
         GridManager.addNewVideoChannel(deviceId, channelId, isPlayback === true, startTime || 0,
                                        overlappedId === undefined ? -1 : overlappedId)
@@ -655,7 +661,6 @@ Item {
         sourceComponent: FileDialog {
             title: VantoraLinguist.openMediaFile
             selectMultiple: true
-            folder: shortcuts.home
             nameFilters: ["Video files(*.mkv *.mp4 *.avi *.vzm)", "Image files(*.png *.jpg)"]
             onAccepted: {
                 var urls = []

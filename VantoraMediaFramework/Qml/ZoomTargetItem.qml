@@ -65,9 +65,10 @@ GridItemBase {
         player.setRefSourceType(sourceTile && sourceTile.mediaSource ? sourceTile.mediaSource : null)
     }
 
-    // A new zoom area changes this tile's view port at once.
+    // A new zoom area changes this tile's view port, and the picture shows it at once.
     function setViewPort(region) {
         itemModel.viewPort = region
+        player.updateSurfaceViewPort(region)
         if (zoomArea) zoomArea.region = region
         modelPropertyChanged(tile)
     }
@@ -141,12 +142,24 @@ GridItemBase {
         visible: !bncEffect.visible
         source: player
         orientation: tile.itemModel.rotation
-        fillMode: tile.itemModel.itemFillMode === MediaLayoutItemViewModel.Stretch ? VideoOutput.Stretch
-                                                                                   : VideoOutput.PreserveAspectFit
+        readonly property int pictureFillMode: tile.itemModel.itemFillMode === MediaLayoutItemViewModel.Stretch
+                                               ? VideoOutput.Stretch : VideoOutput.PreserveAspectFit
+        fillMode: tile.refreshingViewPort ? (pictureFillMode === VideoOutput.Stretch ? VideoOutput.PreserveAspectFit
+                                                                                     : VideoOutput.Stretch)
+                                          : pictureFillMode
     }
+    // The picture item reads the surface's view port again only when it works its geometry out
+    // anew (a new picture size, fill mode or orientation): a region moved at the same size
+    // would keep showing the old one. Passing through the other fill mode and back has it
+    // worked out at the next frame drawn, with nothing moving on screen.
+    property bool refreshingViewPort: false
     Connections {
         target: player
-        function onRequestVideoOutputUpdate() { videoOutput.update() }
+        function onRequestVideoOutputUpdate() {
+            tile.refreshingViewPort = true
+            tile.refreshingViewPort = false
+            videoOutput.update()
+        }
     }
     BrightnessContrast {
         id: bncEffect

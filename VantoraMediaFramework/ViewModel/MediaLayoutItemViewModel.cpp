@@ -173,16 +173,11 @@ void MediaLayoutItemViewModel::updateProperty(MediaLayoutItemViewModel* other) {
     setImageBackground(other->imageBackground());
     setImageOpacity(other->imageOpacity());
     setLocked(other->locked());
-    m_unknownRecord = other->m_unknownRecord;
 }
 
 void MediaLayoutItemViewModel::fromCoreServiceLayoutItem(Vantora::Core::LayoutItem& record) {
     m_itemId = fromStd(record.itemID);
-    if (fromStoredType(record.itemType, m_itemType)) {
-        m_unknownRecord.reset();
-    } else {
-        m_unknownRecord = record;
-    }
+    fromStoredType(record.itemType, m_itemType);
     if (record.itemType == 3) {
         m_viewPort = QRectF(record.zoomNX, record.zoomNY, record.zoomNWidth, record.zoomNHeight);
     } else if (record.itemType == 4) {
@@ -221,11 +216,6 @@ void MediaLayoutItemViewModel::fromCoreServiceLayoutItem(Vantora::Core::LayoutIt
 }
 
 Vantora::Core::LayoutItem MediaLayoutItemViewModel::toCoreServiceLayoutItem() const {
-    if (m_itemType == NullItem && m_unknownRecord) {
-        Vantora::Core::LayoutItem kept = *m_unknownRecord;
-        kept.itemID = m_itemId.toStdString();
-        return kept;
-    }
     Vantora::Core::LayoutItem record;
     record.columnCount = 1;
     record.rowCount = 1;

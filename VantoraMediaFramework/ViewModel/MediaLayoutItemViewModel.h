@@ -8,8 +8,6 @@
 #include <QString>
 #include <QUrl>
 
-#include <optional>
-
 // One item of a layout: what it shows, where it sits on the layout's cell grid and how it is
 // shown. Lives on the GUI thread; converts to and from the stored layout item record.
 class MediaLayoutItemViewModel : public QObject {
@@ -113,9 +111,9 @@ public:
     Q_INVOKABLE bool isSVG(const QUrl& url) const;
 
     // Fills the item without change signals: it is filled before anyone watches it. A record
-    // of a type this program does not know leaves a NullItem that keeps the whole record.
+    // of a type this program does not know leaves the item's type as it was (a NullItem).
     void fromCoreServiceLayoutItem(Vantora::Core::LayoutItem& record);
-    // A NullItem kept from a record gives that record back unchanged, under its item id.
+    // A NullItem is written with the record's default type, 0: the store takes no other.
     Vantora::Core::LayoutItem toCoreServiceLayoutItem() const;
 
 public slots:
@@ -154,8 +152,6 @@ signals:
     void itemUpdated();
 
 private:
-    // The stored record of an unknown type, written back as it was read.
-    std::optional<Vantora::Core::LayoutItem> m_unknownRecord;
     QString m_uuid;
     QString m_itemId;
     ItemType m_itemType = NullItem;

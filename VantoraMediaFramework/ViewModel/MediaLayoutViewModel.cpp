@@ -444,14 +444,9 @@ void MediaLayoutViewModel::loadFromCoreService(Vantora::Core::Layout& layout) {
     if (layout.profile >= 0 && layout.profile <= 2) {
         m_layoutProfile = static_cast<MediaLayoutItemViewModel::ItemProfile>(layout.profile);
     }
+    // Every record is kept, one of an unknown type as a NullItem that no tile shows, and one
+    // without an id under the empty id: the next save writes each of them back.
     for (Vantora::Core::LayoutItem& record : layout.layoutItems) {
-        // A record without an id cannot be told from another one; one of an unknown type is
-        // kept as a NullItem that no tile shows and every save writes back.
-        if (record.itemID.empty()) {
-            VLOG_WARN(kTag, "loadFromCoreService(), item skipped, itemId={}, itemType={}", record.itemID,
-                      record.itemType);
-            continue;
-        }
         auto* item = new MediaLayoutItemViewModel(this);
         item->fromCoreServiceLayoutItem(record);
         item->setLocked(m_locked);

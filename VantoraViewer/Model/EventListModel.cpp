@@ -105,6 +105,7 @@ void EventListModel::removeRowObject(int row) {
     }
 }
 
+// A maximum of 0 trims nothing and takes no ordinary event: the list holds alarms only.
 void EventListModel::insertFirst(EventModel* item) {
     const int maximum = m_maxEventCount;
     if (maximum != 0 && count() >= maximum) {
@@ -114,7 +115,7 @@ void EventListModel::insertFirst(EventModel* item) {
     if (item->isPriorityAlarm()) {
         setAlertAlarmCount(m_alertAlarmCount + 1);
         insertRow(0, item);
-    } else if (maximum == 0 || m_alertAlarmCount < maximum) {
+    } else if (m_alertAlarmCount < maximum) {
         insertRow(m_alertAlarmCount, item);
     } else {
         qCDebug(lcModel) << "EventListModel::insertFirst() max priority alarm " << m_alertAlarmCount << maximum;
@@ -164,10 +165,11 @@ void EventListModel::moveAlarm(const QModelIndex& index) {
             }
         }
         qCDebug(lcModel) << "EventListModel::moveAlarm() indexToMove" << destination;
-        // No older row below the block: the alarm is the oldest and goes to the end, so that
-        // the block keeps only unacknowledged alarms.
+        // No older row below the block: the alarm stays directly below the block, where the
+        // block's bottom alarm stays. An alarm above the bottom goes there too, so that the
+        // block keeps only the alarms still waiting.
         if (destination == -1) {
-            destination = rows;
+            destination = m_alertAlarmCount;
         }
         if (destination > row + 1) {
             beginMoveRows(QModelIndex(), row, row, QModelIndex(), destination);

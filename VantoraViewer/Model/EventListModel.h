@@ -9,8 +9,9 @@
 class EventModel;
 
 // The live events and priority alarms of a panel, newest first. The unacknowledged priority
-// alarms are always the top rows (rows 0 to alertAlarmCount - 1); ordinary events and
-// acknowledged alarms stand below them by time. The list owns every row handed to it. Rows
+// alarms are always the top rows (rows 0 to alertAlarmCount - 1); ordinary events stand below
+// them, and an acknowledged alarm moves above the first older one of them, or stays directly
+// below the block when none is older. The list owns every row handed to it. Rows
 // sit in a deque: a new row near the top and the trimmed last row cost the same at any
 // maximum.
 class EventListModel : public QAbstractListModel {
@@ -42,7 +43,8 @@ public:
     int count() const { return static_cast<int>(m_rows.size()); }
     int maxEventCount() const { return m_maxEventCount; }
 
-    // 0 means no limit; a negative maximum counts as 0.
+    // At 0 (as constructed) insertFirst trims nothing and takes alarms only; a negative
+    // maximum counts as 0.
     void setMaxEventCount(int maximum);
     void applySaveChannels(const QString& sourceId, const QString& name);
     void moveAlarm(const QModelIndex& index);

@@ -732,15 +732,18 @@ void LayoutTreeModel::changeDisplayName(QString uuid, int itemType, QString name
     if (!db || !db->FindLayout(uuid.toStdString(), layout)) {
         return;
     }
-    // Unsaved edits live only in the reference view model; storing the cached copy under the
-    // new name would discard them when the save event reloads it, so they go with the name.
-    LayoutTreeItemInfo* info = getLayoutItemInfo(uuid);
-    if (info && !info->saveStatus()) {
-        info->layoutViewModel()->setName(name);
-        info->saveLayout();
-        return;
-    }
+    // The stored items go under the new name; unsaved edits of the reference view model are
+    // discarded when the save event reloads it.
     layout.name = name.toStdString();
+    for (Core::LayoutItem& item : layout.layoutItems) {
+        if (item.itemType < 0 || item.itemType > 4) {
+            // The store takes no type it does not know: such an item goes as a layout's view
+            // model writes it, with the record's default type.
+            MediaLayoutItemViewModel unknown;
+            unknown.fromCoreServiceLayoutItem(item);
+            item = unknown.toCoreServiceLayoutItem();
+        }
+    }
     Request_UpdateLayout(layout);
 }
 

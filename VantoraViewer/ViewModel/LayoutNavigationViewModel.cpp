@@ -11,6 +11,8 @@
 
 #include "ServiceEvents.h"
 
+#include <QCoreApplication>
+
 namespace {
 constexpr const char* kTag = "[LayoutNavigationViewModel] ";
 } // namespace
@@ -29,7 +31,7 @@ LayoutNavigationViewModel::~LayoutNavigationViewModel() = default;
 void LayoutNavigationViewModel::makeNewTab() {
     auto* tab = new LayoutTabModel;
     tab->setItemType(VantoraViewerDefine::VantoraItemType::Layout);
-    tab->setText(QStringLiteral("Layout"));
+    tab->setText(QCoreApplication::translate("VantoraLinguist", "Layout"));
     tab->setUuid(QString::fromStdString(QCoreServiceManager::CreateNewUUidString()));
     m_tabs->append(tab);
 }

@@ -1,12 +1,16 @@
 // The translation sources as a translator and Qt's tools see them: every language file carries
 // every text of the VantoraLinguist definition, finished, with the placeholders and line breaks
-// of the English wording; and lupdate merges a changed definition without losing translations.
+// of the English wording, a count's text in every plural form of its language; every text the
+// program's views and view models name is in the definition; and lupdate merges a changed
+// definition without losing translations.
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -29,7 +33,8 @@ using Key = std::pair<QString, QString>;
 
 struct Entry {
     QString translation;
-    QString type; // empty when finished
+    QStringList forms; // a count's text: one per plural form of the language
+    QString type;      // empty when finished
 };
 
 struct TsFile {
@@ -48,6 +53,7 @@ TsFile ReadTs(const QString& path) {
     QXmlStreamReader xml(&file);
     QString source, comment;
     Entry entry;
+    bool numerus = false;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
@@ -57,13 +63,18 @@ TsFile ReadTs(const QString& path) {
                 source.clear();
                 comment.clear();
                 entry = {};
+                numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
             } else if (xml.name() == QLatin1String("source")) {
                 source = readTsText(xml);
             } else if (xml.name() == QLatin1String("comment")) {
                 comment = readTsText(xml);
             } else if (xml.name() == QLatin1String("translation")) {
                 entry.type = xml.attributes().value(QLatin1String("type")).toString();
-                entry.translation = readTsText(xml);
+                if (!numerus) {
+                    entry.translation = readTsText(xml);
+                }
+            } else if (xml.name() == QLatin1String("numerusform")) {
+                entry.forms << readTsText(xml);
             }
         } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
             ts.messages[{source, comment}] = entry;
@@ -75,25 +86,45 @@ TsFile ReadTs(const QString& path) {
     return ts;
 }
 
-// The texts of the definition: qsTr("source") or qsTr("source", "disambiguation") per property.
-std::map<QString, Key> ReadDefinition(const QString& path) {
+struct Text {
+    Key key;
+    bool count = false; // a function of the number with the language's plural forms
+};
+
+// The texts of the definition: qsTr("source") or qsTr("source", "disambiguation") per property,
+// qsTr("source", "disambiguation", n) per count function.
+std::map<QString, Text> ReadDefinition(const QString& path) {
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
     const QString text = QString::fromUtf8(file.readAll());
     static const QRegularExpression property(
         QStringLiteral(R"re(readonly property string (\w+): qsTr\("((?:[^"\\]|\\.)*)"(?:, "((?:[^"\\]|\\.)*)")?\))re"));
-    std::map<QString, Key> texts;
-    auto it = property.globalMatch(text);
-    while (it.hasNext()) {
-        const auto match = it.next();
-        auto unescape = [](QString s) {
-            s.replace(QLatin1String("\\\""), QLatin1String("\""));
-            s.replace(QLatin1String("\\\\"), QLatin1String("\\"));
-            return s;
-        };
-        texts[match.captured(1)] = {unescape(match.captured(2)), unescape(match.captured(3))};
+    static const QRegularExpression count(
+        QStringLiteral(R"re(function (\w+)\(n\) \{ return qsTr\("((?:[^"\\]|\\.)*)", "((?:[^"\\]|\\.)*)", n\) \})re"));
+    auto unescape = [](QString s) {
+        s.replace(QLatin1String("\\\""), QLatin1String("\""));
+        s.replace(QLatin1String("\\\\"), QLatin1String("\\"));
+        return s;
+    };
+    std::map<QString, Text> texts;
+    for (const QRegularExpression* pattern : {&property, &count}) {
+        auto it = pattern->globalMatch(text);
+        while (it.hasNext()) {
+            const auto match = it.next();
+            texts[match.captured(1)] = {{unescape(match.captured(2)), unescape(match.captured(3))}, pattern == &count};
+        }
     }
     return texts;
+}
+
+// How many plural forms Qt gives a count's text in the language of the file.
+int PluralForms(const QString& file) {
+    static const QHash<QString, int> forms{
+        {"lang_cs.ts", 3}, {"lang_hr.ts", 3}, {"lang_pl.ts", 3},    {"lang_ro.ts", 3},
+        {"lang_ru.ts", 3}, {"lang_sr.ts", 3}, {"lang_hu.ts", 1},    {"lang_ja.ts", 1},
+        {"lang_ko.ts", 1}, {"lang_tr.ts", 1}, {"lang_zh-cn.ts", 1}, {"lang_zh-tw.ts", 1},
+    };
+    return forms.value(file, 2);
 }
 
 // %1..%99, each counted, and line breaks.
@@ -129,19 +160,29 @@ TEST(TranslationSources, EveryFileTranslatesEveryTextWithTheEnglishPlaceholders)
         const TsFile ts = ReadTs(kLanguageDir + QLatin1Char('/') + name);
         ASSERT_TRUE(ts.error.isEmpty()) << ts.error.toStdString();
         EXPECT_FALSE(ts.language.isEmpty());
-        for (const auto& [id, key] : texts) {
-            const auto found = ts.messages.find(key);
+        for (const auto& [id, text] : texts) {
+            const auto found = ts.messages.find(text.key);
             if (found == ts.messages.end()) {
                 ADD_FAILURE() << id.toStdString() << ": missing";
                 continue;
             }
             const Entry& entry = found->second;
             EXPECT_TRUE(entry.type.isEmpty()) << id.toStdString() << ": " << entry.type.toStdString();
-            EXPECT_FALSE(entry.translation.trimmed().isEmpty()) << id.toStdString() << ": empty";
-            const auto reference = english.messages.find(key);
-            if (reference != english.messages.end() && name != QLatin1String("lang_en.ts")) {
-                EXPECT_EQ(Markers(entry.translation), Markers(reference->second.translation))
-                    << id.toStdString() << ": \"" << entry.translation.toStdString() << "\"";
+            const auto reference = english.messages.find(text.key);
+            const QString englishWording = reference == english.messages.end() ? QString()
+                                           : text.count && !reference->second.forms.isEmpty()
+                                               ? reference->second.forms.last()
+                                               : reference->second.translation;
+            const QStringList wordings = text.count ? entry.forms : QStringList{entry.translation};
+            if (text.count) {
+                EXPECT_EQ(entry.forms.size(), PluralForms(name)) << id.toStdString();
+            }
+            for (const QString& wording : wordings) {
+                EXPECT_FALSE(wording.trimmed().isEmpty()) << id.toStdString() << ": empty";
+                if (reference != english.messages.end()) {
+                    EXPECT_EQ(Markers(wording), Markers(englishWording))
+                        << id.toStdString() << ": \"" << wording.toStdString() << "\"";
+                }
             }
         }
         // Nothing left over from texts that are gone.
@@ -150,6 +191,46 @@ TEST(TranslationSources, EveryFileTranslatesEveryTextWithTheEnglishPlaceholders)
             EXPECT_NE(entry.type, QLatin1String("obsolete")) << key.first.toStdString();
         }
     }
+}
+
+// The views name a text by its id (VantoraLinguist.exportVideo), the view models by its source
+// text in the context "VantoraLinguist", directly or through a file's one-line helper (linguist,
+// translated). A name the definition lacks shows its id as nothing and its source untranslated.
+TEST(TranslationSources, EveryTextTheProgramNamesIsInTheDefinition) {
+    const auto texts = ReadDefinition(kLanguageDir + QStringLiteral("/VantoraLinguist.qml"));
+    QSet<QString> sources;
+    for (const auto& [id, text] : texts) {
+        sources.insert(text.key.first);
+    }
+    static const QRegularExpression byId(QStringLiteral(R"re(\bVantoraLinguist\.(\w+))re"));
+    static const QRegularExpression bySource(QStringLiteral(
+        R"re((?:\btranslate|\bQT_TRANSLATE_NOOP|\bqsTranslate)\(\s*"VantoraLinguist"\s*,\s*"((?:[^"\\]|\\.)*)"|\b(?:linguist|translated)\(\s*"((?:[^"\\]|\\.)*)"\s*\))re"));
+    int files = 0;
+    for (const char* folder : {"VantoraViewer", "VantoraMediaFramework", "VantoraStyle", "QCoreServiceManager"}) {
+        QDirIterator it(
+            QStringLiteral(VANTORA_SOURCE_DIR "/") + QLatin1String(folder),
+            {QStringLiteral("*.qml"), QStringLiteral("*.js"), QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+            QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+            const QString code = QString::fromUtf8(file.readAll());
+            ++files;
+            const bool qml = path.endsWith(QLatin1String(".qml")) || path.endsWith(QLatin1String(".js"));
+            for (auto match = byId.globalMatch(code); qml && match.hasNext();) {
+                const QString id = match.next().captured(1);
+                EXPECT_TRUE(texts.count(id)) << path.toStdString() << ": VantoraLinguist." << id.toStdString();
+            }
+            for (auto match = bySource.globalMatch(code); match.hasNext();) {
+                const auto found = match.next();
+                QString source = found.captured(1).isNull() ? found.captured(2) : found.captured(1);
+                source.replace(QLatin1String("\\\""), QLatin1String("\""));
+                EXPECT_TRUE(sources.contains(source)) << path.toStdString() << ": \"" << source.toStdString() << "\"";
+            }
+        }
+    }
+    EXPECT_GT(files, 300);
 }
 
 TEST(TranslationSources, LupdateKeepsTheTranslationsAndMarksAChangedTextUnfinished) {

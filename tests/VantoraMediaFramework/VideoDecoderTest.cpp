@@ -225,8 +225,9 @@ TEST(VideoDecoder, ThreadCountFollowsThePictureSize) {
 
 // ---- Lazy open, reopen and the low-delay switch.
 
-// A stream joined between key frames is no failure: its first frames are skipped quietly.
-TEST(VideoDecoder, FramesBeforeTheFirstKeyFrameAreSkippedWithoutError) {
+// Frames before the first key frame cannot be decoded: each answers 2 with no reason, a wait
+// the frame sources do not log as a fault.
+TEST(VideoDecoder, FramesBeforeTheFirstKeyFrameAnswerTwoWithoutText) {
     const auto frames = framesOf("h264-small.h264");  // key frames at 0 and 5
     ASSERT_EQ(frames.size(), 10u);
     ASSERT_EQ(frames[5]->frameType, VideoFrameType::Key);
@@ -234,7 +235,7 @@ TEST(VideoDecoder, FramesBeforeTheFirstKeyFrameAreSkippedWithoutError) {
     auto decoder = makeDecoder();
     for (size_t i = 1; i < 5; ++i) {
         const Decoded d = decode(*decoder, frames[i]);
-        EXPECT_EQ(d.result, 0);
+        EXPECT_EQ(d.result, 2);
         EXPECT_EQ(d.error, "");
         EXPECT_FALSE(d.out);
         EXPECT_FALSE(decoder->isOpen());
@@ -300,10 +301,10 @@ TEST(VideoDecoder, SizeChangeWithoutKeyFrameClosesUntilTheNextKeyFrame) {
     ASSERT_EQ(decode(*decoder, first.front()).result, 0);
     LogCapture log;
     // The new size arrives on frames that are not key frames: the key frame was lost, and
-    // they wait for the next one without a failure.
+    // they answer 2 without a reason until the next one.
     for (size_t i = 1; i < second.size(); ++i) {
         const Decoded d = decode(*decoder, second[i]);
-        EXPECT_EQ(d.result, 0);
+        EXPECT_EQ(d.result, 2);
         EXPECT_EQ(d.error, "");
         EXPECT_FALSE(d.out);
         EXPECT_FALSE(decoder->isOpen());

@@ -145,6 +145,43 @@ TEST_F(Languages, ASwitchRewordsABoundVantoraLinguistText) {
     EXPECT_EQ(object->property("shown").toString(), QStringLiteral("Log in"));
 }
 
+// A count's text takes the plural form its number has in the language (French names 0 and 1
+// alike, Polish has three forms), and a bound count follows a switch of the language.
+TEST_F(Languages, ACountTakesThePluralFormOfItsNumberAndFollowsASwitch) {
+    LanguageManager manager;
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QObject::connect(&manager, &LanguageManager::languageChanged, &engine, &QQmlEngine::retranslate);
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.15\nimport VantoraLanguage 1.0\n"
+                      "QtObject { property int n: 1\n"
+                      "           property string shown: VantoraLinguist.resultCount(n).arg(n) }\n",
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_TRUE(object) << component.errorString().toStdString();
+    struct Case {
+        int language;
+        int n;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {1, 1, "1 result"},   {1, 0, "0 results"},   {1, 2, "2 results"},    {8, 0, "0 résultat"},
+        {8, 1, "1 résultat"}, {8, 2, "2 résultats"}, {15, 1, "1 wynik"},     {15, 3, "3 wyniki"},
+        {15, 5, "5 wyników"}, {15, 22, "22 wyniki"}, {15, 12, "12 wyników"}, {13, 3, "3 件の結果"},
+    };
+    for (const Case& c : cases) {
+        manager.setLanguage(c.language);
+        object->setProperty("n", c.n);
+        EXPECT_EQ(object->property("shown").toString(), QString::fromUtf8(c.shown)) << c.language << " " << c.n;
+    }
+    // Only the language changes: the binding rewords the same count.
+    manager.setLanguage(9);
+    EXPECT_EQ(object->property("shown").toString(), QStringLiteral("3 Ergebnisse"));
+    // The view models take the same forms.
+    EXPECT_EQ(QCoreApplication::translate("VantoraLinguist", "%1 channel(s)", nullptr, 1).arg(1),
+              QStringLiteral("1 Kanal"));
+}
+
 struct QuotedTextCase {
     const char* id;
     const char* english;
@@ -171,14 +208,14 @@ TEST_F(Languages, QuotedTextIdsShowTheirEnglishWordingAndEveryLanguageTranslates
          true},
         {"passwordWarningConsecutive", "The string uses four or more consecutive characters (e.g. 1234, abcd).", true},
         {"passwordHighSecurity", "This password is available.", true},
+        // The English wordings of the pages' rule lines, whose sources the pages quote.
         {"passwordRuleUnderTen",
-         "If the password is 8 to 9 characters long, it must include at least 3 of the following character types: "
+         "If the password is 8-9 characters long, it must include at least 3 of the following character types: "
          "English uppercase letters, English lowercase letters, numbers, and special characters.",
-         false},
-        {"passwordRuleId", "Do not use identical password with the ID.", false},
-        {"passwordRuleConsecutive", "Don't use 4 or more characters consecutive together. (examples : 1234, abcd).",
-         false},
-        {"passwordRuleRepeated", "Don't use 4 or more characters repeated. (examples : !!!!, 1111, aaaa).", false},
+         true},
+        {"passwordRuleId", "The password and ID cannot be identical.", true},
+        {"passwordRuleConsecutive", "Do not use 4 or more consecutive characters together (e.g., 1234, abcd).", true},
+        {"passwordRuleRepeated", "Don't use 4 or more characters repeated (e.g., !!!!, 1111, aaaa).", true},
         {"invalidIdorPassword", "Invalid ID or password.", true},
         {"loginLocked", "The user account has been locked. Please try again in %1 second(s).", true},
         {"licenseAgreement", "License agreement", false},

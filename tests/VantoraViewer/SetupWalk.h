@@ -20,6 +20,7 @@
 
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,7 @@ public:
     // xdotool's words, sent once `ready` holds; the next line waits until `done` holds.
     struct Line {
         Line(QStringList words) : words(std::move(words)) {}
+        Line(std::initializer_list<QString> words) : words(words) {}
         QStringList words;
         std::function<bool()> ready;
         std::function<bool()> done;

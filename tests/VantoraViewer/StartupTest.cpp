@@ -149,7 +149,7 @@ TEST(Startup, LicenceFirstRunLoginMonitoringLogoutThenWrongPasswordsUntilTheLock
              EXPECT_FALSE(settingsText().contains(kPassword.toUtf8()));
              QObject* logout = find("logoutMenuItem");
              ASSERT_NE(logout, nullptr);
-             EXPECT_EQ(logout->property("text").toString(), QStringLiteral("Logout(admin)"));
+             EXPECT_EQ(logout->property("text").toString(), QStringLiteral("Logout (admin)"));
              QMetaObject::invokeMethod(logout, "triggered");
          }},
         {"logged out", [] { return pageShown("loginView"); },
@@ -223,7 +223,7 @@ TEST(Startup, LicenceFirstRunLoginMonitoringLogoutThenWrongPasswordsUntilTheLock
                                  EXPECT_TRUE(message.startsWith(QStringLiteral(
                                      "The user account has been locked. Please try again in ")))
                                      << message.toStdString();
-                                 EXPECT_TRUE(message.endsWith(QStringLiteral(" second(s).")));
+                                 EXPECT_TRUE(message.endsWith(QStringLiteral(" seconds."))) << message.toStdString();
                              }
                              ++g_failedLogins;
                              closeErrorDialog();

@@ -7,6 +7,7 @@
 #include "Logging.h"
 #include "ViewerLogging.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 using namespace Vantora;
@@ -168,8 +169,10 @@ void DeviceAlarmOutTreeSourceModel::addTreeDeviceAlarmOutItem(const Device::Devi
     for (const auto& [key, output] : device.deviceOutputs) {
         VLOG_DEBUG(kServiceTag, "DeviceAlarmOutTreeSourceModel::addTreeDeviceAlarmOutItem deviceoutput:{} -- {} -- {}", key,
                    output.deviceOutputID, output.outputType);
-        const QString name = q(device.model) + QLatin1Char('-') + padded(output.deviceOutputID, device.deviceOutputs.size()) +
-                             (output.outputType == 1 ? QStringLiteral(" (Beep)") : QStringLiteral(" (AlarmOut)"));
+        const char* kind = output.outputType == 1 ? "Beep" : "AlarmOut";
+        const QString name = q(device.model) + QLatin1Char('-') +
+                             padded(output.deviceOutputID, device.deviceOutputs.size()) + QStringLiteral(" (") +
+                             QCoreApplication::translate("VantoraLinguist", kind) + QLatin1Char(')');
         TreeItemModel* node =
             addSilently(deviceNode, newTreeItemInfo(q(AlarmKey::join(device.deviceID, key)), ItemType::AlarmOutput,
                                                     ItemStatus::Normal, name, name, name, q(device.connectInfo.host),

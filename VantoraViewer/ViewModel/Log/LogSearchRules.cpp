@@ -106,8 +106,8 @@ QUrl LogSearchRules::proposedExportFile(const QString& prefix) const {
     return QUrl::fromLocalFile(QDir(exportFolder()).filePath(proposedExportName(prefix)));
 }
 
-QString LogSearchRules::countText(int count, const QString& word) const {
-    return QLocale(QStringLiteral("en_US")).toString(count) + QLatin1Char(' ') + word;
+QString LogSearchRules::countText(int count, const QString& text) const {
+    return text.arg(QLocale(QStringLiteral("en_US")).toString(count));
 }
 
 qint64 LogSearchRules::playbackStart(bool playbackPermission, const QString& deviceId, const QString& channelId,

@@ -76,8 +76,9 @@ public:
     Q_INVOKABLE QUrl documentsFolder() const;
     Q_INVOKABLE QUrl proposedExportFile(const QString& prefix) const;
 
-    // The count in "en_US" digit grouping, a blank and `word`.
-    Q_INVOKABLE QString countText(int count, const QString& word) const;
+    // `text` (the count's wording in the plural form of `count`) with its %1 filled by the
+    // count in "en_US" digit grouping.
+    Q_INVOKABLE QString countText(int count, const QString& text) const;
 
     // Where an event's playback starts (ms since the epoch), or -1 when it does not play:
     // without the playback permission, or without a device id, a channel id or a device time.

@@ -12,6 +12,7 @@
 #include "ServiceRequests.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -117,7 +118,7 @@ void BookmarkModel::newBookmark(const QString& deviceID, const QString& channelI
     bookmark.deviceID = deviceID.toStdString();
     bookmark.channelID = channelID.toStdString();
     bookmark.overlappedID = overlappedID;
-    bookmark.name = "Bookmark";
+    bookmark.name = QCoreApplication::translate("VantoraLinguist", "Bookmark").toStdString();
     bookmark.startTime = static_cast<std::int64_t>(startTime);
     bookmark.endTime = static_cast<std::int64_t>(endTime);
     m_current = bookmark;

@@ -36,7 +36,8 @@ EventListViewModel::EventListViewModel(QObject* parent)
         maxEventCount = settings->maxEventCount();
     }
     emit eventTestVisibleChanged(m_eventTestVisible);
-    // The list model reads 0 as "no limit": a list that grows for as long as the program runs.
+    // At 0 the list would take priority alarms only, never an ordinary event: a setting of no
+    // row count gets the default.
     if (maxEventCount < 1) {
         VLOG_INFO(kPrefix, "EventListViewModel MaxEventCount {} is not a row count, using {}", maxEventCount,
                   kDefaultMaxEventCount);

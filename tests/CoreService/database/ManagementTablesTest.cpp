@@ -15,11 +15,12 @@
 namespace {
 
 using namespace Vantora::Core;
-using Vantora::Test::Sqlite;
-using Vantora::Test::kStorageKey;
-using Vantora::Test::StorageTest;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
+using Vantora::Test::kStorageKey;
+using Vantora::Test::Sqlite;
+using Vantora::Test::StorageTest;
 
 class ManagementTablesTest : public StorageTest {
 protected:
@@ -503,7 +504,17 @@ TEST_F(ManagementTablesTest, LayoutsAndTheirTiles) {
     db.layoutItemTable.Add("L2", Tile("T4", 3, "2", "D"));
     db.layoutItemTable.Add("L2", Tile("T5", 0, "3", "D"));
     EXPECT_THROW(db.layoutItemTable.Add("L1", Tile("T1", 1, "dup")), ManagementDatabaseException);
-    EXPECT_THROW(db.layoutItemTable.Add("L1", Tile("T9", 7, "odd")), ManagementDatabaseException);
+    // A type the table does not know is refused by name, whatever its number: never a row,
+    // and never the driver's complaint about the count of bound values.
+    for (const int type : {7, -1, 5}) {
+        try {
+            db.layoutItemTable.Add("L1", Tile("T9", type, "odd"));
+            ADD_FAILURE() << "type " << type << " stored";
+        } catch (const ManagementDatabaseException& e) {
+            EXPECT_THAT(e.what(), HasSubstr("layout item T9 has the unknown type " + std::to_string(type)));
+            EXPECT_THAT(e.what(), Not(HasSubstr("Parameter count")));
+        }
+    }
     EXPECT_EQ(Sql("SELECT ITEM_TYPE, ITEM_ID, PARENT_ID, typeof(PARENT_ID) FROM T_LAYOUT_ITEM WHERE LAYOUT_ID='L1'"),
               "0|2|D|text\n1|page||text\n4|file:///a.png||text");
 

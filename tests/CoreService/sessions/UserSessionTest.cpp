@@ -474,7 +474,8 @@ TEST_F(UserSessionTest, EachOperationAnswersByWhoIsLoggedIn) {
          PermissionDenied, PermissionDenied, NoError},
         {"RestoreService (no such file)",
          [&](UserSession& s, auto&) {
-             return code(s.RestoreService(With(&RestoreServiceRequest::restoreFilePath, "/nonexistent/backup.zrk")));
+             return code(s.RestoreService(
+                 With(&RestoreServiceRequest::restoreFilePath, backupFolder.filePath("missing.zrk").toStdString())));
          },
          PermissionDenied, PermissionDenied, RestoreServiceError},
         {"ResetService", [&](UserSession& s, auto&) { return code(s.ResetService({})); }, PermissionDenied,
@@ -707,9 +708,10 @@ TEST_F(UserSessionTest, DataOperationsWriteTheirAuditEntriesAndCascades) {
         session->SaveChannels({d1.channels.at("2"), d1.channels.at("3")}, changedGroups, changedLayouts, bookmarks)
             ->errorCode,
         NoError);
-    // A failed backup is audited as failed.
-    const auto backup = std::static_pointer_cast<BackupServiceResponse>(
-        session->BackupService(With(&BackupServiceRequest::backupFolder, "/nonexistent-folder/for/backups")));
+    // A failed backup is audited as failed: its folder, of the test's own, was never made.
+    const QTemporaryDir scratch;
+    const auto backup = std::static_pointer_cast<BackupServiceResponse>(session->BackupService(
+        With(&BackupServiceRequest::backupFolder, scratch.filePath("missing/for/backups").toStdString())));
     EXPECT_EQ(backup->errorCode, BackupServiceError);
     EXPECT_TRUE(backup->backupFilePath.empty());
 

@@ -6,6 +6,8 @@
 
 #include "LogCapture.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 extern "C" {
@@ -150,8 +152,9 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, ReaderOpenTest,
                                            OpenCase{"av1.mkv", MediaControlBase::FormatError, {}, 0, VideoCodecType::AV1}));
 
 TEST(FFmpegReaderTest, MissingFileIsAResourceError) {
+    const QTemporaryDir dir;
     ReaderHarness h;
-    ASSERT_TRUE(h.open("/nonexistent/clip.mp4"));
+    ASSERT_TRUE(h.open(dir.filePath("missing/clip.mp4").toStdString()));
     EXPECT_EQ(*h.result, MediaControlBase::ResourceError);
     EXPECT_TRUE(h.collect(1, 5).empty());
 }

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -203,7 +204,10 @@ class FFmpegControlOpenTest : public ::testing::TestWithParam<OpenCase> {};
 
 TEST_P(FFmpegControlOpenTest, MapsTheReadersResultToStatusAndDuration) {
     const OpenCase& c = GetParam();
-    const std::string path = *c.fixture ? Vantora::Test::FileClipPath(c.fixture) : std::string("/nonexistent/missing.mp4");
+    // A missing file lies in a folder of the test's own, never made on the machine by chance.
+    const QTemporaryDir dir;
+    const std::string path =
+        *c.fixture ? Vantora::Test::FileClipPath(c.fixture) : dir.filePath("missing/missing.mp4").toStdString();
     if (path.empty()) {
         GTEST_SKIP();
     }

@@ -166,25 +166,78 @@ TEST_P(MkvWriter, FilesHoldEveryFrameAndEachStartsWithAKeyFrame) {
         }
     }
     EXPECT_EQ(videoPackets, countKind(source, MediaTypeVideo));
-    EXPECT_EQ(audioPackets, c.audio == Audio::Reserved ? 0 : countKind(sound, MediaTypeAudio));
-    EXPECT_EQ(log.Count("left out of the file"), c.audio == Audio::Reserved ? 1 : 0);
+    EXPECT_EQ(audioPackets, countKind(sound, MediaTypeAudio));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MkvWriter,
     ::testing::Values(
         MkvCase{"VideoOnly", Audio::None, 0, false, FFmpegFileOutContext::kDefaultSplitSize, {{kVideoOnly, 160}}},
-        MkvCase{"G711AtDefaultRate", Audio::MuLaw, 0, false, FFmpegFileOutContext::kDefaultSplitSize,
+        MkvCase{"G711AtDefaultRate",
+                Audio::MuLaw,
+                0,
+                false,
+                FFmpegFileOutContext::kDefaultSplitSize,
                 {{{"h264", "pcm_mulaw", "subrip"}, 160}}},
-        MkvCase{"Aac", Audio::Aac, 0, false, FFmpegFileOutContext::kDefaultSplitSize, {{{"aac", "h264", "subrip"}, 160}}},
-        MkvCase{"SizeChange", Audio::None, 0, true, FFmpegFileOutContext::kDefaultSplitSize,
+        MkvCase{
+            "Aac", Audio::Aac, 0, false, FFmpegFileOutContext::kDefaultSplitSize, {{{"aac", "h264", "subrip"}, 160}}},
+        MkvCase{"SizeChange",
+                Audio::None,
+                0,
+                true,
+                FFmpegFileOutContext::kDefaultSplitSize,
                 {{kVideoOnly, 160}, {kVideoOnly, 320}}},
-        MkvCase{"LateAudio", Audio::MuLaw, 1500, false, FFmpegFileOutContext::kDefaultSplitSize,
+        MkvCase{"LateAudio",
+                Audio::MuLaw,
+                1500,
+                false,
+                FFmpegFileOutContext::kDefaultSplitSize,
                 {{kVideoOnly, 160}, {{"h264", "pcm_mulaw", "subrip"}, 160}}},
-        MkvCase{"SizeLimit", Audio::MuLaw, 0, false, 20000, {}},
-        MkvCase{"AudioTheContainerCannotTake", Audio::Reserved, 0, false, FFmpegFileOutContext::kDefaultSplitSize,
-                {{kVideoOnly, 160}}}),
+        MkvCase{"SizeLimit", Audio::MuLaw, 0, false, 20000, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Audio of a codec the file cannot take fails the set-up of the file it would go into, with
+// the audio set-up's reason and then the set-up's own, and opens no file: never a file that
+// silently has no sound. Audio that begins after the wait for it fails the second file; the
+// first, video only, is finished.
+TEST_F(MkvWriter, AudioOfACodecTheFileCannotTakeFailsTheSetUp) {
+    const struct {
+        int audioStartMsec;
+        std::size_t files;
+    } cases[] = {{0, 0}, {1500, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.audioStartMsec);
+        QDir(folder()).removeRecursively();
+        failures.clear();
+        auto clock = std::make_shared<Fx::SetClock>();
+        FFmpegFileOutContext context(clock);
+        QObject::connect(&context, &FFmpegFileOutContext::writeFailed,
+                         [this](const QString& message) { failures.push_back(message.toStdString()); });
+        context.SetOutFileInfo(folder(), "clip.mkv");
+        bool refused = false;
+        for (const auto& frame : Fx::Interleave(video(false), audio(Audio::Reserved, c.audioStartMsec))) {
+            clock->msec = frame->ptsMsec - kStreamStartMsec;
+            if (!context.DoWrite(frame)) {
+                refused = true;
+                break;
+            }
+        }
+        EXPECT_TRUE(refused);
+        context.CloseFile();
+        EXPECT_EQ(failures, (std::vector<std::string>{"Can not find audio codec",
+                                                      "Can not get video information : decoding of I frame failed."}));
+        ASSERT_EQ(context.finishedFiles().size(), c.files);
+        EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), static_cast<int>(c.files));
+        if (c.files == 1) {
+            std::vector<std::string> codecs;
+            for (const auto& value : Fx::Probe(context.finishedFiles().front())["streams"].toArray()) {
+                codecs.push_back(value.toObject()["codec_name"].toString().toStdString());
+            }
+            std::sort(codecs.begin(), codecs.end());
+            EXPECT_EQ(codecs, kVideoOnly);
+        }
+    }
+}
 
 QString hhmmss(int64_t msec) {
     return QDateTime::fromMSecsSinceEpoch(msec).toString("hhmmss");

@@ -149,6 +149,20 @@ TEST(VideoOutput, ZoomTargetShowsItsViewPortOfTheSharedPicture) {
     // The held picture is shown again at once, without waiting for the next one.
     EXPECT_EQ(surface.presented.size(), 2u);
     EXPECT_EQ(update.count(), 1);
+
+    // The tile's binding to its item's view port (a moved zoom area, a merged layout) shows the
+    // new region at once too; the same region again restarts nothing.
+    zoom.setViewPort(QRectF(0.0, 0.5, 0.25, 0.5));
+    ASSERT_EQ(surface.starts.size(), 3u);
+    EXPECT_EQ(surface.starts[2].viewport(), QRect(0, 540, 480, 540));
+    EXPECT_EQ(surface.presented.size(), 3u);
+    EXPECT_EQ(update.count(), 2);
+    zoom.updateSurfaceViewPort(QRectF(0.0, 0.5, 0.25, 0.5));
+    EXPECT_EQ(surface.starts.size(), 3u);
+    // Later frames keep the region.
+    zoom.onNewVideoFrame(Picture(1920, 1080), 80, false);
+    EXPECT_EQ(surface.starts.size(), 3u);
+    EXPECT_EQ(surface.presented.size(), 4u);
 }
 
 TEST(VideoOutput, OnlyAZoomTargetMovesItsViewPort) {

@@ -197,7 +197,7 @@ TEST(LayoutRegistry, LayoutWideSettingsReachTheItemKindsTheyConcern) {
 
 // ---- loading and saving -----------------------------------------------------------------------
 
-TEST(LayoutStore, LoadTakesTheRecordKeepsAnUnknownTypeAndSkipsARecordWithoutId) {
+TEST(LayoutStore, LoadTakesTheRecordWithAnUnknownTypeAndAnEmptyItemId) {
     Layout layout;
     layout.layoutID = "loaded";
     layout.name = "Loaded";
@@ -225,29 +225,62 @@ TEST(LayoutStore, LoadTakesTheRecordKeepsAnUnknownTypeAndSkipsARecordWithoutId) 
     EXPECT_EQ(model.layoutFillMode(), Item::Stretch);
     EXPECT_EQ(model.layoutProfile(), Item::High);
     EXPECT_TRUE(model.saveStatus());
-    ASSERT_EQ(model.layoutItems().size(), 3);
+    ASSERT_EQ(model.layoutItems().size(), 4);
     ASSERT_NE(model.item("a"), nullptr);
     ASSERT_NE(model.item("c"), nullptr);
     ASSERT_NE(model.item("bad"), nullptr);
+    ASSERT_NE(model.item(""), nullptr);
     EXPECT_EQ(model.item("c")->itemType(), Item::ZoomTarget);
     EXPECT_EQ(model.item("bad")->itemType(), Item::NullItem);
+    EXPECT_EQ(model.item("")->column(), 2);
     EXPECT_TRUE(model.item("a")->locked());
-    EXPECT_TRUE(log.Contains("loadFromCoreService(), item skipped, itemId=, itemType=0"));
-    EXPECT_FALSE(log.Contains("itemId=bad"));
+    EXPECT_FALSE(log.Contains("item skipped"));
+}
+
+// An item stored without an id is a camera like any other: it is saved again under the empty
+// id, so that the store keeps it, and a save-as gives it a fresh one.
+TEST(LayoutStore, AnItemWithAnEmptyIdIsSavedAgain) {
+    Layout layout;
+    layout.layoutID = "no-id-layout";
+    layout.name = "Anonymous";
+    layout.userName = kLoginId;
+    layout.layoutItems = {storedItem("", 0, 3, 1), storedItem("named", 0, 0, 0)};
+    MediaLayoutViewModel model(nullptr, false);
+    model.loadFromCoreService(layout);
+    for (const bool saveAs : {false, true}) {
+        const std::size_t before = Service().CallsOf("SaveLayout").size();
+        if (saveAs) {
+            model.saveAsToCoreService("Copy");
+        } else {
+            model.saveToCoreService();
+        }
+        ASSERT_TRUE(Service().WaitCalls("SaveLayout", before + 1));
+        Settle();
+        const auto& items = lastSave()->layout.layoutItems;
+        ASSERT_EQ(items.size(), 2u);
+        const auto anonymous =
+            std::find_if(items.begin(), items.end(), [](const LayoutItem& i) { return i.column == 3; });
+        ASSERT_NE(anonymous, items.end());
+        EXPECT_EQ(anonymous->itemID.empty(), !saveAs);
+        EXPECT_EQ(anonymous->itemType, 0);
+        EXPECT_EQ(anonymous->channelID, "1");
+    }
 }
 
 // A layout written by a newer program keeps the items this one cannot show: the tab's model,
-// and a grid's model that took them over, write them back as they were read; a merged layout
-// without them drops them from the grid's model.
-TEST(LayoutStore, AnItemOfAnUnknownTypeIsWrittenBackAsItWasRead) {
+// and a grid's model that took them over, write each as a NullItem with the record's default
+// type 0, the one a store takes; a merged layout without them drops them from the grid's model.
+TEST(LayoutStore, AnItemOfAnUnknownTypeIsStoredWithTheDefaultType) {
     LayoutItem unknown = storedItem("newer", 7, 4, 2);
     unknown.columnCount = 2;
     unknown.rotation = 90;
+    unknown.brightness = 0.5f;
     unknown.webpageID = "page";
     unknown.zoomTargetID = "elsewhere";
     unknown.zoomNX = 0.25f;
     unknown.imageOpacity = 0.5f;
     unknown.fillMode = 7;
+    unknown.profile = 2;
     Layout layout;
     layout.layoutID = "newer-layout";
     layout.name = "Newer";
@@ -263,10 +296,17 @@ TEST(LayoutStore, AnItemOfAnUnknownTypeIsWrittenBackAsItWasRead) {
     EXPECT_EQ(grid.item("newer")->itemType(), Item::NullItem);
 
     const auto fields = [](const LayoutItem& item) {
-        return std::make_tuple(item.column, item.row, item.columnCount, item.rowCount, item.rotation, item.deviceID,
-                               item.channelID, item.webpageID, item.zoomTargetID, item.zoomNX, item.imageOpacity,
-                               item.fillMode);
+        return std::make_tuple(item.itemType, item.column, item.row, item.columnCount, item.rowCount, item.rotation,
+                               item.brightness, item.deviceID, item.channelID, item.webpageID, item.zoomTargetID,
+                               item.zoomNX, item.imageOpacity, item.fillMode, item.profile);
     };
+    // What the item view model writes: its cells and look, its texts, and no view port, image
+    // look or fill mode of a type it does not have.
+    LayoutItem expected = unknown;
+    expected.itemType = 0;
+    expected.zoomNX = 0.0f;
+    expected.imageOpacity = 1.0f;
+    expected.fillMode = 0;
     const auto written = [](MediaLayoutViewModel& model, bool saveAs) {
         const std::size_t before = Service().CallsOf("SaveLayout").size();
         if (saveAs) {
@@ -278,7 +318,7 @@ TEST(LayoutStore, AnItemOfAnUnknownTypeIsWrittenBackAsItWasRead) {
         Settle();
         std::vector<LayoutItem> kept;
         for (const LayoutItem& item : lastSave()->layout.layoutItems) {
-            if (item.itemType == 7) {
+            if (item.column == 4) {
                 kept.push_back(item);
             }
         }
@@ -290,7 +330,7 @@ TEST(LayoutStore, AnItemOfAnUnknownTypeIsWrittenBackAsItWasRead) {
             ASSERT_EQ(kept.size(), 1u);
             const LayoutItem& item = kept.front();
             EXPECT_EQ(item.itemID == "newer", !saveAs);
-            EXPECT_EQ(fields(item), fields(unknown));
+            EXPECT_EQ(fields(item), fields(expected));
         }
     }
 

@@ -168,6 +168,34 @@ Item {
             compare(c.spy.count, data.completed)
         }
 
+        // The weekday row names the days in the engine's interface language (which each
+        // window sets before it loads its views), from that language's first day of the week.
+        function weekDays(calendar) {
+            var row = findChild(calendar, "weekDays")
+            var names = []
+            for (var i = 0; i < row.children.length; ++i) {
+                if (row.children[i].objectName === "weekDayName")
+                    names.push(row.children[i].text)
+            }
+            return names.join(" ")
+        }
+        function test_weekDaysFollowTheInterfaceLanguage_data() {
+            return [
+                { tag: "French", language: "fr_FR", days: "L M M J V S D", firstDay: "2023-05-29" },
+                { tag: "German", language: "de_DE", days: "M D M D F S S", firstDay: "2023-05-29" },
+                { tag: "English", language: "en_US", days: "S M T W T F S", firstDay: "2023-05-28" }
+            ]
+        }
+        function test_weekDaysFollowTheInterfaceLanguage(data) {
+            var before = Qt.uiLanguage
+            Qt.uiLanguage = data.language
+            var c = make(false)
+            compare(weekDays(c.calendar), data.days)
+            // June 2023 begins on a Thursday; the grid starts on the week's first day before it.
+            compare(text(c.calendar.firstShownDay), data.firstDay)
+            Qt.uiLanguage = before
+        }
+
         function test_resetAndUpdateVisible() {
             var c = make(true)
             c.calendar.resetMultiSelection()

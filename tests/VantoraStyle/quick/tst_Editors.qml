@@ -158,6 +158,27 @@ Item {
             compare(field.text, data.expected)
         }
 
+        // Two digits fill a field and hand the focus on: six digits typed into the hours fill
+        // the editor; the seconds, full, take a seventh digit afresh.
+        function test_timeTypingFillsFieldAfterField_data() {
+            return [
+                { tag: "six digits into the hours", field: "hourField", typed: "233555", expected: "23:35:55", focus: "secondField" },
+                { tag: "a clamped hour hands on too", field: "hourField", typed: "9561", expected: "23:59:30", focus: "secondField" },
+                { tag: "one digit stays", field: "hourField", typed: "7", expected: "07:20:30", focus: "hourField" },
+                { tag: "four digits into the minutes", field: "minuteField", typed: "1234", expected: "10:12:34", focus: "secondField" },
+                { tag: "a seventh digit starts the seconds afresh", field: "hourField", typed: "2335558", expected: "23:35:08", focus: "secondField" }
+            ]
+        }
+        function test_timeTypingFillsFieldAfterField(data) {
+            var c = editorCase("time")
+            var field = findChild(c.editor, data.field)
+            field.forceActiveFocus()
+            for (var i = 0; i < data.typed.length; ++i)
+                keyClick(data.typed[i])
+            verify(findChild(c.editor, data.focus).activeFocus)
+            compare(c.text(), data.expected)
+        }
+
         function test_timeLeavingPads() {
             var editor = createTemporaryObject(timeComponent, page)
             var field = findChild(editor, "minuteField")

@@ -167,7 +167,7 @@ Item {
         function test_deviceRowTexts_data() {
             return [
                 { tag: "resource root", payload: { itemType: 1, displayName: "x" }, text: "Root" },
-                { tag: "layout root", payload: { itemType: 6, displayName: "x" }, text: "Layout" },
+                { tag: "layout root", payload: { itemType: 6, displayName: "x" }, text: "Layouts" },
                 { tag: "web page root", payload: { itemType: 11, displayName: "x" }, text: "Web page" },
                 { tag: "user root", payload: { itemType: 13, displayName: "x" }, text: "Users" },
                 { tag: "media file root", payload: { itemType: 16, displayName: "x" }, text: "Media file" },

@@ -112,32 +112,36 @@ const EventScript kEventScripts[] = {
     {"FullListTrimsTheBottomRow", "M3 E10 E20 E30", "E40", "E40 E30 E20", 0, "0", "2", "", "", "", 1},
     {"FullListOfAlarmsTrimsTheBottomAlarm", "M3 A10 A20 A30", "E40", "A30 A20 E40", 2, "2", "2", "", "", "2", 1},
     {"AlarmIntoFullListTrimsAnEvent", "M3 E10 E20 E30", "A40", "A40 E30 E20", 1, "0", "2", "", "", "1", 1},
-    {"MaximumZeroLimitsNothing", "E1 E2 A3 E4", "E5 A6", "A6 A3 E5 E4 E2 E1", 2, "1 0", "", "", "", "2", 2},
-    {"NegativeMaximumCountsAsZero", "M-5 E10", "E20", "E20 E10", 0, "0", "", "", "", "", 1},
+    // At the maximum of construction, 0, ordinary events are refused and alarms never trimmed.
+    {"MaximumZeroTakesAlarmsOnly", "E1 A2 E3 A4", "E5 A6 A7", "A7 A6 A4 A2", 4, "0 0", "", "", "", "3 4", 3},
+    {"NegativeMaximumCountsAsZero", "M-5 A10 E15", "E20 A30", "A30 A10", 2, "0", "", "", "", "2", 2},
     {"LoweredMaximumKeepsTheLength", "M5 E10 E20 E30 E40", "M2 E50", "E50 E40 E30 E20", 0, "0", "3", "", "", "", 1},
     {"BlockAtLoweredMaximumRefusesAnEvent", "M5 A10 A20 A30", "M2 E40", "A30 A20", 2, "", "2", "", "", "2", 1},
     {"AppendIgnoresTheMaximum", "M1 E10", "P20 P30", "E10 E20 E30", 0, "1 2", "", "", "", "", 2},
     // Acknowledgements at every position of the block.
     {"AckOnlyRow", "A10", "K0", "a10", 0, "", "", "", "0:263", "0", 0, "T"},
     {"AckAlarmInLastRow", "A10 A20", "K1", "A20 a10", 1, "", "", "", "1:263", "1", 0, "T"},
-    {"AckOverOlderEventStays", "E10 A20", "K0", "a20 E10", 0, "", "", "", "0:263", "0", 0, "T"},
-    {"AckTopOfTwoMovesBelowTheOther", "E5 E6 A10 A20", "K0", "A10 a20 E6 E5", 1, "", "", "0>2", "0:263", "1", 0, "T"},
-    {"AckBottomOfTwoStays", "E5 E6 A10 A20", "K1", "A20 a10 E6 E5", 1, "", "", "", "1:263", "1", 0, "T"},
-    {"AckMovesAboveTheFirstOlderEvent", "E5 A10 E20 E30", "K0", "E30 E20 a10 E5", 0, "", "", "0>3", "0:263", "0", 0,
+    {"AckOverOlderEventStays", "M9 E10 A20", "K0", "a20 E10", 0, "", "", "", "0:263", "0", 0, "T"},
+    {"AckTopOfTwoMovesBelowTheOther", "M9 E5 E6 A10 A20", "K0", "A10 a20 E6 E5", 1, "", "", "0>2", "0:263", "1", 0,
      "T"},
-    // No older event below the block: the alarm is the oldest and goes to the end.
-    {"AckOlderThanEveryEventGoesToTheEnd", "A10 E20 E30", "K0", "E30 E20 a10", 0, "", "", "0>3", "0:263", "0", 0,
+    {"AckBottomOfTwoStays", "M9 E5 E6 A10 A20", "K1", "A20 a10 E6 E5", 1, "", "", "", "1:263", "1", 0, "T"},
+    {"AckMovesAboveTheFirstOlderEvent", "M9 E5 A10 E20 E30", "K0", "E30 E20 a10 E5", 0, "", "", "0>3", "0:263", "0", 0,
      "T"},
-    {"AckEveryAlarmOfAnAlarmList", "A10 A20 A30", "K0 K0 K0", "a30 a20 a10", 0, "", "", "0>3 0>3 0>3",
-     "0:263 0:263 0:263", "2 1 0", 0, "T T T"},
-    {"LaterAckAndTrimCountRight", "M3 A10 E20", "K0 A30 E40", "A30 E40 E20", 1, "0 1", "2", "0>2", "0:263", "0 1", 2,
+    // No older row below the block: the block's bottom alarm stays directly below the block,
+    // and an alarm above it moves there, below the alarms still waiting.
+    {"AckOlderThanEveryEventStaysBelowTheBlock", "M9 A10 E20 E30", "K0", "a10 E30 E20", 0, "", "", "", "0:263", "0", 0,
      "T"},
+    {"AckAboveTheBottomOlderThanEveryEvent", "M9 A10 A20 E30", "K0", "A10 a20 E30", 1, "", "", "0>2", "0:263", "1", 0,
+     "T"},
+    {"AckEveryAlarmOfAnAlarmList", "A10 A20 A30", "K0 K0 K0", "a10 a20 a30", 0, "", "", "0>3 0>2", "0:263 0:263 0:263",
+     "2 1 0", 0, "T T T"},
+    {"LaterAckAndTrimCountRight", "M3 A10 E20", "K0 A30 E40", "A30 E40 a10", 1, "0 1", "2", "", "0:263", "0 1", 2, "T"},
     {"TrimAfterAckKeepsTheWaitingAlarm", "M2 A10 A20", "K0 E30", "A10 E30", 1, "1", "1", "0>2", "0:263", "1", 1, "T"},
-    {"PlayedOnAnEventMovesNothing", "E10 A20 E30", "K2", "A20 E30 e10", 1, "", "", "", "2:263", "", 0, "T"},
-    {"OtherRoleOrRowIsRefused", "A10 E20", "X0 K2 K-1", "A10 E20", 1, "", "", "", "", "", 0, "F F F"},
-    {"RemoveAtInsideTheBlock", "A10 A20 E30", "R1 R3 R-1", "A20 E30", 1, "", "1", "", "", "1", 1},
-    {"RemoveAtBelowTheBlock", "A10 E20 E30", "R2", "A10 E30", 1, "", "2", "", "", "", 1},
-    {"RemoveAll", "A10 E20", "C", "", 0, "", "", "", "", "0", 1, "", 1},
+    {"PlayedOnAnEventMovesNothing", "M9 E10 A20 E30", "K2", "A20 E30 e10", 1, "", "", "", "2:263", "", 0, "T"},
+    {"OtherRoleOrRowIsRefused", "M9 A10 E20", "X0 K2 K-1", "A10 E20", 1, "", "", "", "", "", 0, "F F F"},
+    {"RemoveAtInsideTheBlock", "M9 A10 A20 E30", "R1 R3 R-1", "A20 E30", 1, "", "1", "", "", "1", 1},
+    {"RemoveAtBelowTheBlock", "M9 A10 E20 E30", "R2", "A10 E30", 1, "", "2", "", "", "", 1},
+    {"RemoveAll", "M9 A10 E20", "C", "", 0, "", "", "", "", "0", 1, "", 1},
 };
 
 class EventScripts : public ::testing::TestWithParam<EventScript> {};
@@ -195,7 +199,7 @@ TEST(EventList, FullListOfAThousandTrimsOneRowPerEvent) {
 
 // A long stream at the maximum against a plain vector doing what the rules say, row for row:
 // alarms on top newest first, events below them, the bottom row trimmed, an acknowledged
-// alarm moved above the first older row below the block (or to the end).
+// alarm moved above the first older row below the block (or directly below the block).
 TEST(EventList, LongStreamsAtTheMaximumKeepTheOrderOfAPlainList) {
     struct Row {
         qint64 time;
@@ -235,7 +239,7 @@ TEST(EventList, LongStreamsAtTheMaximumKeepTheOrderOfAPlainList) {
                 while (place != expected.end() && place->time >= acknowledged.time) {
                     ++place;
                 }
-                expected.insert(place, acknowledged);
+                expected.insert(place == expected.end() ? expected.begin() + waiting : place, acknowledged);
             }
         }
         std::string rows;
@@ -256,6 +260,7 @@ TEST(EventList, OwnsItsRowsUntilTheyLeave) {
     QPointer<EventModel> kept = MakeEvent(5, false);
     {
         EventListModel model;
+        model.setMaxEventCount(4);
         model.insertFirst(trimmed);
         model.insertFirst(MakeEvent(2, true));
         model.insertFirst(MakeEvent(7, true));
@@ -410,14 +415,16 @@ TEST_F(EventProxy, AnEnabledFlagAloneDoesNotRefilter) {
 
 TEST_F(EventProxy, PlayedWrittenThroughTheProxyAcknowledgesTheAlarm) {
     m_model.removeAll();
+    m_model.setMaxEventCount(10);
     m_model.insertFirst(MakeEvent(3, false, "d_1", "Gate"));
     m_model.insertFirst(MakeEvent(1, true, "d_2", "Yard"));
     m_model.insertFirst(MakeEvent(9, false, "d_1", "Gate"));
+    m_model.insertFirst(MakeEvent(5, true, "d_1", "Gate"));
     m_proxy.setFilterText("yard");
     ASSERT_EQ(Times(), "1");
     EXPECT_TRUE(m_proxy.setData(m_proxy.index(0, 0), true, EventListModel::PlayedRole));
-    EXPECT_EQ(m_model.alertAlarmCount(), 0);
-    EXPECT_EQ(Dump(m_model), "E9 E3 a1");
+    EXPECT_EQ(m_model.alertAlarmCount(), 1);
+    EXPECT_EQ(Dump(m_model), "A5 a1 E9 E3");
     EXPECT_FALSE(m_proxy.setData(m_proxy.index(0, 0), true, EventListModel::SourceNameRole));
 }
 

@@ -350,6 +350,28 @@ TEST_F(LayoutTreeMirror, ASaveEventReloadsTheReferenceModelAsSaved) {
     EXPECT_GE(status.count(), 2);
 }
 
+// A rename stores the layout as it is stored, not as it is edited: once the save event is back,
+// the reference model holds the stored items again and reports saved.
+TEST_F(LayoutTreeMirror, ARenameDiscardsTheUnsavedEdits) {
+    MediaLayoutViewModel* reference = info->layoutViewModel();
+    reference->removeItem("i2");
+    reference->setLocked(true);
+    ASSERT_FALSE(info->saveStatus());
+    const std::size_t before = ScriptedBridge::Service().CallsOf("SaveLayout").size();
+    w.model.changeDisplayName("L1", ItemType::Layout, "Foyer");
+    ASSERT_TRUE(ScriptedBridge::Service().WaitCalls("SaveLayout", before + 1));
+    ScriptedBridge::Settle();
+    const auto save =
+        std::static_pointer_cast<SaveLayoutRequest>(ScriptedBridge::Service().CallsOf("SaveLayout").back().request);
+    EXPECT_FALSE(save->layout.isLocked);
+    EXPECT_EQ(save->layout.layoutItems.size(), 5u);
+    ScriptedBridge::Send(saved(save->layout));
+    EXPECT_TRUE(info->saveStatus());
+    EXPECT_EQ(reference->name(), "Foyer");
+    EXPECT_FALSE(reference->locked());
+    EXPECT_NE(reference->item("i2"), nullptr);
+}
+
 // ---- edits from the tree: the requests, then the tree once their events return --------------
 
 std::string itemText(const LayoutItem& record) {
@@ -391,6 +413,31 @@ std::string describe(const ScriptedCoreService::Call& call) {
         }
     }
     return text;
+}
+
+// The store takes no item type it does not know: a rename of a layout that holds one stores
+// that item with the record's default type, as the layout's own save does.
+TEST(LayoutTreeRename, AnItemOfAnUnknownTypeGoesWithTheDefaultType) {
+    auto info = Site();
+    LayoutItem newer = item("n7", 0, "d1_2");
+    newer.itemType = 7;
+    newer.column = 3;
+    info->layouts["L5"] = layout("L5", "Newer", ScriptedBridge::kLoginID, {item("i8", 0, "d1_1"), newer});
+    ScriptedBridge::Send(info);
+    Watched w;
+    w.model.initializeTree();
+    const std::size_t before = ScriptedBridge::Service().CallsOf("SaveLayout").size();
+    w.model.changeDisplayName("L5", ItemType::Layout, "Renamed");
+    ASSERT_TRUE(ScriptedBridge::Service().WaitCalls("SaveLayout", before + 1));
+    ScriptedBridge::Settle();
+    const auto save =
+        std::static_pointer_cast<SaveLayoutRequest>(ScriptedBridge::Service().CallsOf("SaveLayout").back().request);
+    EXPECT_EQ(save->layout.name, "Renamed");
+    EXPECT_EQ(itemTexts(save->layout), (std::vector<std::string>{"0:d11", "0:d12"}));
+    const auto kept = std::find_if(save->layout.layoutItems.begin(), save->layout.layoutItems.end(),
+                                   [](const LayoutItem& i) { return i.itemID == "n7"; });
+    ASSERT_NE(kept, save->layout.layoutItems.end());
+    EXPECT_EQ(kept->column, 3);
 }
 
 struct EditCase {
@@ -456,22 +503,21 @@ const EditCase kEdits[] = {
      },
      {"SaveLayout Foyer owner=admin 0:d11 1:wp1 2:file:///media/clips/door.MP4 3: 4:file:///media/shot.png"},
      "LayoutRoot Layouts Normal\n  Layout Foyer Normal\n" + kLobby.substr(kLobby.find('\n') + 1) + kYard + kAttic},
-    {"RenamingWithUnsavedEditsStoresTheEditsToo",
+    {"RenamingWithUnsavedEditsStoresTheStoredItems",
      [](LayoutTreeModel& m, QObject&) {
          m.getLayoutItemInfo("L1")->removeItem("i2");
          m.changeDisplayName("L1", ItemType::Layout, "Foyer");
      },
-     {"SaveLayout Foyer owner=admin 0:d11 2:file:///media/clips/door.MP4 3: 4:file:///media/shot.png"},
-     "LayoutRoot Layouts Normal\n  Layout Foyer Normal\n    Camera Front Normal\n    LocalFile door.MP4 Normal\n"
-     "    LocalFile shot.png Normal\n" +
-         kYard + kAttic},
+     {"SaveLayout Foyer owner=admin 0:d11 1:wp1 2:file:///media/clips/door.MP4 3: 4:file:///media/shot.png"},
+     "LayoutRoot Layouts Normal\n  Layout Foyer Normal\n" + kLobby.substr(kLobby.find('\n') + 1) + kYard + kAttic},
     {"TwoNewLayoutsShareTheirName",
      [](LayoutTreeModel& m, QObject&) {
          m.makeNewLayout();
          m.makeNewLayout();
      },
      {"SaveLayout Layout owner=admin", "SaveLayout Layout owner=admin"},
-     kSiteTree + "  Layout Layout Normal\n  Layout Layout Normal\n", 2},
+     kSiteTree + "  Layout Layout Normal\n  Layout Layout Normal\n",
+     2},
 };
 
 class LayoutTreeEdits : public ::testing::TestWithParam<EditCase> {};

@@ -359,7 +359,7 @@ void DeviceListViewModel::connectDevice(const QStringList& ids) {
 
 void DeviceListViewModel::deleteDevices() {
     if (m_deviceGuidList.isEmpty()) {
-        emit resultMessage(false, linguist("Please select device"));
+        emit resultMessage(false, linguist("Please select device."));
         return;
     }
     auto request = std::make_shared<RemoveDevicesRequest>();

@@ -30,6 +30,12 @@ QString ErrorText(Vantora::ErrorCode code) {
     return QString::fromStdString(Vantora::responseErrorText(code));
 }
 
+// A count with its noun in the plural form the language gives the number.
+QString countText(const char* source, std::size_t count) {
+    const int n = static_cast<int>(count);
+    return QCoreApplication::translate("VantoraLinguist", source, nullptr, n).arg(n);
+}
+
 } // namespace
 
 UserGroupViewModel::UserGroupViewModel(QObject* parent)
@@ -72,7 +78,7 @@ QString UserGroupViewModel::GetDeviceString(const Vantora::Core::UserGroup& grou
     }
     VLOG_DEBUG(kTag, "UserGroupViewModel::GetDeviceString() size:{}/{}", count, 1);
     if (count >= 2) {
-        return QString::number(count) + QLatin1Char(' ') + translate(QStringLiteral("channels"));
+        return countText("%1 channel(s)", count);
     }
     QString result;
     QCoreServiceDatabase* db = QCoreServiceManager::Instance()->DB();
@@ -96,7 +102,7 @@ QString UserGroupViewModel::GetLayoutString(const Vantora::Core::UserGroup& grou
     const std::size_t count = group.resources->layouts.size();
     VLOG_DEBUG(kTag, "UserGroupViewModel::GetLayoutString() size:{}", count);
     if (count >= 2) {
-        return QString::number(count) + QLatin1Char(' ') + translate(QStringLiteral("Layouts"));
+        return countText("%1 layout(s)", count);
     }
     QString result;
     const auto layouts = QCoreServiceManager::Instance()->DB()->GetLayouts();

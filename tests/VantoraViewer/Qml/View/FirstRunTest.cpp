@@ -228,7 +228,7 @@ TEST_F(FirstRun, TheScreenRatesThePasswordBoxAndEnablesOkOnlyForAValidPasswordTy
     EXPECT_TRUE(rules.contains(QString::fromUtf8("- The following special characters are available for use. "
                                                  "~`!@#$%^&*()_-+={}[]|\\;:\u2018\u201c<>.,?/")))
         << rules.toStdString();
-    EXPECT_TRUE(rules.contains(QStringLiteral("- Do not use identical password with the ID.\n"))) << rules.toStdString();
+    EXPECT_TRUE(rules.contains(QStringLiteral("- The password and ID cannot be identical.\n"))) << rules.toStdString();
     // The confirmation box is shown in clear exactly when the password box's eye is on.
     EXPECT_FALSE(item("confirmPasswordBox")->property("showPassword").toBool());
     item("initialPasswordBox")->setProperty("showPassword", true);

@@ -504,7 +504,7 @@ TEST_F(WindowManager, TheLoginScreenShowsItsFormAndTheLockMessage) {
     auto* message = dialog->findChild<QQuickItem*>(QStringLiteral("messageText"));
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->property("text").toString(),
-              QStringLiteral("The user account has been locked. Please try again in 30 second(s)."));
+              QStringLiteral("The user account has been locked. Please try again in 30 seconds."));
     qobject_cast<QQuickWindow*>(dialog)->grabWindow().save(folder + QStringLiteral("/login-locked-dialog.png"));
     dialog->close();
 }
@@ -546,7 +546,7 @@ TEST_F(WindowManager, TheAgreementAndTheLoginScreenSpeakTheChosenLanguage) {
         const char* picture;
     };
     const Case cases[] = {
-        {Vantora::AccountBlocked, "Das Benutzerkonto wurde gesperrt. Bitte versuchen Sie es in 30 Sekunde(n) erneut.",
+        {Vantora::AccountBlocked, "Das Benutzerkonto wurde gesperrt. Bitte versuchen Sie es in 30 Sekunden erneut.",
          "login-locked-dialog-de.png"},
         {Vantora::AuthenticationFailed, "ID oder Passwort ungültig.", nullptr},
     };

@@ -155,7 +155,7 @@ private slots:
         QFETCH(int, count);
         // The grouping is en_US's whatever the program's own locale.
         QLocale::setDefault(QLocale(QLocale::German));
-        QTEST(m_rules.countText(count, "results"), "expected");
+        QTEST(m_rules.countText(count, "%1 results"), "expected");
         QLocale::setDefault(QLocale::c());
     }
 

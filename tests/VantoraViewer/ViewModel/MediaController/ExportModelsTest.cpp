@@ -251,6 +251,8 @@ TEST_F(ExportProgressModelTest, AFailedRowSaysWhy) {
     using Writer = Media::FileWriterBase;
     QTemporaryDir writable;
     ASSERT_TRUE(writable.isValid());
+    // Never made: missing whatever the machine's own folders are.
+    const QString missing = writable.path() + "/no/such/folder";
     struct Case {
         const char* name;
         int64_t freeBytes;
@@ -263,23 +265,19 @@ TEST_F(ExportProgressModelTest, AFailedRowSaysWhy) {
     };
     const Case cases[] = {
         {"too little space", 1000, writable.path(), nullptr, Item::DiskFull},
-        {"unreadable volume", -1, "/no/such/volume", nullptr, Item::FolderNotWritable},
-        {"recorder refused",
-         int64_t(1) << 40,
-         writable.path(),
+        {"unreadable volume", -1, missing, nullptr, Item::FolderNotWritable},
+        {"recorder refused", int64_t(1) << 40, writable.path(),
          [](ScriptedExportControl* control) { emit control->openResult(Media::MediaControlBase::ResourceError); },
          Item::DeviceRefused},
         {"stream stopped", int64_t(1) << 40, writable.path(), written(Writer::Timeout), Item::StreamStopped},
-        {"stream stopped after a file was written",
-         int64_t(1) << 40,
-         writable.path(),
+        {"stream stopped after a file was written", int64_t(1) << 40, writable.path(),
          [](ScriptedExportControl* control) {
              control->files = QStringList{"/exports/clip.mkv"};
              emit control->writeFinished(Writer::Timeout);
          },
          Item::PartlyWritten},
         {"disk filled", int64_t(1) << 40, writable.path(), written(Writer::DiskFull), Item::DiskFull},
-        {"folder missing", int64_t(1) << 40, "/no/such/folder", written(Writer::FileWriteFailed), Item::FolderNotWritable},
+        {"folder missing", int64_t(1) << 40, missing, written(Writer::FileWriteFailed), Item::FolderNotWritable},
         {"write failed", int64_t(1) << 40, writable.path(), written(Writer::FileWriteFailed), Item::WriteFailed},
         {"no extension", int64_t(1) << 40, writable.path(), written(Writer::SetupFailed), Item::UnsupportedName},
     };

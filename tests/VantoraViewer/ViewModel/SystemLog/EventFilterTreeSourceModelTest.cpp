@@ -7,7 +7,9 @@
 #include "ViewModel/FilterTree/EventFilterTreeSourceModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -96,20 +98,27 @@ struct TreeCase {
 
 const TreeCase kTrees[] = {
     {"EmptySetNoRowsNoDynamicGroup", {}, ""},
-    {"TamperingOpensVideoAnalytics", {"Tampering"}, "VideoAnalytics | Video analytics | -\n"
-                                                    "  Tampering | Tampering detection | S\n"},
+    {"TamperingOpensVideoAnalytics",
+     {"Tampering"},
+     "VideoAnalytics | Video analytics | -\n"
+     "  Tampering | Tampering detection | S\n"},
     {"BareGroupNameIsAChildlessSelectableGroup", {"VideoAnalytics"}, "VideoAnalytics | Video analytics | S\n"},
-    {"BareTrackingIsADynamicLeaf", {"Tracking"}, "DynamicEvent | DynamicEvent | -\n"
-                                                 "  Tracking | Auto tracking | S\n"},
-    {"TrackingWithAMemberIsTheGroup", {"Tracking", "Tracking.End"}, "Tracking | Auto tracking | -\n"
-                                                                    "  Tracking.End | End auto tracking | S\n"},
+    {"BareTrackingIsADynamicLeaf",
+     {"Tracking"},
+     "DynamicEvent | Other events | -\n"
+     "  Tracking | Auto tracking | S\n"},
+    {"TrackingWithAMemberIsTheGroup",
+     {"Tracking", "Tracking.End"},
+     "Tracking | Auto tracking | -\n"
+     "  Tracking.End | End auto tracking | S\n"},
     {"DisconnectReasonsMergeIntoOneLeaf",
-     {"SystemEvent.CoreService.DeviceDisconnectedWithError", "SystemEvent.CoreService.DeviceDisconnectedWithUnauthorized"},
+     {"SystemEvent.CoreService.DeviceDisconnectedWithError",
+      "SystemEvent.CoreService.DeviceDisconnectedWithUnauthorized"},
      "SystemEvent.CoreService.DeviceDisconnectedByService | Disconnected | S\n"},
     {"NamesOutsideTheCatalogueAreDynamic",
      {"AlarmInput", "SystemEvent.ConfigChange", "Vendor.LineCross", "MotionDetection"},
      "MotionDetection | Motion detection | S\n"
-     "DynamicEvent | DynamicEvent | -\n"
+     "DynamicEvent | Other events | -\n"
      "  AlarmInput | Alarm input | S\n"
      "  SystemEvent.ConfigChange | SystemEvent.ConfigChange | S\n"
      "  Vendor.LineCross | Vendor.LineCross | S\n"},
@@ -168,7 +177,7 @@ TEST_F(EventFilterTreeTest, ALaterGroupStepAddsToTheGroupAlreadyShown) {
     EXPECT_EQ(Dump(m_model), "Tracking | Auto tracking | -\n"
                              "  Tracking.Start | Start auto tracking | S\n"
                              "  Tracking.End | End auto tracking | S\n"
-                             "DynamicEvent | DynamicEvent | -\n"
+                             "DynamicEvent | Other events | -\n"
                              "  Vendor.A | Vendor.A | S\n"
                              "  Vendor.B | Vendor.B | S\n");
 }
@@ -204,7 +213,7 @@ TEST_F(EventFilterTreeTest, DeviceEventNamesComeAndGoUnderOneDynamicGroup) {
     EXPECT_EQ(Dump(m_model), before) << "a model not connected waits for its page";
     EXPECT_EQ(TopLevel(connected).last(), "DynamicEvent");
     ScriptedBridge::Send(DeviceWithEvents("d2", {"Vendor.B", "Vendor.C"}));
-    const std::string three = before + "DynamicEvent | DynamicEvent | -\n"
+    const std::string three = before + "DynamicEvent | Other events | -\n"
                                        "  Vendor.A | Vendor.A | S\n"
                                        "  Vendor.B | Vendor.B | S\n"
                                        "  Vendor.C | Vendor.C | S\n";
@@ -228,7 +237,7 @@ TEST_F(EventFilterTreeTest, DeviceEventNamesComeAndGoUnderOneDynamicGroup) {
     }
 
     RemoveDevices({"d1"});
-    EXPECT_EQ(Dump(connected), before + "DynamicEvent | DynamicEvent | -\n"
+    EXPECT_EQ(Dump(connected), before + "DynamicEvent | Other events | -\n"
                                         "  Vendor.B | Vendor.B | S\n"
                                         "  Vendor.C | Vendor.C | S\n");
     RemoveDevices({"d2"});
@@ -306,6 +315,20 @@ TEST_F(EventFilterTreeTest, RootAndRolesAsTheViewsExpect) {
     EXPECT_EQ(info->parent(), &m_model);
     EXPECT_EQ(m_model.data(m_model.parent(leaf), BaseTreeModel::kDisplayRole).value<BaseTreeItemInfo*>()->itemType(),
               ItemType::EventGroup);
+}
+
+// The group of the names outside the catalogue is named in the operator's language, never by
+// its key.
+TEST_F(EventFilterTreeTest, TheGroupOfOtherNamesReadsInTheInstalledLanguage) {
+    QTranslator french;
+    ASSERT_TRUE(french.load(QStringLiteral(":/VantoraLanguage/lang_fr.qm")));
+    QCoreApplication::installTranslator(&french);
+    m_model.setEventData({"Vendor.LineCross"});
+    const QModelIndex group = m_model.getIndexByValue("DynamicEvent");
+    ASSERT_TRUE(group.isValid());
+    EXPECT_EQ(m_model.data(group, BaseTreeModel::kDisplayRole).value<BaseTreeItemInfo*>()->displayName(),
+              QStringLiteral("Autres événements"));
+    QCoreApplication::removeTranslator(&french);
 }
 
 } // namespace

@@ -96,7 +96,7 @@ Row {
             }
             VantoraMenuItem {
                 objectName: "logoutMenuItem"
-                text: VantoraLinguist.logout + "(" + loginViewModel.loginId + ")"
+                text: VantoraLinguist.logout + " (" + loginViewModel.loginId + ")"
                 onTriggered: loginViewModel.logoutExecute()
             }
         }

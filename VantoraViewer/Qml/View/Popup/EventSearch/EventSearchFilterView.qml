@@ -120,7 +120,7 @@ Rectangle {
             return VantoraLinguist.none
         if (values.length === 1)
             return deviceTree.rowText(values[0])
-        return values.length + " " + VantoraLinguist.channels
+        return VantoraLinguist.channelCount(values.length).arg(values.length)
     }
     function rebuildSelectedEvents() {
         selectedEvents.clear()

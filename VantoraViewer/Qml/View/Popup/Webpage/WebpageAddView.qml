@@ -103,7 +103,7 @@ VantoraPopupWindowBase {
         VantoraCheckBox {
             id: authCheck
             objectName: "webpageAuthCheck"
-            text: "Enable"
+            text: VantoraLinguist.enable
             checked: editor.viewModel ? editor.viewModel.useAuth : false
             onClicked: {
                 if (!editor.viewModel)
@@ -116,7 +116,7 @@ VantoraPopupWindowBase {
             }
         }
 
-        VantoraLabel { width: 110; text: "ID" }
+        VantoraLabel { width: 110; text: VantoraLinguist.id_ }
         VantoraTextBox {
             id: userIdBox
             objectName: "webpageUserIdBox"

@@ -380,11 +380,11 @@ TEST_F(DeviceList, RemovalSendsTheSelectionAndAlwaysAsksForARereadAfterTheReply)
         model.deleteDevices();
     }
     ASSERT_EQ(results.size(), 1);
-    EXPECT_EQ(results.takeFirst()[1].toString(), "<Please select device>");
+    EXPECT_EQ(results.takeFirst()[1].toString(), "<Please select device.>");
     EXPECT_EQ(removed.size(), 0);
     model.deleteDevices();
     ASSERT_EQ(results.size(), 1);
-    EXPECT_EQ(results[0][1].toString(), "Please select device");
+    EXPECT_EQ(results[0][1].toString(), "Please select device.");
     EXPECT_EQ(removed.size(), 0);
 
     const std::pair<ErrorCode, const char*> replies[] = {{NoError, "Success"}, {InvalidRequest, "Failed"}};

@@ -116,7 +116,7 @@ TEST_F(UserTables, SummaryCellsInTheEnglishTexts) {
         {"empty", "", "", "", false},
         {"Night", "", "", "", false},
         {"operators", "Playback|Ptz control|Mic", "Gate", "", false},
-        {"patrol", "Device Control|Export video|Local recording|Audio|Mic", "3 Channels", "2 Layout", false},
+        {"patrol", "Device Control|Export video|Local recording|Audio|Mic", "3 channels", "2 layouts", false},
         {"viewers", "", "All devices", "", false},
     };
     ASSERT_EQ(groups.rowCount(), 6);

@@ -22,7 +22,7 @@ Rectangle {
         target: loginViewModel
         function onOpenErrorMessageDialog(errorCode, lockedSeconds) {
             if (errorCode === LoginErrorCode.AccountBlocked)
-                errorDialog.message = VantoraLinguist.loginLocked.arg(lockedSeconds)
+                errorDialog.message = VantoraLinguist.loginLockedSeconds(lockedSeconds).arg(lockedSeconds)
             else if (errorCode === LoginErrorCode.ManagementDatabaseError)
                 errorDialog.message = VantoraLinguist.managementDatabaseError
             else

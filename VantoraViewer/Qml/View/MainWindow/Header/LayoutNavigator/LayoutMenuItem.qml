@@ -9,14 +9,15 @@ MenuItem {
     implicitHeight: 30
     font.pixelSize: 13
     contentItem: Item {
-        // The name and the shortcut side by side, so the menu can take the entry's width.
-        implicitWidth: 12 + label.implicitWidth + 8 + shortcutLabel.implicitWidth + 12
+        // The name and the shortcut side by side with a clear gap, so the menu can take the
+        // entry's width.
+        implicitWidth: 12 + label.implicitWidth + 24 + shortcutLabel.implicitWidth + 12
         readonly property color textColor: !control.enabled ? VantoraGui.contrast_07_grey
                                          : control.highlighted ? VantoraGui.contrast_00_white
                                                                : VantoraGui.contrast_03_light_grey
         Text {
             id: label
-            anchors { left: parent.left; leftMargin: 12; right: shortcutLabel.left; rightMargin: 8
+            anchors { left: parent.left; leftMargin: 12; right: shortcutLabel.left; rightMargin: 24
                       verticalCenter: parent.verticalCenter }
             text: control.text
             font: control.font

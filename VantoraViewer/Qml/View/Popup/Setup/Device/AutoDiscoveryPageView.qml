@@ -95,8 +95,8 @@ Rectangle {
         color: "#FF0000"
         font.pixelSize: 13
         text: page.viewModel ? DeviceRegister.warningLine(page.viewModel.needPasswordCount, page.viewModel.conflictIpCount,
-                                                          VantoraLinguist.initialPasswordNeedMessage,
-                                                          VantoraLinguist.ipConflictMessage)
+                                                          VantoraLinguist.initialPasswordNeedCount(page.viewModel.needPasswordCount),
+                                                          VantoraLinguist.ipConflictCount(page.viewModel.conflictIpCount))
                              : ""
     }
 

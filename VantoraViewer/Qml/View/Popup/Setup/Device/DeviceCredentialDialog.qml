@@ -79,7 +79,15 @@ VantoraPopupWindowBase {
                 anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
                 height: 32
                 showPasswordButtonVisible: dialog.revealAllowed
-                onTextChanged: if (text === "") dialog.revealAllowed = true
+                onTextChanged: {
+                    if (text !== "" || dialog.revealAllowed)
+                        return
+                    dialog.revealAllowed = true
+                    // Set in code, the text forgets its edits: an undo would bring the
+                    // stored password back where the eye can show it.
+                    text = "x"
+                    text = ""
+                }
                 onAccepted: dialog.accept()
             }
         }

@@ -176,7 +176,7 @@ Rectangle {
                     y: 6
                     width: parent.width - 12
                     Text {
-                        text: VantoraLinguist.selectEventType
+                        text: panel.isTrigger ? VantoraLinguist.selectEventType : VantoraLinguist.selectAction
                         color: VantoraGui.contrast_03_light_grey
                         font.pixelSize: 13
                         height: 28

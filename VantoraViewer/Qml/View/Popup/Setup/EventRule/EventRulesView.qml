@@ -150,7 +150,7 @@ Rectangle {
                 Text {
                     visible: index !== 1
                     objectName: "header_" + modelData
-                    text: page.columnTitles[index] + (index === 3 ? (page.nameAscending ? " \u25b2" : " \u25bc") : "")
+                    text: page.columnTitles[index] + (index === 3 ? (page.nameAscending ? " \u2191" : " \u2193") : "")
                     color: VantoraGui.contrast_03_light_grey
                     font.pixelSize: 13
                     elide: Text.ElideRight

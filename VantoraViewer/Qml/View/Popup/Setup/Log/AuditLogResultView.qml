@@ -43,7 +43,7 @@ LogResultTable {
         { title: VantoraLinguist.dateAndTime, width: 200, sortState: 1, filterType: 0 },
         { title: VantoraLinguist.user, width: 160, sortState: 0, filterType: 1 },
         { title: VantoraLinguist.deviceName, width: 200, sortState: 0, filterType: 1 },
-        { title: VantoraLinguist.logType, width: 200, sortState: 0, filterType: 1 },
+        { title: VantoraLinguist.logType, width: 260, sortState: 0, filterType: 1 },
         { title: VantoraLinguist.description, width: 400, sortState: 3, filterType: 2 }
     ]
     cellDelegate: Component {

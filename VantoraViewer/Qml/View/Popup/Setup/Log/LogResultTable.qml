@@ -109,7 +109,8 @@ Rectangle {
             objectName: "logCountText"
             visible: !failureNotice.visible
             anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
-            text: rules.countText(base.tableModel ? base.tableModel.totalCount : 0, VantoraLinguist.results)
+            readonly property int count: base.tableModel ? base.tableModel.totalCount : 0
+            text: rules.countText(count, VantoraLinguist.resultCount(count))
             color: VantoraGui.contrast_04_light_grey
             font.pixelSize: 13
         }

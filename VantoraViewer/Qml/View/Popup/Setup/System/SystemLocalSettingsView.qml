@@ -98,7 +98,7 @@ Rectangle {
         rowSpacing: 14
         columnSpacing: 16
 
-        VantoraRowLayoutHeadText { text: VantoraLinguist.language; Layout.preferredWidth: 220 }
+        VantoraRowLayoutHeadText { text: VantoraLinguist.language; Layout.preferredWidth: Math.max(220, implicitWidth) }
         VantoraComboBox {
             id: languageBox
             objectName: "languageBox"
@@ -106,7 +106,7 @@ Rectangle {
             model: page.languageTexts
         }
 
-        VantoraRowLayoutHeadText { text: VantoraLinguist.maximumLiveBufferLength; Layout.preferredWidth: 220 }
+        VantoraRowLayoutHeadText { text: VantoraLinguist.maximumLiveBufferLength; Layout.preferredWidth: Math.max(220, implicitWidth) }
         VantoraComboBox {
             id: bufferBox
             objectName: "bufferBox"
@@ -114,7 +114,7 @@ Rectangle {
             model: page.bufferValues.map(function(ms) { return ms + " ms" })
         }
 
-        VantoraRowLayoutHeadText { text: VantoraLinguist.mediaFileFolder; Layout.preferredWidth: 220 }
+        VantoraRowLayoutHeadText { text: VantoraLinguist.mediaFileFolder; Layout.preferredWidth: Math.max(220, implicitWidth) }
         RowLayout {
             spacing: 8
             VantoraTextBox {
@@ -134,7 +134,7 @@ Rectangle {
             }
         }
 
-        VantoraRowLayoutHeadText { text: VantoraLinguist.maximumRecordingTime; Layout.preferredWidth: 220 }
+        VantoraRowLayoutHeadText { text: VantoraLinguist.maximumRecordingTime; Layout.preferredWidth: Math.max(220, implicitWidth) }
         VantoraComboBox {
             id: timeBox
             objectName: "timeBox"
@@ -142,7 +142,7 @@ Rectangle {
             model: page.timeValues.map(function(minutes) { return minutes + " " + VantoraLinguist.minutes })
         }
 
-        VantoraRowLayoutHeadText { text: VantoraLinguist.recordingFileType; Layout.preferredWidth: 220 }
+        VantoraRowLayoutHeadText { text: VantoraLinguist.recordingFileType; Layout.preferredWidth: Math.max(220, implicitWidth) }
         VantoraComboBox {
             id: formatBox
             objectName: "formatBox"

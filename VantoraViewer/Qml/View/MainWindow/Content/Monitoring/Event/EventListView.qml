@@ -180,9 +180,10 @@ Rectangle {
         id: eventTypeFilterPopup
         objectName: "eventTypeFilterPopup"
         parent: eventListView
-        x: 8
+        // As wide as the longest type names need, growing over the grid from the panel's edge.
+        width: Math.max(eventListView.width - 16, 360)
+        x: eventListView.width - 8 - width
         y: filterRow.y + filterRow.height + 4
-        width: eventListView.width - 16
         height: Math.min(420, eventListView.height - y - 8)
         padding: 1
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent

@@ -53,10 +53,15 @@ Item {
             id: handleArea
             anchors.fill: parent
             anchors.margins: -3
+            // The bubble shows while the pointer rests on the handle.
+            hoverEnabled: true
             preventStealing: true
             property real pressX: 0
             onPressed: pressX = mouse.x
             onPositionChanged: {
+                // Hovering reports moves too; only a held button drags the handle.
+                if (!pressed)
+                    return
                 var x = mapToItem(seekBar, mouse.x, 0).x
                 if (!seekBar.dragging && Math.abs(mouse.x - pressX) < 1)
                     return

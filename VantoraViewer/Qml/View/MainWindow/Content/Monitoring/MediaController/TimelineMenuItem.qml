@@ -14,7 +14,8 @@ VantoraMenuItem {
     visible: shown
     height: shown ? implicitHeight : 0
     leftPadding: 14
-    rightPadding: hintLabel.visible ? hintLabel.implicitWidth + 20 : 20
+    // A clear gap between the longest name and its hint, in every language.
+    rightPadding: hintLabel.visible ? hintLabel.implicitWidth + 36 : 20
 
     indicator: Text {
         x: 4

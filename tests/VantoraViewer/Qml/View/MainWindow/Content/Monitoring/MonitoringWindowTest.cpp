@@ -414,7 +414,7 @@ struct WordingCase {
 
 TEST_F(MonitoringWindow, GermanAndJapaneseWordTheScreenAndTheSetupWindow) {
     const WordingCase cases[] = {
-        {9, "de", "Ressource", "Ereignis", "Einstellungen"},
+        {9, "de", "Ressourcen", "Ereignis", "Einstellungen"},
         {13, "ja", "\u30ea\u30bd\u30fc\u30b9", "\u30a4\u30d9\u30f3\u30c8", "\u8a2d\u5b9a"},
     };
     QQuickItem* area = child("treeArea");

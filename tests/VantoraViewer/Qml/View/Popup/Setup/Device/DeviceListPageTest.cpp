@@ -20,6 +20,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -220,6 +221,40 @@ TEST_F(DeviceListPage, TheCredentialDialogOpensWithTheStoredIdAndAMaskedPassword
     EXPECT_TRUE(Child(dialog, "messageDialog")->property("visible").toBool());
     EXPECT_EQ(ScriptedBridge::Service().CallsOf("SaveDevicesCredential").size(), before);
     QMetaObject::invokeMethod(Child(dialog, "messageDialog"), "close");
+    QMetaObject::invokeMethod(dialog, "close");
+    ScriptedBridge::Settle();
+}
+
+// The stored password, emptied from its field, is gone from it: the keyboard's undo cannot
+// bring it back where the eye, offered once the field is empty, would show it.
+TEST_F(DeviceListPage, AnEmptiedCredentialFieldCannotUndoTheStoredPasswordBack) {
+    select({"dev-a"});
+    QObject* devicePane = Child(m_page, "devicePane");
+    auto* dialog = qobject_cast<QQuickWindow*>(Child(devicePane, "credentialDialog"));
+    ASSERT_TRUE(dialog);
+    QMetaObject::invokeMethod(Find(qobject_cast<QQuickItem*>(devicePane), "credentialButton"), "clicked");
+    QObject* passwordBox = Child(dialog, "passwordBox");
+    auto* field = qobject_cast<QQuickItem*>(Child(passwordBox, "textField"));
+    ASSERT_TRUE(field);
+    dialog->requestActivate();
+    QMetaObject::invokeMethod(passwordBox, "setTextFocus");
+    ASSERT_TRUE(WaitUntil([&] {
+        ScriptedBridge::Settle();
+        return dialog->isExposed() && field->hasActiveFocus();
+    }));
+    QTest::keyClick(dialog, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(dialog, Qt::Key_Backspace);
+    ASSERT_EQ(passwordBox->property("text").toString(), "");
+    QTest::keyClick(dialog, Qt::Key_Z, Qt::ControlModifier);
+    ScriptedBridge::Settle();
+    EXPECT_EQ(passwordBox->property("text").toString(), "") << "the undo brought the stored password back";
+    EXPECT_NE(Find(dialog->contentItem(), "showPasswordButton"), nullptr);
+    // What is typed then is the operator's own, and its edits are undone as usual.
+    QTest::keyClick(dialog, Qt::Key_A);
+    QTest::keyClick(dialog, Qt::Key_B);
+    QTest::keyClick(dialog, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(passwordBox->property("text").toString(), "ab");
+    EXPECT_FALSE(passwordBox->property("text").toString().contains("stored"));
     QMetaObject::invokeMethod(dialog, "close");
     ScriptedBridge::Settle();
 }

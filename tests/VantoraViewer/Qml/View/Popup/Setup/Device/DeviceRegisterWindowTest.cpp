@@ -158,7 +158,7 @@ TEST_F(DeviceRegisterWindow, TheAutomaticTabListsTheScanAndEachButtonOpensOnlyWh
     EXPECT_TRUE(Child(window, "refreshButton")->property("visible").toBool());
     EXPECT_FALSE(Child(window, "busyIndicator")->property("visible").toBool());
     EXPECT_EQ(Child(page, "warningLine")->property("text").toString(),
-              "There are 1 devices that require initial password setting. There are 2 devices with conflict IPs");
+              "There is 1 device that requires initial password setting. There are 2 devices with conflict IPs");
     EXPECT_EQ(Child(page, "idBox")->property("text").toString(), "admin");
     ASSERT_TRUE(WaitUntil([&] { return CellTexts(page).contains("IP conflict=#ff0000"); }));
     const QStringList cells = CellTexts(page);

@@ -459,11 +459,11 @@ TEST_F(EventRuleTable, TheNameHeaderSortsAscendingFirstAndStartsOverAfterAReload
         const char* arrow;
     };
     const Step steps[] = {
-        {"first click", false, "alarm night,Gate motion,Orphan", "\u25b2"},
-        {"second click", false, "Orphan,Gate motion,alarm night", "\u25bc"},
-        {"a reload", true, "alarm night,Gate motion,Orphan", "\u25b2"},
-        {"the first click after it", false, "alarm night,Gate motion,Orphan", "\u25b2"},
-        {"and the next", false, "Orphan,Gate motion,alarm night", "\u25bc"},
+        {"first click", false, "alarm night,Gate motion,Orphan", "\u2191"},
+        {"second click", false, "Orphan,Gate motion,alarm night", "\u2193"},
+        {"a reload", true, "alarm night,Gate motion,Orphan", "\u2191"},
+        {"the first click after it", false, "alarm night,Gate motion,Orphan", "\u2191"},
+        {"and the next", false, "Orphan,Gate motion,alarm night", "\u2193"},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
@@ -482,7 +482,7 @@ TEST_F(EventRuleTable, TheNameHeaderSortsAscendingFirstAndStartsOverAfterAReload
     for (const char* key : {"use", "Name", "EventTrigger", "EventAction"}) {
         headers << Visible(page, ("header_" + std::string(key)).c_str()).value(0)->property("text").toString();
     }
-    EXPECT_EQ(headers.join('|').toStdString(), "use|Name \u25bc|Event Trigger|Event action");
+    EXPECT_EQ(headers.join('|').toStdString(), "use|Name \u2193|Event Trigger|Event action");
 }
 
 // "Don't ask again." counts only when the question was accepted: the window's close button,

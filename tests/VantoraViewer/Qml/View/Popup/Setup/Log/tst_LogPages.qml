@@ -229,13 +229,14 @@ Item {
             verify(!table.headerText(1).endsWith(" ↓"))
         }
 
-        // The count in en_US grouping; a failed search says so instead of a count.
+        // The count in en_US grouping, worded for its number; a failed search says so instead
+        // of a count.
         function test_countAndFailureNotice_data() { return pageRows }
         function test_countAndFailureNotice(row) {
             var page = makePage(row, 1234)
             var view = page.resultView
             verify(view.countText.visible)
-            compare(view.countText.text, "1,234 " + VantoraLinguist.results)
+            compare(view.countText.text, VantoraLinguist.resultCount(1234).arg("1,234"))
             verify(!view.failureNotice.visible)
             searchAgain(page, row, -1)
             verify(view.failureNotice.visible)
@@ -243,7 +244,9 @@ Item {
             compare(view.failureNotice.text, VantoraLinguist.logSearchFailed)
             searchAgain(page, row, 0)
             verify(!view.failureNotice.visible)
-            compare(view.countText.text, "0 " + VantoraLinguist.results)
+            compare(view.countText.text, VantoraLinguist.resultCount(0).arg("0"))
+            searchAgain(page, row, 1)
+            compare(view.countText.text, VantoraLinguist.resultCount(1).arg("1"))
         }
 
         // The dialog proposes the page's name in the documents folder; the folder and file it

@@ -112,11 +112,11 @@ Item {
         case "open":
             switch (menuKind) {
             case "group": addNewGroup(uuid); break
-            // The channel id, as every other open path passes; the number is only shown.
+            // The device from the row's key, the channel by the row's channel number.
             case "camera": {
                 var opened = channelOf(uuid)
-                if (opened.valid)
-                    addNewVideoChannel(opened.deviceId, opened.channelId)
+                if (opened.valid && p)
+                    addNewVideoChannel(opened.deviceId, String(p.channelNumber))
                 break
             }
             case "webpage": addNewWebpage(uuid); break
@@ -135,8 +135,9 @@ Item {
             case "group": openResourceTreeItemsNewWindow(); break
             case "camera": {
                 var shown = channelOf(uuid)
-                if (shown.valid)
-                    windowHandler.initializeNewWindowWithMediaOpen(ItemType.Camera, shown.deviceId, shown.channelId)
+                if (shown.valid && p)
+                    windowHandler.initializeNewWindowWithMediaOpen(ItemType.Camera, shown.deviceId,
+                                                                   String(p.channelNumber))
                 break
             }
             case "webpage": windowHandler.initializeNewWindowWithMediaOpen(ItemType.WebPage, uuid, ""); break

@@ -149,9 +149,13 @@ VantoraTreeContextMenu {
         id: deleteEntry
         name: "deleteText"; text: VantoraLinguist.deleteText; visible: resourceMenu.shown(name)
         onTriggered: resourceMenu.pick(name)
+        // The key's name in the language, with room beside the entry's name.
+        rightPadding: deleteKeyLabel.implicitWidth + 36
+        Shortcut { id: deleteKey; sequence: "Del"; enabled: false }
         Text {
+            id: deleteKeyLabel
             anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
-            text: "Del"
+            text: deleteKey.nativeText
             font.pixelSize: 12
             color: VantoraGui.contrast_07_grey
         }

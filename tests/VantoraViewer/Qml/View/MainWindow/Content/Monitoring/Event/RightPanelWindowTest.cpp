@@ -352,6 +352,14 @@ TEST_F(RightPanel, TheBookmarkTabShowsItsRowsNewestFirstAndSelectsBothWays) {
 
     Click(Visible("bookmarkTimeFilterButton").first());
     ASSERT_TRUE(QTest::qWaitFor([&] { return Opened("bookmarkTimeFilterMenu"); }));
+    QStringList modes;
+    for (int mode = 0; mode < 5; ++mode) {
+        modes << Visible(QStringLiteral("timeFilterItem%1").arg(mode).toUtf8().constData())
+                     .first()
+                     ->property("text")
+                     .toString();
+    }
+    EXPECT_EQ(modes, QStringList({"Any time", "Last day", "Last 7 days", "Last 30 days", "Selected on timeline"}));
     Save("bookmark-panel-time-menu.png");
     // "Selected on timeline" follows the range the media controller reports.
     Click(Visible("timeFilterItem4").first());

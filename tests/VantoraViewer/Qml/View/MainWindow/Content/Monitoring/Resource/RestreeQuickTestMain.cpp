@@ -193,12 +193,13 @@ public:
     }
     // The site sent again, then both trees built afresh from the cache, as after a login.
     Q_INVOKABLE void resendSite() { rebuild(site()); }
-    // The site with the recorder "nvr_a" at 10.0.0.2, whose id holds "_", and its channel 12 Dock,
-    // also filed in the layout Lobby.
+    // The site with the recorder "nvr_a" at 10.0.0.2, whose id holds "_", and its channels 12
+    // Dock and 07 Pier (channel number 7), also filed in the layout Lobby.
     Q_INVOKABLE void sendSiteWithARecorderIdHoldingUnderscore() {
         auto info = site();
-        Test::AddDevice(*info, "nvr_a", "10.0.0.2", 4, {{"12", "Dock", true, 4}});
+        Test::AddDevice(*info, "nvr_a", "10.0.0.2", 4, {{"12", "Dock", true, 4}, {"07", "Pier", true, 4}});
         info->layouts["L1"].layoutItems.push_back(cameraItem("i9", "nvr_a", "12"));
+        info->layouts["L1"].layoutItems.push_back(cameraItem("i10", "nvr_a", "07"));
         rebuild(info);
     }
     // The site without any group.

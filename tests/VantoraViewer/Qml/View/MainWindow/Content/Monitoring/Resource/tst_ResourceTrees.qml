@@ -399,14 +399,17 @@ TestCase {
         compare(RestreeProbe.operations(), [], "the camera row under the drag refuses it")
     }
 
-    // The channel key is the device id, "_", the channel id; every open passes that id. A
-    // device id may hold "_" itself: "nvr_a_12" is channel 12 of "nvr_a", in either tree.
-    function test_openEntriesPassTheChannelId_data() {
-        var plain = { row: "Side", device: "d1", channel: "3" }
-        var recorder = { row: "Dock", device: "nvr_a", channel: "12" }
+    // The channel key is the device id, "_", the channel id. A device id may hold "_" itself:
+    // "nvr_a_12" is channel 12 of "nvr_a", in either tree. A double click passes the channel id;
+    // the camera menu's open entries pass the row's channel number, which differs from the id
+    // only where the id is not the number's own text ("07" is channel number 7).
+    function test_openEntriesPassTheChannel_data() {
+        var plain = { row: "Side", device: "d1", channel: "3", number: "3" }
+        var recorder = { row: "Dock", device: "nvr_a", channel: "12", number: "12" }
+        var padded = { row: "Pier", device: "nvr_a", channel: "07", number: "7" }
         var rows = []
-        ;[plain, recorder].forEach(function(r) {
-            var held = r.device === "nvr_a" ? ", device id holding _" : ""
+        ;[plain, recorder, padded].forEach(function(r) {
+            var held = r === recorder ? ", device id holding _" : r === padded ? ", padded channel id" : ""
             rows.push({ tag: "open button" + held, tree: "resource", entry: "open", r: r })
             rows.push({ tag: "open in new window button" + held, tree: "resource", entry: "openInNewWindow", r: r })
             rows.push({ tag: "double click" + held, tree: "resource", entry: "", r: r })
@@ -415,9 +418,11 @@ TestCase {
                     r: recorder })
         rows.push({ tag: "double click in a layout, device id holding _", tree: "layout", entry: "", r: recorder })
         rows.push({ tag: "open button in a layout, device id holding _", tree: "layout", entry: "open", r: recorder })
+        rows.push({ tag: "double click in a layout, padded channel id", tree: "layout", entry: "", r: padded })
+        rows.push({ tag: "open button in a layout, padded channel id", tree: "layout", entry: "open", r: padded })
         return rows
     }
-    function test_openEntriesPassTheChannelId(data) {
+    function test_openEntriesPassTheChannel(data) {
         RestreeProbe.sendSiteWithARecorderIdHoldingUnderscore()
         var tree = data.tree === "layout" ? layoutTree : resourceTree
         tree.expandAll()
@@ -433,8 +438,9 @@ TestCase {
             tryVerify(function() { return tree.contextMenu.opened }, 3000)
             choose(menu, data.entry)
         }
+        var passed = data.entry === "" ? data.r.channel : data.r.number
         if (data.entry === "openInNewWindow") {
-            compare(windowHandler.calls, ["mediaOpen:" + ItemType.Camera + ":" + data.r.device + ":" + data.r.channel])
+            compare(windowHandler.calls, ["mediaOpen:" + ItemType.Camera + ":" + data.r.device + ":" + passed])
             compare(opened.count, 0)
         } else if (data.entry === "nvrSettings") {
             compare(recorderSettings.count, 1)
@@ -442,7 +448,7 @@ TestCase {
             compare(opened.count, 0)
         } else {
             compare(opened.count, 1)
-            compare([opened.signalArguments[0][0], opened.signalArguments[0][1]], [data.r.device, data.r.channel])
+            compare([opened.signalArguments[0][0], opened.signalArguments[0][1]], [data.r.device, passed])
         }
     }
 
@@ -651,8 +657,9 @@ TestCase {
         for (var i = 0; i < data.text.length; ++i)
             keyClick(data.text.charAt(i))
         tryCompare(tree.model, "filterText", data.text, 3000)
-        tryVerify(function() { return shownRowNames(tree).indexOf(data.kept) >= 0 }, 3000)
-        verify(shownRowNames(tree).indexOf(data.gone) < 0, shownRowNames(tree))
+        // The view lays its rows out again at its next frame, not as the filter changes.
+        tryVerify(function() { return shownRowNames(tree).indexOf(data.gone) < 0 }, 3000, String(shownRowNames(tree)))
+        verify(shownRowNames(tree).indexOf(data.kept) >= 0, shownRowNames(tree))
         if (data.tree === "layout") {
             waitForRendering(testCase)
             grabImage(testCase).save(RestreeProbe.screenshotPath("layout-tree-search.png"))

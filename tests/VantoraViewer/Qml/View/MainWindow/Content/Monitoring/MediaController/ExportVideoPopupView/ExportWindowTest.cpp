@@ -155,6 +155,12 @@ protected:
         EXPECT_TRUE(warnings.list().isEmpty()) << warnings.list().join('\n').toStdString();
     }
 
+    // A folder of the test's own that is never made: whatever the machine holds at its root,
+    // a file cannot be written there.
+    QString missingFolder() const { return scratch.path() + "/exports"; }
+    // The file the scripted writer finished in that folder.
+    QString clip() const { return missingFolder() + "/clip(10.0.0.7)_20260504_100000_100500.mkv"; }
+
     // An empty list, then one running export of channel 1 of "d1" and one of "d2", into a folder
     // that is not there.
     void StartTwoExports() {
@@ -164,7 +170,7 @@ protected:
             Media::ExportMediaRequest r;
             r.deviceId = device;
             r.channelId = "1";
-            r.filePath = "/exports";
+            r.filePath = missingFolder();
             r.fileName = "clip.mkv";
             Media::FileWriteManager::getInstance()->requestVideoExport(r);
         }
@@ -172,6 +178,7 @@ protected:
         ASSERT_EQ(seams.controls.size(), 2u);
     }
 
+    QTemporaryDir scratch;
     QmlWarnings warnings;
     ExportSeams seams;
     std::unique_ptr<QQmlApplicationEngine> engine;
@@ -392,7 +399,7 @@ TEST_F(ExportWindows, ProgressWindowListsTheExportsAndAsksBeforeClosingOnRunning
     Media::ExportMediaRequest r;
     r.deviceId = "d2";
     r.channelId = "1";
-    r.filePath = "/exports";
+    r.filePath = missingFolder();
     r.fileName = "clip.mkv";
     seams.freeBytes = 0;
     Media::FileWriteManager::getInstance()->requestVideoExport(r);
@@ -447,17 +454,13 @@ std::vector<Bar> Bars(QObject* window) {
     return bars;
 }
 
-// What the scripted writer finished, and how the row names it.
-const QString kClip = QStringLiteral("/exports/clip(10.0.0.7)_20260504_100000_100500.mkv");
-const QString kSavedClip = QStringLiteral("Saved to ") + kClip;
-
 // A completed row says where its file went; a failed one shows its bar dimmed at the progress
 // it reached, beside the word for failure and its reason.
 TEST_F(ExportWindows, ACompletedRowNamesItsFileAndAFailedOneShowsItsBarDimmed) {
     ASSERT_NO_FATAL_FAILURE(StartTwoExports());
     QMetaObject::invokeMethod(progressWindow, "show");
     Settle();
-    seams.controls[0]->files = QStringList{kClip};
+    seams.controls[0]->files = QStringList{clip()};
     emit seams.controls[0]->progressChanged(100);
     emit seams.controls[0]->writeFinished(Media::FileWriterBase::NoError);
     emit seams.controls[1]->progressChanged(99);
@@ -466,7 +469,7 @@ TEST_F(ExportWindows, ACompletedRowNamesItsFileAndAFailedOneShowsItsBarDimmed) {
         Settle();
         return Texts(progressWindow, "savedPath").size() == 1 && Texts(progressWindow, "failedText").size() == 1;
     })) << Texts(progressWindow, "savedPath").join(',').toStdString();
-    EXPECT_EQ(Texts(progressWindow, "savedPath"), QStringList{kSavedClip});
+    EXPECT_EQ(Texts(progressWindow, "savedPath"), QStringList{"Saved to " + clip()});
     EXPECT_EQ(Texts(progressWindow, "failureReason"), QStringList{"The file cannot be written to this folder."});
     const std::vector<Bar> bars = Bars(progressWindow);
     ASSERT_EQ(bars.size(), 2u);
@@ -484,7 +487,7 @@ TEST_F(ExportWindows, AStreamThatStoppedEarlyNamesThePartialFile) {
     QSignalSpy folders(Media::FileWriteManager::getInstance(), &Media::FileWriteManager::endExport);
     QMetaObject::invokeMethod(progressWindow, "show");
     Settle();
-    seams.controls[0]->files = QStringList{kClip};
+    seams.controls[0]->files = QStringList{clip()};
     emit seams.controls[0]->progressChanged(60);
     emit seams.controls[0]->writeFinished(Media::FileWriterBase::Timeout);
     EXPECT_TRUE(WaitUntil([&] {
@@ -493,13 +496,13 @@ TEST_F(ExportWindows, AStreamThatStoppedEarlyNamesThePartialFile) {
     })) << Texts(progressWindow, "failureReason").join(',').toStdString();
     EXPECT_EQ(Texts(progressWindow, "failureReason"),
               QStringList{"The recorder stopped sending before the end: the file holds only part of the range."});
-    EXPECT_EQ(Texts(progressWindow, "savedPath"), QStringList{kSavedClip});
+    EXPECT_EQ(Texts(progressWindow, "savedPath"), QStringList{"Saved to " + clip()});
     const std::vector<Bar> bars = Bars(progressWindow);
     ASSERT_EQ(bars.size(), 2u);
     EXPECT_EQ(bars[0].value, 60);
     EXPECT_LT(bars[0].opacity, 0.5);
     ASSERT_EQ(folders.count(), 1);
-    EXPECT_EQ(folders[0][0].toString(), "/exports");
+    EXPECT_EQ(folders[0][0].toString(), missingFolder());
     // The reason wraps inside its row rather than being cut.
     QQuickItem* reason = Find(progressWindow, "failureReason");
     ASSERT_NE(reason, nullptr);

@@ -824,6 +824,49 @@ TestCase {
         compare(panel.seekRequests.length, 0)
     }
 
+    // The pointer resting on the handle shows the bubble, without a button held; leaving the
+    // handle hides it.
+    function test_theSeekBubbleShowsWhileThePointerRestsOnTheHandle() {
+        load()
+        view.tooltipLayer = fixture
+        show(morning, hour)
+        panel.focusedViewingGridItem = createTemporaryObject(playerComponent, testCase)
+        panel.focusedMediaPlayPosition = morning + hour / 2
+        var bubble = view.seekBar.bubble
+        mouseMove(view.pointerArea, 300, view.dateHeight)
+        verify(!bubble.visible)
+        mouseMove(view.pointerArea, 500, view.dateHeight)
+        tryVerify(function() { return bubble.visible })
+        compare(bubble.time, morning + hour / 2)
+        mouseMove(view.pointerArea, 700, view.dateHeight)
+        tryVerify(function() { return !bubble.visible })
+        compare(panel.seekRequests.length, 0)
+    }
+
+    // A pointer passing over the handle without a button drags nothing: the bubble shows the
+    // play position, goes with the pointer, and the seek bar goes on following the play.
+    function test_thePointerPassingOverTheHandleDragsNothing() {
+        load()
+        view.tooltipLayer = fixture
+        show(morning, hour)
+        panel.focusedViewingGridItem = createTemporaryObject(playerComponent, testCase)
+        panel.focusedMediaPlayPosition = morning + hour / 2
+        var seekBar = view.seekBar
+        mouseMove(view.pointerArea, 300, view.dateHeight)
+        for (var x = 497; x <= 503; ++x)
+            mouseMove(view.pointerArea, x, view.dateHeight)
+        tryVerify(function() { return seekBar.bubble.visible })
+        verify(!seekBar.dragging)
+        compare(seekBar.time, morning + hour / 2)
+        mouseMove(view.pointerArea, 700, view.dateHeight)
+        tryVerify(function() { return !seekBar.bubble.visible })
+        panel.focusedMediaPlayPosition = morning + hour / 4
+        compare(seekBar.time, morning + hour / 4)
+        // A click on the handle where it stands seeks nothing either.
+        mouseClick(view.pointerArea, 250, view.dateHeight)
+        compare(panel.seekRequests.length, 0)
+    }
+
     function test_timelineScreenshot() {
         var d = function(h, m) { return new Date(2026, 5, 15, h, m).getTime() }
         load([[d(9, 40), d(10, 50), 0x1], [d(10, 50), d(11, 20), 0x4], [d(11, 40), d(12, 30), 0x400],
