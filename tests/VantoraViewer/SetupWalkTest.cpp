@@ -1032,7 +1032,10 @@ struct LogPage {
     const char* page;     // the page's object name
     const char* file;     // the CSV typed into the save dialog
     const char* shown;    // a cell text of the entry looked for
-    const char* stored;   // the query that finds the entry in log.sqlite
+    // The query that finds the entry in log.sqlite, once the rest of what the walk's start
+    // logged is stored too: the page lists what is stored when it opens, and the service
+    // stores its rows in batches of its own time.
+    const char* stored;
     const char* count;    // the query that counts the page's rows
 };
 
@@ -1109,7 +1112,12 @@ TEST_F(SetupWalk, TheAuditLogShowsAndExportsTheAdministratorsLogin) {
     start(QStringLiteral("audit-log"));
     add(logSteps(m_hands,
                  {"Audit log", "auditLogPage", "audit.csv", "User login",
-                  "SELECT AUDIT_LOG_ID FROM T_AUDIT_LOG WHERE ACTION_TYPE='User Login' AND USERNAME='admin'",
+                  // The login, and the registration's rows after it: the recorder added,
+                  // connected and its four channels added.
+                  "SELECT AUDIT_LOG_ID FROM T_AUDIT_LOG WHERE ACTION_TYPE='User Login' AND USERNAME='admin' "
+                  "AND EXISTS (SELECT 1 FROM T_AUDIT_LOG WHERE ACTION_TYPE='Device Settings') "
+                  "AND EXISTS (SELECT 1 FROM T_AUDIT_LOG WHERE ACTION_TYPE='Device Status') "
+                  "AND (SELECT COUNT(*) FROM T_AUDIT_LOG WHERE ACTION_TYPE='Channel Settings') = 4",
                   "SELECT COUNT(*) FROM T_AUDIT_LOG"},
                  m_walk));
     walk();
