@@ -329,6 +329,23 @@ Item {
             root.width = 1280
         }
 
+        // A click on the description's search icon opens its box ready for the keys: what is
+        // typed next, then Return, filters.
+        function test_theDescriptionBoxTakesTheKeysWhenItOpens_data() { return pageRows }
+        function test_theDescriptionBoxTakesTheKeysWhenItOpens(row) {
+            var page = makePage(row, 3)
+            var view = page.resultView
+            var icon = findText(view.table, "headerFilter" + (view.table.columnStates.length - 1))[0]
+            waitForRendering(page)
+            mouseClick(icon)
+            tryVerify(function() { return view.descriptionPopup.opened }, 5000)
+            for (var key of [Qt.Key_Z, Qt.Key_O, Qt.Key_N, Qt.Key_E])
+                keyClick(key)
+            keyClick(Qt.Key_Return)
+            compare(view.appliedDescription, "zone")
+            view.descriptionPopup.close()
+        }
+
         // Stored and device text is shown as it is, never as markup; a picture of each page.
         function test_screenshots_data() { return pageRows }
         function test_screenshots(row) {
