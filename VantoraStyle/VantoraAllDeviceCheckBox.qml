@@ -25,6 +25,7 @@ Item {
         Image {
             anchors.verticalCenter: parent.verticalCenter
             sourceSize: Qt.size(20, 20)
+            opacity: root.enabled ? 1 : VantoraGui.disabledOpacity
             source: root.checked ? root.selectedIcon : area.containsMouse ? root.hoveredIcon : root.normalIcon
         }
         Text {
@@ -32,7 +33,8 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
             font.pixelSize: 13
-            color: root.checked ? VantoraGui.color_primary : VantoraGui.contrast_03_light_grey
+            color: !root.enabled ? VantoraGui.disabledTextColor
+                   : root.checked ? VantoraGui.color_primary : VantoraGui.contrast_03_light_grey
         }
     }
     MouseArea {
