@@ -2309,8 +2309,8 @@ Du skal acceptere betingelserne i denne aftale, før du fortsætter med dette pr
         <translation>Kameraets fokusindstillinger</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>Nr</translation>
+        <source>No.</source>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Number</source>

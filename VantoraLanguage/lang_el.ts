@@ -2309,8 +2309,8 @@
         <translation>Ρυθμίσεις εστίασης κάμερας</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>Αρ</translation>
+        <source>No.</source>
+        <translation>Αρ.</translation>
     </message>
     <message>
         <source>Number</source>

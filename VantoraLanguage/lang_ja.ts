@@ -2309,7 +2309,7 @@
         <translation>カメラのフォーカス設定</translation>
     </message>
     <message>
-        <source>No</source>
+        <source>No.</source>
         <translation>番号</translation>
     </message>
     <message>

@@ -2309,7 +2309,7 @@
         <translation>Настройки фокуса камеры</translation>
     </message>
     <message>
-        <source>No</source>
+        <source>No.</source>
         <translation>№</translation>
     </message>
     <message>

@@ -2309,7 +2309,7 @@
         <translation>Подешавања фокуса камере</translation>
     </message>
     <message>
-        <source>No</source>
+        <source>No.</source>
         <translation>Бр.</translation>
     </message>
     <message>

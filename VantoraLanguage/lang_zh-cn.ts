@@ -2309,7 +2309,7 @@
         <translation>摄像机聚焦设置</translation>
     </message>
     <message>
-        <source>No</source>
+        <source>No.</source>
         <translation>序号</translation>
     </message>
     <message>

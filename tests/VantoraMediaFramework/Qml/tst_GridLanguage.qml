@@ -56,4 +56,23 @@ TestCase {
         compare(grid.savedNotice.text, "Image File Saved")
         compare(grid.warningNotice.text, "The layout could not be saved.\nManagement database Error")
     }
+
+    // The preset list's header takes its number label whole from the text table, so that no
+    // language shows an English full stop after its own abbreviation.
+    function test_thePresetHeaderReadsEachLanguagesOwnLabel_data() {
+        return [ { tag: "en", text: "No." }, { tag: "de", text: "Nr." }, { tag: "fr", text: "N°" },
+                 { tag: "ja", text: "番号" } ]
+    }
+    function test_thePresetHeaderReadsEachLanguagesOwnLabel(data) {
+        var grid = makeGrid()
+        grid.addNewVideoChannel("dev", "1")
+        var tile = grid.gridItems[0]
+        tile.ptzPresetTriggered(tile)
+        tryCompare(grid.presetDialog, "visible", true)
+        var header = findChild(grid.presetDialog.contentItem, "presetNumberHeader")
+        verify(header)
+        verify(GridProbe.useLanguage(data.tag))
+        compare(header.text, data.text)
+        grid.presetDialog.close()
+    }
 }
