@@ -1414,7 +1414,7 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
     </message>
     <message>
         <source>Time</source>
-        <translation>Čas</translation>
+        <translation>Období</translation>
     </message>
     <message>
         <source>Any time</source>

@@ -1414,7 +1414,7 @@ Du skal acceptere betingelserne i denne aftale, før du fortsætter med dette pr
     </message>
     <message>
         <source>Time</source>
-        <translation>Tid</translation>
+        <translation>Periode</translation>
     </message>
     <message>
         <source>Any time</source>

@@ -1414,7 +1414,7 @@
     </message>
     <message>
         <source>Time</source>
-        <translation>Χρόνος</translation>
+        <translation>Περίοδος</translation>
     </message>
     <message>
         <source>Any time</source>

@@ -1414,7 +1414,7 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
     </message>
     <message>
         <source>Time</source>
-        <translation>Vrijeme</translation>
+        <translation>Razdoblje</translation>
     </message>
     <message>
         <source>Any time</source>

@@ -1414,7 +1414,7 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
     </message>
     <message>
         <source>Time</source>
-        <translation>Idő</translation>
+        <translation>Időszak</translation>
     </message>
     <message>
         <source>Any time</source>

@@ -1414,7 +1414,7 @@
     </message>
     <message>
         <source>Time</source>
-        <translation>時間</translation>
+        <translation>期間</translation>
     </message>
     <message>
         <source>Any time</source>

@@ -1414,7 +1414,7 @@
     </message>
     <message>
         <source>Time</source>
-        <translation>시간</translation>
+        <translation>기간</translation>
     </message>
     <message>
         <source>Any time</source>

@@ -1414,7 +1414,7 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
     </message>
     <message>
         <source>Time</source>
-        <translation>Tid</translation>
+        <translation>Periode</translation>
     </message>
     <message>
         <source>Any time</source>

@@ -1414,7 +1414,7 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
     </message>
     <message>
         <source>Time</source>
-        <translation>Timp</translation>
+        <translation>Perioadă</translation>
     </message>
     <message>
         <source>Any time</source>

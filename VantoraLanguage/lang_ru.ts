@@ -1414,7 +1414,7 @@
     </message>
     <message>
         <source>Time</source>
-        <translation>Время</translation>
+        <translation>Период</translation>
     </message>
     <message>
         <source>Any time</source>

@@ -1414,7 +1414,7 @@
     </message>
     <message>
         <source>Time</source>
-        <translation>Време</translation>
+        <translation>Период</translation>
     </message>
     <message>
         <source>Any time</source>

@@ -1414,7 +1414,7 @@
     </message>
     <message>
         <source>Time</source>
-        <translation>时间</translation>
+        <translation>时间段</translation>
     </message>
     <message>
         <source>Any time</source>

@@ -1414,7 +1414,7 @@
     </message>
     <message>
         <source>Time</source>
-        <translation>時間</translation>
+        <translation>時段</translation>
     </message>
     <message>
         <source>Any time</source>
