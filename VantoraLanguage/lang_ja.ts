@@ -182,11 +182,11 @@
     </message>
     <message>
         <source>Don&apos;t use 4 or more characters consecutive together. (examples : 1234, abcd).</source>
-        <translation>4文字以上連続する文字列は使用しないでください（例: 1234, abcd）。</translation>
+        <translation>4文字以上連続する文字列は使用しないでください（例：1234、abcd）。</translation>
     </message>
     <message>
         <source>Don&apos;t use 4 or more characters repeated. (examples : !!!!, 1111, aaaa).</source>
-        <translation>同じ文字を4文字以上繰り返して使用しないでください（例: !!!!, 1111, aaaa）。</translation>
+        <translation>同じ文字を4文字以上繰り返して使用しないでください（例：!!!!、1111、aaaa）。</translation>
     </message>
     <message>
         <source>Password warning same with id</source>
@@ -2102,11 +2102,11 @@
     </message>
     <message>
         <source>There are %1 devices that require initial password setting.</source>
-        <translation>初期パスワードの設定が必要なデバイスが%1台あります。</translation>
+        <translation>初期パスワードの設定が必要なデバイスが %1 台あります。</translation>
     </message>
     <message>
         <source>There are %1 devices with conflict IPs</source>
-        <translation>IPアドレスが競合しているデバイスが%1台あります。</translation>
+        <translation>IPアドレスが競合しているデバイスが %1 台あります。</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected user?</source>
@@ -2330,11 +2330,11 @@
     </message>
     <message>
         <source>Warning_max videoitem on layout</source>
-        <translation>1つのレイアウトに追加できる映像は最大%1個です。</translation>
+        <translation>1つのレイアウトに追加できる映像は最大 %1 個です。</translation>
     </message>
     <message>
         <source>Warning_max webitem on layout</source>
-        <translation>1つのレイアウトに追加できるWebページは最大%1個です。</translation>
+        <translation>1つのレイアウトに追加できるWebページは最大 %1 個です。</translation>
     </message>
     <message>
         <source>Warning_shared layout</source>
@@ -2346,7 +2346,7 @@
     </message>
     <message>
         <source>Fullscreen on message</source>
-        <translation>全画面表示を終了するには次のキーを押してください: </translation>
+        <translation>全画面表示を終了するには次のキーを押してください：</translation>
     </message>
     <message>
         <source>Close message1</source>
@@ -2890,7 +2890,7 @@
     </message>
     <message>
         <source>User login. StartTime: %1 , EndTime: %2</source>
-        <translation>ユーザーログイン。ログイン時刻: (%1)、ログアウト時刻: (%2)</translation>
+        <translation>ユーザーログイン。ログイン時刻：%1、ログアウト時刻：%2</translation>
     </message>
     <message>
         <source>User login failed.</source>
@@ -3002,19 +3002,19 @@
     </message>
     <message>
         <source>PTZcontrol occurred from %1 to %2.</source>
-        <translation>%1から%2までPTZ制御が行われました。</translation>
+        <translation>%1 から %2 までPTZ制御が行われました。</translation>
     </message>
     <message>
         <source>User watched live video from %1 to %2.</source>
-        <translation>ユーザーが%1から%2までライブ映像を視聴しました。</translation>
+        <translation>ユーザーが %1 から %2 までライブ映像を視聴しました。</translation>
     </message>
     <message>
         <source>User played video from %1 to %2.</source>
-        <translation>ユーザーが%1から%2までの映像を再生しました。</translation>
+        <translation>ユーザーが %1 から %2 までの映像を再生しました。</translation>
     </message>
     <message>
         <source>Exported from %1 to %2.</source>
-        <translation>%1から%2までの映像をエクスポートしました。</translation>
+        <translation>%1 から %2 までの映像をエクスポートしました。</translation>
     </message>
     <message>
         <source>Layouts</source>
@@ -3030,7 +3030,7 @@
     </message>
     <message>
         <source>Please choose a file</source>
-        <translation>ファイルを選択してください。</translation>
+        <translation>ファイルの選択</translation>
     </message>
     <message>
         <source>SystemEvent.DualSMPSFail.Message</source>
@@ -3258,7 +3258,7 @@
     </message>
     <message>
         <source>The folder %1 does not exist and cannot be made.</source>
-        <translation>フォルダー %1 が存在せず、作成できません。</translation>
+        <translation>フォルダー「%1」が存在せず、作成できません。</translation>
     </message>
     <message>
         <source>The recording held no complete picture: no file was written.</source>
@@ -3266,15 +3266,15 @@
     </message>
     <message>
         <source>Saved to %1</source>
-        <translation>保存先: %1</translation>
+        <translation>保存先：%1</translation>
     </message>
     <message>
         <source>No video file was saved: the recording stopped before its first key frame.</source>
-        <translation>ビデオファイルは保存されませんでした: 最初のキーフレームの前に録画が停止しました。</translation>
+        <translation>映像ファイルは保存されませんでした。最初のキーフレームより前に録画が停止しました。</translation>
     </message>
     <message>
         <source>The video file could not be written.</source>
-        <translation>ビデオファイルを書き込めませんでした。</translation>
+        <translation>映像ファイルを書き込めませんでした。</translation>
     </message>
     <message>
         <source>LineCrossing</source>
@@ -3376,13 +3376,13 @@
     <message numerus="yes">
         <source>There are %1 device(s) that require initial password setting.</source>
         <translation>
-            <numerusform>初期パスワードの設定が必要なデバイスが%1台あります。</numerusform>
+            <numerusform>初期パスワードの設定が必要なデバイスが %1 台あります。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>There are %1 device(s) with conflict IPs</source>
         <translation>
-            <numerusform>IPアドレスが競合しているデバイスが%1台あります。</numerusform>
+            <numerusform>IPアドレスが競合しているデバイスが %1 台あります。</numerusform>
         </translation>
     </message>
     <message>

@@ -1358,7 +1358,7 @@
     </message>
     <message>
         <source>Remove</source>
-        <translation>삭제</translation>
+        <translation>제거</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -1506,11 +1506,11 @@
     </message>
     <message>
         <source>On</source>
-        <translation>켜기</translation>
+        <translation>켜짐</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>끄기</translation>
+        <translation>꺼짐</translation>
     </message>
     <message>
         <source>Setup</source>
@@ -3030,7 +3030,7 @@
     </message>
     <message>
         <source>Please choose a file</source>
-        <translation>파일을 선택하십시오.</translation>
+        <translation>파일 선택</translation>
     </message>
     <message>
         <source>SystemEvent.DualSMPSFail.Message</source>
@@ -3270,7 +3270,7 @@
     </message>
     <message>
         <source>No video file was saved: the recording stopped before its first key frame.</source>
-        <translation>영상 파일이 저장되지 않았습니다: 첫 키 프레임 전에 녹화가 멈췄습니다.</translation>
+        <translation>영상 파일이 저장되지 않았습니다. 첫 키 프레임 전에 녹화가 중지되었습니다.</translation>
     </message>
     <message>
         <source>The video file could not be written.</source>

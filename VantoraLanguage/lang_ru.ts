@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Event</source>
-        <translation>Событие</translation>
+        <translation>События</translation>
     </message>
     <message>
         <source>EventRules</source>
@@ -958,7 +958,7 @@
     </message>
     <message>
         <source>Watching live audit type</source>
-        <translation>Просмотр в реальном времени</translation>
+        <translation>Просмотр живого видео</translation>
     </message>
     <message>
         <source>Watching playback audit type</source>
@@ -978,7 +978,7 @@
     </message>
     <message>
         <source>Log Type</source>
-        <translation>Тип журнала</translation>
+        <translation>Тип записи</translation>
     </message>
     <message>
         <source>Log login</source>
@@ -1102,7 +1102,7 @@
     </message>
     <message>
         <source>Log watching live</source>
-        <translation>Просмотр в реальном времени</translation>
+        <translation>Просмотр живого видео</translation>
     </message>
     <message>
         <source>Log watching play back</source>
@@ -1418,7 +1418,7 @@
     </message>
     <message>
         <source>Any time</source>
-        <translation>Любое время</translation>
+        <translation>За всё время</translation>
     </message>
     <message>
         <source>Last day</source>
@@ -1426,7 +1426,7 @@
     </message>
     <message>
         <source>Selected on timeline</source>
-        <translation>Выбранное на шкале времени</translation>
+        <translation>Выделенное на шкале времени</translation>
     </message>
     <message>
         <source>Event Search</source>
@@ -1450,7 +1450,7 @@
     </message>
     <message>
         <source>None</source>
-        <translation>Нет</translation>
+        <translation>Не выбрано</translation>
     </message>
     <message>
         <source>All Devices</source>
@@ -1482,7 +1482,7 @@
     </message>
     <message>
         <source>Duration</source>
-        <translation>Длительность</translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Add action</source>
@@ -1554,7 +1554,7 @@
     </message>
     <message>
         <source>Mount</source>
-        <translation>Монтаж</translation>
+        <translation>Тип монтажа</translation>
     </message>
     <message>
         <source>Ceiling</source>
@@ -1622,7 +1622,7 @@
     </message>
     <message>
         <source>Streaming protocol</source>
-        <translation>Протокол потоковой передачи</translation>
+        <translation>Протокол потока</translation>
     </message>
     <message>
         <source>Connection</source>
@@ -1962,7 +1962,7 @@
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Минуты</translation>
+        <translation>мин</translation>
     </message>
     <message>
         <source>Current version</source>
@@ -1982,11 +1982,11 @@
     </message>
     <message>
         <source>Opensource license</source>
-        <translation>Лицензии ПО с открытым исходным кодом</translation>
+        <translation>Лицензии открытого ПО</translation>
     </message>
     <message>
         <source>View</source>
-        <translation>Просмотр</translation>
+        <translation>Просмотреть</translation>
     </message>
     <message>
         <source>Local recording</source>
@@ -2834,7 +2834,7 @@
     </message>
     <message>
         <source>Watching Live</source>
-        <translation>Просмотр в реальном времени</translation>
+        <translation>Просмотр живого видео</translation>
     </message>
     <message>
         <source>Watching Playback</source>
@@ -3006,7 +3006,7 @@
     </message>
     <message>
         <source>User watched live video from %1 to %2.</source>
-        <translation>Пользователь просматривал видео в реальном времени с %1 по %2.</translation>
+        <translation>Пользователь смотрел живое видео с %1 по %2.</translation>
     </message>
     <message>
         <source>User played video from %1 to %2.</source>
@@ -3302,7 +3302,7 @@
     </message>
     <message>
         <source>use</source>
-        <translation>Использовать</translation>
+        <translation>Активно</translation>
     </message>
     <message>
         <source>Please input user group name.</source>

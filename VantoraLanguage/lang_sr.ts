@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Event</source>
-        <translation>Догађај</translation>
+        <translation>Догађаји</translation>
     </message>
     <message>
         <source>EventRules</source>
@@ -370,11 +370,11 @@
     </message>
     <message>
         <source>I scsi disconnect</source>
-        <translation>iSCSI је прекинут</translation>
+        <translation>iSCSI веза је прекинута</translation>
     </message>
     <message>
         <source>Nas disconnect</source>
-        <translation>NAS је прекинут</translation>
+        <translation>NAS веза је прекинута</translation>
     </message>
     <message>
         <source>Record filtering</source>
@@ -862,11 +862,11 @@
     </message>
     <message>
         <source>iSCSI disconnected</source>
-        <translation>iSCSI је прекинут</translation>
+        <translation>iSCSI веза је прекинута</translation>
     </message>
     <message>
         <source>NAS disconnected</source>
-        <translation>NAS је прекинут</translation>
+        <translation>NAS веза је прекинута</translation>
     </message>
     <message>
         <source>Allowed bitrate exceeded</source>
@@ -1450,7 +1450,7 @@
     </message>
     <message>
         <source>None</source>
-        <translation>Ништа</translation>
+        <translation>Ниједан</translation>
     </message>
     <message>
         <source>All Devices</source>
@@ -1506,11 +1506,11 @@
     </message>
     <message>
         <source>On</source>
-        <translation>Укључено</translation>
+        <translation>Укљ.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Искључено</translation>
+        <translation>Искљ.</translation>
     </message>
     <message>
         <source>Setup</source>
@@ -1550,7 +1550,7 @@
     </message>
     <message>
         <source>Fisheye dewarping</source>
-        <translation>Исправљање fisheye слике</translation>
+        <translation>Исправљање слике рибљег ока</translation>
     </message>
     <message>
         <source>Mount</source>
@@ -1638,7 +1638,7 @@
     </message>
     <message>
         <source>Web viewer</source>
-        <translation>Веб-прегледач</translation>
+        <translation>Веб-интерфејс</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1962,7 +1962,7 @@
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Минута</translation>
+        <translation>мин</translation>
     </message>
     <message>
         <source>Current version</source>
@@ -1986,7 +1986,7 @@
     </message>
     <message>
         <source>View</source>
-        <translation>Приказ</translation>
+        <translation>Прикажи</translation>
     </message>
     <message>
         <source>Local recording</source>
@@ -2158,7 +2158,7 @@
     </message>
     <message>
         <source>Fisheye setup</source>
-        <translation>Подешавања fisheye приказа</translation>
+        <translation>Подешавања рибљег ока</translation>
     </message>
     <message>
         <source>Video profile</source>
@@ -2330,11 +2330,11 @@
     </message>
     <message>
         <source>Warning_max videoitem on layout</source>
-        <translation>На распоред је могуће додати највише %1 видео-снимака.</translation>
+        <translation>Највећи број видео-снимака на распореду је %1.</translation>
     </message>
     <message>
         <source>Warning_max webitem on layout</source>
-        <translation>На распоред је могуће додати највише %1 веб-страница.</translation>
+        <translation>Највећи број веб-страница на распореду је %1.</translation>
     </message>
     <message>
         <source>Warning_shared layout</source>
@@ -2722,11 +2722,11 @@
     </message>
     <message>
         <source>SystemEvent.iSCSIDisconnect</source>
-        <translation>iSCSI је прекинут</translation>
+        <translation>iSCSI веза је прекинута</translation>
     </message>
     <message>
         <source>SystemEvent.NASDisconnect</source>
-        <translation>NAS је прекинут</translation>
+        <translation>NAS веза је прекинута</translation>
     </message>
     <message>
         <source>SystemEvent.RecordFiltering</source>
@@ -3302,7 +3302,7 @@
     </message>
     <message>
         <source>use</source>
-        <translation>Користи</translation>
+        <translation>Употреба</translation>
     </message>
     <message>
         <source>Please input user group name.</source>

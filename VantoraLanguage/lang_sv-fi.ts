@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Login locked</source>
-        <translation>Användarkontot har låsts. Försök igen om %1 sekund(er).</translation>
+        <translation>Användarkontot har låsts. Försök igen om %1 s.</translation>
     </message>
     <message>
         <source>License agreement</source>
@@ -254,7 +254,7 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
     </message>
     <message>
         <source>Event</source>
-        <translation>Händelse</translation>
+        <translation>Händelser</translation>
     </message>
     <message>
         <source>EventRules</source>
@@ -1166,7 +1166,7 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
     </message>
     <message>
         <source>Click</source>
-        <translation>Klicka</translation>
+        <translation>klick</translation>
     </message>
     <message>
         <source>Clear selection</source>
@@ -1418,7 +1418,7 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
     </message>
     <message>
         <source>Any time</source>
-        <translation>När som helst</translation>
+        <translation>Alla tider</translation>
     </message>
     <message>
         <source>Last day</source>
@@ -1426,7 +1426,7 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
     </message>
     <message>
         <source>Selected on timeline</source>
-        <translation>Valt på tidslinjen</translation>
+        <translation>Urval på tidslinjen</translation>
     </message>
     <message>
         <source>Event Search</source>
@@ -1450,7 +1450,7 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
     </message>
     <message>
         <source>None</source>
-        <translation>Ingen</translation>
+        <translation>Inga</translation>
     </message>
     <message>
         <source>All Devices</source>
@@ -1482,7 +1482,7 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
     </message>
     <message>
         <source>Duration</source>
-        <translation>Varaktighet</translation>
+        <translation>Längd</translation>
     </message>
     <message>
         <source>Add action</source>
@@ -1514,7 +1514,7 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
     </message>
     <message>
         <source>Setup</source>
-        <translation>Konfigurera</translation>
+        <translation>Konfiguration</translation>
     </message>
     <message>
         <source>Please select device.</source>
@@ -1638,7 +1638,7 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
     </message>
     <message>
         <source>Web viewer</source>
-        <translation>Webbvisare</translation>
+        <translation>Webbgränssnitt</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1882,7 +1882,7 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
     </message>
     <message>
         <source>Backup</source>
-        <translation>Säkerhetskopia</translation>
+        <translation>Säkerhetskopiera</translation>
     </message>
     <message>
         <source>Password change</source>
@@ -1930,11 +1930,11 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
     </message>
     <message>
         <source>The system restarts</source>
-        <translation>Systemet startas om</translation>
+        <translation>Systemet startas om.</translation>
     </message>
     <message>
         <source>Local settings changed</source>
-        <translation>Lokala inställningar har ändrats</translation>
+        <translation>Lokala inställningar har ändrats.</translation>
     </message>
     <message>
         <source>Language</source>
@@ -1962,7 +1962,7 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Minuter</translation>
+        <translation>minuter</translation>
     </message>
     <message>
         <source>Current version</source>
@@ -2002,7 +2002,7 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
     </message>
     <message>
         <source>Permission</source>
-        <translation>Behörighet</translation>
+        <translation>Behörigheter</translation>
     </message>
     <message>
         <source>Device control</source>
@@ -2086,7 +2086,7 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
     </message>
     <message>
         <source>Device delete confirm message</source>
-        <translation>Vill du radera den valda enheten?</translation>
+        <translation>Vill du verkligen radera den valda enheten?</translation>
     </message>
     <message>
         <source>Check device network</source>

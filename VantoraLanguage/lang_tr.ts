@@ -254,7 +254,7 @@ Bu programa devam etmeden önce bu sözleşmenin koşullarını kabul etmelisini
     </message>
     <message>
         <source>Event</source>
-        <translation>Olay</translation>
+        <translation>Olaylar</translation>
     </message>
     <message>
         <source>EventRules</source>
@@ -1418,7 +1418,7 @@ Bu programa devam etmeden önce bu sözleşmenin koşullarını kabul etmelisini
     </message>
     <message>
         <source>Any time</source>
-        <translation>Herhangi bir zaman</translation>
+        <translation>Tüm zamanlar</translation>
     </message>
     <message>
         <source>Last day</source>
@@ -1638,7 +1638,7 @@ Bu programa devam etmeden önce bu sözleşmenin koşullarını kabul etmelisini
     </message>
     <message>
         <source>Web viewer</source>
-        <translation>Web görüntüleyici</translation>
+        <translation>Web arayüzü</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1962,7 +1962,7 @@ Bu programa devam etmeden önce bu sözleşmenin koşullarını kabul etmelisini
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Dakika</translation>
+        <translation>dakika</translation>
     </message>
     <message>
         <source>Current version</source>
@@ -1986,7 +1986,7 @@ Bu programa devam etmeden önce bu sözleşmenin koşullarını kabul etmelisini
     </message>
     <message>
         <source>View</source>
-        <translation>Görüntüleme</translation>
+        <translation>Görüntüle</translation>
     </message>
     <message>
         <source>Local recording</source>
@@ -3030,7 +3030,7 @@ Bu programa devam etmeden önce bu sözleşmenin koşullarını kabul etmelisini
     </message>
     <message>
         <source>Please choose a file</source>
-        <translation>Lütfen bir dosya seçin.</translation>
+        <translation>Bir dosya seçin</translation>
     </message>
     <message>
         <source>SystemEvent.DualSMPSFail.Message</source>
@@ -3302,7 +3302,7 @@ Bu programa devam etmeden önce bu sözleşmenin koşullarını kabul etmelisini
     </message>
     <message>
         <source>use</source>
-        <translation>Kullan</translation>
+        <translation>Kullanım</translation>
     </message>
     <message>
         <source>Please input user group name.</source>

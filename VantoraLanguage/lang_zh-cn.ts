@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Login locked</source>
-        <translation>用户帐户已被锁定。请在 %1 秒后重试。</translation>
+        <translation>用户账户已被锁定。请在 %1 秒后重试。</translation>
     </message>
     <message>
         <source>License agreement</source>
@@ -1574,7 +1574,7 @@
     </message>
     <message>
         <source>Codec</source>
-        <translation>编码</translation>
+        <translation>编码格式</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -3337,7 +3337,7 @@
     <message numerus="yes">
         <source>The user account has been locked. Please try again in %1 second(s).</source>
         <translation>
-            <numerusform>用户帐户已被锁定。请在 %1 秒后重试。</numerusform>
+            <numerusform>用户账户已被锁定。请在 %1 秒后重试。</numerusform>
         </translation>
     </message>
     <message>

@@ -1574,7 +1574,7 @@
     </message>
     <message>
         <source>Codec</source>
-        <translation>編碼</translation>
+        <translation>編碼格式</translation>
     </message>
     <message>
         <source>Resolution</source>
