@@ -322,7 +322,9 @@ Item {
                 return icon().visible && at.x >= 0 && at.x + icon().width <= table.width
             }
             verify(icon() !== undefined)
-            for (var width of [1280, 980, 1180]) {
+            // 784 and 1040 are the page's widths in the setup window at its minimum and its
+            // default size.
+            for (var width of [1280, 980, 784, 1040, 1180]) {
                 root.width = width
                 tryVerify(inside, 5000, "the search icon at a page width of " + width)
             }
