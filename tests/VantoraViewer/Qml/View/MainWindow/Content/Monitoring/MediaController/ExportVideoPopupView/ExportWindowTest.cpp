@@ -504,6 +504,8 @@ TEST_F(ExportWindows, AFailedRowsWordFitsInEveryLanguage) {
         return Texts(progressWindow, "failedText").size() == 1;
     }));
     ::LanguageManager language;
+    int widest = 0;
+    qreal widestWidth = 0;
     for (int index = 0; index < Vantora::Viewer::kLanguageCount; ++index) {
         language.setLanguage(index);
         engine->retranslate();
@@ -516,11 +518,19 @@ TEST_F(ExportWindows, AFailedRowsWordFitsInEveryLanguage) {
         const QString text = word->property("text").toString();
         SCOPED_TRACE(std::to_string(index) + " " + text.toStdString());
         EXPECT_LE(word->property("implicitWidth").toReal(), cell->width());
+        if (word->property("implicitWidth").toReal() > widestWidth) {
+            widestWidth = word->property("implicitWidth").toReal();
+            widest = index;
+        }
         QList<QQuickItem*> bars;
         CollectItems(cell->parentItem(), "rowProgress", bars);
         ASSERT_EQ(bars.size(), 1);
         EXPECT_LE(bars.first()->x() + bars.first()->width(), cell->x());
     }
+    language.setLanguage(widest);
+    engine->retranslate();
+    Settle();
+    SaveShot(progressWindow, "export-progress-failed-longest-word");
     language.setLanguage(1); // English
     engine->retranslate();
 }
