@@ -5,7 +5,8 @@
 //   300,000 rows), against the same query through the sqlite3 C API ("vs_sqlite3"), and
 //   against that query with the parameters' JSON read by RapidJSON into the records, as the
 //   service must ("vs_sqlite3_json"). The files are seeded without the service's indexes, as
-//   an earlier version left them: the service builds them when it opens the file;
+//   an earlier version left them: the service builds them after its start, and the searches
+//   are timed once they are there;
 // - the login (the service's start, then Login through the bridge) on an earlier version's
 //   file of 1,000,000 rows (10,000,000 with VANTORA_BENCH_LARGE), against the same login on
 //   the same rows in a file that has its indexes ("vs_indexed_file");
@@ -112,7 +113,7 @@ void Pump(Done done) {
     }
 }
 
-// An earlier version's file with its version table: the service builds the indexes at its open.
+// An earlier version's file with its version table: the service builds the indexes after its start.
 const std::string kSchema = std::string(Vantora::Test::kEarlierVersionTable) + Vantora::Test::kEarlierLogTables;
 
 constexpr std::int64_t kDay = 86400000;
@@ -402,6 +403,12 @@ void BM_GetEventLogThroughTheBridge(benchmark::State& state) {
                      QString::fromStdString(Vantora::Test::RecorderSimSetup::kAdminPassword), &receiver,
                      [&](const QCoreServiceReplyPtr&) { loggedIn = true; });
         Pump([&] { return loggedIn; });
+        if (!WaitForIndexes(file)) {
+            state.SkipWithError("the service did not build the file's indexes");
+            bridge.Stop();
+            qputenv("XDG_DATA_HOME", previous);
+            return;
+        }
 
         double product = 0;
         double anchor = 0;
