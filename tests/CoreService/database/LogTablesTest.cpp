@@ -405,7 +405,7 @@ TEST_F(LogIndexTest, AnEarlierFileOpensWithoutTheIndexesAndGetsThemOneByOneKeepi
         db.eventLogTable.Get(request, events);
         return Ids(*events);
     };
-    const std::atomic<bool> keepGoing{false};
+    const std::atomic<bool> noStop{false};
     for (const bool versionTable : {false, true}) {
         SCOPED_TRACE(versionTable);
         QFile::remove(LogFile());
@@ -424,7 +424,7 @@ TEST_F(LogIndexTest, AnEarlierFileOpensWithoutTheIndexesAndGetsThemOneByOneKeepi
         EXPECT_THAT(searchEvents(db), ElementsAre("e2", "e1"));
         for (const LogIndex& index : db.MissingIndexes()) {
             std::string error;
-            EXPECT_EQ(LogDatabase::BuildIndex(db.Path(), index, keepGoing, error), LogDatabase::IndexBuild::Built)
+            EXPECT_EQ(LogDatabase::BuildIndex(db.Path(), index, noStop, error), LogDatabase::IndexBuild::Built)
                 << error;
         }
         EXPECT_EQ(Indexes(), kSearchIndexes);
