@@ -608,7 +608,7 @@ QtObject {
     readonly property string resetFocus: qsTr("Reset focus")
     readonly property string addPreset: qsTr("Add preset")
     readonly property string cameraFocusSettings: qsTr("Camera focus settings")
-    readonly property string no_: qsTr("No")
+    readonly property string no_: qsTr("No.")
     readonly property string number: qsTr("Number")
     readonly property string zoomArea: qsTr("Crop")
     readonly property string warning_noInputOfPresetName: qsTr("Warning_no input of preset name")

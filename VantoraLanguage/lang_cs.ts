@@ -1414,7 +1414,7 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
     </message>
     <message>
         <source>Time</source>
-        <translation>Čas</translation>
+        <translation>Období</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -2309,8 +2309,8 @@ Než budete pokračovat v práci s tímto programem, musíte přijmout podmínky
         <translation>Nastavení zaostření kamery</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>Č</translation>
+        <source>No.</source>
+        <translation>Č.</translation>
     </message>
     <message>
         <source>Number</source>

@@ -1414,7 +1414,7 @@ Du skal acceptere betingelserne i denne aftale, før du fortsætter med dette pr
     </message>
     <message>
         <source>Time</source>
-        <translation>Tid</translation>
+        <translation>Periode</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -2309,8 +2309,8 @@ Du skal acceptere betingelserne i denne aftale, før du fortsætter med dette pr
         <translation>Kameraets fokusindstillinger</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>Nr</translation>
+        <source>No.</source>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Number</source>

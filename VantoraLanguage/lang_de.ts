@@ -2309,7 +2309,7 @@ Sie müssen den Bedingungen dieser Vereinbarung zustimmen, bevor Sie mit diesem 
         <translation>Fokuseinstellungen der Kamera</translation>
     </message>
     <message>
-        <source>No</source>
+        <source>No.</source>
         <translation>Nr.</translation>
     </message>
     <message>

@@ -1414,7 +1414,7 @@
     </message>
     <message>
         <source>Time</source>
-        <translation>Χρόνος</translation>
+        <translation>Περίοδος</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -2309,8 +2309,8 @@
         <translation>Ρυθμίσεις εστίασης κάμερας</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>Αρ</translation>
+        <source>No.</source>
+        <translation>Αρ.</translation>
     </message>
     <message>
         <source>Number</source>

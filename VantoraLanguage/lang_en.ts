@@ -2309,8 +2309,8 @@ You must accept the terms cotained in this agreement before continuing with this
         <translation>Camera focus settings</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>No</translation>
+        <source>No.</source>
+        <translation>No.</translation>
     </message>
     <message>
         <source>Number</source>

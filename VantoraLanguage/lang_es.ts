@@ -2309,7 +2309,7 @@ Debe aceptar los términos de este contrato antes de continuar con este programa
         <translation>Configuración del enfoque de la cámara</translation>
     </message>
     <message>
-        <source>No</source>
+        <source>No.</source>
         <translation>N.º</translation>
     </message>
     <message>

@@ -2309,7 +2309,7 @@ Vous devez accepter les conditions de ce contrat avant de poursuivre avec ce pro
         <translation>Paramètres de mise au point de la caméra</translation>
     </message>
     <message>
-        <source>No</source>
+        <source>No.</source>
         <translation>N°</translation>
     </message>
     <message>

@@ -1414,7 +1414,7 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
     </message>
     <message>
         <source>Time</source>
-        <translation>Vrijeme</translation>
+        <translation>Razdoblje</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -2309,8 +2309,8 @@ Prije nastavka rada s ovim programom morate prihvatiti uvjete ovog ugovora.</tra
         <translation>Postavke fokusa kamere</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>Br</translation>
+        <source>No.</source>
+        <translation>Br.</translation>
     </message>
     <message>
         <source>Number</source>

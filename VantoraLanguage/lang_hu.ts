@@ -1414,7 +1414,7 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
     </message>
     <message>
         <source>Time</source>
-        <translation>Idő</translation>
+        <translation>Időszak</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -2309,8 +2309,8 @@ A program használatának folytatása előtt el kell fogadnia a szerződés felt
         <translation>Kamera fókuszbeállításai</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>Sz</translation>
+        <source>No.</source>
+        <translation>Sz.</translation>
     </message>
     <message>
         <source>Number</source>

@@ -2309,7 +2309,7 @@
         <translation>Impostazioni messa a fuoco telecamera</translation>
     </message>
     <message>
-        <source>No</source>
+        <source>No.</source>
         <translation>N.</translation>
     </message>
     <message>

@@ -1414,7 +1414,7 @@
     </message>
     <message>
         <source>Time</source>
-        <translation>時間</translation>
+        <translation>期間</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -2309,7 +2309,7 @@
         <translation>カメラのフォーカス設定</translation>
     </message>
     <message>
-        <source>No</source>
+        <source>No.</source>
         <translation>番号</translation>
     </message>
     <message>

@@ -1414,7 +1414,7 @@
     </message>
     <message>
         <source>Time</source>
-        <translation>시간</translation>
+        <translation>기간</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -2309,7 +2309,7 @@
         <translation>카메라 포커스 설정</translation>
     </message>
     <message>
-        <source>No</source>
+        <source>No.</source>
         <translation>번호</translation>
     </message>
     <message>

@@ -1414,7 +1414,7 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
     </message>
     <message>
         <source>Time</source>
-        <translation>Tid</translation>
+        <translation>Periode</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -2309,8 +2309,8 @@ Du må godta vilkårene i denne avtalen før du fortsetter med dette programmet.
         <translation>Fokusinnstillinger for kamera</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>Nr</translation>
+        <source>No.</source>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Number</source>

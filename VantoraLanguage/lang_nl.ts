@@ -2309,7 +2309,7 @@ U moet de voorwaarden van deze overeenkomst accepteren voordat u verdergaat met 
         <translation>Focusinstellingen camera</translation>
     </message>
     <message>
-        <source>No</source>
+        <source>No.</source>
         <translation>Nr.</translation>
     </message>
     <message>

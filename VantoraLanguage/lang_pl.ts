@@ -1414,7 +1414,7 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
     </message>
     <message>
         <source>Time</source>
-        <translation>Czas</translation>
+        <translation>Okres</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -2309,7 +2309,7 @@ Przed dalszym korzystaniem z programu musisz zaakceptować warunki tej umowy.</t
         <translation>Ustawienia ostrości kamery</translation>
     </message>
     <message>
-        <source>No</source>
+        <source>No.</source>
         <translation>Nr</translation>
     </message>
     <message>

@@ -2309,7 +2309,7 @@ Você precisa aceitar os termos deste contrato antes de continuar com este progr
         <translation>Configurações de foco da câmera</translation>
     </message>
     <message>
-        <source>No</source>
+        <source>No.</source>
         <translation>Nº</translation>
     </message>
     <message>

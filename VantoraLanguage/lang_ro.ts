@@ -1414,7 +1414,7 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
     </message>
     <message>
         <source>Time</source>
-        <translation>Timp</translation>
+        <translation>Perioadă</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -2309,8 +2309,8 @@ Trebuie să acceptați termenii acestui acord înainte de a continua cu acest pr
         <translation>Setări focalizare cameră</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>Nr</translation>
+        <source>No.</source>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Number</source>

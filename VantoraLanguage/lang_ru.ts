@@ -1414,7 +1414,7 @@
     </message>
     <message>
         <source>Time</source>
-        <translation>Время</translation>
+        <translation>Период</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -2309,7 +2309,7 @@
         <translation>Настройки фокуса камеры</translation>
     </message>
     <message>
-        <source>No</source>
+        <source>No.</source>
         <translation>№</translation>
     </message>
     <message>

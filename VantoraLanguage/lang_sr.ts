@@ -1414,7 +1414,7 @@
     </message>
     <message>
         <source>Time</source>
-        <translation>Време</translation>
+        <translation>Период</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -2309,7 +2309,7 @@
         <translation>Подешавања фокуса камере</translation>
     </message>
     <message>
-        <source>No</source>
+        <source>No.</source>
         <translation>Бр.</translation>
     </message>
     <message>

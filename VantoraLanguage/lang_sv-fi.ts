@@ -1414,7 +1414,7 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
     </message>
     <message>
         <source>Time</source>
-        <translation>Tid</translation>
+        <translation>Period</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -2309,7 +2309,7 @@ Du måste godkänna villkoren i detta avtal innan du fortsätter med programmet.
         <translation>Kamerans fokusinställningar</translation>
     </message>
     <message>
-        <source>No</source>
+        <source>No.</source>
         <translation>Nr</translation>
     </message>
     <message>

@@ -1414,7 +1414,7 @@ Bu programa devam etmeden önce bu sözleşmenin koşullarını kabul etmelisini
     </message>
     <message>
         <source>Time</source>
-        <translation>Zaman</translation>
+        <translation>Zaman aralığı</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -2309,7 +2309,7 @@ Bu programa devam etmeden önce bu sözleşmenin koşullarını kabul etmelisini
         <translation>Kamera odak ayarları</translation>
     </message>
     <message>
-        <source>No</source>
+        <source>No.</source>
         <translation>No.</translation>
     </message>
     <message>

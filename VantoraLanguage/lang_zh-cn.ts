@@ -1414,7 +1414,7 @@
     </message>
     <message>
         <source>Time</source>
-        <translation>时间</translation>
+        <translation>时间段</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -2309,7 +2309,7 @@
         <translation>摄像机聚焦设置</translation>
     </message>
     <message>
-        <source>No</source>
+        <source>No.</source>
         <translation>序号</translation>
     </message>
     <message>

@@ -1414,7 +1414,7 @@
     </message>
     <message>
         <source>Time</source>
-        <translation>時間</translation>
+        <translation>時段</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -2309,7 +2309,7 @@
         <translation>攝影機對焦設定</translation>
     </message>
     <message>
-        <source>No</source>
+        <source>No.</source>
         <translation>編號</translation>
     </message>
     <message>

@@ -193,7 +193,8 @@ Item {
                         visible: root.checkMarks && rowCell.selectable
                         anchors.verticalCenter: parent.verticalCenter
                         sourceSize: Qt.size(16, 16)
-                        source: rowCell.ticked ? VantoraImage.check_on : VantoraImage.check_off
+                        source: !root.enabled ? (rowCell.ticked ? VantoraImage.check_on_dim : VantoraImage.check_off_dim)
+                              : rowCell.ticked ? VantoraImage.check_on : VantoraImage.check_off
                     }
                     // A row still loading turns a ring where its icon goes.
                     readonly property bool loading: !!styleData.value && styleData.value.itemStatus === 0
@@ -201,6 +202,7 @@ Item {
                         visible: root.visibleImage && source != "" && !rowContent.loading
                         anchors.verticalCenter: parent.verticalCenter
                         sourceSize: Qt.size(18, 18)
+                        opacity: root.enabled ? 1 : VantoraGui.disabledOpacity
                         source: root.rowIcon(styleData.value)
                     }
                     VantoraBusyIndicator {
@@ -219,7 +221,8 @@ Item {
                         width: Math.min(implicitWidth, Math.max(0, rowContent.width - x))
                         text: root.rowText(styleData.value)
                         font.pixelSize: 13
-                        color: rowCell.ticked ? VantoraGui.contrast_00_white : VantoraGui.treeTextColorNormal
+                        color: !root.enabled ? VantoraGui.disabledTextColor
+                               : rowCell.ticked ? VantoraGui.contrast_00_white : VantoraGui.treeTextColorNormal
                         elide: Text.ElideRight
                     }
                 }

@@ -29,7 +29,8 @@ ComboBox {
         x: control.width - width - 8
         y: (control.height - height) / 2
         sourceSize: Qt.size(14, 14)
-        source: control.hovered ? VantoraImage.calendar_dropdown_hover : VantoraImage.calendar_dropdown_normal
+        opacity: control.enabled ? 1 : VantoraGui.disabledOpacity
+        source: control.hovered && control.enabled ? VantoraImage.calendar_dropdown_hover : VantoraImage.calendar_dropdown_normal
     }
     contentItem: Text {
         textFormat: Text.PlainText
@@ -37,14 +38,15 @@ ComboBox {
         rightPadding: 26
         text: control.displayText
         font: control.font
-        color: control.enabled ? VantoraGui.contrast_02_light_grey : VantoraGui.contrast_06_grey
+        color: control.enabled ? VantoraGui.contrast_02_light_grey : VantoraGui.disabledTextColor
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
     }
     background: Rectangle {
         color: VantoraGui.textBoxBackgroundColor
         border.width: 1
-        border.color: control.activeFocus || control.popup.visible ? VantoraGui.color_primary : VantoraGui.contrast_07_grey
+        border.color: !control.enabled ? VantoraGui.disabledLineColor
+                      : control.activeFocus || control.popup.visible ? VantoraGui.color_primary : VantoraGui.contrast_07_grey
     }
     popup: Popup {
         y: control.height

@@ -170,7 +170,8 @@ Item {
         anchors.fill: parent
         color: VantoraGui.textBoxBackgroundColor
         border.width: 1
-        border.color: root.controlFocus ? VantoraGui.color_primary : VantoraGui.contrast_07_grey
+        border.color: !root.enabled ? VantoraGui.disabledLineColor
+                      : root.controlFocus ? VantoraGui.color_primary : VantoraGui.contrast_07_grey
     }
 
     component DateField: TextInput {
@@ -183,7 +184,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: TextInput.AlignHCenter
         font.pixelSize: 13
-        color: VantoraGui.contrast_02_light_grey
+        color: enabled ? VantoraGui.contrast_02_light_grey : VantoraGui.disabledTextColor
         selectionColor: VantoraGui.textBoxSelectColor
         readOnly: owner.readOnly
         maximumLength: kind === "y" ? 4 : 2
@@ -239,7 +240,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: root.separator
             font.pixelSize: 13
-            color: VantoraGui.contrast_05_grey
+            color: root.enabled ? VantoraGui.contrast_05_grey : VantoraGui.disabledTextColor
         }
     }
 

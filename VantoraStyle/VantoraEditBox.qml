@@ -8,13 +8,14 @@ TextField {
     implicitHeight: 32
     maximumLength: 128
     font.pixelSize: 13
-    color: enabled ? VantoraGui.contrast_02_light_grey : VantoraGui.contrast_06_grey
+    color: enabled ? VantoraGui.contrast_02_light_grey : VantoraGui.disabledTextColor
     placeholderTextColor: VantoraGui.contrast_06_grey
     selectionColor: VantoraGui.textBoxSelectColor
     selectByMouse: true
     background: Rectangle {
         color: control.enabled ? VantoraGui.textBoxBackgroundColor : VantoraGui.contrast_09_dark
         border.width: 1
-        border.color: control.activeFocus ? VantoraGui.color_primary : VantoraGui.contrast_07_grey
+        border.color: !control.enabled ? VantoraGui.disabledLineColor
+                      : control.activeFocus ? VantoraGui.color_primary : VantoraGui.contrast_07_grey
     }
 }

@@ -58,6 +58,12 @@ QtObject {
     readonly property int footerButtonWidth: 120
     readonly property int borderWidth: 2
 
+    // Every disabled control: grey text, its lines one step darker than an idle control's,
+    // its pictures faded.
+    readonly property color disabledTextColor: contrast_06_grey
+    readonly property color disabledLineColor: contrast_08_dark_grey
+    readonly property real disabledOpacity: 0.4
+
     // Older names, kept for the views that still use them; each maps onto the palette.
     readonly property color backgroundColor: contrast_11_bg
     readonly property color gridBackgroundColor: contrast_12_black

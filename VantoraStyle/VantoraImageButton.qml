@@ -19,6 +19,9 @@ AbstractButton {
     contentItem: Image {
         sourceSize: Qt.size(control.imageWidth, control.imageHeight)
         fillMode: Image.PreserveAspectFit
+        // A button without a dim picture of its own fades its normal one.
+        opacity: !control.enabled && String(control.disabledImage) === String(control.normalImage)
+                 ? VantoraGui.disabledOpacity : 1
         source: !control.enabled ? control.disabledImage
               : control.pressed ? control.pressImage
               : control.hovered ? control.hoverImage

@@ -15,7 +15,8 @@ Rectangle {
     implicitHeight: 32
     color: VantoraGui.textBoxBackgroundColor
     border.width: 1
-    border.color: (f0.activeFocus || f1.activeFocus || f2.activeFocus || f3.activeFocus)
+    border.color: !enabled ? VantoraGui.disabledLineColor
+                  : (f0.activeFocus || f1.activeFocus || f2.activeFocus || f3.activeFocus)
                   ? VantoraGui.color_primary : VantoraGui.contrast_07_grey
 
     function fill() {
@@ -48,7 +49,7 @@ Rectangle {
         width: 32
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: TextInput.AlignHCenter
-        color: VantoraGui.contrast_02_light_grey
+        color: enabled ? VantoraGui.contrast_02_light_grey : VantoraGui.disabledTextColor
         selectionColor: VantoraGui.textBoxSelectColor
         font.pixelSize: 13
         maximumLength: 3
@@ -102,11 +103,11 @@ Rectangle {
         anchors.centerIn: parent
         spacing: 0
         IpField { id: f0; objectName: "ipField0"; index: 0; owner: root }
-        Text { text: "."; color: VantoraGui.contrast_05_grey; anchors.verticalCenter: parent.verticalCenter }
+        Text { text: "."; color: root.enabled ? VantoraGui.contrast_05_grey : VantoraGui.disabledTextColor; anchors.verticalCenter: parent.verticalCenter }
         IpField { id: f1; objectName: "ipField1"; index: 1; owner: root }
-        Text { text: "."; color: VantoraGui.contrast_05_grey; anchors.verticalCenter: parent.verticalCenter }
+        Text { text: "."; color: root.enabled ? VantoraGui.contrast_05_grey : VantoraGui.disabledTextColor; anchors.verticalCenter: parent.verticalCenter }
         IpField { id: f2; objectName: "ipField2"; index: 2; owner: root }
-        Text { text: "."; color: VantoraGui.contrast_05_grey; anchors.verticalCenter: parent.verticalCenter }
+        Text { text: "."; color: root.enabled ? VantoraGui.contrast_05_grey : VantoraGui.disabledTextColor; anchors.verticalCenter: parent.verticalCenter }
         IpField { id: f3; objectName: "ipField3"; index: 3; owner: root }
     }
 }

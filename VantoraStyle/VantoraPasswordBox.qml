@@ -31,7 +31,7 @@ Item {
         font.pixelSize: 13
         leftPadding: 4 + root.leftInset
         rightPadding: eye.visible ? eye.width + 8 : 4
-        color: enabled ? VantoraGui.contrast_02_light_grey : VantoraGui.contrast_06_grey
+        color: enabled ? VantoraGui.contrast_02_light_grey : VantoraGui.disabledTextColor
         placeholderTextColor: VantoraGui.contrast_06_grey
         selectionColor: VantoraGui.textBoxSelectColor
         selectByMouse: true
@@ -53,7 +53,8 @@ Item {
             Rectangle {
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                 height: 1
-                color: field.activeFocus ? VantoraGui.color_primary : VantoraGui.contrast_07_grey
+                color: !field.enabled ? VantoraGui.disabledLineColor
+                     : field.activeFocus ? VantoraGui.color_primary : VantoraGui.contrast_07_grey
             }
         }
     }

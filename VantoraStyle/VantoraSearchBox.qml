@@ -28,13 +28,14 @@ Rectangle {
     implicitHeight: 32
     color: bgColor
     border.width: 1
-    border.color: field.activeFocus ? VantoraGui.color_primary : VantoraGui.contrast_08_dark_grey
+    border.color: field.activeFocus && enabled ? VantoraGui.color_primary : VantoraGui.contrast_08_dark_grey
 
     Image {
         id: icon
         anchors { left: parent.left; leftMargin: 6; verticalCenter: parent.verticalCenter }
         source: VantoraImage.setup_search_normal
         sourceSize: Qt.size(16, 16)
+        opacity: root.enabled ? 1 : VantoraGui.disabledOpacity
     }
 
     TextField {
@@ -45,8 +46,8 @@ Rectangle {
         height: Math.max(implicitHeight, root.height)
         placeholderText: VantoraLinguist.search
         font.pixelSize: 13
-        color: VantoraGui.contrast_02_light_grey
-        placeholderTextColor: VantoraGui.contrast_06_grey
+        color: enabled ? VantoraGui.contrast_02_light_grey : VantoraGui.disabledTextColor
+        placeholderTextColor: enabled ? VantoraGui.contrast_06_grey : VantoraGui.disabledLineColor
         selectionColor: VantoraGui.textBoxSelectColor
         selectByMouse: true
         background: null

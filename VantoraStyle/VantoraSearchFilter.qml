@@ -20,15 +20,15 @@ Rectangle {
     implicitHeight: 32
     color: VantoraGui.contrast_10_dark
     border.width: 1
-    border.color: field.activeFocus ? VantoraGui.color_primary : VantoraGui.contrast_08_dark_grey
+    border.color: field.activeFocus && enabled ? VantoraGui.color_primary : VantoraGui.contrast_08_dark_grey
 
     TextField {
         id: field
         anchors { left: parent.left; right: searchButton.left; top: parent.top; bottom: parent.bottom; leftMargin: 4 }
         placeholderText: VantoraLinguist.search
         font.pixelSize: 13
-        color: VantoraGui.contrast_02_light_grey
-        placeholderTextColor: VantoraGui.contrast_06_grey
+        color: enabled ? VantoraGui.contrast_02_light_grey : VantoraGui.disabledTextColor
+        placeholderTextColor: enabled ? VantoraGui.contrast_06_grey : VantoraGui.disabledLineColor
         selectionColor: VantoraGui.textBoxSelectColor
         selectByMouse: true
         background: null

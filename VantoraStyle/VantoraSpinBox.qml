@@ -14,7 +14,7 @@ SpinBox {
         id: textInput
         text: control.textFromValue(control.value, control.locale)
         font: control.font
-        color: VantoraGui.contrast_02_light_grey
+        color: control.enabled ? VantoraGui.contrast_02_light_grey : VantoraGui.disabledTextColor
         selectionColor: VantoraGui.textBoxSelectColor
         horizontalAlignment: Qt.AlignHCenter
         verticalAlignment: Qt.AlignVCenter
@@ -27,18 +27,24 @@ SpinBox {
         height: parent.height
         implicitWidth: 28
         color: control.up.pressed ? VantoraGui.contrast_07_grey : VantoraGui.contrast_08_dark_grey
-        Text { text: "+"; anchors.centerIn: parent; color: VantoraGui.contrast_02_light_grey; font.pixelSize: 15 }
+        Text {
+            text: "+"; anchors.centerIn: parent; font.pixelSize: 15
+            color: control.enabled ? VantoraGui.contrast_02_light_grey : VantoraGui.disabledTextColor
+        }
     }
     down.indicator: Rectangle {
         x: control.mirrored ? parent.width - width : 0
         height: parent.height
         implicitWidth: 28
         color: control.down.pressed ? VantoraGui.contrast_07_grey : VantoraGui.contrast_08_dark_grey
-        Text { text: "-"; anchors.centerIn: parent; color: VantoraGui.contrast_02_light_grey; font.pixelSize: 15 }
+        Text {
+            text: "-"; anchors.centerIn: parent; font.pixelSize: 15
+            color: control.enabled ? VantoraGui.contrast_02_light_grey : VantoraGui.disabledTextColor
+        }
     }
     background: Rectangle {
         color: VantoraGui.textBoxBackgroundColor
         border.width: 1
-        border.color: VantoraGui.contrast_07_grey
+        border.color: control.enabled ? VantoraGui.contrast_07_grey : VantoraGui.disabledLineColor
     }
 }

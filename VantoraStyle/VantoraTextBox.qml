@@ -28,7 +28,7 @@ Item {
         id: field
         anchors.fill: parent
         font.pixelSize: root.fontSize
-        color: enabled ? VantoraGui.contrast_02_light_grey : VantoraGui.contrast_06_grey
+        color: enabled ? VantoraGui.contrast_02_light_grey : VantoraGui.disabledTextColor
         placeholderTextColor: VantoraGui.contrast_06_grey
         selectionColor: VantoraGui.textBoxSelectColor
         selectedTextColor: VantoraGui.contrast_00_white
@@ -41,7 +41,8 @@ Item {
             Rectangle {
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                 height: 1
-                color: field.activeFocus ? VantoraGui.color_primary : VantoraGui.contrast_07_grey
+                color: !field.enabled ? VantoraGui.disabledLineColor
+                     : field.activeFocus ? VantoraGui.color_primary : VantoraGui.contrast_07_grey
             }
         }
         onEditingFinished: root.editingFinished()

@@ -9,7 +9,7 @@ TextField {
     implicitWidth: 200
     implicitHeight: 32
     font.pixelSize: 13
-    color: enabled ? VantoraGui.contrast_02_light_grey : VantoraGui.contrast_06_grey
+    color: enabled ? VantoraGui.contrast_02_light_grey : VantoraGui.disabledTextColor
     placeholderTextColor: VantoraGui.contrast_06_grey
     selectionColor: VantoraGui.textBoxSelectColor
     selectByMouse: true
@@ -19,7 +19,8 @@ TextField {
         Rectangle {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: 1
-            color: control.activeFocus ? VantoraGui.color_primary : VantoraGui.contrast_07_grey
+            color: !control.enabled ? VantoraGui.disabledLineColor
+                     : control.activeFocus ? VantoraGui.color_primary : VantoraGui.contrast_07_grey
         }
     }
 }

@@ -99,7 +99,8 @@ Item {
         height: parent.height
         color: VantoraGui.textBoxBackgroundColor
         border.width: 1
-        border.color: root.controlFocus ? VantoraGui.color_primary : VantoraGui.contrast_07_grey
+        border.color: !root.enabled ? VantoraGui.disabledLineColor
+                      : root.controlFocus ? VantoraGui.color_primary : VantoraGui.contrast_07_grey
     }
 
     component TimeField: TextInput {
@@ -111,7 +112,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: TextInput.AlignHCenter
         font.pixelSize: 13
-        color: VantoraGui.contrast_02_light_grey
+        color: enabled ? VantoraGui.contrast_02_light_grey : VantoraGui.disabledTextColor
         selectionColor: VantoraGui.textBoxSelectColor
         maximumLength: 2
         text: "00"
@@ -164,9 +165,9 @@ Item {
         x: 10
         anchors.verticalCenter: parent.verticalCenter
         TimeField { id: hourField; objectName: "hourField"; kind: "h"; nextKind: "m"; owner: root }
-        Text { text: ":"; color: VantoraGui.contrast_05_grey; font.pixelSize: 13; anchors.verticalCenter: parent.verticalCenter }
+        Text { text: ":"; color: root.enabled ? VantoraGui.contrast_05_grey : VantoraGui.disabledTextColor; font.pixelSize: 13; anchors.verticalCenter: parent.verticalCenter }
         TimeField { id: minuteField; objectName: "minuteField"; kind: "m"; nextKind: "s"; owner: root }
-        Text { text: ":"; color: VantoraGui.contrast_05_grey; font.pixelSize: 13; anchors.verticalCenter: parent.verticalCenter }
+        Text { text: ":"; color: root.enabled ? VantoraGui.contrast_05_grey : VantoraGui.disabledTextColor; font.pixelSize: 13; anchors.verticalCenter: parent.verticalCenter }
         TimeField { id: secondField; objectName: "secondField"; kind: "s"; nextKind: "h"; owner: root }
     }
 

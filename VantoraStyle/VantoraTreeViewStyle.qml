@@ -16,11 +16,14 @@ TreeViewStyle {
         height: 16
         sourceSize: Qt.size(12, 12)
         fillMode: Image.Pad
+        opacity: style.control.enabled ? 1 : VantoraGui.disabledOpacity
         source: styleData.isExpanded ? VantoraImage.tree_branch_open_normal : VantoraImage.tree_branch_closed_normal
     }
     rowDelegate: Rectangle {
         height: 28
-        color: styleData.selected ? VantoraGui.color_primary_dark : VantoraGui.contrast_11_bg
+        // A disabled tree keeps its selection in view without the primary colour.
+        color: !styleData.selected ? VantoraGui.contrast_11_bg
+               : style.control.enabled ? VantoraGui.color_primary_dark : VantoraGui.disabledLineColor
     }
     scrollBarBackground: Rectangle { implicitWidth: 6; implicitHeight: 6; color: "transparent" }
     handle: Rectangle { implicitWidth: 6; implicitHeight: 6; radius: 3; color: VantoraGui.contrast_07_grey }

@@ -5,7 +5,11 @@
 //   300,000 rows), against the same query through the sqlite3 C API ("vs_sqlite3"), and
 //   against that query with the parameters' JSON read by RapidJSON into the records, as the
 //   service must ("vs_sqlite3_json"). The files are seeded without the service's indexes, as
-//   an earlier version left them: the service builds them when it opens the file;
+//   an earlier version left them: the service builds them after its start, and the searches
+//   are timed once they are there;
+// - the login (the service's start, then Login through the bridge) on an earlier version's
+//   file of 1,000,000 rows (10,000,000 with VANTORA_BENCH_LARGE), against the same login on
+//   the same rows in a file that has its indexes ("vs_indexed_file");
 // - the conversion pass (EventLogThread) against a loop of only its date formatting and
 //   text building;
 // - the filter step (channel, type and description) on 100,000 rows against std::copy_if
@@ -109,7 +113,7 @@ void Pump(Done done) {
     }
 }
 
-// An earlier version's file with its version table: the service builds the indexes at its open.
+// An earlier version's file with its version table: the service builds the indexes after its start.
 const std::string kSchema = std::string(Vantora::Test::kEarlierVersionTable) + Vantora::Test::kEarlierLogTables;
 
 constexpr std::int64_t kDay = 86400000;
@@ -218,6 +222,155 @@ std::size_t QueryDirectly(const std::string& file, bool parse) {
     return rows.size();
 }
 
+// The searches' indexes the file holds, through the C API.
+int IndexCount(const std::string& file) {
+    sqlite3* db = nullptr;
+    int count = -1;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* query = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master WHERE type='index' AND name LIKE 'IX_%'", -1,
+                               &query, nullptr) == SQLITE_OK &&
+            sqlite3_step(query) == SQLITE_ROW) {
+            count = sqlite3_column_int(query, 0);
+        }
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+    return count;
+}
+
+constexpr int kSearchIndexes = 5;
+
+// Waits until the service has built the file's indexes, at most 300 s.
+bool WaitForIndexes(const std::string& file) {
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(300);
+    while (IndexCount(file) != kSearchIndexes) {
+        if (Clock::now() > deadline) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    return true;
+}
+
+// The service's data folder under XDG_DATA_HOME, for as long as it lives.
+class DataHome {
+public:
+    DataHome() : m_previous(qgetenv("XDG_DATA_HOME")) {
+        qputenv("XDG_DATA_HOME", m_home.path().toUtf8());
+        folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        QDir().mkpath(folder);
+    }
+    ~DataHome() { qputenv("XDG_DATA_HOME", m_previous); }
+    DataHome(const DataHome&) = delete;
+    DataHome& operator=(const DataHome&) = delete;
+
+    std::string LogFile() const { return QDir(folder).filePath("log.sqlite").toStdString(); }
+
+    QString folder;
+
+private:
+    QTemporaryDir m_home;
+    QByteArray m_previous;
+};
+
+// Starts the service on the data folder and logs in as the administrator: the seconds from
+// the start to the login's answer, or a negative figure when the login failed. The first
+// run's set-up, when asked, runs before the clock starts; the service is stopped after.
+double StartAndLogIn(const DataHome& home, bool setUp, bool waitForIndexes) {
+    QObject receiver;
+    QCoreServiceManager bridge(std::make_shared<Vantora::Core::CoreService>(),
+                               QDir(home.folder).filePath("viewer.ini"));
+    if (setUp) {
+        bridge.Start();
+        std::shared_ptr<Vantora::ResponseBase> answer;
+        bridge.RequestToCoreService(&Vantora::Core::ICoreService::SetupService, &receiver,
+                                    Vantora::Test::RecorderSimSetup::SetupRequest(),
+                                    [&](const QCoreServiceReplyPtr& reply) { answer = reply->responseData; });
+        Pump([&] { return answer != nullptr; });
+        bridge.Stop();
+        QCoreApplication::sendPostedEvents();
+        return answer && !answer->isFailed() ? 0 : -1;
+    }
+    const Clock::time_point start = Clock::now();
+    bridge.Start();
+    std::shared_ptr<Vantora::ResponseBase> answer;
+    bridge.Login(QString::fromStdString(Vantora::Test::RecorderSimSetup::kAdminID),
+                 QString::fromStdString(Vantora::Test::RecorderSimSetup::kAdminPassword), &receiver,
+                 [&](const QCoreServiceReplyPtr& reply) { answer = reply->responseData; });
+    Pump([&] { return answer != nullptr; });
+    const double elapsed = seconds(start);
+    const bool ok = answer && !answer->isFailed() && (!waitForIndexes || WaitForIndexes(home.LogFile()));
+    bridge.Stop();
+    QCoreApplication::sendPostedEvents();
+    return ok ? elapsed : -1;
+}
+
+// Copies every file of one data folder into another, the log file's journals apart.
+bool CopyFolder(const QString& from, const QString& to) {
+    for (const QString& name : QDir(from).entryList(QDir::Files)) {
+        if (name.startsWith(QLatin1String("log.sqlite"))) {
+            continue;
+        }
+        QFile::remove(QDir(to).filePath(name));
+        if (!QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void BM_LoginOnAnEarlierLogFile(benchmark::State& state) {
+    const int fileRows = static_cast<int>(state.range(0));
+    // The administrator set up once; an earlier file and the same file once the service has
+    // given it its indexes.
+    DataHome prepared;
+    QTemporaryDir files;
+    const std::string earlier = QDir(files.path()).filePath("earlier.sqlite").toStdString();
+    const std::string indexed = QDir(files.path()).filePath("indexed.sqlite").toStdString();
+    if (StartAndLogIn(prepared, true, false) < 0 || !Seed(earlier, fileRows, 1000)) {
+        state.SkipWithError("preparing the data folder failed");
+        return;
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        QFile::remove(QString::fromStdString(prepared.LogFile() + suffix));
+    }
+    if (!QFile::copy(QString::fromStdString(earlier), QString::fromStdString(prepared.LogFile())) ||
+        StartAndLogIn(prepared, false, true) < 0 ||
+        !QFile::copy(QString::fromStdString(prepared.LogFile()), QString::fromStdString(indexed))) {
+        state.SkipWithError("indexing the earlier file failed");
+        return;
+    }
+    double product = 0;
+    double anchor = 0;
+    for (auto _ : state) {
+        double figures[2] = {-1, -1};
+        for (int pass = 0; pass < 2; ++pass) {
+            DataHome home;
+            if (!CopyFolder(prepared.folder, home.folder) ||
+                !QFile::copy(QString::fromStdString(pass == 0 ? earlier : indexed),
+                             QString::fromStdString(home.LogFile()))) {
+                break;
+            }
+            figures[pass] = StartAndLogIn(home, false, false);
+        }
+        if (figures[0] < 0 || figures[1] < 0) {
+            state.SkipWithError("a login failed");
+            break;
+        }
+        product += figures[0];
+        anchor += figures[1];
+    }
+    const double iterations = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["product_ms"] = product * 1000 / iterations;
+    state.counters["anchor_ms"] = anchor * 1000 / iterations;
+    if (anchor > 0) {
+        state.counters["vs_indexed_file"] = product / anchor;
+    }
+    state.counters["load_1min"] = LoadAverage();
+}
+BENCHMARK(BM_LoginOnAnEarlierLogFile)->Arg(1000000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_GetEventLogThroughTheBridge(benchmark::State& state) {
     const int fileRows = static_cast<int>(state.range(0));
     const int dayRows = static_cast<int>(state.range(1));
@@ -250,6 +403,12 @@ void BM_GetEventLogThroughTheBridge(benchmark::State& state) {
                      QString::fromStdString(Vantora::Test::RecorderSimSetup::kAdminPassword), &receiver,
                      [&](const QCoreServiceReplyPtr&) { loggedIn = true; });
         Pump([&] { return loggedIn; });
+        if (!WaitForIndexes(file)) {
+            state.SkipWithError("the service did not build the file's indexes");
+            bridge.Stop();
+            qputenv("XDG_DATA_HOME", previous);
+            return;
+        }
 
         double product = 0;
         double anchor = 0;
@@ -304,6 +463,11 @@ const bool g_largeRegistered = [] {
         benchmark::RegisterBenchmark("BM_GetEventLogThroughTheBridge", BM_GetEventLogThroughTheBridge)
             ->Args({10000000, 1000})
             ->Args({10000000, 300000})
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark("BM_LoginOnAnEarlierLogFile", BM_LoginOnAnEarlierLogFile)
+            ->Arg(10000000)
+            ->Iterations(1)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     }

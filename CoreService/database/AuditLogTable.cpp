@@ -11,21 +11,31 @@ using Exception = LogDatabaseException;
 
 AuditLogTable::AuditLogTable(DatabaseConnection& database) : m_database(database) {}
 
-void AuditLogTable::CreateTable() {
+bool AuditLogTable::CreateTable() {
     DatabaseConnection::Use use(m_database);
-    Sql::CreateTable<Exception>(use.handle(), QStringLiteral("T_AUDIT_LOG"),
-                                QStringLiteral("CREATE TABLE [T_AUDIT_LOG]( [AUDIT_LOG_ID] VARCHAR(40) PRIMARY KEY,"
-                                               "[SESSION_ID] VARCHAR(40) NOT NULL,[USERNAME] VARCHAR(40),[HOST] VARCHAR(128),"
-                                               "[ACTION_TYPE] VARCHAR(128),[CREATE_TIME] INTEGER,"
-                                               "[ITEM_TYPE] INTEGER NOT NULL DEFAULT 0,[ITEM_ID] VARCHAR(40),"
-                                               "[PARENT_ID] VARCHAR(40),[ACTION] TEXT)"));
+    return Sql::CreateTable<Exception>(
+        use.handle(), QStringLiteral("T_AUDIT_LOG"),
+        QStringLiteral("CREATE TABLE [T_AUDIT_LOG]( [AUDIT_LOG_ID] VARCHAR(40) PRIMARY KEY,"
+                       "[SESSION_ID] VARCHAR(40) NOT NULL,[USERNAME] VARCHAR(40),[HOST] VARCHAR(128),"
+                       "[ACTION_TYPE] VARCHAR(128),[CREATE_TIME] INTEGER,"
+                       "[ITEM_TYPE] INTEGER NOT NULL DEFAULT 0,[ITEM_ID] VARCHAR(40),"
+                       "[PARENT_ID] VARCHAR(40),[ACTION] TEXT)"));
+}
+
+const std::vector<LogIndex>& AuditLogTable::Indexes() {
+    // The search and the retention read a time range, newest first.
+    static const std::vector<LogIndex> indexes{
+        {"IX_T_AUDIT_LOG_CREATE_TIME",
+         "CREATE INDEX IF NOT EXISTS [IX_T_AUDIT_LOG_CREATE_TIME] ON [T_AUDIT_LOG](CREATE_TIME)"}};
+    return indexes;
 }
 
 void AuditLogTable::CreateIndexes() {
     DatabaseConnection::Use use(m_database);
-    // The search and the retention read a time range, newest first.
-    Sql::RunAll<Exception>(use.handle(), {QStringLiteral("CREATE INDEX IF NOT EXISTS [IX_T_AUDIT_LOG_CREATE_TIME] ON "
-                                                         "[T_AUDIT_LOG](CREATE_TIME)")});
+    QSqlQuery query(use.handle());
+    for (const LogIndex& index : Indexes()) {
+        Sql::Run<Exception>(query, QString::fromUtf8(index.statement));
+    }
 }
 
 const char* AuditLogTable::SearchStatement() {

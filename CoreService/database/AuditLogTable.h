@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DatabaseConnection.h"
+#include "LogIndex.h"
 #include "NativeStatement.h"
 
 #include <QSqlQuery>
@@ -18,8 +19,11 @@ class AuditLogTable {
 public:
     explicit AuditLogTable(DatabaseConnection& database);
 
-    void CreateTable();
-    // The index of the search and the retention; kept when it exists.
+    // Creates the table when missing; true when it was made now (and so holds no rows).
+    bool CreateTable();
+    // The index of the search and the retention.
+    static const std::vector<LogIndex>& Indexes();
+    // Makes Indexes(); kept when it exists.
     void CreateIndexes();
     // The search's statement: the two times are its placeholders.
     static const char* SearchStatement();

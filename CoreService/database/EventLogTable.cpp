@@ -201,24 +201,33 @@ void EventLogTable::ReadParameters(const std::string& text, EventLog::Parameters
 
 EventLogTable::EventLogTable(DatabaseConnection& database) : m_database(database) {}
 
-void EventLogTable::CreateTable() {
+bool EventLogTable::CreateTable() {
     DatabaseConnection::Use use(m_database);
-    Sql::CreateTable<Exception>(use.handle(), QStringLiteral("T_EVENT_LOG"),
-                                QStringLiteral("CREATE TABLE [T_EVENT_LOG]( [EVENT_LOG_ID] VARCHAR(40) PRIMARY KEY,"
-                                               "[CREATE_TIME] INTEGER,[DEVICE_TIME] INTEGER,[TYPE] VARCHAR(128),"
-                                               "[DEVICE_ID] VARCHAR(40),[CHANNEL_ID] VARCHAR(40),"
-                                               "[IS_START] BOOLEAN NOT NULL DEFAULT 1,[PARAMETERS] TEXT)"));
+    return Sql::CreateTable<Exception>(
+        use.handle(), QStringLiteral("T_EVENT_LOG"),
+        QStringLiteral("CREATE TABLE [T_EVENT_LOG]( [EVENT_LOG_ID] VARCHAR(40) PRIMARY KEY,"
+                       "[CREATE_TIME] INTEGER,[DEVICE_TIME] INTEGER,[TYPE] VARCHAR(128),"
+                       "[DEVICE_ID] VARCHAR(40),[CHANNEL_ID] VARCHAR(40),"
+                       "[IS_START] BOOLEAN NOT NULL DEFAULT 1,[PARAMETERS] TEXT)"));
+}
+
+const std::vector<LogIndex>& EventLogTable::Indexes() {
+    // The searches and the retention read a time range, newest first; the channel filter
+    // reads each chosen channel's range.
+    static const std::vector<LogIndex> indexes{
+        {"IX_T_EVENT_LOG_CREATE_TIME",
+         "CREATE INDEX IF NOT EXISTS [IX_T_EVENT_LOG_CREATE_TIME] ON [T_EVENT_LOG](CREATE_TIME)"},
+        {"IX_T_EVENT_LOG_CHANNEL",
+         "CREATE INDEX IF NOT EXISTS [IX_T_EVENT_LOG_CHANNEL] ON [T_EVENT_LOG](DEVICE_ID,CHANNEL_ID,CREATE_TIME)"}};
+    return indexes;
 }
 
 void EventLogTable::CreateIndexes() {
     DatabaseConnection::Use use(m_database);
-    // The searches and the retention read a time range, newest first; the channel filter
-    // reads each chosen channel's range.
-    Sql::RunAll<Exception>(
-        use.handle(),
-        {QStringLiteral("CREATE INDEX IF NOT EXISTS [IX_T_EVENT_LOG_CREATE_TIME] ON [T_EVENT_LOG](CREATE_TIME)"),
-         QStringLiteral("CREATE INDEX IF NOT EXISTS [IX_T_EVENT_LOG_CHANNEL] ON "
-                        "[T_EVENT_LOG](DEVICE_ID,CHANNEL_ID,CREATE_TIME)")});
+    QSqlQuery query(use.handle());
+    for (const LogIndex& index : Indexes()) {
+        Sql::Run<Exception>(query, QString::fromUtf8(index.statement));
+    }
 }
 
 std::string EventLogTable::SearchStatement(const GetEventLogRequest& request) {

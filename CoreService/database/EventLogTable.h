@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DatabaseConnection.h"
+#include "LogIndex.h"
 #include "NativeStatement.h"
 
 #include <QSqlQuery>
@@ -22,8 +23,11 @@ class EventLogTable {
 public:
     explicit EventLogTable(DatabaseConnection& database);
 
-    void CreateTable();
-    // The indexes of the searches and the retention; kept when they exist.
+    // Creates the table when missing; true when it was made now (and so holds no rows).
+    bool CreateTable();
+    // The indexes of the searches and the retention.
+    static const std::vector<LogIndex>& Indexes();
+    // Makes Indexes(); kept when they exist.
     void CreateIndexes();
     // Appends the rows of the request's time range and filters, newest first.
     void Get(const std::shared_ptr<GetEventLogRequest>& request, std::shared_ptr<std::vector<EventLog>> out);

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QVariant>
 
-#include <initializer_list>
 #include <string>
 
 // The statement steps every table shares: values always travel as bound "?" parameters,
@@ -62,15 +61,6 @@ void Run(QSqlQuery& query, const QString& statement) {
     query.setForwardOnly(true);
     if (!query.exec(statement)) {
         throw Exception(query.lastQuery().toStdString(), query.lastError());
-    }
-}
-
-// Runs the statements in order on one query of the connection (an index set, say).
-template <class Exception>
-void RunAll(QSqlDatabase& database, std::initializer_list<QString> statements) {
-    QSqlQuery query(database);
-    for (const QString& statement : statements) {
-        Run<Exception>(query, statement);
     }
 }
 

@@ -13,23 +13,33 @@ using Exception = LogDatabaseException;
 
 SystemLogTable::SystemLogTable(DatabaseConnection& database) : m_database(database) {}
 
-void SystemLogTable::CreateTable() {
+bool SystemLogTable::CreateTable() {
     DatabaseConnection::Use use(m_database);
-    Sql::CreateTable<Exception>(use.handle(), QStringLiteral("T_SYSTEM_LOG"),
-                                QStringLiteral("CREATE TABLE [T_SYSTEM_LOG]( [SYSTEM_LOG_ID] VARCHAR(40) PRIMARY KEY,"
-                                               "[CREATE_TIME] INTEGER,[DEVICE_TIME] INTEGER,[TYPE] VARCHAR(128),"
-                                               "[IS_SERVICE] BOOLEAN NOT NULL DEFAULT 0, [DEVICE_ID] VARCHAR(40),"
-                                               " [IS_START] BOOLEAN NOT NULL DEFAULT 1,[PARAMETERS] TEXT)"));
+    return Sql::CreateTable<Exception>(
+        use.handle(), QStringLiteral("T_SYSTEM_LOG"),
+        QStringLiteral("CREATE TABLE [T_SYSTEM_LOG]( [SYSTEM_LOG_ID] VARCHAR(40) PRIMARY KEY,"
+                       "[CREATE_TIME] INTEGER,[DEVICE_TIME] INTEGER,[TYPE] VARCHAR(128),"
+                       "[IS_SERVICE] BOOLEAN NOT NULL DEFAULT 0, [DEVICE_ID] VARCHAR(40),"
+                       " [IS_START] BOOLEAN NOT NULL DEFAULT 1,[PARAMETERS] TEXT)"));
+}
+
+const std::vector<LogIndex>& SystemLogTable::Indexes() {
+    // The searches and the retention read a time range, newest first; the device filter
+    // reads each chosen device's range.
+    static const std::vector<LogIndex> indexes{
+        {"IX_T_SYSTEM_LOG_CREATE_TIME",
+         "CREATE INDEX IF NOT EXISTS [IX_T_SYSTEM_LOG_CREATE_TIME] ON [T_SYSTEM_LOG](CREATE_TIME)"},
+        {"IX_T_SYSTEM_LOG_DEVICE",
+         "CREATE INDEX IF NOT EXISTS [IX_T_SYSTEM_LOG_DEVICE] ON [T_SYSTEM_LOG](DEVICE_ID,CREATE_TIME)"}};
+    return indexes;
 }
 
 void SystemLogTable::CreateIndexes() {
     DatabaseConnection::Use use(m_database);
-    // The searches and the retention read a time range, newest first; the device filter
-    // reads each chosen device's range.
-    Sql::RunAll<Exception>(
-        use.handle(),
-        {QStringLiteral("CREATE INDEX IF NOT EXISTS [IX_T_SYSTEM_LOG_CREATE_TIME] ON [T_SYSTEM_LOG](CREATE_TIME)"),
-         QStringLiteral("CREATE INDEX IF NOT EXISTS [IX_T_SYSTEM_LOG_DEVICE] ON [T_SYSTEM_LOG](DEVICE_ID,CREATE_TIME)")});
+    QSqlQuery query(use.handle());
+    for (const LogIndex& index : Indexes()) {
+        Sql::Run<Exception>(query, QString::fromUtf8(index.statement));
+    }
 }
 
 void SystemLogTable::Save(const EventLog& log) {

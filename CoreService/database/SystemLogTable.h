@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DatabaseConnection.h"
+#include "LogIndex.h"
 #include "NativeStatement.h"
 
 #include <QSqlQuery>
@@ -20,8 +21,11 @@ class SystemLogTable {
 public:
     explicit SystemLogTable(DatabaseConnection& database);
 
-    void CreateTable();
-    // The indexes of the searches and the retention; kept when they exist.
+    // Creates the table when missing; true when it was made now (and so holds no rows).
+    bool CreateTable();
+    // The indexes of the searches and the retention.
+    static const std::vector<LogIndex>& Indexes();
+    // Makes Indexes(); kept when they exist.
     void CreateIndexes();
     // A plain insert: an id stored already fails.
     void Save(const EventLog& log);

@@ -17,6 +17,7 @@
 #include <boost/asio/post.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <limits>
 #include <utility>
@@ -170,7 +171,19 @@ struct LogManager::Completion {
     std::shared_ptr<CloseSignal> signal;
 };
 
-LogManager::LogManager(boost::asio::io_context& ioContext, std::chrono::steady_clock::duration commitPeriod)
+// One build of the indexes an earlier file lacks. `stop` and `running` are shared with the
+// thread that builds one index; the rest is fixed when the work is made.
+struct LogManager::IndexWork {
+    QString path;
+    std::vector<LogIndex> indexes;
+    std::atomic<bool> stop{false};
+    std::mutex mutex;
+    std::condition_variable idle;
+    bool running = false; // under mutex: an index is being built
+};
+
+LogManager::LogManager(boost::asio::io_context& ioContext, std::chrono::steady_clock::duration commitPeriod,
+                       boost::asio::io_context* indexContext)
     : m_memoryStrand(boost::asio::make_strand(ioContext.get_executor())),
       m_databaseStrand(boost::asio::make_strand(ioContext.get_executor())),
       m_logDatabase(std::make_shared<LogDatabase>()),
@@ -178,7 +191,8 @@ LogManager::LogManager(boost::asio::io_context& ioContext, std::chrono::steady_c
       m_eventLogs(std::make_shared<std::vector<std::shared_ptr<EventLog>>>()),
       m_systemLogs(std::make_shared<std::vector<std::shared_ptr<EventLog>>>()),
       m_commitTimer(ioContext),
-      m_commitPeriod(commitPeriod) {}
+      m_commitPeriod(commitPeriod),
+      m_indexContext(indexContext ? *indexContext : ioContext) {}
 
 LogManager::~LogManager() = default;
 
@@ -203,12 +217,143 @@ bool LogManager::Open() {
         VLOG_ERROR(kPrefix, "Failed to open the log database.");
         return false;
     }
+    std::vector<LogIndex> missing = m_logDatabase->MissingIndexes();
     std::lock_guard<std::recursive_mutex> lock(m_runningMutex);
     // No handler runs yet: the timer is armed here once, afterwards only on its strand.
     m_timerStopped = false;
     restartTimer();
+    if (!missing.empty()) {
+        startIndexBuild(std::move(missing));
+    }
     m_isRunning = true;
     return true;
+}
+
+// ---- indexes of an earlier file ----------------------------------------------------------
+
+void LogManager::startIndexBuild(std::vector<LogIndex> indexes) {
+    auto work = std::make_shared<IndexWork>();
+    work->path = m_logDatabase->Path();
+    work->indexes = std::move(indexes);
+    m_indexWork = work;
+    VLOG_INFO(kPrefix,
+              "Building {} indexes of the log database in the background: the searches read whole tables "
+              "until they are built.",
+              work->indexes.size());
+    std::weak_ptr<LogManager> weak = shared_from_this();
+    // Ahead of every write posted after Open, so none of them meets the build's lock.
+    boost::asio::post(m_databaseStrand, [weak, work] {
+        if (const auto self = weak.lock()) {
+            self->m_holdingWork = work;
+        }
+    });
+    buildIndex(work, 0);
+}
+
+void LogManager::buildIndex(const IndexWorkPtr& work, std::size_t next) {
+    std::weak_ptr<LogManager> weak = shared_from_this();
+    boost::asio::post(m_indexContext, [weak, work, next] {
+        {
+            std::lock_guard<std::mutex> lock(work->mutex);
+            if (work->stop) {
+                return; // Close lets the writes go itself
+            }
+            work->running = true;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        std::string error;
+        const LogDatabase::IndexBuild outcome =
+            LogDatabase::BuildIndex(work->path, work->indexes[next], work->stop, error);
+        const auto milliseconds =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+        {
+            std::lock_guard<std::mutex> lock(work->mutex);
+            work->running = false;
+        }
+        work->idle.notify_all();
+        const auto self = weak.lock();
+        if (!self) {
+            return;
+        }
+        boost::asio::post(self->m_databaseStrand, [weak, work, next, outcome, error, milliseconds] {
+            if (const auto owner = weak.lock()) {
+                owner->indexBuilt(work, next, static_cast<int>(outcome), error, milliseconds);
+            }
+        });
+    });
+}
+
+void LogManager::indexBuilt(const IndexWorkPtr& work, std::size_t built, int outcome, const std::string& error,
+                            std::int64_t milliseconds) {
+    const char* name = work->indexes[built].name;
+    switch (static_cast<LogDatabase::IndexBuild>(outcome)) {
+    case LogDatabase::IndexBuild::Built:
+        VLOG_INFO(kPrefix, "Built the log database's index {} in {} ms.", name, milliseconds);
+        break;
+    case LogDatabase::IndexBuild::Stopped:
+        VLOG_INFO(kPrefix, "Stopped building the log database's index {}: it is built at the next start.", name);
+        break;
+    case LogDatabase::IndexBuild::Failed:
+        VLOG_ERROR(kPrefix,
+                   "Failed to create the index {} of a log database: {}. The searches read whole tables "
+                   "until a next start builds it.",
+                   name, error);
+        break;
+    }
+    if (m_holdingWork != work) {
+        return; // stopped by Close, which let the writes go
+    }
+    // One index that fails does not keep the others from being built.
+    const bool more = static_cast<LogDatabase::IndexBuild>(outcome) != LogDatabase::IndexBuild::Stopped &&
+                      built + 1 < work->indexes.size() && !work->stop;
+    if (more) {
+        // The writes held during this index go first, the next index behind them.
+        std::vector<std::function<void()>> held = std::exchange(m_heldWrites, {});
+        for (auto& write : held) {
+            write();
+        }
+        buildIndex(work, built + 1);
+        return;
+    }
+    releaseHeldWrites();
+}
+
+void LogManager::stopIndexBuild(std::chrono::steady_clock::time_point deadline) {
+    const IndexWorkPtr work = std::exchange(m_indexWork, nullptr);
+    if (!work) {
+        return;
+    }
+    {
+        std::unique_lock<std::mutex> lock(work->mutex);
+        work->stop = true;
+        // The unfinished index stops within a few thousand steps of the database.
+        if (!work->idle.wait_until(lock, deadline, [&] { return !work->running; })) {
+            VLOG_ERROR(kPrefix, "The log database's index build has not stopped in time.");
+        }
+    }
+    std::weak_ptr<LogManager> weak = shared_from_this();
+    boost::asio::post(m_databaseStrand, [weak, work] {
+        const auto self = weak.lock();
+        if (self && self->m_holdingWork == work) {
+            self->releaseHeldWrites();
+        }
+    });
+}
+
+void LogManager::writeOrHold(std::function<void()> write) {
+    if (m_holdingWork) {
+        m_heldWrites.push_back(std::move(write));
+        return;
+    }
+    write();
+}
+
+void LogManager::releaseHeldWrites() {
+    m_holdingWork.reset();
+    std::vector<std::function<void()>> held = std::exchange(m_heldWrites, {});
+    for (auto& write : held) {
+        write();
+    }
 }
 
 void LogManager::restartTimer() {
@@ -251,6 +396,8 @@ void LogManager::Close() {
         }
     });
     const auto deadline = std::chrono::steady_clock::now() + kCloseWait;
+    // Before the commits below: their writes must not wait behind a build.
+    stopIndexBuild(deadline);
     waitForCloseStep("audit", deadline, [this](const CompletionPtr& done) { commitAuditLog(done); });
     waitForCloseStep("event", deadline, [this](const CompletionPtr& done) { commitEventLog(done); });
     waitForCloseStep("system", deadline, [this](const CompletionPtr& done) { commitSystemLog(done); });
@@ -259,7 +406,7 @@ void LogManager::Close() {
     waitForCloseStep("close", deadline, [this, weak](const CompletionPtr& done) {
         boost::asio::post(m_databaseStrand, [weak, done] {
             if (const auto self = weak.lock()) {
-                self->m_logDatabase->Close();
+                self->writeOrHold([self = self.get(), done] { self->m_logDatabase->Close(); });
             }
         });
     });
@@ -397,7 +544,7 @@ void LogManager::commitAuditLog(const CompletionPtr& done) {
         }
         boost::asio::post(self->m_databaseStrand, [weak, batch = std::move(batch), done] {
             if (const auto owner = weak.lock()) {
-                owner->writeAuditBatch(batch);
+                owner->writeOrHold([owner = owner.get(), batch, done] { owner->writeAuditBatch(batch); });
             }
         });
     });
@@ -431,7 +578,8 @@ void LogManager::commitEvents(bool system, const CompletionPtr& done) {
         }
         boost::asio::post(self->m_databaseStrand, [weak, batch = std::move(batch), system, done] {
             if (const auto owner = weak.lock()) {
-                owner->writeEventBatch(batch, system);
+                owner->writeOrHold(
+                    [owner = owner.get(), batch, system, done] { owner->writeEventBatch(batch, system); });
             }
         });
     });
@@ -461,22 +609,24 @@ void LogManager::AddDeletedDevice(const std::shared_ptr<DeletedDevice>& device) 
     }
     std::weak_ptr<LogManager> weak = shared_from_this();
     boost::asio::post(m_databaseStrand, [weak, device] {
-        const auto self = weak.lock();
-        if (!self) {
+        const auto owner = weak.lock();
+        if (!owner) {
             return;
         }
-        LogDatabase& database = *self->m_logDatabase;
-        try {
-            database.Transaction();
-            database.deletedDeviceTable.Save(*device);
-            for (const auto& entry : device->channels) {
-                database.deletedChannelTable.Save(device->createTime, entry.second);
+        owner->writeOrHold([self = owner.get(), device] {
+            LogDatabase& database = *self->m_logDatabase;
+            try {
+                database.Transaction();
+                database.deletedDeviceTable.Save(*device);
+                for (const auto& entry : device->channels) {
+                    database.deletedChannelTable.Save(device->createTime, entry.second);
+                }
+                database.Commit();
+            } catch (const LogDatabaseException& e) {
+                database.Rollback();
+                VLOG_ERROR(kPrefix, "AddDeletedDevice() is failed. Error={}", e.what());
             }
-            database.Commit();
-        } catch (const LogDatabaseException& e) {
-            database.Rollback();
-            VLOG_ERROR(kPrefix, "AddDeletedDevice() is failed. Error={}", e.what());
-        }
+        });
     });
 }
 
@@ -574,30 +724,32 @@ void LogManager::GetSystemLog(const std::shared_ptr<GetSystemLogRequest>& reques
 void LogManager::RemoveTo(std::int64_t time) {
     std::weak_ptr<LogManager> weak = shared_from_this();
     boost::asio::post(m_databaseStrand, [weak, time] {
-        const auto self = weak.lock();
-        if (!self) {
+        const auto owner = weak.lock();
+        if (!owner) {
             return;
         }
-        LogDatabase& database = *self->m_logDatabase;
-        const std::int64_t deletedCutOff = SaturatingMinus(time, DELETED_DEVICE_MARGIN_MSEC);
-        try {
-            database.Transaction();
-            database.deletedDeviceTable.RemoveTo(deletedCutOff);
-            database.deletedChannelTable.RemoveTo(deletedCutOff);
-            database.auditLogTable.RemoveTo(time);
-            database.eventLogTable.RemoveTo(time);
-            database.systemLogTable.RemoveTo(time);
-            database.Commit();
-        } catch (const LogDatabaseException& e) {
-            database.Rollback();
-            VLOG_ERROR(kPrefix, "RemoveTo() is failed. Error={}", e.what());
-            return;
-        }
-        const std::int64_t now = NowUtcMsec();
-        if (SaturatingMinus(now, self->m_lastVacuumTime) > VACUUM_INTERVAL_MSEC) {
-            self->m_lastVacuumTime = now; // a failing vacuum waits for the next interval
-            database.Vacuum();
-        }
+        owner->writeOrHold([self = owner.get(), time] {
+            LogDatabase& database = *self->m_logDatabase;
+            const std::int64_t deletedCutOff = SaturatingMinus(time, DELETED_DEVICE_MARGIN_MSEC);
+            try {
+                database.Transaction();
+                database.deletedDeviceTable.RemoveTo(deletedCutOff);
+                database.deletedChannelTable.RemoveTo(deletedCutOff);
+                database.auditLogTable.RemoveTo(time);
+                database.eventLogTable.RemoveTo(time);
+                database.systemLogTable.RemoveTo(time);
+                database.Commit();
+            } catch (const LogDatabaseException& e) {
+                database.Rollback();
+                VLOG_ERROR(kPrefix, "RemoveTo() is failed. Error={}", e.what());
+                return;
+            }
+            const std::int64_t now = NowUtcMsec();
+            if (SaturatingMinus(now, self->m_lastVacuumTime) > VACUUM_INTERVAL_MSEC) {
+                self->m_lastVacuumTime = now; // a failing vacuum waits for the next interval
+                database.Vacuum();
+            }
+        });
     });
 }
 

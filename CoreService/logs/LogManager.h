@@ -7,6 +7,8 @@
 #include "ServiceRecords.h"
 #include "ServiceRequests.h"
 
+#include "database/LogIndex.h"
+
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
@@ -30,6 +32,13 @@ class LogDatabase;
 // one for the commit timer and the commits, one for every use of the database (Close's final close
 // included, so a late batch never meets a connection being closed). Own it by a
 // std::shared_ptr: handlers hold weak references.
+//
+// A file of an earlier version lacks the searches' indexes. Open leaves them to a build in the
+// background, one index at a time on a connection of its own, so that the start and the login
+// never wait for it: meanwhile the searches answer from the tables as they are, and the writes
+// wait in memory (a build holds the file's write lock), each index letting the writes held
+// behind it go before the next one starts. Close stops the build; its unfinished index rolls
+// back and the next Open builds what is left.
 class LogManager : public std::enable_shared_from_this<LogManager> {
 public:
     static constexpr std::chrono::steady_clock::duration DEFAULT_COMMIT_PERIOD = std::chrono::seconds(10);
@@ -43,17 +52,19 @@ public:
     // always kept.
     static constexpr std::size_t MAX_BACKLOG_ROWS = 65536;
 
+    // The index builds run on `indexContext`, by default on `ioContext`.
     explicit LogManager(boost::asio::io_context& ioContext,
-                        std::chrono::steady_clock::duration commitPeriod = DEFAULT_COMMIT_PERIOD);
+                        std::chrono::steady_clock::duration commitPeriod = DEFAULT_COMMIT_PERIOD,
+                        boost::asio::io_context* indexContext = nullptr);
     ~LogManager();
     LogManager(const LogManager&) = delete;
     LogManager& operator=(const LogManager&) = delete;
 
     // Opens the log database in the application-local data folder and starts the commit
-    // timer; records are accepted from then on.
+    // timer; records are accepted from then on. The indexes the file lacks are built after.
     bool Open();
-    // Stops accepting records, writes what is queued and closes the database, waiting at
-    // most 10 s for each step. The log pool must still run.
+    // Stops accepting records and any index build, writes what is queued and closes the
+    // database, waiting at most 10 s for all of it. The log pool must still run.
     void Close();
     bool IsRunning() const;
     // Deletes the log database file (not while it is open).
@@ -110,6 +121,8 @@ private:
     using Strand = boost::asio::strand<boost::asio::io_context::executor_type>;
     struct Completion;
     using CompletionPtr = std::shared_ptr<Completion>;
+    struct IndexWork;
+    using IndexWorkPtr = std::shared_ptr<IndexWork>;
 
     void restartTimer();
     void commitAuditLog(const CompletionPtr& done);
@@ -138,6 +151,19 @@ private:
     // Waits for one step of Close until the deadline all of its steps share.
     void waitForCloseStep(const char* what, std::chrono::steady_clock::time_point deadline,
                           const std::function<void(const CompletionPtr&)>& step);
+    // Starts the build of the indexes the file lacks; writes are held from here on.
+    void startIndexBuild(std::vector<LogIndex> indexes);
+    // Builds the index `next` of the work on the index context.
+    void buildIndex(const IndexWorkPtr& work, std::size_t next);
+    // On m_databaseStrand after each index: logs it, lets the held writes go, starts the next.
+    void indexBuilt(const IndexWorkPtr& work, std::size_t built, int outcome, const std::string& error,
+                    std::int64_t milliseconds);
+    // Stops the build, waits until no index is being built (at most until the deadline) and lets
+    // the writes go.
+    void stopIndexBuild(std::chrono::steady_clock::time_point deadline);
+    // On m_databaseStrand: runs a write at once, or holds it while an index is being built.
+    void writeOrHold(std::function<void()> write);
+    void releaseHeldWrites();
 
     Strand m_memoryStrand;
     Strand m_databaseStrand;
@@ -159,6 +185,10 @@ private:
     bool m_closeTimedOut = false; // under m_closeMutex
     bool m_isRunning = false;
     std::int64_t m_lastVacuumTime = 0; // m_databaseStrand only
+    boost::asio::io_context& m_indexContext;
+    IndexWorkPtr m_indexWork;                        // Open and Close only
+    IndexWorkPtr m_holdingWork;                      // m_databaseStrand only: holds the writes back
+    std::vector<std::function<void()>> m_heldWrites; // m_databaseStrand only, in their order
 };
 
 } // namespace Vantora::Core

@@ -15,7 +15,7 @@ VantoraMenuItem {
     height: shown ? implicitHeight : 0
     leftPadding: 14
     // A clear gap between the longest name and its shortcut, in every language.
-    rightPadding: shortcutLabel.visible ? shortcutLabel.implicitWidth + 36 : 20
+    rightPadding: shortcutLabel.visible ? shortcutLabel.implicitWidth + 36 : subMenu ? arrowRoom : 20
 
     indicator: Text {
         x: 4
@@ -25,16 +25,9 @@ VantoraMenuItem {
         color: entry.highlighted ? VantoraGui.contrast_00_white : VantoraGui.color_primary
         font.pixelSize: 12
     }
-    arrow: Text {
-        x: entry.width - width - 8
-        anchors.verticalCenter: parent.verticalCenter
-        visible: entry.subMenu !== null
-        text: "\u25B8"
-        color: VantoraGui.contrast_03_light_grey
-        font.pixelSize: 11
-    }
     Text {
         id: shortcutLabel
+        objectName: "shortcutLabel"
         anchors.right: parent.right
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter

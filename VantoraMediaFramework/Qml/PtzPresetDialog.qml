@@ -76,8 +76,8 @@ VantoraPopupWindowBase {
         }
         Row {
             width: parent.width
-            Text { width: 60; text: VantoraLinguist.no_ + "."; color: VantoraGui.contrast_05_grey; font.pixelSize: 13 }
-            Text { text: VantoraLinguist.name; color: VantoraGui.contrast_05_grey; font.pixelSize: 13 }
+            Text { objectName: "presetNumberHeader"; width: 60; text: VantoraLinguist.no_; color: VantoraGui.contrast_05_grey; font.pixelSize: 13 }
+            Text { objectName: "presetNameHeader"; text: VantoraLinguist.name; color: VantoraGui.contrast_05_grey; font.pixelSize: 13 }
         }
         ListView {
             id: list

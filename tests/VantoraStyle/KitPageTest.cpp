@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QtMath>
 #include <QtCore/QMetaProperty>
 #include <QtCore/QMutex>
 #include <QtCore/QStringList>
@@ -20,8 +21,10 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -133,6 +136,68 @@ TEST(KitPage, EveryControlLoadsWithoutWarningAndShowsThePrimaryColour)
     EXPECT_TRUE(qmlWarnings(capture.warnings()).isEmpty()) << qPrintable(capture.warnings().join('\n'));
     for (const auto& [window, name] : windows)
         window->close();
+}
+
+// The shown item below `root` of that object name and, when given, that text.
+QQuickItem* findShown(QQuickItem* root, const QString& name, const QString& text = QString()) {
+    if (root->isVisible() && root->objectName() == name && (text.isNull() || root->property("text").toString() == text))
+        return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = findShown(child, name, text))
+            return found;
+    return nullptr;
+}
+
+// A disabled control is drawn disabled: lines one step darker than an idle control's, text
+// no brighter than the disabled grey, and a disabled tree shows its ticked row without the
+// primary colour or the ticked row's white.
+TEST(KitPage, DisabledControlsLookDisabled) {
+    WarningCapture capture;
+    QQuickView view;
+    Vantora::Test::addStyleImportPath(*view.engine());
+    view.setResizeMode(QQuickView::SizeViewToRootObject);
+    view.setSource(QUrl::fromLocalFile(QStringLiteral(VANTORA_KIT_PAGE)));
+    ASSERT_EQ(view.status(), QQuickView::Ready) << qPrintable(capture.warnings().join('\n'));
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const QImage grab = grabItem(view.contentItem());
+    ASSERT_FALSE(grab.isNull());
+    QQuickItem* page = view.rootObject();
+    const auto colourAt = [&grab](QQuickItem* item, QPointF at) {
+        const QPointF p = item->mapToScene(at);
+        return grab.pixelColor(qFloor(p.x()), qFloor(p.y())).name().toStdString();
+    };
+    const std::string disabledLine = "#313131";
+
+    QQuickItem* textBox = findShown(page, QStringLiteral("kitDisabledTextBox"));
+    ASSERT_NE(textBox, nullptr);
+    EXPECT_EQ(colourAt(textBox, QPointF(textBox->width() / 2, textBox->height() - 1)), disabledLine) << "underline";
+    QQuickItem* comboBox = findShown(page, QStringLiteral("kitDisabledComboBox"));
+    ASSERT_NE(comboBox, nullptr);
+    EXPECT_EQ(colourAt(comboBox, QPointF(0, comboBox->height() / 2)), disabledLine) << "border";
+
+    QQuickItem* tree = findShown(page, QStringLiteral("kitDisabledTree"));
+    ASSERT_NE(tree, nullptr);
+    const QRect treeArea = tree->mapRectToScene(QRectF(0, 0, tree->width(), tree->height())).toAlignedRect();
+    int primary = 0;
+    for (int y = treeArea.top(); y <= treeArea.bottom(); ++y)
+        for (int x = treeArea.left(); x <= treeArea.right(); ++x) {
+            const QColor c = grab.pixelColor(x, y);
+            if (c.red() > 0xC0 && c.green() < 0x90 && c.blue() < 0x50)
+                ++primary;
+        }
+    EXPECT_EQ(primary, 0) << "pixels of the primary colour in the disabled tree";
+    QQuickItem* ticked = findShown(tree, QStringLiteral("rowText"), QStringLiteral("Front door"));
+    ASSERT_NE(ticked, nullptr);
+    const QRect textArea = ticked->mapRectToScene(QRectF(0, 0, ticked->width(), ticked->height())).toAlignedRect();
+    int brightest = 0;
+    for (int y = textArea.top(); y <= textArea.bottom(); ++y)
+        for (int x = textArea.left(); x <= textArea.right(); ++x) {
+            const QColor c = grab.pixelColor(x, y);
+            brightest = std::max({brightest, c.red(), c.green(), c.blue()});
+        }
+    EXPECT_LE(brightest, 0x90) << "the ticked row's text";
+    EXPECT_TRUE(qmlWarnings(capture.warnings()).isEmpty()) << qPrintable(capture.warnings().join('\n'));
 }
 
 // Every key of VantoraImage names a picture in the resources that loads.

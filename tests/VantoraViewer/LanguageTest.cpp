@@ -239,6 +239,8 @@ TEST_F(Languages, QuotedTextIdsShowTheirEnglishWordingAndEveryLanguageTranslates
         {"mediaFiles", "Media file", false},
         {"newGroupWithSelection", "Group", false},
         {"disconnectDeviceStatus", "Disconnect Device", true},
+        // The preset list's number header, whole: no language takes an English full stop.
+        {"no_", "No.", false},
     };
     LanguageManager manager;
     QQmlEngine engine;

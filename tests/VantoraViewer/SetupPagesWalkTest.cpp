@@ -600,8 +600,29 @@ TEST_F(SetupPagesWalk, TheEventLogsTypesShowTheirOwnIconsAndTheDescriptionSearch
               m_hands.act({Hands::click(search)});
           }},
          {"the description filter", [this, popupOpen] { return m_hands.idle() && popupOpen("descriptionFilterPopup"); },
-          [this, page] {
+          [this] {
               keep(setupWindow(), "description-filter");
+              // Typed at once, without a click into the box.
+              m_hands.act({Hands::type(inSetup("descriptionFilter"), QStringLiteral("zzz")), Hands::keys({"Return"})});
+          }},
+         {"no row holds what was typed",
+          [this, page, names, popupOpen] {
+              return m_hands.idle() && popupOpen("descriptionFilterPopup") &&
+                     std::none_of(names.begin(), names.end(), [page](const QString& name) {
+                         return !textItems(page(), "logCellText", name).isEmpty();
+                     });
+          },
+          [this] {
+              keep(setupWindow(), "description-typed");
+              m_hands.act({Hands::keys({"ctrl+a", "BackSpace", "Return"})});
+          }},
+         {"every row again",
+          [this, page, names] {
+              return m_hands.idle() && std::all_of(names.begin(), names.end(), [page](const QString& name) {
+                         return !textItems(page(), "logCellText", name).isEmpty();
+                     });
+          },
+          [this, page] {
               m_hands.act(
                   {Hands::keys({"Escape"}), Hands::click(firstShown(firstShown(page(), "logTable"), "headerFilter2"))});
           }},

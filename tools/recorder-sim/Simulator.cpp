@@ -1006,6 +1006,10 @@ Outcome Simulator::Impl::Handle(ConnectionBase& connection, const Request& reque
     }
     if (auto reply = security.Handle(cgi, request.body())) {
         if (auto password = security.TakeNewPassword()) {
+            // One account signs both the HTTP and the RTSP requests.
+            if (rtspServer) {
+                rtspServer->setPassword(*password);
+            }
             auth->SetPassword(std::move(*password));
         }
         if (reply->ng) {

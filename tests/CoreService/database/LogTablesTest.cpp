@@ -12,6 +12,8 @@
 
 #include <QFile>
 
+#include <atomic>
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -392,29 +394,81 @@ protected:
 
 // Both kinds of earlier file: made by this system (no version table, so its tables are
 // checked at every open) and one that holds the version table (used as it is otherwise).
-TEST_F(LogIndexTest, AnEarlierFileGetsTheSearchIndexesAtItsNextOpenAndKeepsItsRows) {
+// The open leaves the indexes to BuildIndex; the searches answer from the tables meanwhile.
+TEST_F(LogIndexTest, AnEarlierFileOpensWithoutTheIndexesAndGetsThemOneByOneKeepingItsRows) {
+    const auto searchEvents = [](LogDatabase& db) {
+        auto request = std::make_shared<GetEventLogRequest>();
+        request->from = 0;
+        request->to = 1000;
+        request->allEvent = request->allChannel = true;
+        auto events = std::make_shared<std::vector<EventLog>>();
+        db.eventLogTable.Get(request, events);
+        return Ids(*events);
+    };
+    const std::atomic<bool> noStop{false};
     for (const bool versionTable : {false, true}) {
         SCOPED_TRACE(versionTable);
         QFile::remove(LogFile());
         Sql(QString::fromStdString(kEarlierLogFile) +
             (versionTable ? QString::fromUtf8(Vantora::Test::kEarlierVersionTable) : QString()));
-        ASSERT_EQ(Indexes(), "");
-        for (int open = 0; open < 2; ++open) {
-            LogDatabase db;
-            ASSERT_TRUE(db.Open(m_folder));
-            EXPECT_EQ(Indexes(), kSearchIndexes);
-            auto request = std::make_shared<GetEventLogRequest>();
-            request->from = 0;
-            request->to = 1000;
-            request->allEvent = request->allChannel = true;
-            auto events = std::make_shared<std::vector<EventLog>>();
-            db.eventLogTable.Get(request, events);
-            EXPECT_THAT(Ids(*events), ElementsAre("e2", "e1"));
-            db.Close();
+        LogDatabase db;
+        ASSERT_TRUE(db.Open(m_folder));
+        EXPECT_EQ(Indexes(), "");
+        std::vector<std::string> missing;
+        for (const LogIndex& index : db.MissingIndexes()) {
+            missing.emplace_back(index.name);
         }
-        EXPECT_EQ(Sql("SELECT count(*) FROM T_AUDIT_LOG"), "1");
-        EXPECT_EQ(Sql("SELECT count(*) FROM T_SYSTEM_LOG"), "1");
+        EXPECT_THAT(missing,
+                    ElementsAre("IX_T_AUDIT_LOG_CREATE_TIME", "IX_T_EVENT_LOG_CREATE_TIME", "IX_T_EVENT_LOG_CHANNEL",
+                                "IX_T_SYSTEM_LOG_CREATE_TIME", "IX_T_SYSTEM_LOG_DEVICE"));
+        EXPECT_THAT(searchEvents(db), ElementsAre("e2", "e1"));
+        for (const LogIndex& index : db.MissingIndexes()) {
+            std::string error;
+            EXPECT_EQ(LogDatabase::BuildIndex(db.Path(), index, noStop, error), LogDatabase::IndexBuild::Built)
+                << error;
+        }
+        EXPECT_EQ(Indexes(), kSearchIndexes);
+        EXPECT_TRUE(db.MissingIndexes().empty());
+        // The open connection reads through the indexes built on the other one.
+        EXPECT_THAT(searchEvents(db), ElementsAre("e2", "e1"));
+        db.Close();
+        ASSERT_TRUE(db.Open(m_folder));
+        EXPECT_TRUE(db.MissingIndexes().empty());
+        db.Close();
+        EXPECT_EQ(Sql("SELECT count(*) FROM T_AUDIT_LOG") + Sql("SELECT count(*) FROM T_SYSTEM_LOG") +
+                      Sql("SELECT count(*) FROM T_EVENT_LOG"),
+                  "112");
     }
+}
+
+// A stopped build rolls its index back whole, a failed one says why; neither harms the file.
+TEST_F(LogIndexTest, AStoppedOrFailedBuildLeavesNoIndexAndSaysWhy) {
+    // Enough rows that the build runs well past the steps between two looks at the flag.
+    Sql(QString::fromStdString(kEarlierLogFile) +
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<20000) "
+        "INSERT INTO T_EVENT_LOG SELECT 'f'||i, 1000+i, i, 'AlarmInput', 'd1', '1', 1, '{}' FROM n;");
+    const LogIndex index = EventLogTable::Indexes().front();
+    const struct {
+        const char* name;
+        QString path;
+        bool stop;
+        LogDatabase::IndexBuild outcome;
+        const char* error;
+    } cases[] = {
+        {"stopped", LogFile(), true, LogDatabase::IndexBuild::Stopped, "interrupted"},
+        {"no such file", PathIn("missing.sqlite"), false, LogDatabase::IndexBuild::Failed, "unable to open"},
+        {"built", LogFile(), false, LogDatabase::IndexBuild::Built, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::atomic<bool> stop{c.stop};
+        std::string error;
+        EXPECT_EQ(LogDatabase::BuildIndex(c.path, index, stop, error), c.outcome);
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        EXPECT_EQ(Indexes(), c.outcome == LogDatabase::IndexBuild::Built ? "IX_T_EVENT_LOG_CREATE_TIME" : "");
+        EXPECT_EQ(Sql("PRAGMA integrity_check") + "/" + Sql("SELECT count(*) FROM T_EVENT_LOG"), "ok/20002");
+    }
+    EXPECT_FALSE(QFile::exists(PathIn("missing.sqlite")));
 }
 
 TEST_F(LogIndexTest, EverySearchAndTheRetentionReadOnlyTheirTimeRange) {

@@ -10,7 +10,10 @@ namespace Vantora::Test {
 
 std::string Sqlite(const QString& file, const QString& sql) {
     QProcess process;
-    process.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), file, sql});
+    // A reader of a file in write-ahead-log mode may find it busy for a moment while another
+    // connection commits or checkpoints; it waits, as the service's connections do.
+    process.start(QStringLiteral("sqlite3"),
+                  {QStringLiteral("-batch"), QStringLiteral("-cmd"), QStringLiteral(".timeout 10000"), file, sql});
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
         ADD_FAILURE() << "sqlite3 did not finish: " << sql.toStdString();
         return std::string();

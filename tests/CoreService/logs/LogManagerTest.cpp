@@ -5,6 +5,7 @@
 #include "database/LogDatabase.h"
 
 #include "CoreTestSupport.h"
+#include "EarlierLogSchema.h"
 #include "WaitUntil.h"
 #include "PeerProcess.h"
 #include "database/StorageTestSupport.h"
@@ -12,7 +13,7 @@
 #include <QDir>
 #include <QProcess>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <chrono>
 #include <cstdint>
@@ -73,8 +74,10 @@ protected:
         VT::RemoveLogDatabaseFiles();
     }
 
-    LogManager& Make(std::chrono::steady_clock::duration period = LogManager::DEFAULT_COMMIT_PERIOD) {
-        m_manager = std::make_shared<LogManager>(m_pool.ioContext(), period);
+    LogManager& Make(std::chrono::steady_clock::duration period = LogManager::DEFAULT_COMMIT_PERIOD,
+                     boost::asio::io_context* indexContext = nullptr) {
+        m_manager = std::make_shared<LogManager>(m_pool.ioContext(), period, indexContext);
+        m_closed = false;
         return *m_manager;
     }
 
@@ -115,10 +118,38 @@ protected:
         return answer;
     }
 
+    std::shared_ptr<GetEventLogResponse> EventSearch(std::int64_t from, std::int64_t to) {
+        auto request = std::make_shared<GetEventLogRequest>();
+        request->from = from;
+        request->to = to;
+        request->allEvent = request->allChannel = true;
+        return Search<GetEventLogResponse>(&LogManager::GetEventLog, request);
+    }
+
+    // A log.sqlite an earlier version left: no index, and event rows "old1" to "old<n>" at
+    // times 1 to n, enough that each index takes a while to build.
+    void SeedEarlierFile(int rows = 100000) {
+        ASSERT_TRUE(QDir().mkpath(VT::DataFolder()));
+        Sql(std::string(VT::kEarlierVersionTable) + VT::kEarlierLogTables +
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<" + std::to_string(rows) +
+            ") INSERT INTO T_EVENT_LOG SELECT 'old'||i, i, i, 'MotionDetection', 'device-1', '1', 1, '{}' FROM n;");
+    }
+
+    std::string IndexCount() const {
+        return Sql("SELECT count(*) FROM sqlite_master WHERE type='index' AND name LIKE 'IX_%'");
+    }
+
     static std::vector<std::string> Ids(const std::vector<AuditLog>& rows) {
         std::vector<std::string> ids;
         for (const AuditLog& row : rows) {
             ids.push_back(row.auditLogID);
+        }
+        return ids;
+    }
+    static std::vector<std::string> Ids(const std::vector<EventLog>& rows) {
+        std::vector<std::string> ids;
+        for (const EventLog& row : rows) {
+            ids.push_back(row.eventLogID);
         }
         return ids;
     }
@@ -554,6 +585,106 @@ TEST_F(LogManagerTest, RowsBeyondTheBacklogBoundAreDroppedAndCountedButAuditRows
     EXPECT_EQ(Sql("SELECT (SELECT COUNT(*) FROM T_SYSTEM_LOG) || ' ' || (SELECT AUDIT_LOG_ID FROM T_AUDIT_LOG)"),
               "0 a1");
     EXPECT_EQ(m_log.Count(std::to_string(kOver + 1) + " event and system log rows dropped"), 1);
+}
+
+// The start never waits for an earlier file's indexes: Open answers before any is built, a
+// search answers from the table as it is, and what is written and removed meanwhile reaches
+// the file once the build lets it.
+TEST_F(LogManagerTest, AnEarlierFileOpensAtOnceAndGetsItsIndexesAfterwardsLosingNothing) {
+    SeedEarlierFile();
+    Library::ThreadPool indexPool{1}; // started below: until then no index is built
+    LogManager& manager = Make(10ms, &indexPool.ioContext());
+    ASSERT_TRUE(manager.Open());
+    EXPECT_EQ(IndexCount(), "0");
+    manager.SaveAuditLogInMemory(Audit("a1", "alice", 200000));
+    manager.AddEventLog(Event("new", 200000));
+    manager.AddSystemLog(Event("s1", 200000));
+    auto removed = std::make_shared<DeletedDevice>();
+    removed->deviceID = "gone";
+    removed->createTime = 200000;
+    removed->channels["1"] = DeletedDevice::Channel{"gone", "1", "Door"};
+    manager.AddDeletedDevice(removed);
+    manager.RemoveTo(5);
+    EXPECT_THAT(Ids(*EventSearch(99998, 300000)->eventLogs),
+                ::testing::ElementsAre("old100000", "old99999", "old99998"));
+
+    indexPool.Start();
+    // While the indexes are built the searches keep answering, from the table as it is.
+    ASSERT_TRUE(VT::WaitUntil(
+        [&] {
+            const auto during = EventSearch(99998, 100000);
+            EXPECT_EQ(during->errorCode, NoError);
+            EXPECT_THAT(Ids(*during->eventLogs), ::testing::ElementsAre("old100000", "old99999", "old99998"));
+            return IndexCount() == "5";
+        },
+        60s));
+    ASSERT_TRUE(VT::WaitUntil([&] { return manager.Backlog() == 0; }, 30s));
+    const auto answer = EventSearch(99998, 300000);
+    EXPECT_THAT(Ids(*answer->eventLogs), ::testing::ElementsAre("new", "old100000", "old99999", "old99998"));
+    ASSERT_EQ(answer->deletedDevices->count("gone"), 1u);
+    Close();
+    EXPECT_EQ(Sql("SELECT count(*) || ' ' || min(CREATE_TIME) FROM T_EVENT_LOG"), "99996 6");
+    EXPECT_EQ(Sql("SELECT (SELECT AUDIT_LOG_ID FROM T_AUDIT_LOG) || (SELECT SYSTEM_LOG_ID FROM T_SYSTEM_LOG) || "
+                  "(SELECT DEVICE_ID FROM T_DELETED_DEVICE)"),
+              "a1s1gone");
+    EXPECT_EQ(m_log.Count("Built the log database's index"), 5);
+    EXPECT_EQ(m_log.Count("is failed"), 0);
+    EXPECT_EQ(m_log.Count("rows kept for the next commit"), 0);
+}
+
+// Quitting while the indexes are built, before the build has started or while it runs: Close
+// stops it without waiting for it, every row reaches the file, the file is whole, and the
+// next start builds the indexes still missing.
+TEST_F(LogManagerTest, CloseDuringTheIndexBuildKeepsEveryRowAndTheNextOpenBuildsTheRest) {
+    SeedEarlierFile();
+    for (const bool underWay : {false, true}) {
+        SCOPED_TRACE(underWay);
+        Library::ThreadPool indexPool{1};
+        if (underWay) {
+            indexPool.Start();
+        }
+        const int builtBefore = m_log.Count("Built the log database's index");
+        LogManager& manager = Make(std::chrono::hours(1), &indexPool.ioContext());
+        ASSERT_TRUE(manager.Open());
+        const std::string id = underWay ? "b" : "a";
+        manager.SaveAuditLogInMemory(Audit(id, "alice", 1000));
+        manager.AddEventLog(Event(id, 200000));
+        if (underWay) {
+            ASSERT_TRUE(
+                VT::WaitUntil([&] { return m_log.Count("Built the log database's index") > builtBefore; }, 30s));
+        }
+        Close();
+        m_manager.reset();
+        EXPECT_EQ(m_log.Count("LogManager has timed out"), 0);
+        EXPECT_EQ(m_log.Count("has not stopped in time"), 0);
+        EXPECT_EQ(Sql("PRAGMA integrity_check"), "ok");
+        EXPECT_EQ(Sql("SELECT group_concat(AUDIT_LOG_ID) FROM T_AUDIT_LOG"), underWay ? "a,b" : "a");
+        EXPECT_EQ(Sql("SELECT count(*) FROM T_EVENT_LOG"), underWay ? "100002" : "100001");
+    }
+    LogManager& manager = Make();
+    ASSERT_TRUE(manager.Open());
+    ASSERT_TRUE(VT::WaitUntil([&] { return IndexCount() == "5"; }, 60s));
+    Close();
+    EXPECT_EQ(Sql("SELECT count(*) FROM T_EVENT_LOG"), "100002");
+    EXPECT_EQ(m_log.Count("Failed to create the index"), 0);
+}
+
+// One index that cannot be built (its name is taken) is logged; the others are built and the
+// rows held behind it are written.
+TEST_F(LogManagerTest, AnIndexThatFailsIsLoggedAndTheRestAreBuiltAndWritten) {
+    SeedEarlierFile(1000);
+    Sql("CREATE TABLE IX_T_EVENT_LOG_CHANNEL(x)");
+    LogManager& manager = Make(10ms);
+    ASSERT_TRUE(manager.Open());
+    manager.AddEventLog(Event("new", 200000));
+    ASSERT_TRUE(VT::WaitUntil([&] { return m_log.Count("Built the log database's index") == 4; }, 30s));
+    ASSERT_TRUE(VT::WaitUntil([&] { return manager.Backlog() == 0; }, 30s));
+    Close();
+    EXPECT_EQ(m_log.Count("Failed to create the index IX_T_EVENT_LOG_CHANNEL of a log database: there is already a "
+                          "table named IX_T_EVENT_LOG_CHANNEL"),
+              1);
+    EXPECT_EQ(IndexCount(), "4");
+    EXPECT_EQ(Sql("SELECT count(*) FROM T_EVENT_LOG"), "1001");
 }
 
 } // namespace

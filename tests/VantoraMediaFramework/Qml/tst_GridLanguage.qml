@@ -56,4 +56,60 @@ TestCase {
         compare(grid.savedNotice.text, "Image File Saved")
         compare(grid.warningNotice.text, "The layout could not be saved.\nManagement database Error")
     }
+
+    // The preset list's header takes its number label whole from the text table, so that no
+    // language shows an English full stop after its own abbreviation.
+    function test_thePresetHeaderReadsEachLanguagesOwnLabel_data() {
+        return [ { tag: "en", text: "No." }, { tag: "de", text: "Nr." }, { tag: "fr", text: "N°" },
+                 { tag: "ja", text: "番号" } ]
+    }
+    function test_thePresetHeaderReadsEachLanguagesOwnLabel(data) {
+        var grid = makeGrid()
+        grid.addNewVideoChannel("dev", "1")
+        var tile = grid.gridItems[0]
+        tile.ptzPresetTriggered(tile)
+        tryCompare(grid.presetDialog, "visible", true)
+        var header = findChild(grid.presetDialog.contentItem, "presetNumberHeader")
+        verify(header)
+        verify(GridProbe.useLanguage(data.tag))
+        compare(header.text, data.text)
+        grid.presetDialog.close()
+    }
+
+    // A menu entry keeps its submenu's arrow and its shortcut clear of its name, however long
+    // the language makes the name: the video menu's widest entries open submenus in Greek, the
+    // layout menu's carry shortcuts.
+    function test_arrowsAndShortcutsStandClearOfTheirNames_data() {
+        return [ { tag: "en" }, { tag: "el" }, { tag: "hu" }, { tag: "hr" }, { tag: "de" }, { tag: "fr" } ]
+    }
+    function test_arrowsAndShortcutsStandClearOfTheirNames(data) {
+        verify(GridProbe.useLanguage(data.tag))
+        var grid = makeGrid()
+        grid.showContextMenu(990, 490)
+        checkEntries(grid.menus.layout, "shortcutLabel")
+        grid.addNewVideoChannel("dev", "1")
+        var tile = grid.gridItems[0]
+        tryVerify(function() { return tile.width > 0 && tile.opacity === 1 })
+        grid.showContextMenu(tile.x + tile.width / 2, tile.y + tile.height / 2)
+        checkEntries(grid.menus.video, "arrow")
+    }
+    function checkEntries(menu, mark) {
+        tryCompare(menu, "opened", true)
+        var marks = 0
+        for (var i = 0; i < menu.count; ++i) {
+            var entry = menu.itemAt(i)
+            if (!entry || !entry.visible)
+                continue
+            var item = mark === "arrow" ? (entry.subMenu ? entry.arrow : null) : findChild(entry, mark)
+            if (!item || !item.visible)
+                continue
+            ++marks
+            var nameEnd = entry.leftPadding + entry.contentItem.implicitWidth
+            verify(nameEnd + 12 <= item.x, entry.text + ": " + nameEnd + " / " + item.x)
+            verify(item.x + item.width <= entry.width, entry.text)
+        }
+        verify(marks > 0, mark)
+        menu.close()
+        tryCompare(menu, "visible", false)
+    }
 }

@@ -53,6 +53,8 @@ Rectangle {
             { id: "u1", name: "Service", itemType: 15 }, { id: "u2", name: "operator", itemType: 15 } ] }])
         deviceTree.expandAll()
         deviceTree.selectChannels(["d1_1"])
+        disabledTree.expandAll()
+        disabledTree.selectChannels(["d1_1"])
         eventTree.expandAll()
         userTree.expandAll()
     }
@@ -190,6 +192,39 @@ Rectangle {
         Sample {
             caption: "VantoraUserFilterTree"
             VantoraUserFilterTree { id: userTree; width: 220; height: 200; treeModel: userModel }
+        }
+        Sample {
+            caption: "Disabled"
+            Row {
+                objectName: "kitDisabled"
+                enabled: false
+                spacing: 12
+                Column {
+                    spacing: 6
+                    VantoraTextBox { objectName: "kitDisabledTextBox"; width: 150; text: "Front door" }
+                    VantoraPasswordBox { width: 150; text: "secret" }
+                    VantoraEditBox { width: 150; text: "Edit" }
+                    VantoraComboBox { objectName: "kitDisabledComboBox"; width: 150; model: ["administrator"] }
+                    VantoraSpinBox { value: 5 }
+                    VantoraSearchBox { width: 150 }
+                }
+                Column {
+                    spacing: 6
+                    VantoraIpTextInput { ip: "192.168.0.10" }
+                    VantoraDateEditor { dateFormat: "yyyy-MM-dd" }
+                    VantoraTimeEditor { buttonVisible: true }
+                    VantoraCheckBox { text: "Check"; checked: true }
+                    VantoraToggleButton { checked: true }
+                    VantoraImageButton { normalImage: VantoraImage.calendar_up_normal }
+                }
+                VantoraDeviceSelectionTree {
+                    id: disabledTree
+                    objectName: "kitDisabledTree"
+                    width: 240
+                    height: 230
+                    treeModel: deviceModel
+                }
+            }
         }
     }
 

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtTest 1.15
 import VantoraStyle 1.0
 import VantoraLanguage 1.0
@@ -30,6 +31,10 @@ Item {
     Component {
         id: spyComponent
         SignalSpy {}
+    }
+    Component {
+        id: allBoxComponent
+        VantoraAllDeviceCheckBox { y: 400 }
     }
 
     TestCase {
@@ -74,6 +79,24 @@ Item {
             var spy = spyOn(allBox, "checkStateChanged")
             mouseClick(allBox)
             compare(spy.signalArguments[0][0], true)
+        }
+
+        // The all switch is as wide as its words need; where a tree makes it narrower, the
+        // words end cut at its edge and a tool tip holds them whole.
+        function test_allSwitchGrowsWithItsWordsAndCutsThemOnlyWhenNarrowed() {
+            var box = createTemporaryObject(allBoxComponent, page)
+            var label = findChild(box, "allText")
+            box.changeCheckBoxText("Alle Geräte aller Rekorder und aller ihrer Kanäle")
+            verify(box.implicitWidth > 200)
+            tryVerify(function() { return !label.truncated })
+            verify(label.mapToItem(box, label.width, 0).x <= box.width)
+            box.width = 150
+            tryVerify(function() { return label.truncated })
+            verify(label.mapToItem(box, label.width, 0).x <= box.width)
+            mouseMove(box, 40, box.height / 2)
+            tryVerify(function() { return box.ToolTip.visible }, 2000)
+            compare(box.ToolTip.text, "Alle Geräte aller Rekorder und aller ihrer Kanäle")
+            mouseMove(page, 790, 590)
         }
 
         function test_imageAndTextButtonEmitsOnPress() {

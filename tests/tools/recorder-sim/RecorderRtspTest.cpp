@@ -248,6 +248,39 @@ TEST(RecorderRtsp, ServesItsStreamsToAnIndependentClient) {
     EXPECT_EQ(sim->rtsp()->sessionCount(), 0u);
 }
 
+// A password changed through the HTTP interface signs the RTSP requests from then on, as
+// one account does on a recorder: the old one is refused there too.
+TEST(RecorderRtsp, FollowsTheAccountsPasswordAfterAChange) {
+    VANTORA_REQUIRE_PROGRAM("ffmpeg", "ffmpeg");
+    Vantora::Test::TempDir dir;
+    SimConfig config;
+    config.rtspPort = 0;
+    config.rtsp.enabled = true;
+    config.rtsp.clipFile = MakeAnnexBClip(dir);
+    auto sim = StartSimulator(config);
+    ASSERT_NE(sim->rtsp(), nullptr);
+    const std::string key = FetchSessionKey(*sim);
+    ASSERT_FALSE(key.empty());
+    const std::string changed = "Chang3d-pass";
+    TestHttpClient client(sim->port());
+    ASSERT_TRUE(client.Connect());
+    Response r;
+    ASSERT_TRUE(
+        client.DigestGet(CgiTarget("security", "users", "update") + "&Index=1&UserID=" + kUser + "&Password=" + changed,
+                         kUser, kPassword, r));
+    ASSERT_EQ(r.body(), "OK\r\n");
+    const auto url = [&](const std::string& password) {
+        return "rtsp://" + std::string(kUser) + ":" + password + "@127.0.0.1:" + std::to_string(sim->rtspPort()) +
+               "/LiveChannel/0/media.smp/profile=1&session=" + key;
+    };
+    EXPECT_EQ(FfmpegFrames(url(changed), dir, 5), 5) << Vantora::Test::ReadFile(dir.file("ffmpeg.log"));
+    ASSERT_TRUE(sim->rtsp()->waitForSessionCount(0, kWait));
+    EXPECT_EQ(FfmpegFrames(url(kPassword), dir, 1), -1);
+    const auto lines = sim->rtsp()->requestLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find(" 401"), std::string::npos) << lines.back();
+}
+
 } // namespace
 
 namespace {

@@ -978,6 +978,22 @@ void RecorderRtspServer::setBackupStopAfter(std::int64_t msec) {
     m_impl->backupStopAfterMsec = msec < 0 ? -1 : msec;
 }
 
+void RecorderRtspServer::setPassword(const std::string& password) {
+    std::lock_guard<std::mutex> lock(m_impl->lifeMutex);
+    m_impl->settings.password = password;
+    if (!m_impl->started || m_impl->stopped) {
+        return;
+    }
+    // The authenticator belongs to the I/O thread.
+    std::promise<void> done;
+    auto future = done.get_future();
+    asio::post(*m_impl->ioc, [this, password, &done] {
+        m_impl->auth->SetPassword(password);
+        done.set_value();
+    });
+    future.get();
+}
+
 void RecorderRtspServer::dropConnections() {
     std::lock_guard<std::mutex> lock(m_impl->lifeMutex);
     if (!m_impl->started || m_impl->stopped) {

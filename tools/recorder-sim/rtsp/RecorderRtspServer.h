@@ -73,6 +73,9 @@ public:
     void setStatus(const std::string& method, int status);
     // Resets every RTSP connection.
     void dropConnections();
+    // The account's password changed on the device: requests from the moment this returns are
+    // checked against the new one.
+    void setPassword(const std::string& password);
     // Backup streams played from now on stop sending after this much media time from their
     // start (0: they send nothing); a negative value lets them run to their range's end.
     void setBackupStopAfter(std::int64_t msec);

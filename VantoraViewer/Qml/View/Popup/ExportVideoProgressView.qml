@@ -127,8 +127,10 @@ VantoraPopupWindowBase {
                 Item {
                     id: endArea
                     anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
-                    width: 56
+                    // Every row's bar ends where the word for failure would begin.
+                    width: Math.max(56, Math.ceil(failedMetrics.advanceWidth) + 8)
                     height: 24
+                    TextMetrics { id: failedMetrics; font.pixelSize: 13; text: VantoraLinguist.failed }
                     VantoraImageButton {
                         objectName: "stopButton"
                         anchors.centerIn: parent

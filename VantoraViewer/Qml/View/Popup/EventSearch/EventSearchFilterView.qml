@@ -334,7 +334,7 @@ Rectangle {
         modal: true
         x: 12
         y: 80
-        width: 300
+        width: Math.max(300, deviceTree.allSwitch.implicitWidth + leftPadding + rightPadding)
         height: 420
         padding: 8
         background: Rectangle { color: VantoraGui.contrast_09_dark; border.color: VantoraGui.contrast_08_dark_grey }
@@ -354,7 +354,7 @@ Rectangle {
         modal: true
         x: 12
         y: 200
-        width: 300
+        width: Math.max(300, eventTree.allSwitch.implicitWidth + leftPadding + rightPadding)
         height: 420
         padding: 8
         background: Rectangle { color: VantoraGui.contrast_09_dark; border.color: VantoraGui.contrast_08_dark_grey }

@@ -31,9 +31,11 @@ Item {
 
     Text {
         id: labelText
+        objectName: "durationLabel"
         text: root.alarmMode ? "" : VantoraLinguist.duration
         visible: text.length > 0
-        width: visible ? 70 : 0
+        // As wide as the word in the chosen language; the slider takes what is left.
+        width: visible ? implicitWidth : 0
         anchors { left: parent.left; verticalCenter: parent.verticalCenter }
         color: root.enabled ? VantoraGui.contrast_02_light_grey : VantoraGui.contrast_06_grey
         font.pixelSize: 13
@@ -43,7 +45,8 @@ Item {
     VantoraSlider {
         id: slider
         objectName: "durationSlider"
-        anchors { left: labelText.right; right: list.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
+        anchors { left: labelText.right; leftMargin: labelText.visible ? 12 : 0; right: list.left; rightMargin: 12
+                  verticalCenter: parent.verticalCenter }
         from: root.alarmMode ? 0 : 3
         to: 5
         stepSize: 1

@@ -39,11 +39,13 @@ LogResultTable {
     descriptionColumn: 4
     treePopups: ({ 1: userPopup, 2: devicePopup, 3: logTypePopup })
     onFilterChanged: filterAll()
+    // The first four as wide as their longest title and type in every language; the
+    // description, the longest texts, takes the rest.
     columns: [
-        { title: VantoraLinguist.dateAndTime, width: 200, sortState: 1, filterType: 0 },
-        { title: VantoraLinguist.user, width: 160, sortState: 0, filterType: 1 },
-        { title: VantoraLinguist.deviceName, width: 200, sortState: 0, filterType: 1 },
-        { title: VantoraLinguist.logType, width: 260, sortState: 0, filterType: 1 },
+        { title: VantoraLinguist.dateAndTime, width: 170, sortState: 1, filterType: 0 },
+        { title: VantoraLinguist.user, width: 140, sortState: 0, filterType: 1 },
+        { title: VantoraLinguist.deviceName, width: 190, sortState: 0, filterType: 1 },
+        { title: VantoraLinguist.logType, width: 250, sortState: 0, filterType: 1 },
         { title: VantoraLinguist.description, width: 400, sortState: 3, filterType: 2 }
     ]
     cellDelegate: Component {

@@ -64,24 +64,62 @@ Rectangle {
 
     // The description column takes the width the others leave, so that its header and its
     // search icon stand inside the table; never below a width its title fits in. A new width
-    // of the table fits it exactly; a change of the other columns only ever grows it.
+    // of the table fits it exactly: where the other columns leave too little, they give up
+    // width in proportion to the width each wants (declared or dragged) and get it back as the
+    // table widens. A change of the other columns only ever grows it.
     readonly property int minimumDescriptionWidth: 160
+    readonly property int minimumOtherWidth: 60
     property bool _fitExactly: false
+    // The other columns' widths as declared or last dragged, and as the last fit set them.
+    property var _wantedWidths: []
+    property var _fittedWidths: []
     function fitLastColumn() {
         var states = table.columnStates
         if (states.length === 0 || table.width <= 0)
             return
         var exact = _fitExactly
         _fitExactly = false
-        var others = 0
-        for (var i = 0; i < states.length - 1; ++i)
-            others += states[i].width
-        var rest = Math.max(minimumDescriptionWidth, table.width - others - 12)
-        var last = states[states.length - 1].width
-        if (exact ? rest !== last : rest > last) {
-            table.setColumnWidth(states.length - 1, rest)
-            table.tableForceLayout()
+        var others = states.length - 1
+        var current = []
+        for (var i = 0; i < others; ++i)
+            current.push(states[i].width)
+        if (_wantedWidths.length !== others) {
+            _wantedWidths = current.slice()
+            _fittedWidths = current.slice()
         }
+        // A width other than the one the last fit set was dragged or declared anew.
+        var wanted = _wantedWidths.slice()
+        for (i = 0; i < others; ++i)
+            if (current[i] !== _fittedWidths[i])
+                wanted[i] = current[i]
+        _wantedWidths = wanted
+        var room = table.width - 12
+        var widths = current
+        if (exact) {
+            var total = 0
+            for (i = 0; i < others; ++i)
+                total += wanted[i]
+            var scale = Math.min(1, Math.max(0, room - minimumDescriptionWidth) / total)
+            widths = wanted.map(function(w) { return scale < 1 ? Math.max(minimumOtherWidth, Math.floor(w * scale)) : w })
+        }
+        var used = 0
+        var changed = false
+        for (i = 0; i < others; ++i) {
+            used += widths[i]
+            if (widths[i] !== current[i]) {
+                table.setColumnWidth(i, widths[i])
+                changed = true
+            }
+        }
+        _fittedWidths = widths
+        var rest = Math.max(minimumDescriptionWidth, room - used)
+        var last = states[others].width
+        if (exact ? rest !== last : rest > last) {
+            table.setColumnWidth(others, rest)
+            changed = true
+        }
+        if (changed)
+            table.tableForceLayout()
     }
 
     LogSearchRules { id: rules }
@@ -138,6 +176,9 @@ Rectangle {
         id: descriptionPopup
         objectName: "descriptionFilterPopup"
         modal: true
+        focus: true
+        // Opened from its header icon, it takes the keys at once.
+        onOpened: descriptionFilter.textField.forceActiveFocus()
         width: 260
         padding: 8
         background: Rectangle { color: VantoraGui.contrast_09_dark; border.color: VantoraGui.contrast_08_dark_grey }

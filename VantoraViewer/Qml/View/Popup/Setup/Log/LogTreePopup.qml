@@ -8,7 +8,8 @@ Popup {
     id: popup
     property var tree: null
     modal: true
-    width: 280
+    // Wide enough for the tree's all switch in every language.
+    width: Math.max(280, tree && tree.allSwitchVisible ? tree.allSwitch.implicitWidth + leftPadding + rightPadding : 0)
     height: 360
     padding: 8
     background: Rectangle { color: VantoraGui.contrast_09_dark; border.color: VantoraGui.contrast_08_dark_grey }

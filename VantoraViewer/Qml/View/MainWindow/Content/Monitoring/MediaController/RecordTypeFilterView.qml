@@ -90,7 +90,8 @@ Popup {
     modal: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     padding: 12
-    width: 260
+    // Wide enough for the switch's label beside the switch in every language.
+    width: Math.max(260, playFilteredLabel.implicitWidth + 12 + playFilteredSwitch.width + 2 * padding)
     height: Math.min(contentColumn.implicitHeight + 2 * padding, 460)
 
     onAboutToShow: {
@@ -163,7 +164,11 @@ Popup {
             width: parent.width
             height: 28
             Text {
-                anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                id: playFilteredLabel
+                objectName: "playFilteredLabel"
+                anchors { left: parent.left; right: playFilteredSwitch.left; rightMargin: 12
+                          verticalCenter: parent.verticalCenter }
+                elide: Text.ElideRight
                 text: VantoraLinguist.playFilteredSection
                 font.pixelSize: 13
                 color: VantoraGui.contrast_03_light_grey

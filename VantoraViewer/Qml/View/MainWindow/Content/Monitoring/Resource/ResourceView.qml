@@ -1,6 +1,4 @@
 import QtQuick 2.15
-import Qt.labs.platform 1.1 as Platform
-import VantoraLanguage 1.0
 import VantoraMediaFramework 1.0
 import Vantora.Define 1.0
 import "ContextMenu"
@@ -156,16 +154,5 @@ ResourceTreeBase {
         onOpenEventLog: resourceView.openEventLog()
         onOpenEventSearch: resourceView.openEventSearch(channelKeys)
         onOpenLocalFolder: resourceView.treeModel.openLocalDirPath(fileUrl)
-        onOpenMediaFiles: mediaFileDialog.open()
-    }
-
-    // "Open media files" of the local-files root: the chosen file goes to the tree model.
-    Platform.FileDialog {
-        id: mediaFileDialog
-        objectName: "mediaFileDialog"
-        title: VantoraLinguist.openMediaFiles
-        folder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.HomeLocation)
-        nameFilters: ["Video files(*.mkv *.mp4 *.avi *.vzm)", "Image files(*.png *.jpg)"]
-        onAccepted: if (resourceView.treeModel) resourceView.treeModel.addLocalFile(file)
     }
 }

@@ -1,7 +1,6 @@
 // A logged-in window of the program over the bridge on the scripted service: the monitoring
 // screen around the current tab's grid, the window's full-screen switch and the tab keys.
 #include "QmlWarnings.h"
-#include "QtMessages.h"
 
 #include "LanguageManager.h"
 #include "MultiWindow.h"
@@ -21,20 +20,14 @@
 #include "WaitUntil.h"
 
 #include <QAbstractItemModel>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileDialog>
 #include <QItemSelectionModel>
-#include <QLineEdit>
 #include <QKeySequence>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -307,56 +300,6 @@ TEST_F(MonitoringWindow, ALayoutDroppedOnTheGridFromTheLayoutTreeOpensInItsTab) 
     QQuickItem* navigator = item("layoutNavigationView");
     ASSERT_TRUE(waitFor([&] { return navigator->property("currentUuid").toString() == id; }));
     EXPECT_EQ(tabCount(), 2);
-}
-
-// "Open media files" on the local-files root shows Qt's file dialog with the video and image
-// filters, and the chosen file's URL goes to the resource tree model.
-TEST_F(MonitoringWindow, OpenMediaFilesOnTheLocalFilesRootHandsTheChosenFileToTheTree) {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString clip = folder.filePath(QStringLiteral("clip.mkv"));
-    {
-        QFile file(clip);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("x");
-    }
-    QQuickItem* resources = item("resourceView");
-    ASSERT_NE(resources, nullptr);
-    QQuickItem* row = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (row = treeRow(resources, QStringLiteral("Media file"))) != nullptr; }));
-    m_root->requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_root));
-    QTest::mouseClick(m_root, Qt::RightButton, Qt::NoModifier, row->mapToScene(QPointF(40, row->height() / 2)).toPoint());
-    QObject* menus = resources->property("contextMenu").value<QObject*>();
-    ASSERT_TRUE(waitFor([&] { return menus->property("opened").toBool(); }));
-    QObject* menu = menus->property("currentMenu").value<QObject*>();
-    EXPECT_EQ(menu->property("kind").toString(), QStringLiteral("localFileRoot"));
-    QVariant entry;
-    QMetaObject::invokeMethod(menu, "entry", Q_RETURN_ARG(QVariant, entry), Q_ARG(QVariant, QStringLiteral("openMediaFiles")));
-    auto* openEntry = entry.value<QQuickItem*>();
-    ASSERT_NE(openEntry, nullptr);
-    ASSERT_TRUE(waitFor([&] { return openEntry->isVisible() && openEntry->window() != nullptr; }));
-    QTest::mouseClick(openEntry->window(), Qt::LeftButton, Qt::NoModifier,
-                      openEntry->mapToScene(QPointF(openEntry->width() / 2, openEntry->height() / 2)).toPoint());
-    QFileDialog* dialog = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        for (QWidget* shown : QApplication::topLevelWidgets()) {
-            if (qobject_cast<QFileDialog*>(shown) != nullptr && shown->isVisible()) {
-                dialog = qobject_cast<QFileDialog*>(shown);
-            }
-        }
-        return dialog != nullptr;
-    }));
-    EXPECT_EQ(dialog->nameFilters(),
-              QStringList({QStringLiteral("Video files(*.mkv *.mp4 *.avi *.vzm)"), QStringLiteral("Image files(*.png *.jpg)")}));
-    QtMessages messages;
-    // As a person does: the file's path typed into the name box, then Return.
-    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(name, nullptr);
-    QTest::keyClicks(name, clip);
-    QTest::keyClick(name, Qt::Key_Return);
-    const QString expected = QStringLiteral("ResourceTreeModel::addLocalFile  \"%1\"").arg(QUrl::fromLocalFile(clip).toString());
-    ASSERT_TRUE(waitFor([&] { return messages.text().contains(expected); })) << messages.text().toStdString();
 }
 
 TEST_F(MonitoringWindow, TheScreensRequestsOpenTabsAndTheSetupWindow) {

@@ -6,6 +6,7 @@
 #include "EventRuleData.h"
 #include "QmlWarnings.h"
 
+#include "LanguageManager.h"
 #include "ProgramStart.h"
 #include "QmlRegistrations.h"
 
@@ -21,11 +22,13 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QQuickWindow>
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace Vantora::Test::EventRules {
 namespace {
@@ -356,6 +359,34 @@ TEST_F(EventRuleTable, AClickOnTheUseSwitchFlipsItAtOnceAndSavesTheNewState) {
         }
     }
     Save(view->grabWindow(), "event-rules-switched.png");
+}
+
+// The switch's word stands whole inside the switch, and the switch inside its cell, in every
+// language: the switch grows with the longer of its two words.
+TEST_F(EventRuleTable, TheUseSwitchsWordsStandWholeInEveryLanguage) {
+    ::LanguageManager language;
+    for (int index = 0; index < Vantora::Viewer::kLanguageCount; ++index) {
+        language.setLanguage(index);
+        view->engine()->retranslate();
+        frame();
+        QSet<QString> words;
+        for (int row = 0; row < 3; ++row) {
+            QQuickItem* toggle = InRow(page, "useSwitch", row);
+            ASSERT_TRUE(toggle);
+            const QList<QQuickItem*> texts = Visible(toggle, "toggleText");
+            ASSERT_EQ(texts.size(), 1);
+            const QString word = texts.first()->property("text").toString();
+            SCOPED_TRACE(std::to_string(index) + " " + word.toStdString());
+            words << word;
+            EXPECT_FALSE(texts.first()->property("truncated").toBool());
+            EXPECT_LE(texts.first()->property("implicitWidth").toReal(), texts.first()->width());
+            EXPECT_LE(toggle->width(), toggle->parentItem()->width());
+        }
+        // Both words were tried: the rows hold rules switched on and off.
+        EXPECT_EQ(words.size(), 2) << index;
+    }
+    language.setLanguage(1); // English
+    view->engine()->retranslate();
 }
 
 // A save or a delete shows its result beside the heading.

@@ -93,6 +93,24 @@ TestCase {
 
     SignalSpy { id: saved; signalName: "saved" }
 
+    // The duration's label is as wide as its word, whatever the language makes of it: never
+    // cut, the slider beside it.
+    function test_theDurationLabelTakesTheWidthOfItsWord() {
+        var editor = openEditor()
+        var control = editor.durationControl
+        var label = findChild(control, "durationLabel")
+        var slider = findChild(control, "durationSlider")
+        verify(label && slider)
+        // The window lays its content out once it is shown.
+        tryVerify(function () { return control.width > 0 })
+        for (var text of ["Duration", "Durée maximale d'attente", "Διάρκεια αναμονής"]) {
+            control.label = text
+            verify(!label.truncated, text + " cut")
+            verify(label.x + label.implicitWidth + 12 <= slider.x, text + ": " + label.implicitWidth + " / " + slider.x)
+            verify(slider.width > 0, text)
+        }
+    }
+
     function test_okRefusesAMissingNameThenAMissingTrigger() {
         var editor = openEditor()
         compare(editor.title, "Add event rule")

@@ -162,6 +162,47 @@ Item {
             compare(content.resultView.viewModel.rowCount(), 3)
         }
 
+        // With the playback panel open the four columns fit the narrower table, the
+        // description's search icon inside it; closing the panel gives them their widths back.
+        function test_theColumnsFitTheTableBesideThePlaybackPanel() {
+            var window = shownWindow(3)
+            var content = window.content
+            var table = content.resultView.table
+            var last = table.columnStates.length - 1
+            var icon = null
+            var pending = [table]
+            while (pending.length > 0 && icon === null) {
+                var item = pending.shift()
+                if (item.objectName === "headerFilter" + last)
+                    icon = item
+                for (var i = 0; i < item.children.length; ++i)
+                    pending.push(item.children[i])
+            }
+            verify(icon !== null)
+            var inside = function() {
+                var at = icon.mapToItem(table, 0, 0)
+                return icon.visible && at.x >= 0 && at.x + icon.width <= table.width
+            }
+            var declared = table.columnStates.map(function(c) { return c.width })
+            for (var count of [1, 2]) {
+                content.playbackView.grid.itemCount = count
+                tryCompare(content, "playbackWidth", count * 220, 5000)
+                tryVerify(inside, 5000, "the search icon beside a panel of " + count * 220)
+                var total = 0
+                for (var c = 0; c < table.columnStates.length; ++c)
+                    total += table.columnStates[c].width
+                verify(total <= table.width, total + " > " + table.width)
+            }
+            waitForRendering(window.contentItem)
+            grabImage(window.contentItem).save(screenshotDir + "/logpages-event-search-columns.png")
+            content.playbackView.grid.itemCount = 0
+            tryCompare(content, "playbackWidth", 0, 5000)
+            tryVerify(function() {
+                return table.columnStates.slice(0, last).every(function(c, i) { return c.width === declared[i] })
+            }, 5000)
+            verify(inside())
+        }
+
         // Resizing below the minimum is refused; maximising and back records the state.
         function test_resizeStaysWithinTheMinimumAndMaximiseToggles() {
             var window = shownWindow(0)

@@ -322,11 +322,30 @@ Item {
                 return icon().visible && at.x >= 0 && at.x + icon().width <= table.width
             }
             verify(icon() !== undefined)
-            for (var width of [1280, 980, 1180]) {
+            // 784 and 1040 are the page's widths in the setup window at its minimum and its
+            // default size.
+            for (var width of [1280, 980, 784, 1040, 1180]) {
                 root.width = width
                 tryVerify(inside, 5000, "the search icon at a page width of " + width)
             }
             root.width = 1280
+        }
+
+        // A click on the description's search icon opens its box ready for the keys: what is
+        // typed next, then Return, filters.
+        function test_theDescriptionBoxTakesTheKeysWhenItOpens_data() { return pageRows }
+        function test_theDescriptionBoxTakesTheKeysWhenItOpens(row) {
+            var page = makePage(row, 3)
+            var view = page.resultView
+            var icon = findText(view.table, "headerFilter" + (view.table.columnStates.length - 1))[0]
+            waitForRendering(page)
+            mouseClick(icon)
+            tryVerify(function() { return view.descriptionPopup.opened }, 5000)
+            for (var key of [Qt.Key_Z, Qt.Key_O, Qt.Key_N, Qt.Key_E])
+                keyClick(key)
+            keyClick(Qt.Key_Return)
+            compare(view.appliedDescription, "zone")
+            view.descriptionPopup.close()
         }
 
         // Stored and device text is shown as it is, never as markup; a picture of each page.

@@ -255,7 +255,7 @@ TEST_F(UserPagesWindow, TheUserDialogOpensInEachModeWithEmptyPasswordsAndTheGrou
          false, false, true, "add-user"},
         {"an ordinary user", "admin", "u1", "Edit User", "bob", "operators", true, true, false, false, true, nullptr},
         {"the owner by the owner", "admin", "u0", "Edit User", "admin", "administrator", false, false, false, false,
-         true, nullptr},
+         true, "edit-owner"},
         {"the owner by another administrator", "carol", "u0", "Edit User", "admin", "administrator", false, false,
          false, false, true, nullptr},
     };

@@ -57,7 +57,6 @@ Item {
     signal saveLayoutAs(var layoutViewModel, var proposedName)
     signal newLayout()
     signal openLocalFolder(var fileUrl)
-    signal openMediaFiles()
 
     function menuOf(k) {
         for (var i = 0; i < menus.count; ++i) {
@@ -187,7 +186,6 @@ Item {
         }
         case "eventLog": openEventLog(); break
         case "openFolder": openLocalFolder(uuid); break
-        case "openMediaFiles": openMediaFiles(); break
         case "newLayout": newLayout(); break
         case "saveLayout": p.saveLayout(); break
         case "saveLayoutAs": saveLayoutAs(p.layoutViewModel, p.layoutViewModel.name + "#"); break

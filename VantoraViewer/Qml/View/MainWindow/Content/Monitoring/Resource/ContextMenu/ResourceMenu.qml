@@ -133,7 +133,6 @@ VantoraTreeContextMenu {
     ResourceMenuEntry { name: "eventSearch"; text: VantoraLinguist.eventSearch; visible: resourceMenu.shown(name); onTriggered: resourceMenu.pick(name) }
     ResourceMenuEntry { name: "nvrSettings"; text: VantoraLinguist.nvrSettings; visible: resourceMenu.shown(name); onTriggered: resourceMenu.pick(name) }
     ResourceMenuEntry { name: "eventLog"; text: VantoraLinguist.eventLog; visible: resourceMenu.shown(name); onTriggered: resourceMenu.pick(name) }
-    ResourceMenuEntry { name: "openMediaFiles"; text: VantoraLinguist.openMediaFiles; visible: resourceMenu.shown(name); onTriggered: resourceMenu.pick(name) }
     ResourceMenuEntry { name: "openFolder"; text: VantoraLinguist.openFolder; visible: resourceMenu.shown(name); onTriggered: resourceMenu.pick(name) }
     ResourceMenuEntry { name: "newLayout"; text: VantoraLinguist.newLayout; visible: resourceMenu.shown(name); onTriggered: resourceMenu.pick(name) }
     ResourceMenuEntry {

@@ -21,7 +21,7 @@ var rules = {
                 nvrSettings: admin, eventLog: admin, expandAll: always, collapseAll: always },
     "webpage": { open: always, openInNewWindow: always, edit: admin, remove: admin, settings: admin,
                  moveTo: resourceAdmin, ungroup: resourceAdmin, expandAll: always, collapseAll: always },
-    "localFileRoot": { openMediaFiles: always, expandSeparator: always, expandAll: always, collapseAll: always },
+    "localFileRoot": { expandAll: always, collapseAll: always },
     "localFile": { open: always, openInNewWindow: always, remove: function(c) { return !c.resourceTree },
                    openFolder: always, expandAll: always, collapseAll: always },
     "layoutRoot": { newLayout: always, expandAll: always, collapseAll: always },

@@ -144,9 +144,19 @@ TestCase {
     function shownOf(menu, names) {
         return names.filter(function(n) { var e = menu.entry(n); return e !== null && e.visible })
     }
+    // The names of the listed entries, then of any entry of the menu the list does not know.
+    function entriesOf(menu) {
+        var names = everyEntry.slice()
+        for (var i = 0; i < menu.count; ++i) {
+            var name = menu.itemAt(i) ? menu.itemAt(i).objectName : ""
+            if (name.endsWith("Entry") && names.indexOf(name.slice(0, -5)) < 0)
+                names.push(name.slice(0, -5))
+        }
+        return names
+    }
     readonly property var everyEntry: ["open", "openInNewWindow", "edit", "remove", "settings", "addGroup", "addDevice",
         "addWebpage", "autoRegister", "ddnsAndP2pRegister", "moveTo", "ungroup", "newGroupWithSelection", "eventSearch",
-        "nvrSettings", "eventLog", "openMediaFiles", "openFolder", "newLayout", "saveLayout", "saveLayoutAs", "lock", "unlock",
+        "nvrSettings", "eventLog", "openFolder", "newLayout", "saveLayout", "saveLayoutAs", "lock", "unlock",
         "newSequence", "deleteText", "expandAll", "collapseAll"]
 
     // "Close all but this" hands the layout tree the closed tabs as a list that C++ made: their
@@ -202,7 +212,7 @@ TestCase {
             { tag: "web page, administrator", tree: "resource", row: "Docs", admin: true, playback: true, kind: "webpage",
               shown: ["open", "openInNewWindow", "edit", "remove", "settings", "moveTo", "ungroup", "expandAll", "collapseAll"] },
             { tag: "local-file root", tree: "resource", row: "Media file", admin: true, playback: true,
-              kind: "localFileRoot", shown: ["openMediaFiles", "expandAll", "collapseAll"] },
+              kind: "localFileRoot", shown: ["expandAll", "collapseAll"] },
             { tag: "layout root", tree: "layout", row: "Layout", admin: false, playback: false, kind: "layoutRoot",
               shown: ["newLayout", "expandAll", "collapseAll"] },
             { tag: "own layout", tree: "layout", row: "Lobby", admin: false, playback: false, kind: "layout",
@@ -225,7 +235,7 @@ TestCase {
         }
         tryVerify(function() { return tree.contextMenu.opened }, 3000)
         compare(menu.kind, data.kind)
-        compare(shownOf(menu, everyEntry), data.shown)
+        compare(shownOf(menu, entriesOf(menu)), data.shown)
         if (data.kind === "layout")
             verify(!menu.entry("saveLayout").enabled, "a saved layout has nothing to save")
         if (data.tag === "camera, administrator") {

@@ -8,6 +8,7 @@
 #include "ScriptedBridge.h"
 
 #include "FilePathConveter.h"
+#include "LanguageManager.h"
 #include "Export/FileWriteManager.h"
 #include "ProgramStart.h"
 #include "QmlRegistrations.h"
@@ -29,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace Vantora::Test::Export {
@@ -478,6 +480,59 @@ TEST_F(ExportWindows, ACompletedRowNamesItsFileAndAFailedOneShowsItsBarDimmed) {
     EXPECT_EQ(bars[1].value, 99);
     EXPECT_LT(bars[1].opacity, 0.5);
     SaveShot(progressWindow, "export-progress-saved-and-failed");
+}
+
+// The shown items of that name below `item`.
+void CollectItems(QQuickItem* item, const QString& name, QList<QQuickItem*>& items) {
+    if (item->objectName() == name && item->isVisible()) {
+        items << item;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        CollectItems(child, name, items);
+    }
+}
+
+// The word for failure stands whole in its place, clear of the bar, in every language.
+TEST_F(ExportWindows, AFailedRowsWordFitsInEveryLanguage) {
+    ASSERT_NO_FATAL_FAILURE(StartTwoExports());
+    QMetaObject::invokeMethod(progressWindow, "show");
+    Settle();
+    emit seams.controls[1]->progressChanged(40);
+    emit seams.controls[1]->writeFinished(Media::FileWriterBase::FileWriteFailed);
+    ASSERT_TRUE(WaitUntil([&] {
+        Settle();
+        return Texts(progressWindow, "failedText").size() == 1;
+    }));
+    ::LanguageManager language;
+    int widest = 0;
+    qreal widestWidth = 0;
+    for (int index = 0; index < Vantora::Viewer::kLanguageCount; ++index) {
+        language.setLanguage(index);
+        engine->retranslate();
+        Settle();
+        QList<QQuickItem*> words;
+        CollectItems(qobject_cast<QQuickWindow*>(progressWindow)->contentItem(), "failedText", words);
+        ASSERT_EQ(words.size(), 1);
+        QQuickItem* word = words.first();
+        QQuickItem* cell = word->parentItem();
+        const QString text = word->property("text").toString();
+        SCOPED_TRACE(std::to_string(index) + " " + text.toStdString());
+        EXPECT_LE(word->property("implicitWidth").toReal(), cell->width());
+        if (word->property("implicitWidth").toReal() > widestWidth) {
+            widestWidth = word->property("implicitWidth").toReal();
+            widest = index;
+        }
+        QList<QQuickItem*> bars;
+        CollectItems(cell->parentItem(), "rowProgress", bars);
+        ASSERT_EQ(bars.size(), 1);
+        EXPECT_LE(bars.first()->x() + bars.first()->width(), cell->x());
+    }
+    language.setLanguage(widest);
+    engine->retranslate();
+    Settle();
+    SaveShot(progressWindow, "export-progress-failed-longest-word");
+    language.setLanguage(1); // English
+    engine->retranslate();
 }
 
 // A stream that fell silent before the end is a failure, but the file it left is named, said

@@ -424,6 +424,17 @@ TestCase {
         mouseClick(popup.playFilteredSwitch)
         verify(panel.autoskip)
         compare(panel.currentBlockEndTime, t0 + 10 * minute)
+
+        // The switch's label as long as a language may make it: the popup widens, the label
+        // stands whole beside the switch.
+        var label = findChild(popup.contentItem, "playFilteredLabel")
+        verify(label)
+        label.text = "Reproduciraj samo odabrane vrste snimanja u filtriranom odjeljku"
+        tryVerify(function() { return !label.truncated })
+        var right = label.mapToItem(popup.contentItem, label.implicitWidth, 0).x
+        verify(right + 12 <= popup.playFilteredSwitch.mapToItem(popup.contentItem, 0, 0).x)
+        verify(popup.playFilteredSwitch.mapToItem(popup.contentItem, popup.playFilteredSwitch.width, 0).x
+               <= popup.availableWidth)
     }
 
     // Choosing another overlapped recording (the timeline's menu) reopens the playback tile on
