@@ -88,7 +88,9 @@ tunnaratest::LoopbackEchoServer& Echo() {
 // socat listening on loopback and relaying every connection to the echo server.
 struct Socat {
     Socat() {
-        port = FreePort();
+        // Held while socat lives (it binds with reuseaddr): no other program can take the port
+        // before it listens, nor answer the probe below in its place.
+        port = reserved.port();
         // Built before the fork: the child of a many-threaded process must not allocate.
         const std::string listen = "TCP-LISTEN:" + std::to_string(port) + ",bind=127.0.0.1,reuseaddr,fork,nodelay";
         const std::string target = "TCP:127.0.0.1:" + std::to_string(Echo().port()) + ",nodelay";
@@ -115,6 +117,7 @@ struct Socat {
             ::waitpid(pid, nullptr, 0);
         }
     }
+    Vantora::Test::PortReservation reserved;
     pid_t pid = -1;
     int port = -1;
 };

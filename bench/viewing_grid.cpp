@@ -218,10 +218,10 @@ struct World {
                 out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
             }
         }
-        rtspPort = Test::FreeLoopbackPort();
-        if (!recorder.Start({"--channels", "1", "--rtsp-port", std::to_string(rtspPort), "--rtsp-clip", clip})) {
+        if (!recorder.Start({"--channels", "1", "--rtsp-port", "0", "--rtsp-clip", clip})) {
             throw std::runtime_error("recorder simulator: " + recorder.error());
         }
+        rtspPort = recorder.rtspPort();
         initVantoraStyleResources();
         initVantoraLanguageResources();
         VantoraMediaPlayer::registerQml();

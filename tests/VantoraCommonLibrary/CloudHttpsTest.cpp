@@ -301,6 +301,8 @@ TEST_F(CloudHttpsTest, UntrustedOrMisnamedOrMissingServerGivesNoAnswer) {
     ASSERT_FALSE(otherCa.empty());
     const std::string trusted = mock.dir().file("ca.crt");
 
+    // Bound but not listening: refused, and no other test can listen on it meanwhile.
+    const Vantora::Test::PortReservation closed;
     struct Case {
         const char* name;
         std::string trustFile;
@@ -310,7 +312,7 @@ TEST_F(CloudHttpsTest, UntrustedOrMisnamedOrMissingServerGivesNoAnswer) {
     const Case cases[] = {
         {"certificate of another CA", otherCa, "127.0.0.1", mock.port()},
         {"certificate for another name", trusted, "localhost", mock.port()},
-        {"nothing listening", trusted, "127.0.0.1", std::to_string(Vantora::Test::FreeLoopbackPort())},
+        {"nothing listening", trusted, "127.0.0.1", std::to_string(closed.port())},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -45,16 +45,19 @@ std::string CloudMock::Start(const std::string& scenarioJson) {
     }
     std::ofstream(m_dir.file("scenario.json")) << scenarioJson;
     std::ofstream(m_dir.file("requests.jsonl")).flush();
-    m_port = FreeLoopbackPort();
+    // Port 0: the mock binds what the kernel gives it and names it, so that no other test can
+    // take the port between its choice and the bind.
+    m_port = 0;
     const std::string script = std::string(VANTORA_SOURCE_DIR) + "/tests/VantoraCommonLibrary/cloud_mock.py";
-    if (!m_process.Start({kPython, script, "--port", std::to_string(m_port), "--cert", m_dir.file("server.crt"),
-                          "--key", m_dir.file("server.key"), "--log", m_dir.file("requests.jsonl"), "--scenario",
+    if (!m_process.Start({kPython, script, "--port", "0", "--cert", m_dir.file("server.crt"), "--key",
+                          m_dir.file("server.key"), "--log", m_dir.file("requests.jsonl"), "--scenario",
                           m_dir.file("scenario.json")},
                          {}, m_dir.file("mock.log"))) {
         return m_process.error();
     }
-    if (!m_process.WaitForTcpPort(m_port)) {
-        return "cloud mock did not come up: " + m_process.LogText();
+    m_port = PortAfter(m_process.WaitForLogLine("READY "), "READY ");
+    if (m_port == 0) {
+        return "cloud mock did not come up: " + m_process.error();
     }
     ::setenv("SSL_CERT_FILE", m_dir.file("ca.crt").c_str(), 1);
     return {};

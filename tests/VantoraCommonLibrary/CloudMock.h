@@ -18,8 +18,8 @@ struct CloudRequest {
 };
 
 // The HTTPS stand-in of the cloud REST service (cloud_mock.py under Debian's python3) on a
-// free loopback port, with a server certificate of a test CA made by the openssl command
-// line. The process-wide trust file (SSL_CERT_FILE) points at that CA while it lives.
+// loopback port it binds itself, with a server certificate of a test CA made by the openssl
+// command line. The process-wide trust file (SSL_CERT_FILE) points at that CA while it lives.
 class CloudMock {
 public:
     CloudMock() = default;

@@ -171,6 +171,8 @@ def main():
 
     server = ThreadingHTTPServer(("127.0.0.1", args.port), Handler)
     server.daemon_threads = True
+    # The port it listens on: the one asked for, or the one the kernel gave for 0.
+    print("READY %d" % server.server_address[1], flush=True)
     server.serve_forever()
 
 

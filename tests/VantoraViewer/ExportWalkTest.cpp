@@ -21,7 +21,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QProcessEnvironment>
 #include <QStringList>
 
@@ -47,13 +46,9 @@ void saveStage(QQuickWindow* window, const char* stage) {
 
 QQuickWindow* popup() { return exportPopup(); }
 QQuickItem* popupItem(const char* name) { return exportPopupItem(name); }
-QQuickItem* fieldOf(const char* editor, const char* field) { return firstShown(popupItem(editor), field); }
-// Keys reach a field only once its click has made it the focus and its window the X focus: a
-// key sent with the click can reach the window that had the focus before, on a busy machine.
-bool takesKeys(QQuickItem* item) {
-    return item != nullptr && item->hasActiveFocus() && QGuiApplication::focusWindow() == item->window();
+QQuickItem* fieldOf(const char* editor, const char* field) {
+    return firstShown(popupItem(editor), field);
 }
-
 // The moment a date and a time editor of the dialog show.
 QDateTime shownTime(const char* dateEditor, const char* timeEditor) {
     QQuickItem* date = popupItem(dateEditor);
@@ -64,19 +59,6 @@ QDateTime shownTime(const char* dateEditor, const char* timeEditor) {
     return QDateTime(QDate(date->property("year").toInt(), date->property("month").toInt(), date->property("day").toInt()),
                      QTime(time->property("hour").toInt(), time->property("minute").toInt(), time->property("second").toInt()));
 }
-
-
-// Types the file into the save dialog's name field as a person does (xdotool types all the
-// words that follow, so Return comes in a command of its own).
-void typeFile(QProcess& input, const QString& path) {
-    QFileDialog* dialog = fileDialog();
-    ASSERT_NE(dialog, nullptr);
-    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(name, nullptr);
-    xdotool(input, clickAt(name->mapToGlobal(name->rect().center())) << "key" << "ctrl+a" << "type" << "--delay" << "20"
-                                                                       << path);
-}
-
 
 double previewVariance() {
     QQuickItem* area = popupItem("previewArea");
@@ -175,16 +157,16 @@ std::vector<Step> openExportDialog(FirstStepsState& state, const char* stage) {
              const QPoint at = centreOf(timeline());
              xdotool(state.pointer, {"mousemove", QString::number(at.x()), QString::number(at.y()), "sleep", "0.2", "click", "3"});
          }},
-        {"export entry", [&pointer] { return idle(pointer) && timelineEntry("exportVideo"); },
+        {"export entry", [&pointer] { return idle(pointer) && standsStill(timelineEntry("exportVideo")); },
          [&pointer] { xdotool(pointer, clickOn(timelineEntry("exportVideo"))); }},
         {"export dialog", [] { return popupItem("toTime") != nullptr && previewVariance() > 100.0; },
          [stage] { saveStage(popup(), stage); }},
     };
 }
 
-// The export dialog's Export, then the save dialog.
+// The export dialog's Export, then the save dialog with the file typed into its name field.
 std::vector<Step> exportAs(QProcess& pointer, const QString& path, QDateTime& from, QDateTime& to, int& rowsBefore) {
-    return {
+    std::vector<Step> steps = {
         {"press Export", [&pointer] { return idle(pointer); },
          [&pointer, &from, &to, &rowsBefore] {
              from = shownTime("fromDate", "fromTime");
@@ -192,22 +174,25 @@ std::vector<Step> exportAs(QProcess& pointer, const QString& path, QDateTime& fr
              rowsBefore = insertedRows();
              xdotool(pointer, clickOn(popupItem("applyButton")));
          }},
-        {"save dialog", [&pointer] { return idle(pointer) && fileDialog() != nullptr; },
-         [&pointer, path] { typeFile(pointer, path); }},
-        {"accept", [&pointer] { return idle(pointer); },
-         [&pointer, path] {
-             ASSERT_NE(fileDialog(), nullptr);
-             auto* name = fileDialog()->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-             ASSERT_NE(name, nullptr);
-             EXPECT_EQ(name->text().toStdString(), path.toStdString());
-             xdotool(pointer, {"key", "Return"});
-         }},
+        {"save dialog", [&pointer] { return idle(pointer) && pathBox(shownFileDialog()) != nullptr; }, [] {}},
     };
+    for (Step& step : typeInto(
+             pointer, [] { return pathBox(shownFileDialog()); }, path)) {
+        steps.push_back(std::move(step));
+    }
+    steps.push_back({"accept", [&pointer] { return idle(pointer); },
+                     [&pointer, path] {
+                         QWidget* name = pathBox(shownFileDialog());
+                         ASSERT_NE(name, nullptr);
+                         EXPECT_EQ(fieldText(name).toStdString(), path.toStdString());
+                         xdotool(pointer, {"key", "Return"});
+                     }});
+    return steps;
 }
 
 // The export's end: listed, then complete or failed.
 bool exportEnded(const QProcess& pointer, int rowsBefore) {
-    return idle(pointer) && fileDialog() == nullptr && window("exportVideoProgressWindow") != nullptr &&
+    return idle(pointer) && shownFileDialog() == nullptr && window("exportVideoProgressWindow") != nullptr &&
            insertedRows() > rowsBefore && (lastRow().progress == 100 || lastRow().failed);
 }
 
@@ -277,14 +262,19 @@ TEST(ExportWalk, ThroughQtsOwnSaveDialogCancelledArrowKeysAndTypedDigits) {
              rowsBefore = insertedRows();
              xdotool(pointer, clickOn(popupItem("applyButton")));
          }},
-        {"cancel: save dialog", [&pointer] { return idle(pointer) && fileDialog() != nullptr; },
+        {"cancel: save dialog", [&pointer] { return idle(pointer) && shownFileDialog() != nullptr; },
          [&pointer] {
-             saveWidget(fileDialog(), QStringLiteral("export-walk-save-dialog.png"));
-             auto* name = fileDialog()->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+             saveWidget(shownFileDialog(), QStringLiteral("export-walk-save-dialog.png"));
+             QWidget* name = pathBox(shownFileDialog());
              ASSERT_NE(name, nullptr);
-             xdotool(pointer, clickAt(name->mapToGlobal(name->rect().center())) << "key" << "Escape");
+             xdotool(pointer, clickAt(name->mapToGlobal(name->rect().center())));
          }},
-        {"cancelled", [&pointer] { return idle(pointer) && fileDialog() == nullptr; },
+        {"cancel: the name field takes keys",
+         [&pointer] { return idle(pointer) && takesKeys(pathBox(shownFileDialog())); },
+         [&pointer] {
+             xdotool(pointer, {"key", "Escape"});
+         }},
+        {"cancelled", [&pointer] { return idle(pointer) && shownFileDialog() == nullptr; },
          [&pointer, &rowsBefore, &toBefore] {
              ASSERT_NO_FATAL_FAILURE(expectMainWindowAlive());
              ASSERT_NE(popup(), nullptr) << "the export dialog stays for another try";
@@ -422,7 +412,7 @@ TEST(ExportWalk, DISABLED_IntoAReadOnlyFolderInside) {
     add({
         {"low space or the list",
          [&pointer, &rowsBefore] {
-             return idle(pointer) && fileDialog() == nullptr &&
+             return idle(pointer) && shownFileDialog() == nullptr &&
                     (window("freeSpaceQuestion") != nullptr || exportEnded(pointer, rowsBefore));
          },
          [&pointer] {

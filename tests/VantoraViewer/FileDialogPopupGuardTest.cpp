@@ -7,7 +7,7 @@
 #include "FileDialogPopupGuard.h"
 
 #include "TestPaths.h"
-#include "WaitUntil.h"
+#include "WidgetDialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,6 +20,10 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using Vantora::Test::Pumped;
+using Vantora::Test::shownFileDialog;
+using Vantora::Test::widgetPopupShown;
 
 const char* const kHost = R"(
 import QtQuick 2.15
@@ -37,31 +41,6 @@ Window {
     Dialogs.FileDialog { id: quickOpen; onAccepted: chosen = fileUrl }
 }
 )";
-
-template <typename Predicate> bool Pumped(Predicate&& done) {
-    return Vantora::Test::WaitUntil([&] {
-        QApplication::processEvents();
-        return done();
-    });
-}
-
-QFileDialog* shownDialog() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
-            return dialog;
-        }
-    }
-    return nullptr;
-}
-
-bool anyPopupShown() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->windowType() == Qt::Popup) {
-            return true;
-        }
-    }
-    return false;
-}
 
 TEST(FileDialogPopupGuard, NoCompleterListOutlivesTheDialogItBelongsTo) {
     QmlWarnings warnings;
@@ -89,18 +68,18 @@ TEST(FileDialogPopupGuard, NoCompleterListOutlivesTheDialogItBelongsTo) {
         ASSERT_NE(qmlDialog, nullptr);
         QMetaObject::invokeMethod(qmlDialog, "open");
         QFileDialog* dialog = nullptr;
-        ASSERT_TRUE(Pumped([&] { return (dialog = shownDialog()) != nullptr; })) << "no widget dialog";
+        ASSERT_TRUE(Pumped([&] { return (dialog = shownFileDialog()) != nullptr; })) << "no widget dialog";
         auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(box, nullptr);
         box->setFocus();
         box->clear();
         QTest::keyClicks(box, folder + "/clips/" + typed);
-        ASSERT_TRUE(Pumped([] { return anyPopupShown(); })) << "the completer never listed the matches";
+        ASSERT_TRUE(Pumped([] { return widgetPopupShown(); })) << "the completer never listed the matches";
         QTest::keyClick(box, Qt::Key_Return);
-        ASSERT_TRUE(Pumped([&] { return shownDialog() == nullptr; }));
+        ASSERT_TRUE(Pumped([&] { return shownFileDialog() == nullptr; }));
         EXPECT_TRUE(host->property("chosen").toString().endsWith(QStringLiteral("/clips/") + typed))
             << host->property("chosen").toString().toStdString();
-        EXPECT_FALSE(anyPopupShown()) << "the completer's list stayed";
+        EXPECT_FALSE(widgetPopupShown()) << "the completer's list stayed";
     }
     qApp->removeEventFilter(guard);
     delete guard;

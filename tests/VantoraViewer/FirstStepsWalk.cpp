@@ -8,8 +8,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QHash>
 #include <QJSValue>
+#include <QPointer>
+#include <QLineEdit>
 #include <QStringList>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -151,14 +156,103 @@ QStringList clickOn(QQuickItem* item) {
     return item ? clickAt(centreOf(item)) : QStringList{"sleep", "0"};
 }
 
-QFileDialog* fileDialog() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* dialog = qobject_cast<QFileDialog*>(widget);
-        if (dialog != nullptr && dialog->isVisible()) {
-            return dialog;
+namespace {
+
+// The item or widget that takes a field's keys.
+QObject* keyTarget(QObject* field) {
+    QObject* inner = field ? field->property("textField").value<QObject*>() : nullptr;
+    return inner ? inner : field;
+}
+
+QPoint centreOfField(QObject* field) {
+    if (auto* widget = qobject_cast<QWidget*>(field)) {
+        return widget->mapToGlobal(widget->rect().center());
+    }
+    auto* quick = qobject_cast<QQuickItem*>(field);
+    return quick ? centreOf(quick) : QPoint();
+}
+
+} // namespace
+
+bool standsStill(QQuickItem* item) {
+    QQuickWindow* shown = item ? item->window() : nullptr;
+    if (shown == nullptr) {
+        return false;
+    }
+    // Frames shown per window, counted in this thread (the render loop may swap in its own).
+    static QHash<QQuickWindow*, quint64> frames;
+    if (!frames.contains(shown)) {
+        frames.insert(shown, 0);
+        QObject::connect(shown, &QQuickWindow::frameSwapped, shown, [shown] { ++frames[shown]; });
+        QObject::connect(shown, &QObject::destroyed, [shown] { frames.remove(shown); });
+    }
+    struct Seen {
+        QPointer<QQuickItem> item;
+        QRectF place;
+        quint64 frame = 0;
+    };
+    static QHash<QQuickItem*, Seen> seen;
+    const QRectF place = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const quint64 frame = frames.value(shown);
+    Seen& last = seen[item];
+    if (last.item != item || last.place != place) {
+        last = {item, place, frame};
+    }
+    // One whole frame laid out and shown since the item was last seen to move.
+    if (frame >= last.frame + 2) {
+        return true;
+    }
+    shown->update();
+    return false;
+}
+
+bool takesKeys(QObject* field) {
+    QObject* target = keyTarget(field);
+    if (auto* widget = qobject_cast<QWidget*>(target)) {
+        return widget->hasFocus() && widget->window()->windowHandle() != nullptr &&
+               QGuiApplication::focusWindow() == widget->window()->windowHandle();
+    }
+    auto* item = qobject_cast<QQuickItem*>(target);
+    return item != nullptr && item->hasActiveFocus() && QGuiApplication::focusWindow() == item->window();
+}
+
+QString fieldText(QObject* field) {
+    return field ? field->property("text").toString() : QString();
+}
+
+QString textAfterTyping(QObject* field, const QString& text) {
+    const QString shown = fieldText(field);
+    QObject* target = keyTarget(field);
+    int from = 0;
+    int to = 0;
+    if (auto* edit = qobject_cast<QLineEdit*>(target)) {
+        from = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+        to = from + static_cast<int>(edit->selectedText().size());
+    } else if (target != nullptr) {
+        from = target->property("selectionStart").toInt();
+        to = target->property("selectionEnd").toInt();
+        if (from == to) {
+            from = to = target->property("cursorPosition").toInt();
         }
     }
-    return nullptr;
+    return shown.left(from) + text + shown.mid(to);
+}
+
+std::vector<Step> typeInto(QProcess& input, std::function<QObject*()> field, const QString& text) {
+    return {
+        {"type: click the field", [&input, field] { return idle(input) && field() != nullptr; },
+         [&input, field] { xdotool(input, clickAt(centreOfField(field()))); }},
+        {"type: the field takes keys", [&input, field] { return idle(input) && takesKeys(field()); },
+         [&input, text] {
+             xdotool(input, {"key", "ctrl+a", "type", "--delay", "40", text});
+         }},
+        {"type: the field shows the text", [&input, field, text] { return idle(input) && fieldText(field()) == text; },
+         [] {}},
+    };
+}
+
+QWidget* pathBox(QFileDialog* dialog) {
+    return dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
 }
 
 void saveWidget(QWidget* widget, const QString& fileName) {

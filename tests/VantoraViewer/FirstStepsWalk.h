@@ -4,6 +4,7 @@
 // display's own pointer, and the README's first steps up to a live tile of the recorder
 // simulator's channel dragged into the layout.
 #include "ProgramWalk.h"
+#include "WidgetDialogs.h"
 
 #include <QImage>
 #include <QList>
@@ -14,10 +15,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
-
-class QFileDialog;
-class QWidget;
 
 namespace Vantora::Test {
 class RecorderSimProcess;
@@ -55,11 +54,32 @@ bool idle(const QProcess& input);
 // is not shown.
 QStringList clickAt(QPoint at);
 QStringList clickOn(QQuickItem* item);
-// Qt's own file dialog, while it shows.
-QFileDialog* fileDialog();
+// Whether keys sent now reach the field (a Qt Quick text field, a wrapper of one that names it
+// `textField`, or a widget): it has the focus in its window and its window is the display's
+// focus window. A key sent with the click that focuses a field can reach the window that had
+// the focus before, on a busy machine.
+bool takesKeys(QObject* field);
+// The text the field shows; empty when there is no field.
+QString fieldText(QObject* field);
+// What the field will show once `text` is typed into it now: in place of its selection, or
+// where its cursor is.
+QString textAfterTyping(QObject* field, const QString& text);
+// Typing over a field as a person does, in steps: the field clicked; once it takes keys, all
+// it holds selected and `text` typed; the next step only once the field shows `text`. xdotool
+// has ended once the X server has the keys, and the program takes them a moment later: nothing
+// may read the field, or move on, before its last key has arrived.
+std::vector<Step> typeInto(QProcess& input, std::function<QObject*()> field, const QString& text);
+// Qt's own file dialog while it shows (shownFileDialog), and its path box.
+using Vantora::Test::shownFileDialog;
+using Vantora::Test::widgetPopupShown;
+QWidget* pathBox(QFileDialog* dialog);
 // Saves the widget's grab as <screenshots>/<fileName>.
 void saveWidget(QWidget* widget, const QString& fileName);
 QQuickItem* timeline();
+// Whether the item stands where it stood when its window last showed a frame. A menu that has
+// just opened can still be laying its entries out: a click at where one stood a moment before
+// reaches its neighbour. Asks the window for frames while the item is not settled.
+bool standsStill(QQuickItem* item);
 // An entry of the timeline's right-click menu once the menu shows it.
 QQuickItem* timelineEntry(const char* name);
 // The export dialog while it shows, and its shown item of the name.

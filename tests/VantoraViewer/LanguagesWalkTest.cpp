@@ -198,7 +198,7 @@ private:
         all.push_back({"open the timeline menu",
                        [&hands] { return hands.idle() && !opened(find("timelineContextMenu")); },
                        [&hands] {
-                           hands.act({Hands::click(item("timelineControlView")), {"click", "3"}});
+                           hands.act({Hands::click(item("timelineControlView")), QStringList{"click", "3"}});
                        }});
         all.push_back({"choose the entry", [&hands, popup] { return hands.idle() && timelineEntry(popup.opener); },
                        [&hands, popup] { hands.act({Hands::click(timelineEntry(popup.opener))}); }});
@@ -229,20 +229,20 @@ private:
         menu(
             all, language, QStringLiteral("video-menu"),
             [&hands] {
-                hands.act({Hands::click(gridTiles(selectedGrid()).first()), {"click", "3"}});
+                hands.act({Hands::click(gridTiles(selectedGrid()).first()), QStringList{"click", "3"}});
             },
             [] { return gridMenuEntry("ptzPreset") ? menuOf(gridMenuEntry("ptzPreset")) : nullptr; });
         menu(
             all, language, QStringLiteral("tab-menu"),
             [&hands] {
                 QQuickItem* tab = firstShown(item("layoutTabStrip"), "tabText");
-                hands.act({Hands::click(centreOf(tab)), {"click", "3"}});
+                hands.act({Hands::click(centreOf(tab)), QStringList{"click", "3"}});
             },
             [] { return tabMenu(); });
         menu(
             all, language, QStringLiteral("timeline-menu"),
             [&hands] {
-                hands.act({Hands::click(item("timelineControlView")), {"click", "3"}});
+                hands.act({Hands::click(item("timelineControlView")), QStringList{"click", "3"}});
             },
             [] { return opened(find("timelineContextMenu")) ? find("timelineContextMenu") : nullptr; });
         for (const Popup& popup : kTimelineWindows) {
@@ -262,7 +262,7 @@ private:
         menu(
             all, language, QStringLiteral("channel-menu"),
             [&hands] {
-                hands.act({Hands::click(channelRow()), {"click", "3"}});
+                hands.act({Hands::click(channelRow()), QStringList{"click", "3"}});
             },
             [] { return resourceMenu(); });
         menu(

@@ -221,7 +221,7 @@ TEST(LayoutsWalk, ALayoutWithAnItemOfAnUnknownTypeIsSavedLockedAndOpenedAgain) {
          [&hands] {
              shot(window("gridSaveDialog"), "unknown", "save-as");
              auto* field = window("gridSaveDialog")->property("nameField").value<QQuickItem*>();
-             hands.act({Hands::click(field), Hands::keys({"End"}), Hands::type(QStringLiteral("copy")),
+             hands.act({Hands::click(field), Hands::keys({"End"}), Hands::type(field, QStringLiteral("copy")),
                         Hands::keys({"Return"})});
          }},
         {"saved as",
@@ -236,7 +236,7 @@ TEST(LayoutsWalk, ALayoutWithAnItemOfAnUnknownTypeIsSavedLockedAndOpenedAgain) {
                                          "WHERE L.NAME='Newer#copy' ORDER BY I.[COLUMN]"),
                        "4|0|0\n0|1|0\n4|2|0");
              EXPECT_EQ(selectedLayoutId(), "newer-layout");
-             hands.act({Hands::click(emptySpot()), {"click", "3"}});
+             hands.act({Hands::click(emptySpot()), QStringList{"click", "3"}});
          }},
         {"layout menu", [idle] { return idle() && shownEntry("lock") != nullptr; },
          [&hands] {
@@ -390,7 +390,7 @@ TEST(LayoutsWalk, AZoomTileFollowsItsAreaMovedAndGrown) {
         {"pointer on the tile", [idle] { return idle(); },
          [&hands, &state] {
              const QPoint centre = centreOf(state.tile);
-             hands.act({{"mousemove", QString::number(centre.x()), QString::number(centre.y() + 10)}});
+             hands.act({QStringList{"mousemove", QString::number(centre.x()), QString::number(centre.y() + 10)}});
          }},
         {"zoom button",
          [idle, &state] {
@@ -404,7 +404,7 @@ TEST(LayoutsWalk, AZoomTileFollowsItsAreaMovedAndGrown) {
          }},
         {"zoom tile", [settled] { return settled(false) && tileCount() == 2 && pictureVariance(zoomTile()) > 100.0; },
          [&hands, away] {
-             hands.act({{"mousemove", QString::number(away().x()), QString::number(away().y())}});
+             hands.act({QStringList{"mousemove", QString::number(away().x()), QString::number(away().y())}});
          }},
         {"first look", [settled] { return settled(true); },
          [&state, &areaBefore, &viewPortBefore, viewPort] {
@@ -420,7 +420,7 @@ TEST(LayoutsWalk, AZoomTileFollowsItsAreaMovedAndGrown) {
          }},
         {"moved", [idle, &viewPortBefore, viewPort] { return idle() && viewPort() != viewPortBefore; },
          [&hands, away] {
-             hands.act({{"mousemove", QString::number(away().x()), QString::number(away().y())}});
+             hands.act({QStringList{"mousemove", QString::number(away().x()), QString::number(away().y())}});
          }},
         {"moved look", [settled] { return settled(true); },
          [&state, &areaBefore, &viewPortBefore, viewPort] {
@@ -439,7 +439,7 @@ TEST(LayoutsWalk, AZoomTileFollowsItsAreaMovedAndGrown) {
          }},
         {"grown", [idle, &viewPortBefore, viewPort] { return idle() && viewPort() != viewPortBefore; },
          [&hands, away] {
-             hands.act({{"mousemove", QString::number(away().x()), QString::number(away().y())}});
+             hands.act({QStringList{"mousemove", QString::number(away().x()), QString::number(away().y())}});
          }},
         {"grown look", [settled] { return settled(true); },
          [&hands, &areaBefore, &viewPortBefore, viewPort] {
@@ -488,14 +488,14 @@ TEST(LayoutsWalk, AZoomTileFollowsItsAreaMovedAndGrown) {
              hands.act({Hands::keys({"ctrl+o"})});
          }},
         // The media file dialog starts in the home folder, not in the program's working one.
-        {"media dialog", [idle] { return idle() && fileDialog() != nullptr; },
+        {"media dialog", [idle] { return idle() && shownFileDialog() != nullptr; },
          [&hands] {
-             EXPECT_EQ(QDir(fileDialog()->directory()).canonicalPath().toStdString(),
+             EXPECT_EQ(QDir(shownFileDialog()->directory()).canonicalPath().toStdString(),
                        QDir::home().canonicalPath().toStdString());
-             saveWidget(fileDialog(), QStringLiteral("layouts-walk-zoom-media-dialog.png"));
+             saveWidget(shownFileDialog(), QStringLiteral("layouts-walk-zoom-media-dialog.png"));
              hands.act({Hands::keys({"Escape"})});
          }},
-        {"dialog closed", [idle] { return idle() && fileDialog() == nullptr; }, [] { click("closeButton"); }},
+        {"dialog closed", [idle] { return idle() && shownFileDialog() == nullptr; }, [] { click("closeButton"); }},
     };
     steps.insert(steps.end(), own.begin(), own.end());
     const int exitCode = run(steps, "VantoraViewerLayoutsWalkTests", kBound);

@@ -34,35 +34,6 @@ void saveStage(QQuickWindow* window, const char* stage) {
     save(window, QStringLiteral("messages-walk-") + QLatin1String(stage) + QStringLiteral(".png"));
 }
 
-// Runs one xdotool command line on the display (pointer moves, clicks, typed text, keys).
-void xdotool(QProcess& pointer, const QStringList& arguments) {
-    pointer.waitForFinished(10000);
-    pointer.start(QStringLiteral("xdotool"), arguments);
-}
-bool idle(const QProcess& pointer) { return pointer.state() == QProcess::NotRunning; }
-// xdotool's "type" takes the rest of its command line as text: each text goes in a command
-// line of its own, run one after the other.
-void xdotoolLines(QProcess& pointer, const QList<QStringList>& lines) {
-    QStringList script;
-    for (const QStringList& line : lines) {
-        QStringList quoted{QStringLiteral("xdotool")};
-        for (QString argument : line) {
-            quoted << QLatin1Char('\'') + argument.replace(QLatin1Char('\''), QStringLiteral("'\\''")) + QLatin1Char('\'');
-        }
-        script << quoted.join(QLatin1Char(' '));
-    }
-    pointer.waitForFinished(10000);
-    pointer.start(QStringLiteral("sh"), {QStringLiteral("-c"), script.join(QStringLiteral(" && "))});
-}
-
-QStringList clickAt(QPoint at) {
-    return {"mousemove", QString::number(at.x()), QString::number(at.y()), "sleep", "0.2", "click", "1", "sleep", "0.2"};
-}
-// A point a third into the box: clear of the eye button at its right end.
-QPoint fieldPoint(QQuickItem* box) {
-    return box->mapToGlobal(QPointF(box->width() / 3, box->height() / 2)).toPoint();
-}
-
 QRectF sceneRect(QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
 
 QString status() { return text("passwordStatusText"); }
@@ -126,32 +97,41 @@ TEST(MessagesWalk, WhatTheOperatorReadsFromTheFirstRunToTheBellsToast) {
     std::vector<Step> steps = firstSteps(recorder, state, QStringLiteral("messages-walk"));
     ASSERT_EQ(std::string(steps[1].name), "first-run");
     // The first-run page typed on as a person does, the second password mistyped first.
-    const std::vector<Step> firstRun = {
-        {"first-run", [] { return pageShown("initialPasswordSettingView") && shown("confirmPasswordBox"); },
-         [&pointer] {
-             xdotoolLines(pointer, {clickAt(fieldPoint(item("initialPasswordBox"))),
-                                    {"type", "--delay", "40", kAdminPassword},
-                                    clickAt(fieldPoint(item("confirmPasswordBox"))),
-                                    {"type", "--delay", "40", kAdminPassword + QStringLiteral("x")}});
-         }},
-        {"passwords differ",
-         [&pointer] { return idle(pointer) && find("confirmPasswordBox")->property("text").toString() == kAdminPassword + "x"; },
-         [&pointer] {
-             EXPECT_EQ(find("initialPasswordBox")->property("text").toString(), kAdminPassword);
-             EXPECT_EQ(status(), QStringLiteral("The passwords do not match."));
-             EXPECT_EQ(find("passwordStatusText")->property("color").value<QColor>(), QColor("#FF0000"));
-             EXPECT_FALSE(find("initialPasswordOkButton")->property("enabled").toBool());
-             saveStage(mainWindow(), "first-run-differ");
-             xdotool(pointer, {"key", "BackSpace"});
-         }},
-        {"passwords match",
-         [&pointer] { return idle(pointer) && find("confirmPasswordBox")->property("text").toString() == kAdminPassword; },
-         [&pointer] {
-             EXPECT_EQ(status(), QStringLiteral("This password is available."));
-             saveStage(mainWindow(), "first-run-match");
-             xdotool(pointer, clickAt(centreOf(item("initialPasswordOkButton"))));
-         }},
-    };
+    std::vector<Step> firstRun = {
+        {"first-run", [] { return pageShown("initialPasswordSettingView") && shown("confirmPasswordBox"); }, [] {}}};
+    for (const auto& [box, typed] : {std::pair<const char*, QString>{"initialPasswordBox", kAdminPassword},
+                                     {"confirmPasswordBox", kAdminPassword + QStringLiteral("x")}}) {
+        for (Step& step : typeInto(
+                 pointer, [box = box] { return item(box); }, typed)) {
+            firstRun.push_back(std::move(step));
+        }
+    }
+    firstRun.insert(
+        firstRun.end(),
+        {
+            {"passwords differ",
+             [&pointer] {
+                 return idle(pointer) &&
+                        find("confirmPasswordBox")->property("text").toString() == kAdminPassword + "x";
+             },
+             [&pointer] {
+                 EXPECT_EQ(find("initialPasswordBox")->property("text").toString(), kAdminPassword);
+                 EXPECT_EQ(status(), QStringLiteral("The passwords do not match."));
+                 EXPECT_EQ(find("passwordStatusText")->property("color").value<QColor>(), QColor("#FF0000"));
+                 EXPECT_FALSE(find("initialPasswordOkButton")->property("enabled").toBool());
+                 saveStage(mainWindow(), "first-run-differ");
+                 xdotool(pointer, {"key", "BackSpace"});
+             }},
+            {"passwords match",
+             [&pointer] {
+                 return idle(pointer) && find("confirmPasswordBox")->property("text").toString() == kAdminPassword;
+             },
+             [&pointer] {
+                 EXPECT_EQ(status(), QStringLiteral("This password is available."));
+                 saveStage(mainWindow(), "first-run-match");
+                 xdotool(pointer, clickAt(centreOf(item("initialPasswordOkButton"))));
+             }},
+        });
     steps.erase(steps.begin() + 1);
     steps.insert(steps.begin() + 1, firstRun.begin(), firstRun.end());
 

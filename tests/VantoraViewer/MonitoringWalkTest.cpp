@@ -97,7 +97,8 @@ TEST(MonitoringWalk, EventPlaybackBookmarkExportAndLoginAgainOnTheMonitoringScre
              saveStage(mainWindow(), "event");
              pointerClick(pointer, centreOf(row), 1, 2);
          }},
-        {"playback", [] { return playbackTile() != nullptr && timeline() && timeline()->property("playsBack").toBool(); },
+        {"playback",
+         [] { return playbackTile() != nullptr && timeline() && timeline()->property("playsBack").toBool(); },
          [&pointer, &mediaName, &recent] {
              // The date strip lays out the event's day.
              const QDateTime shownFrom =
@@ -108,7 +109,8 @@ TEST(MonitoringWalk, EventPlaybackBookmarkExportAndLoginAgainOnTheMonitoringScre
              saveStage(mainWindow(), "playback");
              openTimelineMenu(pointer);
          }},
-        {"bookmark menu", [&pointer] { return pointer.state() == QProcess::NotRunning && timelineEntry("addBookmark"); },
+        {"bookmark menu",
+         [&pointer] { return pointer.state() == QProcess::NotRunning && standsStill(timelineEntry("addBookmark")); },
          [&pointer] { pointerClick(pointer, centreOf(timelineEntry("addBookmark")), 1); }},
         {"bookmark popup", [] { return window("bookmarkPopupView") != nullptr && shown("nameBox"); },
          [&recent] {
@@ -131,7 +133,8 @@ TEST(MonitoringWalk, EventPlaybackBookmarkExportAndLoginAgainOnTheMonitoringScre
              saveStage(mainWindow(), "bookmark");
              openTimelineMenu(pointer);
          }},
-        {"export menu", [&pointer] { return pointer.state() == QProcess::NotRunning && timelineEntry("exportVideo"); },
+        {"export menu",
+         [&pointer] { return pointer.state() == QProcess::NotRunning && standsStill(timelineEntry("exportVideo")); },
          [&pointer] { pointerClick(pointer, centreOf(timelineEntry("exportVideo")), 1); }},
         {"export popup", [] { return window("exportVideoPopupView") != nullptr; },
          [&exportFolder, &recent] {
@@ -172,7 +175,8 @@ TEST(MonitoringWalk, EventPlaybackBookmarkExportAndLoginAgainOnTheMonitoringScre
                  QMetaObject::invokeMethod(question, "applyButtonClicked");
              }
          }},
-        {"layout tab", [] { return window("exportVideoProgressWindow") == nullptr && window("exportCancelQuestion") == nullptr; },
+        {"layout tab",
+         [] { return window("exportVideoProgressWindow") == nullptr && window("exportCancelQuestion") == nullptr; },
          [] {
              // Only saved layouts come back as tabs at the next login.
              QQuickItem* label = firstShown(qobject_cast<QQuickItem*>(find("layoutTabStrip")), "tabText");

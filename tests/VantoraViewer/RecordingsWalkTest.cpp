@@ -83,7 +83,7 @@ QString exportedPath() {
 }
 
 QString dialogLabel(const char* name) {
-    QFileDialog* dialog = fileDialog();
+    QFileDialog* dialog = shownFileDialog();
     auto* label = dialog ? dialog->findChild<QLabel*>(QString::fromLatin1(name)) : nullptr;
     return label ? label->text() : QString();
 }
@@ -142,9 +142,13 @@ TEST(RecordingsWalk, RecordingsTimelineExportAndPtzOnAFreshAccountInGerman) {
              tileAt = centreOf(state.tile);
              xdotool(pointer, {"mousemove", QString::number(tileAt.x()), QString::number(tileAt.y())});
          }},
-        {"record button", [&pointer, &state] { return idle(pointer) && recordButton(state.tile) && recordButton(state.tile)->isVisible(); },
+        {"record button",
+         [&pointer, &state] {
+             return idle(pointer) && recordButton(state.tile) && recordButton(state.tile)->isVisible();
+         },
          [&pointer, &state] { xdotool(pointer, clickOn(recordButton(state.tile))); }},
-        {"recording", [&pointer, &state] { return idle(pointer) && recordButton(state.tile)->property("lit").toBool(); },
+        {"recording",
+         [&pointer, &state] { return idle(pointer) && recordButton(state.tile)->property("lit").toBool(); },
          [&pointer, &state] { xdotool(pointer, clickOn(recordButton(state.tile))); }},
         {"nothing saved", [] { return !noticeText("warningNotice").isEmpty(); },
          [] {
@@ -175,7 +179,7 @@ TEST(RecordingsWalk, RecordingsTimelineExportAndPtzOnAFreshAccountInGerman) {
              const QPoint at = centreOf(timeline());
              xdotool(pointer, {"mousemove", QString::number(at.x()), QString::number(at.y()), "sleep", "0.2", "click", "3"});
          }},
-        {"export entry", [&pointer] { return idle(pointer) && timelineEntry("exportVideo"); },
+        {"export entry", [&pointer] { return idle(pointer) && standsStill(timelineEntry("exportVideo")); },
          [&pointer] { xdotool(pointer, clickOn(timelineEntry("exportVideo"))); }},
         {"export dialog", [&pointer] { return idle(pointer) && exportPopupItem("applyButton") != nullptr; },
          [&pointer] {
@@ -183,17 +187,18 @@ TEST(RecordingsWalk, RecordingsTimelineExportAndPtzOnAFreshAccountInGerman) {
              xdotool(pointer, clickOn(exportPopupItem("applyButton")));
          }},
         // Qt's own save dialog speaks German and opens in the proposed folder, made for it.
-        {"save dialog", [&pointer] { return idle(pointer) && fileDialog() != nullptr && fileDialog()->isActiveWindow(); },
+        {"save dialog",
+         [&pointer] { return idle(pointer) && shownFileDialog() != nullptr && shownFileDialog()->isActiveWindow(); },
          [&pointer] {
-             saveWidget(fileDialog(), QStringLiteral("recordings-walk-save-dialog.png"));
-             EXPECT_EQ(QDir(fileDialog()->directory()).canonicalPath(), QDir(documents()).canonicalPath());
+             saveWidget(shownFileDialog(), QStringLiteral("recordings-walk-save-dialog.png"));
+             EXPECT_EQ(QDir(shownFileDialog()->directory()).canonicalPath(), QDir(documents()).canonicalPath());
              EXPECT_EQ(dialogLabel("lookInLabel"), QStringLiteral("Suchen in:"));
              EXPECT_EQ(dialogLabel("fileNameLabel"), QStringLiteral("Datei&name:"));
              xdotool(pointer, {"key", "Return"});
          }},
         {"low space or the list",
          [&pointer] {
-             return idle(pointer) && fileDialog() == nullptr &&
+             return idle(pointer) && shownFileDialog() == nullptr &&
                     (window("freeSpaceQuestion") != nullptr || window("exportVideoProgressWindow") != nullptr);
          },
          [&pointer] {
@@ -224,9 +229,13 @@ TEST(RecordingsWalk, RecordingsTimelineExportAndPtzOnAFreshAccountInGerman) {
          }},
         // Once the clip's next key frame is in, the recording has a file.
         {"record again", [&pointer] { return idle(pointer) && window("exportVideoProgressWindow") == nullptr; },
-         [&pointer, &tileAt] { xdotool(pointer, {"mousemove", QString::number(tileAt.x()), QString::number(tileAt.y() + 5)}); }},
+         [&pointer, &tileAt] {
+             xdotool(pointer, {"mousemove", QString::number(tileAt.x()), QString::number(tileAt.y() + 5)});
+         }},
         {"record button again",
-         [&pointer, &state] { return idle(pointer) && recordButton(state.tile) && recordButton(state.tile)->isVisible(); },
+         [&pointer, &state] {
+             return idle(pointer) && recordButton(state.tile) && recordButton(state.tile)->isVisible();
+         },
          [&pointer, &state, &exported] {
              exported = filesIn(documents());
              xdotool(pointer, clickOn(recordButton(state.tile)));
@@ -289,7 +298,8 @@ TEST(RecordingsWalk, RecordingsTimelineExportAndPtzOnAFreshAccountInGerman) {
              drag << "sleep" << "0.05" << "mouseup" << "1";
              xdotool(pointer, drag);
          }},
-        {"panned", [&pointer, &recorder, &ptzRequests] { return idle(pointer) && ptzMoves(recorder).size() > ptzRequests; },
+        {"panned",
+         [&pointer, &recorder, &ptzRequests] { return idle(pointer) && ptzMoves(recorder).size() > ptzRequests; },
          [&recorder, &ptzRequests, &state, &cellBefore] {
              saveStage(mainWindow(), "panned");
              const QStringList moves = ptzMoves(recorder).mid(ptzRequests);

@@ -242,7 +242,7 @@ protected:
              {"cancelled", [this, dialogName] { return m_hands.idle() && window(dialogName) == nullptr; }, [] {}}});
     }
     // Opens a menu with `open` once no menu shows, looks at it once `shown` holds, and closes it.
-    void menu(const char* stage, const std::function<QList<QStringList>()>& open, const std::function<bool()>& shown) {
+    void menu(const char* stage, const std::function<QList<Hands::Line>()>& open, const std::function<bool()>& shown) {
         add({{stage, [this] { return m_hands.idle() && !anyMenuOpen(); }, [this, open] { m_hands.act(open()); }},
              {"shown", [this, shown] { return m_hands.idle() && shown(); },
               [this, stage] {
@@ -300,19 +300,19 @@ TEST_P(ScriptsWalk, MonitoringMenusAndSetupPagesShowEveryTextWhole) {
               m_hands.act({Hands::keys({"Escape", "Escape"})});
           }}});
     menu(
-        "menu-tab", [] { return QList<QStringList>{rightClick(firstShown(item("layoutTabStrip"), "tabText"))}; },
+        "menu-tab", [] { return QList<Hands::Line>{rightClick(firstShown(item("layoutTabStrip"), "tabText"))}; },
         [] { return openTabMenu() != nullptr; });
     menu(
-        "menu-channel", [] { return QList<QStringList>{rightClick(cameraRow())}; },
+        "menu-channel", [] { return QList<Hands::Line>{rightClick(cameraRow())}; },
         [] { return openMenu("cameraMenu") != nullptr; });
     // The timeline shows the focused tile's recordings.
     add({{"focus", [this] { return m_hands.idle() && !anyMenuOpen(); },
           [this, &tile] { m_hands.act({Hands::click(tile)}); }}});
     menu(
-        "menu-timeline", [] { return QList<QStringList>{rightClick(timeline())}; },
+        "menu-timeline", [] { return QList<Hands::Line>{rightClick(timeline())}; },
         [] { return timelineEntry("exportVideo") != nullptr; });
     menu(
-        "menu-user", [] { return QList<QStringList>{Hands::click(item("userButton"))}; },
+        "menu-user", [] { return QList<Hands::Line>{Hands::click(item("userButton"))}; },
         [] { return openMenu("userMenu") != nullptr; });
     add({{"empty tab", [this] { return m_hands.idle() && !anyMenuOpen(); },
           [this] { m_hands.act({Hands::click(item("newTabButton"))}); }}});
@@ -320,8 +320,8 @@ TEST_P(ScriptsWalk, MonitoringMenusAndSetupPagesShowEveryTextWhole) {
         "menu-layout",
         [] {
             const QPoint at = gridCentre();
-            return QList<QStringList>{{"mousemove", QString::number(at.x()), QString::number(at.y()), "sleep", "0.2",
-                                       "click", "3", "sleep", "0.3"}};
+            return QList<Hands::Line>{QStringList{"mousemove", QString::number(at.x()), QString::number(at.y()),
+                                                  "sleep", "0.2", "click", "3", "sleep", "0.3"}};
         },
         [] { return selectedGrid()->property("itemCount").toInt() == 0 && gridMenuEntry("autoFit"); });
 

@@ -39,18 +39,11 @@ namespace Setup = Vantora::Test::RecorderSimSetup;
 
 namespace {
 
-constexpr auto kBound = std::chrono::seconds(240);
 constexpr int kFrench = 8; // LanguageManager's indices
 constexpr int kGerman = 9;
 // A device id of an older database: it holds "_", and its alarm keys hold more.
 const QString kPlantedDevice = QStringLiteral("nvr_site_a");
 const QString kDynamicIcon = QStringLiteral("qrc:/VantoraStyle/Icon/EventType/dynamicEvent.svg");
-
-void shot(QQuickWindow* window, const QString& walk, const char* stage) {
-    ASSERT_NE(window, nullptr) << stage;
-    save(window,
-         QStringLiteral("setup-pages-") + walk + QLatin1Char('-') + QLatin1String(stage) + QStringLiteral(".png"));
-}
 
 QString tr(const char* source) {
     return QCoreApplication::translate("VantoraLinguist", source);
@@ -62,12 +55,6 @@ QString dataFolder() {
 }
 
 // ---- what the pages show ------------------------------------------------------------------
-
-// A selection tree's shown row text of that text.
-QQuickItem* treeRow(QQuickItem* tree, const QString& text) {
-    const QList<QQuickItem*> rows = textItems(tree, "rowText", text);
-    return rows.isEmpty() ? nullptr : rows.first();
-}
 
 // The item of that name beside a tree row's text (its tick box, its icon).
 QQuickItem* besideRow(QQuickItem* row, const char* name) {
@@ -128,114 +115,21 @@ QItemSelectionModel* selectionOf(QQuickItem* tree) {
     return qobject_cast<QItemSelectionModel*>(tree->property("selection").value<QObject*>());
 }
 
-// A panel's entries as `collect` gives them: name, its ticked keys, and ":all" for a trigger
-// on every item.
-QString entries(QQuickItem* panel) {
-    QVariant result;
-    QMetaObject::invokeMethod(panel, "collect", Q_RETURN_ARG(QVariant, result));
-    QStringList shown;
-    for (const QVariant& entry : result.toList()) {
-        const QVariantMap e = entry.toMap();
-        shown << e.value("name").toString() + ":" + e.value("keys").toStringList().join('|') +
-                     (e.value("isAll").toBool() ? ":all" : "");
-    }
-    return shown.join(' ');
-}
-
-bool restoring(QQuickItem* panel) {
-    auto* repeater = panel->property("entryRepeater").value<QObject*>();
-    for (int i = 0; repeater && i < repeater->property("count").toInt(); ++i) {
-        QQuickItem* entry = nullptr;
-        QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, i));
-        if (!entry || entry->property("restoring").toBool()) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The shown item of that name in the row of the rule's name on the event-rule page.
-QQuickItem* inRuleRow(const QString& rule, const char* name) {
-    QQuickItem* page = setupPage("eventRulesPage");
-    const QList<QQuickItem*> names = textItems(page, "ruleName", rule);
-    if (names.isEmpty()) {
-        return nullptr;
-    }
-    const qreal y = names.first()->mapToScene(QPointF(0, names.first()->height() / 2)).y();
-    QList<QQuickItem*> found;
-    collect(page, QString::fromLatin1(name), found);
-    for (QQuickItem* shown : found) {
-        const QRectF area = shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height()));
-        if (shown->isVisible() && area.top() <= y && area.bottom() >= y) {
-            return shown;
-        }
-    }
-    return nullptr;
-}
-
 QObject* languageManager() {
     return qmlContext(mainWindow()->contentItem())->contextProperty("languageManager").value<QObject*>();
-}
-
-// The text of a named item of a setup page, shown or not (a result fades out).
-QString pageText(const char* page, const char* name) {
-    QQuickItem* shown = setupPage(page);
-    QObject* found = shown ? shown->findChild<QObject*>(QString::fromLatin1(name)) : nullptr;
-    return found ? found->property("text").toString() : QString();
 }
 
 // ---- the walk -----------------------------------------------------------------------------
 
 // The walk of one page: the recorder simulator, the first steps and the pointer.
-class SetupPagesWalk : public ::testing::Test {
+class SetupPagesWalk : public SetupWalkFixture {
 protected:
-    void SetUp() override {
-        VANTORA_REQUIRE_PROGRAM("xdotool", "xdotool");
-        VANTORA_REQUIRE_PROGRAM("sqlite3", "sqlite3");
-    }
-    // Starts the recorder and the program's first steps: the recorder registered from the
-    // Add-Device window, or, without `registerRecorder`, the login alone.
+    SetupPagesWalk() : SetupWalkFixture("VantoraViewerSetupPagesWalkTests", "setup-pages-") {}
+    // The recorder simulator's four channels; without `registerRecorder`, no Add-Device window.
     void start(const QString& walk, bool registerRecorder = true) {
-        m_walk = walk;
-        std::string error;
-        ASSERT_TRUE(Setup::StartRecorder(m_recorder, m_dir, Setup::Options{}, error)) << error;
-        if (registerRecorder) {
-            m_steps = setupPrefix(m_recorder, m_first, QStringLiteral("setup-pages-") + walk);
-        } else {
-            m_steps = firstSteps(m_recorder, m_first, QStringLiteral("setup-pages-") + walk);
-            const auto login = std::find_if(m_steps.begin(), m_steps.end(),
-                                            [](const Step& s) { return std::string(s.name) == "login"; });
-            m_steps.erase(login + 1, m_steps.end());
-            m_steps.push_back(
-                {"monitoring", [] { return !pageShown("loginView") && shown("shortcutBoxView"); }, [] {}});
-        }
-        // A walk that stops short keeps what its windows showed just before its bound.
-        m_steps.insert(m_steps.begin(),
-                       Step{"watch", [] { return true; },
-                            [walk] {
-                                QTimer::singleShot(kBound - std::chrono::seconds(5), qApp, [walk] {
-                                    for (QWindow* shown : QGuiApplication::topLevelWindows()) {
-                                        if (auto* quick = qobject_cast<QQuickWindow*>(shown);
-                                            quick && quick->isExposed()) {
-                                            shot(quick, walk, ("stuck-" + quick->objectName()).toUtf8().constData());
-                                        }
-                                    }
-                                });
-                            }});
+        SetupWalkFixture::start(walk, 4, registerRecorder);
     }
-    void add(const std::vector<Step>& steps) { m_steps.insert(m_steps.end(), steps.begin(), steps.end()); }
-    void walk() {
-        add({{"end", [this] { return m_hands.idle(); },
-              [] { QMetaObject::invokeMethod(find("closeButton"), "clicked"); }}});
-        const int exitCode = run(m_steps, "VantoraViewerSetupPagesWalkTests", kBound);
-        expectCleanEnd(exitCode, m_steps);
-    }
-    void keep(QQuickWindow* window, const char* stage) { shot(window, m_walk, stage); }
-    // The simulator's recorder: four channels, named with its model and their number.
-    static QString model() { return QStringLiteral("SIM-NVR4"); }
-    static QString channelName(int channel) { return model() + QStringLiteral("-%1").arg(channel); }
-    static QString deviceRowText() { return model() + QStringLiteral("(127.0.0.1)"); }
-    QString deviceId() const { return sql("management", QStringLiteral("SELECT DEVICE_ID FROM T_DEVICE")); }
+    QString deviceRowText() const { return model() + QStringLiteral("(127.0.0.1)"); }
 
     // The editor's panels and the list of names an add button opened.
     static QQuickWindow* editor() { return window("eventRuleEditor"); }
@@ -249,7 +143,8 @@ protected:
         steps.push_back({"the editor",
                          [this] { return m_hands.idle() && firstShown(panel("triggerPanel"), "addEntryButton"); },
                          [this, name] {
-                             m_hands.act({Hands::click(inWindow(editor(), "ruleNameField")), Hands::type(name)});
+                             QQuickItem* field = inWindow(editor(), "ruleNameField");
+                             m_hands.act({Hands::click(field), Hands::type(field, name)});
                          }});
         return steps;
     }
@@ -276,13 +171,6 @@ protected:
                  m_hands.act({Hands::click(treeRow(entryTree(panel(panelName), nth), row))});
              }}};
     }
-
-    Vantora::Test::RecorderSimProcess m_recorder;
-    Vantora::Test::TempDir m_dir;
-    FirstStepsState m_first;
-    Hands m_hands;
-    std::vector<Step> m_steps;
-    QString m_walk;
 };
 
 // ---- event rules --------------------------------------------------------------------------
@@ -315,7 +203,8 @@ TEST_F(SetupPagesWalk, AnAlertRuleKeepsItsBandOnItsTickAndGoesThroughTheAskDialo
           [this, alertTree] {
               EXPECT_TRUE(banded(alertTree(), treeRow(alertTree(), channelName(2))));
               keep(editor(), "alert-ticked");
-              m_hands.act({Hands::click(firstShown(alertTree(), "treeSearchBox")), Hands::type(channelName(4))});
+              QQuickItem* search = firstShown(alertTree(), "treeSearchBox");
+              m_hands.act({Hands::click(search), Hands::type(search, channelName(4))});
           }},
          {"searched",
           [this, alertTree] {
@@ -329,7 +218,8 @@ TEST_F(SetupPagesWalk, AnAlertRuleKeepsItsBandOnItsTickAndGoesThroughTheAskDialo
               EXPECT_FALSE(banded(tree, treeRow(tree, channelName(4)))) << "the band on a channel not ticked";
               EXPECT_FALSE(banded(tree, treeRow(tree, deviceRowText())));
               keep(editor(), "alert-searched");
-              m_hands.act({Hands::click(firstShown(tree, "treeSearchBox")), Hands::keys({"ctrl+a", "BackSpace"})});
+              QQuickItem* search = firstShown(tree, "treeSearchBox");
+              m_hands.act({Hands::click(search), Hands::clear(search)});
           }},
          {"search cleared",
           [this, alertTree] {
@@ -564,14 +454,17 @@ TEST_F(SetupPagesWalk, AnotherAdministratorEditsTheOwnerWithThePasswordTypedTwic
     const auto page = [] { return setupPage("userListPage"); };
     const auto dialog = [] { return window("addUserView"); };
     const auto typeLogin = [this](const QString& id, const QString& password) {
-        m_hands.act({Hands::click(item("idField")), Hands::keys({"ctrl+a", "BackSpace"}), Hands::type(id),
-                     Hands::click(item("passwordField")), Hands::keys({"ctrl+a", "BackSpace"}), Hands::type(password),
+        QQuickItem* idField = item("idField");
+        QQuickItem* passwordField = item("passwordField");
+        m_hands.act({Hands::click(idField), Hands::clear(idField), Hands::type(idField, id),
+                     Hands::click(passwordField), Hands::clear(passwordField), Hands::type(passwordField, password),
                      Hands::click(item("loginButton"))});
     };
     const auto typePassword = [this, dialog](const QString& password) {
-        m_hands.act({Hands::click(inWindow(dialog(), "passwordBox")), Hands::keys({"ctrl+a", "BackSpace"}),
-                     Hands::type(password), Hands::click(inWindow(dialog(), "confirmPasswordBox")),
-                     Hands::keys({"ctrl+a", "BackSpace"}), Hands::type(password),
+        QQuickItem* first = inWindow(dialog(), "passwordBox");
+        QQuickItem* again = inWindow(dialog(), "confirmPasswordBox");
+        m_hands.act({Hands::click(first), Hands::clear(first), Hands::type(first, password), Hands::click(again),
+                     Hands::clear(again), Hands::type(again, password),
                      Hands::click(inWindow(dialog(), "applyButton"))});
     };
     const auto logOut = [this] {
@@ -710,7 +603,7 @@ TEST_F(SetupPagesWalk, TheEventLogsTypesShowTheirOwnIconsAndTheDescriptionSearch
           [this] {
               keep(setupWindow(), "description-filter");
               // Typed at once, without a click into the box.
-              m_hands.act({Hands::type(QStringLiteral("zzz")), Hands::keys({"Return"})});
+              m_hands.act({Hands::type(inSetup("descriptionFilter"), QStringLiteral("zzz")), Hands::keys({"Return"})});
           }},
          {"no row holds what was typed",
           [this, page, names, popupOpen] {

@@ -42,8 +42,6 @@ namespace Setup = Vantora::Test::RecorderSimSetup;
 
 namespace {
 
-constexpr auto kBound = std::chrono::seconds(240);
-
 QString home(const QString& below) { return QDir::homePath() + below; }
 
 void shot(QQuickWindow* window, const QString& page, const char* stage) {
@@ -52,70 +50,10 @@ void shot(QQuickWindow* window, const QString& page, const char* stage) {
 }
 
 // The walk of one page: the recorder simulator, the shared first steps and the pointer.
-class SetupWalk : public ::testing::Test {
+class SetupWalk : public SetupWalkFixture {
 protected:
-    void SetUp() override {
-        VANTORA_REQUIRE_PROGRAM("xdotool", "xdotool");
-        VANTORA_REQUIRE_PROGRAM("sqlite3", "sqlite3");
-    }
-    // Starts the recorder and the program's first steps; `page` names the screenshots.
-    void start(const QString& page, int channels = 4) {
-        m_page = page;
-        m_channels = channels;
-        Setup::Options options;
-        options.channels = channels;
-        std::string error;
-        ASSERT_TRUE(Setup::StartRecorder(m_recorder, m_dir, options, error)) << error;
-        m_steps = setupPrefix(m_recorder, m_first, QStringLiteral("setup-walk-") + page);
-        // A walk that stops short keeps what its windows showed just before its bound.
-        m_steps.insert(m_steps.begin(), Step{"watch", [] { return true; }, [page] {
-            QTimer::singleShot(kBound - std::chrono::seconds(5), qApp, [page] {
-                for (QWindow* shown : QGuiApplication::topLevelWindows()) {
-                    if (auto* quick = qobject_cast<QQuickWindow*>(shown); quick && quick->isExposed()) {
-                        shot(quick, page, ("stuck-" + quick->objectName()).toUtf8().constData());
-                    }
-                }
-            });
-        }});
-    }
-    void add(const std::vector<Step>& steps) { m_steps.insert(m_steps.end(), steps.begin(), steps.end()); }
-    void walk() {
-        add({{"end", [this] { return m_hands.idle(); },
-              [] { QMetaObject::invokeMethod(find("closeButton"), "clicked"); }}});
-        const int exitCode = run(m_steps, "VantoraViewerSetupWalkTests", kBound);
-        expectCleanEnd(exitCode, m_steps);
-    }
-    void keep(QQuickWindow* window, const char* stage) { shot(window, m_page, stage); }
-    // The simulator's recorder names its model after its channel count, and its channels
-    // with numbers as wide as that count.
-    QString model() const { return QStringLiteral("SIM-NVR%1").arg(m_channels); }
-    QString channelName(int channel) const {
-        return model() + QStringLiteral("-%1").arg(channel, QString::number(m_channels).size(), 10, QLatin1Char('0'));
-    }
-    // The recorder's device id, as the service stored it.
-    QString deviceId() const { return sql("management", QStringLiteral("SELECT DEVICE_ID FROM T_DEVICE")); }
-
-    Vantora::Test::RecorderSimProcess m_recorder;
-    Vantora::Test::TempDir m_dir;
-    FirstStepsState m_first;
-    Hands m_hands;
-    std::vector<Step> m_steps;
-    QString m_page;
-    int m_channels = 4;
+    SetupWalk() : SetupWalkFixture("VantoraViewerSetupWalkTests", "setup-walk-") {}
 };
-
-// A selection tree's shown row of that text.
-QQuickItem* treeRow(QQuickItem* tree, const QString& text) {
-    const QList<QQuickItem*> rows = textItems(tree, "rowText", text);
-    return rows.isEmpty() ? nullptr : rows.first();
-}
-
-// The text of a named item of a setup page, shown or not (a result fades out).
-QString pageText(const char* page, const char* name) {
-    QQuickItem* shown = setupPage(page);
-    QObject* found = shown ? shown->findChild<QObject*>(QString::fromLatin1(name)) : nullptr;
-    return found ? found->property("text").toString() : QString();
-}
 
 QObject* child(QObject* parent, const char* property) { return parent ? parent->property(property).value<QObject*>() : nullptr; }
 
@@ -163,13 +101,15 @@ TEST_F(SetupWalk, AUserGroupKeepsItsChannelsAndLayoutsAndItsUserSeesOnlyThose) {
           [this] {
               QQuickWindow* shown = window("addUserGroupView");
               QQuickItem* channels = inWindow(shown, "channelTree");
-              QList<QStringList> lines = {Hands::click(inWindow(shown, "groupNameBox")), Hands::type("Guards"),
+              QQuickItem* name = inWindow(shown, "groupNameBox");
+              QQuickItem* search = firstShown(channels, "treeSearchBox");
+              QList<Hands::Line> lines = {Hands::click(name), Hands::type(name, "Guards"),
                                           Hands::click(inWindow(shown, "ptzControlBox"))};
               for (int channel = 1; channel <= 3; ++channel) {
                   lines << Hands::click(treeRow(channels, channelName(channel)));
               }
-              lines << Hands::click(treeRow(inWindow(shown, "layoutTree"), "Lobby"))
-                    << Hands::click(firstShown(channels, "treeSearchBox")) << Hands::type(channelName(4));
+              lines << Hands::click(treeRow(inWindow(shown, "layoutTree"), "Lobby")) << Hands::click(search)
+                    << Hands::type(search, channelName(4));
               m_hands.act(lines);
           }},
          {"searched",
@@ -183,8 +123,9 @@ TEST_F(SetupWalk, AUserGroupKeepsItsChannelsAndLayoutsAndItsUserSeesOnlyThose) {
               EXPECT_EQ(component->property("selectionType").toInt(), 2) << "the hidden ticks still count";
               EXPECT_FALSE(channels->property("allDevice").toBool());
               keep(window("addUserGroupView"), "searched");
-              m_hands.act({Hands::click(treeRow(channels, channelName(4))),
-                           Hands::click(firstShown(channels, "treeSearchBox")), Hands::keys({"ctrl+a", "BackSpace"})});
+              QQuickItem* search = firstShown(channels, "treeSearchBox");
+              m_hands.act(
+                  {Hands::click(treeRow(channels, channelName(4))), Hands::click(search), Hands::clear(search)});
           }},
          {"ticked",
           [this, &component] {
@@ -211,8 +152,11 @@ TEST_F(SetupWalk, AUserGroupKeepsItsChannelsAndLayoutsAndItsUserSeesOnlyThose) {
               EXPECT_EQ(resources(), stored);
           }},
          // Opened again from its row: the stored ticks, and an OK that keeps them.
-         {"the row", [this] { return m_hands.idle() && !textItems(setupPage("userGroupPage"), "cellText", "Guards").isEmpty(); },
-          [this] { m_hands.act({Hands::click(textItems(setupPage("userGroupPage"), "cellText", "Guards").first(), 2)}); }},
+         {"the row",
+          [this] { return m_hands.idle() && !textItems(setupPage("userGroupPage"), "cellText", "Guards").isEmpty(); },
+          [this] {
+              m_hands.act({Hands::click(textItems(setupPage("userGroupPage"), "cellText", "Guards").first(), 2)});
+          }},
          {"reopened",
           [this, &component] {
               return m_hands.idle() && window("addUserGroupView") &&
@@ -252,9 +196,10 @@ TEST_F(SetupWalk, AUserGroupKeepsItsChannelsAndLayoutsAndItsUserSeesOnlyThose) {
           [this] { m_hands.act({Hands::click(item("logoutMenuItem"))}); }},
          {"log in as the guard", [this] { return m_hands.idle() && pageShown("loginView") && shown("idField"); },
           [this, password] {
-              m_hands.act({Hands::click(item("idField")), Hands::keys({"ctrl+a", "BackSpace"}), Hands::type("guard"),
-                           Hands::click(item("passwordField")), Hands::keys({"ctrl+a", "BackSpace"}),
-                           Hands::type(password), Hands::keys({"Return"})});
+              QQuickItem* id = item("idField");
+              QQuickItem* secret = item("passwordField");
+              m_hands.act({Hands::click(id), Hands::clear(id), Hands::type(id, "guard"), Hands::click(secret),
+                           Hands::clear(secret), Hands::type(secret, password), Hands::keys({"Return"})});
           }},
          {"the guard's resources",
           [this] {
@@ -310,49 +255,9 @@ QQuickItem* entryTree(QQuickItem* panel) {
     return view ? view->parentItem() : nullptr;
 }
 
-// A panel's entries as `collect` gives them: name, its ticked keys, and ":all" for a trigger
-// on every item.
-QString entries(QQuickItem* panel) {
-    QVariant result;
-    QMetaObject::invokeMethod(panel, "collect", Q_RETURN_ARG(QVariant, result));
-    QStringList shown;
-    for (const QVariant& entry : result.toList()) {
-        const QVariantMap e = entry.toMap();
-        shown << e.value("name").toString() + ":" + e.value("keys").toStringList().join('|') +
-                     (e.value("isAll").toBool() ? ":all" : "");
-    }
-    return shown.join(' ');
-}
-
-bool restoring(QQuickItem* panel) {
-    auto* repeater = panel->property("entryRepeater").value<QObject*>();
-    for (int i = 0; repeater && i < repeater->property("count").toInt(); ++i) {
-        QQuickItem* entry = nullptr;
-        QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, i));
-        if (!entry || entry->property("restoring").toBool()) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The shown "use" switch in the row of the rule's name on the event-rule page.
 QQuickItem* useSwitchOf(const QString& rule) {
-    QQuickItem* page = setupPage("eventRulesPage");
-    const QList<QQuickItem*> names = textItems(page, "ruleName", rule);
-    if (names.isEmpty()) {
-        return nullptr;
-    }
-    const qreal y = names.first()->mapToScene(QPointF(0, names.first()->height() / 2)).y();
-    QList<QQuickItem*> switches;
-    collect(page, QStringLiteral("useSwitch"), switches);
-    for (QQuickItem* shown : switches) {
-        const QRectF area = shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height()));
-        if (shown->isVisible() && area.top() <= y && area.bottom() >= y) {
-            return shown;
-        }
-    }
-    return nullptr;
+    return inRuleRow(rule, "useSwitch");
 }
 
 // A rule of Motion detection on channel 2 with a priority alarm on channel 2, saved and opened
@@ -388,7 +293,8 @@ TEST_F(SetupWalk, AnEventRuleComesBackAsItWasSaved) {
           [this] { m_hands.act({Hands::click(firstShown(setupPage("eventRulesPage"), "addRuleButton"))}); }},
          {"the editor", [this, panel] { return m_hands.idle() && firstShown(panel("triggerPanel"), "addEntryButton"); },
           [this, editor, panel] {
-              m_hands.act({Hands::click(inWindow(editor(), "ruleNameField")), Hands::type("Yard motion"),
+              QQuickItem* name = inWindow(editor(), "ruleNameField");
+              m_hands.act({Hands::click(name), Hands::type(name, "Yard motion"),
                            Hands::click(firstShown(panel("triggerPanel"), "addEntryButton"))});
           }},
          {"the triggers offered", [this, offered] { return m_hands.idle() && offered("triggerPanel"); },
@@ -474,7 +380,8 @@ TEST_F(SetupWalk, AnEventRuleComesBackAsItWasSaved) {
               EXPECT_FALSE(entryTree(panel("triggerPanel"))->property("allDevice").toBool());
               EXPECT_EQ(inWindow(editor(), "ruleNameField")->property("text").toString(), "Yard motion");
               keep(editor(), "reopened");
-              m_hands.act({Hands::click(firstShown(triggerTree(), "treeSearchBox")), Hands::type(channelName(4))});
+              QQuickItem* search = firstShown(triggerTree(), "treeSearchBox");
+              m_hands.act({Hands::click(search), Hands::type(search, channelName(4))});
           }},
          // Channel 4 ticked in a search that hides channel 2, the search cleared by keys.
          {"searched",
@@ -486,8 +393,9 @@ TEST_F(SetupWalk, AnEventRuleComesBackAsItWasSaved) {
           [this, editor, triggerTree] {
               EXPECT_FALSE(triggerTree()->property("allDevice").toBool());
               keep(editor(), "searched");
-              m_hands.act({Hands::click(treeRow(triggerTree(), channelName(4))),
-                           Hands::click(firstShown(triggerTree(), "treeSearchBox")), Hands::keys({"ctrl+a", "BackSpace"})});
+              QQuickItem* search = firstShown(triggerTree(), "treeSearchBox");
+              m_hands.act(
+                  {Hands::click(treeRow(triggerTree(), channelName(4))), Hands::click(search), Hands::clear(search)});
           }},
          {"search cleared",
           [this, panel, triggerTree] {
@@ -546,7 +454,7 @@ TEST_F(SetupWalk, TheRecordingFolderIsTheOneTypedIntoTheFolderDialog) {
           [this, folderText, chosen] {
               QFileDialog* dialog = shownFileDialog();
               EXPECT_EQ(folderOf(dialog), QDir::cleanPath(folderText())) << "opens at the stored folder";
-              keepWidget(dialog, m_page, "dialog");
+              keepWidget(dialog, m_walk, "dialog");
               m_hands.act(typePathAndReturn(dialog, chosen));
           }},
          {"chosen", [this] { return m_hands.idle() && shownFileDialog() == nullptr; },
@@ -607,7 +515,7 @@ TEST_F(SetupWalk, TheServiceBackupIsWrittenIntoTheFolderTypedIntoTheDialog) {
               QFileDialog* dialog = shownFileDialog();
               EXPECT_EQ(folderOf(dialog), home("/Documents"));
               EXPECT_EQ(dialog->windowTitle(), "Backup");
-              keepWidget(dialog, m_page, "dialog");
+              keepWidget(dialog, m_walk, "dialog");
               m_hands.act(typePathAndReturn(dialog, chosen));
           }},
          {"the answer", [this] { return m_hands.idle() && window("maintenanceResult"); },
@@ -689,7 +597,7 @@ TEST_F(SetupWalk, TheDeviceBackupAsksForADeviceThenWritesIntoTheTypedFolder) {
 
 // Ticks the recorder's row of a maintenance tab (the check cell level with its model cell) and
 // presses the tab's accept button.
-QList<QStringList> tickRecorderAndAccept(QQuickItem* tab, const QString& model) {
+QList<Hands::Line> tickRecorderAndAccept(QQuickItem* tab, const QString& model) {
     const QList<QQuickItem*> cells = textItems(tab, "cellText", model);
     if (cells.isEmpty()) {
         ADD_FAILURE() << "no row of " << model.toStdString();
@@ -739,7 +647,7 @@ TEST_F(SetupWalk, TheDeviceBackupStartsInTheDocumentsFolderAndASecondKeepsTheFir
               QFileDialog* dialog = shownFileDialog();
               EXPECT_TRUE(QFileInfo(documents).isDir()) << "the documents folder was not made";
               EXPECT_EQ(folderOf(dialog), QDir::cleanPath(documents));
-              keepWidget(dialog, m_page, "dialog");
+              keepWidget(dialog, m_walk, "dialog");
               m_hands.act(typePathAndReturn(dialog, documents));
           }},
          {"backed up",
@@ -825,7 +733,8 @@ TEST_F(SetupWalk, TheRecorderAndAChannelKeepTheNamesTypedInTheirPanes) {
         return static_cast<QQuickItem*>(nullptr);
     };
     const auto rename = [this](QQuickItem* pane, const char* box, const QString& name) {
-        m_hands.act({Hands::click(firstShown(pane, box)), Hands::keys({"ctrl+a", "BackSpace"}), Hands::type(name),
+        QQuickItem* field = firstShown(pane, box);
+        m_hands.act({Hands::click(field), Hands::clear(field), Hands::type(field, name),
                      Hands::click(firstShown(pane, "applyButton"))});
     };
     add(openSetupPage(m_hands, QStringLiteral("Device List"), 0, "deviceListPage"));
@@ -1017,8 +926,9 @@ TEST_F(SetupWalk, AfterApplyTheTreeThePaneAndDeleteAgreeAndTheRecorderComesBack)
                                    }
                                });
               QQuickItem* pane = firstShown(page(), "devicePane");
-              m_hands.act({Hands::click(firstShown(pane, "deviceNameBox")), Hands::keys({"ctrl+a", "BackSpace"}),
-                           Hands::type("North gate"), Hands::click(firstShown(pane, "applyButton"))});
+              QQuickItem* name = firstShown(pane, "deviceNameBox");
+              m_hands.act({Hands::click(name), Hands::clear(name), Hands::type(name, "North gate"),
+                           Hands::click(firstShown(pane, "applyButton"))});
           }},
          {"saved", [this] { return m_hands.idle() && sql("management", "SELECT NAME FROM T_DEVICE") == "North gate"; },
           [] {}},
@@ -1068,19 +978,30 @@ TEST_F(SetupWalk, AUserAddedInTheDialogIsStoredAndOpensAgainFromItsRow) {
     add(openSetupPage(m_hands, QStringLiteral("User List"), 0, "userListPage"));
     add({{"add", [this, page] { return m_hands.idle() && firstShown(page(), "addButton"); },
           [this, page] { m_hands.act({Hands::click(firstShown(page(), "addButton"))}); }},
-         {"the dialog", [this, dialog] { return m_hands.idle() && inWindow(dialog(), "idBox") && inWindow(dialog(), "groupNameBox"); },
+         {"the dialog",
           [this, dialog] {
-              m_hands.act({Hands::click(inWindow(dialog(), "idBox")), Hands::type("oper"),
-                           Hands::click(inWindow(dialog(), "passwordBox")), Hands::type("Oper#Pass-42"),
-                           Hands::click(inWindow(dialog(), "confirmPasswordBox")), Hands::type("Oper#Pass-42"),
-                           Hands::click(inWindow(dialog(), "nameBox")), Hands::type("Night operator")});
+              return m_hands.idle() && inWindow(dialog(), "idBox") && inWindow(dialog(), "groupNameBox");
+          },
+          [this, dialog] {
+              QList<Hands::Line> lines;
+              for (const auto& [box, text] : {std::pair<const char*, QString>{"idBox", "oper"},
+                                              {"passwordBox", "Oper#Pass-42"},
+                                              {"confirmPasswordBox", "Oper#Pass-42"},
+                                              {"nameBox", "Night operator"}}) {
+                  QQuickItem* field = inWindow(dialog(), box);
+                  lines << Hands::click(field) << Hands::type(field, text);
+              }
+              m_hands.act(lines);
           }},
          {"typed", [this, dialog] { return m_hands.idle(); },
           [this, dialog] {
               keep(dialog(), "typed");
               m_hands.act({Hands::click(inWindow(dialog(), "applyButton"))});
           }},
-         {"saved", [this, dialog] { return m_hands.idle() && dialog() == nullptr && pageText("userListPage", "resultIndicator") == "Success"; },
+         {"saved",
+          [this, dialog] {
+              return m_hands.idle() && dialog() == nullptr && pageText("userListPage", "resultIndicator") == "Success";
+          },
           [] {
               EXPECT_EQ(sql("management", "SELECT NAME,USER_TYPE FROM T_USER WHERE LOGIN_ID='oper'"), "Night operator|1");
               EXPECT_EQ(sql("management", "SELECT G.NAME FROM T_USER U JOIN T_USER_GROUP G ON U.USER_GROUP_ID=G.USER_GROUP_ID "
@@ -1111,7 +1032,10 @@ struct LogPage {
     const char* page;     // the page's object name
     const char* file;     // the CSV typed into the save dialog
     const char* shown;    // a cell text of the entry looked for
-    const char* stored;   // the query that finds the entry in log.sqlite
+    // The query that finds the entry in log.sqlite, once the rest of what the walk's start
+    // logged is stored too: the page lists what is stored when it opens, and the service
+    // stores its rows in batches of its own time.
+    const char* stored;
     const char* count;    // the query that counts the page's rows
 };
 
@@ -1167,8 +1091,9 @@ TEST_F(SetupWalk, TheEventLogShowsAndExportsTheRecordersMotion) {
     add({{"a motion", [] { return true; }, [this] { ASSERT_TRUE(m_recorder.PushEvent("MotionDetection", 1, true)); }}});
     add(logSteps(m_hands,
                  {"Event log", "eventLogPage", "events.csv", "Motion detection",
-                  "SELECT EVENT_LOG_ID FROM T_EVENT_LOG WHERE TYPE='MotionDetection'", "SELECT COUNT(*) FROM T_EVENT_LOG"},
-                 m_page));
+                  "SELECT EVENT_LOG_ID FROM T_EVENT_LOG WHERE TYPE='MotionDetection'",
+                  "SELECT COUNT(*) FROM T_EVENT_LOG"},
+                 m_walk));
     walk();
 }
 
@@ -1179,7 +1104,7 @@ TEST_F(SetupWalk, TheSystemLogShowsAndExportsTheRecordersFanError) {
                  {"System log", "systemLogPage", "system.csv", "Fan error",
                   "SELECT SYSTEM_LOG_ID FROM T_SYSTEM_LOG WHERE TYPE='SystemEvent.FanError'",
                   "SELECT COUNT(*) FROM T_SYSTEM_LOG"},
-                 m_page));
+                 m_walk));
     walk();
 }
 
@@ -1187,9 +1112,14 @@ TEST_F(SetupWalk, TheAuditLogShowsAndExportsTheAdministratorsLogin) {
     start(QStringLiteral("audit-log"));
     add(logSteps(m_hands,
                  {"Audit log", "auditLogPage", "audit.csv", "User login",
-                  "SELECT AUDIT_LOG_ID FROM T_AUDIT_LOG WHERE ACTION_TYPE='User Login' AND USERNAME='admin'",
+                  // The login, and the registration's rows after it: the recorder added,
+                  // connected and its four channels added.
+                  "SELECT AUDIT_LOG_ID FROM T_AUDIT_LOG WHERE ACTION_TYPE='User Login' AND USERNAME='admin' "
+                  "AND EXISTS (SELECT 1 FROM T_AUDIT_LOG WHERE ACTION_TYPE='Device Settings') "
+                  "AND EXISTS (SELECT 1 FROM T_AUDIT_LOG WHERE ACTION_TYPE='Device Status') "
+                  "AND (SELECT COUNT(*) FROM T_AUDIT_LOG WHERE ACTION_TYPE='Channel Settings') = 4",
                   "SELECT COUNT(*) FROM T_AUDIT_LOG"},
-                 m_page));
+                 m_walk));
     walk();
 }
 

@@ -127,14 +127,6 @@ QQuickItem* gridMenuEntry(const char* name) {
     auto* entry = grid ? grid->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
     return entry && entry->isVisible() && entry->width() > 0 && entry->height() > 0 ? entry : nullptr;
 }
-QQuickItem* timelineEntry(const char* name) {
-    QObject* menu = find("timelineContextMenu");
-    if (menu == nullptr || !menu->property("visible").toBool()) {
-        return nullptr;
-    }
-    auto* entry = menu->findChild<QQuickItem*>(QString::fromLatin1(name));
-    return entry && entry->isVisible() && entry->width() > 0 ? entry : nullptr;
-}
 QQuickItem* snapshotButton(QQuickItem* tile) {
     auto* bar = tile ? tile->property("bottomBar").value<QQuickItem*>() : nullptr;
     auto* button = bar ? bar->findChild<QQuickItem*>(QStringLiteral("snapshotButton")) : nullptr;
@@ -319,13 +311,18 @@ TEST(TilesWalk, SearchSoundLivePlaybackBookmarkCaptureAndMenus) {
              secondChannel = rows[1]->property("text").toString();
              QMetaObject::invokeMethod(find("resourceView"), "collapseAll");
              pointerClick(pointer, centreOf(item("resourceSearchBox")), 1);
+         }},
+        // The name of a channel not known before the walk: typed once the box takes keys, and
+        // read only once it shows the whole name.
+        {"search box takes keys", [&pointer] { return idle(pointer) && takesKeys(item("resourceSearchBox")); },
+         [&pointer, &wanted] {
              xdotool(pointer, {"type", "--delay", "40", wanted});
          }},
         {"search result",
          // The folded tree unfolds to the one channel that holds the name.
          [&pointer, &wanted] {
-             return idle(pointer) && resourceFilter()->property("filterText").toString() == wanted &&
-                    shownChannelRows().size() == 1;
+             return idle(pointer) && fieldText(item("resourceSearchBox")) == wanted &&
+                    resourceFilter()->property("filterText").toString() == wanted && shownChannelRows().size() == 1;
          },
          [&pointer, &wanted] {
              const QList<QQuickItem*> rows = shownChannelRows();
@@ -347,8 +344,11 @@ TEST(TilesWalk, SearchSoundLivePlaybackBookmarkCaptureAndMenus) {
         // ---- sound ------------------------------------------------------------------------
         {"volume popup", [&pointer] { return idle(pointer) && shown("volumeSpeakerButton"); },
          [&pointer] { pointerClick(pointer, centreOf(item("volumeSpeakerButton")), 1); }},
-        {"sound on", [&pointer] { return idle(pointer) && find("volumeControlView")->property("audioEnabled").toBool(); },
-         [&pointer] { xdotool(pointer, {"key", "Escape"}); }},
+        {"sound on",
+         [&pointer] { return idle(pointer) && find("volumeControlView")->property("audioEnabled").toBool(); },
+         [&pointer] {
+             xdotool(pointer, {"key", "Escape"});
+         }},
         {"focus the first tile", [&pointer] { return idle(pointer) && !shown("volumeSpeakerButton"); },
          [&pointer, &state] { pointerClick(pointer, centreOf(state.tile), 1); }},
         {"first tile sounds",
@@ -362,7 +362,8 @@ TEST(TilesWalk, SearchSoundLivePlaybackBookmarkCaptureAndMenus) {
              saveStage(mainWindow(), "sound");
              dragRowToGrid(pointer, shownRow(secondChannel));
          }},
-        {"second tile", [&second] {
+        {"second tile",
+         [&second] {
              const QList<QQuickItem*> tiles = gridTiles(selectedGrid());
              second = tiles.size() == 2 ? tiles.last() : nullptr;
              return second && loaded(second) && settled();
@@ -386,7 +387,7 @@ TEST(TilesWalk, SearchSoundLivePlaybackBookmarkCaptureAndMenus) {
              const double above = state.tile->mapToGlobal(QPointF(0, 0)).y() - gridPoint().y() - 30;
              pointerClick(pointer, gridPoint(above), 3);
          }},
-        {"lock entry", [&pointer] { return idle(pointer) && gridMenuEntry("lock"); },
+        {"lock entry", [&pointer] { return idle(pointer) && standsStill(gridMenuEntry("lock")); },
          [&pointer] { pointerClick(pointer, centreOf(gridMenuEntry("lock")), 1); }},
         {"locked", [&pointer] { return idle(pointer) && selectedGrid()->property("isLocked").toBool(); },
          [&pointer, &lockedGrid] {
@@ -404,12 +405,14 @@ TEST(TilesWalk, SearchSoundLivePlaybackBookmarkCaptureAndMenus) {
          }},
         // ---- bookmark ---------------------------------------------------------------------
         {"names shown",
-         [&pointer, &second] { return idle(pointer) && second->property("topControl").value<QQuickItem*>()->isVisible(); },
+         [&pointer, &second] {
+             return idle(pointer) && second->property("topControl").value<QQuickItem*>()->isVisible();
+         },
          [&pointer, &bookmarksBefore] {
              bookmarksBefore = find("bookmarkList")->property("count").toInt();
              pointerClick(pointer, centreOf(item("timelineControlView")), 3);
          }},
-        {"bookmark menu", [&pointer] { return idle(pointer) && timelineEntry("addBookmark"); },
+        {"bookmark menu", [&pointer] { return idle(pointer) && standsStill(timelineEntry("addBookmark")); },
          [&pointer] { pointerClick(pointer, centreOf(timelineEntry("addBookmark")), 1); }},
         {"bookmark picture taken",
          [] {
@@ -491,7 +494,8 @@ TEST(TilesWalk, SearchSoundLivePlaybackBookmarkCaptureAndMenus) {
         {"event search closed", [&pointer] { return idle(pointer) && window("eventSearchWindow") == nullptr; },
          [&pointer] { pointerClick(pointer, centreOf(item("newTabButton")), 1); }},
         // ---- capture on a 4x4 layout ------------------------------------------------------
-        {"new tab", [&lockedGrid] { return selectedGrid() != lockedGrid && selectedGrid()->property("itemCount").toInt() == 0; },
+        {"new tab",
+         [&lockedGrid] { return selectedGrid() != lockedGrid && selectedGrid()->property("itemCount").toInt() == 0; },
          [&pointer, &snapshots] {
              QCoreServiceManager::Instance()->Settings()->setLocalRecordingPath(snapshots);
              QList<QQuickItem*> rows;
@@ -555,7 +559,7 @@ TEST(TilesWalk, SearchSoundLivePlaybackBookmarkCaptureAndMenus) {
              language->setProperty("language", kGerman);
              pointerClick(pointer, centreOf(gridTiles(selectedGrid()).first()), 3);
          }},
-        {"German video menu", [&pointer] { return idle(pointer) && gridMenuEntry("ptzPreset"); },
+        {"German video menu", [&pointer] { return idle(pointer) && standsStill(gridMenuEntry("ptzPreset")); },
          [&pointer] {
              QObject* menu = gridMenuEntry("ptzPreset")->parent();
              while (menu && !menu->inherits("QQuickMenu")) {

@@ -252,14 +252,15 @@ TEST(TimelineWalk, BookmarksOnTheTimelineDialogsOverTheirWindowsAndFullScreenByK
          [&pointer] {
              pointerClick(pointer, centreOf(firstShown(qobject_cast<QQuickItem*>(find("eventList")), "eventRow")), 1, 2);
          }},
-        {"playback", [] { return playbackTile() != nullptr && timeline() && timeline()->property("playsBack").toBool(); },
+        {"playback",
+         [] { return playbackTile() != nullptr && timeline() && timeline()->property("playsBack").toBool(); },
          [&pointer, &first] {
              first = mainWindow();
              pointerClick(pointer, centreOf(timeline()), 3);
          }},
 
         // A new bookmark: its dialog over the window, From and To moved by the arrow keys.
-        {"add bookmark", [&pointer] { return idle(pointer) && timelineEntry("addBookmark"); },
+        {"add bookmark", [&pointer] { return idle(pointer) && standsStill(timelineEntry("addBookmark")); },
          [&pointer] { pointerClick(pointer, centreOf(timelineEntry("addBookmark")), 1); }},
         {"bookmark dialog", [] { return in(window("bookmarkPopupView"), "nameBox") != nullptr; },
          [&] {
@@ -276,7 +277,8 @@ TEST(TimelineWalk, BookmarksOnTheTimelineDialogsOverTheirWindowsAndFullScreenByK
          }},
         {"named", [&] { return idle(keyboard) && bookmarkModel()->property("name").toString() == "Gate walk"; },
          [&] { pointerClick(pointer, centreOf(dialogItem("bookmarkPopupView", "startTime", "secondField")), 1); }},
-        {"start seconds", [&] { return idle(pointer) && focusIn(dialogItem("bookmarkPopupView", "startTime", "secondField")); },
+        {"start seconds",
+         [&] { return idle(pointer) && focusIn(dialogItem("bookmarkPopupView", "startTime", "secondField")); },
          [&] {
              // Away from the clamp at 0 and 59 whatever the second.
              const int second = dialogItem("bookmarkPopupView", "startTime", "secondField")->property("text").toInt();
@@ -285,7 +287,8 @@ TEST(TimelineWalk, BookmarksOnTheTimelineDialogsOverTheirWindowsAndFullScreenByK
         // Leaving the start for the end applies the start.
         {"end field", [&] { return idle(keyboard); },
          [&] { pointerClick(pointer, centreOf(dialogItem("bookmarkPopupView", "endTime", "secondField")), 1); }},
-        {"end seconds", [&] { return idle(pointer) && focusIn(dialogItem("bookmarkPopupView", "endTime", "secondField")); },
+        {"end seconds",
+         [&] { return idle(pointer) && focusIn(dialogItem("bookmarkPopupView", "endTime", "secondField")); },
          [&] {
              const int second = dialogItem("bookmarkPopupView", "endTime", "secondField")->property("text").toInt();
              pressKeys(keyboard, {second < 30 ? "Up" : "Down", second < 30 ? "Up" : "Down", second < 30 ? "Up" : "Down"});
@@ -324,7 +327,7 @@ TEST(TimelineWalk, BookmarksOnTheTimelineDialogsOverTheirWindowsAndFullScreenByK
              saveStage(mainWindow(), "tip");
              pointerClick(pointer, centreOf(mark()), 3);
          }},
-        {"bookmark menu", [&pointer] { return idle(pointer) && bookmarkEntry("zoomToBookmark"); },
+        {"bookmark menu", [&pointer] { return idle(pointer) && standsStill(bookmarkEntry("zoomToBookmark")); },
          [&] {
              EXPECT_FALSE(opened(find("timelineContextMenu")));
              EXPECT_FALSE(qobject_cast<QQuickItem*>(timelinePart("bookmarkTip"))->isVisible());
@@ -346,7 +349,7 @@ TEST(TimelineWalk, BookmarksOnTheTimelineDialogsOverTheirWindowsAndFullScreenByK
              saveStage(mainWindow(), "zoomed");
              pointerClick(pointer, centreOf(mark()), 3);
          }},
-        {"edit entry", [&pointer] { return idle(pointer) && bookmarkEntry("editBookmark"); },
+        {"edit entry", [&pointer] { return idle(pointer) && standsStill(bookmarkEntry("editBookmark")); },
          [&pointer] { pointerClick(pointer, centreOf(bookmarkEntry("editBookmark")), 1); }},
         {"edit dialog", [] { return in(window("bookmarkPopupView"), "nameBox") != nullptr; },
          [&] {
@@ -358,7 +361,7 @@ TEST(TimelineWalk, BookmarksOnTheTimelineDialogsOverTheirWindowsAndFullScreenByK
          }},
         {"export entry", [&pointer] { return idle(pointer) && window("bookmarkPopupView") == nullptr; },
          [&pointer] { pointerClick(pointer, centreOf(mark()), 3); }},
-        {"export", [&pointer] { return idle(pointer) && bookmarkEntry("exportVideo"); },
+        {"export", [&pointer] { return idle(pointer) && standsStill(bookmarkEntry("exportVideo")); },
          [&pointer] { pointerClick(pointer, centreOf(bookmarkEntry("exportVideo")), 1); }},
         {"export dialog", [] { return in(window("exportVideoPopupView"), "cancelButton") != nullptr; },
          [&] {
@@ -373,7 +376,7 @@ TEST(TimelineWalk, BookmarksOnTheTimelineDialogsOverTheirWindowsAndFullScreenByK
          }},
         {"search entry", [&pointer] { return idle(pointer) && window("exportVideoPopupView") == nullptr; },
          [&pointer] { pointerClick(pointer, centreOf(mark()), 3); }},
-        {"search", [&pointer] { return idle(pointer) && bookmarkEntry("eventSearch"); },
+        {"search", [&pointer] { return idle(pointer) && standsStill(bookmarkEntry("eventSearch")); },
          [&pointer] { pointerClick(pointer, centreOf(bookmarkEntry("eventSearch")), 1); }},
         {"event search", [] { return window("eventSearchWindow") != nullptr; },
          [&] {
@@ -398,7 +401,7 @@ TEST(TimelineWalk, BookmarksOnTheTimelineDialogsOverTheirWindowsAndFullScreenByK
          }},
         {"log entry", [] { return window("eventSearchWindow") == nullptr; },
          [&pointer] { pointerClick(pointer, centreOf(mark()), 3); }},
-        {"log", [&pointer] { return idle(pointer) && bookmarkEntry("eventLog"); },
+        {"log", [&pointer] { return idle(pointer) && standsStill(bookmarkEntry("eventLog")); },
          [&pointer] { pointerClick(pointer, centreOf(bookmarkEntry("eventLog")), 1); }},
         {"event log", [] { return window("setupWindow") != nullptr && shown("eventLogPage"); },
          [&] {
@@ -408,7 +411,7 @@ TEST(TimelineWalk, BookmarksOnTheTimelineDialogsOverTheirWindowsAndFullScreenByK
          }},
         {"delete entry", [] { return window("setupWindow") == nullptr; },
          [&pointer] { pointerClick(pointer, centreOf(mark()), 3); }},
-        {"delete", [&pointer] { return idle(pointer) && bookmarkEntry("deleteBookmark"); },
+        {"delete", [&pointer] { return idle(pointer) && standsStill(bookmarkEntry("deleteBookmark")); },
          [&pointer] { pointerClick(pointer, centreOf(bookmarkEntry("deleteBookmark")), 1); }},
         {"delete question", [] { return in(window("deleteBookmarkDialog"), "applyButton") != nullptr; },
          [&] {
@@ -435,7 +438,8 @@ TEST(TimelineWalk, BookmarksOnTheTimelineDialogsOverTheirWindowsAndFullScreenByK
          [&keyboard] { pressKeys(keyboard, {"F11"}); }},
         {"windowed by key", [] { return windowedAndSettled(); },
          [&pointer] { pointerClick(pointer, emptyGridSpot(selectedGrid()), 3); }},
-        {"layout menu", [&pointer] { return idle(pointer) && entryOf(gridMenu(selectedGrid(), "layout"), "fullScreen"); },
+        {"layout menu",
+         [&pointer] { return idle(pointer) && standsStill(entryOf(gridMenu(selectedGrid(), "layout"), "fullScreen")); },
          [&] {
              QQuickItem* entry = entryOf(gridMenu(selectedGrid(), "layout"), "fullScreen");
              EXPECT_EQ(entry->property("shortcutText").toString(), QStringLiteral("F11"));
@@ -450,7 +454,8 @@ TEST(TimelineWalk, BookmarksOnTheTimelineDialogsOverTheirWindowsAndFullScreenByK
         // A context menu opened and closed in full screen leaves Escape to the grid too.
         {"full screen again", [] { return fullScreenAndSettled() && !lockedOut(); },
          [&] { pointerClick(pointer, centreOf(state.tile), 3); }},
-        {"tile menu", [&pointer] { return idle(pointer) && entryOf(gridMenu(selectedGrid(), "video"), "fullScreen"); },
+        {"tile menu",
+         [&pointer] { return idle(pointer) && standsStill(entryOf(gridMenu(selectedGrid(), "video"), "fullScreen")); },
          [&keyboard] { pressKeys(keyboard, {"Escape"}); }},
         {"menu closed", [&] { return idle(keyboard) && !opened(gridMenu(selectedGrid(), "video")); },
          [&keyboard] {
@@ -461,8 +466,13 @@ TEST(TimelineWalk, BookmarksOnTheTimelineDialogsOverTheirWindowsAndFullScreenByK
         // A second window, away from the first: its dialog opens over it.
         {"escape after the menu", [&keyboard] { return idle(keyboard) && windowedAndSettled(); },
          [&] { pointerClick(pointer, centreOf(state.tile), 3); }},
-        {"new window entry", [&pointer] { return idle(pointer) && entryOf(gridMenu(selectedGrid(), "video"), "buttonNewWindow"); },
-         [&pointer] { pointerClick(pointer, centreOf(entryOf(gridMenu(selectedGrid(), "video"), "buttonNewWindow")), 1); }},
+        {"new window entry",
+         [&pointer] {
+             return idle(pointer) && standsStill(entryOf(gridMenu(selectedGrid(), "video"), "buttonNewWindow"));
+         },
+         [&pointer] {
+             pointerClick(pointer, centreOf(entryOf(gridMenu(selectedGrid(), "video"), "buttonNewWindow")), 1);
+         }},
         {"second window",
          [&] {
              second = otherWindow("mainWindow", first);
@@ -486,7 +496,7 @@ TEST(TimelineWalk, BookmarksOnTheTimelineDialogsOverTheirWindowsAndFullScreenByK
              auto* grid = second->findChild<QObject*>(QStringLiteral("monitoringView"))
                               ->property("selectedViewingGrid")
                               .value<QQuickItem*>();
-             return idle(pointer) && entryOf(gridMenu(grid, "layout"), "saveLayoutAs");
+             return idle(pointer) && standsStill(entryOf(gridMenu(grid, "layout"), "saveLayoutAs"));
          },
          [&] {
              auto* grid = second->findChild<QObject*>(QStringLiteral("monitoringView"))

@@ -205,7 +205,8 @@ TEST(WindowsWalk, TheWindowsOpenMoveResizeMaximiseMinimiseAndCloseAsAPersonExpec
              pointerClick(pointer, centreIn(add, "closeButton"), 1);
          }},
         // The keyboard goes back to the setup window, which stays over the main window.
-        {"add device closed", [&] { return idle(pointer) && window("deviceRegisterView") == nullptr && activeWindow() == setup->winId(); },
+        {"add device closed",
+         [&] { return idle(pointer) && window("deviceRegisterView") == nullptr && activeWindow() == setup->winId(); },
          [&] {
              EXPECT_TRUE(above(setup, first));
              click("eventSearchButton");
@@ -236,7 +237,8 @@ TEST(WindowsWalk, TheWindowsOpenMoveResizeMaximiseMinimiseAndCloseAsAPersonExpec
          }},
 
         // Moved by its header, resized by its corner.
-        {"monitoring again", [] { return !pageShown("loginView") && shown("shortcutBoxView") && selectedGrid() != nullptr; },
+        {"monitoring again",
+         [] { return !pageShown("loginView") && shown("shortcutBoxView") && selectedGrid() != nullptr; },
          [&] { pointerDrag(pointer, headerSpot(first), headerSpot(first) + kMove); }},
         {"moved", [&] { return idle(pointer) && moved(kMoved); },
          [&] { pointerDrag(pointer, cornerSpot(first), cornerSpot(first) + QPoint(100, 60)); }},
@@ -267,18 +269,22 @@ TEST(WindowsWalk, TheWindowsOpenMoveResizeMaximiseMinimiseAndCloseAsAPersonExpec
              EXPECT_EQ(mode(), 2);
              xdotool(pointer, {"windowactivate", QString::number(first->winId())});
          }},
-        {"shown again", [&] { return idle(pointer) && wmState(first) == QLatin1String("Normal") && moved(kMoved) && mode() == 0; },
+        {"shown again",
+         [&] { return idle(pointer) && wmState(first) == QLatin1String("Normal") && moved(kMoved) && mode() == 0; },
          [&] {
              // The window manager's own window menu, by its keys: "Ma_ximize", later "R_estore".
              xdotool(keyboard, {"key", "--delay", "300", "alt+space", "x"});
          }},
         {"maximised by the window manager", [&] { return idle(keyboard) && moved(kScreen) && mode() == 1; },
-         [&] { xdotool(keyboard, {"key", "--delay", "300", "alt+space", "e"}); }},
+         [&] {
+             xdotool(keyboard, {"key", "--delay", "300", "alt+space", "e"});
+         }},
         {"restored by the window manager", [&] { return idle(keyboard) && moved(kMoved) && mode() == 0; },
          [&] { pointerClick(pointer, headerSpot(first), 3); }},
 
         // A right click on the header: the tabs' menu, whose "New window" opens a second window.
-        {"tabs menu", [&] { return idle(pointer) && menuOpened(first) && stripEntry(first, "stripNewWindow"); },
+        {"tabs menu",
+         [&] { return idle(pointer) && menuOpened(first) && standsStill(stripEntry(first, "stripNewWindow")); },
          [&] {
              saveStage(first, "tabs-menu");
              pointerClick(pointer, centreOf(stripEntry(first, "stripNewWindow")), 1);
@@ -296,7 +302,8 @@ TEST(WindowsWalk, TheWindowsOpenMoveResizeMaximiseMinimiseAndCloseAsAPersonExpec
              saveStage(second, "second-window");
              pointerClick(pointer, centreIn(second, "closeButton"), 1);
          }},
-        {"close question", [&] { return idle(pointer) && in(otherWindow("closeWindowDialog", nullptr), "applyButton"); },
+        {"close question",
+         [&] { return idle(pointer) && in(otherWindow("closeWindowDialog", nullptr), "applyButton"); },
          [&] {
              QQuickWindow* question = otherWindow("closeWindowDialog", nullptr);
              EXPECT_EQ(question->transientParent(), second);
@@ -308,12 +315,14 @@ TEST(WindowsWalk, TheWindowsOpenMoveResizeMaximiseMinimiseAndCloseAsAPersonExpec
              pointerClick(pointer, centreIn(question, "applyButton"), 1);
          }},
         // "Close window": that window goes; the first one and the program stay.
-        {"second closed", [&] { return idle(pointer) && otherWindow("mainWindow", first) == nullptr && windowCount() == 1; },
+        {"second closed",
+         [&] { return idle(pointer) && otherWindow("mainWindow", first) == nullptr && windowCount() == 1; },
          [&] {
              EXPECT_TRUE(first->isExposed());
              pointerClick(pointer, headerSpot(first), 3);
          }},
-        {"tabs menu again", [&] { return idle(pointer) && menuOpened(first) && stripEntry(first, "stripNewWindow"); },
+        {"tabs menu again",
+         [&] { return idle(pointer) && menuOpened(first) && standsStill(stripEntry(first, "stripNewWindow")); },
          [&] { pointerClick(pointer, centreOf(stripEntry(first, "stripNewWindow")), 1); }},
         {"second window again",
          [&] {
@@ -321,7 +330,9 @@ TEST(WindowsWalk, TheWindowsOpenMoveResizeMaximiseMinimiseAndCloseAsAPersonExpec
              QObject* view = second ? second->findChild<QObject*>(QStringLiteral("monitoringView")) : nullptr;
              return idle(pointer) && view && view->property("visible").toBool() && activeWindow() == second->winId();
          },
-         [&] { xdotool(keyboard, {"key", "alt+F4"}); }},
+         [&] {
+             xdotool(keyboard, {"key", "alt+F4"});
+         }},
         // The window manager's close asks as the header's does; "Exit program" ends the program.
         {"asked again", [&] { return idle(keyboard) && in(otherWindow("closeWindowDialog", nullptr), "cancelButton"); },
          [&] {

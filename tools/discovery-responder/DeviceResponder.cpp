@@ -117,6 +117,12 @@ bool DeviceResponder::Start(std::string& error) {
         error = std::string("bind: ") + std::strerror(errno);
         return false;
     }
+    socklen_t length = sizeof(addr);
+    if (::getsockname(m_fd, reinterpret_cast<sockaddr*>(&addr), &length) != 0) {
+        error = std::string("getsockname: ") + std::strerror(errno);
+        return false;
+    }
+    m_listenPort = ntohs(addr.sin_port);
     return true;
 }
 

@@ -34,6 +34,8 @@ public:
     DeviceResponder(std::vector<SimulatedDevice> devices, int listenPort, int replyPort, std::string wireLog);
     ~DeviceResponder();
     bool Start(std::string& error);
+    // The port it listens on: the one asked for, or the one the kernel gave for 0.
+    int listenPort() const { return m_listenPort; }
     void Run();  // until SIGTERM
 
 private:

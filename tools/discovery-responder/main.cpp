@@ -2,7 +2,7 @@
 //   discovery-responder --listen-port P --reply-port Q --wire-log FILE
 //       --device mac=..,ip=..,mask=..,gw=..,model=..,long=..,kind=3,http=80,https=443,
 //                dport=4520,tls=0,marker=1,enc=1,reset=0,nonce=..,user=..,password=..
-// Prints "READY" once it listens.
+// Prints "READY <port>" once it listens (a listen port of 0 takes any free one).
 #include "DeviceResponder.h"
 
 #include <csignal>
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "discovery-responder: %s\n", error.c_str());
         return 1;
     }
-    std::printf("READY\n");
+    std::printf("READY %d\n", responder.listenPort());
     std::fflush(stdout);
     responder.Run();
     return 0;

@@ -178,7 +178,8 @@ int main(int argc, char **argv) {
     }
     g_unix_signal_add(SIGTERM, on_signal, loop);
     g_unix_signal_add(SIGINT, on_signal, loop);
-    printf("READY %s\n", opt_port);
+    /* The port it listens on: the one asked for, or the one the kernel gave for "0". */
+    printf("READY %d\n", gst_rtsp_server_get_bound_port(server));
     fflush(stdout);
     g_main_loop_run(loop);
 

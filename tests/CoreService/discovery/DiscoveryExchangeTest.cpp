@@ -93,6 +93,15 @@ struct Responder {
         });
         return ready;
     }
+    // On a port the kernel gives it, which the settings then send to: no other test can take
+    // the port between its choice and the bind.
+    bool start(BroadcastSettings& settings, const std::vector<std::string>& devices) {
+        if (!start(0, settings.receivePort, devices)) {
+            return false;
+        }
+        settings.destinationPort = Vantora::Test::PortAfter(process.LogText(), "READY ");
+        return settings.destinationPort != 0;
+    }
     std::string wire() const { return Vantora::Test::ReadFile(wireLog); }
     std::string passwords() const { return Vantora::Test::ReadFile(wireLog + ".passwords"); }
 };
@@ -141,8 +150,7 @@ protected:
 
 TEST_F(LoopbackExchange, DiscoveryAnswersBatchesThenOneFinalWithEveryDevice) {
     Responder responder;
-    ASSERT_TRUE(responder.start(settings.destinationPort, settings.receivePort, {kDeviceA, kDeviceB, kDeviceC}))
-        << responder.process.LogText();
+    ASSERT_TRUE(responder.start(settings, {kDeviceA, kDeviceB, kDeviceC})) << responder.process.LogText();
     auto discovery = std::make_shared<DeviceDiscovery>(pool.ioContext(), settings, receiver);
     discovery->setScanDuration(std::chrono::milliseconds(800));
     Answers answers;
@@ -182,7 +190,7 @@ TEST_F(LoopbackExchange, SupersededDiscoveryStillGetsItsFinalAnswer) {
 
 TEST_F(LoopbackExchange, IpSettingAnswersEachRequestOnceWithTheDevicesVerdict) {
     Responder responder;
-    ASSERT_TRUE(responder.start(settings.destinationPort, settings.receivePort, {kDeviceA, kDeviceB}));
+    ASSERT_TRUE(responder.start(settings, {kDeviceA, kDeviceB}));
     auto ipSetting = std::make_shared<IpSetting>(pool.ioContext(), settings, receiver);
 
     struct Case {
@@ -215,7 +223,7 @@ TEST_F(LoopbackExchange, IpSettingAnswersEachRequestOnceWithTheDevicesVerdict) {
 
 TEST_F(LoopbackExchange, NewerIpSettingSupersedesTheOlderWithNoResponse) {
     Responder responder;
-    ASSERT_TRUE(responder.start(settings.destinationPort, settings.receivePort, {kDeviceA}));
+    ASSERT_TRUE(responder.start(settings, {kDeviceA}));
     auto ipSetting = std::make_shared<IpSetting>(pool.ioContext(), settings, receiver);
     Answers first, second;
     ipSetting->Change(ipRequest("00:16:6C:00:00:FF", "x", true, "n"), first.handler());
@@ -229,7 +237,7 @@ TEST_F(LoopbackExchange, NewerIpSettingSupersedesTheOlderWithNoResponse) {
 
 TEST_F(LoopbackExchange, FirstPasswordTravelsRsaEncryptedAndIsAcceptedOnce) {
     Responder responder;
-    ASSERT_TRUE(responder.start(settings.destinationPort, settings.receivePort, {kDeviceC, kDeviceA}));
+    ASSERT_TRUE(responder.start(settings, {kDeviceC, kDeviceA}));
     auto initPassword = std::make_shared<InitPassword>(pool.ioContext(), settings, receiver);
     auto request = std::make_shared<InitDevicePasswordRequest>();
     request->macAddress = "00:16:6C:00:00:0C";
@@ -245,7 +253,7 @@ TEST_F(LoopbackExchange, FirstPasswordTravelsRsaEncryptedAndIsAcceptedOnce) {
 
 TEST_F(LoopbackExchange, AllThreeOperationsShareOneReceiver) {
     Responder responder;
-    ASSERT_TRUE(responder.start(settings.destinationPort, settings.receivePort, {kDeviceA, kDeviceC}));
+    ASSERT_TRUE(responder.start(settings, {kDeviceA, kDeviceC}));
     auto discovery = std::make_shared<DeviceDiscovery>(pool.ioContext(), settings, receiver);
     auto ipSetting = std::make_shared<IpSetting>(pool.ioContext(), settings, receiver);
     auto initPassword = std::make_shared<InitPassword>(pool.ioContext(), settings, receiver);

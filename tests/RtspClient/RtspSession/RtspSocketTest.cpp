@@ -193,8 +193,9 @@ TEST_F(RtspSocketTest, UnansweredRequestTimesOutAndItsLateReplyIsDropped) {
 }
 
 TEST_F(RtspSocketTest, RefusedConnectionAnswers10003AndClosesTheSocket) {
-    const unsigned short port = FreeLoopbackPort();
-    const std::string url = "rtsp://127.0.0.1:" + std::to_string(port) + "/live";
+    // Bound but not listening: refused, and no other test can listen on it meanwhile.
+    const PortReservation closed;
+    const std::string url = "rtsp://127.0.0.1:" + std::to_string(closed.port()) + "/live";
     auto socket = MakeSocket(url);
     Latch<ResponsePtr> answers;
     Write(socket, answers, "DESCRIBE", url);

@@ -99,7 +99,9 @@ TEST_F(TunnaraApiTest, RelaysEchoAndHttpToServersBehindTheDeviceThenStopsAndClos
     Vantora::Test::TempDir site;
     const std::string page = "<html>tunnelled page " + std::string(5000, 'x') + "</html>\n";
     std::ofstream(site.file("index.html")) << page;
-    const unsigned short httpPort = FreeLoopbackPort();
+    // Held until the server is gone: no other test can take the port before it listens.
+    const Vantora::Test::PortReservation reserved;
+    const unsigned short httpPort = reserved.port();
     Vantora::Test::PeerProcess http;
     ASSERT_TRUE(http.Start({"python3", "-m", "http.server", std::to_string(httpPort), "--bind", "127.0.0.1",
                             "--directory", site.path()}, {}, site.file("http.log")))

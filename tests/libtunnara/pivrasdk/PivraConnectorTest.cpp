@@ -92,7 +92,9 @@ protected:
 
     // The aiortc device, subscribed and ready, in the given mode.
     void StartEmulator(std::vector<std::string> mode = {}) {
-        const unsigned short ready = Vantora::Test::FreeLoopbackPort();
+        // Held until the device listens on it: no other test can take it before.
+        const Vantora::Test::PortReservation reserved;
+        const unsigned short ready = reserved.port();
         std::vector<std::string> argv = {"/usr/bin/python3",
                                          VANTORA_SOURCE_DIR "/tests/libtunnara/pivrasdk/emulator/device_emulator.py",
                                          "--port", std::to_string(broker.port()), "--ca", broker.caFile(), "--id",

@@ -155,7 +155,9 @@ TEST(PivraWrapper, ConnectSubscribePublishAndDisconnect) {
 TEST(PivraWrapper, FailedConnectsReturnFalseWithoutStateReports) {
     MosquittoBroker broker(BrokerOptions());
     START_BROKER(broker);
-    const unsigned short closedPort = Vantora::Test::FreeLoopbackPort();
+    // Bound but not listening: refused, and no other test can listen on it meanwhile.
+    const Vantora::Test::PortReservation closed;
+    const unsigned short closedPort = closed.port();
     Map refused = BrokerMap(broker, "userA", "wrong");
     Map unreachable = BrokerMap(broker, "userA", "pwA");
     unreachable["MQTT_HOST"] = "localhost:" + std::to_string(closedPort);

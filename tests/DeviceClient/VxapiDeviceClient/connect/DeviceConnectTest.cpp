@@ -244,7 +244,9 @@ TEST(DeviceConnect, NoDeviceOnThePortIsNetworkError) {
     ClientHarness h;
     DeviceConnectInfo info;
     info.host = "127.0.0.1";
-    info.port = FreeLoopbackPort();
+    // Bound but not listening: refused, and no other test can listen on it meanwhile.
+    const PortReservation closed;
+    info.port = closed.port();
     const auto answer = h.Connect(info);
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->errorCode, NetworkError);
@@ -475,7 +477,9 @@ TEST(DeviceConnect, RtspProbeRunsOnlyForAutoOverDdns) {
 }
 
 TEST(DeviceConnect, RouteFailuresAnswerTheirCodes) {
-    const unsigned short closedPort = FreeLoopbackPort();
+    // Bound but not listening: refused, and no other test can listen on it meanwhile.
+    const PortReservation closed;
+    const unsigned short closedPort = closed.port();
     struct Case {
         const char* name;
         std::string directoryReply;

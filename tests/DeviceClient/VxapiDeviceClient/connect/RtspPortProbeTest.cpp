@@ -43,6 +43,8 @@ TEST(RtspPortProbe, SucceedsOnlyWhenTheDeviceAnswersOptions) {
     });
     Library::ThreadPool pool(2);
     pool.Start();
+    // Bound but not listening: refused, and no other test can listen on it meanwhile.
+    const PortReservation closed;
     struct Case {
         const char* name;
         std::string url;
@@ -53,7 +55,7 @@ TEST(RtspPortProbe, SucceedsOnlyWhenTheDeviceAnswersOptions) {
         {"answers", server.Url(kMount), kSimPassword, true},
         {"refuses the credentials after the digest retry",
          "rtsp://127.0.0.1:" + std::to_string(refusing.port()) + kMount, kSimPassword, false},
-        {"nothing listens", "rtsp://127.0.0.1:" + std::to_string(FreeLoopbackPort()) + kMount, kSimPassword, false},
+        {"nothing listens", "rtsp://127.0.0.1:" + std::to_string(closed.port()) + kMount, kSimPassword, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,11 +78,13 @@ TEST(RtspPortProbe, DecidesTheMediaTransportOfADdnsRecorder) {
         TempDir dir;
         RtspTestServer server;
         RecorderSim::SimConfig config;
+        const PortReservation closed;
         if (running) {
             ASSERT_TRUE(StartRtspServer(server, dir));
             config.rtspPort = server.port();
         } else {
-            config.rtspPort = FreeLoopbackPort();
+            // Bound but not listening: refused, and no other test can listen on it meanwhile.
+            config.rtspPort = closed.port();
         }
         auto sim = StartRecorder(config);
         DdnsDirectoryPeer directory("BMSP/0.3 200 OK\r\nip: 127.0.0.1\r\nweb_port: " + std::to_string(sim->port()) +

@@ -178,7 +178,9 @@ TEST(DynaraDDNS, RefusedPrimaryPortFallsBackToTheSecond) {
     asio::io_context io;
     DirectoryFixture fallback(DirectoryFixture::Mode::Reply,
                               "BMSP/0.3 200 OK\r\nip: 198.51.100.4\r\nweb_port: 8443\r\ndescription: PIVRA_x\r\n\r\n");
-    const unsigned short refused = Vantora::Test::FreeLoopbackPort();
+    // Bound but not listening: refused, and no other test can listen on it meanwhile.
+    const Vantora::Test::PortReservation held;
+    const unsigned short refused = held.port();
     DynaraDDNS ddns(io, LoopbackDirectory(refused, fallback.port()));
     Lookup r;
     EXPECT_TRUE(ddns.GetDDNSAddress(kId, r.ip, r.port, r.productP2PID, r.status));
@@ -207,7 +209,9 @@ TEST(DynaraDDNS, FailedPrimaryExchangeTriesTheSecondAndKeepsItsOutcome) {
     EXPECT_EQ(primary.requests().size(), 2u);
     EXPECT_EQ(fallback.requests().size(), 1u);
 
-    const unsigned short refused = Vantora::Test::FreeLoopbackPort();
+    // Bound but not listening: refused, and no other test can listen on it meanwhile.
+    const Vantora::Test::PortReservation held;
+    const unsigned short refused = held.port();
     DynaraDDNS ddns(io, LoopbackDirectory(refused, fallback.port()));
     Lookup r;
     EXPECT_FALSE(ddns.GetDDNSAddress(kId, r.ip, r.port, r.productP2PID, r.status));

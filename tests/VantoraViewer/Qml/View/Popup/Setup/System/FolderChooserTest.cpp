@@ -7,7 +7,7 @@
 #include "ViewModel/Setup/System/FolderChooser.h"
 
 #include "TestPaths.h"
-#include "WaitUntil.h"
+#include "WidgetDialogs.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -27,6 +27,10 @@
 
 namespace {
 
+using Vantora::Test::Pumped;
+using Vantora::Test::shownFileDialog;
+using Vantora::Test::widgetPopupShown;
+
 const char* const kHost = R"(
 import QtQuick 2.15
 import QtQuick.Window 2.15
@@ -37,33 +41,6 @@ Window {
     FolderChooser { id: chooser; title: "Backup" }
 }
 )";
-
-// Waits with a bound, the event loop running meanwhile.
-template <typename Predicate>
-bool Pumped(Predicate&& done) {
-    return Vantora::Test::WaitUntil([&] {
-        QApplication::processEvents();
-        return done();
-    });
-}
-
-QFileDialog* shownDialog() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
-            return dialog;
-        }
-    }
-    return nullptr;
-}
-
-bool anyPopupShown() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->windowType() == Qt::Popup) {
-            return true;
-        }
-    }
-    return false;
-}
 
 class FolderChooserWindow : public ::testing::Test {
 protected:
@@ -77,7 +54,7 @@ protected:
         ASSERT_NE(m_chooser, nullptr);
     }
     void TearDown() override {
-        if (QFileDialog* dialog = shownDialog()) {
+        if (QFileDialog* dialog = shownFileDialog()) {
             dialog->reject();
         }
         EXPECT_TRUE(m_warnings.list().isEmpty()) << m_warnings.list().join('\n').toStdString();
@@ -106,13 +83,13 @@ TEST_F(FolderChooserWindow, OpensAtTheFolderAskedOrTheNearestOneAboveItThatExist
         m_chooser->setFolder(c.asked);
         m_chooser->open();
         QFileDialog* dialog = nullptr;
-        ASSERT_TRUE(Pumped([&] { return (dialog = shownDialog()) != nullptr; }));
+        ASSERT_TRUE(Pumped([&] { return (dialog = shownFileDialog()) != nullptr; }));
         EXPECT_EQ(QDir::cleanPath(dialog->directory().absolutePath()), QDir::cleanPath(c.shown));
         EXPECT_EQ(dialog->windowTitle(), "Backup");
         EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
         EXPECT_TRUE(m_chooser->isVisible());
         m_chooser->close();
-        ASSERT_TRUE(Pumped([&] { return shownDialog() == nullptr; }));
+        ASSERT_TRUE(Pumped([&] { return shownFileDialog() == nullptr; }));
     }
 }
 
@@ -126,10 +103,10 @@ TEST_F(FolderChooserWindow, TheDocumentsFolderIsMadeOnFirstUseAndOpened) {
     EXPECT_TRUE(QFileInfo(documents).isDir());
     m_chooser->open();
     QFileDialog* dialog = nullptr;
-    ASSERT_TRUE(Pumped([&] { return (dialog = shownDialog()) != nullptr; }));
+    ASSERT_TRUE(Pumped([&] { return (dialog = shownFileDialog()) != nullptr; }));
     EXPECT_EQ(QDir::cleanPath(dialog->directory().absolutePath()), QDir::cleanPath(documents));
     m_chooser->close();
-    ASSERT_TRUE(Pumped([&] { return shownDialog() == nullptr; }));
+    ASSERT_TRUE(Pumped([&] { return shownFileDialog() == nullptr; }));
 }
 
 // Typed as a person types a path, the completer listing the matches, and Return.
@@ -139,7 +116,7 @@ TEST_F(FolderChooserWindow, ATypedFolderAcceptedWithReturnIsTheChosenOneAndNoLis
     m_chooser->setFolder(path("/start"));
     m_chooser->open();
     QFileDialog* dialog = nullptr;
-    ASSERT_TRUE(Pumped([&] { return (dialog = shownDialog()) != nullptr; }));
+    ASSERT_TRUE(Pumped([&] { return (dialog = shownFileDialog()) != nullptr; }));
     auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(box, nullptr);
     box->setFocus();
@@ -151,11 +128,11 @@ TEST_F(FolderChooserWindow, ATypedFolderAcceptedWithReturnIsTheChosenOneAndNoLis
     EXPECT_EQ(m_chooser->folder(), path("/target"));
     EXPECT_TRUE(rejected.isEmpty());
     EXPECT_FALSE(m_chooser->isVisible());
-    EXPECT_FALSE(anyPopupShown()) << "the completer's list stayed";
+    EXPECT_FALSE(widgetPopupShown()) << "the completer's list stayed";
 
     // Cancelled: nothing chosen, the folder as it was.
     m_chooser->open();
-    ASSERT_TRUE(Pumped([&] { return (dialog = shownDialog()) != nullptr; }));
+    ASSERT_TRUE(Pumped([&] { return (dialog = shownFileDialog()) != nullptr; }));
     EXPECT_EQ(QDir::cleanPath(dialog->directory().absolutePath()), path("/target"));
     dialog->reject();
     ASSERT_TRUE(Pumped([&] { return rejected.size() == 1; }));
