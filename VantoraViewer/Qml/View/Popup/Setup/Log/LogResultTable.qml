@@ -66,7 +66,9 @@ Rectangle {
     // search icon stand inside the table; never below a width its title fits in. A new width
     // of the table fits it exactly: where the other columns leave too little, they give up
     // width in proportion to the width each wants (declared or dragged) and get it back as the
-    // table widens. A change of the other columns only ever grows it.
+    // table widens. A change of the other columns only ever grows it. The first column, the date
+    // and time, gives up nothing: its texts are all about as long, and a time cut short reads
+    // as another time.
     readonly property int minimumDescriptionWidth: 160
     readonly property int minimumOtherWidth: 60
     property bool _fitExactly: false
@@ -97,10 +99,12 @@ Rectangle {
         var widths = current
         if (exact) {
             var total = 0
-            for (i = 0; i < others; ++i)
+            for (i = 1; i < others; ++i)
                 total += wanted[i]
-            var scale = Math.min(1, Math.max(0, room - minimumDescriptionWidth) / total)
-            widths = wanted.map(function(w) { return scale < 1 ? Math.max(minimumOtherWidth, Math.floor(w * scale)) : w })
+            var scale = total > 0 ? Math.min(1, Math.max(0, room - minimumDescriptionWidth - wanted[0]) / total) : 1
+            widths = wanted.map(function(w, column) {
+                return column === 0 || scale >= 1 ? w : Math.max(minimumOtherWidth, Math.floor(w * scale))
+            })
         }
         var used = 0
         var changed = false
