@@ -67,8 +67,8 @@ Rectangle {
     // of the table fits it exactly: where the other columns leave too little, they give up
     // width in proportion to the width each wants (declared or dragged) and get it back as the
     // table widens. A change of the other columns only ever grows it. The first column, the date
-    // and time, gives up nothing: its texts are all about as long, and a time cut short reads
-    // as another time.
+    // and time, never gives up the width its widest text needs: a time cut short reads as
+    // another time.
     readonly property int minimumDescriptionWidth: 160
     readonly property int minimumOtherWidth: 60
     property bool _fitExactly: false
@@ -99,11 +99,19 @@ Rectangle {
         var widths = current
         if (exact) {
             var total = 0
-            for (i = 1; i < others; ++i)
+            for (i = 0; i < others; ++i)
                 total += wanted[i]
-            var scale = total > 0 ? Math.min(1, Math.max(0, room - minimumDescriptionWidth - wanted[0]) / total) : 1
+            var free = room - minimumDescriptionWidth
+            var scale = Math.min(1, Math.max(0, free) / total)
+            // Left at what its texts need, the date column takes that from the others' share.
+            var kept = Math.min(wanted[0], dateColumnWidth)
+            var keep = scale < 1 && others > 1 && Math.floor(wanted[0] * scale) < kept
+            if (keep)
+                scale = Math.min(1, Math.max(0, free - kept) / (total - wanted[0]))
             widths = wanted.map(function(w, column) {
-                return column === 0 || scale >= 1 ? w : Math.max(minimumOtherWidth, Math.floor(w * scale))
+                if (keep && column === 0)
+                    return kept
+                return scale < 1 ? Math.max(minimumOtherWidth, Math.floor(w * scale)) : w
             })
         }
         var used = 0
@@ -125,6 +133,22 @@ Rectangle {
         if (changed)
             table.tableForceLayout()
     }
+
+    // The widest date and time of the interface language (two-digit day, month and hour, an
+    // afternoon), set as a cell sets it, and the first column's width that shows it whole.
+    VantoraTableCellText {
+        id: widestDate
+        visible: false
+        leftPadding: 0
+        rightPadding: 0
+        textFormat: Text.PlainText
+        text: typeof localeManager !== "undefined" && localeManager
+              ? localeManager.getDateTime(new Date(2026, 11, 28, 22, 58, 58)) : ""
+    }
+    // The cell's margins and a pixel's rounding beside the text; without a locale manager the
+    // column keeps the width it wants.
+    readonly property int dateColumnWidth: widestDate.text.length > 0 ? Math.ceil(widestDate.implicitWidth) + 18
+                                                                      : 100000
 
     LogSearchRules { id: rules }
 
