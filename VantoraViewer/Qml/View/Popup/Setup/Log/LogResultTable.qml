@@ -66,7 +66,9 @@ Rectangle {
     // search icon stand inside the table; never below a width its title fits in. A new width
     // of the table fits it exactly: where the other columns leave too little, they give up
     // width in proportion to the width each wants (declared or dragged) and get it back as the
-    // table widens. A change of the other columns only ever grows it.
+    // table widens. A change of the other columns only ever grows it. The first column, the date
+    // and time, never gives up the width its widest text needs: a time cut short reads as
+    // another time.
     readonly property int minimumDescriptionWidth: 160
     readonly property int minimumOtherWidth: 60
     property bool _fitExactly: false
@@ -99,8 +101,18 @@ Rectangle {
             var total = 0
             for (i = 0; i < others; ++i)
                 total += wanted[i]
-            var scale = Math.min(1, Math.max(0, room - minimumDescriptionWidth) / total)
-            widths = wanted.map(function(w) { return scale < 1 ? Math.max(minimumOtherWidth, Math.floor(w * scale)) : w })
+            var free = room - minimumDescriptionWidth
+            var scale = Math.min(1, Math.max(0, free) / total)
+            // Left at what its texts need, the date column takes that from the others' share.
+            var kept = Math.min(wanted[0], dateColumnWidth)
+            var keep = scale < 1 && others > 1 && Math.floor(wanted[0] * scale) < kept
+            if (keep)
+                scale = Math.min(1, Math.max(0, free - kept) / (total - wanted[0]))
+            widths = wanted.map(function(w, column) {
+                if (keep && column === 0)
+                    return kept
+                return scale < 1 ? Math.max(minimumOtherWidth, Math.floor(w * scale)) : w
+            })
         }
         var used = 0
         var changed = false
@@ -121,6 +133,22 @@ Rectangle {
         if (changed)
             table.tableForceLayout()
     }
+
+    // The widest date and time of the interface language (two-digit day, month and hour, an
+    // afternoon), set as a cell sets it, and the first column's width that shows it whole.
+    VantoraTableCellText {
+        id: widestDate
+        visible: false
+        leftPadding: 0
+        rightPadding: 0
+        textFormat: Text.PlainText
+        text: typeof localeManager !== "undefined" && localeManager
+              ? localeManager.getDateTime(new Date(2026, 11, 28, 22, 58, 58)) : ""
+    }
+    // The cell's margins and a pixel's rounding beside the text; without a locale manager the
+    // column keeps the width it wants.
+    readonly property int dateColumnWidth: widestDate.text.length > 0 ? Math.ceil(widestDate.implicitWidth) + 18
+                                                                      : 100000
 
     LogSearchRules { id: rules }
 

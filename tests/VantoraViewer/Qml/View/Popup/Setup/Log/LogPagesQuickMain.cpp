@@ -9,6 +9,7 @@
 #include "FilePathConveter.h"
 #include "ProgramStart.h"
 #include "QCoreServiceManager.h"
+#include "QLocaleManager.h"
 #include "QmlRegistrations.h"
 
 #include <QApplication>
@@ -42,6 +43,7 @@ public slots:
         QQmlContext* context = engine->rootContext();
         context->setContextProperty(QStringLiteral("logService"), m_service.get());
         context->setContextProperty(QStringLiteral("filePathConveter"), FilePathConveter::getInstance());
+        context->setContextProperty(QStringLiteral("localeManager"), QLocaleManager::Instance());
         context->setContextProperty(QStringLiteral("screenshotDir"),
                                     QStringLiteral(VANTORA_BINARY_DIR "/screenshots"));
         Vantora::Test::QuickRun::CountEngineWarnings(engine);

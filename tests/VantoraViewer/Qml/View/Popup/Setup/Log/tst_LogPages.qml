@@ -331,6 +331,33 @@ Item {
             root.width = 1280
         }
 
+        // The date and time reads whole at the page's width in the setup window at its minimum
+        // size: the other columns give up width before it.
+        function test_theDateAndTimeReadsWholeAtTheSmallestWindow_data() { return pageRows }
+        function test_theDateAndTimeReadsWholeAtTheSmallestWindow(row) {
+            var page = makePage(row, 3)
+            var table = page.resultView.table
+            root.width = 784
+            var dates = function() {
+                return findText(table.tableView, "logCellText").filter(function(t) { return t.parent.parent.cellColumn === 0 })
+            }
+            var fitted = function() {
+                var used = 0
+                for (var state of table.columnStates)
+                    used += state.width
+                return used <= table.width
+            }
+            tryVerify(function() { return dates().length === 3 && fitted() }, 5000)
+            waitForRendering(page)
+            for (var text of dates()) {
+                verify(text.text.length > 0)
+                verify(text.implicitWidth <= text.width, "\"" + text.text + "\" needs " + text.implicitWidth
+                       + " px, its cell gives " + text.width)
+            }
+            grabImage(page).save(screenshotDir + "/logpages-" + row.tag + "-narrowest.png")
+            root.width = 1280
+        }
+
         // A click on the description's search icon opens its box ready for the keys: what is
         // typed next, then Return, filters.
         function test_theDescriptionBoxTakesTheKeysWhenItOpens_data() { return pageRows }
