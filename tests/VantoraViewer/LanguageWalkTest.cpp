@@ -89,6 +89,17 @@ QString nameOf(QQuickItem* item) {
     return names.join(QLatin1Char('<'));
 }
 
+// The date strip's segments are as wide as their share of the visible time, so the ones at
+// its ends come and go with the clock and are cut with an ellipsis by design.
+bool inDateStrip(QQuickItem* item) {
+    for (QQuickItem* up = item; up != nullptr; up = up->parentItem()) {
+        if (up->objectName() == QLatin1String("dateAreaView")) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool inDescriptionCell(QQuickItem* item) {
     for (QQuickItem* up = item; up != nullptr; up = up->parentItem()) {
         if (up->objectName() == QLatin1String("logCell")) {
@@ -116,7 +127,7 @@ QStringList faultsIn(QQuickWindow* window) {
             continue;
         }
         // A description cell of the log tables is elided at the right by design.
-        if (item->property("truncated").toBool() && !inDescriptionCell(item)) {
+        if (item->property("truncated").toBool() && !inDescriptionCell(item) && !inDateStrip(item)) {
             faults << QStringLiteral("cut: \"%1\" (%2, %3x%4 of %5x%6 pixels)")
                           .arg(text, nameOf(item))
                           .arg(item->width())
