@@ -180,8 +180,8 @@ TEST(NamespaceMulticastInner, SetupReplyGroupAndPortAreWhereTheTrackReceives) {
     client->SetIntermediateCallback([](const std::shared_ptr<RtspEvent>&) {}, frames.Handler());
     Vantora::Test::Latch<std::shared_ptr<RtspResponse>> setup, play;
     client->Setup(RtspSetupParam{true, false, false, false},
-                  [&](const std::shared_ptr<RtspResponse>& r) { setup.Set(r); });
-    client->Play(std::nullopt, [&](const std::shared_ptr<RtspResponse>& r) { play.Set(r); });
+                  [setup](const std::shared_ptr<RtspResponse>& r) { setup.Set(r); });
+    client->Play(std::nullopt, [play](const std::shared_ptr<RtspResponse>& r) { play.Set(r); });
     auto conn = peer.Accept();
     ASSERT_TRUE(conn);
     conn->ReadMessage();

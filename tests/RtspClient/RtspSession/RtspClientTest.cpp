@@ -34,7 +34,7 @@ struct RtspClientTest : ::testing::Test {
         return client;
     }
     static RtspResponseCallback Into(Latch<ResponsePtr>& latch) {
-        return [&latch](const ResponsePtr& r) { latch.Set(r); };
+        return [latch](const ResponsePtr& r) { latch.Set(r); };
     }
     // DESCRIBE and two SETUPs of the standard SDP, answered; returns the connection.
     std::unique_ptr<ScriptedTcpPeer::Connection> AnswerSetup(const std::string& url,

@@ -151,7 +151,7 @@ struct RtspServerTest : ::testing::Test {
         return client;
     }
     static RtspResponseCallback Into(Latch<ResponsePtr>& latch) {
-        return [&latch](const ResponsePtr& r) { latch.Set(r); };
+        return [latch](const ResponsePtr& r) { latch.Set(r); };
     }
 
     TempDir dir;

@@ -27,7 +27,7 @@ struct RtspSocketTest : ::testing::Test {
     // Writes a request whose answers land in `latch`.
     static void Write(const std::shared_ptr<RtspSocket>& socket, Latch<ResponsePtr>& latch, const std::string& method,
                       const std::string& url, const std::string& headers = {}) {
-        socket->Write(method, url, headers, [&latch](const ResponsePtr& r) { latch.Set(r); });
+        socket->Write(method, url, headers, [latch](const ResponsePtr& r) { latch.Set(r); });
     }
 
     LogCapture logs{spdlog::level::debug};
@@ -104,8 +104,13 @@ TEST_F(RtspSocketTest, ReadsAReplyAndFramesSplitByteByByte) {
     auto socket = MakeSocket(url);
     Latch<std::string> frames;
     socket->SetInterleavedReceiver(
-        0, 1, [&](const uint8_t* d, std::size_t n) { frames.Set("rtp:" + std::string(reinterpret_cast<const char*>(d), n)); },
-        [&](const uint8_t* d, std::size_t n) { frames.Set("rtcp:" + std::string(reinterpret_cast<const char*>(d), n)); });
+        0, 1,
+        [frames](const uint8_t* d, std::size_t n) {
+            frames.Set("rtp:" + std::string(reinterpret_cast<const char*>(d), n));
+        },
+        [frames](const uint8_t* d, std::size_t n) {
+            frames.Set("rtcp:" + std::string(reinterpret_cast<const char*>(d), n));
+        });
     Latch<ResponsePtr> answers;
     Write(socket, answers, "DESCRIBE", url);
     auto conn = peer.Accept();
@@ -130,8 +135,8 @@ TEST_F(RtspSocketTest, FramesGoToTheirChannelByParity) {
     Latch<std::string> frames;
     // A track that registered 1 as its RTP channel still gets channel 1 as RTCP.
     socket->SetInterleavedReceiver(
-        1, 2, [&](const uint8_t*, std::size_t n) { frames.Set("rtp" + std::to_string(n)); },
-        [&](const uint8_t*, std::size_t n) { frames.Set("rtcp" + std::to_string(n)); });
+        1, 2, [frames](const uint8_t*, std::size_t n) { frames.Set("rtp" + std::to_string(n)); },
+        [frames](const uint8_t*, std::size_t n) { frames.Set("rtcp" + std::to_string(n)); });
     Latch<ResponsePtr> answers;
     Write(socket, answers, "PLAY", url);
     auto conn = peer.Accept();
@@ -216,7 +221,8 @@ TEST_F(RtspSocketTest, PeerCloseAnswersThePendingRequestOrRaisesTheEventOnce) {
     const std::string url = peer.Url("/live");
     auto socket = MakeSocket(url);
     Latch<int> events;
-    socket->SetEventCallback([&](const std::shared_ptr<Vantora::Rtsp::RtspEvent>& e) { events.Set(e->eventType); });
+    socket->SetEventCallback(
+        [events](const std::shared_ptr<Vantora::Rtsp::RtspEvent>& e) { events.Set(e->eventType); });
     Latch<ResponsePtr> answers;
     Write(socket, answers, "OPTIONS", url);
     auto conn = peer.Accept();

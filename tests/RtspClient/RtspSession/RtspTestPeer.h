@@ -39,32 +39,38 @@ private:
     std::thread m_thread;
 };
 
-// A value handed over from a callback, waited for with a bound.
+// A value handed over from a callback, waited for with a bound. Copies share one store:
+// callbacks capture the latch by value, so one that a client runs after the test has left the
+// latch's scope (a request timing out during the close, say) still has somewhere to put it.
 template <typename T>
 class Latch {
 public:
-    void Set(T value) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_values.push_back(std::move(value));
-        m_cv.notify_all();
+    void Set(T value) const {
+        std::lock_guard<std::mutex> lock(m_state->mutex);
+        m_state->values.push_back(std::move(value));
+        m_state->cv.notify_all();
     }
     // The n-th value (0-based) once it is there.
-    std::optional<T> Wait(std::size_t index = 0, std::chrono::milliseconds bound = 15s) {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        if (!WaitUntil(m_cv, lock, [&] { return m_values.size() > index; }, bound)) {
+    std::optional<T> Wait(std::size_t index = 0, std::chrono::milliseconds bound = 15s) const {
+        std::unique_lock<std::mutex> lock(m_state->mutex);
+        if (!WaitUntil(
+                m_state->cv, lock, [&] { return m_state->values.size() > index; }, bound)) {
             return std::nullopt;
         }
-        return m_values[index];
+        return m_state->values[index];
     }
-    std::size_t Count() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_values.size();
+    std::size_t Count() const {
+        std::lock_guard<std::mutex> lock(m_state->mutex);
+        return m_state->values.size();
     }
 
 private:
-    std::mutex m_mutex;
-    std::condition_variable m_cv;
-    std::vector<T> m_values;
+    struct State {
+        std::mutex mutex;
+        std::condition_variable cv;
+        std::vector<T> values;
+    };
+    std::shared_ptr<State> m_state = std::make_shared<State>();
 };
 
 // The io_context the clients of a test run on.

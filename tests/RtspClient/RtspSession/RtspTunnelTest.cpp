@@ -44,7 +44,7 @@ struct RtspHttpTunnelTest : ::testing::Test {
     }
     static void Write(const std::shared_ptr<RtspSocket>& socket, Latch<ResponsePtr>& latch, const std::string& method,
                       const std::string& url) {
-        socket->Write(method, url, {}, [&latch](const ResponsePtr& r) { latch.Set(r); });
+        socket->Write(method, url, {}, [latch](const ResponsePtr& r) { latch.Set(r); });
     }
     std::string Url() const { return peer.Url("/live/main"); }
 
