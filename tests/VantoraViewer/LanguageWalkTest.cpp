@@ -23,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
 
 using namespace Vantora::Test::Walk;
 namespace Setup = Vantora::Test::RecorderSimSetup;
@@ -267,6 +269,40 @@ std::vector<Step> setupPageSteps(Hands& hands, const char* row, int nth, const c
     };
 }
 
+// The setup window brought to its smallest size as the window manager takes it, looked at, and
+// given back the size it had.
+std::vector<Step> smallestWindowSteps(Hands& hands, const char* stage) {
+    auto before = std::make_shared<QSize>();
+    auto settled = std::make_shared<std::chrono::steady_clock::time_point>();
+    const auto windowSize = [](QSize size) {
+        return Hands::Line{QStringLiteral("windowsize"), QString::number(setupWindow()->winId()),
+                           QString::number(size.width()), QString::number(size.height())};
+    };
+    return {
+        {"the smallest window", [&hands] { return hands.idle() && setupWindow() != nullptr; },
+         [&hands, before, windowSize] {
+             *before = setupWindow()->size();
+             hands.act({windowSize(setupWindow()->minimumSize())});
+         }},
+        // The tables fit their columns a frame after the size: looked at once it has held a while.
+        {stage,
+         [&hands, settled] {
+             if (!hands.idle() || setupWindow()->size() != setupWindow()->minimumSize()) {
+                 return false;
+             }
+             if (*settled == std::chrono::steady_clock::time_point{}) {
+                 *settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
+             }
+             return std::chrono::steady_clock::now() >= *settled;
+         },
+         [&hands, before, stage, windowSize] {
+             look(setupWindow(), stage);
+             hands.act({windowSize(*before)});
+         }},
+        {"the window as it was", [&hands, before] { return hands.idle() && setupWindow()->size() == *before; }, [] {}},
+    };
+}
+
 // Opens a dialog from a button of the setup page, looks at it and cancels it.
 std::vector<Step> dialogSteps(Hands& hands, const char* page, const char* button, const char* dialog, const char* ready,
                               const char* stage) {
@@ -478,6 +514,7 @@ TEST_F(LanguageWalk, TheSetupPagesAndTheirDialogsReadInFrenchUncut) {
     add(setupPageSteps(hands, "User group", 0, "userGroupPage", "user-groups"));
     add(dialogSteps(hands, "userGroupPage", "addButton", "addUserGroupView", "groupNameBox", "add-user-group"));
     add(setupPageSteps(hands, "EventRules", 0, "eventRulesPage", "event-rules"));
+    add(smallestWindowSteps(hands, "event-rules-smallest"));
     const auto editor = [] { return window("eventRuleEditor"); };
     const auto actions = [editor] { return inWindow(editor(), "actionPanel"); };
     add({
@@ -499,7 +536,9 @@ TEST_F(LanguageWalk, TheSetupPagesAndTheirDialogsReadInFrenchUncut) {
         {"editor closed", [&hands, editor] { return hands.idle() && editor() == nullptr; }, [] {}},
     });
     add(setupPageSteps(hands, "Event log", 0, "eventLogPage", "event-log"));
+    add(smallestWindowSteps(hands, "event-log-smallest"));
     add(setupPageSteps(hands, "System log", 0, "systemLogPage", "system-log"));
+    add(smallestWindowSteps(hands, "system-log-smallest"));
     add({
         {"the type filter", [&hands] { return hands.idle() && shownItem(setupPage("systemLogPage"), "headerFilter2"); },
          [&hands] { hands.act({Hands::click(shownItem(setupPage("systemLogPage"), "headerFilter2"))}); }},
@@ -513,6 +552,7 @@ TEST_F(LanguageWalk, TheSetupPagesAndTheirDialogsReadInFrenchUncut) {
         {"log types closed", [&hands] { return hands.idle() && !inSetup("logTypeFilterTree"); }, [] {}},
     });
     add(setupPageSteps(hands, "Audit log", 0, "auditLogPage", "audit-log"));
+    add(smallestWindowSteps(hands, "audit-log-smallest"));
     add(setupPageSteps(hands, "Maintenance", 0, "deviceMaintenancePage", "device-maintenance"));
     add(setupPageSteps(hands, "Maintenance", 1, "systemMaintenanceView", "system-maintenance"));
     add(setupPageSteps(hands, "Local Settings", 0, "systemLocalSettingsView", "local-settings"));

@@ -27,8 +27,30 @@ Rectangle {
     readonly property var columnKeys: ["ID", "Check", "use", "Name", "EventTrigger", "EventAction"]
     readonly property var columnTitles: ["ID", "", VantoraLinguist.use, VantoraLinguist.name,
                                          VantoraLinguist.eventTrigger, VantoraLinguist.eventAction]
-    // The "use" column takes the switch in every language.
-    readonly property var columnWidths: [0, 48, 104, 260, 240, 160]
+    // The "use" column takes the switch in every language. The table reaches the page's right
+    // edge: the last column takes what the others leave, and in a narrow window the name, then
+    // the trigger column give up width down to their least.
+    readonly property var baseWidths: [0, 48, 104, 260, 240, 160]
+    readonly property var leastWidths: [0, 48, 104, 160, 160, 160]
+    readonly property var columnWidths: {
+        var widths = baseWidths.slice()
+        var used = 0
+        for (var i = 0; i < widths.length; ++i)
+            used += widths[i]
+        var room = width - 40
+        var last = widths.length - 1
+        if (room >= used) {
+            widths[last] += room - used
+            return widths
+        }
+        var missing = used - room
+        for (var column of [3, 4]) {
+            var given = Math.min(missing, widths[column] - leastWidths[column])
+            widths[column] -= given
+            missing -= given
+        }
+        return widths
+    }
     // The name column's order as shown, and whether its header was clicked since the last
     // reload: reset() sorts ascending, and the first click asks for that order again.
     property bool nameAscending: true
@@ -182,6 +204,7 @@ Rectangle {
         clip: true
         model: rulesModel
         columnWidthProvider: function(column) { return page.columnWidths[column] }
+        onWidthChanged: forceLayout()
         rowHeightProvider: function(row) { return 36 }
         delegate: Rectangle {
             id: cell

@@ -53,6 +53,7 @@ LogResultTable {
             viewModel: auditLogViewModel
             cellRow: row
             cellColumn: column
+            widthsOf: view
             value: displayRole === undefined ? "" : displayRole
             hoveredRow: hoveredRole === true
             leftAligned: column === 4

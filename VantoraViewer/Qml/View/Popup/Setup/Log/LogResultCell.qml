@@ -14,10 +14,21 @@ Rectangle {
     property bool hoveredRow: false
     property bool leftAligned: false
     property url icon: ""
+    // The log table told how wide the cell's text is, so that its column keeps that width.
+    property var widthsOf: null
 
     signal doubleClicked(int row, int column)
 
+    function reportWidth() {
+        // The description is cut at the right by design.
+        if (!widthsOf || leftAligned || cellColumn < 0 || value.length === 0)
+            return
+        widthsOf.noteCellWidth(cellColumn, Math.ceil(cellText.implicitWidth) + 16
+                               + (iconImage.visible ? iconImage.width + 6 : 0) + 2)
+    }
+
     implicitHeight: 36
+    Component.onCompleted: reportWidth()
     color: hoveredRow ? VantoraGui.contrast_08_dark_grey
                       : cellRow % 2 ? VantoraGui.contrast_10_dark : VantoraGui.contrast_11_bg
 
@@ -33,6 +44,7 @@ Rectangle {
             source: cell.icon
         }
         VantoraTableCellText {
+            id: cellText
             objectName: "logCellText"
             width: parent.width - (iconImage.visible ? iconImage.width + parent.spacing : 0)
             height: parent.height
@@ -41,6 +53,7 @@ Rectangle {
             textFormat: Text.PlainText
             horizontalAlignment: cell.leftAligned || iconImage.visible ? Text.AlignLeft : Text.AlignHCenter
             text: cell.value
+            onImplicitWidthChanged: cell.reportWidth()
         }
     }
 

@@ -65,13 +65,19 @@ Rectangle {
     // The description column takes the width the others leave, so that its header and its
     // search icon stand inside the table; never below a width its title fits in. A new width
     // of the table fits it exactly: where the other columns leave too little, they give up
-    // width in proportion to the width each wants (declared or dragged) and get it back as the
-    // table widens. A change of the other columns only ever grows it. The first column, the date
-    // and time, never gives up the width its widest text needs: a time cut short reads as
-    // another time.
+    // width in proportion to what each wants (declared or dragged) beyond what its title and
+    // icon need, and get it back as the table widens; only when even the titles do not fit do
+    // they give up in proportion to those. What the other columns' texts need (their titles and
+    // the cells shown so far) comes first: the description then gives up its usual least down to
+    // what its own title needs. A change of the other columns only ever grows it.
+    // The first column, the date and time, never gives up the width its widest text needs: a
+    // time cut short reads as another time.
     readonly property int minimumDescriptionWidth: 160
     readonly property int minimumOtherWidth: 60
     property bool _fitExactly: false
+    property string _sorting: ""
+    // The description's least width as the last fit of the table's width set it.
+    property int _leastDescription: minimumDescriptionWidth
     // The other columns' widths as declared or last dragged, and as the last fit set them.
     property var _wantedWidths: []
     property var _fittedWidths: []
@@ -79,8 +85,11 @@ Rectangle {
         var states = table.columnStates
         if (states.length === 0 || table.width <= 0)
             return
-        var exact = _fitExactly
+        // A header that takes or loses its order arrow needs another width: that fits anew too.
+        var sorting = states.map(function(state) { return state.sortState }).join(",")
+        var exact = _fitExactly || sorting !== _sorting
         _fitExactly = false
+        _sorting = sorting
         var others = states.length - 1
         var current = []
         for (var i = 0; i < others; ++i)
@@ -99,20 +108,32 @@ Rectangle {
         var widths = current
         if (exact) {
             var total = 0
-            for (i = 0; i < others; ++i)
+            var least = 0
+            var needs = []
+            for (i = 0; i < others; ++i) {
                 total += wanted[i]
-            var free = room - minimumDescriptionWidth
-            var scale = Math.min(1, Math.max(0, free) / total)
-            // Left at what its texts need, the date column takes that from the others' share.
-            var kept = Math.min(wanted[0], dateColumnWidth)
-            var keep = scale < 1 && others > 1 && Math.floor(wanted[0] * scale) < kept
-            if (keep)
-                scale = Math.min(1, Math.max(0, free - kept) / (total - wanted[0]))
-            widths = wanted.map(function(w, column) {
-                if (keep && column === 0)
-                    return kept
-                return scale < 1 ? Math.max(minimumOtherWidth, Math.floor(w * scale)) : w
-            })
+                var need = Math.max(headerWidth(i), _cellNeeds[i] || 0)
+                needs.push(Math.min(wanted[i], i === 0 ? Math.max(dateColumnWidth, need) : need))
+                least += needs[i]
+            }
+            // The description gives up its usual least only for the others' texts, down to
+            // what its own title and icon need.
+            _leastDescription = Math.max(headerWidth(others), Math.min(minimumDescriptionWidth, room - least))
+            var free = room - _leastDescription
+            if (free >= total) {
+                widths = wanted
+            } else if (free >= least) {
+                var share = total > least ? (free - least) / (total - least) : 0
+                widths = wanted.map(function(w, column) {
+                    return needs[column] + Math.floor((w - needs[column]) * share)
+                })
+            } else {
+                // The date keeps what its texts need; the others share what is left.
+                var scale = least > needs[0] ? Math.max(0, free - needs[0]) / (least - needs[0]) : 0
+                widths = needs.map(function(w, column) {
+                    return column === 0 ? w : Math.max(minimumOtherWidth, Math.floor(w * scale))
+                })
+            }
         }
         var used = 0
         var changed = false
@@ -124,7 +145,7 @@ Rectangle {
             }
         }
         _fittedWidths = widths
-        var rest = Math.max(minimumDescriptionWidth, room - used)
+        var rest = Math.max(_leastDescription, room - used)
         var last = states[others].width
         if (exact ? rest !== last : rest > last) {
             table.setColumnWidth(others, rest)
@@ -132,6 +153,32 @@ Rectangle {
         }
         if (changed)
             table.tableForceLayout()
+    }
+
+    // The widest cell text each column has shown, with the cell's margins and icon: a column
+    // gives up only width its texts do not need, as long as the table can.
+    property var _cellNeeds: ({})
+    function noteCellWidth(column, width) {
+        if ((_cellNeeds[column] || 0) >= width)
+            return
+        var needs = _cellNeeds
+        needs[column] = width
+        _cellNeeds = needs
+        _fitExactly = true
+        Qt.callLater(fitLastColumn)
+    }
+
+    // What a column's header needs to read whole: its text with the order arrow it shows, the
+    // margins beside it and the filter or search icon.
+    function headerWidth(column) {
+        var state = table.columnStates[column]
+        if (!state)
+            return 0
+        return Math.ceil(headerMetrics.advanceWidth(table.headerText(column))) + 12 + (state.filterType ? 26 : 0) + 2
+    }
+    FontMetrics {
+        id: headerMetrics
+        font.pixelSize: 13
     }
 
     // The widest date and time of the interface language (two-digit day, month and hour, an

@@ -47,6 +47,7 @@ LogResultTable {
             viewModel: systemLogViewModel
             cellRow: row
             cellColumn: column
+            widthsOf: view
             value: displayRole === undefined ? "" : displayRole
             hoveredRow: hoveredRole === true
             leftAligned: column === 3
