@@ -58,6 +58,9 @@ Rectangle {
     property bool _sorting: false
 
     color: VantoraGui.color_setup_Background
+    // The table asks for its widths only when laid out, and its own width may change before the
+    // widths do: the cells follow the header once the widths are new.
+    onColumnWidthsChanged: Qt.callLater(table.forceLayout)
 
     function showResult(success) {
         resultText = success ? VantoraLinguist.success : VantoraLinguist.failed
@@ -204,7 +207,6 @@ Rectangle {
         clip: true
         model: rulesModel
         columnWidthProvider: function(column) { return page.columnWidths[column] }
-        onWidthChanged: forceLayout()
         rowHeightProvider: function(row) { return 36 }
         delegate: Rectangle {
             id: cell

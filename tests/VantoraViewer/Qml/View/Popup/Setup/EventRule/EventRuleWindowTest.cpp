@@ -516,6 +516,44 @@ TEST_F(EventRuleTable, TheNameHeaderSortsAscendingFirstAndStartsOverAfterAReload
     EXPECT_EQ(headers.join('|').toStdString(), "use|Name \u2193|Event Trigger|Event action");
 }
 
+// Every cell stands under its header, as wide as it, when the page narrows or widens: the
+// page's widths in the setup window at its minimum and its default size, and wider.
+TEST_F(EventRuleTable, TheCellsStayUnderTheirHeadersWhenThePageIsResized) {
+    const char* keys[] = {"use", "Name", "EventTrigger", "EventAction"};
+    const auto misplaced = [&] {
+        QStringList wrong;
+        for (QQuickItem* area : Visible(page, "cellArea")) {
+            QQuickItem* cell = area->parentItem();
+            const int column = cell->property("cellColumn").toInt();
+            if (column < 2) {
+                continue;
+            }
+            QQuickItem* header =
+                Visible(page, ("header_" + std::string(keys[column - 2])).c_str()).value(0)->parentItem();
+            const qreal x = cell->mapToScene(QPointF(0, 0)).x();
+            const qreal headerX = header->mapToScene(QPointF(0, 0)).x();
+            if (qAbs(x - headerX) > 0.5 || qAbs(cell->width() - header->width()) > 0.5) {
+                wrong << QStringLiteral("column %1: cell %2+%3, header %4+%5")
+                             .arg(column)
+                             .arg(x)
+                             .arg(cell->width())
+                             .arg(headerX)
+                             .arg(header->width());
+            }
+        }
+        return wrong;
+    };
+    for (const int width : {784, 1040, 1400, 784}) {
+        SCOPED_TRACE(width);
+        view->resize(width, 400);
+        EXPECT_TRUE(WaitUntil([&] {
+            frame();
+            return view->width() == width && misplaced().isEmpty();
+        })) << misplaced().join('\n').toStdString();
+    }
+    Save(view->grabWindow(), "event-rules-narrow.png");
+}
+
 // "Don't ask again." counts only when the question was accepted: the window's close button,
 // like Cancel, answers no and forgets it.
 TEST_F(EventRuleTable, TheDeleteQuestionRemembersDontAskAgainOnlyWhenAccepted) {
