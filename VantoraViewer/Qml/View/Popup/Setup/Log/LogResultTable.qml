@@ -69,7 +69,8 @@ Rectangle {
     // icon need, and get it back as the table widens; only when even the titles do not fit do
     // they give up in proportion to those. What the other columns' texts need (their titles and
     // the cells shown so far) comes first: the description then gives up its usual least down to
-    // what its own title needs. A change of the other columns only ever grows it.
+    // what its own title needs; where even that is too little, the cells are cut before the
+    // titles. A change of the other columns only ever grows it.
     // The first column, the date and time, never gives up the width its widest text needs: a
     // time cut short reads as another time.
     readonly property int minimumDescriptionWidth: 160
@@ -109,28 +110,44 @@ Rectangle {
         if (exact) {
             var total = 0
             var least = 0
+            var titled = 0
             var needs = []
+            var titles = []
             for (i = 0; i < others; ++i) {
                 total += wanted[i]
-                var need = Math.max(headerWidth(i), _cellNeeds[i] || 0)
-                needs.push(Math.min(wanted[i], i === 0 ? Math.max(dateColumnWidth, need) : need))
+                var title = i === 0 ? Math.max(dateColumnWidth, headerWidth(i)) : headerWidth(i)
+                titles.push(Math.min(wanted[i], title))
+                needs.push(Math.min(wanted[i], Math.max(title, _cellNeeds[i] || 0)))
+                titled += titles[i]
                 least += needs[i]
             }
             // The description gives up its usual least only for the others' texts, down to
             // what its own title and icon need.
             _leastDescription = Math.max(headerWidth(others), Math.min(minimumDescriptionWidth, room - least))
             var free = room - _leastDescription
+            // Where the cells cannot all read whole, the titles (and the date) still do.
+            var fill = function(floor, ceiling) {
+                var floors = 0
+                var ceilings = 0
+                for (var column = 0; column < others; ++column) {
+                    floors += floor[column]
+                    ceilings += ceiling[column]
+                }
+                var share = ceilings > floors ? (free - floors) / (ceilings - floors) : 0
+                return ceiling.map(function(w, column) {
+                    return floor[column] + Math.floor((w - floor[column]) * share)
+                })
+            }
             if (free >= total) {
                 widths = wanted
             } else if (free >= least) {
-                var share = total > least ? (free - least) / (total - least) : 0
-                widths = wanted.map(function(w, column) {
-                    return needs[column] + Math.floor((w - needs[column]) * share)
-                })
+                widths = fill(needs, wanted)
+            } else if (free >= titled) {
+                widths = fill(titles, needs)
             } else {
                 // The date keeps what its texts need; the others share what is left.
-                var scale = least > needs[0] ? Math.max(0, free - needs[0]) / (least - needs[0]) : 0
-                widths = needs.map(function(w, column) {
+                var scale = titled > titles[0] ? Math.max(0, free - titles[0]) / (titled - titles[0]) : 0
+                widths = titles.map(function(w, column) {
                     return column === 0 ? w : Math.max(minimumOtherWidth, Math.floor(w * scale))
                 })
             }

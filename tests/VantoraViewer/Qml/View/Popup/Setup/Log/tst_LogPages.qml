@@ -358,6 +358,36 @@ Item {
             root.width = 1280
         }
 
+        // In a table too narrow for its cells, a wide cell is cut before any header: every
+        // title and its icon stay whole while the columns fit the table.
+        function test_aWideCellIsCutBeforeAnyTitle_data() { return pageRows }
+        function test_aWideCellIsCutBeforeAnyTitle(row) {
+            var page = makePage(row, 3)
+            var view = page.resultView
+            var table = view.table
+            var last = table.columnStates.length - 1
+            root.width = 700
+            view.noteCellWidth(last - 1, 400)
+            var whole = function() {
+                var used = 0
+                for (var state of table.columnStates)
+                    used += state.width
+                if (used > table.width)
+                    return false
+                for (var column = 0; column <= last; ++column) {
+                    var title = findText(table, "headerText" + column)[0]
+                    var icon = findText(table, "headerFilter" + column)[0]
+                    if (title.truncated || (icon.visible && icon.mapToItem(title.parent, 0, 0).x < title.x + title.implicitWidth))
+                        return false
+                }
+                return true
+            }
+            tryVerify(whole, 5000, "every title whole at a page width of 700")
+            waitForRendering(page)
+            grabImage(page).save(screenshotDir + "/logpages-" + row.tag + "-wide-cell.png")
+            root.width = 1280
+        }
+
         // A click on the description's search icon opens its box ready for the keys: what is
         // typed next, then Return, filters.
         function test_theDescriptionBoxTakesTheKeysWhenItOpens_data() { return pageRows }
