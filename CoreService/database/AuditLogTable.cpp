@@ -30,14 +30,6 @@ const std::vector<LogIndex>& AuditLogTable::Indexes() {
     return indexes;
 }
 
-void AuditLogTable::CreateIndexes() {
-    DatabaseConnection::Use use(m_database);
-    QSqlQuery query(use.handle());
-    for (const LogIndex& index : Indexes()) {
-        Sql::Run<Exception>(query, QString::fromUtf8(index.statement));
-    }
-}
-
 const char* AuditLogTable::SearchStatement() {
     return "SELECT * FROM [T_AUDIT_LOG] WHERE CREATE_TIME>=? AND CREATE_TIME<=? ORDER BY CREATE_TIME DESC, ROWID DESC";
 }

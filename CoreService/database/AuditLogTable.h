@@ -23,8 +23,6 @@ public:
     bool CreateTable();
     // The index of the search and the retention.
     static const std::vector<LogIndex>& Indexes();
-    // Makes Indexes(); kept when it exists.
-    void CreateIndexes();
     // The search's statement: the two times are its placeholders.
     static const char* SearchStatement();
     // Appends the entries with from <= CREATE_TIME <= to, newest first (later insert first

@@ -222,14 +222,6 @@ const std::vector<LogIndex>& EventLogTable::Indexes() {
     return indexes;
 }
 
-void EventLogTable::CreateIndexes() {
-    DatabaseConnection::Use use(m_database);
-    QSqlQuery query(use.handle());
-    for (const LogIndex& index : Indexes()) {
-        Sql::Run<Exception>(query, QString::fromUtf8(index.statement));
-    }
-}
-
 std::string EventLogTable::SearchStatement(const GetEventLogRequest& request) {
     const bool byType = !request.allEvent && !request.events.empty();
     const bool byChannel = !request.allChannel && !request.channels.empty();

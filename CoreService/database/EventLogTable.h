@@ -27,8 +27,6 @@ public:
     bool CreateTable();
     // The indexes of the searches and the retention.
     static const std::vector<LogIndex>& Indexes();
-    // Makes Indexes(); kept when they exist.
-    void CreateIndexes();
     // Appends the rows of the request's time range and filters, newest first.
     void Get(const std::shared_ptr<GetEventLogRequest>& request, std::shared_ptr<std::vector<EventLog>> out);
     // A plain insert: an id stored already fails.

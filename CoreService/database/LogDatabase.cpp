@@ -1,6 +1,8 @@
 #include "LogDatabase.h"
 
 #include "DatabaseLifecycle.h"
+#include "LogDatabaseException.h"
+#include "SqlStatement.h"
 
 #include "Logging.h"
 
@@ -46,6 +48,14 @@ const DatabaseLifecycle::Names& Names() {
     return names;
 }
 
+void CreateIndexes(DatabaseConnection& database, const std::vector<LogIndex>& indexes) {
+    DatabaseConnection::Use use(database);
+    QSqlQuery query(use.handle());
+    for (const LogIndex& index : indexes) {
+        Sql::Run<LogDatabaseException>(query, QString::fromUtf8(index.statement));
+    }
+}
+
 } // namespace
 
 const QString LogDatabase::FILENAME = QStringLiteral("log.sqlite");
@@ -60,14 +70,15 @@ LogDatabase::LogDatabase()
 
 bool LogDatabase::CreateTable() {
     return CreateTables([this] {
+        // A table made now gets its indexes with it; those of an earlier file are built later.
         if (auditLogTable.CreateTable()) {
-            auditLogTable.CreateIndexes();
+            CreateIndexes(m_database, AuditLogTable::Indexes());
         }
         if (eventLogTable.CreateTable()) {
-            eventLogTable.CreateIndexes();
+            CreateIndexes(m_database, EventLogTable::Indexes());
         }
         if (systemLogTable.CreateTable()) {
-            systemLogTable.CreateIndexes();
+            CreateIndexes(m_database, SystemLogTable::Indexes());
         }
         deletedDeviceTable.CreateTable();
         deletedChannelTable.CreateTable();

@@ -34,14 +34,6 @@ const std::vector<LogIndex>& SystemLogTable::Indexes() {
     return indexes;
 }
 
-void SystemLogTable::CreateIndexes() {
-    DatabaseConnection::Use use(m_database);
-    QSqlQuery query(use.handle());
-    for (const LogIndex& index : Indexes()) {
-        Sql::Run<Exception>(query, QString::fromUtf8(index.statement));
-    }
-}
-
 void SystemLogTable::Save(const EventLog& log) {
     Inserter(*this).Save(log);
 }

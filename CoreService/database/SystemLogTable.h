@@ -25,8 +25,6 @@ public:
     bool CreateTable();
     // The indexes of the searches and the retention.
     static const std::vector<LogIndex>& Indexes();
-    // Makes Indexes(); kept when they exist.
-    void CreateIndexes();
     // A plain insert: an id stored already fails.
     void Save(const EventLog& log);
 
