@@ -143,7 +143,7 @@ TEST_F(WebTileViewTest, OwnPageGetsTheStoredCredentialsAndShowsUnderItsBar) {
     ASSERT_TRUE(WaitForTitle("Home page")) << home.AccessLog();
     EXPECT_EQ(m_answered->count(), 1);
     EXPECT_EQ(m_declined->count(), 0);
-    const std::string log = home.AccessLog();
+    const std::string log = home.AccessLogWith(" 200 GET /qjx-cgi/page \"Digest username=\\\"admin\\\"");
     EXPECT_NE(log.find(" 200 GET /qjx-cgi/page \"Digest username=\\\"admin\\\""), std::string::npos) << log;
     EXPECT_EQ(child("webTileName")->property("text").toString(), QStringLiteral("Front door"));
     EXPECT_EQ(zoomText(), QStringLiteral("100%"));
@@ -179,7 +179,7 @@ TEST_F(WebTileViewTest, WrongStoredCredentialsAreSentOnce) {
     // The second challenge is left to the view's own handling.
     ASSERT_TRUE(RunUntil([&] { return m_declined->count() == 1; })) << home.AccessLog();
     EXPECT_EQ(m_answered->count(), 1);
-    const std::string log = home.AccessLog();
+    const std::string log = home.AccessLogWith("Digest username");
     size_t attempts = 0;
     for (size_t at = log.find("Digest username"); at != std::string::npos; at = log.find("Digest username", at + 1)) {
         ++attempts;
@@ -203,7 +203,7 @@ TEST_P(OtherServerTest, GetsNoStoredCredentials) {
     ASSERT_TRUE(RunUntil([&] { return m_declined->count() >= 1; })) << home.AccessLog() << other.AccessLog();
     EXPECT_EQ(m_declined->at(0).at(0).toUrl().port(), other.port());
     EXPECT_EQ(m_answered->count(), 0);
-    const std::string log = other.AccessLog();
+    const std::string log = other.AccessLogWith(" 401 GET /qjx-cgi/page \"-\"");
     EXPECT_NE(log.find(" 401 GET /qjx-cgi/page \"-\""), std::string::npos) << log;
     EXPECT_EQ(log.find("Digest"), std::string::npos) << log;
 }

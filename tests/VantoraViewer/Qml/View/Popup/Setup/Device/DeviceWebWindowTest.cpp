@@ -259,7 +259,7 @@ TEST_F(DeviceWebWindow, TheDevicesCredentialsAnswerItsFirstChallengeOnly) {
     Load(PageUrl(server.port(), "page"));
     ASSERT_TRUE(WaitForTitle(QStringLiteral("Device page"))) << server.AccessLog();
     EXPECT_EQ(m_answered->count(), 1);
-    std::string log = server.AccessLog();
+    std::string log = server.AccessLogWith(" 200 GET /qjx-cgi/page \"Digest username=\\\"admin\\\"");
     EXPECT_NE(log.find(" 200 GET /qjx-cgi/page \"Digest username=\\\"admin\\\""), std::string::npos) << log;
 
     // The title comes before the first painted frame: grab until the page shows.
@@ -284,14 +284,14 @@ TEST_F(DeviceWebWindow, AWrongStoredPasswordIsSentOnceAndNoDialogShows) {
     ASSERT_TRUE(RunUntil([&] { return m_declined->count() == 1; })) << server.AccessLog();
     EXPECT_EQ(m_answered->count(), 1);
     ASSERT_TRUE(WaitForLoads(1));
-    EXPECT_EQ(Count(server.AccessLog(), "Digest username"), 1u) << server.AccessLog();
+    EXPECT_EQ(Count(server.AccessLogWith("Digest username", 1), "Digest username"), 1u) << server.AccessLog();
 
     // A new load answers once again, started at once: no fetch of the refused page's icon is
     // left to overtake it (a load the engine started while that fetch ran never went out).
     Load(PageUrl(server.port(), "page"));
     ASSERT_TRUE(RunUntil([&] { return m_declined->count() == 2; })) << server.AccessLog() << loads().toStdString();
     EXPECT_EQ(m_answered->count(), 2);
-    EXPECT_EQ(Count(server.AccessLog(), "Digest username"), 2u) << server.AccessLog();
+    EXPECT_EQ(Count(server.AccessLogWith("Digest username", 2), "Digest username"), 2u) << server.AccessLog();
     EXPECT_EQ(Count(server.AccessLog(), "favicon"), 0u) << server.AccessLog();
 }
 
@@ -309,7 +309,7 @@ TEST_F(DeviceWebWindow, ARedirectToTheOtherPortGetsNoCredentials) {
     ASSERT_TRUE(RunUntil([&] { return m_declined->count() == 1; })) << device.AccessLog() << other.AccessLog();
     EXPECT_EQ(m_declined->at(0).at(0).toUrl().port(), other.port());
     EXPECT_EQ(m_answered->count(), 0);
-    const std::string log = other.AccessLog();
+    const std::string log = other.AccessLogWith(" 401 GET /qjx-cgi/page \"-\"");
     EXPECT_NE(log.find(" 401 GET /qjx-cgi/page \"-\""), std::string::npos) << log;
     EXPECT_EQ(log.find("Digest"), std::string::npos) << log;
 }
@@ -330,7 +330,7 @@ TEST_F(DeviceWebWindow, ANotFoundSetupPageLoadsThePlainAddress) {
     EXPECT_EQ(first[2].toInt(), 404);
     EXPECT_EQ(first[3].toStdString(), plain + "/uwa/#/setup");
     EXPECT_TRUE(lines.value(1).endsWith(QString::fromStdString(plain + "/"))) << lines.value(1).toStdString();
-    const std::string log = server.AccessLog();
+    const std::string log = server.AccessLogWith(" GET / ");
     EXPECT_NE(log.find(" 404 GET /uwa/ "), std::string::npos) << log;
     EXPECT_NE(log.find(" GET / "), std::string::npos) << log;
     // The plain address is loaded without the fallback: whatever it answers, nothing follows.
