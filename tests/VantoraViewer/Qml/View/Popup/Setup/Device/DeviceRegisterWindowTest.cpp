@@ -160,7 +160,11 @@ TEST_F(DeviceRegisterWindow, TheAutomaticTabListsTheScanAndEachButtonOpensOnlyWh
     EXPECT_EQ(Child(page, "warningLine")->property("text").toString(),
               "There is 1 device that requires initial password setting. There are 2 devices with conflict IPs");
     EXPECT_EQ(Child(page, "idBox")->property("text").toString(), "admin");
-    ASSERT_TRUE(WaitUntil([&] { return CellTexts(page).contains("IP conflict=#ff0000"); }));
+    // The table lays its cells out on a later frame: the wait lets the window run.
+    ASSERT_TRUE(WaitUntil([&] {
+        ScriptedBridge::Settle();
+        return CellTexts(page).contains("IP conflict=#ff0000");
+    }));
     const QStringList cells = CellTexts(page);
     for (const char* shown : {"Initial password required=#f59100", "192.168.0.40=#e5e5e5", "8080=#e5e5e5", "NVR-0e=#e5e5e5"}) {
         EXPECT_TRUE(cells.contains(shown)) << shown << "\n" << cells.join('\n').toStdString();
