@@ -43,6 +43,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
@@ -111,10 +112,12 @@ struct Socat {
         }
         port = -1;
     }
-    ~Socat() {
+    ~Socat() { Stop(); }
+    void Stop() {
         if (pid > 0) {
             ::kill(pid, SIGTERM);
             ::waitpid(pid, nullptr, 0);
+            pid = -1;
         }
     }
     Vantora::Test::PortReservation reserved;
@@ -544,5 +547,9 @@ int main(int argc, char** argv) {
     gPeerTunnel.reset();
     gEngine.reset();
     gBroker.reset();
-    return 0;
+    SocatRelay().Stop();
+    // The pipe tunnel and the echo server stay up to the end by design; their threads must not
+    // meet the destruction of the statics they use, so the process ends here.
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
